@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Character classes judged per UTF-16 code unit, as the platform does: a surrogate unit
+// is neither a letter nor a digit, so a supplementary letter (𝐀) counts as neither.
+
+namespace core::text {
+
+/// True for a unit in a Unicode letter category (Lu, Ll, Lt, Lm, Lo).
+[[nodiscard]] bool isLetter(char16_t unit) noexcept;
+
+/// True for a unit in the decimal-digit category (Nd), ASCII or not.
+[[nodiscard]] bool isDigit(char16_t unit) noexcept;
+
+/// isLetter or isDigit.
+[[nodiscard]] bool isLetterOrDigit(char16_t unit) noexcept;
+
+/// `text` with only its letter and digit units kept, in order.
+[[nodiscard]] std::string keepLettersAndDigits(std::string_view text);
+
+} // namespace core::text
