@@ -1,0 +1,104 @@
+#include "core/json/Decoding.h"
+
+#include "core/json/PrimitiveContent.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace core::json {
+
+namespace {
+
+[[noreturn]] void expected(const char* what, const Value& found)
+{
+    throw JsonError(std::string("Expected ") + what + " but found " + found.summary());
+}
+
+template <class Integer>
+Integer readInteger(const Value& value, const char* what)
+{
+    if (value.isNumber()) {
+        if (const auto whole = parseWholeNumber(value.literal())) {
+            if (*whole >= std::numeric_limits<Integer>::min() && *whole <= std::numeric_limits<Integer>::max()) {
+                return static_cast<Integer>(*whole);
+            }
+        }
+    }
+    expected(what, value);
+}
+
+template <class Integer>
+Integer readIntegerKey(std::string_view key)
+{
+    Integer value{};
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    char canonical[24];
+    const char* canonicalEnd = std::to_chars(canonical, canonical + sizeof canonical, value).ptr;
+    if (error != std::errc() || end != key.data() + key.size()
+        || key != std::string_view(canonical, static_cast<std::size_t>(canonicalEnd - canonical))) {
+        throw JsonError("Expected an integer map key but found \"" + std::string(key) + "\"");
+    }
+    return value;
+}
+
+} // namespace
+
+template <Scalar T>
+T read(const Value& value)
+{
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!value.isBool()) {
+            expected("a boolean", value);
+        }
+        return value.asBool();
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+        return readInteger<std::int32_t>(value, "a 32-bit integer");
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return readInteger<std::int64_t>(value, "a 64-bit integer");
+    } else if constexpr (std::is_same_v<T, double>) {
+        // An underflow reads as zero; the parser has already refused what overflows a double.
+        if (value.isNumber()) {
+            if (const auto number = parseDecimal(value.literal()); number && std::isfinite(*number)) {
+                return *number;
+            }
+        }
+        expected("a finite number", value);
+    } else if constexpr (std::is_same_v<T, float>) {
+        // A float field has no infinity to give for what overflows it.
+        if (value.isNumber()) {
+            if (const auto number = parseDecimalFloat(value.literal()); number && std::isfinite(*number)) {
+                return *number;
+            }
+        }
+        expected("a number within the float range", value);
+    } else {
+        if (!value.isString()) {
+            expected("a string", value);
+        }
+        return value.asString();
+    }
+}
+
+template bool read<bool>(const Value&);
+template std::int32_t read<std::int32_t>(const Value&);
+template std::int64_t read<std::int64_t>(const Value&);
+template double read<double>(const Value&);
+template float read<float>(const Value&);
+template std::string read<std::string>(const Value&);
+
+template <MapKey K>
+K readKey(std::string_view key)
+{
+    if constexpr (std::is_same_v<K, std::string>) {
+        return std::string(key);
+    } else {
+        return readIntegerKey<K>(key);
+    }
+}
+
+template std::string readKey<std::string>(std::string_view);
+template std::int32_t readKey<std::int32_t>(std::string_view);
+template std::int64_t readKey<std::int64_t>(std::string_view);
+
+} // namespace core::json

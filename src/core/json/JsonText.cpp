@@ -1,0 +1,200 @@
+#include "core/json/JsonText.h"
+
+#include "core/json/JsonError.h"
+#include "core/json/Value.h"
+#include "core/text/DoubleText.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace core::json {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+bool needsEscape(unsigned char c)
+{
+    return c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+}
+
+bool isContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `rest` (rest[0] >= 0x80), or,
+// negated, the length of the maximal ill-formed subpart to replace by one U+FFFD.
+int sequenceLength(std::string_view rest)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+    const unsigned char lead = at(0);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing above U+10FFFF
+    } else {
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (static_cast<std::size_t>(i) >= rest.size()) {
+            return -i;
+        }
+        const unsigned char c = at(static_cast<std::size_t>(i));
+        const bool fits = i == 1 ? (c >= low && c <= high) : isContinuation(c);
+        if (!fits) {
+            return -i;
+        }
+    }
+    return length;
+}
+
+void appendEscape(std::string& out, unsigned char c)
+{
+    switch (c) {
+    case '"':
+        out += "\\\"";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    case '\b':
+        out += "\\b";
+        return;
+    case '\f':
+        out += "\\f";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default: {
+        static constexpr char hex[] = "0123456789abcdef";
+        const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        out.append(escaped, sizeof escaped);
+    }
+    }
+}
+
+[[noreturn]] void notAJsonNumber(const std::string& text)
+{
+    throw JsonError("JSON has no number for " + text);
+}
+
+} // namespace
+
+void appendQuoted(std::string& out, std::string_view text)
+{
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t plain = i;
+        while (plain < text.size() && !needsEscape(static_cast<unsigned char>(text[plain]))) {
+            ++plain;
+        }
+        out.append(text.data() + i, plain - i);
+        i = plain;
+        if (i == text.size()) {
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            appendEscape(out, c);
+            ++i;
+            continue;
+        }
+        const int length = sequenceLength(text.substr(i));
+        if (length > 0) {
+            out.append(text.data() + i, static_cast<std::size_t>(length));
+            i += static_cast<std::size_t>(length);
+        } else {
+            out += kReplacement;
+            i += static_cast<std::size_t>(-length);
+        }
+    }
+    out += '"';
+}
+
+void appendInteger(std::string& out, std::int64_t value)
+{
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+void appendDouble(std::string& out, double value)
+{
+    if (!std::isfinite(value)) {
+        notAJsonNumber(core::text::doubleToText(value));
+    }
+    out += core::text::doubleToText(value);
+}
+
+void appendFloat(std::string& out, float value)
+{
+    if (!std::isfinite(value)) {
+        notAJsonNumber(core::text::floatToText(value));
+    }
+    out += core::text::floatToText(value);
+}
+
+void appendValue(std::string& out, const Value& value)
+{
+    switch (value.kind()) {
+    case Kind::Null:
+        out += "null";
+        return;
+    case Kind::Bool:
+        out += value.asBool() ? "true" : "false";
+        return;
+    case Kind::Number:
+        out += value.literal();
+        return;
+    case Kind::String:
+        appendQuoted(out, value.asString());
+        return;
+    case Kind::Array: {
+        out += '[';
+        bool first = true;
+        for (const Value& element : value.elements()) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            appendValue(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case Kind::Object: {
+        out += '{';
+        bool first = true;
+        for (const Member& member : value.members()) {
+            if (!first) {
+                out += ',';
+            }
+            first = false;
+            appendQuoted(out, member.key);
+            out += ':';
+            appendValue(out, member.value);
+        }
+        out += '}';
+        return;
+    }
+    }
+}
+
+} // namespace core::json

@@ -1,0 +1,25 @@
+#include "core/json/ObjectWriter.h"
+
+#include "core/json/JsonText.h"
+
+namespace core::json {
+
+ValueWriter ObjectWriter::member(std::string_view key)
+{
+    if (!first_) {
+        *out_ += ',';
+    }
+    first_ = false;
+    appendQuoted(*out_, key);
+    *out_ += ':';
+    return ValueWriter(*out_, mode_);
+}
+
+void ObjectWriter::null(std::string_view key)
+{
+    if (mode_ == WriteMode::WriteDefaults) {
+        member(key).null();
+    }
+}
+
+} // namespace core::json

@@ -1,0 +1,181 @@
+#include "SampleRecords.h"
+
+#include "core/json/Codec.h"
+#include "core/json/JsonError.h"
+#include "core/json/ObjectWriter.h"
+#include "core/json/Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace core::json;
+
+template <class F>
+std::string object(F&& fill, WriteMode mode = WriteMode::OmitDefaults)
+{
+    std::string out;
+    ValueWriter(out, mode).object(fill);
+    return out;
+}
+
+sample::Track smallTrack()
+{
+    sample::Track track;
+    track.title = 3;
+    track.name = "Ladymade Star";
+    track.score = 9500.0;
+    track.patterns = {{"4B", {{"NM", sample::Chart{5, std::nullopt, std::nullopt}}}}};
+    return track;
+}
+
+TEST(Writing, MembersComeInWritingOrderCompact)
+{
+    const std::string text = object([](ObjectWriter& w) {
+        w.field("z", 1);
+        w.field("a", std::int64_t{-9223372036854775807 - 1});
+        w.field("m", true);
+        w.field("b", "text");
+        w.object("o", [](ObjectWriter& inner) { inner.field("k", false); });
+        w.list("l", std::vector<std::int32_t>{3, 1});
+    });
+    EXPECT_EQ(text, R"({"z":1,"a":-9223372036854775808,"m":true,"b":"text","o":{"k":false},"l":[3,1]})");
+}
+
+TEST(Writing, OmitDefaultsLeavesOutDefaultsAndNulls)
+{
+    EXPECT_EQ(encode(smallTrack(), sample::encodeTrack),
+        R"({"title":3,"name":"Ladymade Star","score":9500.0,"patterns":{"4B":{"NM":{"level":5}}}})");
+}
+
+TEST(Writing, WriteDefaultsKeepsEveryFieldWithNullsAsNull)
+{
+    EXPECT_EQ(encode(smallTrack(), sample::encodeTrack, WriteMode::WriteDefaults),
+        R"({"title":3,"name":"Ladymade Star","newTab":false,"checkedAt":0,"score":9500.0,"rating":null,)"
+        R"("source":"EZ2PATTERN · 2026-10-13","best":null,"history":[],)"
+        R"("patterns":{"4B":{"NM":{"level":5,"floor":null,"floorName":null}}},"notes":{}})");
+}
+
+TEST(Writing, ValuesThatDifferFromTheirDefaultAreWritten)
+{
+    sample::Track track = smallTrack();
+    track.newTab = true;
+    track.checkedAt = 1'700'000'000'000;
+    track.rating = 0.0;
+    track.source = "";
+    track.best = sample::Chart{1, 0, "0"};
+    track.history = {sample::Chart{2, std::nullopt, std::nullopt}};
+    track.notes = {{8, {1, 0}}, {4, {}}};
+    EXPECT_EQ(encode(track, sample::encodeTrack),
+        R"({"title":3,"name":"Ladymade Star","newTab":true,"checkedAt":1700000000000,"score":9500.0,"rating":0.0,)"
+        R"("source":"","best":{"level":1,"floor":0,"floorName":"0"},"history":[{"level":2}],)"
+        R"("patterns":{"4B":{"NM":{"level":5}}},"notes":{"8":[1,0],"4":[]}})");
+}
+
+TEST(Writing, DoublesTakeThePlatformForm)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{9500.0, "9500.0"}, {1.2e7, "1.2E7"}, {1.0e-4, "1.0E-4"}, {0.001, "0.001"}, {-0.0, "-0.0"},
+        {99.99, "99.99"}, {0.1 + 0.2, "0.30000000000000004"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(object([&](ObjectWriter& w) { w.field("v", c.value); }), std::string(R"({"v":)") + c.text + "}");
+    }
+    EXPECT_EQ(object([](ObjectWriter& w) { w.field("v", 0.1F); }), R"({"v":0.1})");
+}
+
+TEST(Writing, NonFiniteNumbersAreRefused)
+{
+    for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(object([&](ObjectWriter& w) { w.field("v", value); }), JsonError);
+        EXPECT_THROW((void)Value::number(value), JsonError);
+    }
+    EXPECT_THROW(object([](ObjectWriter& w) { w.field("v", std::numeric_limits<float>::infinity()); }), JsonError);
+}
+
+TEST(Writing, StringsAreEscapedAsJsonRequires)
+{
+    EXPECT_EQ(object([](ObjectWriter& w) { w.field("k\"ey", std::string("q\" b\\ \n\r\t\b\f \x01\x1f\x7f / 中 😀")); }),
+        "{\"k\\\"ey\":\"q\\\" b\\\\ \\n\\r\\t\\b\\f \\u0001\\u001f\x7f / 中 😀\"}");
+    EXPECT_EQ(object([](ObjectWriter& w) { w.field("nul", std::string("a\0b", 3)); }), R"({"nul":"a\u0000b"})");
+}
+
+TEST(Writing, IllFormedUtf8BecomesReplacementCharacters)
+{
+    const struct {
+        std::string input;
+        std::string written;
+    } cases[] = {
+        {"a\xFF" "b", "a\uFFFD" "b"},
+        {"\xC0\xAF", "\uFFFD\uFFFD"}, // overlong
+        {"\xE4\xB8", "\uFFFD"}, // cut short: one maximal subpart
+        {"\xE4\xB8x", "\uFFFDx"},
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // surrogate
+        {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\xF0\x9F\x98", "\uFFFD"},
+        {"\x80中", "\uFFFD中"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        ValueWriter(out, WriteMode::OmitDefaults).value(c.input);
+        EXPECT_EQ(out, "\"" + c.written + "\"");
+        EXPECT_EQ(parse(out).asString(), c.written); // and the result is valid JSON
+    }
+    EXPECT_EQ(object([](ObjectWriter& w) { w.field("\xFF", 1); }), "{\"\uFFFD\":1}");
+}
+
+TEST(Writing, MapsTakeTextOrIntegerKeysInTheirOrder)
+{
+    const std::map<std::int32_t, std::string> byId = {{10, "x"}, {-2, "y"}};
+    const std::vector<std::pair<std::string, double>> accuracies = {{"b", 1.5}, {"a", 100.0}};
+    EXPECT_EQ(object([&](ObjectWriter& w) {
+        w.map("ids", byId);
+        w.map("acc", accuracies);
+    }),
+        R"({"ids":{"-2":"y","10":"x"},"acc":{"b":1.5,"a":100.0}})");
+}
+
+TEST(Writing, TreesAreEmbeddedAsTheyAre)
+{
+    const Value kept = parse(R"({"keep":[1.50,{"b":1,"a":2}],"n":null})");
+    EXPECT_EQ(object([&](ObjectWriter& w) {
+        w.field("op", "sync");
+        w.field("body", kept);
+    }),
+        R"({"op":"sync","body":{"keep":[1.50,{"b":1,"a":2}],"n":null}})");
+}
+
+TEST(RoundTrip, RecordsSurviveBothModes)
+{
+    sample::Track full = smallTrack();
+    full.newTab = true;
+    full.rating = 1.0e-4;
+    full.best = sample::Chart{15, 9, "9.1"};
+    full.history = {sample::Chart{1, std::nullopt, std::nullopt}, sample::Chart{2, -1, ""}};
+    full.notes = {{4, {100, 200, 300, 400}}};
+    for (const sample::Track& track : {smallTrack(), full}) {
+        for (WriteMode mode : {WriteMode::OmitDefaults, WriteMode::WriteDefaults}) {
+            const std::string text = encode(track, sample::encodeTrack, mode);
+            EXPECT_EQ(decode(text, sample::decodeTrack), track) << text;
+        }
+    }
+}
+
+TEST(RoundTrip, ListsOfRecords)
+{
+    const std::vector<sample::Chart> charts = {{1, 2, "a"}, {3, std::nullopt, std::nullopt}};
+    const std::string text = encodeList(charts, sample::encodeChart);
+    EXPECT_EQ(text, R"([{"level":1,"floor":2,"floorName":"a"},{"level":3}])");
+    EXPECT_EQ(decodeList(text, sample::decodeChart), charts);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "core/json/JsonError.h"
+#include "core/json/Parser.h"
+#include "core/json/Value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using core::json::JsonError;
+using core::json::Kind;
+using core::json::parse;
+using core::json::Value;
+
+std::string keysOf(const Value& object)
+{
+    std::string keys;
+    for (const auto& member : object.members()) {
+        keys += member.key + ";";
+    }
+    return keys;
+}
+
+TEST(Parse, ReadsEveryKind)
+{
+    const Value v = parse(R"({"n":null,"t":true,"f":false,"i":-12,"d":0.5,"s":"中\u00e9\n","a":[1,[]],"o":{}})");
+    ASSERT_TRUE(v.isObject());
+    EXPECT_EQ(v.find("n")->kind(), Kind::Null);
+    EXPECT_TRUE(v.find("t")->asBool());
+    EXPECT_FALSE(v.find("f")->asBool());
+    EXPECT_EQ(v.find("i")->literal(), "-12");
+    EXPECT_EQ(v.find("d")->literal(), "0.5");
+    EXPECT_EQ(v.find("s")->asString(), "中é\n");
+    ASSERT_EQ(v.find("a")->elements().size(), 2U);
+    EXPECT_TRUE(v.find("a")->elements()[1].isArray());
+    EXPECT_TRUE(v.find("o")->members().empty());
+    EXPECT_EQ(v.find("missing"), nullptr);
+}
+
+TEST(Parse, KeepsEachNumberLiteralAsWritten)
+{
+    for (const char* literal : {"1.50", "1e2", "1E+2", "-0", "0", "-0.0", "9223372036854775807", "-9223372036854775808",
+             "18446744073709551615", "123456789012345678901234567890", "2.5e-400"}) {
+        SCOPED_TRACE(literal);
+        const Value v = parse(std::string("[") + literal + "," + literal + "]");
+        EXPECT_EQ(v.elements()[0].literal(), literal);
+        EXPECT_EQ(v.elements()[1].literal(), literal);
+        EXPECT_EQ(parse(literal).literal(), literal);
+        EXPECT_EQ(parse(std::string(" ") + literal + " ").literal(), literal);
+    }
+}
+
+TEST(Parse, KeepsMemberOrder)
+{
+    EXPECT_EQ(keysOf(parse(R"({"z":1,"a":2,"m":3,"b":4})")), "z;a;m;b;");
+}
+
+TEST(Parse, RepeatedKeyKeepsFirstPositionAndLastValue)
+{
+    const Value small = parse(R"({"a":1,"b":2,"a":3,"c":4,"a":5})");
+    EXPECT_EQ(keysOf(small), "a;b;c;");
+    EXPECT_EQ(small.find("a")->literal(), "5");
+
+    // Large objects take another path to find repeats.
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    }
+    text += R"("k3":"last","k0":true,"k3":null})";
+    const Value large = parse(text);
+    ASSERT_EQ(large.members().size(), 40U);
+    EXPECT_EQ(large.members()[0].key, "k0");
+    EXPECT_TRUE(large.members()[0].value.asBool());
+    EXPECT_EQ(large.members()[3].key, "k3");
+    EXPECT_TRUE(large.members()[3].value.isNull());
+    EXPECT_EQ(large.members()[39].key, "k39");
+}
+
+TEST(Parse, RefusesWhatStrictJsonRefuses)
+{
+    for (const char* text : {
+             "", " ", "{", "[1,]", R"({"a":1,})", "{a:1}", "{'a':1}", "['a']", "[1] // note", "/* c */ 1", "NaN",
+             "Infinity", "-", "01", "1.", ".5", "+1", "[1] [2]", "tru", "\"unterminated", "\"tab\tinside\"",
+             "\"\\x41\"", "1e999", "-1e400", "\"\xFF\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xE4\xB8\"", "[\x80]",
+         }) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW((void)parse(text), JsonError);
+    }
+}
+
+TEST(Parse, FailureIsAnArgumentFailureThatSaysWhere)
+{
+    try {
+        (void)parse("{\"a\":[1,2,}");
+        FAIL() << "parsed";
+    } catch (const core::InvalidArgument& error) {
+        EXPECT_NE(std::string(error.what()).find("Malformed JSON: parse error at line 1, column 11"), std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(Parse, AcceptsNestingUpToTheLimit)
+{
+    const std::size_t depth = core::json::kMaxDepth;
+    const Value v = parse(std::string(depth, '[') + std::string(depth, ']'));
+    EXPECT_TRUE(v.isArray());
+    const Value o = parse(std::string(depth - 1, '[') + "{}" + std::string(depth - 1, ']'));
+    EXPECT_TRUE(o.isArray());
+}
+
+TEST(Parse, RefusesNestingBeyondTheLimit)
+{
+    const std::size_t depth = core::json::kMaxDepth + 1;
+    EXPECT_THROW((void)parse(std::string(depth, '[') + std::string(depth, ']')), JsonError);
+    // Hostile input fails fast instead of exhausting the stack.
+    try {
+        (void)parse(std::string(1'000'000, '['));
+        FAIL() << "parsed";
+    } catch (const JsonError& error) {
+        EXPECT_NE(std::string(error.what()).find("nesting deeper than 512 levels"), std::string::npos) << error.what();
+    }
+}
+
+TEST(Parse, SkipsALeadingByteOrderMark)
+{
+    EXPECT_EQ(parse("\xEF\xBB\xBF[1]").elements()[0].literal(), "1");
+}
+
+TEST(Parse, WritesBackTheSameCompactText)
+{
+    const std::string text = R"({"b":[1.50,-0,1e2,"é\"\\\n",true,null,{}],"a":{"x":[]}})";
+    EXPECT_EQ(parse(text).toText(), text);
+}
+
+} // namespace
