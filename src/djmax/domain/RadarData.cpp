@@ -1,0 +1,44 @@
+#include "djmax/domain/RadarData.h"
+
+#include "djmax/domain/HashCode.h"
+#include "djmax/domain/Song.h"
+#include "djmax/domain/TextForm.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace djmax {
+
+const RadarChart* RadarData::chart(const Song& song, std::int32_t mode, std::string_view pattern) const
+{
+    // Longest key: two 11-character integers, two colons and a difficulty name.
+    char key[64];
+    char* end = std::to_chars(key, key + 12, song.title).ptr;
+    *end++ = ':';
+    end = std::to_chars(end, end + 12, mode).ptr;
+    *end++ = ':';
+    if (pattern.size() > static_cast<std::size_t>(key + sizeof key - end)) {
+        return nullptr;
+    }
+    end = std::copy(pattern.begin(), pattern.end(), end);
+    const RadarChart* entry = charts.find(std::string_view(key, static_cast<std::size_t>(end - key)));
+    const Pattern* own = entry == nullptr ? nullptr : song.chart(mode, pattern);
+    return own != nullptr && own->level == entry->level ? entry : nullptr;
+}
+
+std::int32_t RadarData::hashCode() const
+{
+    return HashCode().add(source).add(sourceUrl).add(fetchedAt).add(charts).value();
+}
+
+std::string RadarData::toString() const
+{
+    return TextForm("RadarData")
+        .field("source", source)
+        .field("sourceUrl", sourceUrl)
+        .field("fetchedAt", fetchedAt)
+        .field("charts", charts)
+        .str();
+}
+
+} // namespace djmax

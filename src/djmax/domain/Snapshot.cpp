@@ -1,0 +1,39 @@
+#include "djmax/domain/Snapshot.h"
+
+#include "djmax/domain/HashCode.h"
+#include "djmax/domain/TextForm.h"
+
+namespace djmax {
+
+CurveSnapshot Snapshot::toCurveSnapshot(const Snapshot& snapshot)
+{
+    CurveSnapshot point;
+    point.userNo = snapshot.scores.userNo;
+    point.button = snapshot.scores.button;
+    if (snapshot.djClass) {
+        point.conversion = snapshot.djClass->djPowerConversion;
+    }
+    point.accuracies.reserve(snapshot.scores.records.size());
+    for (const Record& record : snapshot.scores.records) {
+        point.accuracies.insertOrAssign(record.key(), record.score);
+    }
+    point.queriedAt = snapshot.queriedAt;
+    return point;
+}
+
+std::int32_t Snapshot::hashCode() const
+{
+    return HashCode().add(scores).add(djClass).add(tier).add(queriedAt).value();
+}
+
+std::string Snapshot::toString() const
+{
+    return TextForm("Snapshot")
+        .field("scores", scores)
+        .field("djClass", djClass)
+        .field("tier", tier)
+        .field("queriedAt", queriedAt)
+        .str();
+}
+
+} // namespace djmax
