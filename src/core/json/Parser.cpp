@@ -5,10 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
-#include <numeric>
 
 namespace core::json {
 
@@ -67,27 +65,46 @@ public:
         char digits[24];
         return add(Value::numberLiteral({digits, std::to_chars(digits, digits + sizeof digits, value).ptr}));
     }
-    bool number_float(number_float_t, const string_t& lexeme) { return add(Value::numberLiteral(lexeme)); }
-    bool string(string_t& value) { return add(Value::string(std::move(value))); }
+    bool number_float(number_float_t, const string_t& lexeme)
+    {
+        // nlohmann writes the C locale's decimal point into the lexeme (for strtod), and the app's
+        // UI layer sets that locale from the environment: "1.5" can arrive as "1,5".
+        if (lexeme.find_first_not_of("0123456789+-eE.") == string_t::npos) {
+            return add(Value::numberLiteral(lexeme));
+        }
+        string_t literal = lexeme;
+        for (char& c : literal) {
+            if (!(c >= '0' && c <= '9') && c != '+' && c != '-' && c != 'e' && c != 'E') {
+                c = '.';
+            }
+        }
+        return add(Value::numberLiteral(literal));
+    }
+    // Strings and keys are copied out, not moved: the lexer then keeps its buffer's capacity
+    // instead of growing a fresh one for every token.
+    bool string(string_t& value) { return add(Value::string(value)); }
     bool binary(binary_t&) { return false; } // never raised for JSON text
 
-    bool start_object(std::size_t) { return open(Value::object()); }
+    bool start_object(std::size_t) { return open(Kind::Object, members_.size()); }
     bool key(string_t& key)
     {
-        key_ = std::move(key);
+        key_.assign(key);
         return true;
     }
     bool end_object()
     {
-        keepLastOfRepeatedKeys(open_.back()->members());
-        open_.pop_back();
-        return true;
+        const auto first = members_.begin() + static_cast<std::ptrdiff_t>(frames_.back().start);
+        std::vector<Member> members(std::make_move_iterator(first), std::make_move_iterator(members_.end()));
+        members_.erase(first, members_.end());
+        return close(Value::object(std::move(members)));
     }
-    bool start_array(std::size_t) { return open(Value::array()); }
+    bool start_array(std::size_t) { return open(Kind::Array, elements_.size()); }
     bool end_array()
     {
-        open_.pop_back();
-        return true;
+        const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(frames_.back().start);
+        std::vector<Value> elements(std::make_move_iterator(first), std::make_move_iterator(elements_.end()));
+        elements_.erase(first, elements_.end());
+        return close(Value::array(std::move(elements)));
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error)
@@ -119,101 +136,54 @@ private:
         return digit > begin_ && digit[-1] == '-';
     }
 
-    Value* place(Value value)
-    {
-        if (open_.empty()) {
-            root_ = std::move(value);
-            return &root_;
-        }
-        Value& parent = *open_.back();
-        if (parent.isArray()) {
-            parent.elements().push_back(std::move(value));
-            return &parent.elements().back();
-        }
-        parent.members().push_back(Member{std::move(key_), std::move(value)});
-        return &parent.members().back().value;
-    }
-
     bool add(Value value)
     {
-        place(std::move(value));
+        if (frames_.empty()) {
+            root_ = std::move(value);
+        } else if (frames_.back().kind == Kind::Array) {
+            elements_.push_back(std::move(value));
+        } else {
+            members_.push_back(Member{key_, std::move(value)});
+        }
         return true;
     }
 
-    bool open(Value container)
+    bool open(Kind kind, std::size_t start)
     {
-        if (open_.size() >= kMaxDepth) {
+        if (frames_.size() >= kMaxDepth) {
             failure_ = "Malformed JSON: nesting deeper than ";
             appendInteger(failure_, static_cast<std::int64_t>(kMaxDepth));
             failure_ += " levels";
             return false;
         }
-        open_.push_back(place(std::move(container)));
+        frames_.push_back(Frame{kind, start, key_});
         return true;
     }
 
-    // A repeated key keeps its first position and takes its last value, as a map would that
-    // stores the members one after the other.
-    void keepLastOfRepeatedKeys(std::vector<Member>& members)
+    bool close(Value container)
     {
-        const std::size_t n = members.size();
-        if (n < 2) {
-            return;
-        }
-        std::vector<bool> dropped;
-        auto drop = [&](std::size_t keep, std::size_t later) {
-            if (dropped.empty()) {
-                dropped.assign(n, false);
-            }
-            members[keep].value = std::move(members[later].value);
-            dropped[later] = true;
-        };
-        constexpr std::size_t smallObject = 16;
-        if (n <= smallObject) {
-            for (std::size_t later = 1; later < n; ++later) {
-                for (std::size_t keep = 0; keep < later; ++keep) {
-                    if (members[keep].key == members[later].key) {
-                        drop(keep, later);
-                        break;
-                    }
-                }
-            }
-        } else {
-            order_.resize(n);
-            std::iota(order_.begin(), order_.end(), std::size_t{0});
-            std::stable_sort(order_.begin(), order_.end(),
-                [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
-            // Stable, so each run of one key lists its occurrences in document order.
-            for (std::size_t i = 0; i < n;) {
-                std::size_t j = i + 1;
-                while (j < n && members[order_[j]].key == members[order_[i]].key) {
-                    drop(order_[i], order_[j]);
-                    ++j;
-                }
-                i = j;
-            }
-        }
-        if (dropped.empty()) {
-            return;
-        }
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!dropped[i]) {
-                if (kept != i) {
-                    members[kept] = std::move(members[i]);
-                }
-                ++kept;
-            }
-        }
-        members.resize(kept);
+        key_.assign(frames_.back().key);
+        frames_.pop_back();
+        return add(std::move(container));
     }
+
+    // An open container: where its entries start on the pending stacks, and the key it will
+    // take in its parent object.
+    struct Frame {
+        Kind kind;
+        std::size_t start;
+        std::string key;
+    };
 
     const char* begin_;
     const char* const* readUpTo_;
     Value root_;
-    std::vector<Value*> open_;
+    // Entries of all open containers, innermost last; each container takes its own in one
+    // exactly sized allocation when it closes.
+    std::vector<Frame> frames_;
+    std::vector<Member> members_;
+    std::vector<Value> elements_;
     std::string key_;
-    std::vector<std::size_t> order_;
     std::string failure_;
 };
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
+#include <type_traits>
 
 namespace core::json {
 
@@ -86,7 +88,61 @@ std::string integerText(T value)
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+// A repeated key keeps its first position and takes its last value, as a map does that stores
+// the members one after the other.
+void keepLastOfRepeatedKeys(std::vector<Member>& members)
+{
+    const std::size_t n = members.size();
+    std::vector<bool> dropped;
+    auto drop = [&](std::size_t kept, std::size_t later) {
+        if (dropped.empty()) {
+            dropped.assign(n, false);
+        }
+        members[kept].value = std::move(members[later].value);
+        dropped[later] = true;
+    };
+    constexpr std::size_t smallObject = 16;
+    if (n <= smallObject) {
+        for (std::size_t later = 1; later < n; ++later) {
+            for (std::size_t kept = 0; kept < later; ++kept) {
+                if (members[kept].key == members[later].key) {
+                    drop(kept, later);
+                    break;
+                }
+            }
+        }
+    } else {
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        // Stable, so each run of one key lists its occurrences in document order.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
+        for (std::size_t i = 0; i < n;) {
+            std::size_t j = i + 1;
+            while (j < n && members[order[j]].key == members[order[i]].key) {
+                drop(order[i], order[j]);
+                ++j;
+            }
+            i = j;
+        }
+    }
+    if (dropped.empty()) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!dropped[i]) {
+            if (kept != i) {
+                members[kept] = std::move(members[i]);
+            }
+            ++kept;
+        }
+    }
+    members.resize(kept);
+}
+
 } // namespace
+
+static_assert(std::is_nothrow_move_constructible_v<Value>, "trees move without copying when vectors grow");
 
 Value Value::boolean(bool value)
 {
@@ -132,6 +188,12 @@ Value Value::array(std::vector<Value> elements)
 Value Value::object()
 {
     return Value(Data(std::in_place_type<std::vector<Member>>));
+}
+
+Value Value::object(std::vector<Member> members)
+{
+    keepLastOfRepeatedKeys(members);
+    return Value(Data(std::in_place_type<std::vector<Member>>, std::move(members)));
 }
 
 bool Value::asBool() const

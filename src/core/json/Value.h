@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static Value string(std::string text);
     [[nodiscard]] static Value array(std::vector<Value> elements = {});
     [[nodiscard]] static Value object();
+    /// An object of `members`; a repeated key keeps its first position and takes its last value.
+    [[nodiscard]] static Value object(std::vector<Member> members);
 
     [[nodiscard]] Kind kind() const { return static_cast<Kind>(data_.index()); }
     [[nodiscard]] bool isNull() const { return kind() == Kind::Null; }

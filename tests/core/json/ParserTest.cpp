@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 namespace {
@@ -51,6 +52,25 @@ TEST(Parse, KeepsEachNumberLiteralAsWritten)
     }
 }
 
+TEST(Parse, NumberLiteralsDoNotDependOnTheCLocale)
+{
+    // The UI layer sets the C locale from the environment; some locales write "1,5".
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool switched = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            switched = true;
+            break;
+        }
+    }
+    if (!switched) {
+        GTEST_SKIP() << "no locale with a decimal comma is installed";
+    }
+    const Value v = parse("[1.50,-2.5e3,0.1]");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(v.toText(), "[1.50,-2.5e3,0.1]");
+}
+
 TEST(Parse, KeepsMemberOrder)
 {
     EXPECT_EQ(keysOf(parse(R"({"z":1,"a":2,"m":3,"b":4})")), "z;a;m;b;");
@@ -64,8 +84,11 @@ TEST(Parse, RepeatedKeyKeepsFirstPositionAndLastValue)
 
     // Large objects take another path to find repeats.
     std::string text = "{";
-    for (int i = 0; i < 40; ++i) {
-        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (char tens = '0'; tens < '4'; ++tens) {
+        for (char units = '0'; units <= '9'; ++units) {
+            const std::string number = tens == '0' ? std::string{units} : std::string{tens, units};
+            text += "\"k" + number + "\":" + number + ",";
+        }
     }
     text += R"("k3":"last","k0":true,"k3":null})";
     const Value large = parse(text);
