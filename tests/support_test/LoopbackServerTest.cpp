@@ -187,13 +187,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoopbackServerDrops, DroppedConnectionGivesNoReplyAtAll)
 {
-    LoopbackServer server;
-    server.reply("GET", "/gone", droppedConnection());
+    for (const Transport transport : {Transport::Http, Transport::Https}) {
+        LoopbackServer server(transport);
+        SCOPED_TRACE(server.baseUrl());
+        server.reply("GET", "/gone", droppedConnection());
 
-    const Fetched fetched = fetch(server.url("/gone"));
+        const Fetched fetched = fetch(server.url("/gone"), {.caFile = TestCertificates::shared().caFile()});
 
-    EXPECT_EQ(fetched.code, CURLE_GOT_NOTHING);
-    EXPECT_EQ(fetched.status, 0);
+        EXPECT_EQ(fetched.code, CURLE_GOT_NOTHING);
+        EXPECT_EQ(fetched.status, 0);
+    }
 }
 
 TEST(LoopbackServerDrops, DropAfterBytesCutsTheBodyThere)
