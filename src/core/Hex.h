@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Bytes.h"
+
+#include <string>
+
+namespace core {
+
+/// The bytes as lower-case hexadecimal digits, two per byte.
+[[nodiscard]] std::string toHex(ByteView bytes);
+
+} // namespace core
