@@ -1,0 +1,138 @@
+#include "core/JpegReader.h"
+
+#include "core/Failure.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace core {
+
+namespace {
+
+/// libjpeg reports fatal errors through a callback that must not return; it jumps back into
+/// the function that started the step, which then turns the message into a Failure.
+struct ErrorManager {
+    jpeg_error_mgr base {};
+    std::jmp_buf jump {};
+    char message[JMSG_LENGTH_MAX] {};
+};
+
+void onError(j_common_ptr info)
+{
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+// Warnings (a truncated file, extra bytes) still give an image; stderr is not ours to write.
+void ignoreMessage(j_common_ptr) {}
+
+// CMYK from Adobe applications is stored inverted; the conversion is the usual naive one.
+void cmykToRgba(std::uint8_t* bytes, std::size_t count, bool inverted)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint8_t* pixel = bytes + 4 * i;
+        const unsigned cyan = inverted ? pixel[0] : 255u - pixel[0];
+        const unsigned magenta = inverted ? pixel[1] : 255u - pixel[1];
+        const unsigned yellow = inverted ? pixel[2] : 255u - pixel[2];
+        const unsigned black = inverted ? pixel[3] : 255u - pixel[3];
+        pixel[0] = static_cast<std::uint8_t>((cyan * black + 127) / 255);
+        pixel[1] = static_cast<std::uint8_t>((magenta * black + 127) / 255);
+        pixel[2] = static_cast<std::uint8_t>((yellow * black + 127) / 255);
+        pixel[3] = 255;
+    }
+}
+
+} // namespace
+
+// The steps that can fail hold only trivially destructible locals, so jumping out of them is safe.
+struct JpegReader::Decoder {
+    jpeg_decompress_struct info {};
+    ErrorManager errors;
+    bool created = false;
+
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Here rather than in the reader, so a constructor that fails on the header still frees it.
+    ~Decoder()
+    {
+        if (created) {
+            jpeg_destroy_decompress(&info);
+        }
+    }
+
+    bool readHeader(ByteView bytes)
+    {
+        info.err = jpeg_std_error(&errors.base);
+        errors.base.error_exit = onError;
+        errors.base.output_message = ignoreMessage;
+        if (setjmp(errors.jump) != 0) {
+            return false;
+        }
+        jpeg_create_decompress(&info);
+        created = true;
+        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        jpeg_read_header(&info, TRUE);
+        return true;
+    }
+
+    bool decode(std::uint8_t* target, bool& cmyk)
+    {
+        if (setjmp(errors.jump) != 0) {
+            return false;
+        }
+        cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_start_decompress(&info);
+        const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = target + stride * info.output_scanline;
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    }
+
+    [[noreturn]] void fail(const char* what) const
+    {
+        throw Failure(std::string(what) + errors.message);
+    }
+};
+
+JpegReader::JpegReader(ByteView bytes) : decoder_(std::make_unique<Decoder>())
+{
+    if (!decoder_->readHeader(bytes)) {
+        decoder_->fail("The JPEG image cannot be read: ");
+    }
+}
+
+JpegReader::~JpegReader() = default;
+
+std::uint32_t JpegReader::width() const
+{
+    return decoder_->info.image_width;
+}
+
+std::uint32_t JpegReader::height() const
+{
+    return decoder_->info.image_height;
+}
+
+void JpegReader::readPixels(std::uint32_t* pixels)
+{
+    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
+    bool cmyk = false;
+    if (!decoder_->decode(bytes, cmyk)) {
+        decoder_->fail("The JPEG image cannot be decoded: ");
+    }
+    const std::size_t count = static_cast<std::size_t>(width()) * height();
+    if (cmyk) {
+        cmykToRgba(bytes, count, decoder_->info.saw_Adobe_marker != 0);
+    }
+    packRgba(pixels, count);
+}
+
+} // namespace core

@@ -1,0 +1,152 @@
+#include "ImageFixtures.h"
+
+#include "core/Crc32.h"
+
+#include <cstdlib>
+#include <cstdio>
+#include <jpeglib.h>
+#include <png.h>
+#include <stdexcept>
+#include <webp/encode.h>
+
+namespace image_fixtures {
+
+namespace {
+
+void appendBigEndian(core::Bytes& bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+core::Bytes encodePng(int width, int height, const core::Bytes& rgba)
+{
+    png_image image {};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t size = 0;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(image.message);
+    }
+    core::Bytes bytes(size);
+    if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgba.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(image.message);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+// Encoding errors in a fixture are bugs of the test itself; libjpeg's default handler exits.
+core::Bytes encodeJpeg(int width, int height, const std::uint8_t* pixels, J_COLOR_SPACE space)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 4;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPROW>(pixels + static_cast<std::size_t>(info.next_scanline) * width * 4);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    core::Bytes bytes(buffer, buffer + size);
+    std::free(buffer);
+    return bytes;
+}
+
+core::Bytes encodeWebp(int width, int height, const core::Bytes& rgba)
+{
+    std::uint8_t* output = nullptr;
+    const std::size_t size = WebPEncodeLosslessRGBA(rgba.data(), width, height, width * 4, &output);
+    if (size == 0) {
+        throw std::runtime_error("WebP encoding failed");
+    }
+    core::Bytes bytes(output, output + size);
+    WebPFree(output);
+    return bytes;
+}
+
+} // namespace
+
+std::string kindName(ImageKind kind)
+{
+    switch (kind) {
+    case ImageKind::Png:
+        return "Png";
+    case ImageKind::Jpeg:
+        return "Jpeg";
+    case ImageKind::Webp:
+        return "Webp";
+    }
+    return "?";
+}
+
+core::Bytes solidRgba(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                      std::uint8_t alpha)
+{
+    core::Bytes rgba(static_cast<std::size_t>(width) * height * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = red;
+        rgba[i + 1] = green;
+        rgba[i + 2] = blue;
+        rgba[i + 3] = alpha;
+    }
+    return rgba;
+}
+
+core::Bytes encodeImage(ImageKind kind, int width, int height, const core::Bytes& rgba)
+{
+    switch (kind) {
+    case ImageKind::Png:
+        return encodePng(width, height, rgba);
+    case ImageKind::Jpeg:
+        return encodeJpeg(width, height, rgba.data(), JCS_EXT_RGBA);
+    case ImageKind::Webp:
+        return encodeWebp(width, height, rgba);
+    }
+    throw std::invalid_argument("kind");
+}
+
+core::Bytes encodeAdobeCmykJpeg(int width, int height, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow,
+                                std::uint8_t black)
+{
+    // Adobe writers store each ink inverted and mark the file; libjpeg adds the marker for CMYK.
+    const core::Bytes inks = solidRgba(width, height, static_cast<std::uint8_t>(255 - cyan),
+                                       static_cast<std::uint8_t>(255 - magenta),
+                                       static_cast<std::uint8_t>(255 - yellow), static_cast<std::uint8_t>(255 - black));
+    return encodeJpeg(width, height, inks.data(), JCS_CMYK);
+}
+
+core::Bytes pngHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    core::Bytes bytes {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    core::Bytes chunk {'I', 'H', 'D', 'R'};
+    appendBigEndian(chunk, width);
+    appendBigEndian(chunk, height);
+    chunk.insert(chunk.end(), {8, 6, 0, 0, 0});
+    appendBigEndian(bytes, 13);
+    bytes.insert(bytes.end(), chunk.begin(), chunk.end());
+    appendBigEndian(bytes, core::crc32(chunk));
+    // libpng reads the header up to the first IDAT chunk; an empty one ends it.
+    const core::Bytes data {'I', 'D', 'A', 'T'};
+    appendBigEndian(bytes, 0);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    appendBigEndian(bytes, core::crc32(data));
+    return bytes;
+}
+
+} // namespace image_fixtures

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Bytes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace image_fixtures {
+
+/// The encoders the decoder must read.
+enum class ImageKind { Png, Jpeg, Webp };
+
+[[nodiscard]] std::string kindName(ImageKind kind);
+
+/// `width` × `height` pixels of R, G, B, A bytes, all of one colour.
+[[nodiscard]] core::Bytes solidRgba(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                                    std::uint8_t alpha);
+
+/// `rgba` encoded as `kind` (JPEG at quality 100 drops alpha; WebP is lossless).
+[[nodiscard]] core::Bytes encodeImage(ImageKind kind, int width, int height, const core::Bytes& rgba);
+
+/// A JPEG stored as Adobe (inverted) CMYK, of one colour given by its CMYK ink values.
+[[nodiscard]] core::Bytes encodeAdobeCmykJpeg(int width, int height, std::uint8_t cyan, std::uint8_t magenta,
+                                              std::uint8_t yellow, std::uint8_t black);
+
+/// A PNG signature, an IHDR chunk declaring `width` × `height` RGBA pixels and an empty IDAT
+/// chunk: the header reads, the pixels cannot be decoded.
+[[nodiscard]] core::Bytes pngHeaderOnly(std::uint32_t width, std::uint32_t height);
+
+} // namespace image_fixtures
