@@ -4,21 +4,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <variant>
 
 namespace core {
 
+/// A value whose `toString()` gives its text form.
 template <typename T>
 concept HasTextForm = requires(const T& value) {
     { value.toString() } -> std::convertible_to<std::string>;
 };
 
+/// The character types, which `FormatArg` refuses rather than read as numbers.
 template <typename T>
 concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t>
     || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
