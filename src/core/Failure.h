@@ -44,6 +44,12 @@ public:
     explicit IndexOutOfRange(const std::string& message) : Failure(message) {}
 };
 
+/// A lookup found no element that matches.
+class NoSuchElement : public Failure {
+public:
+    explicit NoSuchElement(const std::string& message) : Failure(message) {}
+};
+
 /// A file-system operation failed; `notFound` tells a missing file from other errors.
 class IoError : public Failure {
 public:
