@@ -144,6 +144,13 @@ void keepLastOfRepeatedKeys(std::vector<Member>& members)
 
 static_assert(std::is_nothrow_move_constructible_v<Value>, "trees move without copying when vectors grow");
 
+Value::Value(Data data) : data_(std::move(data)) {}
+
+Value Value::null()
+{
+    return {};
+}
+
 Value Value::boolean(bool value)
 {
     return Value(Data(std::in_place_type<bool>, value));
@@ -178,6 +185,11 @@ Value Value::numberLiteral(std::string_view literal)
 Value Value::string(std::string text)
 {
     return Value(Data(std::in_place_type<std::string>, std::move(text)));
+}
+
+Value Value::array()
+{
+    return Value(Data(std::in_place_type<std::vector<Value>>));
 }
 
 Value Value::array(std::vector<Value> elements)

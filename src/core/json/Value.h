@@ -26,7 +26,7 @@ class Value {
 public:
     Value() = default;
 
-    [[nodiscard]] static Value null() { return {}; }
+    [[nodiscard]] static Value null();
     [[nodiscard]] static Value boolean(bool value);
     [[nodiscard]] static Value number(std::int32_t value);
     [[nodiscard]] static Value number(std::int64_t value);
@@ -35,7 +35,8 @@ public:
     /// A number given by its literal, which must follow the JSON number grammar (else JsonError).
     [[nodiscard]] static Value numberLiteral(std::string_view literal);
     [[nodiscard]] static Value string(std::string text);
-    [[nodiscard]] static Value array(std::vector<Value> elements = {});
+    [[nodiscard]] static Value array();
+    [[nodiscard]] static Value array(std::vector<Value> elements);
     [[nodiscard]] static Value object();
     /// An object of `members`; a repeated key keeps its first position and takes its last value.
     [[nodiscard]] static Value object(std::vector<Member> members);
@@ -80,7 +81,7 @@ private:
     };
     using Data = std::variant<std::monostate, bool, Number, std::string, std::vector<Value>, std::vector<Member>>;
 
-    explicit Value(Data data) : data_(std::move(data)) {}
+    explicit Value(Data data);
 
     Data data_;
 };
