@@ -11,4 +11,5 @@ cmake --build build -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 export QTWEBENGINE_DISABLE_SANDBOX=1
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The Secret Service store's tests need a keyring; the wrapper gives the run a private one.
+./scripts/with-keyring.sh ctest --test-dir build --output-on-failure -j"$jobs"
