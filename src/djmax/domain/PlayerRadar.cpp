@@ -10,6 +10,7 @@
 #include "djmax/domain/TheoreticalDjPower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -21,45 +22,54 @@ namespace {
 constexpr std::size_t kBasicLimit = 70;
 constexpr std::size_t kNewLimit = 30;
 
-/// One chart's part in the radar: its song, part, DJ POWER and feature values.
+constexpr std::size_t kMostAxes = 9;
+static_assert(std::ranges::all_of(RADAR_AXES, [](const auto& entry) { return entry.second.size() <= kMostAxes; }));
+
+/// One chart's part in the radar: its song, part, DJ POWER and feature strengths, the latter
+/// read once per axis of the key mode (0 for an axis the chart does not list).
 struct RadarContribution {
-    std::int32_t title;
+    std::size_t song;
     bool isNew;
     double djpower;
-    const OrderedMap<std::string, std::int32_t>* values;
+    std::array<std::int32_t, kMostAxes> strengths;
 };
 
-/// Contributions with their songs numbered densely, so grouping by song needs no hashing per axis.
+/// Contributions with their songs numbered densely, so that grouping by song is an index.
 class ContributionSet {
 public:
-    void add(const RadarContribution& contribution)
+    explicit ContributionSet(std::span<const std::string_view> axes) : axes_(axes) {}
+
+    void add(std::int32_t title, bool isNew, double djpower, const OrderedMap<std::string, std::int32_t>& values)
     {
-        const auto [slot, inserted] = slots_.try_emplace(contribution.title, slots_.size());
+        const auto [slot, inserted] = songs_.try_emplace(title, songs_.size());
+        RadarContribution contribution{slot->second, isNew, djpower, {}};
+        for (std::size_t a = 0; a < axes_.size(); ++a) {
+            const std::int32_t* strength = values.find(axes_[a]);
+            contribution.strengths[a] = strength != nullptr ? *strength : 0;
+        }
         contributions_.push_back(contribution);
-        slotOf_.push_back(slot->second);
     }
 
     [[nodiscard]] std::int32_t size() const { return static_cast<std::int32_t>(contributions_.size()); }
 
-    /// The axis sum over the best 70 BASIC and 30 NEW song values, and how many values it holds.
-    [[nodiscard]] std::pair<double, std::int32_t> measure(std::string_view axis) const
+    /// The sum over the best 70 BASIC and then the best 30 NEW song values of axis `a`, and
+    /// how many values it holds.
+    [[nodiscard]] std::pair<double, std::int32_t> measure(std::size_t a) const
     {
         double sum = 0.0;
         std::int32_t count = 0;
+        std::vector<double> best;
         for (const auto& [isNew, limit] : {std::pair(false, kBasicLimit), std::pair(true, kNewLimit)}) {
-            std::vector<double> best(slots_.size(), 0.0);
-            for (std::size_t i = 0; i < contributions_.size(); ++i) {
-                const RadarContribution& contribution = contributions_[i];
-                if (contribution.isNew != isNew) {
-                    continue;
+            best.assign(songs_.size(), 0.0);
+            for (const RadarContribution& contribution : contributions_) {
+                if (contribution.isNew == isNew) {
+                    const double product = contribution.djpower * contribution.strengths[a] / 3.0;
+                    best[contribution.song] = std::max(best[contribution.song], product);
                 }
-                const std::int32_t* strength = contribution.values->find(axis);
-                const double product = contribution.djpower * (strength != nullptr ? *strength : 0) / 3.0;
-                best[slotOf_[i]] = std::max(best[slotOf_[i]], product);
             }
             std::erase_if(best, [](double value) { return !(value > 0.0); });
-            std::sort(best.begin(), best.end(), std::greater<>());
             const std::size_t kept = std::min(limit, best.size());
+            std::partial_sort(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(kept), best.end(), std::greater<>());
             for (std::size_t i = 0; i < kept; ++i) {
                 sum += best[i];
             }
@@ -69,9 +79,9 @@ public:
     }
 
 private:
-    std::unordered_map<std::int32_t, std::size_t> slots_;
+    std::span<const std::string_view> axes_;
+    std::unordered_map<std::int32_t, std::size_t> songs_;
     std::vector<RadarContribution> contributions_;
-    std::vector<std::size_t> slotOf_;
 };
 
 } // namespace
@@ -87,7 +97,7 @@ PlayerRadar playerRadar(const Catalog& catalog, const RadarData& radar, std::spa
         songs.insert_or_assign(song.title, &song);
     }
 
-    ContributionSet player;
+    ContributionSet player(axes);
     for (const Record& record : records) {
         const auto found = songs.find(record.title);
         if (found == songs.end()) {
@@ -98,10 +108,10 @@ PlayerRadar playerRadar(const Catalog& catalog, const RadarData& radar, std::spa
             || *record.djpower < 0.0) {
             continue;
         }
-        player.add({found->second->title, record.newTab.value_or(found->second->newTab), *record.djpower, &chart->values});
+        player.add(found->second->title, record.newTab.value_or(found->second->newTab), *record.djpower, chart->values);
     }
 
-    ContributionSet maximum;
+    ContributionSet maximum(axes);
     for (const Song& song : catalog.songs) {
         for (const std::string_view difficulty : PATTERNS) {
             const Pattern* own = song.chart(mode, difficulty);
@@ -109,15 +119,15 @@ PlayerRadar playerRadar(const Catalog& catalog, const RadarData& radar, std::spa
             if (chart == nullptr || chart->values.empty() || own->level < 1 || own->level > 15) {
                 continue;
             }
-            maximum.add({song.title, song.newTab, theoreticalDjPower(own->level, difficulty), &chart->values});
+            maximum.add(song.title, song.newTab, theoreticalDjPower(own->level, difficulty), chart->values);
         }
     }
 
     PlayerRadar result{mode, {}, player.size(), maximum.size()};
     result.axes.reserve(axes.size());
-    for (const std::string_view axis : axes) {
-        const auto [value, used] = player.measure(axis);
-        result.axes.push_back({std::string(axis), value, maximum.measure(axis).first, used});
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        const auto [value, used] = player.measure(a);
+        result.axes.push_back({std::string(axes[a]), value, maximum.measure(a).first, used});
     }
     return result;
 }

@@ -6,13 +6,23 @@
 #include "djmax/domain/TextForm.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace djmax {
 
 namespace {
 
 constexpr std::size_t kSelectionSize = 10;
+
+/// Orders charts by key (title, then pattern); the key text itself is never built.
+bool keyLess(const Record& a, const Record& b)
+{
+    return a.title != b.title ? a.title < b.title : a.pattern < b.pattern;
+}
+
+bool sameKey(const Record& a, const Record& b)
+{
+    return a.title == b.title && a.pattern == b.pattern;
+}
 
 } // namespace
 
@@ -23,29 +33,53 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew)
     if (!line) {
         return {};
     }
-    std::unordered_set<std::string> seen;
+    std::vector<const Record*> onBoard;
     for (const Record& entry : isNew ? ranked.new_ : ranked.basic) {
-        seen.insert(entry.key());
+        onBoard.push_back(&entry);
     }
-    std::vector<Selection> result;
-    for (const Record& record : records) {
-        if (record.newTab != isNew || !record.djpower) {
+    const auto byKey = [](const Record* a, const Record* b) { return keyLess(*a, *b); };
+    std::sort(onBoard.begin(), onBoard.end(), byKey);
+
+    // Candidates grouped by key, input order within a key: the first of a key that is not on
+    // the board stands for it.
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].newTab == isNew && records[i].djpower) {
+            candidates.push_back(i);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t b) {
+        return keyLess(records[a], records[b]) || (sameKey(records[a], records[b]) && a < b);
+    });
+    struct Near {
+        double gap;
+        std::size_t index;
+    };
+    std::vector<Near> near;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Record& record = records[candidates[i]];
+        if (i > 0 && sameKey(records[candidates[i - 1]], record)) {
             continue;
         }
-        // Keys already on the board and repeated keys share one set: the first record of a
-        // key off the board is its candidate.
-        if (!seen.insert(record.key()).second) {
+        if (std::binary_search(onBoard.begin(), onBoard.end(), &record, byKey)) {
             continue;
         }
         const double gap = *line - *record.djpower;
         if (gap >= 0.0) {
-            result.push_back(Selection{record, gap});
+            near.push_back({gap, candidates[i]});
         }
     }
-    std::stable_sort(result.begin(), result.end(),
-        [](const Selection& a, const Selection& b) { return compareDoubles(a.gap, b.gap) < 0; });
-    if (result.size() > kSelectionSize) {
-        result.erase(result.begin() + kSelectionSize, result.end());
+    // A stable sort by gap is a sort by (gap, input position).
+    const std::size_t count = std::min(kSelectionSize, near.size());
+    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
+        [](const Near& a, const Near& b) {
+            const int order = compareDoubles(a.gap, b.gap);
+            return order != 0 ? order < 0 : a.index < b.index;
+        });
+    std::vector<Selection> result;
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        result.push_back(Selection{records[near[i].index], near[i].gap});
     }
     return result;
 }
