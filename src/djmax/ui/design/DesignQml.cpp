@@ -1,0 +1,68 @@
+#include "djmax/ui/design/DesignQml.h"
+
+#include "djmax/ui/design/Contrast.h"
+#include "djmax/ui/design/DateTimeText.h"
+#include "djmax/ui/design/DifficultyColors.h"
+#include "djmax/ui/design/HexColor.h"
+#include "djmax/ui/design/Oklab.h"
+#include "djmax/ui/design/QtColor.h"
+
+namespace djmax::ui {
+
+DesignQml::DesignQml(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ThemePalette DesignQml::paletteFor(bool dark, const QString& accent, const QString& customAccent) const
+{
+    return ThemePalette(djmax::ui::paletteFor(dark, accent.toStdString(), customAccent.toStdString()));
+}
+
+ThemePalette DesignQml::defaultPalette() const
+{
+    return ThemePalette();
+}
+
+QColor DesignQml::parseHexColor(const QString& text) const
+{
+    const auto color = tryParseHexColor(text.toStdString());
+    return color ? toQColor(*color) : QColor();
+}
+
+QColor DesignQml::difficultyColor(const QString& code, bool dark) const
+{
+    return toQColor(djmax::ui::difficultyColor(code.toStdString(), dark));
+}
+
+QColor DesignQml::ensureContrast(const QColor& color, const QColor& against, bool lighten) const
+{
+    return toQColor(djmax::ui::ensureContrast(fromQColor(color), fromQColor(against), lighten));
+}
+
+QColor DesignQml::lerpColor(const QColor& from, const QColor& to, qreal fraction) const
+{
+    return toQColor(djmax::ui::lerpColor(fromQColor(from), fromQColor(to), static_cast<float>(fraction)));
+}
+
+QColor DesignQml::withAlpha(const QColor& color, qreal alpha) const
+{
+    return toQColor(fromQColor(color).withAlpha(static_cast<float>(alpha)));
+}
+
+QString DesignQml::formatDateTime(qint64 epochMillis) const
+{
+    return QString::fromStdString(djmax::ui::formatDateTime(epochMillis));
+}
+
+QString DesignQml::formatMonthDayTime(qint64 epochMillis) const
+{
+    return QString::fromStdString(djmax::ui::formatMonthDayTime(epochMillis));
+}
+
+QString DesignQml::formatMonthDay(qint64 epochMillis) const
+{
+    return QString::fromStdString(djmax::ui::formatMonthDay(epochMillis));
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "djmax/ui/design/AnimationSpec.h"
+
+namespace djmax::ui {
+
+/// One run of a float from a start value (and velocity) to a target, as a pure function of
+/// the play time in milliseconds since the run began.
+class FloatAnimation {
+public:
+    /// `defaultThreshold` settles springs that name no visibility threshold of their own.
+    FloatAnimation(AnimationSpec spec, double from, double to, double initialVelocity, double defaultThreshold);
+
+    [[nodiscard]] double valueAt(double playTimeMs) const;
+    /// Units per second.
+    [[nodiscard]] double velocityAt(double playTimeMs) const;
+    /// Delay included; from here on the value is the target.
+    [[nodiscard]] double durationMs() const { return durationMs_; }
+    [[nodiscard]] double target() const { return to_; }
+
+private:
+    [[nodiscard]] double keyframeValue(const KeyframesSpec& spec, double playTimeMs) const;
+
+    AnimationSpec spec_;
+    double from_;
+    double to_;
+    double initialVelocity_;
+    double threshold_;
+    double durationMs_ = 0;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,31 @@
+#include "djmax/ui/design/FrameDriver.h"
+
+#include <utility>
+
+namespace djmax::ui {
+
+FrameDriver::FrameDriver(QObject* parent, std::function<void(int)> onFrame)
+    : QAbstractAnimation(parent)
+    , onFrame_(std::move(onFrame))
+{
+}
+
+int FrameDriver::ensureRunning()
+{
+    if (state() != Running) {
+        // Starting reports time 0 at once, before the caller has set up what should move.
+        starting_ = true;
+        start();
+        starting_ = false;
+    }
+    return currentTime();
+}
+
+void FrameDriver::updateCurrentTime(int currentTime)
+{
+    if (!starting_ && state() == Running) {
+        onFrame_(currentTime);
+    }
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,85 @@
+#include "djmax/ui/design/MotionQml.h"
+
+#include <QJSEngine>
+
+namespace djmax::ui {
+
+namespace {
+
+// QML cannot catch a C++ exception, so bad arguments become a JavaScript error instead.
+bool validOrThrow(const QObject* self, bool valid)
+{
+    if (!valid) {
+        if (QJSEngine* engine = qjsEngine(self)) {
+            engine->throwError(QJSValue::RangeError, QStringLiteral("Invalid motion spec"));
+        }
+    }
+    return valid;
+}
+
+} // namespace
+
+MotionQml::MotionQml(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Easing MotionQml::easingOf(Curve curve)
+{
+    switch (curve) {
+    case Linear:
+        return Easing::linear();
+    case Decelerate:
+        return Easing::decelerate();
+    case Accelerate:
+        return Easing::accelerate();
+    case Standard:
+        break;
+    }
+    return Easing::standard();
+}
+
+MotionSpec MotionQml::tween(int durationMs, int delayMs, Curve curve) const
+{
+    if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0)) {
+        return MotionSpec();
+    }
+    return MotionSpec(TweenSpec{durationMs, delayMs, easingOf(curve)});
+}
+
+MotionSpec MotionQml::bezierTween(int durationMs, int delayMs, qreal x1, qreal y1, qreal x2, qreal y2) const
+{
+    const bool inRange = x1 >= 0 && x1 <= 1 && x2 >= 0 && x2 <= 1;
+    if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0 && inRange)) {
+        return MotionSpec();
+    }
+    return MotionSpec(TweenSpec{durationMs, delayMs, Easing::cubicBezier(x1, y1, x2, y2)});
+}
+
+MotionSpec MotionQml::spring(qreal dampingRatio, qreal stiffness) const
+{
+    if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0)) {
+        return MotionSpec();
+    }
+    return MotionSpec(SpringSpec{dampingRatio, stiffness, std::nullopt});
+}
+
+MotionSpec MotionQml::springWithin(qreal dampingRatio, qreal stiffness, qreal visibilityThreshold) const
+{
+    if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0 && visibilityThreshold > 0)) {
+        return MotionSpec();
+    }
+    return MotionSpec(SpringSpec{dampingRatio, stiffness, visibilityThreshold});
+}
+
+MotionSpec MotionQml::snap() const
+{
+    return MotionSpec();
+}
+
+MotionSpec MotionQml::unlessReduced(bool reduced, const MotionSpec& spec) const
+{
+    return reduced ? MotionSpec() : spec;
+}
+
+} // namespace djmax::ui

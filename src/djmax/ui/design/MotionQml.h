@@ -1,0 +1,37 @@
+#pragma once
+
+#include "djmax/ui/design/MotionSpec.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace djmax::ui {
+
+/// Makes animation specs in QML, as the singleton `Motion`.
+class MotionQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Motion)
+    QML_SINGLETON
+
+public:
+    /// The named easing curves.
+    enum Curve { Linear, Standard, Decelerate, Accelerate };
+    Q_ENUM(Curve)
+
+    explicit MotionQml(QObject* parent = nullptr);
+
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec tween(int durationMs, int delayMs = 0,
+        djmax::ui::MotionQml::Curve curve = Standard) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec bezierTween(int durationMs, int delayMs, qreal x1, qreal y1,
+        qreal x2, qreal y2) const;
+    /// A spring settling within the animated value's own threshold.
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec spring(qreal dampingRatio, qreal stiffness) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec springWithin(qreal dampingRatio, qreal stiffness,
+        qreal visibilityThreshold) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec snap() const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec unlessReduced(bool reduced, const djmax::ui::MotionSpec& spec) const;
+
+    [[nodiscard]] static Easing easingOf(Curve curve);
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,27 @@
+#include "djmax/ui/design/PaletteCrossFade.h"
+
+#include "djmax/ui/design/Contrast.h"
+
+namespace djmax::ui {
+
+namespace {
+
+constexpr float kDarkPanelLuminance = 0.179f;
+
+} // namespace
+
+Palette crossFadePalette(const Palette& target, const PaletteFrame& frame)
+{
+    Palette palette{target.dark, frame.bg, frame.panel, target.text, target.muted, frame.line, frame.accent, target.ink};
+    const bool settled = frame.bg == target.bg && frame.panel == target.panel;
+    if (!settled) {
+        palette.dark = relativeLuminance(frame.panel) < kDarkPanelLuminance;
+        const Color contrast = palette.dark ? kWhite : kBlack;
+        palette.text = contrast;
+        palette.muted = contrast;
+        palette.ink = contrast;
+    }
+    return palette;
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "djmax/ui/design/Palette.h"
+
+namespace djmax::ui {
+
+/// The animated colours of a palette cross-fade at one frame.
+struct PaletteFrame {
+    Color bg;
+    Color panel;
+    Color line;
+    Color accent;
+};
+
+/// The palette to show while bg, panel, line and accent move toward `target`: until bg and
+/// panel have arrived, text, muted and ink are white over a panel darker than luminance
+/// 0.179 and black over a lighter one, so text stays readable mid-fade.
+[[nodiscard]] Palette crossFadePalette(const Palette& target, const PaletteFrame& frame);
+
+} // namespace djmax::ui

@@ -1,0 +1,57 @@
+#include "djmax/ui/design/ThemePalette.h"
+
+#include "djmax/ui/design/QtColor.h"
+
+namespace djmax::ui {
+
+ThemePalette::ThemePalette()
+    : palette_(defaultPalette())
+{
+}
+
+ThemePalette::ThemePalette(const Palette& palette)
+    : palette_(palette)
+{
+}
+
+QColor ThemePalette::bg() const
+{
+    return toQColor(palette_.bg);
+}
+
+QColor ThemePalette::panel() const
+{
+    return toQColor(palette_.panel);
+}
+
+QColor ThemePalette::text() const
+{
+    return toQColor(palette_.text);
+}
+
+QColor ThemePalette::muted() const
+{
+    return toQColor(palette_.muted);
+}
+
+QColor ThemePalette::line() const
+{
+    return toQColor(palette_.line);
+}
+
+QColor ThemePalette::accent() const
+{
+    return toQColor(palette_.accent);
+}
+
+QColor ThemePalette::ink() const
+{
+    return toQColor(palette_.ink);
+}
+
+QString ThemePalette::toString() const
+{
+    return QString::fromStdString(palette_.toString());
+}
+
+} // namespace djmax::ui
