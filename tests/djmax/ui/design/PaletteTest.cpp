@@ -1,0 +1,138 @@
+#include "djmax/ui/design/Contrast.h"
+#include "djmax/ui/design/DifficultyColors.h"
+#include "djmax/ui/design/Palette.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace djmax::ui {
+namespace {
+
+struct AccentCase {
+    bool dark;
+    const char* accent;
+    const char* custom;
+    std::uint32_t accentRgb;
+    std::uint32_t inkRgb;
+
+    friend void PrintTo(const AccentCase& c, std::ostream* out)
+    {
+        *out << (c.dark ? "dark " : "light ") << "\"" << c.accent << "\" \"" << c.custom << "\"";
+    }
+};
+
+class PaletteAccents : public ::testing::TestWithParam<AccentCase> {};
+
+TEST_P(PaletteAccents, PicksAccentAndInkByNameAndTheme)
+{
+    const AccentCase& c = GetParam();
+    const Palette palette = paletteFor(c.dark, c.accent, c.custom);
+    EXPECT_EQ(palette.accent, Color::rgb(c.accentRgb)) << palette.toString();
+    EXPECT_EQ(palette.ink, Color::rgb(c.inkRgb)) << palette.toString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PaletteAccents,
+    ::testing::Values(AccentCase{true, "silver", "", 0xD8DFEC, 0xD8DFEC}, AccentCase{false, "silver", "", 0xD8DFEC, 0x50627C},
+        AccentCase{true, "pink", "", 0xF2A7BD, 0xF2A7BD}, AccentCase{false, "pink", "", 0xF2A7BD, 0x9F3259},
+        AccentCase{true, "gold", "", 0xEDC04C, 0xEDC04C}, AccentCase{false, "gold", "", 0xEDC04C, 0x8A660A},
+        // Unknown and differently cased names are gold, and so is an unreadable custom colour.
+        AccentCase{true, "Silver", "", 0xEDC04C, 0xEDC04C}, AccentCase{false, "", "", 0xEDC04C, 0x8A660A},
+        AccentCase{true, "custom", "zz", 0xEDC04C, 0xEDC04C}, AccentCase{false, "custom", "", 0xEDC04C, 0x8A660A},
+        // A custom text counts only with the name "custom".
+        AccentCase{true, "pink", "#123456", 0xF2A7BD, 0xF2A7BD}));
+
+TEST(PaletteBase, ThemesShareBaseColoursAcrossAccents)
+{
+    for (const char* accent : {"silver", "pink", "gold", "custom"}) {
+        const Palette dark = paletteFor(true, accent, "#336699");
+        EXPECT_TRUE(dark.dark);
+        EXPECT_EQ(dark.bg, Color::rgb(0x050505));
+        EXPECT_EQ(dark.panel, Color::rgb(0x141414));
+        EXPECT_EQ(dark.text, Color::rgb(0xF2F6FF));
+        EXPECT_EQ(dark.muted, Color::rgb(0xADB9CF));
+        EXPECT_EQ(dark.line, Color::rgb(0x343434));
+
+        const Palette light = paletteFor(false, accent, "#336699");
+        EXPECT_FALSE(light.dark);
+        EXPECT_EQ(light.bg, Color::rgb(0xF3F5FA));
+        EXPECT_EQ(light.panel, Color::rgb(0xFFFFFF));
+        EXPECT_EQ(light.text, Color::rgb(0x10233F));
+        EXPECT_EQ(light.muted, Color::rgb(0x50627C));
+        EXPECT_EQ(light.line, Color::rgb(0xD9DFEB));
+    }
+}
+
+TEST(PaletteCustomAccent, NormalisesTextAndKeepsAReadableColour)
+{
+    const Palette dark = paletteFor(true, "custom", "  #d8dfec ");
+    EXPECT_EQ(dark.accent, Color::rgb(0xD8DFEC));
+    EXPECT_EQ(dark.ink, dark.accent);
+
+    const Palette light = paletteFor(false, "custom", "  #d8dfec ");
+    EXPECT_EQ(light.accent, Color::rgb(0xD8DFEC));
+    EXPECT_GE(contrastRatio(light.ink, Color::rgb(0xF3F5FA)), 4.5f);
+    EXPECT_LT(relativeLuminance(light.ink), relativeLuminance(light.accent));
+}
+
+TEST(PaletteCustomAccent, LightensADeepColourAgainstNavyAndMatchesInkOnDark)
+{
+    const Palette dark = paletteFor(true, "custom", "#1A237E");
+    EXPECT_NE(dark.accent, Color::rgb(0x1A237E));
+    EXPECT_GE(contrastRatio(dark.accent, Color::rgb(0x10233F)), 4.5f);
+    EXPECT_GT(relativeLuminance(dark.accent), relativeLuminance(Color::rgb(0x1A237E)));
+    EXPECT_EQ(dark.ink, dark.accent);
+    EXPECT_EQ(paletteFor(false, "custom", "#1A237E").accent, dark.accent);
+}
+
+TEST(PaletteDefaults, AreSilverOnTheDarkTheme)
+{
+    EXPECT_EQ(defaultPalette(), paletteFor(true, "silver", "#D8DFEC"));
+    EXPECT_EQ(defaultPalette().accent, Color::rgb(0xD8DFEC));
+}
+
+TEST(PaletteValue, EqualityHashAndText)
+{
+    const Palette a = paletteFor(true, "pink", "");
+    Palette b = a;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(std::hash<Palette>()(a), std::hash<Palette>()(b));
+    b.ink = Color::rgb(0x000000);
+    EXPECT_NE(a, b);
+    b = a;
+    b.dark = false;
+    EXPECT_NE(a, b);
+
+    std::unordered_set<Palette> set{a, paletteFor(false, "pink", ""), a};
+    EXPECT_EQ(set.size(), 2u);
+
+    EXPECT_EQ(paletteFor(false, "silver", "").toString(),
+        "Palette(dark=false, bg=#fff3f5fa, panel=#ffffffff, text=#ff10233f, muted=#ff50627c, line=#ffd9dfeb, "
+        "accent=#ffd8dfec, ink=#ff50627c)");
+}
+
+struct DifficultyCase {
+    const char* code;
+    std::uint32_t dark;
+    std::uint32_t light;
+
+    friend void PrintTo(const DifficultyCase& c, std::ostream* out) { *out << "\"" << c.code << "\""; }
+};
+
+class DifficultyColours : public ::testing::TestWithParam<DifficultyCase> {};
+
+TEST_P(DifficultyColours, FollowTheCodeAndTheme)
+{
+    const DifficultyCase& c = GetParam();
+    EXPECT_EQ(difficultyColorDark(c.code), Color::rgb(c.dark));
+    EXPECT_EQ(difficultyColor(c.code, true), Color::rgb(c.dark));
+    EXPECT_EQ(difficultyColor(c.code, false), Color::rgb(c.light));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DifficultyColours,
+    ::testing::Values(DifficultyCase{"NM", 0xFFCA46, 0x856405}, DifficultyCase{"HD", 0xFF914B, 0xAC4A16},
+        DifficultyCase{"MX", 0xFF7278, 0xB53644}, DifficultyCase{"SC", 0xCC9EFF, 0x713CB1},
+        DifficultyCase{"", 0xCC9EFF, 0x713CB1}, DifficultyCase{"nm", 0xCC9EFF, 0x713CB1}));
+
+} // namespace
+} // namespace djmax::ui

@@ -1,0 +1,43 @@
+#include "djmax/ui/design/harness/ManualAnimationDriver.h"
+
+#include <QCoreApplication>
+
+namespace djmax::ui::testing {
+
+namespace {
+
+// Starting and stopping animations reaches Qt's timers through two rounds of posted calls.
+void settleTimers()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+ManualAnimationDriver::ManualAnimationDriver()
+{
+    // Animations stopped just before leave the shared timer with a stale last tick until
+    // their posted stop runs; let it run first, so the first step counts in full.
+    settleTimers();
+    install();
+    QAnimationDriver::start();
+}
+
+ManualAnimationDriver::~ManualAnimationDriver()
+{
+    // Stops posted by animations that ended before this driver should still reach it.
+    settleTimers();
+    QAnimationDriver::stop();
+    uninstall();
+}
+
+void ManualAnimationDriver::advanceBy(int ms)
+{
+    // Animations started since the last step join the timer before this step counts.
+    settleTimers();
+    elapsed_ += ms;
+    advance();
+}
+
+} // namespace djmax::ui::testing
