@@ -67,7 +67,9 @@ Palette paletteFor(bool dark, std::string_view accent, std::string_view customAc
 
 Palette defaultPalette()
 {
-    return paletteFor(true, "silver", "#D8DFEC");
+    // Every theme without a provider reads it, so it is worked out once.
+    static const Palette palette = paletteFor(true, "silver", "#D8DFEC");
+    return palette;
 }
 
 } // namespace djmax::ui
