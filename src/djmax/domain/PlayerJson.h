@@ -1,0 +1,37 @@
+#pragma once
+
+#include "djmax/domain/DjClass.h"
+#include "djmax/domain/Identity.h"
+#include "djmax/domain/Scores.h"
+#include "djmax/domain/Tier.h"
+
+namespace core::json {
+class ObjectWriter;
+class Value;
+} // namespace core::json
+
+namespace djmax {
+
+// JSON codecs of the archive service's player records. An optional field reads as absent when
+// its key is missing or null, and is left out when absent. Decoding throws
+// core::json::JsonError for a missing required key or a value of the wrong type.
+
+[[nodiscard]] Identity decodeIdentity(const core::json::Value& value);
+void encodeIdentity(core::json::ObjectWriter& writer, const Identity& identity);
+
+[[nodiscard]] Record decodeRecord(const core::json::Value& value);
+void encodeRecord(core::json::ObjectWriter& writer, const Record& record);
+
+[[nodiscard]] Scores decodeScores(const core::json::Value& value);
+void encodeScores(core::json::ObjectWriter& writer, const Scores& scores);
+
+[[nodiscard]] DjClass decodeDjClass(const core::json::Value& value);
+void encodeDjClass(core::json::ObjectWriter& writer, const DjClass& djClass);
+
+[[nodiscard]] TierName decodeTierName(const core::json::Value& value);
+void encodeTierName(core::json::ObjectWriter& writer, const TierName& tierName);
+
+[[nodiscard]] Tier decodeTier(const core::json::Value& value);
+void encodeTier(core::json::ObjectWriter& writer, const Tier& tier);
+
+} // namespace djmax

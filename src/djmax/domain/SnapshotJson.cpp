@@ -1,0 +1,48 @@
+#include "djmax/domain/SnapshotJson.h"
+
+#include "core/json/Decoding.h"
+#include "core/json/ObjectReader.h"
+#include "core/json/ObjectWriter.h"
+#include "djmax/domain/JsonMaps.h"
+#include "djmax/domain/PlayerJson.h"
+
+namespace djmax {
+
+using core::json::ObjectReader;
+using core::json::ObjectWriter;
+using core::json::Value;
+
+Snapshot decodeSnapshot(const Value& value)
+{
+    const ObjectReader r(value, "Snapshot");
+    return Snapshot{r.required("scores", decodeScores), r.nullable("djClass", decodeDjClass),
+        r.nullable("tier", decodeTier), r.required<std::int64_t>("queriedAt")};
+}
+
+void encodeSnapshot(ObjectWriter& writer, const Snapshot& snapshot)
+{
+    writer.record("scores", snapshot.scores, encodeScores);
+    writer.record("djClass", snapshot.djClass, encodeDjClass);
+    writer.record("tier", snapshot.tier, encodeTier);
+    writer.field("queriedAt", snapshot.queriedAt);
+}
+
+CurveSnapshot decodeCurveSnapshot(const Value& value)
+{
+    const ObjectReader r(value, "CurveSnapshot");
+    return CurveSnapshot{r.required<std::int64_t>("userNo"), r.required<std::int32_t>("button"),
+        r.nullable<double>("conversion"),
+        toOrderedMap(r.requiredMap("accuracies", [](const Value& score) { return core::json::read<double>(score); })),
+        r.required<std::int64_t>("queriedAt")};
+}
+
+void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
+{
+    writer.field("userNo", point.userNo);
+    writer.field("button", point.button);
+    writer.field("conversion", point.conversion);
+    writer.map("accuracies", point.accuracies);
+    writer.field("queriedAt", point.queriedAt);
+}
+
+} // namespace djmax

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "djmax/domain/CurveSnapshot.h"
+#include "djmax/domain/Snapshot.h"
+
+namespace core::json {
+class ObjectWriter;
+class Value;
+} // namespace core::json
+
+namespace djmax {
+
+// JSON codecs of the stored forms: a snapshot and its history point, the payloads of the
+// database rows and backup documents.
+
+[[nodiscard]] Snapshot decodeSnapshot(const core::json::Value& value);
+void encodeSnapshot(core::json::ObjectWriter& writer, const Snapshot& snapshot);
+
+[[nodiscard]] CurveSnapshot decodeCurveSnapshot(const core::json::Value& value);
+void encodeCurveSnapshot(core::json::ObjectWriter& writer, const CurveSnapshot& point);
+
+} // namespace djmax
