@@ -22,7 +22,8 @@ bool BoardTotals::before(const Ranked& a, const Ranked& b)
     return order != 0 ? order > 0 : a.index < b.index;
 }
 
-BoardTotals::BoardTotals(std::span<const Record> records) : records_(records)
+BoardTotals::BoardTotals(std::span<const Record> records)
+    : records_(records)
 {
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& record = records[i];

@@ -34,7 +34,8 @@ std::vector<std::int32_t> decodeCounts(const Value& value)
 Pattern decodePattern(const Value& value)
 {
     const ObjectReader r(value, "Pattern");
-    return Pattern{r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName")};
+    return Pattern{
+        r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName")};
 }
 
 void encodePattern(ObjectWriter& writer, const Pattern& pattern)
@@ -65,7 +66,8 @@ void encodeSong(ObjectWriter& writer, const Song& song)
 Pack decodePack(const Value& value)
 {
     const ObjectReader r(value, "Pack");
-    return Pack{r.required<std::string>("dlcCode"), r.required<std::string>("dlcName"), r.nullable<std::string>("ymdt")};
+    return Pack{
+        r.required<std::string>("dlcCode"), r.required<std::string>("dlcName"), r.nullable<std::string>("ymdt")};
 }
 
 void encodePack(ObjectWriter& writer, const Pack& pack)
@@ -110,9 +112,9 @@ Supplement decodeSupplement(const Value& value)
     const ObjectReader r(value, "Supplement");
     return Supplement{r.required<std::int32_t>("sourceId"), r.required<std::string>("bpm"),
         r.required<std::string>("duration"), toOrderedMap(r.requiredMap("notes", decodeCounts)),
-        r.optional<std::string>("source", std::string(Supplement::kDefaultSource)), r.nullable<std::string>("steamAddedOn"),
-        r.nullable<std::string>("koreanName"), r.nullable<std::string>("englishName"),
-        r.nullable<std::string>("catalogName")};
+        r.optional<std::string>("source", std::string(Supplement::kDefaultSource)),
+        r.nullable<std::string>("steamAddedOn"), r.nullable<std::string>("koreanName"),
+        r.nullable<std::string>("englishName"), r.nullable<std::string>("catalogName")};
 }
 
 void encodeSupplement(ObjectWriter& writer, const Supplement& supplement)
@@ -120,7 +122,8 @@ void encodeSupplement(ObjectWriter& writer, const Supplement& supplement)
     writer.field("sourceId", supplement.sourceId);
     writer.field("bpm", supplement.bpm);
     writer.field("duration", supplement.duration);
-    writer.map("notes", supplement.notes, [](ValueWriter& counts, const std::vector<std::int32_t>& list) { counts.list(list); });
+    writer.map("notes", supplement.notes,
+        [](ValueWriter& counts, const std::vector<std::int32_t>& list) { counts.list(list); });
     writer.fieldUnlessDefault("source", supplement.source, Supplement::kDefaultSource);
     writer.field("steamAddedOn", supplement.steamAddedOn);
     writer.field("koreanName", supplement.koreanName);

@@ -91,7 +91,8 @@ double ChartEvaluator::collectNeighbours(std::size_t index)
         addNeighboursAt(index, distance);
     }
     for (std::int32_t radius = kFirstRadius;; ++radius) {
-        std::sort(members_.begin(), members_.end(), [](const Neighbour& a, const Neighbour& b) { return a.chart < b.chart; });
+        std::sort(
+            members_.begin(), members_.end(), [](const Neighbour& a, const Neighbour& b) { return a.chart < b.chart; });
         weights_.clear();
         for (const Neighbour& member : members_) {
             weights_.push_back(member.weight);
@@ -158,9 +159,8 @@ std::vector<std::size_t> ChartEvaluator::references(std::size_t index, double q6
         if (!record.djpower || !(*record.djpower >= 0.0) || !(*record.djpower <= maxDjpower + 0.0001)) {
             continue;
         }
-        const auto same = std::find_if(chosen.begin(), chosen.end(), [&](std::size_t kept) {
-            return canonicalBits(charts[kept].record->score) == canonicalBits(record.score);
-        });
+        const auto same = std::find_if(chosen.begin(), chosen.end(),
+            [&](std::size_t kept) { return canonicalBits(charts[kept].record->score) == canonicalBits(record.score); });
         if (same == chosen.end()) {
             chosen.push_back(other);
         } else if (compareDoubles(*record.djpower, *charts[*same].record->djpower) < 0) {
@@ -248,7 +248,6 @@ std::optional<Recommendation> ChartEvaluator::evaluate(std::size_t index, bool& 
         return std::nullopt;
     }
 
-
     const double certainty = std::clamp(0.15 * (1.0 - scale / 1.5), 0.0, 0.15);
     const double spread = std::max(q60 - median + 0.15, 0.15);
     const double evidence = 0.1 * (0.65 * std::min(gap * 0.5, 1.0) + 0.35 * std::min(z * 0.25, 1.0));
@@ -290,10 +289,12 @@ std::optional<Recommendation> ChartEvaluator::evaluate(std::size_t index, bool& 
         if (fit < 0.6) {
             continue;
         }
-        const double rankScore = evidence + 0.85 * fit + 0.05 * std::log(1.0 + std::min(gain, 5.0)) / kLn6 - eventPenalty;
+        const double rankScore
+            = evidence + 0.85 * fit + 0.05 * std::log(1.0 + std::min(gain, 5.0)) / kLn6 - eventPenalty;
         if (!best || rankScore > best->rankScore) {
             const bool safe = confirmed && fit >= 0.8 && scale <= band;
-            best = Recommendation{candidate, target.score, *target.djpower, gain, safe, fit, rankScore, samples, inside};
+            best
+                = Recommendation{candidate, target.score, *target.djpower, gain, safe, fit, rankScore, samples, inside};
         }
     }
     return best;

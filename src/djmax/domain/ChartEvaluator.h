@@ -34,7 +34,10 @@ struct EvaluationContext {
 /// keeps its working lists between charts, so one evaluator serves one thread.
 class ChartEvaluator {
 public:
-    explicit ChartEvaluator(const EvaluationContext& context) : context_(context) {}
+    explicit ChartEvaluator(const EvaluationContext& context)
+        : context_(context)
+    {
+    }
 
     /// The best recommendation for chart `index`, or nothing. Sets `evaluated` once the chart's
     /// neighbourhood was large enough to be judged.

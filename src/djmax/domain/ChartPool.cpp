@@ -64,7 +64,8 @@ ChartPool::ChartPool(std::span<const Record> charts, std::int64_t now)
         chart.sc = record.pattern == "SC";
         if (record.floor) {
             const std::vector<std::int32_t>& floors = chart.sc ? scFloors : otherFloors;
-            chart.rank = static_cast<std::int32_t>(std::lower_bound(floors.begin(), floors.end(), *record.floor) - floors.begin());
+            chart.rank = static_cast<std::int32_t>(
+                std::lower_bound(floors.begin(), floors.end(), *record.floor) - floors.begin());
         }
         const std::optional<std::int64_t> updated = record.updatedMillis();
         if (updated && *updated <= latest) {
@@ -110,8 +111,8 @@ std::vector<std::size_t> ChartPool::withMaxDjpowerNear(double maxDjpower, double
     // Search a wider window and apply the exact test, so that rounding at the window's edge
     // cannot drop a chart that the test accepts.
     const double slack = margin * 10.0;
-    const auto from = std::lower_bound(byMaxDjpower_.begin(), byMaxDjpower_.end(),
-        std::pair(maxDjpower - slack, std::size_t{0}));
+    const auto from
+        = std::lower_bound(byMaxDjpower_.begin(), byMaxDjpower_.end(), std::pair(maxDjpower - slack, std::size_t{0}));
     std::vector<std::size_t> found;
     for (auto it = from; it != byMaxDjpower_.end() && it->first <= maxDjpower + slack; ++it) {
         if (std::abs(it->first - maxDjpower) <= margin) {

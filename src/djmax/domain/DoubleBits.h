@@ -17,8 +17,7 @@ namespace djmax {
 }
 
 /// Record equality: doubles by their bit patterns, everything else by ==.
-template <class T>
-[[nodiscard]] bool sameValue(const T& a, const T& b)
+template <class T> [[nodiscard]] bool sameValue(const T& a, const T& b)
 {
     return a == b;
 }
@@ -28,8 +27,7 @@ template <class T>
     return canonicalBits(a) == canonicalBits(b);
 }
 
-template <class T>
-[[nodiscard]] bool sameValue(const std::optional<T>& a, const std::optional<T>& b)
+template <class T> [[nodiscard]] bool sameValue(const std::optional<T>& a, const std::optional<T>& b)
 {
     if (a.has_value() != b.has_value()) {
         return false;
@@ -37,8 +35,7 @@ template <class T>
     return !a.has_value() || sameValue(*a, *b);
 }
 
-template <class T>
-[[nodiscard]] bool sameValue(const std::vector<T>& a, const std::vector<T>& b)
+template <class T> [[nodiscard]] bool sameValue(const std::vector<T>& a, const std::vector<T>& b)
 {
     if (a.size() != b.size()) {
         return false;

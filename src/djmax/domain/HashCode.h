@@ -16,8 +16,7 @@ namespace djmax {
 /// value record of the domain; consistent with equality by bit pattern.
 class HashCode {
 public:
-    template <class T>
-    HashCode& add(const T& value)
+    template <class T> HashCode& add(const T& value)
     {
         value_ = value_ * 31U + static_cast<std::uint32_t>(hashOf(value));
         return *this;
@@ -36,20 +35,15 @@ public:
     [[nodiscard]] static std::int32_t hashOf(const std::string& value) { return hashOf(std::string_view(value)); }
 
     template <class T>
-        requires requires(const T& record) { record.hashCode(); }
-    [[nodiscard]] static std::int32_t hashOf(const T& record)
-    {
-        return record.hashCode();
-    }
+    requires requires(const T& record) { record.hashCode(); }
+    [[nodiscard]] static std::int32_t hashOf(const T& record) { return record.hashCode(); }
 
-    template <class T>
-    [[nodiscard]] static std::int32_t hashOf(const std::optional<T>& value)
+    template <class T> [[nodiscard]] static std::int32_t hashOf(const std::optional<T>& value)
     {
         return value ? hashOf(*value) : 0;
     }
 
-    template <class T>
-    [[nodiscard]] static std::int32_t hashOf(const std::vector<T>& values)
+    template <class T> [[nodiscard]] static std::int32_t hashOf(const std::vector<T>& values)
     {
         std::uint32_t hash = 1;
         for (const T& value : values) {
@@ -59,8 +53,7 @@ public:
     }
 
     /// Order-independent, like the equality of OrderedMap.
-    template <class K, class V>
-    [[nodiscard]] static std::int32_t hashOf(const OrderedMap<K, V>& map)
+    template <class K, class V> [[nodiscard]] static std::int32_t hashOf(const OrderedMap<K, V>& map)
     {
         std::uint32_t hash = 0;
         for (const auto& [key, value] : map) {
@@ -70,7 +63,10 @@ public:
     }
 
 private:
-    [[nodiscard]] static std::int32_t fold(std::uint64_t bits) { return static_cast<std::int32_t>(bits ^ (bits >> 32)); }
+    [[nodiscard]] static std::int32_t fold(std::uint64_t bits)
+    {
+        return static_cast<std::int32_t>(bits ^ (bits >> 32));
+    }
 
     std::uint32_t value_ = 0;
 };

@@ -8,8 +8,7 @@
 namespace djmax {
 
 /// A decoded object's (key, value) pairs as an OrderedMap, in document order.
-template <class K, class V>
-[[nodiscard]] OrderedMap<K, V> toOrderedMap(std::vector<std::pair<K, V>> pairs)
+template <class K, class V> [[nodiscard]] OrderedMap<K, V> toOrderedMap(std::vector<std::pair<K, V>> pairs)
 {
     OrderedMap<K, V> map;
     map.reserve(pairs.size());

@@ -17,14 +17,16 @@ namespace djmax {
 /// Hash and equality for text keys that also accept a string_view, so lookups do not allocate.
 struct TextKeyHash {
     using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept
+    {
+        return std::hash<std::string_view>{}(text);
+    }
 };
 
 /// A map that keeps its keys in insertion order (documents keep their member order) and
 /// compares by content, whatever the order. Small maps are searched linearly; larger ones
 /// get a hash index.
-template <class Key, class Value>
-class OrderedMap {
+template <class Key, class Value> class OrderedMap {
 public:
     using Entry = std::pair<Key, Value>;
     using const_iterator = typename std::vector<Entry>::const_iterator;
@@ -54,8 +56,7 @@ public:
         }
     }
 
-    template <class K>
-    [[nodiscard]] const Value* find(const K& key) const
+    template <class K> [[nodiscard]] const Value* find(const K& key) const
     {
         if (!index_.empty()) {
             const auto found = index_.find(key);
@@ -69,8 +70,7 @@ public:
         return nullptr;
     }
 
-    template <class K>
-    [[nodiscard]] bool contains(const K& key) const { return find(key) != nullptr; }
+    template <class K> [[nodiscard]] bool contains(const K& key) const { return find(key) != nullptr; }
 
     [[nodiscard]] std::size_t size() const { return entries_.size(); }
     [[nodiscard]] bool empty() const { return entries_.empty(); }

@@ -26,7 +26,8 @@ struct Option {
 };
 
 /// The records with later duplicates of a chart key dropped, and each key's position.
-std::vector<Record> firstOfEachKey(const std::vector<Record>& records, std::unordered_map<std::string, std::size_t>& positions)
+std::vector<Record> firstOfEachKey(
+    const std::vector<Record>& records, std::unordered_map<std::string, std::size_t>& positions)
 {
     std::vector<Record> unique;
     for (const Record& record : records) {
@@ -49,7 +50,8 @@ std::vector<Recommendation> distinctCharts(std::vector<Recommendation> items)
 void rank(std::vector<Option>& options, double rest)
 {
     const auto covers = [rest](const Option& option) { return rest <= option.converted + kEpsilon; };
-    const auto distance = [&](const Option& option) { return covers(option) ? option.converted - rest : -option.converted; };
+    const auto distance
+        = [&](const Option& option) { return covers(option) ? option.converted - rest : -option.converted; };
     std::stable_sort(options.begin(), options.end(), [&](const Option& a, const Option& b) {
         const Recommendation& x = a.recommendation;
         const Recommendation& y = b.recommendation;
@@ -90,13 +92,13 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
     }
     const std::optional<double> factor = conversionFactor(*snapshot);
     if (!factor) {
-        const std::optional<double> remaining =
-            current ? std::optional(std::max(0.0, target - *current)) : std::nullopt;
+        const std::optional<double> remaining
+            = current ? std::optional(std::max(0.0, target - *current)) : std::nullopt;
         return {target, current, {}, remaining, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐"};
     }
 
-    const RecommendationResult result =
-        recommend(snapshot->scores.records, snapshot->scores.button, events, now, kNoLimit, checkCancelled);
+    const RecommendationResult result
+        = recommend(snapshot->scores.records, snapshot->scores.button, events, now, kNoLimit, checkCancelled);
     std::unordered_map<std::string, std::size_t> positions;
     std::vector<Record> sim = firstOfEachKey(snapshot->scores.records, positions);
     const double conversion = snapshot->djClass->djPowerConversion;
@@ -144,10 +146,9 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
 
     const double remaining = std::max(0.0, target - after);
     std::string message = steps.empty() ? result.message
-        : remaining <= kEpsilon        ? "参考路线可覆盖目标差距"
-                                       : "当前可靠推荐只能覆盖部分差距";
+        : remaining <= kEpsilon         ? "参考路线可覆盖目标差距"
+                                        : "当前可靠推荐只能覆盖部分差距";
     return {target, conversion, std::move(steps), remaining, std::move(message)};
 }
 
 } // namespace djmax
-

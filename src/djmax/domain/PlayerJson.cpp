@@ -12,7 +12,8 @@ using core::json::Value;
 Identity decodeIdentity(const Value& value)
 {
     const ObjectReader r(value, "Identity");
-    return Identity{r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.required<std::string>("nickname")};
+    return Identity{
+        r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.required<std::string>("nickname")};
 }
 
 void encodeIdentity(ObjectWriter& writer, const Identity& identity)
@@ -25,10 +26,11 @@ void encodeIdentity(ObjectWriter& writer, const Identity& identity)
 Record decodeRecord(const Value& value)
 {
     const ObjectReader r(value, "Record");
-    return Record{r.required<std::int32_t>("title"), r.required<std::string>("pattern"), r.required<std::int32_t>("level"),
-        r.required<double>("score"), r.required<bool>("maxCombo"), r.nullable<double>("djpower"),
-        r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"), r.nullable<std::int32_t>("floor"),
-        r.nullable<std::string>("floorName"), r.nullable<double>("rating"), r.nullable<std::string>("updatedAt")};
+    return Record{r.required<std::int32_t>("title"), r.required<std::string>("pattern"),
+        r.required<std::int32_t>("level"), r.required<double>("score"), r.required<bool>("maxCombo"),
+        r.nullable<double>("djpower"), r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"),
+        r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName"), r.nullable<double>("rating"),
+        r.nullable<std::string>("updatedAt")};
 }
 
 void encodeRecord(ObjectWriter& writer, const Record& record)

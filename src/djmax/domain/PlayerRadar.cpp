@@ -37,7 +37,10 @@ struct RadarContribution {
 /// Contributions with their songs numbered densely, so that grouping by song is an index.
 class ContributionSet {
 public:
-    explicit ContributionSet(std::span<const std::string_view> axes) : axes_(axes) {}
+    explicit ContributionSet(std::span<const std::string_view> axes)
+        : axes_(axes)
+    {
+    }
 
     void add(std::int32_t title, bool isNew, double djpower, const OrderedMap<std::string, std::int32_t>& values)
     {
@@ -69,7 +72,8 @@ public:
             }
             std::erase_if(best, [](double value) { return !(value > 0.0); });
             const std::size_t kept = std::min(limit, best.size());
-            std::partial_sort(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(kept), best.end(), std::greater<>());
+            std::partial_sort(
+                best.begin(), best.begin() + static_cast<std::ptrdiff_t>(kept), best.end(), std::greater<>());
             for (std::size_t i = 0; i < kept; ++i) {
                 sum += best[i];
             }
@@ -86,8 +90,8 @@ private:
 
 } // namespace
 
-PlayerRadar playerRadar(const Catalog& catalog, const RadarData& radar, std::span<const Record> records,
-    std::int32_t mode)
+PlayerRadar playerRadar(
+    const Catalog& catalog, const RadarData& radar, std::span<const Record> records, std::int32_t mode)
 {
     const std::span<const std::string_view> axes = radarAxes(mode);
     core::require(!axes.empty());
@@ -139,7 +143,12 @@ std::int32_t PlayerRadar::hashCode() const
 
 std::string PlayerRadar::toString() const
 {
-    return TextForm("PlayerRadar").field("mode", mode).field("axes", axes).field("charts", charts).field("available", available).str();
+    return TextForm("PlayerRadar")
+        .field("mode", mode)
+        .field("axes", axes)
+        .field("charts", charts)
+        .field("available", available)
+        .str();
 }
 
 } // namespace djmax

@@ -31,7 +31,7 @@ struct PlayerRadar {
 /// How strongly the player's best DJ POWER results cover each pattern feature of key mode
 /// `mode` (4, 5, 6 or 8, else core::InvalidArgument), next to the same measure over the whole
 /// catalog played perfectly.
-[[nodiscard]] PlayerRadar playerRadar(const Catalog& catalog, const RadarData& radar, std::span<const Record> records,
-    std::int32_t mode);
+[[nodiscard]] PlayerRadar playerRadar(
+    const Catalog& catalog, const RadarData& radar, std::span<const Record> records, std::int32_t mode);
 
 } // namespace djmax

@@ -18,7 +18,12 @@ std::int32_t PlayerRadarAxis::hashCode() const
 
 std::string PlayerRadarAxis::toString() const
 {
-    return TextForm("PlayerRadarAxis").field("axis", axis).field("value", value).field("max", max).field("used", used).str();
+    return TextForm("PlayerRadarAxis")
+        .field("axis", axis)
+        .field("value", value)
+        .field("max", max)
+        .field("used", used)
+        .str();
 }
 
 } // namespace djmax

@@ -9,7 +9,8 @@
 namespace djmax {
 
 namespace radar_axes_detail {
-inline constexpr std::array<std::string_view, 8> kFour{"연타", "폭타", "트릴", "드르륵", "동치", "따닥", "롱잡", "능지/사이드"};
+inline constexpr std::array<std::string_view, 8> kFour{
+    "연타", "폭타", "트릴", "드르륵", "동치", "따닥", "롱잡", "능지/사이드"};
 inline constexpr std::array<std::string_view, 9> kFive{
     "연타", "폭타", "트릴", "드르륵", "동치", "따닥", "레이저 / 가변", "롱잡", "변속"};
 inline constexpr std::array<std::string_view, 9> kSix{

@@ -15,7 +15,8 @@ RadarChart decodeRadarChart(const Value& value)
 {
     const ObjectReader r(value, "RadarChart");
     return RadarChart{r.required<std::int32_t>("level"),
-        toOrderedMap(r.requiredMap("values", [](const Value& strength) { return core::json::read<std::int32_t>(strength); }))};
+        toOrderedMap(
+            r.requiredMap("values", [](const Value& strength) { return core::json::read<std::int32_t>(strength); }))};
 }
 
 void encodeRadarChart(ObjectWriter& writer, const RadarChart& chart)

@@ -64,8 +64,8 @@ EvaluationContext contextFor(const ChartPool& pool, std::span<const Record> char
 
 /// Picks up to `limit` items from the ranked list, preferring among near-equal items one
 /// whose song, floor and part repeat the picks so far the least.
-std::vector<Recommendation> diversify(std::vector<Recommendation> pool, std::int32_t limit,
-    const CancellationCheck& checkCancelled)
+std::vector<Recommendation> diversify(
+    std::vector<Recommendation> pool, std::int32_t limit, const CancellationCheck& checkCancelled)
 {
     std::vector<Recommendation> selected;
     while (!pool.empty() && static_cast<std::int64_t>(selected.size()) < limit) {
@@ -130,8 +130,8 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
         }
         return compareDoubles(a.rankScore, b.rankScore) > 0;
     });
-    std::vector<Recommendation> items =
-        limit == kNoLimit ? std::move(results) : diversify(std::move(results), limit, checkCancelled);
+    std::vector<Recommendation> items
+        = limit == kNoLimit ? std::move(results) : diversify(std::move(results), limit, checkCancelled);
     return {std::move(items), evaluated ? kNothingSuitable : kTooFewSimilar};
 }
 

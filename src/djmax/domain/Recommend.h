@@ -1,8 +1,8 @@
 #pragma once
 
-#include "djmax/domain/Record.h"
 #include "djmax/domain/RecommendationEvent.h"
 #include "djmax/domain/RecommendationResult.h"
+#include "djmax/domain/Record.h"
 
 #include <cstdint>
 #include <functional>

@@ -71,8 +71,8 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew)
     }
     // A stable sort by gap is a sort by (gap, input position).
     const std::size_t count = std::min(kSelectionSize, near.size());
-    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
-        [](const Near& a, const Near& b) {
+    std::partial_sort(
+        near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(), [](const Near& a, const Near& b) {
             const int order = compareDoubles(a.gap, b.gap);
             return order != 0 ? order < 0 : a.index < b.index;
         });

@@ -8,8 +8,7 @@ namespace djmax {
 
 namespace {
 
-template <class Int>
-void appendInteger(std::string& out, Int value)
+template <class Int> void appendInteger(std::string& out, Int value)
 {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -16,8 +16,7 @@ class TextForm {
 public:
     explicit TextForm(std::string_view recordName);
 
-    template <class T>
-    TextForm& field(std::string_view name, const T& value)
+    template <class T> TextForm& field(std::string_view name, const T& value)
     {
         text_ += first_ ? "" : ", ";
         first_ = false;
@@ -38,14 +37,10 @@ public:
     static void append(std::string& out, const std::string& value) { append(out, std::string_view(value)); }
 
     template <class T>
-        requires requires(const T& record) { record.toString(); }
-    static void append(std::string& out, const T& record)
-    {
-        out += record.toString();
-    }
+    requires requires(const T& record) { record.toString(); }
+    static void append(std::string& out, const T& record) { out += record.toString(); }
 
-    template <class T>
-    static void append(std::string& out, const std::optional<T>& value)
+    template <class T> static void append(std::string& out, const std::optional<T>& value)
     {
         if (value) {
             append(out, *value);
@@ -54,8 +49,7 @@ public:
         }
     }
 
-    template <class T>
-    static void append(std::string& out, const std::vector<T>& values)
+    template <class T> static void append(std::string& out, const std::vector<T>& values)
     {
         out += '[';
         for (std::size_t i = 0; i < values.size(); ++i) {
@@ -65,8 +59,7 @@ public:
         out += ']';
     }
 
-    template <class K, class V>
-    static void append(std::string& out, const OrderedMap<K, V>& map)
+    template <class K, class V> static void append(std::string& out, const OrderedMap<K, V>& map)
     {
         out += '{';
         bool first = true;

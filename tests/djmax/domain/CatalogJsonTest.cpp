@@ -1,6 +1,6 @@
+#include "djmax/domain/CatalogJson.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
-#include "djmax/domain/CatalogJson.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,8 @@ TEST(SongJson, RefusesMissingKeysAndWrongTypes)
 
 TEST(CatalogJson, CheckedAtDefaultsToZeroAndIsLeftOutAtZero)
 {
-    const Catalog catalog = decode(R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT","ymdt":null}]})", decodeCatalog);
+    const Catalog catalog
+        = decode(R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT","ymdt":null}]})", decodeCatalog);
     EXPECT_EQ(catalog.checkedAt, 0);
     EXPECT_EQ(catalog.packs[0], (Pack{"R", "RESPECT", std::nullopt}));
     EXPECT_EQ(encode(catalog, encodeCatalog), R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT"}]})");
@@ -75,8 +76,8 @@ TEST(CatalogChangeJson, NeedsEveryKey)
 
 TEST(SupplementJson, DefaultSourceIsReadWhenMissingAndLeftOutWhenWritten)
 {
-    const Supplement supplement =
-        decode(R"({"sourceId":5,"bpm":"180","duration":"2:01","notes":{"4":[0,612,1024]},"koreanName":"비상"})",
+    const Supplement supplement
+        = decode(R"({"sourceId":5,"bpm":"180","duration":"2:01","notes":{"4":[0,612,1024]},"koreanName":"비상"})",
             decodeSupplement);
     EXPECT_EQ(supplement.source, "EZ2PATTERN · 2026-10-13");
     EXPECT_EQ(supplement.note(4, "HD"), 612);
@@ -85,7 +86,8 @@ TEST(SupplementJson, DefaultSourceIsReadWhenMissingAndLeftOutWhenWritten)
     Supplement other = supplement;
     other.source = "elsewhere";
     EXPECT_EQ(decode(encode(other, encodeSupplement), decodeSupplement), other);
-    EXPECT_THROW((void)decode(R"({"sourceId":5,"bpm":"1","duration":"1","notes":{"4":["612"]}})", decodeSupplement), JsonError);
+    EXPECT_THROW(
+        (void)decode(R"({"sourceId":5,"bpm":"1","duration":"1","notes":{"4":["612"]}})", decodeSupplement), JsonError);
 }
 
 } // namespace

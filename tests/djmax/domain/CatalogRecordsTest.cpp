@@ -65,7 +65,7 @@ struct FloorCase {
     std::optional<std::string> expected;
 };
 
-class FloorLabelTest : public ::testing::TestWithParam<FloorCase> {};
+class FloorLabelTest : public ::testing::TestWithParam<FloorCase> { };
 
 TEST_P(FloorLabelTest, TrimsAndMarksPlainNumbers)
 {

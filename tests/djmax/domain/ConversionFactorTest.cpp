@@ -29,7 +29,7 @@ struct Disagreement {
     std::function<void(Snapshot&)> apply;
 };
 
-class ConversionFactorRefusal : public ::testing::TestWithParam<Disagreement> {};
+class ConversionFactorRefusal : public ::testing::TestWithParam<Disagreement> { };
 
 TEST_P(ConversionFactorRefusal, GivesNothing)
 {

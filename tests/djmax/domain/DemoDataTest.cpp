@@ -1,7 +1,7 @@
+#include "djmax/domain/DemoData.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/Catalog.h"
 #include "djmax/domain/ConversionFactor.h"
-#include "djmax/domain/DemoData.h"
 #include "djmax/domain/TheoreticalDjPower.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
@@ -66,7 +66,8 @@ TEST(DemoSnapshots, PlayEveryChartPerfectlyInDifficultyOrder)
 
 TEST(DemoSnapshots, SkipChartsWhoseLevelHasNoTheoreticalDjPower)
 {
-    const Catalog catalog{{song(1, false, {{"4B", {{"NM", Pattern{0}}, {"HD", Pattern{7}}, {"SC", Pattern{16}}}}})}, {}, 0};
+    const Catalog catalog{
+        {song(1, false, {{"4B", {{"NM", Pattern{0}}, {"HD", Pattern{7}}, {"SC", Pattern{16}}}}})}, {}, 0};
     const auto snapshots = demoSnapshots(catalog, 1);
     const Snapshot& four = *snapshots.find(4);
     ASSERT_EQ(four.scores.records.size(), 1U);

@@ -1,8 +1,8 @@
+#include "djmax/domain/PlanGoal.h"
+#include "RecommendationScenario.h"
 #include "core/Failure.h"
 #include "djmax/domain/Board.h"
-#include "djmax/domain/PlanGoal.h"
 #include "djmax/domain/Snapshot.h"
-#include "RecommendationScenario.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +147,10 @@ TEST(PlanGoalRealistic, ANearGoalIsCoveredInFewSteps)
 TEST(PlanGoalCancellation, TheCallbacksFailurePassesThrough)
 {
     struct Cancelled : std::runtime_error {
-        Cancelled() : std::runtime_error("cancelled") {}
+        Cancelled()
+            : std::runtime_error("cancelled")
+        {
+        }
     };
     const Snapshot snapshot = agreeing(basic(), 10000.0, 441.0);
     int calls = 0;

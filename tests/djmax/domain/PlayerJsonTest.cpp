@@ -1,6 +1,6 @@
+#include "djmax/domain/PlayerJson.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
-#include "djmax/domain/PlayerJson.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ TEST(RecordJson, OptionalFieldsReadAbsentWhenMissingOrNullAndAreLeftOut)
         decodeRecord);
     EXPECT_FALSE(record.djpower);
     EXPECT_EQ(record.newTab, true);
-    EXPECT_EQ(encode(record, encodeRecord), R"({"title":12,"pattern":"MX","level":13,"score":99.87,"maxCombo":false,"newTab":true})");
+    EXPECT_EQ(encode(record, encodeRecord),
+        R"({"title":12,"pattern":"MX","level":13,"score":99.87,"maxCombo":false,"newTab":true})");
 }
 
 TEST(RecordJson, EveryFieldRoundTripsWithIntegralScoresWrittenAsDoubles)
@@ -50,11 +51,13 @@ TEST(RecordJson, RefusesCoercions)
 
 TEST(ScoresJson, NeedsCountAndKeepsRecordOrder)
 {
-    EXPECT_THROW((void)decode(R"({"success":true,"userNo":1,"nickname":"n","button":4,"records":[]})", decodeScores), JsonError);
-    const Scores scores = decode(R"({"success":true,"userNo":9007199254740993,"nickname":"n","button":4,"count":2,"records":[
+    EXPECT_THROW(
+        (void)decode(R"({"success":true,"userNo":1,"nickname":"n","button":4,"records":[]})", decodeScores), JsonError);
+    const Scores scores
+        = decode(R"({"success":true,"userNo":9007199254740993,"nickname":"n","button":4,"count":2,"records":[
         {"title":2,"pattern":"HD","level":9,"score":98.0,"maxCombo":false},
         {"title":1,"pattern":"NM","level":3,"score":99.0,"maxCombo":true}]})",
-        decodeScores);
+            decodeScores);
     EXPECT_EQ(scores.userNo, 9007199254740993);
     ASSERT_EQ(scores.records.size(), 2U);
     EXPECT_EQ(scores.records[0].key(), "2:HD");
@@ -63,8 +66,10 @@ TEST(ScoresJson, NeedsCountAndKeepsRecordOrder)
 
 TEST(DjClassJson, KeepsTheCaseOfMaxDjPower)
 {
-    const DjClass dj = decode(R"({"success":true,"userNo":3,"nickname":"n","djPowerSum":8000.5,"djPowerConversion":9123.4,
-        "djClass":"SUPERSTAR I","maxDjpower":1.0})", decodeDjClass);
+    const DjClass dj
+        = decode(R"({"success":true,"userNo":3,"nickname":"n","djPowerSum":8000.5,"djPowerConversion":9123.4,
+        "djClass":"SUPERSTAR I","maxDjpower":1.0})",
+            decodeDjClass);
     EXPECT_FALSE(dj.maxDjPower);
     const DjClass withMax{true, 3, "n", 8000.5, 9123.4, "SUPERSTAR I", 8769.2};
     EXPECT_EQ(encode(withMax, encodeDjClass),
@@ -73,19 +78,22 @@ TEST(DjClassJson, KeepsTheCaseOfMaxDjPower)
 
 TEST(TierJson, NicknameAndNextAreOptionalButANextTierNeedsAName)
 {
-    const Tier tier = decode(R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000}})", decodeTier);
+    const Tier tier = decode(
+        R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000}})", decodeTier);
     EXPECT_FALSE(tier.nickname);
     EXPECT_FALSE(tier.next);
     EXPECT_EQ(tier.tier, (TierName{"Gold III", 5000.0, std::nullopt}));
-    EXPECT_EQ(encode(tier, encodeTier), R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000.0}})");
-    EXPECT_THROW(
-        (void)decode(R"({"success":true,"userNo":3,"tierPoint":1,"tier":{"name":"G","rating":1},"next":{}})", decodeTier),
+    EXPECT_EQ(encode(tier, encodeTier),
+        R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000.0}})");
+    EXPECT_THROW((void)decode(R"({"success":true,"userNo":3,"tierPoint":1,"tier":{"name":"G","rating":1},"next":{}})",
+                     decodeTier),
         JsonError);
 }
 
 TEST(IdentityJson, NeedsAllThreeKeys)
 {
-    EXPECT_EQ(decode(R"({"success":true,"userNo":77,"nickname":"테스터"})", decodeIdentity), (Identity{true, 77, "테스터"}));
+    EXPECT_EQ(
+        decode(R"({"success":true,"userNo":77,"nickname":"테스터"})", decodeIdentity), (Identity{true, 77, "테스터"}));
     EXPECT_THROW((void)decode(R"({"success":true,"userNo":77})", decodeIdentity), JsonError);
 }
 

@@ -1,6 +1,6 @@
+#include "djmax/domain/PlayerRadar.h"
 #include "core/Failure.h"
 #include "djmax/domain/Catalog.h"
-#include "djmax/domain/PlayerRadar.h"
 #include "djmax/domain/RadarAxes.h"
 #include "djmax/domain/RadarData.h"
 #include "djmax/domain/TheoreticalDjPower.h"
@@ -21,7 +21,7 @@ struct PowerCase {
     double expected;
 };
 
-class TheoreticalDjPowerTest : public ::testing::TestWithParam<PowerCase> {};
+class TheoreticalDjPowerTest : public ::testing::TestWithParam<PowerCase> { };
 
 TEST_P(TheoreticalDjPowerTest, MatchesTheTable)
 {
@@ -88,8 +88,7 @@ protected:
     // Song 1: BASIC, HD 10 and SC 10 with features; song 2: NEW, NM 10; song 3: its radar
     // data predates a level change; song 4: an entry without values.
     Catalog catalog{{song(1, false, {{"4B", {{"HD", Pattern{10}}, {"SC", Pattern{10}}}}}),
-                        song(2, true, {{"4B", {{"NM", Pattern{10}}}}}),
-                        song(3, false, {{"4B", {{"MX", Pattern{11}}}}}),
+                        song(2, true, {{"4B", {{"NM", Pattern{10}}}}}), song(3, false, {{"4B", {{"MX", Pattern{11}}}}}),
                         song(4, false, {{"4B", {{"MX", Pattern{12}}}}})},
         {}, 0};
     RadarData radar;
@@ -188,7 +187,8 @@ TEST(PlayerRadarRealistic, StaysWithinTheMaximumForTheGeneratedPlayer)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
     for (const std::int32_t mode : {4, 5, 6, 8}) {
-        const PlayerRadar result = playerRadar(fixture.catalog, fixture.radar, fixture.snapshot(mode).scores.records, mode);
+        const PlayerRadar result
+            = playerRadar(fixture.catalog, fixture.radar, fixture.snapshot(mode).scores.records, mode);
         EXPECT_GT(result.charts, 0);
         for (const PlayerRadarAxis& a : result.axes) {
             EXPECT_LE(a.value, a.max) << mode << " " << a.axis;

@@ -1,6 +1,6 @@
+#include "djmax/domain/RadarJson.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
-#include "djmax/domain/RadarJson.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ TEST(RadarDataJson, AnEmptyObjectIsTheDefaultDocument)
 
 TEST(RadarDataJson, ChartsKeepTheirOrderAndValues)
 {
-    const RadarData radar =
-        decode(R"({"fetchedAt":"2025-05-20","charts":{"12:6:SC":{"level":13,"values":{"트릴":3,"연타":0}},"1:4:NM":{"level":2,"values":{}}}})",
-            decodeRadarData);
+    const RadarData radar = decode(
+        R"({"fetchedAt":"2025-05-20","charts":{"12:6:SC":{"level":13,"values":{"트릴":3,"연타":0}},"1:4:NM":{"level":2,"values":{}}}})",
+        decodeRadarData);
     EXPECT_EQ(radar.source, "Hangibot");
     EXPECT_EQ(radar.charts.begin()->first, "12:6:SC");
     EXPECT_EQ(radar.charts.find("12:6:SC")->values.begin()->first, "트릴");

@@ -91,8 +91,8 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
         for (std::int32_t radius = 2; radius <= 4; ++radius) {
             n.clear();
             for (const Record& p : charts) {
-                if ((p.pattern == "SC") != (c.pattern == "SC") || !p.floor || &p == &c || p.score < 90
-                    || p.score > 100 || !known(p)) {
+                if ((p.pattern == "SC") != (c.pattern == "SC") || !p.floor || &p == &c || p.score < 90 || p.score > 100
+                    || !known(p)) {
                     continue;
                 }
                 const std::int32_t dist = std::abs(rankOf(p) - candRank);
@@ -167,9 +167,9 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
         const double q70 = weightedQuantile(scores, 0.7);
         std::map<std::uint64_t, const Record*> byScore;
         for (const Record& p : charts) {
-            if (&p == &c || !p.maxDjpower || std::abs(*p.maxDjpower - *c.maxDjpower) > 0.0001
-                || !(p.score > c.score) || p.score > q60 || p.score > q70 || p.score - c.score > reach || !p.djpower
-                || *p.djpower < 0 || *p.djpower > *c.maxDjpower + 0.0001) {
+            if (&p == &c || !p.maxDjpower || std::abs(*p.maxDjpower - *c.maxDjpower) > 0.0001 || !(p.score > c.score)
+                || p.score > q60 || p.score > q70 || p.score - c.score > reach || !p.djpower || *p.djpower < 0
+                || *p.djpower > *c.maxDjpower + 0.0001) {
                 continue;
             }
             const Record*& kept = byScore[canonicalBits(p.score)];
@@ -181,7 +181,8 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
         for (const auto& [bits, r] : byScore) {
             references.push_back(r);
         }
-        std::sort(references.begin(), references.end(), [](const Record* x, const Record* y) { return x->score < y->score; });
+        std::sort(
+            references.begin(), references.end(), [](const Record* x, const Record* y) { return x->score < y->score; });
         const double certainty = std::clamp(0.15 * (1 - scale / 1.5), 0.0, 0.15);
         const double spread = std::max(q60 - med + 0.15, 0.15);
         const double evidence = 0.1 * (0.65 * std::min(gap * 0.5, 1.0) + 0.35 * std::min(z * 0.25, 1.0));
@@ -207,14 +208,16 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
             if (s1 < 2.5) {
                 continue;
             }
-            const bool confirmed = effectiveSampleSize(recent) >= 3 && weightedQuantile(recentScores, 0.5) >= c.score + 0.15;
+            const bool confirmed
+                = effectiveSampleSize(recent) >= 3 && weightedQuantile(recentScores, 0.5) >= c.score + 0.15;
             const double p = std::clamp(1 - std::max(f->score - med, 0.0) / spread, 0.0, 1.0);
             const double fit = (confirmed ? 1.0 : 0.9)
                 * (certainty + 0.2 * std::min(s1 / 7, 1.0) + 0.4 * (1 - (f->score - c.score) / reach) + 0.25 * p);
             if (fit < 0.6) {
                 continue;
             }
-            const double rankScore = evidence + 0.85 * fit + 0.05 * std::log(1 + std::min(gain, 5.0)) / std::log(6.0) - penalty;
+            const double rankScore
+                = evidence + 0.85 * fit + 0.05 * std::log(1 + std::min(gain, 5.0)) / std::log(6.0) - penalty;
             if (!best || rankScore > best->rankScore) {
                 best = Recommendation{c, f->score, *f->djpower, gain, confirmed && fit >= 0.8 && scale <= band, fit,
                     rankScore, s, inside};
@@ -235,9 +238,10 @@ TEST(RecommendOracle, TheLibraryAgreesWithAPlainReadingOfTheRules)
     const auto& fixture = testing_support::DjmaxFixture::shared();
     for (const Snapshot& snapshot : fixture.snapshots) {
         const std::int32_t button = snapshot.scores.button;
-        const std::vector<Recommendation> expected = oracle(snapshot.scores.records, button, fixture.events, fixture.kNow);
-        const RecommendationResult actual =
-            recommend(snapshot.scores.records, button, fixture.events, fixture.kNow, kNoLimit, [] {});
+        const std::vector<Recommendation> expected
+            = oracle(snapshot.scores.records, button, fixture.events, fixture.kNow);
+        const RecommendationResult actual
+            = recommend(snapshot.scores.records, button, fixture.events, fixture.kNow, kNoLimit, [] {});
         EXPECT_FALSE(expected.empty()) << button;
         EXPECT_EQ(actual.items, expected) << button;
     }

@@ -1,6 +1,6 @@
 #include "djmax/domain/Recommend.h"
-#include "djmax/domain/WeightedStatistics.h"
 #include "RecommendationScenario.h"
+#include "djmax/domain/WeightedStatistics.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +149,8 @@ TEST(RecommendNeighbourhood, GrowsUntilItHoldsSevenEffectiveSamples)
     const RecommendationResult result = run(records);
     ASSERT_EQ(result.items.size(), 1U);
     EXPECT_EQ(result.items[0].record.title, 1);
-    EXPECT_EQ(result.items[0].effectiveSamples, effectiveSampleSize(std::vector<double>{1, 1, 1, one, one, one, one, three, three}));
+    EXPECT_EQ(result.items[0].effectiveSamples,
+        effectiveSampleSize(std::vector<double>{1, 1, 1, one, one, one, one, three, three}));
 }
 
 TEST(RecommendNeighbourhood, TooFewSimilarScoresGiveTheirOwnMessage)
@@ -178,7 +179,7 @@ struct EventCase {
     double penalty;
 };
 
-class RecommendEvents : public ::testing::TestWithParam<EventCase> {};
+class RecommendEvents : public ::testing::TestWithParam<EventCase> { };
 
 TEST_P(RecommendEvents, HoldBackThenPenaliseRecentRecommendations)
 {
@@ -210,8 +211,8 @@ TEST(RecommendEventsScope, EventsOfAnotherKeyModeOrFromTheFutureChangeNothing)
 /// Three equal candidates: two charts of song 1 and one of song 3.
 std::vector<Record> threeCandidates()
 {
-    std::vector<Record> records{candidate(1, "MX"), candidate(1, "NM"), candidate(3, "MX"),
-        chart(2, "MX", 100, 95.2, 41.0, 50.0)};
+    std::vector<Record> records{
+        candidate(1, "MX"), candidate(1, "NM"), candidate(3, "MX"), chart(2, "MX", 100, 95.2, 41.0, 50.0)};
     for (Record& r : neighbours()) {
         records.push_back(std::move(r));
     }
@@ -246,7 +247,10 @@ TEST(RecommendOrder, ALimitOfZeroGivesNoItemsButKeepsTheMessage)
 }
 
 struct Cancelled : std::runtime_error {
-    Cancelled() : std::runtime_error("cancelled") {}
+    Cancelled()
+        : std::runtime_error("cancelled")
+    {
+    }
 };
 
 TEST(RecommendCancellation, StopsAtTheFirstChartButNotBeforeTheDataCheck)
@@ -266,8 +270,8 @@ TEST(RecommendRealistic, RanksTheGeneratedPlayersChartsWithinTheirBounds)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
     const Snapshot& snapshot = fixture.snapshot(4);
-    const RecommendationResult all =
-        recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, kNoLimit, kNever);
+    const RecommendationResult all
+        = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, kNoLimit, kNever);
     ASSERT_FALSE(all.items.empty());
     std::set<std::string> keys;
     for (std::size_t i = 0; i < all.items.size(); ++i) {
@@ -281,11 +285,11 @@ TEST(RecommendRealistic, RanksTheGeneratedPlayersChartsWithinTheirBounds)
         EXPECT_TRUE(!item.safe || item.fit >= 0.8);
         if (i > 0) {
             const Recommendation& previous = all.items[i - 1];
-            EXPECT_TRUE(previous.safe > item.safe || (previous.safe == item.safe && previous.rankScore >= item.rankScore));
+            EXPECT_TRUE(
+                previous.safe > item.safe || (previous.safe == item.safe && previous.rankScore >= item.rankScore));
         }
     }
-    const RecommendationResult eleven =
-        recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, 11, kNever);
+    const RecommendationResult eleven = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, 11, kNever);
     EXPECT_EQ(eleven.items.size(), std::min<std::size_t>(11, all.items.size()));
     for (const Recommendation& item : eleven.items) {
         EXPECT_TRUE(keys.contains(item.record.key()));

@@ -12,8 +12,8 @@ namespace djmax::scenario {
 inline constexpr std::int64_t kNow = 1717200000000;
 inline constexpr std::int64_t kDay = 86400000;
 
-inline Record chart(std::int32_t title, std::string pattern, std::int32_t floor, double score, double djpower,
-    double maxDjpower)
+inline Record chart(
+    std::int32_t title, std::string pattern, std::int32_t floor, double score, double djpower, double maxDjpower)
 {
     Record r;
     r.title = title;

@@ -24,7 +24,7 @@ struct Accepted {
     std::int64_t expected;
 };
 
-class UpdatedMillisAccepted : public ::testing::TestWithParam<Accepted> {};
+class UpdatedMillisAccepted : public ::testing::TestWithParam<Accepted> { };
 
 TEST_P(UpdatedMillisAccepted, ReadsTheInstant)
 {
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, UpdatedMillisAccepted,
         Accepted{"+10000-01-01T00:00:00Z", 253402300800000}, Accepted{"-0001-01-01T00:00:00Z", -62198755200000},
         Accepted{"2024-01-02T03:04:05+18:00", kBase - 18 * 3600000LL}));
 
-class UpdatedMillisRefused : public ::testing::TestWithParam<const char*> {};
+class UpdatedMillisRefused : public ::testing::TestWithParam<const char*> { };
 
 TEST_P(UpdatedMillisRefused, GivesNothing)
 {

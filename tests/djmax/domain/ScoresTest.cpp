@@ -1,5 +1,5 @@
-#include "core/Failure.h"
 #include "djmax/domain/Scores.h"
+#include "core/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ struct Breach {
     const char* expected;
 };
 
-class ScoresCheckedTest : public ::testing::TestWithParam<Breach> {};
+class ScoresCheckedTest : public ::testing::TestWithParam<Breach> { };
 
 TEST_P(ScoresCheckedTest, ReportsTheBreach)
 {

@@ -1,6 +1,6 @@
+#include "djmax/domain/SnapshotJson.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
-#include "djmax/domain/SnapshotJson.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ TEST(SnapshotJson, WithoutDjClassAndTierHoldsOnlyScoresAndTime)
     EXPECT_EQ(encode(snapshot, encodeSnapshot),
         R"({"scores":{"success":true,"userNo":5,"nickname":"n","button":8,"count":0,"records":[]},"queriedAt":1700000000000})");
     const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
-    EXPECT_EQ(encode(point, encodeCurveSnapshot), R"({"userNo":5,"button":8,"accuracies":{},"queriedAt":1700000000000})");
+    EXPECT_EQ(
+        encode(point, encodeCurveSnapshot), R"({"userNo":5,"button":8,"accuracies":{},"queriedAt":1700000000000})");
 }
 
 TEST(SnapshotJson, TheGeneratedSnapshotsSurviveARoundTrip)

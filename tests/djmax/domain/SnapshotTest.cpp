@@ -27,7 +27,8 @@ Snapshot snapshotOf(std::vector<Record> records, std::optional<DjClass> djClass 
 TEST(ToCurveSnapshot, CarriesPlayerModeConversionScoresAndTime)
 {
     const DjClass dj{true, 77, "nick", 9000.0, 10000.5, "THE MASTER I", std::nullopt};
-    const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 99.5), record(2, "SC", 97.25)}, dj));
+    const CurveSnapshot point
+        = Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 99.5), record(2, "SC", 97.25)}, dj));
     EXPECT_EQ(point.userNo, 77);
     EXPECT_EQ(point.button, 6);
     // Copied as it is, above 10000 included: agreement is not this record's business.
@@ -46,8 +47,8 @@ TEST(ToCurveSnapshot, HasNoConversionWithoutDjClassAndNoAccuraciesWithoutRecords
 
 TEST(ToCurveSnapshot, ARepeatedKeyKeepsItsFirstPlaceWithTheLaterScore)
 {
-    const CurveSnapshot point =
-        Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 90.0), record(2, "HD", 91.0), record(1, "NM", 92.0)}));
+    const CurveSnapshot point
+        = Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 90.0), record(2, "HD", 91.0), record(1, "NM", 92.0)}));
     const std::vector<std::pair<std::string, double>> expected{{"1:NM", 92.0}, {"2:HD", 91.0}};
     EXPECT_EQ(std::vector(point.accuracies.begin(), point.accuracies.end()), expected);
 }
@@ -60,7 +61,8 @@ TEST(CurveSnapshotEquality, IgnoresTheOrderOfAccuraciesButNotTheSignOfZero)
     EXPECT_EQ(a.hashCode(), b.hashCode());
     CurveSnapshot c{1, 4, std::nullopt, {{"1:NM", 90.0}, {"2:HD", -0.0}}, 5};
     EXPECT_NE(a, c);
-    EXPECT_EQ(a.toString(), "CurveSnapshot(userNo=1, button=4, conversion=null, accuracies={1:NM=90.0, 2:HD=0.0}, queriedAt=5)");
+    EXPECT_EQ(a.toString(),
+        "CurveSnapshot(userNo=1, button=4, conversion=null, accuracies={1:NM=90.0, 2:HD=0.0}, queriedAt=5)");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/Failure.h"
 #include "djmax/domain/WeightedStatistics.h"
+#include "core/Failure.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct QuantileCase {
     double expected;
 };
 
-class WeightedQuantileTest : public ::testing::TestWithParam<QuantileCase> {};
+class WeightedQuantileTest : public ::testing::TestWithParam<QuantileCase> { };
 
 TEST_P(WeightedQuantileTest, ReturnsTheFirstValueWhoseRunningWeightReachesTheThreshold)
 {
