@@ -43,7 +43,7 @@ protected:
     void makeFile(const std::string& sql) const
     {
         SqliteConnection raw(path_, SqliteConnection::Access::ReadWrite);
-        raw.execute(sql);
+        raw.execute("BEGIN;" + sql + "COMMIT;");
     }
 
     [[nodiscard]] core::Bytes fileBytes() const { return core::AtomicDataFile(path_).read(); }

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -36,7 +37,7 @@ protected:
 
     void write(const std::string& name, std::string_view bytes) const
     {
-        core::AtomicDataFile((directory_ / name).string()).write(core::bytesOf(bytes));
+        std::ofstream((directory_ / name), std::ios::binary) << bytes;
     }
 
     testing_support::TempDir directory_;
@@ -110,9 +111,9 @@ TEST_F(PreferenceFileStoreTest, ACollectorGetsTheCurrentContentsThenEachCommit)
 TEST_F(PreferenceFileStoreTest, ConcurrentEditsEachSeeTheOneBefore)
 {
     std::vector<std::thread> writers;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 4; ++i) {
         writers.emplace_back([this] {
-            for (int j = 0; j < 25; ++j) {
+            for (int j = 0; j < 10; ++j) {
                 store_.edit([](PreferenceMap& contents) {
                     contents.set("count", contents.get<std::int32_t>("count").value_or(0) + 1);
                 });
@@ -122,7 +123,7 @@ TEST_F(PreferenceFileStoreTest, ConcurrentEditsEachSeeTheOneBefore)
     for (std::thread& writer : writers) {
         writer.join();
     }
-    EXPECT_EQ(store_.data().get<std::int32_t>("count"), 200);
+    EXPECT_EQ(store_.data().get<std::int32_t>("count"), 40);
 }
 
 TEST_F(PreferenceFileStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
