@@ -45,7 +45,8 @@ void drawEmblem(QPainter& p, const QRectF& box, const Achievement& kind)
     if (side >= 128) {
         drawFittedText(p, QRectF(face.left(), face.top() + side * 0.2, face.width(), side * 0.36),
             QString::fromLatin1(kind.initials), textFont(static_cast<int>(side * 0.34)));
-        drawFittedText(p, QRectF(face.left() + side * 0.12, face.top() + side * 0.54, face.width() - side * 0.24, side * 0.14),
+        drawFittedText(p,
+            QRectF(face.left() + side * 0.12, face.top() + side * 0.54, face.width() - side * 0.24, side * 0.14),
             QString::fromLatin1(kind.label), textFont(static_cast<int>(side * 0.09)));
     } else {
         drawFittedText(p, face, QString::fromLatin1(kind.initials), textFont(static_cast<int>(side * 0.42)));
@@ -68,7 +69,8 @@ QImage banner(const Achievement& kind)
     p.setPen(QColor(255, 255, 255, 235));
     p.setFont(textFont(44, true, true));
     const QRectF cut = kind.chipCut;
-    p.drawText(QRectF(40, 56, cut.left() - 64, 112), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(kind.label));
+    p.drawText(
+        QRectF(40, 56, cut.left() - 64, 112), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(kind.label));
     drawEmblem(p, cut, kind);
     return canvas.finish();
 }

@@ -51,8 +51,8 @@ void ArtOutput::webp(const std::filesystem::path& relative, const QImage& image,
     const std::filesystem::path target = prepare(relative);
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     std::uint8_t* encoded = nullptr;
-    const std::size_t size = WebPEncodeRGBA(rgba.constBits(), rgba.width(), rgba.height(),
-        static_cast<int>(rgba.bytesPerLine()), quality, &encoded);
+    const std::size_t size = WebPEncodeRGBA(
+        rgba.constBits(), rgba.width(), rgba.height(), static_cast<int>(rgba.bytesPerLine()), quality, &encoded);
     if (size == 0) {
         throw std::runtime_error("cannot encode " + target.string());
     }
@@ -102,7 +102,8 @@ QColor shade(const QColor& color, double amount)
     const QColor hsl = color.toHsl();
     const double lightness = hsl.lightnessF();
     const double moved = amount >= 0 ? lightness + (1.0 - lightness) * amount : lightness * (1.0 + amount);
-    return QColor::fromHslF(std::max(0.0F, hsl.hslHueF()), hsl.hslSaturationF(), std::clamp(moved, 0.0, 1.0), color.alphaF());
+    return QColor::fromHslF(
+        std::max(0.0F, hsl.hslHueF()), hsl.hslSaturationF(), std::clamp(moved, 0.0, 1.0), color.alphaF());
 }
 
 } // namespace artgen

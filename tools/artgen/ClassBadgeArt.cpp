@@ -111,14 +111,16 @@ QImage badge(const ClassFamily& family, int rank, int stage)
     }
 
     const bool lord = std::string_view(family.stem) == "lord";
-    QPainterPath outer = lord ? polygon(centre, 100, 12, -std::numbers::pi / 2) : polygon(centre, 96, 6, -std::numbers::pi / 2);
+    QPainterPath outer
+        = lord ? polygon(centre, 100, 12, -std::numbers::pi / 2) : polygon(centre, 96, 6, -std::numbers::pi / 2);
     QRadialGradient fill(centre - QPointF(24, 30), 130);
     fill.setColorAt(0, shade(base, 0.45));
     fill.setColorAt(0.6, base);
     fill.setColorAt(1, shade(base, -0.45));
     if (lord) {
         QLinearGradient rainbow(QPointF(20, 20), QPointF(236, 200));
-        const std::array<QRgb, 7> colors{0xFFFF8794, 0xFFEFB965, 0xFFB4E778, 0xFF66DFBF, 0xFF7CC7FF, 0xFFB29AFF, 0xFFF19EE0};
+        const std::array<QRgb, 7> colors{
+            0xFFFF8794, 0xFFEFB965, 0xFFB4E778, 0xFF66DFBF, 0xFF7CC7FF, 0xFFB29AFF, 0xFFF19EE0};
         for (std::size_t i = 0; i < colors.size(); ++i) {
             rainbow.setColorAt(static_cast<double>(i) / (colors.size() - 1), QColor::fromRgb(colors[i]));
         }
@@ -162,7 +164,8 @@ void drawClassBadges(ArtOutput& out)
     for (std::size_t rank = 0; rank < kClassFamilies.size(); ++rank) {
         const ClassFamily& family = kClassFamilies[rank];
         for (int stage = 1; stage <= family.stages; ++stage) {
-            const std::string name = std::string("drawable/class_") + family.stem + "_" + std::to_string(stage) + ".png";
+            const std::string name
+                = std::string("drawable/class_") + family.stem + "_" + std::to_string(stage) + ".png";
             out.png(name, badge(family, static_cast<int>(rank), stage));
         }
     }

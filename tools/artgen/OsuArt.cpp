@@ -150,8 +150,8 @@ void drawOsuArt(ArtOutput& out)
     out.png("osu/drawable/osu_mode_taiko.png", rulesetTaiko());
     out.png("osu/drawable/osu_mode_catch.png", rulesetCatch());
     out.png("osu/drawable/osu_mode_mania.png", rulesetMania());
-    const std::array<const char*, 25> acronyms{"AC", "AP", "AT", "CL", "DA", "DC", "DT", "EZ", "FI", "FL", "HD", "HR", "HT",
-        "MR", "NC", "NF", "PF", "RD", "RX", "SD", "SO", "TP", "V2", "WD", "WU"};
+    const std::array<const char*, 25> acronyms{"AC", "AP", "AT", "CL", "DA", "DC", "DT", "EZ", "FI", "FL", "HD", "HR",
+        "HT", "MR", "NC", "NF", "PF", "RD", "RX", "SD", "SO", "TP", "V2", "WD", "WU"};
     for (const char* acronym : acronyms) {
         std::string stem(acronym);
         for (char& c : stem) {

@@ -65,7 +65,8 @@ void appendSongRows(std::vector<CatalogChange>& rows, const Song& before, const 
         for (const std::string_view difficulty : unionKeys(oldCharts, newCharts)) {
             const Pattern* oldChart = oldCharts.find(difficulty);
             const Pattern* newChart = newCharts.find(difficulty);
-            const bool unchanged = oldChart == nullptr ? newChart == nullptr : newChart != nullptr && *oldChart == *newChart;
+            const bool unchanged
+                = oldChart == nullptr ? newChart == nullptr : newChart != nullptr && *oldChart == *newChart;
             if (!unchanged) {
                 std::string label(mode);
                 label.append(" ").append(difficulty);
@@ -105,14 +106,16 @@ std::vector<CatalogChange> catalogChanges(const Catalog& previous, const Catalog
         currentTitles.insert(song.title);
         const auto found = previousByTitle.find(song.title);
         if (found == previousByTitle.end()) {
-            rows.push_back(CatalogChange{song.title, std::string(LABEL_SONG_ADDED), std::string(NO_VALUE), song.name, at});
+            rows.push_back(
+                CatalogChange{song.title, std::string(LABEL_SONG_ADDED), std::string(NO_VALUE), song.name, at});
         } else {
             appendSongRows(rows, *found->second, song, at);
         }
     }
     for (const Song& song : previous.songs) {
         if (!currentTitles.contains(song.title)) {
-            rows.push_back(CatalogChange{song.title, std::string(LABEL_SONG_REMOVED), song.name, std::string(NO_VALUE), at});
+            rows.push_back(
+                CatalogChange{song.title, std::string(LABEL_SONG_REMOVED), song.name, std::string(NO_VALUE), at});
         }
     }
     return rows;

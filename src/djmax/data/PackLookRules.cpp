@@ -46,8 +46,8 @@ bool isValidGradient(const core::text::Regex& colorText, const PackGradient& gra
     return true;
 }
 
-bool isValidPackEntry(const core::text::Regex& colorText, const core::text::Regex& packId, std::string_view id,
-    const PackLook& look)
+bool isValidPackEntry(
+    const core::text::Regex& colorText, const core::text::Regex& packId, std::string_view id, const PackLook& look)
 {
     return packId.matches(id) && colorText.matches(look.textColor) && isValidGradient(colorText, look.fill())
         && (!look.border || isValidGradient(colorText, *look.border))

@@ -23,7 +23,7 @@ inline constexpr std::string_view PACK_ID_PATTERN = "[A-Za-z0-9_-]{1,40}";
 
 /// The look rule for one pack entry: the pack id, the label colour, the fill, and the outline
 /// and label gradients when present. `packId` is the compiled PACK_ID_PATTERN.
-[[nodiscard]] bool isValidPackEntry(const core::text::Regex& colorText, const core::text::Regex& packId,
-    std::string_view id, const PackLook& look);
+[[nodiscard]] bool isValidPackEntry(
+    const core::text::Regex& colorText, const core::text::Regex& packId, std::string_view id, const PackLook& look);
 
 } // namespace djmax

@@ -41,8 +41,8 @@ TEST(CatalogChangesTest, EqualCatalogsWithUniqueTitlesGiveNoRows)
 TEST(CatalogChangesTest, EmptySidesListEverySongAsAddedOrRemovedInTheirOrder)
 {
     const Catalog some = catalog({song(9, "Nine"), song(3, "Three")}, 55);
-    EXPECT_THAT(rows(catalogChanges(catalog({}), some)),
-        testing::ElementsAre("9|新增曲目|—|Nine|55", "3|新增曲目|—|Three|55"));
+    EXPECT_THAT(
+        rows(catalogChanges(catalog({}), some)), testing::ElementsAre("9|新增曲目|—|Nine|55", "3|新增曲目|—|Three|55"));
     EXPECT_THAT(rows(catalogChanges(some, catalog({}, 0))),
         testing::ElementsAre("9|曲目移出目录|Nine|—|0", "3|曲目移出目录|Three|—|0"));
 }
@@ -50,10 +50,11 @@ TEST(CatalogChangesTest, EmptySidesListEverySongAsAddedOrRemovedInTheirOrder)
 TEST(CatalogChangesTest, SongFieldsComeInPackNameComposerGroupOrderBeforeCharts)
 {
     const Catalog before = catalog({song(7, "Old", {{"4B", Charts{{"NM", Pattern{2}}}}}, "P1", false, "Ann")});
-    const Catalog after = catalog({song(7, "New", {{"4B", Charts{{"NM", Pattern{2}}, {"HD", Pattern{6}}}}}, "P2", true, "Bea")});
+    const Catalog after
+        = catalog({song(7, "New", {{"4B", Charts{{"NM", Pattern{2}}, {"HD", Pattern{6}}}}}, "P2", true, "Bea")});
     EXPECT_THAT(rows(catalogChanges(before, after)),
-        testing::ElementsAre("7|曲包|P1|P2|1700", "7|曲名|Old|New|1700", "7|作曲家|Ann|Bea|1700", "7|分组|BASIC|NEW|1700",
-            "7|4B HD|—|Lv.6|1700"));
+        testing::ElementsAre("7|曲包|P1|P2|1700", "7|曲名|Old|New|1700", "7|作曲家|Ann|Bea|1700",
+            "7|分组|BASIC|NEW|1700", "7|4B HD|—|Lv.6|1700"));
 }
 
 TEST(CatalogChangesTest, ChartTextsShowLevelAndFloorLabel)
@@ -88,9 +89,11 @@ TEST(CatalogChangesTest, KeyModesOnOneSideListEveryDifficultyAgainstTheDash)
 
 TEST(CatalogChangesTest, ChartRowsFollowThePreviousKeyOrderThenTheNewKeys)
 {
-    const Catalog before = catalog({song(1, "A", {{"6B", Charts{{"MX", Pattern{9}}, {"NM", Pattern{2}}}}, {"4B", Charts{{"NM", Pattern{1}}}}})});
+    const Catalog before = catalog(
+        {song(1, "A", {{"6B", Charts{{"MX", Pattern{9}}, {"NM", Pattern{2}}}}, {"4B", Charts{{"NM", Pattern{1}}}}})});
     const Catalog after = catalog({song(1, "A",
-        {{"4B", Charts{{"HD", Pattern{5}}, {"NM", Pattern{2}}}}, {"5B", Charts{{"NM", Pattern{3}}}}, {"6B", Charts{{"NM", Pattern{3}}, {"MX", Pattern{10}}}}})});
+        {{"4B", Charts{{"HD", Pattern{5}}, {"NM", Pattern{2}}}}, {"5B", Charts{{"NM", Pattern{3}}}},
+            {"6B", Charts{{"NM", Pattern{3}}, {"MX", Pattern{10}}}}})});
     EXPECT_THAT(rows(catalogChanges(before, after)),
         testing::ElementsAre("1|6B MX|Lv.9|Lv.10|1700", "1|6B NM|Lv.2|Lv.3|1700", "1|4B NM|Lv.1|Lv.2|1700",
             "1|4B HD|—|Lv.5|1700", "1|5B NM|—|Lv.3|1700"));
@@ -122,7 +125,8 @@ TEST(CatalogChangesTest, TextsCompareExactly)
 {
     const Catalog before = catalog({song(1, "Name", {}, "R", false, "dj")});
     const Catalog after = catalog({song(1, "Name ", {}, "R", false, "DJ")});
-    EXPECT_THAT(rows(catalogChanges(before, after)), testing::ElementsAre("1|曲名|Name|Name |1700", "1|作曲家|dj|DJ|1700"));
+    EXPECT_THAT(
+        rows(catalogChanges(before, after)), testing::ElementsAre("1|曲名|Name|Name |1700", "1|作曲家|dj|DJ|1700"));
 }
 
 } // namespace

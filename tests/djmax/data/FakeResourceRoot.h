@@ -12,7 +12,10 @@ namespace djmax {
 /// Shipped files held in memory, for tests that need a resource directory of their own.
 class FakeResourceRoot final : public ResourceRoot {
 public:
-    void put(std::string name, std::string_view content) { files_[std::move(name)] = core::Bytes(content.begin(), content.end()); }
+    void put(std::string name, std::string_view content)
+    {
+        files_[std::move(name)] = core::Bytes(content.begin(), content.end());
+    }
 
     [[nodiscard]] core::Bytes read(std::string_view relativePath) const override
     {

@@ -51,8 +51,9 @@ TEST(PackLookTest, EveryFieldRoundTripsInDeclarationOrder)
 
 TEST(PackLookTest, MissingColorsOrWrongTypesDoNotDecode)
 {
-    for (const char* json : {R"({"textColor":"#ffffff"})", R"({"colors":"#ffffff"})", R"({"colors":["#fff"],"angle":"90"})",
-             R"({"colors":["#ffffff"],"textColor":null})", R"({"colors":["#ffffff"],"border":{"stops":[0]}})"}) {
+    for (const char* json :
+        {R"({"textColor":"#ffffff"})", R"({"colors":"#ffffff"})", R"({"colors":["#fff"],"angle":"90"})",
+            R"({"colors":["#ffffff"],"textColor":null})", R"({"colors":["#ffffff"],"border":{"stops":[0]}})"}) {
         EXPECT_THROW(look(json), core::json::JsonError) << json;
     }
 }

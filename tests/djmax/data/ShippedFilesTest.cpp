@@ -43,7 +43,8 @@ TEST(ShippedFilesTest, DrawablesKnowTheirIdentityAndFile)
     EXPECT_EQ(drawables::class_prodj_1.id(), "drawable:class_prodj_1");
     EXPECT_EQ(drawables::class_prodj_1.path(), "drawable/class_prodj_1.png");
     EXPECT_EQ(drawables::card_djmax_keyart.path(), "drawable/card_djmax_keyart.webp");
-    for (const DrawableResource* vector : {&drawables::bilibili_vector, &drawables::ic_pass_notice, &drawables::youtube_vector}) {
+    for (const DrawableResource* vector :
+        {&drawables::bilibili_vector, &drawables::ic_pass_notice, &drawables::youtube_vector}) {
         EXPECT_EQ(vector->extension, ".xml") << vector->name;
     }
     EXPECT_EQ(drawables::ALL.front(), &drawables::achievement_mc);
@@ -59,7 +60,8 @@ TEST(ShippedFilesTest, BundledTextReadsWholeFilesBelowTheResourceDirectory)
 
 TEST(ShippedFilesTest, AMissingFileFailsWithItsPath)
 {
-    for (const char* name : {"nothing.json", "licenses", "../CMakeLists.txt", "/etc/hostname", "licenses//Apache-2.0.txt"}) {
+    for (const char* name :
+        {"nothing.json", "licenses", "../CMakeLists.txt", "/etc/hostname", "licenses//Apache-2.0.txt"}) {
         try {
             (void)bundledText(shipped(), name);
             ADD_FAILURE() << name;
@@ -84,7 +86,8 @@ TEST(ShippedFilesTest, TheEnvironmentOverridesTheResourceDirectory)
     ::setenv("SCORVANE_RESOURCES", "/opt/scorvane/resources", 1);
     EXPECT_EQ(DirectoryResourceRoot::defaultDirectory(), "/opt/scorvane/resources");
     ::setenv("SCORVANE_RESOURCES", "", 1);
-    EXPECT_TRUE(std::filesystem::is_regular_file(DirectoryResourceRoot(DirectoryResourceRoot::defaultDirectory()).pathOf("songs.json")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(
+        DirectoryResourceRoot(DirectoryResourceRoot::defaultDirectory()).pathOf("songs.json")));
     if (before != nullptr) {
         ::setenv("SCORVANE_RESOURCES", saved.c_str(), 1);
     } else {
@@ -94,8 +97,8 @@ TEST(ShippedFilesTest, TheEnvironmentOverridesTheResourceDirectory)
 
 TEST(ShippedFilesTest, TheLegalNoticesAreShipped)
 {
-    for (const char* name : {"tarn-Wick-MIT.txt", "THIRD-PARTY-NOTICES.txt", "Apache-2.0.txt", "Protobuf-BSD-3-Clause.txt",
-             "Scorvane-artgen-MIT.txt"}) {
+    for (const char* name : {"tarn-Wick-MIT.txt", "THIRD-PARTY-NOTICES.txt", "Apache-2.0.txt",
+             "Protobuf-BSD-3-Clause.txt", "Scorvane-artgen-MIT.txt"}) {
         EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
     }
     // Every licence text the notice points to is shipped beside it.
@@ -136,8 +139,9 @@ TEST(ShippedFilesTest, ClassStylesGiveAColourPerFamily)
         EXPECT_THAT(color->asString(), testing::MatchesRegex("#[0-9A-Fa-f]{6}")) << member.key;
     }
     EXPECT_EQ(families,
-        (std::set<std::string>{"BEGINNER", "TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ", "MIDDLEMAN", "PRO DJ", "HIGH CLASS",
-            "PROFESSIONAL", "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO", "THE LORD OF DJMAX"}));
+        (std::set<std::string>{"BEGINNER", "TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ", "MIDDLEMAN", "PRO DJ",
+            "HIGH CLASS", "PROFESSIONAL", "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO",
+            "THE LORD OF DJMAX"}));
 }
 
 } // namespace

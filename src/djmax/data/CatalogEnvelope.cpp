@@ -1,0 +1,37 @@
+#include "djmax/data/CatalogEnvelope.h"
+
+#include "djmax/domain/CatalogJson.h"
+#include "djmax/domain/HashCode.h"
+#include "djmax/domain/TextForm.h"
+
+#include "core/json/ObjectReader.h"
+#include "core/json/ObjectWriter.h"
+
+namespace djmax {
+
+std::int32_t CatalogEnvelope::hashCode() const
+{
+    return HashCode().add(catalog).add(changes).value();
+}
+
+std::string CatalogEnvelope::toString() const
+{
+    return TextForm("CatalogEnvelope").field("catalog", catalog).field("changes", changes).str();
+}
+
+CatalogEnvelope decodeCatalogEnvelope(const core::json::Value& value)
+{
+    const core::json::ObjectReader reader(value, "CatalogEnvelope");
+    return CatalogEnvelope{
+        .catalog = reader.required("catalog", decodeCatalog),
+        .changes = reader.requiredList("changes", decodeCatalogChange),
+    };
+}
+
+void encodeCatalogEnvelope(core::json::ObjectWriter& writer, const CatalogEnvelope& envelope)
+{
+    writer.record("catalog", envelope.catalog, encodeCatalog);
+    writer.list("changes", envelope.changes, encodeCatalogChange);
+}
+
+} // namespace djmax

@@ -1,0 +1,36 @@
+#include "djmax/data/ResourceEnvelope.h"
+
+#include "djmax/domain/HashCode.h"
+#include "djmax/domain/TextForm.h"
+
+#include "core/json/ObjectReader.h"
+#include "core/json/ObjectWriter.h"
+
+namespace djmax {
+
+std::int32_t ResourceEnvelope::hashCode() const
+{
+    return HashCode().add(manifest).add(data).value();
+}
+
+std::string ResourceEnvelope::toString() const
+{
+    return TextForm("ResourceEnvelope").field("manifest", manifest).field("data", data).str();
+}
+
+ResourceEnvelope decodeResourceEnvelope(const core::json::Value& value)
+{
+    const core::json::ObjectReader reader(value, "ResourceEnvelope");
+    return ResourceEnvelope{
+        .manifest = reader.required("manifest", decodeResourceManifest),
+        .data = reader.required("data", decodeResourceData),
+    };
+}
+
+void encodeResourceEnvelope(core::json::ObjectWriter& writer, const ResourceEnvelope& envelope)
+{
+    writer.record("manifest", envelope.manifest, encodeResourceManifest);
+    writer.record("data", envelope.data, encodeResourceData);
+}
+
+} // namespace djmax
