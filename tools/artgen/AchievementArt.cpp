@@ -19,8 +19,8 @@ struct Achievement {
 };
 
 // The chip rectangles are fixed by the filter chips that cut them out of the banners.
-const Achievement kMaxCombo{"mc", "MC", "MAX COMBO", 0xFF36B9FF, 0xFF006CA5, QRectF(478, 79, 64, 65)};
-const Achievement kPerfectPlay{"pp", "PP", "PERFECT PLAY", 0xFFFF5282, 0xFFB52656, QRectF(473, 72, 77, 78)};
+const Achievement kMaxCombo { "mc", "MC", "MAX COMBO", 0xFF36B9FF, 0xFF006CA5, QRectF(478, 79, 64, 65) };
+const Achievement kPerfectPlay { "pp", "PP", "PERFECT PLAY", 0xFFFF5282, 0xFFB52656, QRectF(473, 72, 77, 78) };
 
 void drawEmblem(QPainter& p, const QRectF& box, const Achievement& kind)
 {
@@ -86,7 +86,7 @@ QImage detail(const Achievement& kind)
 
 void drawAchievements(ArtOutput& out)
 {
-    for (const Achievement* kind : {&kMaxCombo, &kPerfectPlay}) {
+    for (const Achievement* kind : { &kMaxCombo, &kPerfectPlay }) {
         out.png(std::string("drawable/achievement_") + kind->stem + ".png", banner(*kind));
         out.png(std::string("drawable/detail_achievement_") + kind->stem + ".png", detail(*kind));
     }

@@ -31,7 +31,7 @@ QImage appIcon()
         p.setPen(QPen(QColor(255, 255, 255, 40 + 20 * i), 6));
         p.drawEllipse(QPointF(256, 256), 190 - 34.0 * i, 190 - 34.0 * i);
     }
-    const std::array<double, 5> heights{120, 210, 290, 180, 240};
+    const std::array<double, 5> heights { 120, 210, 290, 180, 240 };
     for (std::size_t i = 0; i < heights.size(); ++i) {
         const QRectF bar(141 + 50.0 * i, 256 - heights[i] / 2, 30, heights[i]);
         QLinearGradient barFill(bar.topLeft(), bar.bottomLeft());

@@ -14,7 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr int kSize = 256;
-constexpr std::array<const char*, 4> kNumerals{"I", "II", "III", "IV"};
+constexpr std::array<const char*, 4> kNumerals { "I", "II", "III", "IV" };
 
 QPainterPath polygon(QPointF centre, double radius, int corners, double rotation)
 {
@@ -119,8 +119,8 @@ QImage badge(const ClassFamily& family, int rank, int stage)
     fill.setColorAt(1, shade(base, -0.45));
     if (lord) {
         QLinearGradient rainbow(QPointF(20, 20), QPointF(236, 200));
-        const std::array<QRgb, 7> colors{
-            0xFFFF8794, 0xFFEFB965, 0xFFB4E778, 0xFF66DFBF, 0xFF7CC7FF, 0xFFB29AFF, 0xFFF19EE0};
+        const std::array<QRgb, 7> colors { 0xFFFF8794, 0xFFEFB965, 0xFFB4E778, 0xFF66DFBF, 0xFF7CC7FF, 0xFFB29AFF,
+            0xFFF19EE0 };
         for (std::size_t i = 0; i < colors.size(); ++i) {
             rainbow.setColorAt(static_cast<double>(i) / (colors.size() - 1), QColor::fromRgb(colors[i]));
         }

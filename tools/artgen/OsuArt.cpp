@@ -102,7 +102,7 @@ QImage rulesetMania()
     QPainter& p = canvas.painter();
     p.setPen(Qt::NoPen);
     p.setBrush(kInk);
-    const std::array<double, 4> notes{70, 30, 86, 50};
+    const std::array<double, 4> notes { 70, 30, 86, 50 };
     for (std::size_t lane = 0; lane < notes.size(); ++lane) {
         const double x = 14 + 26.0 * lane;
         p.drawRoundedRect(QRectF(x, 10, 22, 108), 4, 4);
@@ -150,8 +150,8 @@ void drawOsuArt(ArtOutput& out)
     out.png("osu/drawable/osu_mode_taiko.png", rulesetTaiko());
     out.png("osu/drawable/osu_mode_catch.png", rulesetCatch());
     out.png("osu/drawable/osu_mode_mania.png", rulesetMania());
-    const std::array<const char*, 25> acronyms{"AC", "AP", "AT", "CL", "DA", "DC", "DT", "EZ", "FI", "FL", "HD", "HR",
-        "HT", "MR", "NC", "NF", "PF", "RD", "RX", "SD", "SO", "TP", "V2", "WD", "WU"};
+    const std::array<const char*, 25> acronyms { "AC", "AP", "AT", "CL", "DA", "DC", "DT", "EZ", "FI", "FL", "HD", "HR",
+        "HT", "MR", "NC", "NF", "PF", "RD", "RX", "SD", "SO", "TP", "V2", "WD", "WU" };
     for (const char* acronym : acronyms) {
         std::string stem(acronym);
         for (char& c : stem) {

@@ -58,10 +58,10 @@ QImage star(QRgb light, QRgb deep, bool lit)
 void drawStars(ArtOutput& out)
 {
     // Three steps for levels 1-5, 6-10 and 11-15: warm for NM-HD-MX, violet for SC.
-    const std::array<std::array<QRgb, 2>, 3> normal{
-        {{0xFFFFE27A, 0xFFF2B322}, {0xFFFFC078, 0xFFF07A22}, {0xFFFF8A8A, 0xFFE0303F}}};
-    const std::array<std::array<QRgb, 2>, 3> special{
-        {{0xFFE3C8FF, 0xFFA86BFF}, {0xFFD39CFF, 0xFF8A3BEA}, {0xFFFF9CE6, 0xFFC21FA8}}};
+    const std::array<std::array<QRgb, 2>, 3> normal { { { 0xFFFFE27A, 0xFFF2B322 }, { 0xFFFFC078, 0xFFF07A22 },
+        { 0xFFFF8A8A, 0xFFE0303F } } };
+    const std::array<std::array<QRgb, 2>, 3> special { { { 0xFFE3C8FF, 0xFFA86BFF }, { 0xFFD39CFF, 0xFF8A3BEA },
+        { 0xFFFF9CE6, 0xFFC21FA8 } } };
     out.png("drawable/star_nm_0.png", star(0, 0, false));
     out.png("drawable/star_sc_0.png", star(0, 0, false));
     for (std::size_t step = 0; step < 3; ++step) {

@@ -20,8 +20,7 @@ std::string groupText(bool newTab)
 }
 
 /// Keys of `first` in order, then the keys of `second` that `first` lacks, in order.
-template <class Map>
-std::vector<std::string_view> unionKeys(const Map& first, const Map& second)
+template <class Map> std::vector<std::string_view> unionKeys(const Map& first, const Map& second)
 {
     std::vector<std::string_view> keys;
     keys.reserve(first.size() + second.size());
@@ -45,7 +44,7 @@ const DifficultyCharts& chartsOf(const Song& song, std::string_view mode)
 void appendSongRows(std::vector<CatalogChange>& rows, const Song& before, const Song& after, std::int64_t at)
 {
     const auto row = [&](std::string label, std::string from, std::string to) {
-        rows.push_back(CatalogChange{after.title, std::move(label), std::move(from), std::move(to), at});
+        rows.push_back(CatalogChange { after.title, std::move(label), std::move(from), std::move(to), at });
     };
     if (before.dlcCode != after.dlcCode) {
         row(std::string(LABEL_PACK), before.dlcCode, after.dlcCode);
@@ -107,7 +106,7 @@ std::vector<CatalogChange> catalogChanges(const Catalog& previous, const Catalog
         const auto found = previousByTitle.find(song.title);
         if (found == previousByTitle.end()) {
             rows.push_back(
-                CatalogChange{song.title, std::string(LABEL_SONG_ADDED), std::string(NO_VALUE), song.name, at});
+                CatalogChange { song.title, std::string(LABEL_SONG_ADDED), std::string(NO_VALUE), song.name, at });
         } else {
             appendSongRows(rows, *found->second, song, at);
         }
@@ -115,7 +114,7 @@ std::vector<CatalogChange> catalogChanges(const Catalog& previous, const Catalog
     for (const Song& song : previous.songs) {
         if (!currentTitles.contains(song.title)) {
             rows.push_back(
-                CatalogChange{song.title, std::string(LABEL_SONG_REMOVED), song.name, std::string(NO_VALUE), at});
+                CatalogChange { song.title, std::string(LABEL_SONG_REMOVED), song.name, std::string(NO_VALUE), at });
         }
     }
     return rows;

@@ -22,7 +22,7 @@ std::string CatalogEnvelope::toString() const
 CatalogEnvelope decodeCatalogEnvelope(const core::json::Value& value)
 {
     const core::json::ObjectReader reader(value, "CatalogEnvelope");
-    return CatalogEnvelope{
+    return CatalogEnvelope {
         .catalog = reader.required("catalog", decodeCatalog),
         .changes = reader.requiredList("changes", decodeCatalogChange),
     };

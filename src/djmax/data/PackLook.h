@@ -16,7 +16,7 @@ struct PackLook {
     static constexpr std::string_view kDefaultTextColor = "#ffffff";
 
     std::vector<std::string> colors;
-    std::string textColor{kDefaultTextColor};
+    std::string textColor { kDefaultTextColor };
     std::vector<float> stops;
     float angle = PackGradient::kDefaultAngle;
     std::optional<PackGradient> border;
@@ -24,7 +24,7 @@ struct PackLook {
     bool textShadow = false;
 
     /// The look's own fill as one gradient.
-    [[nodiscard]] PackGradient fill() const { return PackGradient{colors, stops, angle}; }
+    [[nodiscard]] PackGradient fill() const { return PackGradient { colors, stops, angle }; }
 
     /// Floats compare by bit pattern, like every value record of the app.
     [[nodiscard]] bool operator==(const PackLook& other) const;

@@ -10,8 +10,7 @@
 namespace djmax {
 namespace {
 
-template <class Value>
-OrderedMap<std::string, Value> toMap(std::vector<std::pair<std::string, Value>> entries)
+template <class Value> OrderedMap<std::string, Value> toMap(std::vector<std::pair<std::string, Value>> entries)
 {
     OrderedMap<std::string, Value> map;
     map.reserve(entries.size());
@@ -40,7 +39,7 @@ std::string ResourceData::toString() const
 ResourceData decodeResourceData(const core::json::Value& value)
 {
     const core::json::ObjectReader reader(value, "ResourceData");
-    return ResourceData{
+    return ResourceData {
         .packs = toMap(reader.optionalMap("packs", decodePackLook)),
         .supplements = toMap(reader.optionalMap("supplements", decodeSupplement)),
         .jackets = toMap(reader.optionalMap("jackets", core::json::read<std::string>)),

@@ -21,7 +21,7 @@ std::string ResourceEnvelope::toString() const
 ResourceEnvelope decodeResourceEnvelope(const core::json::Value& value)
 {
     const core::json::ObjectReader reader(value, "ResourceEnvelope");
-    return ResourceEnvelope{
+    return ResourceEnvelope {
         .manifest = reader.required("manifest", decodeResourceManifest),
         .data = reader.required("data", decodeResourceData),
     };

@@ -35,7 +35,7 @@ std::string ResourceManifest::toString() const
 ResourceManifest decodeResourceManifest(const core::json::Value& value)
 {
     const core::json::ObjectReader reader(value, "ResourceManifest");
-    return ResourceManifest{
+    return ResourceManifest {
         .resourceVersion = reader.required<std::int64_t>("resourceVersion"),
         .schemaVersion = reader.required<std::int32_t>("schemaVersion"),
         .minAppVersionCode = reader.required<std::int32_t>("minAppVersionCode"),

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::int32_t kMaxNoteCount = 100000;
 constexpr std::size_t kMaxNameUnits = 500;
-constexpr std::array<std::string_view, 4> kNoteModes{"4", "5", "6", "8"};
+constexpr std::array<std::string_view, 4> kNoteModes { "4", "5", "6", "8" };
 
 bool isNoteMode(std::string_view key)
 {

@@ -24,7 +24,7 @@ ResourceData readShipped(const ResourceRoot& root)
     try {
         checkResourceData(data);
     } catch (const core::InvalidArgument&) {
-        return ResourceData{};
+        return ResourceData {};
     }
     return data;
 }
@@ -71,9 +71,9 @@ ResourceSelection ResourceStore::load() const
         saved = readSaved(previousFile_);
     }
     if (saved) {
-        return ResourceSelection{std::move(saved->data), saved->manifest.resourceVersion};
+        return ResourceSelection { std::move(saved->data), saved->manifest.resourceVersion };
     }
-    return ResourceSelection{shippedData_, 0};
+    return ResourceSelection { shippedData_, 0 };
 }
 
 } // namespace djmax

@@ -40,7 +40,7 @@ TEST(CatalogEnvelopeTest, CheckedAtDefaultsToZeroAndUnknownKeysAreIgnored)
 {
     const CatalogEnvelope envelope = core::json::decode(
         R"({"v":2,"catalog":{"songs":[],"packs":[],"etag":"x"},"changes":[]})", decodeCatalogEnvelope);
-    EXPECT_EQ(envelope, CatalogEnvelope{});
+    EXPECT_EQ(envelope, CatalogEnvelope {});
     EXPECT_EQ(
         core::json::encode(envelope, encodeCatalogEnvelope), R"({"catalog":{"songs":[],"packs":[]},"changes":[]})");
 }

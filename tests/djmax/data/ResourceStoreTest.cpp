@@ -37,7 +37,7 @@ protected:
 
     [[nodiscard]] ResourceStore store(std::int64_t versionCode = kAppVersion) const
     {
-        const core::ApplicationIdentity identity{"net.scorvane.test", "1.2.0", versionCode};
+        const core::ApplicationIdentity identity { "net.scorvane.test", "1.2.0", versionCode };
         return ResourceStore(root, identity, core::AtomicDataFile((dir / "resources-current.json").string()),
             core::AtomicDataFile((dir / "resources-previous.json").string()));
     }
@@ -86,7 +86,7 @@ TEST_F(ResourceStoreTest, TwoRefusedDocumentsFallBackToTheShippedData)
 {
     save("resources-current.json", "{");
     save("resources-previous.json", R"({"manifest":)" + manifest(3, "", 2) + R"(,"data":{}})");
-    EXPECT_EQ(store().load(), (ResourceSelection{store().shippedData(), 0}));
+    EXPECT_EQ(store().load(), (ResourceSelection { store().shippedData(), 0 }));
 }
 
 TEST_F(ResourceStoreTest, DocumentsAreAcceptedOrRefusedWhole)
@@ -98,29 +98,30 @@ TEST_F(ResourceStoreTest, DocumentsAreAcceptedOrRefusedWhole)
     };
     const std::string lastJacketBad = R"({"jackets":{"1":"https://img.example/1.jpg","2":"https://img.example/2.jpg",)"
                                       R"("3":"https://u:p@img.example/3.jpg"}})";
-    const std::vector<Case> cases{
-        {"valid", envelope(5), true},
-        {"data without maps", envelope(5, "{}"), true},
-        {"unknown keys everywhere",
+    const std::vector<Case> cases {
+        { "valid", envelope(5), true },
+        { "data without maps", envelope(5, "{}"), true },
+        { "unknown keys everywhere",
             R"({"x":1,"manifest":)" + manifest(5, R"(,"extra":[1])")
                 + R"(,"data":{"more":true,"packs":{"R":{"colors":["#ffffff"],"glow":"#000000"}}}})",
-            true},
-        {"minimum app version equal to the app's", R"({"manifest":)" + manifest(5, "", 1, 120) + R"(,"data":{}})",
-            true},
-        {"minimum app version above the app's", R"({"manifest":)" + manifest(5, "", 1, 121) + R"(,"data":{}})", false},
-        {"schema 2", R"({"manifest":)" + manifest(5, "", 2) + R"(,"data":{}})", false},
-        {"manifest without sha256",
+            true },
+        { "minimum app version equal to the app's", R"({"manifest":)" + manifest(5, "", 1, 120) + R"(,"data":{}})",
+            true },
+        { "minimum app version above the app's", R"({"manifest":)" + manifest(5, "", 1, 121) + R"(,"data":{}})",
+            false },
+        { "schema 2", R"({"manifest":)" + manifest(5, "", 2) + R"(,"data":{}})", false },
+        { "manifest without sha256",
             R"({"manifest":{"resourceVersion":5,"schemaVersion":1,"minAppVersionCode":1,"url":"u","sizeBytes":1},"data":{}})",
-            false},
-        {"no data", R"({"manifest":)" + manifest(5) + "}", false},
-        {"a look without colors", envelope(5, R"({"packs":{"R":{"textColor":"#ffffff"}}})"), false},
-        {"a text colour that is not colour text",
-            envelope(5, R"({"packs":{"R":{"colors":["#ffffff"],"textColor":"red"}}})"), false},
-        {"a bad border only", envelope(5, R"({"packs":{"R":{"colors":["#ffffff"],"border":{"colors":["#ggg"]}}}})"),
-            false},
-        {"the last jacket bad", envelope(5, lastJacketBad), false},
-        {"packs given as an array", envelope(5, R"({"packs":[]})"), false},
-        {"malformed JSON", envelope(5) + ",", false},
+            false },
+        { "no data", R"({"manifest":)" + manifest(5) + "}", false },
+        { "a look without colors", envelope(5, R"({"packs":{"R":{"textColor":"#ffffff"}}})"), false },
+        { "a text colour that is not colour text",
+            envelope(5, R"({"packs":{"R":{"colors":["#ffffff"],"textColor":"red"}}})"), false },
+        { "a bad border only", envelope(5, R"({"packs":{"R":{"colors":["#ffffff"],"border":{"colors":["#ggg"]}}}})"),
+            false },
+        { "the last jacket bad", envelope(5, lastJacketBad), false },
+        { "packs given as an array", envelope(5, R"({"packs":[]})"), false },
+        { "malformed JSON", envelope(5) + ",", false },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(readText(c.json).has_value(), c.accepted) << c.what;
@@ -150,16 +151,16 @@ TEST_F(ResourceStoreTest, MalformedUtf8ReadsAsReplacementCharacters)
 
 TEST_F(ResourceStoreTest, TheAppVersionCodeIsNarrowedToItsLow32Bits)
 {
-    EXPECT_EQ(store((std::int64_t{1} << 32) + 7).appVersionCode(), 7);
+    EXPECT_EQ(store((std::int64_t { 1 } << 32) + 7).appVersionCode(), 7);
     save("resources-current.json", R"({"manifest":)" + manifest(5, "", 1, 8) + R"(,"data":{}})");
-    const ResourceStore narrowed = store((std::int64_t{1} << 32) + 7);
+    const ResourceStore narrowed = store((std::int64_t { 1 } << 32) + 7);
     EXPECT_FALSE(narrowed.readSaved(narrowed.currentFile()).has_value());
 }
 
 TEST_F(ResourceStoreTest, ShippedDataThatBreaksARuleIsReplacedByEmptyData)
 {
     root.put("resources.json", R"({"packs":{"R":{"colors":["#ffffff"],"textColor":"#fff"}}})");
-    EXPECT_EQ(store().shippedData(), ResourceData{});
+    EXPECT_EQ(store().shippedData(), ResourceData {});
 }
 
 TEST_F(ResourceStoreTest, ShippedDataThatCannotBeReadFailsTheStore)
@@ -167,7 +168,7 @@ TEST_F(ResourceStoreTest, ShippedDataThatCannotBeReadFailsTheStore)
     root.put("resources.json", R"({"packs":{"R":{}}})");
     EXPECT_THROW(store(), core::json::JsonError);
     FakeResourceRoot empty;
-    const core::ApplicationIdentity identity{"net.scorvane.test", "1.2.0", kAppVersion};
+    const core::ApplicationIdentity identity { "net.scorvane.test", "1.2.0", kAppVersion };
     EXPECT_THROW(ResourceStore(empty, identity, core::AtomicDataFile("a"), core::AtomicDataFile("b")), core::IoError);
 }
 

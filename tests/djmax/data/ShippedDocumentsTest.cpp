@@ -76,7 +76,7 @@ TEST(ShippedDocumentsTest, TheCatalogCoversEveryKeyModeDifficultyAndLevel)
 TEST(ShippedDocumentsTest, TheResourceDocumentPassesEveryRuleAndDressesEveryPack)
 {
     const testing_support::TempDir dir;
-    const ResourceStore store(shipped(), core::ApplicationIdentity{"net.scorvane.test", "1.0.0", 1},
+    const ResourceStore store(shipped(), core::ApplicationIdentity { "net.scorvane.test", "1.0.0", 1 },
         core::AtomicDataFile((dir / "current.json").string()), core::AtomicDataFile((dir / "previous.json").string()));
     const ResourceData& data = store.shippedData();
     EXPECT_NO_THROW(checkResourceData(data));

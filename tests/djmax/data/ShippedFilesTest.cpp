@@ -44,7 +44,7 @@ TEST(ShippedFilesTest, DrawablesKnowTheirIdentityAndFile)
     EXPECT_EQ(drawables::class_prodj_1.path(), "drawable/class_prodj_1.png");
     EXPECT_EQ(drawables::card_djmax_keyart.path(), "drawable/card_djmax_keyart.webp");
     for (const DrawableResource* vector :
-        {&drawables::bilibili_vector, &drawables::ic_pass_notice, &drawables::youtube_vector}) {
+        { &drawables::bilibili_vector, &drawables::ic_pass_notice, &drawables::youtube_vector }) {
         EXPECT_EQ(vector->extension, ".xml") << vector->name;
     }
     EXPECT_EQ(drawables::ALL.front(), &drawables::achievement_mc);
@@ -61,7 +61,7 @@ TEST(ShippedFilesTest, BundledTextReadsWholeFilesBelowTheResourceDirectory)
 TEST(ShippedFilesTest, AMissingFileFailsWithItsPath)
 {
     for (const char* name :
-        {"nothing.json", "licenses", "../CMakeLists.txt", "/etc/hostname", "licenses//Apache-2.0.txt"}) {
+        { "nothing.json", "licenses", "../CMakeLists.txt", "/etc/hostname", "licenses//Apache-2.0.txt" }) {
         try {
             (void)bundledText(shipped(), name);
             ADD_FAILURE() << name;
@@ -97,13 +97,13 @@ TEST(ShippedFilesTest, TheEnvironmentOverridesTheResourceDirectory)
 
 TEST(ShippedFilesTest, TheLegalNoticesAreShipped)
 {
-    for (const char* name : {"tarn-Wick-MIT.txt", "THIRD-PARTY-NOTICES.txt", "Apache-2.0.txt",
-             "Protobuf-BSD-3-Clause.txt", "Scorvane-artgen-MIT.txt"}) {
+    for (const char* name : { "tarn-Wick-MIT.txt", "THIRD-PARTY-NOTICES.txt", "Apache-2.0.txt",
+             "Protobuf-BSD-3-Clause.txt", "Scorvane-artgen-MIT.txt" }) {
         EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
     }
     // Every licence text the notice points to is shipped beside it.
     const std::string notices = bundledText(shipped(), "licenses/THIRD-PARTY-NOTICES.txt");
-    for (const char* name : {"LGPL-3.0.txt", "GPL-3.0.txt", "LGPL-2.1.txt", "OFL-1.1.txt"}) {
+    for (const char* name : { "LGPL-3.0.txt", "GPL-3.0.txt", "LGPL-2.1.txt", "OFL-1.1.txt" }) {
         EXPECT_THAT(notices, testing::HasSubstr(name));
         EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
     }
@@ -139,9 +139,9 @@ TEST(ShippedFilesTest, ClassStylesGiveAColourPerFamily)
         EXPECT_THAT(color->asString(), testing::MatchesRegex("#[0-9A-Fa-f]{6}")) << member.key;
     }
     EXPECT_EQ(families,
-        (std::set<std::string>{"BEGINNER", "TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ", "MIDDLEMAN", "PRO DJ",
+        (std::set<std::string> { "BEGINNER", "TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ", "MIDDLEMAN", "PRO DJ",
             "HIGH CLASS", "PROFESSIONAL", "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO",
-            "THE LORD OF DJMAX"}));
+            "THE LORD OF DJMAX" }));
 }
 
 } // namespace
