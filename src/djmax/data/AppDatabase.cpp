@@ -22,6 +22,13 @@ DatabaseError closedFailure(const std::string& path)
     return DatabaseError("The database " + path + " is closed");
 }
 
+// Sorting payloads of many kilobytes (history by query time) in memory instead of temporary files
+// makes reading a space's whole history several times faster.
+void sortInMemory(SqliteConnection& connection)
+{
+    connection.execute("PRAGMA temp_store = MEMORY");
+}
+
 } // namespace
 
 AppDatabase::AppDatabase(std::string path) : path_(std::move(path)) {}
@@ -66,6 +73,7 @@ void AppDatabase::ensureOpen()
     }
     auto writer = std::make_unique<SqliteConnection>(path_, SqliteConnection::Access::ReadWrite);
     openAppSchema(*writer);
+    sortInMemory(*writer);
     writer->onChange([this](std::string_view table) {
         if (const auto bit = InvalidationTracker::tableBit(table)) {
             pendingChanges_ |= *bit;
@@ -99,6 +107,7 @@ std::unique_ptr<SqliteConnection> AppDatabase::takeReader()
     }
     auto reader = std::make_unique<SqliteConnection>(path_, SqliteConnection::Access::ReadOnly);
     reader->execute("PRAGMA busy_timeout = 3000");
+    sortInMemory(*reader);
     return reader;
 }
 
