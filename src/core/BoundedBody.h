@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Bytes.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace core {
+
+/// The failure text of a body over its cap.
+inline constexpr std::string_view kResponseTooLarge = "响应过大";
+
+/// A body collected under a cap of `limit` bytes, as its pieces arrive. A body of exactly `limit`
+/// bytes is taken whole; the piece that would go past it throws InvalidArgument("响应过大")
+/// instead of being held, so no more than `limit` bytes are ever kept and the transfer stops
+/// there. A declared length plays no part.
+class BoundedBody {
+public:
+    /// `limit` must not be negative.
+    explicit BoundedBody(std::int32_t limit);
+
+    void append(ByteView chunk);
+
+    [[nodiscard]] std::size_t size() const { return bytes_.size(); }
+
+    /// The bytes so far; the body is left empty.
+    [[nodiscard]] Bytes take();
+
+private:
+    std::size_t limit_;
+    Bytes bytes_;
+};
+
+} // namespace core
