@@ -73,7 +73,8 @@ void storeRefresh(djmax::AppDatabase& database, const std::vector<djmax::Snapsho
     for (const djmax::Snapshot& snapshot : snapshots) {
         rows.push_back({kPlayer, snapshot.scores.button, core::json::encode(snapshot, djmax::encodeSnapshot)});
         const djmax::CurveSnapshot point = djmax::Snapshot::toCurveSnapshot(snapshot);
-        points.push_back({0, kPlayer, point.button, point.queriedAt, core::json::encode(point, djmax::encodeCurveSnapshot)});
+        points.push_back(
+            {0, kPlayer, point.button, point.queriedAt, core::json::encode(point, djmax::encodeCurveSnapshot)});
     }
     djmax::transact(database, [&] {
         database.dao().saveSnapshots(rows);

@@ -198,8 +198,9 @@ std::vector<SnapshotEntity> AppDao::snapshots(std::int64_t userNo)
         const int payload = statement.columnIndex("payload");
         std::vector<SnapshotEntity> rows;
         while (statement.step()) {
-            rows.push_back(
-                {.userNo = statement.integer(user), .button = narrow(statement.integer(button)), .payload = statement.text(payload)});
+            rows.push_back({.userNo = statement.integer(user),
+                .button = narrow(statement.integer(button)),
+                .payload = statement.text(payload)});
         }
         return rows;
     });

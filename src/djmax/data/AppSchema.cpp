@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 5> kCreateEntities{
     "`userNo` INTEGER NOT NULL, `button` INTEGER NOT NULL, `queriedAt` INTEGER NOT NULL, `payload` TEXT NOT NULL)",
     "CREATE UNIQUE INDEX IF NOT EXISTS `index_HistoryEntity_userNo_button_queriedAt` ON `HistoryEntity` "
     "(`userNo`, `button`, `queriedAt`)",
-    "CREATE TABLE IF NOT EXISTS `FavoriteEntity` (`title` INTEGER NOT NULL, `name` TEXT NOT NULL, PRIMARY KEY(`title`))",
+    "CREATE TABLE IF NOT EXISTS `FavoriteEntity` (`title` INTEGER NOT NULL, `name` TEXT NOT NULL, "
+    "PRIMARY KEY(`title`))",
     "CREATE TABLE IF NOT EXISTS `RecommendationEvent` (`userNo` INTEGER NOT NULL, `button` INTEGER NOT NULL, "
     "`chartKey` TEXT NOT NULL, `shownAt` INTEGER NOT NULL, `score` REAL NOT NULL, `dp` REAL NOT NULL, "
     "`target` REAL NOT NULL, `maxDp` REAL NOT NULL, `newTab` INTEGER NOT NULL, `skipped` INTEGER NOT NULL, "
@@ -92,10 +93,9 @@ void createSchema(SqliteConnection& connection)
 
 void checkIdentity(SqliteConnection& connection)
 {
-    const bool hasMasterTable =
-        connection.queryInteger("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'room_master_table'")
-            .value_or(0)
-        > 0;
+    constexpr std::string_view countMasterTables
+        = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'room_master_table'";
+    const bool hasMasterTable = connection.queryInteger(countMasterTables).value_or(0) > 0;
     if (!hasMasterTable) {
         inExclusiveTransaction(connection, [&] {
             requireValidSchema(connection);
@@ -129,7 +129,8 @@ void openAppSchema(SqliteConnection& connection)
     checkIdentity(connection);
     const std::optional<std::string> mode = connection.queryText("PRAGMA journal_mode = WAL");
     if (mode != "wal") {
-        throw DatabaseError("The database cannot use write-ahead logging (journal mode " + mode.value_or("unknown") + ")");
+        throw DatabaseError(
+            "The database cannot use write-ahead logging (journal mode " + mode.value_or("unknown") + ")");
     }
 }
 
@@ -144,8 +145,8 @@ TableDescription expectedTable(std::string_view table)
         description.columns = {column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2),
             column("payload", "TEXT")};
     } else if (table == "HistoryEntity") {
-        description.columns = {column("id", "INTEGER", true, 1), column("userNo", "INTEGER"), column("button", "INTEGER"),
-            column("queriedAt", "INTEGER"), column("payload", "TEXT")};
+        description.columns = {column("id", "INTEGER", true, 1), column("userNo", "INTEGER"),
+            column("button", "INTEGER"), column("queriedAt", "INTEGER"), column("payload", "TEXT")};
         description.indices = {{.name = "index_HistoryEntity_userNo_button_queriedAt",
             .unique = true,
             .columns = {"userNo", "button", "queriedAt"},
@@ -156,8 +157,8 @@ TableDescription expectedTable(std::string_view table)
         description.columns = {column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2),
             column("chartKey", "TEXT", true, 3), column("shownAt", "INTEGER", true, 4), column("score", "REAL"),
             column("dp", "REAL"), column("target", "REAL"), column("maxDp", "REAL"), column("newTab", "INTEGER"),
-            column("skipped", "INTEGER"), column("observedScore", "REAL", false), column("observedAt", "INTEGER", false),
-            column("reached", "INTEGER"), column("algorithm", "TEXT")};
+            column("skipped", "INTEGER"), column("observedScore", "REAL", false),
+            column("observedAt", "INTEGER", false), column("reached", "INTEGER"), column("algorithm", "TEXT")};
     }
     description.normalize();
     return description;

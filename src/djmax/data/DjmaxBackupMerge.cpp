@@ -120,7 +120,8 @@ DjmaxBackupMerge mergeDjmaxBackup(std::int64_t player, std::span<const CurveSnap
     std::vector<std::size_t> order(documents.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::stable_sort(order, [&documents](std::size_t a, std::size_t b) {
-        return std::tie(documents[a].queriedAt, documents[a].kind) < std::tie(documents[b].queriedAt, documents[b].kind);
+        return std::tie(documents[a].queriedAt, documents[a].kind)
+            < std::tie(documents[b].queriedAt, documents[b].kind);
     });
 
     std::int32_t conflicts = 0;

@@ -24,7 +24,8 @@ std::string upper(std::string text)
 std::vector<TableDescription::Column> readColumns(SqliteConnection& connection, std::string_view table)
 {
     // The table-valued pragma functions take the table name as a bound parameter.
-    SqliteStatement statement = connection.prepare(R"(SELECT name, type, "notnull", dflt_value, pk FROM pragma_table_info(?))");
+    SqliteStatement statement
+        = connection.prepare(R"(SELECT name, type, "notnull", dflt_value, pk FROM pragma_table_info(?))");
     statement.bind(1, table);
     std::vector<TableDescription::Column> columns;
     while (statement.step()) {
@@ -70,7 +71,8 @@ std::vector<TableDescription::Index> readIndices(SqliteConnection& connection, s
         indices.push_back({.name = list.text(0), .unique = list.integer(1) != 0, .columns = {}, .orders = {}});
     }
     for (TableDescription::Index& index : indices) {
-        SqliteStatement columns = connection.prepare(R"(SELECT name, "desc" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno)");
+        SqliteStatement columns
+            = connection.prepare(R"(SELECT name, "desc" FROM pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno)");
         columns.bind(1, index.name);
         while (columns.step()) {
             index.columns.push_back(columns.text(0));
@@ -135,7 +137,8 @@ std::string TableDescription::toString() const
     for (std::size_t i = 0; i < foreignKeys.size(); ++i) {
         const ForeignKey& key = foreignKeys[i];
         out += i == 0 ? "" : ", ";
-        out += "ForeignKey(table=" + key.table + ", onDelete=" + key.onDelete + ", onUpdate=" + key.onUpdate + ", columns=";
+        out += "ForeignKey(table=" + key.table + ", onDelete=" + key.onDelete + ", onUpdate=" + key.onUpdate
+            + ", columns=";
         appendList(out, key.columns);
         out += ", referencedColumns=";
         appendList(out, key.referencedColumns);

@@ -103,7 +103,8 @@ TEST_F(AppDaoTest, FavoritesAreReplacedByTitleAndRemovingAnAbsentOneChangesNothi
 
 TEST_F(AppDaoTest, TextIsStoredByteForByte)
 {
-    const std::string payload = std::string("{\"name\":\"\xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91\"}") + std::string(1, '\0') + "tail";
+    const std::string payload
+        = std::string("{\"name\":\"\xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91\"}") + std::string(1, '\0') + "tail";
     dao_.saveSnapshots(std::vector<SnapshotEntity>{{9, 4, payload}});
     EXPECT_EQ(dao_.snapshots(9).front().payload, payload);
 }

@@ -34,7 +34,8 @@ inline Snapshot snapshot(std::int32_t button, std::int64_t queriedAt, double sco
 /// A valid history point of the player.
 inline CurveSnapshot point(std::int32_t button, std::int64_t queriedAt, double accuracy = 99.5)
 {
-    CurveSnapshot result{.userNo = kPlayer, .button = button, .conversion = 7900.25, .accuracies = {}, .queriedAt = queriedAt};
+    CurveSnapshot result{
+        .userNo = kPlayer, .button = button, .conversion = 7900.25, .accuracies = {}, .queriedAt = queriedAt};
     result.accuracies.insertOrAssign("1:MX", accuracy);
     result.accuracies.insertOrAssign("2:SC", 100.0);
     return result;

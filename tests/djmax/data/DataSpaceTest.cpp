@@ -20,7 +20,10 @@ constexpr const char* kSpace = "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3";
 
 class DataSpaceTest : public testing::Test {
 protected:
-    [[nodiscard]] static fs::path supportDirectory() { return core::systemDirectory(core::kApplicationSupportDirectory); }
+    [[nodiscard]] static fs::path supportDirectory()
+    {
+        return core::systemDirectory(core::kApplicationSupportDirectory);
+    }
 
     test::ScopedDataHome home_;
 };
@@ -47,7 +50,8 @@ TEST_F(DataSpaceTest, AStorageIdGetsItsOwnDirectoryCreatedOnDemand)
 TEST_F(DataSpaceTest, InvalidStorageIdsAreRefusedBeforeAnythingIsCreated)
 {
     for (const std::string id : {"0F8E2C4A-1B3D-4E5F-A6B7-C8D9E0F1A2B3", "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b",
-             "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3a", "../../../../../../../../../../../tmp", "0f8e2c4a/1b3d/4e5f/a6b7/c8d9e0f1a2b3"}) {
+             "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3a", "../../../../../../../../../../../tmp",
+             "0f8e2c4a/1b3d/4e5f/a6b7/c8d9e0f1a2b3"}) {
         EXPECT_THROW((void)createDatabase(id), core::InvalidArgument) << id;
         EXPECT_THROW((void)accountDirectory(id), core::InvalidArgument) << id;
         EXPECT_THROW((void)preferenceFilePath(id), core::InvalidArgument) << id;

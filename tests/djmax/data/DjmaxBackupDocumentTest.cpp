@@ -52,10 +52,12 @@ TEST(DjmaxBackupDocumentTest, TheSchemaIsOneWhenAbsentAndLeftOutWhileItIsOne)
     const DjmaxBackupDocument document =
         decode(R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242},"extra":[1]})");
     EXPECT_EQ(document.schema, 1);
-    EXPECT_EQ(encode(document), R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242}})");
+    EXPECT_EQ(
+        encode(document), R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242}})");
     DjmaxBackupDocument second = document;
     second.schema = 2;
-    EXPECT_EQ(encode(second), R"({"schema":2,"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242}})");
+    EXPECT_EQ(encode(second),
+        R"({"schema":2,"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242}})");
     EXPECT_EQ(decode(encode(second)), second);
 }
 
@@ -95,10 +97,14 @@ TEST(DjmaxBackupDocumentTest, RecordsBecomeDocumentsAndDecodeBack)
 
 TEST(DjmaxBackupDocumentTest, EqualityComparesPayloadTrees)
 {
-    const DjmaxBackupDocument a = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":1,"b":[true,null]}})");
-    const DjmaxBackupDocument b = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"b":[true,null],"a":1}})");
-    const DjmaxBackupDocument c = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":1.0,"b":[true,null]}})");
-    const DjmaxBackupDocument d = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":"1","b":[true,null]}})");
+    const DjmaxBackupDocument a
+        = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":1,"b":[true,null]}})");
+    const DjmaxBackupDocument b
+        = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"b":[true,null],"a":1}})");
+    const DjmaxBackupDocument c
+        = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":1.0,"b":[true,null]}})");
+    const DjmaxBackupDocument d
+        = decode(R"({"player":1,"kind":"k","button":4,"queriedAt":1,"payload":{"a":"1","b":[true,null]}})");
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.hashCode(), b.hashCode());
     EXPECT_NE(a, c);
@@ -148,11 +154,13 @@ TEST(DjmaxBackupDocumentTest, HistoryPayloadsFollowTheirRules)
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign(key, 50.0); }), "passed") << key;
     }
     for (const char* key : {"12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:EX"}) {
-        EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign(key, 50.0); }), "argument: Failed requirement.")
+        EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign(key, 50.0); }),
+            "argument: Failed requirement.")
             << key;
     }
     for (const double accuracy : {0.0, 100.0}) {
-        EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign("3:HD", accuracy); }), "passed") << accuracy;
+        EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign("3:HD", accuracy); }), "passed")
+            << accuracy;
     }
     for (const double accuracy : {-0.5, 100.0001}) {
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign("3:HD", accuracy); }),
@@ -195,7 +203,8 @@ TEST(DjmaxBackupDocumentTest, SnapshotPayloadsFollowTheirRules)
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.tier->success = false; }), "argument: Failed requirement.");
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.tier->tierPoint = -1.0; }), "argument: Failed requirement.");
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.scores.count = 3; }), "argument: Failed requirement.");
-    EXPECT_EQ(withSnapshot([](Snapshot& s) { s.scores.records[1] = test::record(1, 12.0); }), "argument: 成绩包含冲突记录");
+    EXPECT_EQ(
+        withSnapshot([](Snapshot& s) { s.scores.records[1] = test::record(1, 12.0); }), "argument: 成绩包含冲突记录");
 }
 
 TEST(DjmaxBackupDocumentTest, APayloadThatDoesNotDecodeFailsWithTheDecoderFailure)
@@ -219,7 +228,8 @@ TEST(DjmaxBackupDocumentTest, UndeclaredPayloadKeysAreIgnoredByTheCheckButSeenBy
 TEST(DjmaxBackupDocumentTest, TheKeyCheckAgreesWithItsPattern)
 {
     const core::text::Regex pattern(ACCURACY_KEY_PATTERN);
-    for (const char* key : {"12:NM", "0:SC", "007:HD", "1:MX", "12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:MXX", "1:2:MX", "12:", "-1:NM"}) {
+    for (const char* key : {"12:NM", "0:SC", "007:HD", "1:MX", "12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:MXX",
+             "1:2:MX", "12:", "-1:NM"}) {
         EXPECT_EQ(isAccuracyKey(key), pattern.matches(key)) << key;
     }
 }

@@ -50,7 +50,8 @@ TEST(DjmaxBackupMergeTest, HistoryPointsAreOnlyAddedAndCollisionsKeepTheLocalPoi
 
 TEST(DjmaxBackupMergeTest, AmongDocumentsOfOneKeyTheFirstStays)
 {
-    const DjmaxBackupMerge result = merge({}, {}, {doc(point(4, 100, 50.0)), doc(point(4, 100, 60.0)), doc(point(4, 100, 50.0))});
+    const DjmaxBackupMerge result
+        = merge({}, {}, {doc(point(4, 100, 50.0)), doc(point(4, 100, 60.0)), doc(point(4, 100, 50.0))});
     EXPECT_EQ(result.histories, std::vector{point(4, 100, 50.0)});
     EXPECT_EQ(result.conflicts, 1);
 }
@@ -78,7 +79,8 @@ TEST(DjmaxBackupMergeTest, TheNewestSnapshotOfEachKeyModeWins)
 
 TEST(DjmaxBackupMergeTest, NewKeyModesFollowTheOrderTheyWereFirstAdded)
 {
-    const DjmaxBackupMerge result = merge({}, {}, {doc(snapshot(8, 50)), doc(snapshot(4, 70)), doc(snapshot(8, 90)), doc(snapshot(5, 10))});
+    const DjmaxBackupMerge result
+        = merge({}, {}, {doc(snapshot(8, 50)), doc(snapshot(4, 70)), doc(snapshot(8, 90)), doc(snapshot(5, 10))});
     EXPECT_EQ(result.snapshots, (std::vector{snapshot(5, 10), snapshot(8, 90), snapshot(4, 70)}));
     EXPECT_EQ(result.conflicts, 0);
 
@@ -88,14 +90,16 @@ TEST(DjmaxBackupMergeTest, NewKeyModesFollowTheOrderTheyWereFirstAdded)
 
 TEST(DjmaxBackupMergeTest, SnapshotsGivenNewestFirstStillEndWithTheNewest)
 {
-    const DjmaxBackupMerge result = merge({}, {}, {doc(snapshot(4, 300)), doc(snapshot(4, 200)), doc(snapshot(4, 100))});
+    const DjmaxBackupMerge result
+        = merge({}, {}, {doc(snapshot(4, 300)), doc(snapshot(4, 200)), doc(snapshot(4, 100))});
     EXPECT_EQ(result.snapshots, std::vector{snapshot(4, 300)});
     EXPECT_EQ(result.conflicts, 0);
 }
 
 TEST(DjmaxBackupMergeTest, PointsOfOneTimeAreOrderedByKeyMode)
 {
-    const DjmaxBackupMerge result = merge({point(8, 100)}, {}, {doc(point(6, 100)), doc(point(4, 100)), doc(point(5, 100))});
+    const DjmaxBackupMerge result
+        = merge({point(8, 100)}, {}, {doc(point(6, 100)), doc(point(4, 100)), doc(point(5, 100))});
     EXPECT_EQ(result.histories, (std::vector{point(4, 100), point(5, 100), point(6, 100), point(8, 100)}));
 }
 
@@ -103,7 +107,9 @@ TEST(DjmaxBackupMergeTest, AnyInvalidOrForeignDocumentFailsTheWholeMerge)
 {
     DjmaxBackupDocument foreign = doc(point(4, 100));
     foreign.player = 7;
-    foreign.payload = DjmaxBackupDocument::fromHistory(CurveSnapshot{.userNo = 7, .button = 4, .conversion = {}, .accuracies = {}, .queriedAt = 100}).payload;
+    foreign.payload = DjmaxBackupDocument::fromHistory(
+        CurveSnapshot{.userNo = 7, .button = 4, .conversion = {}, .accuracies = {}, .queriedAt = 100})
+                          .payload;
     ASSERT_NO_THROW((void)foreign.checked());
     DjmaxBackupDocument invalid = doc(point(5, 100));
     invalid.kind = "snapshots";

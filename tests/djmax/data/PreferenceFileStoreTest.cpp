@@ -47,8 +47,9 @@ protected:
 
 TEST(PreferenceFileCodecTest, EveryValueKindRoundTripsAndEqualMapsGiveEqualBytes)
 {
-    const PreferenceMap map = mapOf({{"b", true}, {"i", std::int32_t{-7}}, {"l", std::int64_t{1} << 62}, {"f", 1.5F},
-        {"d", std::nan("")}, {"s", std::string("夜明け")}, {"set", PreferenceTextSet{"x", "y"}}, {"bytes", core::Bytes{0, 255}}});
+    const PreferenceMap map
+        = mapOf({{"b", true}, {"i", std::int32_t{-7}}, {"l", std::int64_t{1} << 62}, {"f", 1.5F}, {"d", std::nan("")},
+            {"s", std::string("夜明け")}, {"set", PreferenceTextSet{"x", "y"}}, {"bytes", core::Bytes{0, 255}}});
     EXPECT_EQ(decodePreferenceFile(core::bytesOf(encodePreferenceFile(map))), map);
     PreferenceMap reordered;
     for (auto it = map.entries().rbegin(); it != map.entries().rend(); ++it) {
@@ -157,7 +158,9 @@ TEST_F(PreferenceFileStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten)
     write("settings.preferences_pb.corrupt", "taken");
     for (int i = 2; i <= 100; ++i) {
         char digits[4];
-        write("settings.preferences_pb.corrupt-" + std::string(digits, std::to_chars(digits, digits + sizeof digits, i).ptr), "taken");
+        write("settings.preferences_pb.corrupt-"
+                + std::string(digits, std::to_chars(digits, digits + sizeof digits, i).ptr),
+            "taken");
     }
     EXPECT_TRUE(store_.data().empty());
     ASSERT_TRUE(store_.loadFailure().has_value());

@@ -36,8 +36,8 @@ TEST(PreferenceReaderTest, PlainValuesAreReadAsStored)
         {"userNo", std::int64_t{1} << 40}, {"appearance", std::string("dark")}, {"accent", std::string("gold")},
         {"mode", std::int32_t{7}}, {"profileName", std::string("")}, {"avatar", std::string("/x/avatar-1.png")},
         {"demoMode", true}, {"statusBlur", false}, {"glassFrost", false}, {"onboardingComplete", true},
-        {"announcedVersion", std::string("2.1.0")}, {"b70Ascending", true}, {"b30Ascending", true}, {"b100Compact", true},
-        {"unknown", std::string("ignored")}});
+        {"announcedVersion", std::string("2.1.0")}, {"b70Ascending", true}, {"b30Ascending", true},
+        {"b100Compact", true}, {"unknown", std::string("ignored")}});
     Preferences expected;
     expected.nickname = "Kite";
     expected.method = "token";
@@ -96,15 +96,16 @@ TEST(PreferenceReaderTest, CheckedValuesFallBackToTheirDefaults)
 
 TEST(PreferenceReaderTest, SearchesDropBlankLinesAndKeepTheRestUntrimmed)
 {
-    EXPECT_EQ(read({{"searches", std::string("a\n\n   \n b ")}}).recentSearches, (std::vector<std::string>{"a", " b "}));
+    EXPECT_EQ(
+        read({{"searches", std::string("a\n\n   \n b ")}}).recentSearches, (std::vector<std::string>{"a", " b "}));
     EXPECT_TRUE(read({{"searches", std::string("")}}).recentSearches.empty());
 }
 
 TEST(PreferenceReaderTest, RoomTabsNeedAGameIdAndAnIntegerTabFromZeroToNine)
 {
     const Preferences preferences = read({{"tab:osu", std::int32_t{3}}, {"tab:djmax", std::int32_t{9}},
-        {"tab:a", std::int32_t{10}}, {"tab:b", std::int32_t{-1}}, {"tab:c", std::string("1")}, {"tab:d", std::int64_t{1}},
-        {"tab:OSU", std::int32_t{1}}, {"tab:", std::int32_t{1}}});
+        {"tab:a", std::int32_t{10}}, {"tab:b", std::int32_t{-1}}, {"tab:c", std::string("1")},
+        {"tab:d", std::int64_t{1}}, {"tab:OSU", std::int32_t{1}}, {"tab:", std::int32_t{1}}});
     EXPECT_EQ(preferences.roomTabs, (OrderedMap<std::string, std::int32_t>{{"osu", 3}, {"djmax", 9}}));
 }
 

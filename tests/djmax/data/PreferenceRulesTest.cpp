@@ -67,14 +67,15 @@ TEST(PowerGoalsTest, OnlyValidMembersSurviveInTheirOrder)
     const PowerGoals goals = parsePowerGoals(R"({"djmax:9:8":10000,"djmax:123:4":9500.5,"djmax:0:4":1,"djmax:123:7":1,)"
                                              R"("djmax:123:5":10001,"djmax:0123:4":1,"djmax:7:6":0,"djmax:8:6":-0.5})");
     ASSERT_EQ(goals.size(), 3U);
-    const std::vector<std::pair<std::string, double>> expected{{"djmax:9:8", 10000.0}, {"djmax:123:4", 9500.5}, {"djmax:7:6", 0.0}};
+    const std::vector<std::pair<std::string, double>> expected{
+        {"djmax:9:8", 10000.0}, {"djmax:123:4", 9500.5}, {"djmax:7:6", 0.0}};
     EXPECT_TRUE(std::equal(goals.begin(), goals.end(), expected.begin(), expected.end()));
 }
 
 TEST(PowerGoalsTest, ATextThatIsNotAnObjectOfNumbersGivesNoGoals)
 {
-    for (const char* text : {R"({"djmax:123:4":9500.5,"djmax:5:4":"abc"})", "[1,2]", "null", "not json", "", R"({"djmax:1:4":null})",
-             R"({"djmax:1:4":1e999})"}) {
+    for (const char* text : {R"({"djmax:123:4":9500.5,"djmax:5:4":"abc"})", "[1,2]", "null", "not json", "",
+             R"({"djmax:1:4":null})", R"({"djmax:1:4":1e999})"}) {
         EXPECT_TRUE(parsePowerGoals(text).empty()) << text;
     }
     EXPECT_TRUE(parsePowerGoals(std::nullopt).empty());

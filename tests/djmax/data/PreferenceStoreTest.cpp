@@ -91,19 +91,26 @@ TEST_F(PreferenceStoreTest, FailedChecksWriteNothing)
         {"goal of user 0", [&] { store_.powerGoal(0, 4, 1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
         {"goal in mode 7", [&] { store_.powerGoal(5, 7, 1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
         {"negative goal", [&] { store_.powerGoal(5, 4, -1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"goal too high", [&] { store_.powerGoal(5, 4, 10000.5); }, typeid(core::InvalidArgument), "Failed requirement."},
+        {"goal too high", [&] { store_.powerGoal(5, 4, 10000.5); }, typeid(core::InvalidArgument),
+            "Failed requirement."},
         {"NaN goal", [&] { store_.powerGoal(5, 4, nan); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"infinite goal", [&] { store_.powerGoal(5, 4, infinity); }, typeid(core::InvalidArgument), "Failed requirement."},
+        {"infinite goal", [&] { store_.powerGoal(5, 4, infinity); }, typeid(core::InvalidArgument),
+            "Failed requirement."},
         {"step 4", [&] { store_.onboardingStep(4); }, typeid(core::InvalidArgument), "Failed requirement."},
         {"step -1", [&] { store_.onboardingStep(-1); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"unknown effect", [&] { store_.effect("demoMode", true); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"five hex digits", [&] { store_.customAccent("#a1b2c"); }, typeid(core::MissingValue), "Required value was null."},
-        {"QQ with leading 0", [&] { store_.profile("Kite", "012345"); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"33-unit name", [&] { store_.restoreProfileName("DJMAX 玩家", std::string(33, 'x')); }, typeid(core::InvalidArgument),
+        {"unknown effect", [&] { store_.effect("demoMode", true); }, typeid(core::InvalidArgument),
             "Failed requirement."},
-        {"name changed", [&] { store_.restoreProfileName("Someone", "Kite"); }, typeid(core::InvalidState), "本机昵称已改变，请重试"},
+        {"five hex digits", [&] { store_.customAccent("#a1b2c"); }, typeid(core::MissingValue),
+            "Required value was null."},
+        {"QQ with leading 0", [&] { store_.profile("Kite", "012345"); }, typeid(core::InvalidArgument),
+            "Failed requirement."},
+        {"33-unit name", [&] { store_.restoreProfileName("DJMAX 玩家", std::string(33, 'x')); },
+            typeid(core::InvalidArgument), "Failed requirement."},
+        {"name changed", [&] { store_.restoreProfileName("Someone", "Kite"); }, typeid(core::InvalidState),
+            "本机昵称已改变，请重试"},
         {"four-digit QQ", [&] { store_.restoreQq("", "1234"); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"QQ changed", [&] { store_.restoreQq("99999", "12345"); }, typeid(core::InvalidState), "QQ号已在本机更改，请重试"},
+        {"QQ changed", [&] { store_.restoreQq("99999", "12345"); }, typeid(core::InvalidState),
+            "QQ号已在本机更改，请重试"},
         {"upper-case game", [&] { store_.lastGame("Osu"); }, typeid(core::InvalidArgument), "Failed requirement."},
         {"tab 10", [&] { store_.roomTab("osu", 10); }, typeid(core::InvalidArgument), "Failed requirement."},
         {"tab -1", [&] { store_.roomTab("osu", -1); }, typeid(core::InvalidArgument), "Failed requirement."},
@@ -171,7 +178,8 @@ TEST_F(PreferenceStoreTest, RestoresCompareWithTheStoredValue)
     store_.restoreQq("12345", "");
     EXPECT_EQ(current().qq, "");
     store_.text("qq", "0000");
-    EXPECT_THROW(store_.restoreQq("", "12345"), core::InvalidState) << "the stored text counts, not what the record shows";
+    EXPECT_THROW(store_.restoreQq("", "12345"), core::InvalidState)
+        << "the stored text counts, not what the record shows";
     store_.restoreQq("0000", "54321");
     EXPECT_EQ(current().qq, "54321");
 }
@@ -213,7 +221,8 @@ TEST_F(PreferenceStoreTest, ACorruptFileLeavesTheSpaceUsableAndSaysSo)
     core::AtomicDataFile(preferenceFilePath(kSpace)).write(core::bytesOf("\x0a\xff\xff\xff\xff\x0f"));
     EXPECT_EQ(current(), Preferences());
     ASSERT_TRUE(store_.fileFailure().has_value());
-    EXPECT_EQ(store_.fileFailure()->message(), "设置文件已损坏，已改用默认设置；原文件已另存为 settings.preferences_pb.corrupt");
+    EXPECT_EQ(store_.fileFailure()->message(),
+        "设置文件已损坏，已改用默认设置；原文件已另存为 settings.preferences_pb.corrupt");
     store_.mode(5);
     EXPECT_EQ(current().mode, 5);
 }
