@@ -56,7 +56,7 @@ private:
 std::vector<djmax::Snapshot> fullSnapshots(std::int64_t queriedAt)
 {
     std::vector<djmax::Snapshot> snapshots;
-    for (const std::int32_t button : {4, 5, 6, 8}) {
+    for (const std::int32_t button : { 4, 5, 6, 8 }) {
         djmax::Snapshot snapshot = DjmaxFixture::shared().snapshot(4);
         snapshot.scores.button = button;
         snapshot.queriedAt = queriedAt;
@@ -71,10 +71,10 @@ void storeRefresh(djmax::AppDatabase& database, const std::vector<djmax::Snapsho
     std::vector<djmax::SnapshotEntity> rows;
     std::vector<djmax::HistoryEntity> points;
     for (const djmax::Snapshot& snapshot : snapshots) {
-        rows.push_back({kPlayer, snapshot.scores.button, core::json::encode(snapshot, djmax::encodeSnapshot)});
+        rows.push_back({ kPlayer, snapshot.scores.button, core::json::encode(snapshot, djmax::encodeSnapshot) });
         const djmax::CurveSnapshot point = djmax::Snapshot::toCurveSnapshot(snapshot);
         points.push_back(
-            {0, kPlayer, point.button, point.queriedAt, core::json::encode(point, djmax::encodeCurveSnapshot)});
+            { 0, kPlayer, point.button, point.queriedAt, core::json::encode(point, djmax::encodeCurveSnapshot) });
     }
     djmax::transact(database, [&] {
         database.dao().saveSnapshots(rows);

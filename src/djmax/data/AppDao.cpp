@@ -12,16 +12,16 @@ constexpr std::string_view kSelectFavorites = "SELECT * FROM FavoriteEntity";
 constexpr std::string_view kSelectHistory = "SELECT * FROM HistoryEntity WHERE userNo=? ORDER BY queriedAt";
 constexpr std::string_view kSelectSnapshots = "SELECT * FROM SnapshotEntity WHERE userNo=?";
 constexpr std::string_view kDeleteFavorite = "DELETE FROM FavoriteEntity WHERE title=?";
-constexpr std::string_view kInsertEvent =
-    "INSERT OR REPLACE INTO `RecommendationEvent` (`userNo`,`button`,`chartKey`,`shownAt`,`score`,`dp`,`target`,"
-    "`maxDp`,`newTab`,`skipped`,`observedScore`,`observedAt`,`reached`,`algorithm`) "
-    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr std::string_view kInsertEvent
+    = "INSERT OR REPLACE INTO `RecommendationEvent` (`userNo`,`button`,`chartKey`,`shownAt`,`score`,`dp`,`target`,"
+      "`maxDp`,`newTab`,`skipped`,`observedScore`,`observedAt`,`reached`,`algorithm`) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 constexpr std::string_view kInsertFavorite = "INSERT OR REPLACE INTO `FavoriteEntity` (`title`,`name`) VALUES (?,?)";
-constexpr std::string_view kInsertHistory =
-    "INSERT OR IGNORE INTO `HistoryEntity` (`id`,`userNo`,`button`,`queriedAt`,`payload`) "
-    "VALUES (nullif(?, 0),?,?,?,?)";
-constexpr std::string_view kInsertSnapshot =
-    "INSERT OR REPLACE INTO `SnapshotEntity` (`userNo`,`button`,`payload`) VALUES (?,?,?)";
+constexpr std::string_view kInsertHistory
+    = "INSERT OR IGNORE INTO `HistoryEntity` (`id`,`userNo`,`button`,`queriedAt`,`payload`) "
+      "VALUES (nullif(?, 0),?,?,?,?)";
+constexpr std::string_view kInsertSnapshot
+    = "INSERT OR REPLACE INTO `SnapshotEntity` (`userNo`,`button`,`payload`) VALUES (?,?,?)";
 
 // Key modes and titles are stored as 64-bit integers and read back narrowed, as they were written.
 std::int32_t narrow(std::int64_t value)
@@ -36,7 +36,7 @@ std::vector<FavoriteEntity> readFavorites(SqliteConnection& connection)
     const int name = statement.columnIndex("name");
     std::vector<FavoriteEntity> rows;
     while (statement.step()) {
-        rows.push_back({.title = narrow(statement.integer(title)), .name = statement.text(name)});
+        rows.push_back({ .title = narrow(statement.integer(title)), .name = statement.text(name) });
     }
     return rows;
 }
@@ -75,8 +75,8 @@ std::vector<RecommendationEvent> AppDao::events(std::int64_t userNo)
                 .maxDp = statement.real(maxDp),
                 .newTab = statement.integer(newTab) != 0,
                 .skipped = statement.integer(skipped) != 0,
-                .observedScore = statement.isNull(observedScore) ? std::nullopt
-                                                                 : std::optional<double>(statement.real(observedScore)),
+                .observedScore
+                = statement.isNull(observedScore) ? std::nullopt : std::optional<double>(statement.real(observedScore)),
                 .observedAt = statement.isNull(observedAt) ? std::nullopt
                                                            : std::optional<std::int64_t>(statement.integer(observedAt)),
                 .reached = statement.integer(reached) != 0,
@@ -198,9 +198,9 @@ std::vector<SnapshotEntity> AppDao::snapshots(std::int64_t userNo)
         const int payload = statement.columnIndex("payload");
         std::vector<SnapshotEntity> rows;
         while (statement.step()) {
-            rows.push_back({.userNo = statement.integer(user),
+            rows.push_back({ .userNo = statement.integer(user),
                 .button = narrow(statement.integer(button)),
-                .payload = statement.text(payload)});
+                .payload = statement.text(payload) });
         }
         return rows;
     });

@@ -20,7 +20,10 @@ class AppDatabase;
 /// All block the caller (never Main) and throw DatabaseError on an SQLite failure.
 class AppDao {
 public:
-    explicit AppDao(AppDatabase& database) : database_(database) {}
+    explicit AppDao(AppDatabase& database)
+        : database_(database)
+    {
+    }
     AppDao(const AppDao&) = delete;
     AppDao& operator=(const AppDao&) = delete;
 

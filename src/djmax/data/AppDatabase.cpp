@@ -31,7 +31,10 @@ void sortInMemory(SqliteConnection& connection)
 
 } // namespace
 
-AppDatabase::AppDatabase(std::string path) : path_(std::move(path)) {}
+AppDatabase::AppDatabase(std::string path)
+    : path_(std::move(path))
+{
+}
 
 AppDatabase::~AppDatabase()
 {
@@ -142,7 +145,8 @@ void AppDatabase::endWriting(bool discardConnection)
     writerLock_.unlock();
 }
 
-AppDatabase::ReaderLease::ReaderLease(AppDatabase& database) : database_(database)
+AppDatabase::ReaderLease::ReaderLease(AppDatabase& database)
+    : database_(database)
 {
     core::detail::checkNotOnMain();
     core::ensureActive();

@@ -49,8 +49,7 @@ public:
 
     /// Runs `body(SqliteConnection&)` on a connection that reads the last committed state, or on the
     /// writer when this thread runs a write transaction of this database, and returns its result.
-    template <class Body>
-    decltype(auto) read(Body&& body)
+    template <class Body> decltype(auto) read(Body&& body)
     {
         if (SqliteConnection* writer = transactionConnection()) {
             return body(*writer);
@@ -61,8 +60,7 @@ public:
 
     /// Runs `body(SqliteConnection&)` in a write transaction of its own, or as a savepoint of the
     /// transaction this thread already runs.
-    template <class Body>
-    void write(Body&& body)
+    template <class Body> void write(Body&& body)
     {
         WriteTransaction transaction(*this);
         body(transaction.connection());
@@ -101,7 +99,7 @@ private:
     InvalidationTracker tracker_;
 
     core::FairMutex writerLock_;
-    std::atomic<std::thread::id> writerOwner_{};
+    std::atomic<std::thread::id> writerOwner_ {};
     // Touched only by the thread that owns the writer.
     int savepointDepth_ = 0;
     InvalidationTracker::Tables pendingChanges_ = 0;

@@ -11,7 +11,7 @@ namespace djmax {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kCreateEntities{
+constexpr std::array<std::string_view, 5> kCreateEntities {
     "CREATE TABLE IF NOT EXISTS `SnapshotEntity` (`userNo` INTEGER NOT NULL, `button` INTEGER NOT NULL, "
     "`payload` TEXT NOT NULL, PRIMARY KEY(`userNo`, `button`))",
     "CREATE TABLE IF NOT EXISTS `HistoryEntity` (`id` INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
@@ -27,10 +27,10 @@ constexpr std::array<std::string_view, 5> kCreateEntities{
     "PRIMARY KEY(`userNo`, `button`, `chartKey`, `shownAt`))",
 };
 
-constexpr std::string_view kCreateMasterTable =
-    "CREATE TABLE IF NOT EXISTS room_master_table (id INTEGER PRIMARY KEY,identity_hash TEXT)";
-constexpr std::string_view kWriteIdentity =
-    "INSERT OR REPLACE INTO room_master_table (id,identity_hash) VALUES(42, '7c03096ae6d545f3f2762f0749ff9848')";
+constexpr std::string_view kCreateMasterTable
+    = "CREATE TABLE IF NOT EXISTS room_master_table (id INTEGER PRIMARY KEY,identity_hash TEXT)";
+constexpr std::string_view kWriteIdentity
+    = "INSERT OR REPLACE INTO room_master_table (id,identity_hash) VALUES(42, '7c03096ae6d545f3f2762f0749ff9848')";
 
 std::string decimal(std::int64_t value)
 {
@@ -49,8 +49,7 @@ void rollbackQuietly(SqliteConnection& connection) noexcept
     }
 }
 
-template <class Body>
-void inExclusiveTransaction(SqliteConnection& connection, Body body)
+template <class Body> void inExclusiveTransaction(SqliteConnection& connection, Body body)
 {
     connection.execute("BEGIN EXCLUSIVE TRANSACTION");
     try {
@@ -104,8 +103,8 @@ void checkIdentity(SqliteConnection& connection)
         });
         return;
     }
-    const std::optional<std::string> stored =
-        connection.queryText("SELECT identity_hash FROM room_master_table WHERE id = 42 LIMIT 1");
+    const std::optional<std::string> stored
+        = connection.queryText("SELECT identity_hash FROM room_master_table WHERE id = 42 LIMIT 1");
     if (stored != kIdentityHash && stored != kLegacyIdentityHash) {
         throw DatabaseError("Cannot verify the data integrity of the database: expected identity hash "
             + std::string(kIdentityHash) + ", found " + stored.value_or("no identity hash"));
@@ -138,27 +137,27 @@ TableDescription expectedTable(std::string_view table)
 {
     using Column = TableDescription::Column;
     const auto column = [](const char* name, const char* type, bool notNull = true, int key = 0) {
-        return Column{.name = name, .type = type, .notNull = notNull, .primaryKeyPosition = key, .defaultValue = {}};
+        return Column { .name = name, .type = type, .notNull = notNull, .primaryKeyPosition = key, .defaultValue = {} };
     };
-    TableDescription description{.name = std::string(table), .columns = {}, .foreignKeys = {}, .indices = {}};
+    TableDescription description { .name = std::string(table), .columns = {}, .foreignKeys = {}, .indices = {} };
     if (table == "SnapshotEntity") {
-        description.columns = {column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2),
-            column("payload", "TEXT")};
+        description.columns
+            = { column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2), column("payload", "TEXT") };
     } else if (table == "HistoryEntity") {
-        description.columns = {column("id", "INTEGER", true, 1), column("userNo", "INTEGER"),
-            column("button", "INTEGER"), column("queriedAt", "INTEGER"), column("payload", "TEXT")};
-        description.indices = {{.name = "index_HistoryEntity_userNo_button_queriedAt",
+        description.columns = { column("id", "INTEGER", true, 1), column("userNo", "INTEGER"),
+            column("button", "INTEGER"), column("queriedAt", "INTEGER"), column("payload", "TEXT") };
+        description.indices = { { .name = "index_HistoryEntity_userNo_button_queriedAt",
             .unique = true,
-            .columns = {"userNo", "button", "queriedAt"},
-            .orders = {"ASC", "ASC", "ASC"}}};
+            .columns = { "userNo", "button", "queriedAt" },
+            .orders = { "ASC", "ASC", "ASC" } } };
     } else if (table == "FavoriteEntity") {
-        description.columns = {column("title", "INTEGER", true, 1), column("name", "TEXT")};
+        description.columns = { column("title", "INTEGER", true, 1), column("name", "TEXT") };
     } else if (table == "RecommendationEvent") {
-        description.columns = {column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2),
+        description.columns = { column("userNo", "INTEGER", true, 1), column("button", "INTEGER", true, 2),
             column("chartKey", "TEXT", true, 3), column("shownAt", "INTEGER", true, 4), column("score", "REAL"),
             column("dp", "REAL"), column("target", "REAL"), column("maxDp", "REAL"), column("newTab", "INTEGER"),
             column("skipped", "INTEGER"), column("observedScore", "REAL", false),
-            column("observedAt", "INTEGER", false), column("reached", "INTEGER"), column("algorithm", "TEXT")};
+            column("observedAt", "INTEGER", false), column("reached", "INTEGER"), column("algorithm", "TEXT") };
     }
     description.normalize();
     return description;

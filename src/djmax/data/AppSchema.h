@@ -21,8 +21,8 @@ inline constexpr std::string_view kIdentityHash = "7c03096ae6d545f3f2762f0749ff9
 inline constexpr std::string_view kLegacyIdentityHash = "cb3a4058942b52f895be5f87162cd5f6";
 
 /// The entity tables, in the order of their numbers in the invalidation tracker.
-inline constexpr std::array<std::string_view, 4> kEntityTables{
-    "SnapshotEntity", "HistoryEntity", "FavoriteEntity", "RecommendationEvent"};
+inline constexpr std::array<std::string_view, 4> kEntityTables { "SnapshotEntity", "HistoryEntity", "FavoriteEntity",
+    "RecommendationEvent" };
 
 /// Makes a freshly opened writer connection ready: busy time-out of at least 3 s, synchronous=NORMAL,
 /// the schema created in a new file, the schema and its identity checked in an existing one, and

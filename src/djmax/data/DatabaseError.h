@@ -13,7 +13,11 @@ namespace djmax {
 /// reported nothing.
 class DatabaseError : public core::Failure {
 public:
-    explicit DatabaseError(const std::string& message, int code = 0) : Failure(message), code_(code) {}
+    explicit DatabaseError(const std::string& message, int code = 0)
+        : Failure(message)
+        , code_(code)
+    {
+    }
 
     [[nodiscard]] int code() const { return code_; }
 

@@ -87,8 +87,8 @@ bool isFiniteAtLeastZero(double value)
 
 void checkPoint(const DjmaxBackupDocument& document, const CurveSnapshot& point)
 {
-    core::require(point.userNo == document.player && point.button == document.button
-        && point.queriedAt == document.queriedAt);
+    core::require(
+        point.userNo == document.player && point.button == document.button && point.queriedAt == document.queriedAt);
     core::require(!point.conversion || isFiniteAtLeastZero(*point.conversion));
     core::require(point.accuracies.size() <= kMaxBackupAccuracies);
     for (const auto& [key, accuracy] : point.accuracies) {
@@ -102,8 +102,8 @@ void checkSnapshot(const DjmaxBackupDocument& document, const Snapshot& snapshot
         && snapshot.scores.button == document.button);
     (void)Scores::checked(snapshot.scores);
     if (const std::optional<DjClass>& djClass = snapshot.djClass) {
-        core::require(djClass->success && djClass->userNo == document.player
-            && isFiniteAtLeastZero(djClass->djPowerSum) && isFiniteAtLeastZero(djClass->djPowerConversion));
+        core::require(djClass->success && djClass->userNo == document.player && isFiniteAtLeastZero(djClass->djPowerSum)
+            && isFiniteAtLeastZero(djClass->djPowerConversion));
     }
     if (const std::optional<Tier>& tier = snapshot.tier) {
         core::require(tier->success && tier->userNo == document.player && isFiniteAtLeastZero(tier->tierPoint));
@@ -129,22 +129,22 @@ bool isAccuracyKey(std::string_view key) noexcept
 
 DjmaxBackupDocument DjmaxBackupDocument::fromHistory(const CurveSnapshot& point)
 {
-    return {.schema = 1,
+    return { .schema = 1,
         .player = point.userNo,
         .kind = "history",
         .button = point.button,
         .queriedAt = point.queriedAt,
-        .payload = core::json::parse(core::json::encode(point, encodeCurveSnapshot))};
+        .payload = core::json::parse(core::json::encode(point, encodeCurveSnapshot)) };
 }
 
 DjmaxBackupDocument DjmaxBackupDocument::fromSnapshot(const Snapshot& snapshot)
 {
-    return {.schema = 1,
+    return { .schema = 1,
         .player = snapshot.scores.userNo,
         .kind = "snapshot",
         .button = snapshot.scores.button,
         .queriedAt = snapshot.queriedAt,
-        .payload = core::json::parse(core::json::encode(snapshot, encodeSnapshot))};
+        .payload = core::json::parse(core::json::encode(snapshot, encodeSnapshot)) };
 }
 
 const DjmaxBackupDocument& DjmaxBackupDocument::checked() const
@@ -205,7 +205,7 @@ std::string DjmaxBackupDocument::toString() const
 DjmaxBackupDocument decodeDjmaxBackupDocument(const Value& value)
 {
     const core::json::ObjectReader r(value, "DjmaxBackupDocument");
-    return {.schema = r.optional<std::int32_t>("schema", 1),
+    return { .schema = r.optional<std::int32_t>("schema", 1),
         .player = r.required<std::int64_t>("player"),
         .kind = r.required<std::string>("kind"),
         .button = r.required<std::int32_t>("button"),
@@ -213,7 +213,7 @@ DjmaxBackupDocument decodeDjmaxBackupDocument(const Value& value)
         .payload = r.required("payload", [](const Value& payload) {
             (void)payload.members();
             return payload;
-        })};
+        }) };
 }
 
 void encodeDjmaxBackupDocument(core::json::ObjectWriter& writer, const DjmaxBackupDocument& document)

@@ -49,7 +49,7 @@ public:
 private:
     using Key = std::pair<std::int32_t, std::int64_t>;
 
-    static Key keyOf(const CurveSnapshot& point) { return {point.button, point.queriedAt}; }
+    static Key keyOf(const CurveSnapshot& point) { return { point.button, point.queriedAt }; }
 
     std::vector<CurveSnapshot> points_;
     std::map<Key, std::size_t> index_;
@@ -118,7 +118,7 @@ DjmaxBackupMerge mergeDjmaxBackup(std::int64_t player, std::span<const CurveSnap
     }
 
     std::vector<std::size_t> order(documents.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
     std::ranges::stable_sort(order, [&documents](std::size_t a, std::size_t b) {
         return std::tie(documents[a].queriedAt, documents[a].kind)
             < std::tie(documents[b].queriedAt, documents[b].kind);
@@ -142,9 +142,9 @@ DjmaxBackupMerge mergeDjmaxBackup(std::int64_t player, std::span<const CurveSnap
             ++conflicts;
         }
     }
-    return {.histories = std::move(historyTable).sorted(),
+    return { .histories = std::move(historyTable).sorted(),
         .snapshots = std::move(snapshotTable).values(),
-        .conflicts = conflicts};
+        .conflicts = conflicts };
 }
 
 } // namespace djmax

@@ -10,7 +10,7 @@ std::optional<InvalidationTracker::Tables> InvalidationTracker::tableBit(std::st
 {
     for (std::size_t i = 0; i < kEntityTables.size(); ++i) {
         if (kEntityTables[i] == name) {
-            return Tables{1} << i;
+            return Tables { 1 } << i;
         }
     }
     return std::nullopt;
@@ -18,7 +18,7 @@ std::optional<InvalidationTracker::Tables> InvalidationTracker::tableBit(std::st
 
 core::Subscription InvalidationTracker::observe(Tables tables, std::function<void()> onInvalidated)
 {
-    auto observer = std::make_shared<const Observer>(Observer{tables, std::move(onInvalidated)});
+    auto observer = std::make_shared<const Observer>(Observer { tables, std::move(onInvalidated) });
     {
         std::lock_guard lock(observers_->mutex);
         observers_->list.push_back(observer);

@@ -18,8 +18,7 @@ class SqliteConnection;
 
 /// A query whose result is read again after every committed change of the tables it reads. Cold:
 /// nothing runs until someone collects.
-template <class T>
-class ObservedQuery {
+template <class T> class ObservedQuery {
 public:
     using Query = std::function<T(SqliteConnection&)>;
 
@@ -49,14 +48,14 @@ public:
         friend class ObservedQuery;
 
         Collector(AppDatabase& database, InvalidationTracker::Tables tables, Query query)
-            : database_(&database),
-              query_(std::move(query)),
-              signal_(std::make_shared<core::Channel<std::monostate>>(1))
+            : database_(&database)
+            , query_(std::move(query))
+            , signal_(std::make_shared<core::Channel<std::monostate>>(1))
         {
             // Observe before the first run, so that no commit can slip in between.
             registration_ = database.invalidationTracker().observe(
-                tables, [signal = signal_] { signal->trySend(std::monostate{}); });
-            signal_->trySend(std::monostate{});
+                tables, [signal = signal_] { signal->trySend(std::monostate {}); });
+            signal_->trySend(std::monostate {});
         }
 
         T run()
@@ -72,7 +71,9 @@ public:
     };
 
     ObservedQuery(AppDatabase& database, InvalidationTracker::Tables tables, Query query)
-        : database_(&database), tables_(tables), query_(std::move(query))
+        : database_(&database)
+        , tables_(tables)
+        , query_(std::move(query))
     {
     }
 

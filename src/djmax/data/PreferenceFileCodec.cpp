@@ -1,7 +1,7 @@
 #include "djmax/data/PreferenceFileCodec.h"
 
-#include "djmax/data/PreferenceFileError.h"
 #include "djmax/data/PreferenceFile.pb.h"
+#include "djmax/data/PreferenceFileError.h"
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>

@@ -13,7 +13,8 @@ namespace djmax {
 class PreferenceFileError : public core::Failure {
 public:
     explicit PreferenceFileError(const std::string& message, std::optional<std::string> keptAs = std::nullopt)
-        : Failure(message), keptAs_(std::move(keptAs))
+        : Failure(message)
+        , keptAs_(std::move(keptAs))
     {
     }
 

@@ -48,7 +48,10 @@ public:
 
     private:
         friend class PreferenceFileStore;
-        explicit Collector(PreferenceFileStore& store) : store_(&store) {}
+        explicit Collector(PreferenceFileStore& store)
+            : store_(&store)
+        {
+        }
 
         PreferenceFileStore* store_;
         std::optional<std::uint64_t> seen_;

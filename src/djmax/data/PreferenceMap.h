@@ -17,8 +17,8 @@ namespace djmax {
 using PreferenceTextSet = std::set<std::string>;
 
 /// One stored preference: any value kind a preference file keeps.
-using PreferenceValue =
-    std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, PreferenceTextSet, core::Bytes>;
+using PreferenceValue
+    = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, PreferenceTextSet, core::Bytes>;
 
 /// The contents of a preference file: key names with typed values, in key order. Texts (names, values
 /// and set members) are kept as well-formed UTF-8: ill-formed bytes are replaced by U+FFFD when set,
@@ -28,8 +28,7 @@ public:
     using Entries = std::map<std::string, PreferenceValue, std::less<>>;
 
     /// The value under `key` when it holds a T; none when missing or of another kind.
-    template <class T>
-    [[nodiscard]] std::optional<T> get(std::string_view key) const
+    template <class T> [[nodiscard]] std::optional<T> get(std::string_view key) const
     {
         const auto found = entries_.find(key);
         if (found == entries_.end()) {

@@ -18,7 +18,7 @@ constexpr std::string_view kTabPrefix = "tab:";
 // The region codes of the Steam store table; the reader only asks whether a code is one of them.
 bool isSteamRegionCode(std::string_view code)
 {
-    constexpr std::array<std::string_view, 6> codes{"cn", "hk", "tw", "jp", "kr", "us"};
+    constexpr std::array<std::string_view, 6> codes { "cn", "hk", "tw", "jp", "kr", "us" };
     return std::ranges::find(codes, code) != codes.end();
 }
 

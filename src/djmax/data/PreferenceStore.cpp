@@ -70,7 +70,7 @@ void PreferenceStore::completeOnboarding()
 {
     store_->edit([](PreferenceMap& contents) {
         contents.set("onboardingComplete", true);
-        contents.set("onboardingStep", std::int32_t{0});
+        contents.set("onboardingStep", std::int32_t { 0 });
     });
 }
 

@@ -34,7 +34,10 @@ public:
 
     private:
         friend class PreferenceStore;
-        explicit Collector(PreferenceFileStore::Collector files) : files_(files) {}
+        explicit Collector(PreferenceFileStore::Collector files)
+            : files_(files)
+        {
+        }
 
         PreferenceFileStore::Collector files_;
     };

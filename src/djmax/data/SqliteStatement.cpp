@@ -9,7 +9,8 @@
 namespace djmax {
 
 SqliteStatement::SqliteStatement(sqlite3* database, sqlite3_stmt* statement)
-    : database_(database), statement_(statement)
+    : database_(database)
+    , statement_(statement)
 {
 }
 
@@ -19,7 +20,8 @@ SqliteStatement::~SqliteStatement()
 }
 
 SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
-    : database_(other.database_), statement_(std::exchange(other.statement_, nullptr))
+    : database_(other.database_)
+    , statement_(std::exchange(other.statement_, nullptr))
 {
 }
 

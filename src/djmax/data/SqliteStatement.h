@@ -32,8 +32,7 @@ public:
     void bind(int index, const char* text) = delete;
     void bindNull(int index);
     /// None binds NULL.
-    template <class T>
-    void bind(int index, const std::optional<T>& value)
+    template <class T> void bind(int index, const std::optional<T>& value)
     {
         if (value) {
             bind(index, *value);

@@ -68,7 +68,7 @@ std::vector<TableDescription::Index> readIndices(SqliteConnection& connection, s
     list.bind(1, table);
     std::vector<TableDescription::Index> indices;
     while (list.step()) {
-        indices.push_back({.name = list.text(0), .unique = list.integer(1) != 0, .columns = {}, .orders = {}});
+        indices.push_back({ .name = list.text(0), .unique = list.integer(1) != 0, .columns = {}, .orders = {} });
     }
     for (TableDescription::Index& index : indices) {
         SqliteStatement columns
@@ -102,7 +102,7 @@ void appendInteger(std::string& out, int value)
 
 TableDescription TableDescription::read(SqliteConnection& connection, std::string_view table)
 {
-    TableDescription description{
+    TableDescription description {
         .name = std::string(table),
         .columns = readColumns(connection, table),
         .foreignKeys = readForeignKeys(connection, table),

@@ -15,8 +15,7 @@ namespace djmax {
 /// `transact` inside `block` nests as a savepoint. When `block` returns, the transaction commits and
 /// observers of the changed tables are told; when it throws, cancellation included, everything it
 /// wrote is rolled back and the failure goes on to the caller. Never on Main.
-template <class Block>
-std::invoke_result_t<Block&> transact(AppDatabase& database, Block&& block)
+template <class Block> std::invoke_result_t<Block&> transact(AppDatabase& database, Block&& block)
 {
     WriteTransaction transaction(database);
     if constexpr (std::is_void_v<std::invoke_result_t<Block&>>) {

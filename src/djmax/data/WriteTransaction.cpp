@@ -21,7 +21,8 @@ std::string savepointName(int depth)
 
 } // namespace
 
-WriteTransaction::WriteTransaction(AppDatabase& database) : database_(database)
+WriteTransaction::WriteTransaction(AppDatabase& database)
+    : database_(database)
 {
     core::ensureActive();
     if (SqliteConnection* writer = database_.transactionConnection()) {

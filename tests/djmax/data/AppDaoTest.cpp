@@ -14,20 +14,31 @@ namespace {
 
 HistoryEntity point(std::int32_t button, std::int64_t queriedAt, std::string payload = "{}", std::int64_t id = 0)
 {
-    return {.id = id, .userNo = 9, .button = button, .queriedAt = queriedAt, .payload = std::move(payload)};
+    return { .id = id, .userNo = 9, .button = button, .queriedAt = queriedAt, .payload = std::move(payload) };
 }
 
 RecommendationEvent event(std::string chartKey, std::int64_t shownAt)
 {
-    return {.userNo = 9, .button = 4, .chartKey = std::move(chartKey), .shownAt = shownAt, .score = 97.5, .dp = 180.25,
-        .target = 98.0, .maxDp = 200.0, .newTab = true, .skipped = false, .observedScore = std::nullopt,
-        .observedAt = std::nullopt, .reached = false, .algorithm = "robust-v2"};
+    return { .userNo = 9,
+        .button = 4,
+        .chartKey = std::move(chartKey),
+        .shownAt = shownAt,
+        .score = 97.5,
+        .dp = 180.25,
+        .target = 98.0,
+        .maxDp = 200.0,
+        .newTab = true,
+        .skipped = false,
+        .observedScore = std::nullopt,
+        .observedAt = std::nullopt,
+        .reached = false,
+        .algorithm = "robust-v2" };
 }
 
 class AppDaoTest : public testing::Test {
 protected:
     testing_support::TempDir directory_;
-    AppDatabase database_{(directory_ / "djmax.db").string()};
+    AppDatabase database_ { (directory_ / "djmax.db").string() };
     AppDao& dao_ = database_.dao();
 };
 
@@ -38,39 +49,40 @@ TEST_F(AppDaoTest, TheAccessObjectIsMadeOnce)
 
 TEST_F(AppDaoTest, HistoryIgnoresRowsWhoseKeyIsStoredAndComesBackOldestFirst)
 {
-    dao_.saveHistory(std::vector{point(4, 300, "a"), point(4, 100, "b"), point(5, 200, "c")});
-    dao_.saveHistory(std::vector{point(4, 300, "changed"), point(6, 50, "d")});
+    dao_.saveHistory(std::vector { point(4, 300, "a"), point(4, 100, "b"), point(5, 200, "c") });
+    dao_.saveHistory(std::vector { point(4, 300, "changed"), point(6, 50, "d") });
     const std::vector<HistoryEntity> rows = dao_.history(9);
     ASSERT_EQ(rows.size(), 4U);
     EXPECT_EQ(rows[0].payload, "d");
     EXPECT_EQ(rows[1].payload, "b");
     EXPECT_EQ(rows[2].payload, "c");
-    EXPECT_EQ(rows[3], (HistoryEntity{.id = 1, .userNo = 9, .button = 4, .queriedAt = 300, .payload = "a"}));
+    EXPECT_EQ(rows[3], (HistoryEntity { .id = 1, .userNo = 9, .button = 4, .queriedAt = 300, .payload = "a" }));
     EXPECT_TRUE(dao_.history(10).empty());
 }
 
 TEST_F(AppDaoTest, NewHistoryRowsGetIncreasingIdsThatAreNeverReused)
 {
-    dao_.saveHistory(std::vector{point(4, 1), point(4, 2)});
+    dao_.saveHistory(std::vector { point(4, 1), point(4, 2) });
     // An explicit id is kept; a row whose id is taken is dropped, and its id is not handed out.
-    dao_.saveHistory(std::vector{point(4, 3, "{}", 10), point(4, 4, "{}", 2), point(4, 5)});
+    dao_.saveHistory(std::vector { point(4, 3, "{}", 10), point(4, 4, "{}", 2), point(4, 5) });
     {
         SqliteConnection raw(database_.path(), SqliteConnection::Access::ReadWrite);
         raw.execute("DELETE FROM HistoryEntity WHERE id = 11");
     }
-    dao_.saveHistory(std::vector{point(4, 6)});
+    dao_.saveHistory(std::vector { point(4, 6) });
     std::vector<std::int64_t> ids;
     for (const HistoryEntity& row : dao_.history(9)) {
         ids.push_back(row.id);
     }
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 2, 10, 12}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t> { 1, 2, 10, 12 }));
 }
 
 TEST_F(AppDaoTest, SnapshotsAreReplacedPerPlayerAndKeyModeAndReadInKeyModeOrder)
 {
-    dao_.saveSnapshots(std::vector<SnapshotEntity>{{9, 8, "old 8"}, {9, 4, "old 4"}, {10, 4, "other"}});
-    dao_.saveSnapshots(std::vector<SnapshotEntity>{{9, 8, "new 8"}, {9, 5, "new 5"}});
-    EXPECT_EQ(dao_.snapshots(9), (std::vector<SnapshotEntity>{{9, 4, "old 4"}, {9, 5, "new 5"}, {9, 8, "new 8"}}));
+    dao_.saveSnapshots(std::vector<SnapshotEntity> { { 9, 8, "old 8" }, { 9, 4, "old 4" }, { 10, 4, "other" } });
+    dao_.saveSnapshots(std::vector<SnapshotEntity> { { 9, 8, "new 8" }, { 9, 5, "new 5" } });
+    EXPECT_EQ(
+        dao_.snapshots(9), (std::vector<SnapshotEntity> { { 9, 4, "old 4" }, { 9, 5, "new 5" }, { 9, 8, "new 8" } }));
 }
 
 TEST_F(AppDaoTest, EventsRoundTripEveryFieldAndAreReplacedByTheirKey)
@@ -84,28 +96,28 @@ TEST_F(AppDaoTest, EventsRoundTripEveryFieldAndAreReplacedByTheirKey)
     dao_.saveEvent(event("3:NM", 1000));
     dao_.saveEvent(event("12:MX", 500));
     dao_.saveEvent(observed);
-    EXPECT_EQ(dao_.events(9), (std::vector{event("12:MX", 500), observed, event("3:NM", 1000)}));
+    EXPECT_EQ(dao_.events(9), (std::vector { event("12:MX", 500), observed, event("3:NM", 1000) }));
     EXPECT_TRUE(dao_.events(1).empty());
 }
 
 TEST_F(AppDaoTest, FavoritesAreReplacedByTitleAndRemovingAnAbsentOneChangesNothing)
 {
-    dao_.saveFavorite({.title = 5, .name = "Fly Away"});
-    dao_.saveFavorite({.title = 5, .name = "Fly Away (renamed)"});
-    dao_.saveFavorite({.title = -2, .name = "negative ids are kept as they are"});
+    dao_.saveFavorite({ .title = 5, .name = "Fly Away" });
+    dao_.saveFavorite({ .title = 5, .name = "Fly Away (renamed)" });
+    dao_.saveFavorite({ .title = -2, .name = "negative ids are kept as they are" });
     dao_.removeFavorite(99);
     auto favorites = dao_.favorites().collect();
     EXPECT_EQ(favorites.receive(),
-        (std::vector<FavoriteEntity>{{-2, "negative ids are kept as they are"}, {5, "Fly Away (renamed)"}}));
+        (std::vector<FavoriteEntity> { { -2, "negative ids are kept as they are" }, { 5, "Fly Away (renamed)" } }));
     dao_.removeFavorite(5);
-    EXPECT_EQ(favorites.receive(), (std::vector<FavoriteEntity>{{-2, "negative ids are kept as they are"}}));
+    EXPECT_EQ(favorites.receive(), (std::vector<FavoriteEntity> { { -2, "negative ids are kept as they are" } }));
 }
 
 TEST_F(AppDaoTest, TextIsStoredByteForByte)
 {
     const std::string payload
         = std::string("{\"name\":\"\xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91\"}") + std::string(1, '\0') + "tail";
-    dao_.saveSnapshots(std::vector<SnapshotEntity>{{9, 4, payload}});
+    dao_.saveSnapshots(std::vector<SnapshotEntity> { { 9, 4, payload } });
     EXPECT_EQ(dao_.snapshots(9).front().payload, payload);
 }
 

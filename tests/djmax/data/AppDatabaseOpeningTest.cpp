@@ -65,7 +65,7 @@ TEST_F(AppDatabaseOpeningTest, ANewFileGetsTheWholeSchemaOnTheFirstOperation)
 {
     AppDatabase database(path_);
     EXPECT_FALSE(std::filesystem::exists(path_));
-    database.dao().saveFavorite({.title = 3, .name = "Airwave"});
+    database.dao().saveFavorite({ .title = 3, .name = "Airwave" });
     database.close();
 
     EXPECT_EQ(query("PRAGMA user_version"), "1");
@@ -79,15 +79,15 @@ TEST_F(AppDatabaseOpeningTest, DataWrittenBeforeClosingIsReadBackAfterReopening)
 {
     {
         AppDatabase database(path_);
-        const std::vector<SnapshotEntity> snapshots{{.userNo = 9, .button = 4, .payload = R"({"a":1})"}};
+        const std::vector<SnapshotEntity> snapshots { { .userNo = 9, .button = 4, .payload = R"({"a":1})" } };
         database.dao().saveSnapshots(snapshots);
-        database.dao().saveFavorite({.title = 3, .name = "Airwave"});
+        database.dao().saveFavorite({ .title = 3, .name = "Airwave" });
     }
     AppDatabase reopened(path_);
     EXPECT_EQ(reopened.dao().snapshots(9),
-        (std::vector<SnapshotEntity>{{.userNo = 9, .button = 4, .payload = R"({"a":1})"}}));
-    EXPECT_EQ(
-        reopened.dao().favorites().collect().receive(), (std::vector<FavoriteEntity>{{.title = 3, .name = "Airwave"}}));
+        (std::vector<SnapshotEntity> { { .userNo = 9, .button = 4, .payload = R"({"a":1})" } }));
+    EXPECT_EQ(reopened.dao().favorites().collect().receive(),
+        (std::vector<FavoriteEntity> { { .title = 3, .name = "Airwave" } }));
 }
 
 TEST_F(AppDatabaseOpeningTest, AcceptedFilesOpenWithTheirDataAndStoredIdentity)
@@ -98,11 +98,12 @@ TEST_F(AppDatabaseOpeningTest, AcceptedFilesOpenWithTheirDataAndStoredIdentity)
         const char* hashAfterOpening;
     };
     const Case cases[] = {
-        {"legacy identity", std::string(kEntityTables) + kMasterTable + masterRow(std::string(kLegacyIdentityHash))
+        { "legacy identity",
+            std::string(kEntityTables) + kMasterTable + masterRow(std::string(kLegacyIdentityHash))
                 + "PRAGMA user_version = 1;",
-            kLegacyIdentityHash.data()},
-        {"no master table", std::string(kEntityTables) + "PRAGMA user_version = 1;", kIdentityHash.data()},
-        {"tables without a version", kEntityTables, kIdentityHash.data()},
+            kLegacyIdentityHash.data() },
+        { "no master table", std::string(kEntityTables) + "PRAGMA user_version = 1;", kIdentityHash.data() },
+        { "tables without a version", kEntityTables, kIdentityHash.data() },
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path_);
@@ -110,7 +111,7 @@ TEST_F(AppDatabaseOpeningTest, AcceptedFilesOpenWithTheirDataAndStoredIdentity)
         {
             AppDatabase database(path_);
             EXPECT_EQ(database.dao().favorites().collect().receive(),
-                (std::vector<FavoriteEntity>{{.title = 7, .name = "Kamui"}}))
+                (std::vector<FavoriteEntity> { { .title = 7, .name = "Kamui" } }))
                 << c.name;
         }
         EXPECT_EQ(query("SELECT identity_hash FROM room_master_table WHERE id = 42"), c.hashAfterOpening) << c.name;
@@ -131,33 +132,33 @@ TEST_F(AppDatabaseOpeningTest, RefusedFilesFailEveryOperationAndAreLeftUntouched
     const std::string otherTables
         = std::string(kEntityTables).substr(std::string(kEntityTables).find("CREATE TABLE `HistoryEntity`"));
     const Case cases[] = {
-        {"unknown version",
+        { "unknown version",
             [&] {
                 makeFile(std::string(kEntityTables) + kMasterTable + masterRow(std::string(kIdentityHash))
                     + "PRAGMA user_version = 2;");
             },
-            "The database has schema version 2, but this app reads version 1"},
-        {"foreign identity",
+            "The database has schema version 2, but this app reads version 1" },
+        { "foreign identity",
             [&] {
                 makeFile(std::string(kEntityTables) + kMasterTable + masterRow(std::string(32, '0'))
                     + "PRAGMA user_version = 1;");
             },
-            "expected identity hash 7c03096ae6d545f3f2762f0749ff9848, found 00000000000000000000000000000000"},
-        {"empty master table",
+            "expected identity hash 7c03096ae6d545f3f2762f0749ff9848, found 00000000000000000000000000000000" },
+        { "empty master table",
             [&] { makeFile(std::string(kEntityTables) + kMasterTable + "PRAGMA user_version = 1;"); },
-            "found no identity hash"},
-        {"column missing", [&] { makeFile(withoutPayload + otherTables + "PRAGMA user_version = 1;"); },
-            prefix + "SnapshotEntity(scorvane.data.SnapshotEntity).\n Expected:\n"},
-        {"index missing",
+            "found no identity hash" },
+        { "column missing", [&] { makeFile(withoutPayload + otherTables + "PRAGMA user_version = 1;"); },
+            prefix + "SnapshotEntity(scorvane.data.SnapshotEntity).\n Expected:\n" },
+        { "index missing",
             [&] {
                 makeFile(std::string(kEntityTables)
                     + "DROP INDEX `index_HistoryEntity_userNo_button_queriedAt`; PRAGMA user_version = 1;");
             },
-            prefix + "HistoryEntity(scorvane.data.HistoryEntity).\n Expected:\n"},
-        {"unversioned foreign tables", [&] { makeFile("CREATE TABLE FavoriteEntity (title TEXT, note TEXT);"); },
-            prefix + "FavoriteEntity(scorvane.data.FavoriteEntity).\n Expected:\n"},
-        {"not a database", [&] { core::AtomicDataFile(path_).write(core::bytesOf(std::string(4096, 'x'))); },
-            "file is not a database"},
+            prefix + "HistoryEntity(scorvane.data.HistoryEntity).\n Expected:\n" },
+        { "unversioned foreign tables", [&] { makeFile("CREATE TABLE FavoriteEntity (title TEXT, note TEXT);"); },
+            prefix + "FavoriteEntity(scorvane.data.FavoriteEntity).\n Expected:\n" },
+        { "not a database", [&] { core::AtomicDataFile(path_).write(core::bytesOf(std::string(4096, 'x'))); },
+            "file is not a database" },
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path_);
@@ -172,7 +173,7 @@ TEST_F(AppDatabaseOpeningTest, RefusedFilesFailEveryOperationAndAreLeftUntouched
                 EXPECT_NE(error.message().find(c.expected), std::string::npos) << c.name << ": " << error.message();
             }
         }
-        EXPECT_THROW(database.dao().saveFavorite({.title = 1, .name = "x"}), DatabaseError) << c.name;
+        EXPECT_THROW(database.dao().saveFavorite({ .title = 1, .name = "x" }), DatabaseError) << c.name;
         database.close();
         EXPECT_EQ(fileBytes(), before) << c.name;
     }
@@ -196,10 +197,10 @@ TEST_F(AppDatabaseOpeningTest, TheValidationTextShowsTheExpectedAndTheFoundTable
 TEST_F(AppDatabaseOpeningTest, AClosedDatabaseRefusesOperations)
 {
     AppDatabase database(path_);
-    database.dao().saveFavorite({.title = 1, .name = "x"});
+    database.dao().saveFavorite({ .title = 1, .name = "x" });
     database.close();
     EXPECT_THROW((void)database.dao().snapshots(1), DatabaseError);
-    EXPECT_THROW(database.dao().saveFavorite({.title = 2, .name = "y"}), DatabaseError);
+    EXPECT_THROW(database.dao().saveFavorite({ .title = 2, .name = "y" }), DatabaseError);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "djmax/data/DataSpace.h"
 
+#include "ScopedDataHome.h"
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/StorageId.h"
-#include "ScopedDataHome.h"
 
 #include "core/AppDirectories.h"
 #include "core/Failure.h"
@@ -49,9 +49,9 @@ TEST_F(DataSpaceTest, AStorageIdGetsItsOwnDirectoryCreatedOnDemand)
 
 TEST_F(DataSpaceTest, InvalidStorageIdsAreRefusedBeforeAnythingIsCreated)
 {
-    for (const std::string id : {"0F8E2C4A-1B3D-4E5F-A6B7-C8D9E0F1A2B3", "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b",
+    for (const std::string id : { "0F8E2C4A-1B3D-4E5F-A6B7-C8D9E0F1A2B3", "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b",
              "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3a", "../../../../../../../../../../../tmp",
-             "0f8e2c4a/1b3d/4e5f/a6b7/c8d9e0f1a2b3"}) {
+             "0f8e2c4a/1b3d/4e5f/a6b7/c8d9e0f1a2b3" }) {
         EXPECT_THROW((void)createDatabase(id), core::InvalidArgument) << id;
         EXPECT_THROW((void)accountDirectory(id), core::InvalidArgument) << id;
         EXPECT_THROW((void)preferenceFilePath(id), core::InvalidArgument) << id;
@@ -63,9 +63,9 @@ TEST_F(DataSpaceTest, InvalidStorageIdsAreRefusedBeforeAnythingIsCreated)
 TEST(StorageIdTest, TheCheckAgreesWithThePattern)
 {
     const core::text::Regex pattern(STORAGE_ID_PATTERN);
-    for (const std::string& id : {std::string(kSpace), std::string(36, '-'), std::string(35, 'a'), std::string(37, 'a'),
-             std::string("0F8E2C4A-1B3D-4E5F-A6B7-C8D9E0F1A2B3"), std::string("g") + std::string(35, 'a'),
-             std::string(35, 'a') + " ", std::string()}) {
+    for (const std::string& id : { std::string(kSpace), std::string(36, '-'), std::string(35, 'a'),
+             std::string(37, 'a'), std::string("0F8E2C4A-1B3D-4E5F-A6B7-C8D9E0F1A2B3"),
+             std::string("g") + std::string(35, 'a'), std::string(35, 'a') + " ", std::string() }) {
         EXPECT_EQ(matchesStorageIdPattern(id), pattern.matches(id)) << id;
         EXPECT_EQ(isValidStorageId(id), id.empty() || pattern.matches(id)) << id;
     }

@@ -49,8 +49,8 @@ std::string checkOf(const DjmaxBackupDocument& document)
 
 TEST(DjmaxBackupDocumentTest, TheSchemaIsOneWhenAbsentAndLeftOutWhileItIsOne)
 {
-    const DjmaxBackupDocument document =
-        decode(R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242},"extra":[1]})");
+    const DjmaxBackupDocument document = decode(
+        R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242},"extra":[1]})");
     EXPECT_EQ(document.schema, 1);
     EXPECT_EQ(
         encode(document), R"({"player":4242,"kind":"history","button":4,"queriedAt":1000,"payload":{"userNo":4242}})");
@@ -114,19 +114,23 @@ TEST(DjmaxBackupDocumentTest, EqualityComparesPayloadTrees)
 TEST(DjmaxBackupDocumentTest, CommonFieldsAreCheckedBeforeTheKind)
 {
     const DjmaxBackupDocument valid = DjmaxBackupDocument::fromHistory(test::point(4, 1000));
-    const std::vector<std::pair<const char*, std::function<void(DjmaxBackupDocument&)>>> breaks{
-        {"schema 2", [](DjmaxBackupDocument& d) { d.schema = 2; }},
-        {"schema 2 with another kind", [](DjmaxBackupDocument& d) { d.schema = 2; d.kind = "other"; }},
-        {"player 0", [](DjmaxBackupDocument& d) { d.player = 0; }},
-        {"button 7", [](DjmaxBackupDocument& d) { d.button = 7; }},
-        {"queriedAt 0", [](DjmaxBackupDocument& d) { d.queriedAt = 0; }},
+    const std::vector<std::pair<const char*, std::function<void(DjmaxBackupDocument&)>>> breaks {
+        { "schema 2", [](DjmaxBackupDocument& d) { d.schema = 2; } },
+        { "schema 2 with another kind",
+            [](DjmaxBackupDocument& d) {
+                d.schema = 2;
+                d.kind = "other";
+            } },
+        { "player 0", [](DjmaxBackupDocument& d) { d.player = 0; } },
+        { "button 7", [](DjmaxBackupDocument& d) { d.button = 7; } },
+        { "queriedAt 0", [](DjmaxBackupDocument& d) { d.queriedAt = 0; } },
     };
     for (const auto& [name, change] : breaks) {
         DjmaxBackupDocument document = valid;
         change(document);
         EXPECT_EQ(checkOf(document), "argument: Failed requirement.") << name;
     }
-    for (const char* kind : {"History", "snapshots", ""}) {
+    for (const char* kind : { "History", "snapshots", "" }) {
         DjmaxBackupDocument document = valid;
         document.kind = kind;
         EXPECT_EQ(checkOf(document), "state: 备份类型无效") << kind;
@@ -150,19 +154,19 @@ TEST(DjmaxBackupDocumentTest, HistoryPayloadsFollowTheirRules)
     EXPECT_EQ(withPoint([](CurveSnapshot& p) { p.conversion = -0.5; }), "argument: Failed requirement.");
     EXPECT_EQ(withPoint([](CurveSnapshot& p) { p.conversion.reset(); }), "passed");
     EXPECT_EQ(withPoint([](CurveSnapshot& p) { p.accuracies = {}; }), "passed");
-    for (const char* key : {"12:NM", "0:SC"}) {
+    for (const char* key : { "12:NM", "0:SC" }) {
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign(key, 50.0); }), "passed") << key;
     }
-    for (const char* key : {"12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:EX"}) {
+    for (const char* key : { "12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:EX" }) {
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign(key, 50.0); }),
             "argument: Failed requirement.")
             << key;
     }
-    for (const double accuracy : {0.0, 100.0}) {
+    for (const double accuracy : { 0.0, 100.0 }) {
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign("3:HD", accuracy); }), "passed")
             << accuracy;
     }
-    for (const double accuracy : {-0.5, 100.0001}) {
+    for (const double accuracy : { -0.5, 100.0001 }) {
         EXPECT_EQ(withPoint([&](CurveSnapshot& p) { p.accuracies.insertOrAssign("3:HD", accuracy); }),
             "argument: Failed requirement.")
             << accuracy;
@@ -194,7 +198,11 @@ TEST(DjmaxBackupDocumentTest, SnapshotPayloadsFollowTheirRules)
         return checkOf(document);
     };
     EXPECT_EQ(withSnapshot([](Snapshot&) {}), "passed");
-    EXPECT_EQ(withSnapshot([](Snapshot& s) { s.djClass.reset(); s.tier.reset(); }), "passed");
+    EXPECT_EQ(withSnapshot([](Snapshot& s) {
+        s.djClass.reset();
+        s.tier.reset();
+    }),
+        "passed");
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.queriedAt = 1; }), "argument: Failed requirement.");
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.scores.button = 4; }), "argument: Failed requirement.");
     EXPECT_EQ(withSnapshot([](Snapshot& s) { s.djClass->success = false; }), "argument: Failed requirement.");
@@ -228,8 +236,8 @@ TEST(DjmaxBackupDocumentTest, UndeclaredPayloadKeysAreIgnoredByTheCheckButSeenBy
 TEST(DjmaxBackupDocumentTest, TheKeyCheckAgreesWithItsPattern)
 {
     const core::text::Regex pattern(ACCURACY_KEY_PATTERN);
-    for (const char* key : {"12:NM", "0:SC", "007:HD", "1:MX", "12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:MXX",
-             "1:2:MX", "12:", "-1:NM"}) {
+    for (const char* key : { "12:NM", "0:SC", "007:HD", "1:MX", "12:nm", "x:NM", ":NM", "12-NM", "12:NM ", "12:MXX",
+             "1:2:MX", "12:", "-1:NM" }) {
         EXPECT_EQ(isAccuracyKey(key), pattern.matches(key)) << key;
     }
 }

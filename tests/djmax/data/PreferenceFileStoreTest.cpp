@@ -42,14 +42,14 @@ protected:
 
     testing_support::TempDir directory_;
     std::string path_ = (directory_ / "settings.preferences_pb").string();
-    PreferenceFileStore store_{[this] { return path_; }};
+    PreferenceFileStore store_ { [this] { return path_; } };
 };
 
 TEST(PreferenceFileCodecTest, EveryValueKindRoundTripsAndEqualMapsGiveEqualBytes)
 {
-    const PreferenceMap map
-        = mapOf({{"b", true}, {"i", std::int32_t{-7}}, {"l", std::int64_t{1} << 62}, {"f", 1.5F}, {"d", std::nan("")},
-            {"s", std::string("夜明け")}, {"set", PreferenceTextSet{"x", "y"}}, {"bytes", core::Bytes{0, 255}}});
+    const PreferenceMap map = mapOf({ { "b", true }, { "i", std::int32_t { -7 } }, { "l", std::int64_t { 1 } << 62 },
+        { "f", 1.5F }, { "d", std::nan("") }, { "s", std::string("夜明け") }, { "set", PreferenceTextSet { "x", "y" } },
+        { "bytes", core::Bytes { 0, 255 } } });
     EXPECT_EQ(decodePreferenceFile(core::bytesOf(encodePreferenceFile(map))), map);
     PreferenceMap reordered;
     for (auto it = map.entries().rbegin(); it != map.entries().rend(); ++it) {
@@ -74,8 +74,9 @@ TEST_F(PreferenceFileStoreTest, AMissingFileReadsEmptyAndIsMadeByTheFirstChange)
     EXPECT_FALSE(fs::exists(path_));
     store_.edit([](PreferenceMap&) {});
     EXPECT_FALSE(fs::exists(path_)) << "an edit that changes nothing writes nothing";
-    store_.edit([](PreferenceMap& contents) { contents.set("mode", std::int32_t{6}); });
-    EXPECT_EQ(decodePreferenceFile(core::bytesOf(text("settings.preferences_pb"))), mapOf({{"mode", std::int32_t{6}}}));
+    store_.edit([](PreferenceMap& contents) { contents.set("mode", std::int32_t { 6 }); });
+    EXPECT_EQ(decodePreferenceFile(core::bytesOf(text("settings.preferences_pb"))),
+        mapOf({ { "mode", std::int32_t { 6 } } }));
     EXPECT_EQ(store_.loadFailure(), std::nullopt);
 }
 
@@ -90,20 +91,20 @@ TEST_F(PreferenceFileStoreTest, AFailingChangeCommitsNothing)
         throw core::InvalidArgument();
     }),
         core::InvalidArgument);
-    EXPECT_EQ(store_.data(), mapOf({{"a", std::string("1")}}));
+    EXPECT_EQ(store_.data(), mapOf({ { "a", std::string("1") } }));
     EXPECT_EQ(collector.tryReceive(), std::nullopt);
     PreferenceFileStore reread([this] { return path_; });
-    EXPECT_EQ(reread.data(), mapOf({{"a", std::string("1")}}));
+    EXPECT_EQ(reread.data(), mapOf({ { "a", std::string("1") } }));
 }
 
 TEST_F(PreferenceFileStoreTest, ACollectorGetsTheCurrentContentsThenEachCommit)
 {
-    write("settings.preferences_pb", encodePreferenceFile(mapOf({{"a", true}})));
+    write("settings.preferences_pb", encodePreferenceFile(mapOf({ { "a", true } })));
     auto collector = store_.collect();
-    EXPECT_EQ(collector.receive(), mapOf({{"a", true}}));
+    EXPECT_EQ(collector.receive(), mapOf({ { "a", true } }));
     EXPECT_EQ(collector.tryReceive(), std::nullopt);
     store_.edit([](PreferenceMap& contents) { contents.set("a", false); });
-    EXPECT_EQ(collector.tryReceive(), mapOf({{"a", false}}));
+    EXPECT_EQ(collector.tryReceive(), mapOf({ { "a", false } }));
     std::thread writer([this] { store_.edit([](PreferenceMap& contents) { contents.remove("a"); }); });
     EXPECT_EQ(collector.receive(), PreferenceMap());
     writer.join();
@@ -140,7 +141,7 @@ TEST_F(PreferenceFileStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty)
     EXPECT_EQ(text("settings.preferences_pb.corrupt"), "an older copy");
     EXPECT_FALSE(fs::exists(path_));
     store_.edit([](PreferenceMap& contents) { contents.set("a", true); });
-    EXPECT_EQ(store_.data(), mapOf({{"a", true}}));
+    EXPECT_EQ(store_.data(), mapOf({ { "a", true } }));
 }
 
 TEST_F(PreferenceFileStoreTest, AnUnreadableFileIsKeptAsideToo)
@@ -171,7 +172,7 @@ TEST_F(PreferenceFileStoreTest, AFileThatCannotBeMovedAsideIsNeverOverwritten)
     fs::remove(path_ + ".corrupt");
     store_.edit([](PreferenceMap& contents) { contents.set("a", true); });
     EXPECT_EQ(text("settings.preferences_pb.corrupt"), "\x0a\xff\xff\xff\xff\x0f") << "the next edit tried again";
-    EXPECT_EQ(store_.data(), mapOf({{"a", true}}));
+    EXPECT_EQ(store_.data(), mapOf({ { "a", true } }));
 }
 
 TEST_F(PreferenceFileStoreTest, OneStorePerPathIsSharedAndMakesItsFolderOnFirstUse)

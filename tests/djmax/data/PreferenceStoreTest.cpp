@@ -1,8 +1,8 @@
 #include "djmax/data/PreferenceStore.h"
 
+#include "ScopedDataHome.h"
 #include "djmax/data/DataSpace.h"
 #include "djmax/data/PreferenceFileCodec.h"
-#include "ScopedDataHome.h"
 
 #include "core/AtomicDataFile.h"
 #include "core/Failure.h"
@@ -34,7 +34,7 @@ protected:
     [[nodiscard]] Preferences current() { return store_.flow().receive(); }
 
     test::ScopedDataHome home_;
-    PreferenceStore store_{kSpace};
+    PreferenceStore store_ { kSpace };
 };
 
 TEST(PreferenceStoreConstructionTest, AnInvalidStorageIdIsRefusedBeforeAnythingIsCreated)
@@ -88,33 +88,37 @@ TEST_F(PreferenceStoreTest, FailedChecksWriteNothing)
     const double nan = std::nan("");
     const double infinity = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"goal of user 0", [&] { store_.powerGoal(0, 4, 1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"goal in mode 7", [&] { store_.powerGoal(5, 7, 1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"negative goal", [&] { store_.powerGoal(5, 4, -1.0); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"goal too high", [&] { store_.powerGoal(5, 4, 10000.5); }, typeid(core::InvalidArgument),
-            "Failed requirement."},
-        {"NaN goal", [&] { store_.powerGoal(5, 4, nan); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"infinite goal", [&] { store_.powerGoal(5, 4, infinity); }, typeid(core::InvalidArgument),
-            "Failed requirement."},
-        {"step 4", [&] { store_.onboardingStep(4); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"step -1", [&] { store_.onboardingStep(-1); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"unknown effect", [&] { store_.effect("demoMode", true); }, typeid(core::InvalidArgument),
-            "Failed requirement."},
-        {"five hex digits", [&] { store_.customAccent("#a1b2c"); }, typeid(core::MissingValue),
-            "Required value was null."},
-        {"QQ with leading 0", [&] { store_.profile("Kite", "012345"); }, typeid(core::InvalidArgument),
-            "Failed requirement."},
-        {"33-unit name", [&] { store_.restoreProfileName("DJMAX 玩家", std::string(33, 'x')); },
-            typeid(core::InvalidArgument), "Failed requirement."},
-        {"name changed", [&] { store_.restoreProfileName("Someone", "Kite"); }, typeid(core::InvalidState),
-            "本机昵称已改变，请重试"},
-        {"four-digit QQ", [&] { store_.restoreQq("", "1234"); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"QQ changed", [&] { store_.restoreQq("99999", "12345"); }, typeid(core::InvalidState),
-            "QQ号已在本机更改，请重试"},
-        {"upper-case game", [&] { store_.lastGame("Osu"); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"tab 10", [&] { store_.roomTab("osu", 10); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"tab -1", [&] { store_.roomTab("osu", -1); }, typeid(core::InvalidArgument), "Failed requirement."},
-        {"tab of a bad game", [&] { store_.roomTab("", 1); }, typeid(core::InvalidArgument), "Failed requirement."},
+        { "goal of user 0", [&] { store_.powerGoal(0, 4, 1.0); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "goal in mode 7", [&] { store_.powerGoal(5, 7, 1.0); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "negative goal", [&] { store_.powerGoal(5, 4, -1.0); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "goal too high", [&] { store_.powerGoal(5, 4, 10000.5); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "NaN goal", [&] { store_.powerGoal(5, 4, nan); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "infinite goal", [&] { store_.powerGoal(5, 4, infinity); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "step 4", [&] { store_.onboardingStep(4); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "step -1", [&] { store_.onboardingStep(-1); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "unknown effect", [&] { store_.effect("demoMode", true); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "five hex digits", [&] { store_.customAccent("#a1b2c"); }, typeid(core::MissingValue),
+            "Required value was null." },
+        { "QQ with leading 0", [&] { store_.profile("Kite", "012345"); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "33-unit name", [&] { store_.restoreProfileName("DJMAX 玩家", std::string(33, 'x')); },
+            typeid(core::InvalidArgument), "Failed requirement." },
+        { "name changed", [&] { store_.restoreProfileName("Someone", "Kite"); }, typeid(core::InvalidState),
+            "本机昵称已改变，请重试" },
+        { "four-digit QQ", [&] { store_.restoreQq("", "1234"); }, typeid(core::InvalidArgument),
+            "Failed requirement." },
+        { "QQ changed", [&] { store_.restoreQq("99999", "12345"); }, typeid(core::InvalidState),
+            "QQ号已在本机更改，请重试" },
+        { "upper-case game", [&] { store_.lastGame("Osu"); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "tab 10", [&] { store_.roomTab("osu", 10); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "tab -1", [&] { store_.roomTab("osu", -1); }, typeid(core::InvalidArgument), "Failed requirement." },
+        { "tab of a bad game", [&] { store_.roomTab("", 1); }, typeid(core::InvalidArgument), "Failed requirement." },
     };
     for (const Case& c : cases) {
         try {

@@ -16,7 +16,7 @@ class ScopedDataHome {
 public:
     ScopedDataHome()
     {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+        for (const char* name : { "HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" }) {
             const char* value = std::getenv(name);
             saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }

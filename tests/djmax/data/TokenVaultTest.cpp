@@ -14,7 +14,7 @@ constexpr const char* kSpace = "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3";
 class TokenVaultTest : public testing::Test {
 protected:
     testing_support::InMemoryKeychainStore keychain_;
-    TokenVault vault_{keychain_, kSpace};
+    TokenVault vault_ { keychain_, kSpace };
 };
 
 TEST_F(TokenVaultTest, EachSpaceHasItsOwnItemUnderTheAppsService)

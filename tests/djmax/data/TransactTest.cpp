@@ -19,12 +19,12 @@
 namespace djmax {
 namespace {
 
-const std::vector<SnapshotEntity> kTwoSnapshots{{9, 4, "four"}, {9, 5, "five"}};
+const std::vector<SnapshotEntity> kTwoSnapshots { { 9, 4, "four" }, { 9, 5, "five" } };
 
 class TransactTest : public testing::Test {
 protected:
     testing_support::TempDir directory_;
-    AppDatabase database_{(directory_ / "djmax.db").string()};
+    AppDatabase database_ { (directory_ / "djmax.db").string() };
     AppDao& dao_ = database_.dao();
 };
 
@@ -32,7 +32,7 @@ TEST_F(TransactTest, ABlockThatReturnsStoresEverythingAndHandsBackItsResult)
 {
     const std::size_t seen = transact(database_, [&] {
         dao_.saveSnapshots(kTwoSnapshots);
-        dao_.saveHistory(std::vector<HistoryEntity>{{0, 9, 4, 100, "h"}});
+        dao_.saveHistory(std::vector<HistoryEntity> { { 0, 9, 4, 100, "h" } });
         return dao_.snapshots(9).size();
     });
     EXPECT_EQ(seen, 2U) << "reads inside the block see its own writes";
@@ -44,24 +44,28 @@ TEST_F(TransactTest, ABlockThatThrowsLeavesNothingAndTheFailureGoesOn)
 {
     auto favorites = dao_.favorites().collect();
     (void)favorites.receive();
-    EXPECT_THROW(transact(database_, [&] {
-        dao_.saveSnapshots(kTwoSnapshots);
-        dao_.saveFavorite({.title = 1, .name = "x"});
-        throw core::InvalidState("刷新失败");
-    }),
+    EXPECT_THROW(transact(database_,
+                     [&] {
+                         dao_.saveSnapshots(kTwoSnapshots);
+                         dao_.saveFavorite({ .title = 1, .name = "x" });
+                         throw core::InvalidState("刷新失败");
+                     }),
         core::InvalidState);
     EXPECT_TRUE(dao_.snapshots(9).empty());
     EXPECT_EQ(favorites.tryReceive(), std::nullopt) << "nothing was committed, so nothing is read again";
-    dao_.saveFavorite({.title = 2, .name = "y"});
-    EXPECT_EQ(favorites.tryReceive(), (std::vector<FavoriteEntity>{{2, "y"}})) << "the writer was released";
+    dao_.saveFavorite({ .title = 2, .name = "y" });
+    EXPECT_EQ(favorites.tryReceive(), (std::vector<FavoriteEntity> { { 2, "y" } })) << "the writer was released";
 }
 
 TEST_F(TransactTest, AFailedSqlStatementRollsTheWholeBlockBack)
 {
-    EXPECT_THROW(transact(database_, [&] {
-        dao_.saveSnapshots(kTwoSnapshots);
-        database_.write([](SqliteConnection& connection) { connection.execute("INSERT INTO NoSuchTable VALUES (1)"); });
-    }),
+    EXPECT_THROW(transact(database_,
+                     [&] {
+                         dao_.saveSnapshots(kTwoSnapshots);
+                         database_.write([](SqliteConnection& connection) {
+                             connection.execute("INSERT INTO NoSuchTable VALUES (1)");
+                         });
+                     }),
         DatabaseError);
     EXPECT_TRUE(dao_.snapshots(9).empty());
 }
@@ -69,18 +73,18 @@ TEST_F(TransactTest, AFailedSqlStatementRollsTheWholeBlockBack)
 TEST_F(TransactTest, ANestedFailureThatTheBlockCatchesUndoesOnlyItsOwnWrites)
 {
     transact(database_, [&] {
-        dao_.saveSnapshots(std::vector<SnapshotEntity>{kTwoSnapshots[0]});
+        dao_.saveSnapshots(std::vector<SnapshotEntity> { kTwoSnapshots[0] });
         try {
             transact(database_, [&] {
-                dao_.saveSnapshots(std::vector<SnapshotEntity>{kTwoSnapshots[1]});
-                dao_.saveFavorite({.title = 1, .name = "x"});
+                dao_.saveSnapshots(std::vector<SnapshotEntity> { kTwoSnapshots[1] });
+                dao_.saveFavorite({ .title = 1, .name = "x" });
                 throw core::InvalidArgument();
             });
         } catch (const core::InvalidArgument&) {
         }
-        dao_.saveHistory(std::vector<HistoryEntity>{{0, 9, 4, 100, "h"}});
+        dao_.saveHistory(std::vector<HistoryEntity> { { 0, 9, 4, 100, "h" } });
     });
-    EXPECT_EQ(dao_.snapshots(9), std::vector<SnapshotEntity>{kTwoSnapshots[0]});
+    EXPECT_EQ(dao_.snapshots(9), std::vector<SnapshotEntity> { kTwoSnapshots[0] });
     EXPECT_EQ(dao_.history(9).size(), 1U);
     EXPECT_TRUE(dao_.favorites().collect().receive().empty());
 }
@@ -113,7 +117,7 @@ TEST_F(TransactTest, CancellationInsideTheBlockRollsBack)
 
 TEST_F(TransactTest, OtherWritersWaitForTheTransactionWhileReadersSeeTheLastCommit)
 {
-    dao_.saveSnapshots(std::vector<SnapshotEntity>{{9, 8, "committed"}});
+    dao_.saveSnapshots(std::vector<SnapshotEntity> { { 9, 8, "committed" } });
     std::promise<void> inside;
     std::promise<void> finish;
     std::thread writer([&] {
@@ -125,8 +129,9 @@ TEST_F(TransactTest, OtherWritersWaitForTheTransactionWhileReadersSeeTheLastComm
     });
     inside.get_future().wait();
 
-    EXPECT_EQ(dao_.snapshots(9), (std::vector<SnapshotEntity>{{9, 8, "committed"}})) << "a read does not wait";
-    std::future<void> favorite = std::async(std::launch::async, [&] { dao_.saveFavorite({.title = 1, .name = "x"}); });
+    EXPECT_EQ(dao_.snapshots(9), (std::vector<SnapshotEntity> { { 9, 8, "committed" } })) << "a read does not wait";
+    std::future<void> favorite
+        = std::async(std::launch::async, [&] { dao_.saveFavorite({ .title = 1, .name = "x" }); });
     EXPECT_EQ(favorite.wait_for(std::chrono::milliseconds(5)), std::future_status::timeout);
 
     finish.set_value();
