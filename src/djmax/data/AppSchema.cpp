@@ -169,9 +169,14 @@ std::optional<std::string> validateAppSchema(SqliteConnection& connection)
         const TableDescription expected = expectedTable(table);
         const TableDescription found = TableDescription::read(connection, table);
         if (!(expected == found)) {
-            const std::string name(table);
-            return name + "(scorvane.data." + name + ").\n Expected:\n" + expected.toString() + "\n Found:\n"
-                + found.toString();
+            std::string text(table);
+            text += "(scorvane.data.";
+            text += table;
+            text += ").\n Expected:\n";
+            text += expected.toString();
+            text += "\n Found:\n";
+            text += found.toString();
+            return text;
         }
     }
     return std::nullopt;

@@ -55,6 +55,7 @@ std::vector<TableDescription::ForeignKey> readForeignKeys(SqliteConnection& conn
         key.onDelete = statement.text(5);
     }
     std::vector<TableDescription::ForeignKey> list;
+    list.reserve(keys.size());
     for (auto& [id, key] : keys) {
         list.push_back(std::move(key));
     }
