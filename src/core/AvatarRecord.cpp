@@ -1,0 +1,51 @@
+#include "core/AvatarRecord.h"
+
+#include "core/DecimalText.h"
+#include "core/TextHash.h"
+#include "core/json/ObjectReader.h"
+#include "core/json/ObjectWriter.h"
+
+namespace core {
+
+std::int32_t AvatarRecord::hashCode() const
+{
+    const auto text = [](const std::optional<std::string>& value) {
+        return value ? static_cast<std::uint32_t>(textHash(*value)) : 0u;
+    };
+    const auto bits = static_cast<std::uint64_t>(checkedAt);
+    std::uint32_t hash = static_cast<std::uint32_t>(textHash(source));
+    hash = hash * 31u + static_cast<std::uint32_t>(bits ^ (bits >> 32));
+    hash = hash * 31u + static_cast<std::uint32_t>(textHash(image));
+    hash = hash * 31u + text(etag);
+    hash = hash * 31u + text(lastModified);
+    return static_cast<std::int32_t>(hash);
+}
+
+std::string AvatarRecord::toString() const
+{
+    return "AvatarRecord(source=" + source + ", checkedAt=" + decimalText(checkedAt) + ", image=" + image
+        + ", etag=" + etag.value_or("null") + ", lastModified=" + lastModified.value_or("null") + ")";
+}
+
+AvatarRecord decodeAvatarRecord(const json::Value& value)
+{
+    const json::ObjectReader reader(value, "AvatarRecord");
+    return AvatarRecord{
+        reader.required<std::string>("source"),
+        reader.required<std::int64_t>("checkedAt"),
+        reader.required<std::string>("image"),
+        reader.nullable<std::string>("etag"),
+        reader.nullable<std::string>("lastModified"),
+    };
+}
+
+void encodeAvatarRecord(json::ObjectWriter& writer, const AvatarRecord& record)
+{
+    writer.field("source", record.source);
+    writer.field("checkedAt", record.checkedAt);
+    writer.field("image", record.image);
+    writer.field("etag", record.etag);
+    writer.field("lastModified", record.lastModified);
+}
+
+} // namespace core
