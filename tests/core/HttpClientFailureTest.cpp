@@ -102,21 +102,24 @@ TEST(HttpClientTimeouts, ConnectRequestAndSocketTimeOutsAreTold)
     // A head and a first piece, then silence: the socket limit ends it first.
     server.reply("GET", "/stalls", reply(200, std::string(64, 'x')).trickled(32, 5s));
     const FullListener unanswered;
-    const HttpClient client = loopbackClient([](HttpClientConfig& config) { config.timeouts(400, 150, 5000); });
-    const HttpClient watchful = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 1000, 200); });
+    // Each client leaves only one of its limits short, so a busy machine cannot swap the kinds.
+    const HttpClient connectBound = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 150, 5000); });
+    const HttpClient requestBound = loopbackClient([](HttpClientConfig& config) { config.timeouts(400, 5000, 5000); });
+    const HttpClient socketBound = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 5000, 300); });
 
-    EXPECT_EQ(timeoutKindOf(client, unanswered.url()), HttpTimeoutKind::Connect);
-    EXPECT_EQ(timeoutKindOf(client, server.url("/slow")), HttpTimeoutKind::Request);
-    EXPECT_EQ(timeoutKindOf(watchful, server.url("/stalls")), HttpTimeoutKind::Socket);
+    EXPECT_EQ(timeoutKindOf(connectBound, unanswered.url()), HttpTimeoutKind::Connect);
+    EXPECT_EQ(timeoutKindOf(requestBound, server.url("/slow")), HttpTimeoutKind::Request);
+    EXPECT_EQ(timeoutKindOf(socketBound, server.url("/stalls")), HttpTimeoutKind::Socket);
 }
 
 TEST(HttpClientTimeouts, ASteadyTrickleIsNotSilence)
 {
     LoopbackServer server(Transport::Https);
-    server.reply("GET", "/trickle", reply(200, std::string(8, 'x')).trickled(1, 40ms));
-    const HttpClient client = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 1000, 150); });
+    // Longer in all than the socket limit, never silent for long.
+    server.reply("GET", "/trickle", reply(200, std::string(12, 'x')).trickled(1, 60ms));
+    const HttpClient client = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 5000, 500); });
 
-    EXPECT_EQ(client.send(get(server.url("/trickle")), 64).body.size(), 8u);
+    EXPECT_EQ(client.send(get(server.url("/trickle")), 64).body.size(), 12u);
 }
 
 struct TransportCase {

@@ -11,6 +11,7 @@ namespace games {
 namespace {
 
 struct BlankCase {
+    const char* label;
     const char* id;
     const char* name;
 };
@@ -29,8 +30,10 @@ TEST_P(GameDefinitionBlank, RefusesABlankIdOrName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameDefinitionBlank,
-                         ::testing::Values(BlankCase{"", "DJMAX"}, BlankCase{" \t", "DJMAX"}, BlankCase{"djmax", ""},
-                                           BlankCase{"djmax", "\u3000"}));
+                         ::testing::Values(BlankCase{"EmptyId", "", "DJMAX"}, BlankCase{"WhiteSpaceId", " \t", "DJMAX"},
+                                           BlankCase{"EmptyName", "djmax", ""},
+                                           BlankCase{"IdeographicSpaceName", "djmax", "\u3000"}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(GameDefinition, EqualFieldsGiveEqualValuesAndHashes)
 {
