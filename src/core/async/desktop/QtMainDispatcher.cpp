@@ -21,7 +21,7 @@ void startTimer(QObject* receiver, const QDeadlineTimer& due, std::function<void
     const std::int64_t remaining = std::max<std::int64_t>(due.remainingTime(), 0);
     if (remaining > kLongestTimer) {
         QTimer::singleShot(static_cast<int>(kLongestTimer), Qt::PreciseTimer, receiver,
-                           [receiver, due, task = std::move(task)]() mutable { startTimer(receiver, due, std::move(task)); });
+            [receiver, due, task = std::move(task)]() mutable { startTimer(receiver, due, std::move(task)); });
         return;
     }
     QTimer::singleShot(static_cast<int>(remaining), Qt::PreciseTimer, receiver, std::move(task));
@@ -29,7 +29,11 @@ void startTimer(QObject* receiver, const QDeadlineTimer& due, std::function<void
 
 } // namespace
 
-QtMainDispatcher::QtMainDispatcher() : receiver_(std::make_unique<QObject>()), thread_(QThread::currentThread()) {}
+QtMainDispatcher::QtMainDispatcher()
+    : receiver_(std::make_unique<QObject>())
+    , thread_(QThread::currentThread())
+{
+}
 
 QtMainDispatcher::~QtMainDispatcher() = default;
 
@@ -49,7 +53,8 @@ DelayedPost QtMainDispatcher::postDelayed(std::int64_t delayMillis, std::functio
         startTimer(receiver, due, std::move(guarded));
     } else {
         QMetaObject::invokeMethod(
-            receiver, [receiver, due, guarded = std::move(guarded)]() mutable { startTimer(receiver, due, std::move(guarded)); },
+            receiver,
+            [receiver, due, guarded = std::move(guarded)]() mutable { startTimer(receiver, due, std::move(guarded)); },
             Qt::QueuedConnection);
     }
     return handle;

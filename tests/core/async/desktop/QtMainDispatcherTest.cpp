@@ -1,8 +1,8 @@
+#include "core/async/desktop/QtMainDispatcher.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
-#include "core/async/ScopedMainDispatcher.h"
 #include "core/async/Scope.h"
-#include "core/async/desktop/QtMainDispatcher.h"
+#include "core/async/ScopedMainDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -76,14 +76,14 @@ TEST(QtMainDispatcherPosts, RunLaterOnTheLoopInTheOrderPosted)
     EXPECT_EQ(log.size(), 0U) << "a post never runs inline";
 
     ASSERT_TRUE(pumpUntil([&] { return log.size() == 4; }));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "a", "b", "c", "d" }));
 }
 
 TEST(QtMainDispatcherPosts, FromWorkersRunOnTheMainThread)
 {
     QtMainDispatcher main;
-    std::atomic<int> onMain{0};
-    std::atomic<int> ran{0};
+    std::atomic<int> onMain { 0 };
+    std::atomic<int> ran { 0 };
     std::vector<std::thread> workers;
     for (int i = 0; i < 4; ++i) {
         workers.emplace_back([&] {
@@ -122,7 +122,7 @@ TEST(QtMainDispatcherDelays, RunInDueOrderAndNotBeforeTheirDelay)
     main.postDelayed(0, [&] { log.add("now"); });
 
     ASSERT_TRUE(pumpUntil([&] { return log.size() == 3; }));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"now", "early", "late"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "now", "early", "late" }));
     EXPECT_GE(ranAt[0], 10);
     EXPECT_GE(ranAt[1], 30);
 }
@@ -132,8 +132,8 @@ TEST(QtMainDispatcherDelays, CountFromTheCallWhenPostedFromAWorker)
     QtMainDispatcher main;
     QElapsedTimer since;
     since.start();
-    std::atomic<qint64> ranAt{-1};
-    std::atomic<bool> onMain{false};
+    std::atomic<qint64> ranAt { -1 };
+    std::atomic<bool> onMain { false };
     std::thread worker([&] {
         main.postDelayed(15, [&] {
             onMain = main.isMainThread();
@@ -161,7 +161,7 @@ TEST(QtMainDispatcherDelays, CancelledBeforeDueNeverRun)
 
     ASSERT_TRUE(pumpUntil([&] { return log.size() == 1; }));
     pumpFor(10);
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "kept" }));
 }
 
 TEST(QtMainDispatcherLifetime, TasksQueuedWhenItIsDestroyedNeverRun)
@@ -181,7 +181,7 @@ TEST(QtMainDispatcherAsMain, ScopesLaunchOnItAndMainImmediateRunsInline)
     QtMainDispatcher main;
     ScopedMainDispatcher installed(main);
     Scope scope([](std::exception_ptr) {});
-    std::atomic<bool> workerDone{false};
+    std::atomic<bool> workerDone { false };
     bool mainDone = false;
     scope.launch(Dispatchers::io(), [&] {
         delay(1);

@@ -1,0 +1,78 @@
+#include "app/DjmaxApplication.h"
+
+#include "app/ImageLoaders.h"
+#include "app/UserGameGraph.h"
+#include "core/SecureRandom.h"
+#include "core/async/CurrentJob.h"
+
+#include <utility>
+
+namespace app {
+
+DjmaxApplication::DjmaxApplication(Environment environment)
+    : environment_(std::move(environment))
+    , scope_(environment_.onFailure, environment_.clock)
+{
+}
+
+// The process never ends the application scope; a test that drops the application ends it here.
+DjmaxApplication::~DjmaxApplication() = default;
+
+void DjmaxApplication::start()
+{
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    environment_.imageLoaders.setFactory(environment_.newImageLoader);
+}
+
+std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)
+{
+    core::FairMutex::Guard locked(graphLock_);
+    if (const auto current = currentGraph();
+        current != nullptr && current->uid() == uid && current->storageId() == storageId) {
+        return current;
+    }
+    core::nonCancellable([this] { closeGamesLocked(); });
+    core::ensureActive();
+
+    auto graph = std::make_shared<UserGameGraph>(
+        uid, core::randomUuid(), core::Scope(environment_.onFailure, environment_.clock), storageId);
+    std::lock_guard lock(currentMutex_);
+    currentGraph_ = graph;
+    return graph;
+}
+
+void DjmaxApplication::closeGames(const std::optional<std::string>& expectedUid)
+{
+    core::nonCancellable([&] {
+        core::FairMutex::Guard locked(graphLock_);
+        const auto current = currentGraph();
+        const std::optional<std::string> currentUid
+            = current != nullptr ? std::optional<std::string>(current->uid()) : std::nullopt;
+        if (currentUid == expectedUid) {
+            closeGamesLocked();
+        }
+    });
+}
+
+std::shared_ptr<UserGameGraph> DjmaxApplication::currentGraph() const
+{
+    std::lock_guard lock(currentMutex_);
+    return currentGraph_;
+}
+
+void DjmaxApplication::closeGamesLocked()
+{
+    std::shared_ptr<UserGameGraph> closing;
+    {
+        std::lock_guard lock(currentMutex_);
+        closing = std::exchange(currentGraph_, nullptr);
+    }
+    if (closing != nullptr) {
+        closing->close();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "app/HomeStartupGate.h"
+#include "core/async/FairMutex.h"
+#include "core/async/Scope.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace core {
+class Clock;
+}
+
+namespace app {
+
+class ImageLoader;
+class ImageLoaders;
+class UserGameGraph;
+
+/// The process-wide application object: it creates every long-lived service once, in a fixed
+/// order, and owns the graph of the player whose data is open. Built by MainViewController on
+/// its first call and kept for the life of the process.
+class DjmaxApplication {
+public:
+    /// What the application is built from: the clock its scopes wait on, where failures that
+    /// escape a task go, and the process-wide image loader registry.
+    struct Environment {
+        core::Clock& clock;
+        core::Scope::FailureHandler onFailure;
+        ImageLoaders& imageLoaders;
+        /// Builds the app's image loader on first use (newImageLoader in the app).
+        std::function<std::shared_ptr<ImageLoader>()> newImageLoader;
+    };
+
+    /// Builds the members in their order: the start-up gate, then the application scope.
+    explicit DjmaxApplication(Environment environment);
+    ~DjmaxApplication();
+    DjmaxApplication(const DjmaxApplication&) = delete;
+    DjmaxApplication& operator=(const DjmaxApplication&) = delete;
+
+    /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
+    /// image loader was already built without it; `started` stays set then). Main thread only.
+    void start();
+    [[nodiscard]] bool started() const { return started_; }
+
+    /// The graph for `uid` and `storageId`, reusing the current one when both match, else closing it
+    /// and building a new one. Worker thread only: it waits for the graph lock and for the old
+    /// graph's tasks. Cancellable while it waits for the lock and right after closing the old graph.
+    [[nodiscard]] std::shared_ptr<UserGameGraph> userGames(const std::string& uid, const std::string& storageId);
+
+    /// Closes the current graph when its uid equals `expectedUid`; with no current graph, an absent
+    /// `expectedUid` still resets the per-account state. Runs to its end even when the caller is
+    /// cancelled. Worker thread only.
+    void closeGames(const std::optional<std::string>& expectedUid);
+
+    /// The graph in use, if any; for the account hub's reads on Main.
+    [[nodiscard]] std::shared_ptr<UserGameGraph> currentGraph() const;
+
+    [[nodiscard]] HomeStartupGate& homeStartup() { return homeStartup_; }
+    /// Never cancelled; its tasks run on Main in its immediate form.
+    [[nodiscard]] core::Scope& scope() { return scope_; }
+
+private:
+    void closeGamesLocked();
+
+    Environment environment_;
+    HomeStartupGate homeStartup_;
+    core::Scope scope_;
+    core::FairMutex graphLock_;
+    // Written under graphLock_, read on Main: the pointer itself needs its own guard.
+    mutable std::mutex currentMutex_;
+    std::shared_ptr<UserGameGraph> currentGraph_;
+    bool started_ = false;
+};
+
+} // namespace app

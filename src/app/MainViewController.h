@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QQuickView;
+
+namespace app {
+
+class DjmaxApplication;
+
+/// The one entry the shell calls for a window's root: the first call creates the process's
+/// DjmaxApplication and starts it; every call returns a new full-window view of the root content.
+class MainViewController {
+public:
+    using ApplicationFactory = std::function<std::unique_ptr<DjmaxApplication>()>;
+
+    /// Views share `engine`; `makeApplication` runs on the first call only.
+    MainViewController(QQmlEngine& engine, ApplicationFactory makeApplication);
+    ~MainViewController();
+    MainViewController(const MainViewController&) = delete;
+    MainViewController& operator=(const MainViewController&) = delete;
+
+    /// A new view showing the root content. Failures of building or starting the application pass
+    /// out of the first call (the app cannot start then).
+    [[nodiscard]] std::unique_ptr<QQuickView> makeRootView();
+
+    /// The application, once the first call made it.
+    [[nodiscard]] DjmaxApplication* application() const { return application_.get(); }
+
+    /// Where the root content lives.
+    [[nodiscard]] static QUrl rootContentUrl();
+
+private:
+    QQmlEngine& engine_;
+    ApplicationFactory makeApplication_;
+    std::unique_ptr<DjmaxApplication> application_;
+};
+
+} // namespace app

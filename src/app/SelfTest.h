@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace app {
+
+/// The start-up check that CI runs (`--self-test`): while it lives, every warning, critical or
+/// fatal message of Qt and QML is collected (and still printed); the run fails when the root did
+/// not load or anything was collected. One at a time.
+class SelfTest {
+public:
+    /// How long the root runs before the verdict, in milliseconds.
+    static constexpr int kRunMillis = 1500;
+
+    SelfTest();
+    ~SelfTest();
+    SelfTest(const SelfTest&) = delete;
+    SelfTest& operator=(const SelfTest&) = delete;
+
+    [[nodiscard]] const QStringList& problems() const { return problems_; }
+
+    /// 0 when the root loaded and nothing was reported, else 1, after listing the problems on stderr.
+    [[nodiscard]] int verdict(bool rootLoaded) const;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+    QtMessageHandler previous_;
+    QStringList problems_;
+};
+
+} // namespace app

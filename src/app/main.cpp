@@ -1,0 +1,99 @@
+#include "app/DesktopAppearance.h"
+#include "app/DjmaxApplication.h"
+#include "app/ImageLoaderSetup.h"
+#include "app/ImageLoaders.h"
+#include "app/JacketImageProvider.h"
+#include "app/MainViewController.h"
+#include "app/PlatformUiFeed.h"
+#include "app/SelfTest.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/SystemClock.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/ui/design/PlatformUi.h"
+
+#include <QDBusConnection>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+
+Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+
+namespace {
+
+// A failure that escapes a task is a fault of the app; it is reported, and the self-test fails on it.
+void reportEscapedFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& escaped) {
+        qWarning("A task failed: %s", escaped.what());
+    } catch (...) {
+        qWarning("A task failed");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+    std::optional<app::SelfTest> check;
+    if (selfTest) {
+        check.emplace();
+    }
+
+    core::QtMainDispatcher mainDispatcher;
+    core::ScopedMainDispatcher installedMain(mainDispatcher);
+    app::ImageLoaders imageLoaders(&app::defaultImageLoader);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.addImageProvider(
+        QStringLiteral("jackets"), new app::JacketImageProvider(imageLoaders, &reportEscapedFailure));
+
+    djmax::ui::PlatformUi* platform = djmax::ui::PlatformUi::of(engine);
+    app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());
+    app::followDesktop(appearance, *platform);
+    platform->setAppIcon(app::appIconSource(djmax::DirectoryResourceRoot::defaultDirectory()));
+    if (!platform->appIcon().isEmpty()) {
+        QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
+    }
+
+    app::MainViewController controller(engine, [&imageLoaders] {
+        return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment {
+            core::systemClock(), &reportEscapedFailure, imageLoaders, &app::newImageLoader });
+    });
+    const std::unique_ptr<QQuickView> view = controller.makeRootView();
+    view->resize(1100, 760);
+    if (arguments.contains(QStringLiteral("--report-first-frame"))) {
+        // For bench/startup.sh, which times the process from its start to this line.
+        QObject::connect(
+            view.get(), &QQuickWindow::frameSwapped, view.get(),
+            [] {
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+            },
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    }
+    view->show();
+
+    if (selfTest) {
+        QTimer::singleShot(app::SelfTest::kRunMillis, &qtApp, &QCoreApplication::quit);
+        QGuiApplication::exec();
+        return check->verdict(view->status() == QQuickView::Ready && view->rootObject() != nullptr);
+    }
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,278 @@
+#include "app/DjmaxApplication.h"
+
+#include "app/ImageLoader.h"
+#include "app/ImageLoaders.h"
+#include "app/UserGameGraph.h"
+#include "core/Failure.h"
+#include "core/async/Cancelled.h"
+#include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/Scope.h"
+#include "core/async/SystemClock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A latch a test opens by hand; waits never outlast ten seconds.
+class Latch {
+public:
+    void open()
+    {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    [[nodiscard]] bool wait()
+    {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, 10s, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+};
+
+/// Polls `done` for up to ten seconds.
+template <class Predicate> bool eventually(Predicate done)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+std::shared_ptr<ImageLoader> emptyLoader()
+{
+    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
+}
+
+/// An application over a real clock with loaders that never fetch; failures that escape tasks are counted.
+struct Fixture {
+    std::atomic<int> escaped { 0 };
+    ImageLoaders loaders { &emptyLoader };
+    std::atomic<int> factoryCalls { 0 };
+    DjmaxApplication application { DjmaxApplication::Environment { core::systemClock(),
+        [this](std::exception_ptr) { ++escaped; }, loaders,
+        [this] {
+            ++factoryCalls;
+            return emptyLoader();
+        } } };
+    /// The account hub's side: it calls the graph operations from tasks of its own.
+    core::Scope callers { [](std::exception_ptr) {} };
+
+    std::shared_ptr<UserGameGraph> userGames(const std::string& uid, const std::string& storageId)
+    {
+        return callers.async(core::Dispatchers::io(), [=, this] { return application.userGames(uid, storageId); })
+            .await();
+    }
+
+    void closeGames(std::optional<std::string> uid)
+    {
+        callers
+            .async(core::Dispatchers::io(),
+                [=, this] {
+                    application.closeGames(uid);
+                    return true;
+                })
+            .await();
+    }
+};
+
+TEST(ApplicationStart, RegistersTheImageLoaderFactoryOnceAndTheLoaderIsBuiltOnFirstUse)
+{
+    Fixture fixture;
+    EXPECT_FALSE(fixture.application.started());
+    fixture.application.start();
+    fixture.application.start();
+    EXPECT_TRUE(fixture.application.started());
+    EXPECT_EQ(fixture.factoryCalls, 0) << "nothing is built before an image is asked for";
+
+    const auto first = fixture.loaders.get();
+    EXPECT_EQ(fixture.loaders.get(), first);
+    EXPECT_EQ(fixture.factoryCalls, 1);
+}
+
+TEST(ApplicationStart, FailsWhenAnImageWasLoadedBeforeAndStaysStarted)
+{
+    Fixture fixture;
+    const auto early = fixture.loaders.get();
+
+    EXPECT_THROW(fixture.application.start(), core::InvalidState);
+    EXPECT_TRUE(fixture.application.started());
+    EXPECT_NO_THROW(fixture.application.start());
+    EXPECT_EQ(fixture.loaders.get(), early);
+    EXPECT_EQ(fixture.factoryCalls, 0);
+}
+
+TEST(HomeStartup, TheGateOpensOnce)
+{
+    Fixture fixture;
+    EXPECT_TRUE(fixture.application.homeStartup().claim());
+    EXPECT_FALSE(fixture.application.homeStartup().claim());
+    EXPECT_TRUE(fixture.application.homeStartup().claimed());
+}
+
+TEST(GraphReuse, TheSameAccountAndSpaceGetTheSameGraph)
+{
+    Fixture fixture;
+    const auto first = fixture.userGames("guest", "");
+    const auto second = fixture.userGames("guest", "");
+
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->uid(), "guest");
+    EXPECT_EQ(first->session().size(), 36U);
+    EXPECT_TRUE(first->scope().isActive());
+    EXPECT_EQ(fixture.application.currentGraph(), first);
+}
+
+TEST(GraphReuse, AnotherSpaceOrAccountClosesTheGraphBeforeTheNextIsBuilt)
+{
+    struct Case {
+        const char* uid;
+        const char* storageId;
+    };
+    for (const Case next : { Case { "a-1", "space-2" }, Case { "a-2", "space-1" } }) {
+        Fixture fixture;
+        const auto first = fixture.userGames("a-1", "space-1");
+        std::atomic<bool> taskEnded { false };
+        first->scope().launch(core::Dispatchers::io(), [&] {
+            try {
+                core::delay(60'000);
+            } catch (const core::Cancelled&) {
+                taskEnded = true;
+                throw;
+            }
+        });
+
+        const auto second = fixture.userGames(next.uid, next.storageId);
+
+        EXPECT_NE(second, first);
+        EXPECT_NE(second->session(), first->session());
+        EXPECT_FALSE(first->scope().isActive());
+        EXPECT_TRUE(taskEnded) << "the old graph's tasks have ended when the new graph exists";
+        EXPECT_TRUE(second->scope().isActive());
+        EXPECT_EQ(fixture.application.currentGraph(), second);
+    }
+}
+
+TEST(GraphReuse, ConcurrentCallsRunOneAfterTheOther)
+{
+    Fixture fixture;
+    const auto first = fixture.userGames("a-1", "space-1");
+    // Holds the close of the first graph, so both callers below meet at the graph lock.
+    Latch release;
+    first->scope().launch(core::Dispatchers::io(), [&] { core::nonCancellable([&] { ASSERT_TRUE(release.wait()); }); });
+
+    auto left
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", "s"); });
+    auto right
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-3", "s"); });
+    std::this_thread::sleep_for(5ms);
+    release.open();
+    const auto a = left.await();
+    const auto b = right.await();
+
+    const auto current = fixture.application.currentGraph();
+    ASSERT_TRUE(current == a || current == b);
+    const auto& closed = current == a ? b : a;
+    EXPECT_FALSE(closed->scope().isActive()) << "the later call closed the graph the earlier one built";
+    EXPECT_TRUE(current->scope().isActive());
+}
+
+TEST(GraphClose, OnlyTheCurrentAccountsGraphIsClosed)
+{
+    Fixture fixture;
+    const auto graph = fixture.userGames("a-1", "space-1");
+
+    fixture.closeGames("a-2");
+    EXPECT_EQ(fixture.application.currentGraph(), graph);
+    EXPECT_TRUE(graph->scope().isActive());
+
+    fixture.closeGames(std::nullopt);
+    EXPECT_EQ(fixture.application.currentGraph(), graph) << "an absent id does not match a current graph";
+
+    fixture.closeGames("a-1");
+    EXPECT_EQ(fixture.application.currentGraph(), nullptr);
+    EXPECT_FALSE(graph->scope().isActive());
+
+    EXPECT_NO_THROW(fixture.closeGames(std::nullopt));
+    EXPECT_NO_THROW(fixture.closeGames("a-1"));
+    EXPECT_NE(fixture.userGames("a-1", "space-1"), graph) << "a closed graph is never reused";
+}
+
+TEST(GraphClose, CancellingTheCallerDuringTheCloseStopsBeforeANewGraph)
+{
+    Fixture fixture;
+    const auto old = fixture.userGames("a-1", "space-1");
+    Latch closing;
+    Latch release;
+    std::atomic<bool> oldTaskEnded { false };
+    old->scope().launch(core::Dispatchers::io(), [&] {
+        core::nonCancellable([&] {
+            closing.open();
+            ASSERT_TRUE(release.wait());
+        });
+        oldTaskEnded = true;
+    });
+    ASSERT_TRUE(closing.wait());
+
+    auto caller
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", "s"); });
+    ASSERT_TRUE(eventually([&] { return !old->scope().isActive(); })) << "the caller is closing the old graph";
+    caller.cancel("left the room");
+    release.open();
+
+    EXPECT_THROW((void)caller.await(), core::Cancelled);
+    EXPECT_TRUE(oldTaskEnded) << "the close ran to its end";
+    EXPECT_FALSE(old->scope().isActive());
+    EXPECT_EQ(fixture.application.currentGraph(), nullptr);
+}
+
+TEST(GraphClose, ACloseRunsToItsEndEvenWhenItsCallerIsCancelled)
+{
+    Fixture fixture;
+    const auto graph = fixture.userGames("a-1", "space-1");
+    Latch closing;
+    Latch release;
+    graph->scope().launch(core::Dispatchers::io(), [&] {
+        core::nonCancellable([&] {
+            closing.open();
+            ASSERT_TRUE(release.wait());
+        });
+    });
+    ASSERT_TRUE(closing.wait());
+
+    auto caller = fixture.callers.async(core::Dispatchers::io(), [&] {
+        fixture.application.closeGames("a-1");
+        core::ensureActive();
+        return true;
+    });
+    ASSERT_TRUE(eventually([&] { return !graph->scope().isActive(); }));
+    caller.cancel();
+    release.open();
+
+    EXPECT_THROW((void)caller.await(), core::Cancelled);
+    EXPECT_EQ(fixture.application.currentGraph(), nullptr);
+    EXPECT_FALSE(graph->scope().isActive());
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,38 @@
+#include "ImageFixtures.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace app::testing {
+
+namespace {
+
+QByteArray encode(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+QByteArray pngOf(QSize size, QColor fill)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(fill);
+    return encode(image);
+}
+
+QByteArray pngWithLeftColumn(int side, QColor left, QColor rest)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(rest);
+    for (int y = 0; y < side; ++y) {
+        image.setPixelColor(0, y, left);
+    }
+    return encode(image);
+}
+
+} // namespace app::testing

@@ -1,0 +1,64 @@
+#include "app/MainViewController.h"
+
+#include "app/DjmaxApplication.h"
+#include "app/ImageLoader.h"
+#include "app/ImageLoaders.h"
+#include "core/async/SystemClock.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <exception>
+#include <memory>
+
+namespace app {
+namespace {
+
+std::shared_ptr<ImageLoader> emptyLoader()
+{
+    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
+}
+
+TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
+{
+    ImageLoaders loaders(&emptyLoader);
+    int appFactoryLoaders = 0;
+    int applicationsBuilt = 0;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    MainViewController controller(engine, [&] {
+        ++applicationsBuilt;
+        return std::make_unique<DjmaxApplication>(
+            DjmaxApplication::Environment { core::systemClock(), [](std::exception_ptr) {}, loaders,
+                [&] {
+                    ++appFactoryLoaders;
+                    return emptyLoader();
+                } });
+    });
+    EXPECT_EQ(controller.application(), nullptr);
+
+    const auto first = controller.makeRootView();
+    DjmaxApplication* application = controller.application();
+    const auto second = controller.makeRootView();
+
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(controller.application(), application);
+    EXPECT_EQ(applicationsBuilt, 1);
+    ASSERT_NE(application, nullptr);
+    EXPECT_TRUE(application->started());
+    (void)loaders.get();
+    EXPECT_EQ(appFactoryLoaders, 1) << "start installed the application's image loader";
+
+    for (const auto* view : { first.get(), second.get() }) {
+        EXPECT_EQ(view->status(), QQuickView::Ready)
+            << qPrintable(view->errors().isEmpty() ? QString() : view->errors().first().toString());
+        ASSERT_NE(view->rootObject(), nullptr);
+        EXPECT_NE(view->rootObject()->findChild<QQuickItem*>(QStringLiteral("account-area")), nullptr);
+    }
+}
+
+} // namespace
+} // namespace app
