@@ -18,7 +18,10 @@ constexpr std::string_view kPage = "https://scorvane.example/download";
 
 json::Value document(std::string_view members)
 {
-    return json::parse(std::string("{") + std::string(members) + "}");
+    std::string text = "{";
+    text.append(members);
+    text.push_back('}');
+    return json::parse(text);
 }
 
 // A valid document with `replaced` in place of the key it names (or without it, for an empty value).
