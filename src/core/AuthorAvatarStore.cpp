@@ -29,7 +29,10 @@ constexpr std::size_t kReadChunkBytes = 8192;
 /// Holds the store's lock from a successful tryLock to the end of the scope.
 class HeldLock {
 public:
-    explicit HeldLock(FairMutex& mutex) : mutex_(mutex) {}
+    explicit HeldLock(FairMutex& mutex)
+        : mutex_(mutex)
+    {
+    }
     ~HeldLock() { mutex_.unlock(); }
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
@@ -45,7 +48,7 @@ std::string readCacheFile(const std::string& path)
         throw IoError("Cannot open the avatar cache", true);
     }
     std::string text;
-    std::array<char, kReadChunkBytes> chunk{};
+    std::array<char, kReadChunkBytes> chunk {};
     while (file.read(chunk.data(), chunk.size()) || file.gcount() > 0) {
         text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
         require(text.size() <= AuthorAvatarStore::kMaxCacheFileBytes);
@@ -106,17 +109,17 @@ HttpClient avatarHttpClient()
 }
 
 AuthorAvatarStore::AuthorAvatarStore(std::string source, HttpClient client, Clock& clock, std::string cacheDirectory)
-    : source_(std::move(source)),
-      client_(std::move(client)),
-      clock_(clock),
-      cacheDirectory_(std::move(cacheDirectory)),
-      cacheFile_(cacheDirectory_ + "/cache.json"),
-      pendingFile_(cacheDirectory_ + "/cache.pending")
+    : source_(std::move(source))
+    , client_(std::move(client))
+    , clock_(clock)
+    , cacheDirectory_(std::move(cacheDirectory))
+    , cacheFile_(cacheDirectory_ + "/cache.json")
+    , pendingFile_(cacheDirectory_ + "/cache.pending")
 {
 }
 
-std::unique_ptr<AuthorAvatarStore> AuthorAvatarStore::inAppData(std::string source, HttpClient client, Clock& clock,
-                                                                 std::string_view cacheName)
+std::unique_ptr<AuthorAvatarStore> AuthorAvatarStore::inAppData(
+    std::string source, HttpClient client, Clock& clock, std::string_view cacheName)
 {
     return std::make_unique<AuthorAvatarStore>(std::move(source), std::move(client), clock, appDataPath(cacheName));
 }
@@ -163,7 +166,7 @@ void AuthorAvatarStore::revalidate()
     replaceCacheFile(fresh);
     const std::int64_t checkedAt = fresh.checkedAt;
     record_ = std::move(fresh);
-    image_.set(AuthorAvatarImage{std::move(bitmap), checkedAt});
+    image_.set(AuthorAvatarImage { std::move(bitmap), checkedAt });
 }
 
 void AuthorAvatarStore::loadCache()
@@ -172,7 +175,7 @@ void AuthorAvatarStore::loadCache()
         AvatarRecord record = json::decode(readCacheFile(cacheFile_), decodeAvatarRecord);
         require(record.source == source_ && record.checkedAt > 0);
         std::shared_ptr<const Bitmap> bitmap = decodeStoredImage(record.image);
-        image_.set(AuthorAvatarImage{std::move(bitmap), record.checkedAt});
+        image_.set(AuthorAvatarImage { std::move(bitmap), record.checkedAt });
         record_ = std::move(record);
     } catch (const std::exception&) {
         // An unusable file is left alone until a fetch replaces it.
@@ -183,7 +186,7 @@ void AuthorAvatarStore::loadCache()
 
 AvatarRecord AuthorAvatarStore::fetch()
 {
-    HttpRequest request{"GET", source_, {{"Cache-Control", "no-cache"}}, std::nullopt};
+    HttpRequest request { "GET", source_, { { "Cache-Control", "no-cache" } }, std::nullopt };
     if (record_ && record_->etag) {
         request.headers.emplace_back("If-None-Match", *record_->etag);
     }
@@ -207,8 +210,8 @@ AvatarRecord AuthorAvatarStore::fetch()
         confirmed.checkedAt = clock_.wallMillis();
         return confirmed;
     }
-    return AvatarRecord{source_, clock_.wallMillis(), base64Encode(response.body), response.headers.get("ETag"),
-                        response.headers.get("Last-Modified")};
+    return AvatarRecord { source_, clock_.wallMillis(), base64Encode(response.body), response.headers.get("ETag"),
+        response.headers.get("Last-Modified") };
 }
 
 std::shared_ptr<const Bitmap> AuthorAvatarStore::bitmapFor(const AvatarRecord& fresh) const
@@ -234,7 +237,7 @@ void AuthorAvatarStore::replaceCacheFile(const AvatarRecord& fresh) const
             std::error_code ignored;
             std::filesystem::remove(path, ignored);
         }
-    } removePending{pendingFile_};
+    } removePending { pendingFile_ };
 
     std::filesystem::create_directories(cacheDirectory_);
     const std::string document = json::encode(fresh, encodeAvatarRecord, appJson);

@@ -40,8 +40,8 @@ public:
 
     /// The store whose folder is `cacheName` ("author-avatar", "profile-avatar/<number>") in the
     /// application-support directory.
-    [[nodiscard]] static std::unique_ptr<AuthorAvatarStore> inAppData(std::string source, HttpClient client, Clock& clock,
-                                                                      std::string_view cacheName);
+    [[nodiscard]] static std::unique_ptr<AuthorAvatarStore> inAppData(
+        std::string source, HttpClient client, Clock& clock, std::string_view cacheName);
 
     AuthorAvatarStore(const AuthorAvatarStore&) = delete;
     AuthorAvatarStore& operator=(const AuthorAvatarStore&) = delete;
@@ -71,7 +71,7 @@ private:
     const std::string cacheDirectory_;
     const std::string cacheFile_;
     const std::string pendingFile_;
-    StateFlow<std::optional<AuthorAvatarImage>> image_{std::nullopt};
+    StateFlow<std::optional<AuthorAvatarImage>> image_ { std::nullopt };
     FairMutex lock_;
     std::optional<AvatarRecord> record_;
     bool loaded_ = false;

@@ -30,7 +30,7 @@ std::string AvatarRecord::toString() const
 AvatarRecord decodeAvatarRecord(const json::Value& value)
 {
     const json::ObjectReader reader(value, "AvatarRecord");
-    return AvatarRecord{
+    return AvatarRecord {
         reader.required<std::string>("source"),
         reader.required<std::int64_t>("checkedAt"),
         reader.required<std::string>("image"),

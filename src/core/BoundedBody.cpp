@@ -7,7 +7,8 @@
 
 namespace core {
 
-BoundedBody::BoundedBody(std::int32_t limit) : limit_(static_cast<std::size_t>(limit))
+BoundedBody::BoundedBody(std::int32_t limit)
+    : limit_(static_cast<std::size_t>(limit))
 {
     require(limit >= 0);
 }
@@ -22,7 +23,7 @@ void BoundedBody::append(ByteView chunk)
 
 Bytes BoundedBody::take()
 {
-    return std::exchange(bytes_, Bytes{});
+    return std::exchange(bytes_, Bytes {});
 }
 
 } // namespace core

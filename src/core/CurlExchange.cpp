@@ -91,7 +91,11 @@ long clampedMillis(std::int64_t millis)
 class CurlExchange {
 public:
     CurlExchange(const HttpClientConfig& config, const HttpRequest& request, ResponseSink& sink)
-        : config_(config), request_(request), sink_(sink), stop_(currentStopToken()), easy_(curl_easy_init())
+        : config_(config)
+        , request_(request)
+        , sink_(sink)
+        , stop_(currentStopToken())
+        , easy_(curl_easy_init())
     {
         if (!easy_) {
             throw HttpTransportFailure(CURLE_FAILED_INIT, curl_easy_strerror(CURLE_FAILED_INIT));
@@ -225,9 +229,9 @@ private:
         if (!socketTimeout_) {
             return kLongestPollMillis;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            lastActivity_ + *socketTimeout_ - SteadyClock::now()).count();
-        return std::clamp<long>(static_cast<long>(left) + 1, 1, kLongestPollMillis);
+        const SteadyClock::time_point deadline = lastActivity_ + *socketTimeout_;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+        return std::clamp<long>(static_cast<long>(left.count()) + 1, 1, kLongestPollMillis);
     }
 
     void finish(CURLcode result)
@@ -294,8 +298,8 @@ private:
             }
             const std::size_t colon = line.find(':');
             if (colon != std::string_view::npos && colon > 0) {
-                exchange.head_.headers.add(std::string(line.substr(0, colon)),
-                                           std::string(trimOptionalWhitespace(line.substr(colon + 1))));
+                exchange.head_.headers.add(
+                    std::string(line.substr(0, colon)), std::string(trimOptionalWhitespace(line.substr(colon + 1))));
             }
             return length;
         } catch (...) {
@@ -343,7 +347,8 @@ private:
     {
         const auto& exchange = *static_cast<CurlExchange*>(self);
         X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-        return X509_STORE_load_file(store, exchange.config_.extraCaFile->c_str()) == 1 ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
+        return X509_STORE_load_file(store, exchange.config_.extraCaFile->c_str()) == 1 ? CURLE_OK
+                                                                                       : CURLE_SSL_CACERT_BADFILE;
     }
 
     const HttpClientConfig& config_;

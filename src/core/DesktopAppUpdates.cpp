@@ -43,7 +43,7 @@ UpdateState failedState(const UpdateState& snapshot, std::string message)
 {
     UpdateState failed = snapshot;
     failed.phase = snapshot.phase == UpdatePhase::AVAILABLE && snapshot.browserRelease ? UpdatePhase::AVAILABLE
-                                                                                        : UpdatePhase::IDLE;
+                                                                                       : UpdatePhase::IDLE;
     failed.error = std::move(message);
     failed.notify = false;
     return failed;
@@ -51,21 +51,20 @@ UpdateState failedState(const UpdateState& snapshot, std::string message)
 
 } // namespace
 
-DesktopAppUpdates::DesktopAppUpdates(Scope& scope, ApplicationIdentity identity, std::string choiceFile,
-                                     DesktopReleaseFeed feed)
-    : scope_(scope),
-      identity_(std::move(identity)),
-      choiceFile_(std::move(choiceFile)),
-      feed_(std::move(feed)),
-      state_(initialState(choiceFile_))
+DesktopAppUpdates::DesktopAppUpdates(
+    Scope& scope, ApplicationIdentity identity, std::string choiceFile, DesktopReleaseFeed feed)
+    : scope_(scope)
+    , identity_(std::move(identity))
+    , choiceFile_(std::move(choiceFile))
+    , feed_(std::move(feed))
+    , state_(initialState(choiceFile_))
 {
 }
 
 std::unique_ptr<DesktopAppUpdates> DesktopAppUpdates::fromBuild(Scope& scope)
 {
     return std::make_unique<DesktopAppUpdates>(scope, ApplicationIdentity::fromContext(),
-                                               appDataDirectory() + "/" + std::string(kChoiceFileName),
-                                               DesktopReleaseFeed::fromBuild());
+        appDataDirectory() + "/" + std::string(kChoiceFileName), DesktopReleaseFeed::fromBuild());
 }
 
 std::optional<std::string> DesktopAppUpdates::browserUpdateUrl() const
@@ -104,9 +103,10 @@ Job DesktopAppUpdates::check()
     UpdateState snapshot = state_.value();
     std::string source = snapshot.preferredSource;
     const std::uint64_t generation = generation_.advance();
-    task_ = scope_.launch(Dispatchers::io(), [this, snapshot = std::move(snapshot), source = std::move(source), generation] {
-        runCheck(snapshot, source, generation);
-    });
+    task_ = scope_.launch(
+        Dispatchers::io(), [this, snapshot = std::move(snapshot), source = std::move(source), generation] {
+            runCheck(snapshot, source, generation);
+        });
     return *task_;
 }
 

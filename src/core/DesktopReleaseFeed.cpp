@@ -39,7 +39,7 @@ void checkStatus(const HttpResponseHead& head, std::string_view source)
         if (!location) {
             throw InvalidState("更新来源未返回有效地址");
         }
-        throw RedirectTarget{*location};
+        throw RedirectTarget { *location };
     }
     if (status >= 200 && status <= 299) {
         return;
@@ -57,7 +57,8 @@ void checkStatus(const HttpResponseHead& head, std::string_view source)
 } // namespace
 
 DesktopReleaseFeed::DesktopReleaseFeed(HttpClient client, ReleaseSources sources)
-    : client_(std::move(client)), sources_(std::move(sources))
+    : client_(std::move(client))
+    , sources_(std::move(sources))
 {
     require(!client_.config().followRedirects);
 }
@@ -87,11 +88,11 @@ json::Value DesktopReleaseFeed::read(const std::string& address, std::string_vie
     for (int attempt = 0; attempt < kMaxRequests; ++attempt) {
         ensureActive();
         checkAddress(current, source);
-        const HttpRequest request{
+        const HttpRequest request {
             "GET",
             current,
-            {{"Accept", source == kGitHubSource ? "application/vnd.github.raw+json" : "application/json"},
-             {"User-Agent", std::string(kUserAgent)}},
+            { { "Accept", source == kGitHubSource ? "application/vnd.github.raw+json" : "application/json" },
+                { "User-Agent", std::string(kUserAgent) } },
             std::nullopt,
         };
         try {

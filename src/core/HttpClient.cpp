@@ -14,7 +14,11 @@ namespace {
 /// Collects a reply for send(): the head, checked first, then the body under its cap.
 class CollectingSink final : public ResponseSink {
 public:
-    CollectingSink(std::int32_t limit, const HttpClient::HeadCheck& checkHead) : body_(limit), checkHead_(checkHead) {}
+    CollectingSink(std::int32_t limit, const HttpClient::HeadCheck& checkHead)
+        : body_(limit)
+        , checkHead_(checkHead)
+    {
+    }
 
     void head(const HttpResponseHead& head) override
     {
@@ -26,7 +30,10 @@ public:
 
     void body(ByteView chunk) override { body_.append(chunk); }
 
-    [[nodiscard]] HttpResponse response() { return HttpResponse{head_.status, std::move(head_.headers), body_.take()}; }
+    [[nodiscard]] HttpResponse response()
+    {
+        return HttpResponse { head_.status, std::move(head_.headers), body_.take() };
+    }
 
 private:
     HttpResponseHead head_;
@@ -36,10 +43,12 @@ private:
 
 } // namespace
 
-HttpClient::HttpClient(HttpClientConfig config) : config_(std::move(config))
+HttpClient::HttpClient(HttpClientConfig config)
+    : config_(std::move(config))
 {
     // Zero would mean "no limit" to the transport; an absent value says that.
-    for (const auto& millis : {config_.requestTimeoutMillis, config_.connectTimeoutMillis, config_.socketTimeoutMillis}) {
+    for (const auto& millis :
+        { config_.requestTimeoutMillis, config_.connectTimeoutMillis, config_.socketTimeoutMillis }) {
         require(!millis || *millis > 0);
     }
 }

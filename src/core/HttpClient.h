@@ -34,8 +34,8 @@ public:
 
     /// One exchange whose body is read whole under a cap of `bodyLimit` bytes (BoundedBody:
     /// "响应过大" beyond it, whatever the status). `checkHead`, when given, sees the head first.
-    [[nodiscard]] HttpResponse send(const HttpRequest& request, std::int32_t bodyLimit,
-                                    const HeadCheck& checkHead = {}) const;
+    [[nodiscard]] HttpResponse send(
+        const HttpRequest& request, std::int32_t bodyLimit, const HeadCheck& checkHead = {}) const;
 
 private:
     HttpClientConfig config_;

@@ -14,7 +14,10 @@ public:
     using Field = std::pair<std::string, std::string>;
 
     HttpHeaders() = default;
-    explicit HttpHeaders(std::vector<Field> fields) : fields_(std::move(fields)) {}
+    explicit HttpHeaders(std::vector<Field> fields)
+        : fields_(std::move(fields))
+    {
+    }
 
     /// The value of the first field named `name`, if any.
     [[nodiscard]] std::optional<std::string> get(std::string_view name) const;

@@ -10,13 +10,17 @@ namespace core {
 enum class HttpTimeoutKind {
     Request, ///< the whole exchange took too long
     Connect, ///< no connection (TCP and TLS) within the connect time-out
-    Socket,  ///< the connection stayed silent longer than the socket time-out
+    Socket, ///< the connection stayed silent longer than the socket time-out
 };
 
 /// An HTTP exchange ran out of one of its client's time-outs.
 class HttpTimeout : public Failure {
 public:
-    explicit HttpTimeout(HttpTimeoutKind kind) : Failure(describe(kind)), kind_(kind) {}
+    explicit HttpTimeout(HttpTimeoutKind kind)
+        : Failure(describe(kind))
+        , kind_(kind)
+    {
+    }
 
     [[nodiscard]] HttpTimeoutKind kind() const { return kind_; }
 

@@ -11,7 +11,11 @@ namespace core {
 /// short description of the code; it never holds the address, so no token in a query leaks.
 class HttpTransportFailure : public Failure {
 public:
-    HttpTransportFailure(int code, const std::string& description) : Failure(description), code_(code) {}
+    HttpTransportFailure(int code, const std::string& description)
+        : Failure(description)
+        , code_(code)
+    {
+    }
 
     [[nodiscard]] int code() const { return code_; }
 

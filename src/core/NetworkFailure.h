@@ -6,11 +6,11 @@ namespace core {
 
 /// Transport failure kinds, in this fixed order: callers index tables of their own messages by it.
 enum class NetworkFailure {
-    HOST,    ///< the host cannot be found
+    HOST, ///< the host cannot be found
     TIMEOUT, ///< a time-out of the client
-    SSL,     ///< the secure connection or a certificate failed, or a cleartext address was refused
-    IO,      ///< any other transport or I/O failure
-    OTHER,   ///< not a transport failure, or no failure at all
+    SSL, ///< the secure connection or a certificate failed, or a cleartext address was refused
+    IO, ///< any other transport or I/O failure
+    OTHER, ///< not a transport failure, or no failure at all
 };
 
 /// The kind of `failure`: TIMEOUT for HttpTimeout, the libcurl code table for HttpTransportFailure,

@@ -35,8 +35,7 @@ std::optional<std::string_view> primitive(const json::Value& document, std::stri
 }
 
 // A decimal integer with an optional sign, the whole text, within the range of T.
-template <class T>
-std::optional<T> integer(std::string_view digits)
+template <class T> std::optional<T> integer(std::string_view digits)
 {
     if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') {
         digits.remove_prefix(1);
@@ -57,8 +56,8 @@ bool isAsciiDigit(char c)
 bool isVersionName(std::string_view name)
 {
     for (int group = 0; group < 3; ++group) {
-        const auto digits = static_cast<std::size_t>(
-            std::find_if_not(name.begin(), name.end(), isAsciiDigit) - name.begin());
+        const auto digits
+            = static_cast<std::size_t>(std::find_if_not(name.begin(), name.end(), isAsciiDigit) - name.begin());
         if (digits < 1 || digits > 6) {
             return false;
         }
@@ -92,7 +91,7 @@ BrowserReleaseInfo readReleaseDocument(const json::Value& document, std::string_
     require(*versionCode >= 1 && *versionCode <= kHighestVersionCode);
     const std::string_view notes = textField(document, "releaseNotes").value_or("");
     require(text::utf16Length(notes) <= kMaxReleaseNotes);
-    return BrowserReleaseInfo{std::string(*versionName), std::move(pageUrl), std::string(notes), *versionCode};
+    return BrowserReleaseInfo { std::string(*versionName), std::move(pageUrl), std::string(notes), *versionCode };
 }
 
 } // namespace core

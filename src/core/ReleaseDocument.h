@@ -23,7 +23,7 @@ inline constexpr std::size_t kMaxReleaseNotes = 16384;
 /// kMaxReleaseNotes. A missing or unreadable "versionCode" throws MissingValue, an object or array
 /// in place of "schemaVersion" or "versionCode" a json::JsonError, any other broken rule
 /// InvalidArgument ("Failed requirement.").
-[[nodiscard]] BrowserReleaseInfo readReleaseDocument(const json::Value& document, std::string_view bundleId,
-                                                     std::string pageUrl);
+[[nodiscard]] BrowserReleaseInfo readReleaseDocument(
+    const json::Value& document, std::string_view bundleId, std::string pageUrl);
 
 } // namespace core

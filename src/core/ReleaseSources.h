@@ -26,7 +26,7 @@ struct ReleaseSources {
     /// Hosts a GitHub request may reach: the API host.
     std::vector<std::string> gitHubHosts;
     /// Ports a request may name; -1 stands for an address without a port.
-    std::vector<std::int32_t> ports{-1, 443};
+    std::vector<std::int32_t> ports { -1, 443 };
     /// The maker's download page offered for a newer release.
     std::string pageUrl;
     /// The bundle identifier the document must name.

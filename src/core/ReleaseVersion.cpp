@@ -25,7 +25,7 @@ std::int32_t componentValue(std::string_view piece)
 
 std::array<std::int32_t, 3> components(std::string_view version)
 {
-    std::array<std::int32_t, 3> values{};
+    std::array<std::int32_t, 3> values {};
     std::size_t start = 0;
     for (std::size_t index = 0; index < values.size() && start <= version.size(); ++index) {
         const std::size_t dot = version.find('.', start);

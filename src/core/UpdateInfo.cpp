@@ -28,9 +28,9 @@ std::int32_t UpdateInfo::hashCode() const
 std::string UpdateInfo::toString() const
 {
     return "UpdateInfo(schemaVersion=" + decimalText(schemaVersion) + ", packageName=" + packageName
-        + ", versionName=" + versionName + ", versionCode=" + decimalText(versionCode) + ", minSdk=" + decimalText(minSdk)
-        + ", apkName=" + apkName + ", apkUrl=" + apkUrl + ", sizeBytes=" + decimalText(sizeBytes) + ", sha256=" + sha256
-        + ", releaseNotes=" + releaseNotes + ")";
+        + ", versionName=" + versionName + ", versionCode=" + decimalText(versionCode)
+        + ", minSdk=" + decimalText(minSdk) + ", apkName=" + apkName + ", apkUrl=" + apkUrl
+        + ", sizeBytes=" + decimalText(sizeBytes) + ", sha256=" + sha256 + ", releaseNotes=" + releaseNotes + ")";
 }
 
 } // namespace core

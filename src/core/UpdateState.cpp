@@ -25,8 +25,8 @@ std::int32_t UpdateState::hashCode() const
 std::string UpdateState::toString() const
 {
     return "UpdateState(phase=" + std::string(updatePhaseName(phase)) + ", info=" + (info ? info->toString() : "null")
-        + ", bytes=" + decimalText(bytes) + ", error=" + error.value_or("null") + ", notify=" + (notify ? "true" : "false")
-        + ", notice=" + notice.value_or("null") + ", preferredSource=" + preferredSource
+        + ", bytes=" + decimalText(bytes) + ", error=" + error.value_or("null") + ", notify="
+        + (notify ? "true" : "false") + ", notice=" + notice.value_or("null") + ", preferredSource=" + preferredSource
         + ", browserRelease=" + (browserRelease ? browserRelease->toString() : "null") + ")";
 }
 

@@ -22,8 +22,7 @@ struct GameAccountKey {
 
 } // namespace games
 
-template <>
-struct std::hash<games::GameAccountKey> {
+template <> struct std::hash<games::GameAccountKey> {
     std::size_t operator()(const games::GameAccountKey& key) const noexcept
     {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(key.hashCode()));

@@ -9,7 +9,9 @@
 namespace games {
 
 GameDefinition::GameDefinition(std::string id, std::string name, bool available)
-    : id_(std::move(id)), name_(std::move(name)), available_(available)
+    : id_(std::move(id))
+    , name_(std::move(name))
+    , available_(available)
 {
     core::require(!core::text::isBlank(id_));
     core::require(!core::text::isBlank(name_));

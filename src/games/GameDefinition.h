@@ -33,8 +33,7 @@ private:
 
 } // namespace games
 
-template <>
-struct std::hash<games::GameDefinition> {
+template <> struct std::hash<games::GameDefinition> {
     std::size_t operator()(const games::GameDefinition& game) const noexcept
     {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(game.hashCode()));

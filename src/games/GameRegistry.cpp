@@ -9,7 +9,8 @@
 
 namespace games {
 
-GameRegistry::GameRegistry(std::vector<GameDefinition> games) : games_(std::move(games))
+GameRegistry::GameRegistry(std::vector<GameDefinition> games)
+    : games_(std::move(games))
 {
     core::require(!games_.empty());
     std::set<std::string_view> ids;
@@ -20,7 +21,8 @@ GameRegistry::GameRegistry(std::vector<GameDefinition> games) : games_(std::move
 
 const GameDefinition& GameRegistry::get(std::string_view id) const
 {
-    const auto found = std::find_if(games_.begin(), games_.end(), [&](const GameDefinition& game) { return game.id() == id; });
+    const auto found
+        = std::find_if(games_.begin(), games_.end(), [&](const GameDefinition& game) { return game.id() == id; });
     if (found == games_.end()) {
         throw core::NoSuchElement("Collection contains no element matching the predicate.");
     }

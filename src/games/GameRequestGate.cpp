@@ -4,11 +4,14 @@
 
 namespace games {
 
-GameRequestGate::GameRequestGate(std::string gameId) : gameId_(std::move(gameId)) {}
+GameRequestGate::GameRequestGate(std::string gameId)
+    : gameId_(std::move(gameId))
+{
+}
 
 GameRequestToken GameRequestGate::token(std::string accountId) const
 {
-    return GameRequestToken{GameAccountKey{gameId_, std::move(accountId)}, generation_.load()};
+    return GameRequestToken { GameAccountKey { gameId_, std::move(accountId) }, generation_.load() };
 }
 
 bool GameRequestGate::isCurrent(const GameRequestToken& token) const

@@ -32,7 +32,7 @@ public:
 
 private:
     std::string gameId_;
-    std::atomic<std::int64_t> generation_{0};
+    std::atomic<std::int64_t> generation_ { 0 };
 };
 
 } // namespace games

@@ -16,7 +16,7 @@ const GameDefinition& osuGame()
 
 const GameRegistry& registeredGames()
 {
-    static const GameRegistry registry({djmaxGame(), osuGame()});
+    static const GameRegistry registry({ djmaxGame(), osuGame() });
     return registry;
 }
 

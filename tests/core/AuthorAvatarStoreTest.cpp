@@ -1,5 +1,5 @@
-#include "core/AppJson.h"
 #include "core/AuthorAvatarStore.h"
+#include "core/AppJson.h"
 #include "core/AvatarRecord.h"
 #include "core/Base64.h"
 #include "core/async/Cancelled.h"
@@ -45,8 +45,8 @@ std::string png(int width, int height)
 
 Reply imageReply(std::string body, std::string type = "image/png")
 {
-    return testing_support::reply(200, std::move(body), {{"Content-Type", std::move(type)}, {"ETag", kEtag},
-                                                         {"Last-Modified", kLastModified}});
+    return testing_support::reply(200, std::move(body),
+        { { "Content-Type", std::move(type) }, { "ETag", kEtag }, { "Last-Modified", kLastModified } });
 }
 
 std::string contentOf(const std::filesystem::path& path)
@@ -64,7 +64,8 @@ protected:
     void writeCache(const AvatarRecord& record)
     {
         std::filesystem::create_directories(cacheDirectory_);
-        std::ofstream(cacheDirectory_ / "cache.json", std::ios::binary) << json::encode(record, encodeAvatarRecord, appJson);
+        std::ofstream(cacheDirectory_ / "cache.json", std::ios::binary)
+            << json::encode(record, encodeAvatarRecord, appJson);
     }
 
     [[nodiscard]] AvatarRecord cachedRecord() const
@@ -74,7 +75,7 @@ protected:
 
     [[nodiscard]] AvatarRecord recordOf(const std::string& image, std::int64_t checkedAt) const
     {
-        return AvatarRecord{source_, checkedAt, base64Encode(bytesOf(image)), kEtag, kLastModified};
+        return AvatarRecord { source_, checkedAt, base64Encode(bytesOf(image)), kEtag, kLastModified };
     }
 
     [[nodiscard]] std::optional<std::string> lastHeader(std::string_view name) const
@@ -84,10 +85,10 @@ protected:
 
     testing_support::TempDir directory_;
     std::filesystem::path cacheDirectory_ = directory_ / "author-avatar";
-    LoopbackServer server_{Transport::Https};
+    LoopbackServer server_ { Transport::Https };
     std::string source_ = server_.url("/avatar.png");
     testing_support::TestClock clock_;
-    AuthorAvatarStore store_{source_, loopbackClient(&configureAvatarClient), clock_, cacheDirectory_.string()};
+    AuthorAvatarStore store_ { source_, loopbackClient(&configureAvatarClient), clock_, cacheDirectory_.string() };
 };
 
 TEST_F(AuthorAvatarStoreTest, FirstOpeningFetchesUnconditionallyAndCaches)
@@ -141,7 +142,7 @@ TEST_F(AuthorAvatarStoreTest, NotModifiedKeepsTheBitmapAndMovesTheCheckTime)
     store_.onPageOpened();
 
     EXPECT_EQ(server_.requests().size(), 2u);
-    EXPECT_EQ(store_.image().value(), (AuthorAvatarImage{bitmap, clock_.wallMillis()}));
+    EXPECT_EQ(store_.image().value(), (AuthorAvatarImage { bitmap, clock_.wallMillis() }));
     EXPECT_EQ(cachedRecord(), recordOf(image, clock_.wallMillis()));
 }
 
@@ -163,14 +164,14 @@ TEST_F(AuthorAvatarStoreTest, UnusableCacheFilesAreIgnoredAndReplaced)
     AvatarRecord future = recordOf(png(8, 8), now + 1000);
     future.etag.reset();
     future.lastModified.reset();
-    const std::vector<std::pair<std::string, std::string>> files{
-        {"another source", json::encode(otherSource, encodeAvatarRecord, appJson)},
-        {"checked at 0", json::encode(recordOf(png(8, 8), 0), encodeAvatarRecord, appJson)},
-        {"checked before 1970", json::encode(recordOf(png(8, 8), -5), encodeAvatarRecord, appJson)},
-        {"not an image", json::encode(recordOf("not an image", now), encodeAvatarRecord, appJson)},
-        {"missing key", R"({"source":")" + source_ + R"(","checkedAt":1})"},
-        {"over 2 MiB", std::string(AuthorAvatarStore::kMaxCacheFileBytes + 1, ' ')},
-        {"check time in the future", json::encode(future, encodeAvatarRecord, appJson)},
+    const std::vector<std::pair<std::string, std::string>> files {
+        { "another source", json::encode(otherSource, encodeAvatarRecord, appJson) },
+        { "checked at 0", json::encode(recordOf(png(8, 8), 0), encodeAvatarRecord, appJson) },
+        { "checked before 1970", json::encode(recordOf(png(8, 8), -5), encodeAvatarRecord, appJson) },
+        { "not an image", json::encode(recordOf("not an image", now), encodeAvatarRecord, appJson) },
+        { "missing key", R"({"source":")" + source_ + R"(","checkedAt":1})" },
+        { "over 2 MiB", std::string(AuthorAvatarStore::kMaxCacheFileBytes + 1, ' ') },
+        { "check time in the future", json::encode(future, encodeAvatarRecord, appJson) },
     };
     const std::string image = png(16, 16);
     serve(imageReply(image));
@@ -193,9 +194,9 @@ TEST_F(AuthorAvatarStoreTest, UnusableCacheFilesAreIgnoredAndReplaced)
 TEST_F(AuthorAvatarStoreTest, OnlyImageTypesAreTaken)
 {
     const std::string image = png(16, 16);
-    for (const auto& [type, taken] : std::vector<std::pair<std::string, bool>>{
-             {"image/png; charset=binary", true}, {"image/webp", true}, {"IMAGE/PNG", false},
-             {"text/html", false}, {"application/octet-stream", false}}) {
+    for (const auto& [type, taken] :
+        std::vector<std::pair<std::string, bool>> { { "image/png; charset=binary", true }, { "image/webp", true },
+            { "IMAGE/PNG", false }, { "text/html", false }, { "application/octet-stream", false } }) {
         std::filesystem::remove_all(cacheDirectory_);
         static_cast<void>(store_.clearCachedImage());
         serve(imageReply(image, type));
@@ -213,10 +214,10 @@ TEST_F(AuthorAvatarStoreTest, TakesABodyOfExactlyOneMebibyteAndNoMore)
     const std::string image = png(16, 16);
     const std::string exact = image + std::string(AuthorAvatarStore::kMaxImageBytes - image.size(), '\0');
     const std::string over = exact + '\0';
-    const std::vector<std::pair<Reply, bool>> cases{
-        {imageReply(exact), true},
-        {imageReply(over), false},
-        {imageReply(over).chunked(), false},
+    const std::vector<std::pair<Reply, bool>> cases {
+        { imageReply(exact), true },
+        { imageReply(over), false },
+        { imageReply(over).chunked(), false },
     };
     for (const auto& [answer, taken] : cases) {
         static_cast<void>(store_.clearCachedImage());
@@ -224,7 +225,8 @@ TEST_F(AuthorAvatarStoreTest, TakesABodyOfExactlyOneMebibyteAndNoMore)
 
         store_.onPageOpened();
 
-        EXPECT_EQ(store_.image().value().has_value(), taken) << answer.body.size() << (answer.chunkedEncoding ? " chunked" : "");
+        EXPECT_EQ(store_.image().value().has_value(), taken)
+            << answer.body.size() << (answer.chunkedEncoding ? " chunked" : "");
     }
 }
 
@@ -236,7 +238,8 @@ TEST_F(AuthorAvatarStoreTest, FailuresChangeNothing)
     const std::optional<AuthorAvatarImage> shown = store_.image().value();
     const std::string cached = contentOf(cacheDirectory_ / "cache.json");
 
-    for (const Reply& answer : {testing_support::reply(500), imageReply("garbage"), testing_support::droppedConnection()}) {
+    for (const Reply& answer :
+        { testing_support::reply(500), imageReply("garbage"), testing_support::droppedConnection() }) {
         clock_.advanceBy(AuthorAvatarStore::kRecheckAfterMillis);
         serve(answer);
 
@@ -319,16 +322,17 @@ TEST_F(AuthorAvatarStoreTest, ClearingForgetsTheImageAndTheNextOpeningStartsOver
 
 TEST(AvatarRecord, CodecLeavesOutAbsentValidatorsAndReadsThemAsNull)
 {
-    const AvatarRecord record{"https://a.example/me.png", 7, "aW1n", std::nullopt, "yesterday"};
+    const AvatarRecord record { "https://a.example/me.png", 7, "aW1n", std::nullopt, "yesterday" };
 
     const std::string written = json::encode(record, encodeAvatarRecord, appJson);
 
-    EXPECT_EQ(written, R"({"source":"https://a.example/me.png","checkedAt":7,"image":"aW1n","lastModified":"yesterday"})");
+    EXPECT_EQ(
+        written, R"({"source":"https://a.example/me.png","checkedAt":7,"image":"aW1n","lastModified":"yesterday"})");
     EXPECT_EQ(json::decode(R"({"source":"s","checkedAt":1,"image":"","extra":true})", decodeAvatarRecord),
-              (AvatarRecord{"s", 1, "", std::nullopt, std::nullopt}));
+        (AvatarRecord { "s", 1, "", std::nullopt, std::nullopt }));
     EXPECT_THROW(static_cast<void>(json::decode(R"({"source":"s","image":""})", decodeAvatarRecord)), json::JsonError);
     EXPECT_EQ(record.toString(),
-              "AvatarRecord(source=https://a.example/me.png, checkedAt=7, image=aW1n, etag=null, lastModified=yesterday)");
+        "AvatarRecord(source=https://a.example/me.png, checkedAt=7, image=aW1n, etag=null, lastModified=yesterday)");
 }
 
 TEST(AvatarHttpClient, UsesTheAvatarTimeOutsAndFollowsRedirects)

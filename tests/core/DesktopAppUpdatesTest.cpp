@@ -77,10 +77,11 @@ protected:
         EXPECT_TRUE(failures_.empty()) << failures_.size() << " failures reached the scope";
     }
 
-    std::unique_ptr<DesktopAppUpdates> makeUpdates(const std::string& versionName = "1.4.2", std::int64_t versionCode = 42)
+    std::unique_ptr<DesktopAppUpdates> makeUpdates(
+        const std::string& versionName = "1.4.2", std::int64_t versionCode = 42)
     {
-        return std::make_unique<DesktopAppUpdates>(scope_, ApplicationIdentity{"net.scorvane.app", versionName, versionCode},
-                                                   choiceFile_, loopbackFeed(server_));
+        return std::make_unique<DesktopAppUpdates>(scope_,
+            ApplicationIdentity { "net.scorvane.app", versionName, versionCode }, choiceFile_, loopbackFeed(server_));
     }
 
     void serveZoz(testing_support::Reply answer) { server_.reply("GET", std::string(kZozPath), std::move(answer)); }
@@ -99,17 +100,17 @@ protected:
 
     testing_support::TempDir directory_;
     std::string choiceFile_ = (directory_ / "ios-update-channel.txt").string();
-    LoopbackServer server_{Transport::Https};
+    LoopbackServer server_ { Transport::Https };
     testing_support::TestClock clock_;
     std::vector<std::exception_ptr> failures_;
-    Scope scope_{[this](std::exception_ptr failure) { failures_.push_back(failure); }, clock_};
+    Scope scope_ { [this](std::exception_ptr failure) { failures_.push_back(failure); }, clock_ };
 };
 
 TEST_F(DesktopAppUpdatesTest, TheChoiceFileNamesTheSourceOnlyWhenExact)
 {
     EXPECT_EQ(makeUpdates()->state().value().preferredSource, "ZOZ");
-    for (const auto& [content, source] : std::vector<std::pair<std::string, std::string>>{
-             {"GitHub\n", "ZOZ"}, {"github", "ZOZ"}, {" GitHub", "ZOZ"}, {"GitHub", "GitHub"}, {"ZOZ", "ZOZ"}}) {
+    for (const auto& [content, source] : std::vector<std::pair<std::string, std::string>> { { "GitHub\n", "ZOZ" },
+             { "github", "ZOZ" }, { " GitHub", "ZOZ" }, { "GitHub", "GitHub" }, { "ZOZ", "ZOZ" } }) {
         writeFile(choiceFile_, content);
         EXPECT_EQ(makeUpdates()->state().value().preferredSource, source) << content;
     }
@@ -121,13 +122,14 @@ TEST_F(DesktopAppUpdatesTest, ACheckPublishesCheckingThenTheRelease)
     const auto updates = makeUpdates();
     InlineDispatcher inline_;
     PhaseLog log;
-    const Subscription watching = updates->state().subscribe(inline_, [&](const UpdateState& state) { log.add(state.phase); });
+    const Subscription watching
+        = updates->state().subscribe(inline_, [&](const UpdateState& state) { log.add(state.phase); });
 
     updates->check().join();
 
     EXPECT_THAT(log.phases(), ::testing::ElementsAre(UpdatePhase::IDLE, UpdatePhase::CHECKING, UpdatePhase::AVAILABLE));
     const UpdateState state = updates->state().value();
-    EXPECT_EQ(state.browserRelease, (BrowserReleaseInfo{"1.5.0", kPage, "notes", 50}));
+    EXPECT_EQ(state.browserRelease, (BrowserReleaseInfo { "1.5.0", kPage, "notes", 50 }));
     EXPECT_EQ(state.error, std::nullopt);
     EXPECT_FALSE(state.notify);
     EXPECT_EQ(updates->browserUpdateUrl(), kPage);
@@ -166,8 +168,8 @@ TEST_F(DesktopAppUpdatesTest, AFailedCheckKeepsAKnownRelease)
 TEST_F(DesktopAppUpdatesTest, EveryBrokenDocumentEndsInTheCheckFailedText)
 {
     const auto updates = makeUpdates();
-    for (const std::string& body : {releaseDocument("1.5", 50), releaseDocument("1.5.0", 0), std::string("not json"),
-                                    std::string(R"({"schemaVersion":2})")}) {
+    for (const std::string& body : { releaseDocument("1.5", 50), releaseDocument("1.5.0", 0), std::string("not json"),
+             std::string(R"({"schemaVersion":2})") }) {
         serveZoz(jsonReply(200, body));
         updates->check().join();
         EXPECT_EQ(updates->state().value().error, kCheckFailed) << body;
@@ -222,7 +224,7 @@ TEST_F(DesktopAppUpdatesTest, ACancelledCheckNeverOverwritesANewerSourceChoice)
     updates->selectSource("GitHub");
     check.join();
 
-    EXPECT_EQ(updates->state().value(), (UpdateState{.preferredSource = "GitHub"}));
+    EXPECT_EQ(updates->state().value(), (UpdateState { .preferredSource = "GitHub" }));
 }
 
 TEST_F(DesktopAppUpdatesTest, AnnounceAndDismissTouchOnlyTheNotice)
@@ -273,7 +275,7 @@ TEST_F(DesktopAppUpdatesTest, ChoosingASourceSavesItAndStartsOver)
 
     updates->selectSource("GitHub");
     EXPECT_EQ(contentOf(choiceFile_), "GitHub");
-    EXPECT_EQ(updates->state().value(), (UpdateState{.preferredSource = "GitHub"}));
+    EXPECT_EQ(updates->state().value(), (UpdateState { .preferredSource = "GitHub" }));
 
     updates->check().join();
     EXPECT_EQ(updates->state().value().browserRelease->versionName, "1.6.0");
@@ -309,12 +311,12 @@ TEST_F(DesktopAppUpdatesTest, AnUnsavedChoiceKeepsTheSourceAndSaysSo)
 TEST(UpdateState, TextFormListsEveryField)
 {
     UpdateState state;
-    state.browserRelease = BrowserReleaseInfo{"1.5.0", kPage, "", std::nullopt};
+    state.browserRelease = BrowserReleaseInfo { "1.5.0", kPage, "", std::nullopt };
 
     EXPECT_EQ(state.toString(),
-              "UpdateState(phase=IDLE, info=null, bytes=0, error=null, notify=false, notice=null, preferredSource=ZOZ, "
-              "browserRelease=BrowserReleaseInfo(versionName=1.5.0, pageUrl=https://scorvane.example/download, "
-              "releaseNotes=, versionCode=null))");
+        "UpdateState(phase=IDLE, info=null, bytes=0, error=null, notify=false, notice=null, preferredSource=ZOZ, "
+        "browserRelease=BrowserReleaseInfo(versionName=1.5.0, pageUrl=https://scorvane.example/download, "
+        "releaseNotes=, versionCode=null))");
     EXPECT_EQ(state.hashCode(), UpdateState(state).hashCode());
 }
 

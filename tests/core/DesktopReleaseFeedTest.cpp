@@ -1,5 +1,5 @@
-#include "core/BoundedBody.h"
 #include "core/DesktopReleaseFeed.h"
+#include "core/BoundedBody.h"
 #include "core/Failure.h"
 #include "core/json/Value.h"
 
@@ -31,7 +31,7 @@ protected:
         return "no failure";
     }
 
-    LoopbackServer server_{Transport::Https};
+    LoopbackServer server_ { Transport::Https };
     DesktopReleaseFeed feed_ = loopbackFeed(server_);
 };
 
@@ -43,7 +43,7 @@ TEST_F(DesktopReleaseFeedTest, ReadsEachSourceWithItsOwnHeaders)
     const BrowserReleaseInfo zoz = feed_.latest("ZOZ");
     const BrowserReleaseInfo gitHub = feed_.latest("GitHub");
 
-    EXPECT_EQ(zoz, (BrowserReleaseInfo{"1.4.2", "https://scorvane.example/download", "notes", 42}));
+    EXPECT_EQ(zoz, (BrowserReleaseInfo { "1.4.2", "https://scorvane.example/download", "notes", 42 }));
     EXPECT_EQ(gitHub.versionName, "1.5.0");
     const auto requests = server_.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -75,9 +75,8 @@ TEST_F(DesktopReleaseFeedTest, FollowsARelativeRedirectToTheAssetHost)
 TEST_F(DesktopReleaseFeedTest, RefusesRedirectsOffTheAllowedPlaces)
 {
     const std::string port = std::to_string(server_.port());
-    const std::vector<std::string> locations{"http://127.0.0.1:" + port + "/doc", "https://elsewhere.example/doc",
-                                             "https://user@127.0.0.1:" + port + "/doc", "https://127.0.0.1:8443/doc",
-                                             "https://[::1/doc"};
+    const std::vector<std::string> locations { "http://127.0.0.1:" + port + "/doc", "https://elsewhere.example/doc",
+        "https://user@127.0.0.1:" + port + "/doc", "https://127.0.0.1:8443/doc", "https://[::1/doc" };
     for (const std::string& location : locations) {
         server_.reply("GET", std::string(kZozPath), redirectReply(301, location));
         server_.reply("GET", "/doc", jsonReply(200, releaseDocument("2.0.0", 60)));
@@ -106,11 +105,9 @@ TEST_F(DesktopReleaseFeedTest, NamesTheSourceInStatusFailures)
         int status;
         std::string text;
     };
-    for (const StatusCase& c : std::vector<StatusCase>{{403, "GitHub 请求受限，请稍后重试"},
-                                                       {429, "GitHub 请求受限，请稍后重试"},
-                                                       {404, "GitHub 暂无可用发布版本"},
-                                                       {500, "GitHub 暂不可用（HTTP 500）"},
-                                                       {304, "GitHub 暂不可用（HTTP 304）"}}) {
+    for (const StatusCase& c : std::vector<StatusCase> { { 403, "GitHub 请求受限，请稍后重试" },
+             { 429, "GitHub 请求受限，请稍后重试" }, { 404, "GitHub 暂无可用发布版本" },
+             { 500, "GitHub 暂不可用（HTTP 500）" }, { 304, "GitHub 暂不可用（HTTP 304）" } }) {
         server_.reply("GET", std::string(kGitHubPath), reply(c.status, "{}"));
         EXPECT_EQ(failureOf("GitHub"), c.text);
     }

@@ -40,7 +40,7 @@ public:
     FullListener()
     {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
@@ -55,7 +55,7 @@ public:
             fcntl(client, F_SETFL, O_NONBLOCK);
             connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
             clients_.push_back(client);
-            pollfd wait{client, POLLOUT, 0};
+            pollfd wait { client, POLLOUT, 0 };
             if (poll(&wait, 1, 50) == 0) {
                 return;
             }
@@ -134,7 +134,7 @@ void PrintTo(const TransportCase& transport, std::ostream* out)
     *out << transport.name;
 }
 
-class HttpClientTransport : public ::testing::TestWithParam<TransportCase> {};
+class HttpClientTransport : public ::testing::TestWithParam<TransportCase> { };
 
 TEST_P(HttpClientTransport, SortsTlsFailuresAsSsl)
 {
@@ -151,11 +151,10 @@ TEST_P(HttpClientTransport, SortsTlsFailuresAsSsl)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HttpClientTransport,
-    ::testing::Values(TransportCase{"SystemStoreOnly", Transport::Https, false, NetworkFailure::SSL},
-                      TransportCase{"UntrustedCa", Transport::HttpsUntrustedCa, true, NetworkFailure::SSL},
-                      TransportCase{"WrongHost", Transport::HttpsWrongHost, true, NetworkFailure::SSL}),
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientTransport,
+    ::testing::Values(TransportCase { "SystemStoreOnly", Transport::Https, false, NetworkFailure::SSL },
+        TransportCase { "UntrustedCa", Transport::HttpsUntrustedCa, true, NetworkFailure::SSL },
+        TransportCase { "WrongHost", Transport::HttpsWrongHost, true, NetworkFailure::SSL }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HttpClientTransport, RefusedAndDroppedConnectionsAreIo)
@@ -168,7 +167,7 @@ TEST(HttpClientTransport, RefusedAndDroppedConnectionsAreIo)
     stopped.stop();
     const HttpClient client = loopbackClient();
 
-    for (const std::string& url : {server.url("/drop"), server.url("/cut"), refused}) {
+    for (const std::string& url : { server.url("/drop"), server.url("/cut"), refused }) {
         try {
             static_cast<void>(client.send(get(url), 1 << 20));
             ADD_FAILURE() << url;
@@ -188,8 +187,11 @@ TEST(HttpClientCancellation, CancellingTheTaskEndsTheTransferMidBody)
 
     class SignalFirstPiece final : public ResponseSink {
     public:
-        explicit SignalFirstPiece(std::promise<void>& signal) : signal_(signal) {}
-        void head(const HttpResponseHead&) override {}
+        explicit SignalFirstPiece(std::promise<void>& signal)
+            : signal_(signal)
+        {
+        }
+        void head(const HttpResponseHead&) override { }
         void body(ByteView) override
         {
             if (!signalled_) {
@@ -248,21 +250,21 @@ TEST(NetworkFailureTable, SortsFailuresIntoKinds)
         std::exception_ptr failure;
         NetworkFailure expected;
     };
-    const std::vector<Case> cases{
-        {nullptr, NetworkFailure::OTHER},
-        {std::make_exception_ptr(HttpTimeout(HttpTimeoutKind::Request)), NetworkFailure::TIMEOUT},
-        {std::make_exception_ptr(HttpTimeout(HttpTimeoutKind::Socket)), NetworkFailure::TIMEOUT},
-        {std::make_exception_ptr(HttpTransportFailure(6, "resolve")), NetworkFailure::HOST},
-        {std::make_exception_ptr(HttpTransportFailure(5, "resolve proxy")), NetworkFailure::HOST},
-        {std::make_exception_ptr(HttpTransportFailure(7, "connect")), NetworkFailure::IO},
-        {std::make_exception_ptr(HttpTransportFailure(56, "receive")), NetworkFailure::IO},
-        {std::make_exception_ptr(HttpTransportFailure(35, "handshake")), NetworkFailure::SSL},
-        {std::make_exception_ptr(HttpTransportFailure(60, "peer")), NetworkFailure::SSL},
-        {std::make_exception_ptr(HttpTransportFailure(1, "cleartext")), NetworkFailure::SSL},
-        {std::make_exception_ptr(IoError("closed", false)), NetworkFailure::IO},
-        {std::make_exception_ptr(InvalidArgument("响应过大")), NetworkFailure::OTHER},
-        {std::make_exception_ptr(InvalidState()), NetworkFailure::OTHER},
-        {std::make_exception_ptr(Cancelled()), NetworkFailure::OTHER},
+    const std::vector<Case> cases {
+        { nullptr, NetworkFailure::OTHER },
+        { std::make_exception_ptr(HttpTimeout(HttpTimeoutKind::Request)), NetworkFailure::TIMEOUT },
+        { std::make_exception_ptr(HttpTimeout(HttpTimeoutKind::Socket)), NetworkFailure::TIMEOUT },
+        { std::make_exception_ptr(HttpTransportFailure(6, "resolve")), NetworkFailure::HOST },
+        { std::make_exception_ptr(HttpTransportFailure(5, "resolve proxy")), NetworkFailure::HOST },
+        { std::make_exception_ptr(HttpTransportFailure(7, "connect")), NetworkFailure::IO },
+        { std::make_exception_ptr(HttpTransportFailure(56, "receive")), NetworkFailure::IO },
+        { std::make_exception_ptr(HttpTransportFailure(35, "handshake")), NetworkFailure::SSL },
+        { std::make_exception_ptr(HttpTransportFailure(60, "peer")), NetworkFailure::SSL },
+        { std::make_exception_ptr(HttpTransportFailure(1, "cleartext")), NetworkFailure::SSL },
+        { std::make_exception_ptr(IoError("closed", false)), NetworkFailure::IO },
+        { std::make_exception_ptr(InvalidArgument("响应过大")), NetworkFailure::OTHER },
+        { std::make_exception_ptr(InvalidState()), NetworkFailure::OTHER },
+        { std::make_exception_ptr(Cancelled()), NetworkFailure::OTHER },
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(networkFailure(cases[i].failure), cases[i].expected) << "case " << i;

@@ -1,6 +1,6 @@
+#include "core/HttpClient.h"
 #include "core/BoundedBody.h"
 #include "core/Failure.h"
-#include "core/HttpClient.h"
 #include "core/HttpTransportFailure.h"
 #include "core/NetworkFailure.h"
 #include "core/ResponseSink.h"
@@ -33,14 +33,14 @@ std::string text(const HttpResponse& response)
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    LoopbackServer server_{Transport::Https};
+    LoopbackServer server_ { Transport::Https };
     HttpClient client_ = loopbackClient();
 };
 
 TEST_F(HttpClientTest, ReturnsStatusHeadersAndBodyOfEveryStatus)
 {
-    server_.reply("GET", "/ok", reply(200, "hello", {{"ETag", "\"v1\""}, {"Retry-After", "120"}}));
-    server_.reply("GET", "/busy", reply(503, "later", {{"Retry-After", "30"}}));
+    server_.reply("GET", "/ok", reply(200, "hello", { { "ETag", "\"v1\"" }, { "Retry-After", "120" } }));
+    server_.reply("GET", "/busy", reply(503, "later", { { "Retry-After", "30" } }));
 
     const HttpResponse ok = client_.send(get(server_.url("/ok")), 1024);
     const HttpResponse busy = client_.send(get(server_.url("/busy")), 1024);
@@ -61,11 +61,10 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven)
     server_.reply("PATCH", "/v1/me", reply(204));
     server_.reply("DELETE", "/v1/me", reply(204));
 
-    const HttpRequest patch{"PATCH", server_.url("/v1/me?x=1"),
-                            {{"Accept", "application/json"}, {"Authorization", "Bearer secret"}},
-                            R"({"name":"a"})"};
+    const HttpRequest patch { "PATCH", server_.url("/v1/me?x=1"),
+        { { "Accept", "application/json" }, { "Authorization", "Bearer secret" } }, R"({"name":"a"})" };
     EXPECT_EQ(client_.send(patch, 0).status, 204);
-    EXPECT_EQ(client_.send(HttpRequest{"DELETE", server_.url("/v1/me"), {}, std::nullopt}, 0).status, 204);
+    EXPECT_EQ(client_.send(HttpRequest { "DELETE", server_.url("/v1/me"), {}, std::nullopt }, 0).status, 204);
 
     const auto requests = server_.requests();
     ASSERT_EQ(requests.size(), 2u);
@@ -82,7 +81,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAsGiven)
 
 TEST_F(HttpClientTest, KeepsNoCookies)
 {
-    server_.reply("GET", "/login", reply(200, "", {{"Set-Cookie", "session=abc; Path=/"}}));
+    server_.reply("GET", "/login", reply(200, "", { { "Set-Cookie", "session=abc; Path=/" } }));
     server_.reply("GET", "/next", reply(200));
 
     static_cast<void>(client_.send(get(server_.url("/login")), 0));
@@ -93,9 +92,9 @@ TEST_F(HttpClientTest, KeepsNoCookies)
 
 TEST_F(HttpClientTest, RefusesHeadersThatWouldSplitTheRequest)
 {
-    for (const HttpRequest& request : {get(server_.url("/"), {{"X-A", "one\r\nX-B: two"}}),
-                                       get(server_.url("/"), {{"Bad Name", "x"}}),
-                                       HttpRequest{"GE T", server_.url("/"), {}, std::nullopt}}) {
+    for (const HttpRequest& request :
+        { get(server_.url("/"), { { "X-A", "one\r\nX-B: two" } }), get(server_.url("/"), { { "Bad Name", "x" } }),
+            HttpRequest { "GE T", server_.url("/"), {}, std::nullopt } }) {
         EXPECT_THROW(static_cast<void>(client_.send(request, 0)), InvalidArgument);
     }
     EXPECT_TRUE(server_.requests().empty());
@@ -103,10 +102,12 @@ TEST_F(HttpClientTest, RefusesHeadersThatWouldSplitTheRequest)
 
 TEST_F(HttpClientTest, ConditionalGetRoundTripsTheEntityTag)
 {
-    server_.on("GET", "/avatar", testing_support::conditionalReply(reply(200, "image"), "\"abc\"", "Wed, 21 Oct 2015 07:28:00 GMT"));
+    server_.on("GET", "/avatar",
+        testing_support::conditionalReply(reply(200, "image"), "\"abc\"", "Wed, 21 Oct 2015 07:28:00 GMT"));
 
     const HttpResponse first = client_.send(get(server_.url("/avatar")), 1024);
-    const HttpResponse again = client_.send(get(server_.url("/avatar"), {{"If-None-Match", *first.headers.get("ETag")}}), 1024);
+    const HttpResponse again
+        = client_.send(get(server_.url("/avatar"), { { "If-None-Match", *first.headers.get("ETag") } }), 1024);
 
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(again.status, 304);
@@ -128,7 +129,7 @@ void PrintTo(const CapCase& cap, std::ostream* out)
     *out << cap.name;
 }
 
-class HttpClientCap : public HttpClientTest, public ::testing::WithParamInterface<CapCase> {};
+class HttpClientCap : public HttpClientTest, public ::testing::WithParamInterface<CapCase> { };
 
 TEST_P(HttpClientCap, TakesABodyUpToItsCapAndRefusesOneByteMore)
 {
@@ -150,13 +151,12 @@ TEST_P(HttpClientCap, TakesABodyUpToItsCapAndRefusesOneByteMore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HttpClientCap,
-    ::testing::Values(CapCase{"Empty", 0, 0, false, true}, CapCase{"ExactlyTheCap", 65536, 65536, false, true},
-                      CapCase{"ExactlyTheCapChunked", 65536, 65536, true, true},
-                      CapCase{"OneByteOver", 65537, 65536, false, false},
-                      CapCase{"OneByteOverChunked", 65537, 65536, true, false},
-                      CapCase{"OneByteOverZeroCap", 1, 0, false, false}),
+INSTANTIATE_TEST_SUITE_P(Cases, HttpClientCap,
+    ::testing::Values(CapCase { "Empty", 0, 0, false, true }, CapCase { "ExactlyTheCap", 65536, 65536, false, true },
+        CapCase { "ExactlyTheCapChunked", 65536, 65536, true, true },
+        CapCase { "OneByteOver", 65537, 65536, false, false },
+        CapCase { "OneByteOverChunked", 65537, 65536, true, false },
+        CapCase { "OneByteOverZeroCap", 1, 0, false, false }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(HttpClientTest, StopsReadingAHugeBodyAtTheCap)
@@ -173,11 +173,11 @@ TEST_F(HttpClientTest, HeadCheckRunsBeforeAnyBodyIsRead)
     std::optional<HttpResponseHead> seen;
 
     EXPECT_THROW(static_cast<void>(client_.send(get(server_.url("/huge")), 1024,
-                                                [&](const HttpResponseHead& head) {
-                                                    seen = head;
-                                                    throw InvalidArgument();
-                                                })),
-                 InvalidArgument);
+                     [&](const HttpResponseHead& head) {
+                         seen = head;
+                         throw InvalidArgument();
+                     })),
+        InvalidArgument);
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->status, 200);
     EXPECT_EQ(seen->headers.get("Content-Type"), "application/octet-stream");
@@ -225,7 +225,7 @@ TEST_F(HttpClientTest, StreamsTheBodyToASink)
 TEST_F(HttpClientTest, RedirectsComeBackOrAreFollowedByConfiguration)
 {
     server_.reply("GET", "/old", redirectReply(302, "/new"));
-    server_.reply("GET", "/new", reply(200, "moved", {{"X-Final", "yes"}}));
+    server_.reply("GET", "/new", reply(200, "moved", { { "X-Final", "yes" } }));
     const HttpClient followsNone = loopbackClient([](HttpClientConfig& config) { config.followRedirects = false; });
 
     const HttpResponse kept = followsNone.send(get(server_.url("/old")), 1024);
@@ -246,7 +246,7 @@ TEST_F(HttpClientTest, NeverFollowsOrStartsCleartext)
     plain.reply("GET", "/", reply(200, "plain"));
     server_.reply("GET", "/down", redirectReply(302, plain.url("/")));
 
-    for (const std::string& url : {plain.url("/"), server_.url("/down")}) {
+    for (const std::string& url : { plain.url("/"), server_.url("/down") }) {
         try {
             static_cast<void>(client_.send(get(url), 1024));
             FAIL() << url;

@@ -24,7 +24,7 @@ namespace core {
 /// A GET of `url` with `headers`.
 [[nodiscard]] inline HttpRequest get(std::string url, std::vector<std::pair<std::string, std::string>> headers = {})
 {
-    return HttpRequest{"GET", std::move(url), std::move(headers), std::nullopt};
+    return HttpRequest { "GET", std::move(url), std::move(headers), std::nullopt };
 }
 
 } // namespace core

@@ -1,5 +1,5 @@
-#include "core/Failure.h"
 #include "core/ReleaseDocument.h"
+#include "core/Failure.h"
 #include "core/json/JsonError.h"
 #include "core/json/Parser.h"
 #include "core/json/Value.h"
@@ -27,9 +27,13 @@ json::Value document(std::string_view members)
 // A valid document with `replaced` in place of the key it names (or without it, for an empty value).
 std::string members(std::string_view key, std::string_view replaced)
 {
-    const std::vector<std::pair<std::string_view, std::string_view>> valid{
-        {"schemaVersion", "1"},           {"platform", R"("ios")"},     {"bundleId", R"("net.scorvane.app")"},
-        {"versionName", R"("1.4.2")"}, {"versionCode", "42"},       {"releaseNotes", R"("修复若干问题")"},
+    const std::vector<std::pair<std::string_view, std::string_view>> valid {
+        { "schemaVersion", "1" },
+        { "platform", R"("ios")" },
+        { "bundleId", R"("net.scorvane.app")" },
+        { "versionName", R"("1.4.2")" },
+        { "versionCode", "42" },
+        { "releaseNotes", R"("修复若干问题")" },
     };
     std::string text;
     for (const auto& [name, value] : valid) {
@@ -49,10 +53,10 @@ BrowserReleaseInfo read(std::string_view key, std::string_view replaced)
 
 TEST(ReleaseDocument, GivesTheReleaseOnTheDownloadPage)
 {
-    const BrowserReleaseInfo release = readReleaseDocument(document(members("", "") + R"(,"extra":{"a":1})"), kBundle,
-                                                           std::string(kPage));
+    const BrowserReleaseInfo release
+        = readReleaseDocument(document(members("", "") + R"(,"extra":{"a":1})"), kBundle, std::string(kPage));
 
-    EXPECT_EQ(release, (BrowserReleaseInfo{"1.4.2", std::string(kPage), "修复若干问题", 42}));
+    EXPECT_EQ(release, (BrowserReleaseInfo { "1.4.2", std::string(kPage), "修复若干问题", 42 }));
 }
 
 TEST(ReleaseDocument, ReadsPrimitiveContentAsText)
@@ -68,7 +72,7 @@ TEST(ReleaseDocument, ReadsPrimitiveContentAsText)
 
 TEST(ReleaseDocument, NotesMayHoldExactly16384Utf16Units)
 {
-    std::string notes = "\"" + std::string(16382, 'a') + "\xF0\x9F\x8E\xB5\"";  // one supplementary character: 2 units
+    std::string notes = "\"" + std::string(16382, 'a') + "\xF0\x9F\x8E\xB5\""; // one supplementary character: 2 units
     EXPECT_EQ(read("releaseNotes", notes).releaseNotes.size(), 16386u);
 
     notes = "\"" + std::string(16383, 'a') + "\xF0\x9F\x8E\xB5\"";
@@ -83,26 +87,26 @@ struct BrokenCase {
 
 TEST(ReleaseDocument, RefusesEachBrokenRuleWithItsFailure)
 {
-    const std::vector<BrokenCase> cases{
-        {"schemaVersion", "2", BrokenCase::Requirement},
-        {"schemaVersion", "", BrokenCase::Requirement},
-        {"schemaVersion", "1.0", BrokenCase::Requirement},
-        {"schemaVersion", "{}", BrokenCase::Reader},
-        {"platform", R"("iOS")", BrokenCase::Requirement},
-        {"platform", "", BrokenCase::Requirement},
-        {"bundleId", R"("net.scorvane.other")", BrokenCase::Requirement},
-        {"versionName", R"("1.2")", BrokenCase::Requirement},
-        {"versionName", R"("1.2a.3")", BrokenCase::Requirement},
-        {"versionName", R"("1.2.3.4")", BrokenCase::Requirement},
-        {"versionName", R"("1234567.2.3")", BrokenCase::Requirement},
-        {"versionName", R"(" 1.2.3")", BrokenCase::Requirement},
-        {"versionCode", "0", BrokenCase::Requirement},
-        {"versionCode", "2100000001", BrokenCase::Requirement},
-        {"versionCode", "", BrokenCase::Missing},
-        {"versionCode", "null", BrokenCase::Missing},
-        {"versionCode", R"("soon")", BrokenCase::Missing},
-        {"versionCode", "4.2", BrokenCase::Missing},
-        {"versionCode", "[42]", BrokenCase::Reader},
+    const std::vector<BrokenCase> cases {
+        { "schemaVersion", "2", BrokenCase::Requirement },
+        { "schemaVersion", "", BrokenCase::Requirement },
+        { "schemaVersion", "1.0", BrokenCase::Requirement },
+        { "schemaVersion", "{}", BrokenCase::Reader },
+        { "platform", R"("iOS")", BrokenCase::Requirement },
+        { "platform", "", BrokenCase::Requirement },
+        { "bundleId", R"("net.scorvane.other")", BrokenCase::Requirement },
+        { "versionName", R"("1.2")", BrokenCase::Requirement },
+        { "versionName", R"("1.2a.3")", BrokenCase::Requirement },
+        { "versionName", R"("1.2.3.4")", BrokenCase::Requirement },
+        { "versionName", R"("1234567.2.3")", BrokenCase::Requirement },
+        { "versionName", R"(" 1.2.3")", BrokenCase::Requirement },
+        { "versionCode", "0", BrokenCase::Requirement },
+        { "versionCode", "2100000001", BrokenCase::Requirement },
+        { "versionCode", "", BrokenCase::Missing },
+        { "versionCode", "null", BrokenCase::Missing },
+        { "versionCode", R"("soon")", BrokenCase::Missing },
+        { "versionCode", "4.2", BrokenCase::Missing },
+        { "versionCode", "[42]", BrokenCase::Reader },
     };
     for (const BrokenCase& broken : cases) {
         const std::string label = std::string(broken.key) + "=" + broken.value;

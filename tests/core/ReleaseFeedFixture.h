@@ -17,8 +17,9 @@ inline constexpr std::string_view kGitHubPath = "/repos/maker/app/contents/ios-u
 /// A valid release document of version `versionName` and build `versionCode`.
 [[nodiscard]] inline std::string releaseDocument(std::string_view versionName, std::int64_t versionCode)
 {
-    return R"({"schemaVersion":1,"platform":"ios","bundleId":"net.scorvane.app","versionName":")" + std::string(versionName)
-        + R"(","versionCode":)" + std::to_string(versionCode) + R"(,"releaseNotes":"notes"})";
+    return R"({"schemaVersion":1,"platform":"ios","bundleId":"net.scorvane.app","versionName":")"
+        + std::string(versionName) + R"(","versionCode":)" + std::to_string(versionCode)
+        + R"(,"releaseNotes":"notes"})";
 }
 
 /// Both sources on `server`: ZOZ as 127.0.0.1 (its asset host as localhost), GitHub as localhost;
@@ -28,9 +29,9 @@ inline constexpr std::string_view kGitHubPath = "/repos/maker/app/contents/ios-u
     ReleaseSources sources;
     sources.zozAddress = server.url(kZozPath);
     sources.gitHubAddress = server.localhostBaseUrl() + std::string(kGitHubPath) + "?ref=main";
-    sources.zozHosts = {"127.0.0.1", "localhost"};
-    sources.gitHubHosts = {"localhost"};
-    sources.ports = {-1, 443, server.port()};
+    sources.zozHosts = { "127.0.0.1", "localhost" };
+    sources.gitHubHosts = { "localhost" };
+    sources.ports = { -1, 443, server.port() };
     sources.pageUrl = "https://scorvane.example/download";
     sources.bundleId = "net.scorvane.app";
     return sources;

@@ -1,5 +1,5 @@
-#include "games/GameAccountKey.h"
 #include "games/GameDefinition.h"
+#include "games/GameAccountKey.h"
 
 #include "core/Failure.h"
 
@@ -16,7 +16,7 @@ struct BlankCase {
     const char* name;
 };
 
-class GameDefinitionBlank : public ::testing::TestWithParam<BlankCase> {};
+class GameDefinitionBlank : public ::testing::TestWithParam<BlankCase> { };
 
 TEST_P(GameDefinitionBlank, RefusesABlankIdOrName)
 {
@@ -30,10 +30,9 @@ TEST_P(GameDefinitionBlank, RefusesABlankIdOrName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameDefinitionBlank,
-                         ::testing::Values(BlankCase{"EmptyId", "", "DJMAX"}, BlankCase{"WhiteSpaceId", " \t", "DJMAX"},
-                                           BlankCase{"EmptyName", "djmax", ""},
-                                           BlankCase{"IdeographicSpaceName", "djmax", "\u3000"}),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+    ::testing::Values(BlankCase { "EmptyId", "", "DJMAX" }, BlankCase { "WhiteSpaceId", " \t", "DJMAX" },
+        BlankCase { "EmptyName", "djmax", "" }, BlankCase { "IdeographicSpaceName", "djmax", "\u3000" }),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(GameDefinition, EqualFieldsGiveEqualValuesAndHashes)
 {
@@ -56,16 +55,17 @@ TEST(GameDefinition, HashCombinesTheFieldsLikeTheOtherBuilds)
 
 TEST(GameDefinition, TextFormListsEveryField)
 {
-    EXPECT_EQ(GameDefinition("djmax", "DJMAX", false).toString(), "GameDefinition(id=djmax, name=DJMAX, available=false)");
+    EXPECT_EQ(
+        GameDefinition("djmax", "DJMAX", false).toString(), "GameDefinition(id=djmax, name=DJMAX, available=false)");
 }
 
 TEST(GameAccountKey, EqualityHashAndTextForm)
 {
-    const GameAccountKey key{"djmax", "player-1"};
+    const GameAccountKey key { "djmax", "player-1" };
 
-    EXPECT_EQ(key, (GameAccountKey{"djmax", "player-1"}));
-    EXPECT_NE(key, (GameAccountKey{"djmax", "player-2"}));
-    EXPECT_EQ((GameAccountKey{"a", "b"}).hashCode(), 97 * 31 + 98);
+    EXPECT_EQ(key, (GameAccountKey { "djmax", "player-1" }));
+    EXPECT_NE(key, (GameAccountKey { "djmax", "player-2" }));
+    EXPECT_EQ((GameAccountKey { "a", "b" }).hashCode(), 97 * 31 + 98);
     EXPECT_EQ(key.toString(), "GameAccountKey(gameId=djmax, accountId=player-1)");
 }
 

@@ -13,13 +13,13 @@ namespace {
 TEST(GameRegistry, RefusesAnEmptyListAndRepeatedIds)
 {
     EXPECT_THROW(GameRegistry({}), core::InvalidArgument);
-    EXPECT_THROW(GameRegistry({GameDefinition("osu", "osu!", true), GameDefinition("osu", "osu! lazer", false)}),
-                 core::InvalidArgument);
+    EXPECT_THROW(GameRegistry({ GameDefinition("osu", "osu!", true), GameDefinition("osu", "osu! lazer", false) }),
+        core::InvalidArgument);
 }
 
 TEST(GameRegistry, KeepsItsOwnCopyInOrder)
 {
-    std::vector<GameDefinition> games{osuGame(), djmaxGame()};
+    std::vector<GameDefinition> games { osuGame(), djmaxGame() };
     const GameRegistry registry(games);
     games.push_back(GameDefinition("other", "Other", false));
     games[0] = GameDefinition("changed", "Changed", false);

@@ -15,7 +15,7 @@ TEST(GameRequestGate, TokenCarriesTheKeyAndGeneration)
 
     const GameRequestToken token = gate.token("player-1");
 
-    EXPECT_EQ(token.key, (GameAccountKey{"djmax", "player-1"}));
+    EXPECT_EQ(token.key, (GameAccountKey { "djmax", "player-1" }));
     EXPECT_EQ(token.generation, 1);
 }
 

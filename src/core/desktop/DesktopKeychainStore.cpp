@@ -22,12 +22,12 @@ const SecretSchema& itemSchema()
 {
     static const std::string name = ApplicationIdentity::fromContext().packageName + ".GenericPassword";
     static const SecretSchema schema = [] {
-        SecretSchema built{};
+        SecretSchema built {};
         built.name = name.c_str();
         built.flags = SECRET_SCHEMA_NONE;
-        built.attributes[0] = {kServiceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING};
-        built.attributes[1] = {kAccountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING};
-        built.attributes[2] = {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING};
+        built.attributes[0] = { kServiceAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING };
+        built.attributes[1] = { kAccountAttribute, SECRET_SCHEMA_ATTRIBUTE_STRING };
+        built.attributes[2] = { nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING };
         return built;
     }();
     return schema;
@@ -61,7 +61,8 @@ Attributes attributes(std::string_view service, const std::string_view* account)
 // A text attribute must be UTF-8 without NUL for the Secret Service to accept it.
 void requireAttributeText(std::string_view text)
 {
-    require(text.find('\0') == std::string_view::npos && g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr));
+    require(text.find('\0') == std::string_view::npos
+        && g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr));
 }
 
 [[noreturn]] void fail(std::string_view text)
@@ -76,7 +77,8 @@ std::optional<Bytes> DesktopKeychainStore::read(std::string_view service, std::s
     requireAttributeText(service);
     requireAttributeText(account);
     GError* rawError = nullptr;
-    const Value value(secret_password_lookupv_binary_sync(&itemSchema(), attributes(service, &account).get(), nullptr, &rawError));
+    const Value value(
+        secret_password_lookupv_binary_sync(&itemSchema(), attributes(service, &account).get(), nullptr, &rawError));
     const Error error(rawError);
     if (error) {
         fail(kReadFailed);
@@ -94,7 +96,8 @@ void DesktopKeychainStore::save(std::string_view service, std::string_view accou
     requireAttributeText(service);
     requireAttributeText(account);
     const std::string label = std::string(service) + " / " + std::string(account);
-    const Value value(secret_value_new(reinterpret_cast<const gchar*>(bytes.data()), static_cast<gssize>(bytes.size()), kContentType));
+    const Value value(secret_value_new(
+        reinterpret_cast<const gchar*>(bytes.data()), static_cast<gssize>(bytes.size()), kContentType));
     GError* rawError = nullptr;
     // The service replaces an item with the same attributes in place of adding a second one.
     const gboolean stored = secret_password_storev_binary_sync(&itemSchema(), attributes(service, &account).get(),

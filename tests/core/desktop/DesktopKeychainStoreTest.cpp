@@ -24,8 +24,8 @@ bool secretServiceReachable()
         g_clear_error(&error);
         return false;
     }
-    SecretCollection* collection = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT,
-                                                                    SECRET_COLLECTION_NONE, nullptr, &error);
+    SecretCollection* collection
+        = secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
     g_clear_error(&error);
     const bool usable = collection != nullptr && !secret_collection_get_locked(collection);
     if (collection != nullptr) {
@@ -70,12 +70,12 @@ TEST_F(DesktopKeychainStoreTest, ReadOfANeverSavedItemGivesNothing)
 
 TEST_F(DesktopKeychainStoreTest, BinaryValuesRoundTripAndEmptyIsNotMissing)
 {
-    const Bytes binary{0x00, 0xff, 0x10, 0x00, 0x80};
+    const Bytes binary { 0x00, 0xff, 0x10, 0x00, 0x80 };
     store_.save(service_, "binary", binary);
-    store_.save(service_, "empty", Bytes{});
+    store_.save(service_, "empty", Bytes {});
 
     EXPECT_EQ(store_.read(service_, "binary"), binary);
-    EXPECT_EQ(store_.read(service_, "empty"), Bytes{});
+    EXPECT_EQ(store_.read(service_, "empty"), Bytes {});
 }
 
 TEST_F(DesktopKeychainStoreTest, SecondSaveReplacesTheValue)
@@ -136,8 +136,10 @@ void failWithoutSecretService(const std::function<void(DesktopKeychainStore&)>& 
 TEST(DesktopKeychainStoreWithoutService, EachOperationFailsWithItsOwnText)
 {
     const Bytes secret = bytes("token-value");
-    failWithoutSecretService([](DesktopKeychainStore& store) { static_cast<void>(store.read("s", "a")); }, KeychainStore::kReadFailed);
-    failWithoutSecretService([&](DesktopKeychainStore& store) { store.save("s", "a", secret); }, KeychainStore::kSaveFailed);
+    failWithoutSecretService(
+        [](DesktopKeychainStore& store) { static_cast<void>(store.read("s", "a")); }, KeychainStore::kReadFailed);
+    failWithoutSecretService(
+        [&](DesktopKeychainStore& store) { store.save("s", "a", secret); }, KeychainStore::kSaveFailed);
     failWithoutSecretService([](DesktopKeychainStore& store) { store.clear("s", "a"); }, KeychainStore::kClearFailed);
     failWithoutSecretService([](DesktopKeychainStore& store) { store.clearService("s"); }, KeychainStore::kClearFailed);
 }
