@@ -193,7 +193,10 @@ private:
             require(isToken(name) && isFieldValue(value));
             hasContentType = hasContentType || sameAsciiName(name, "Content-Type");
             // "Name;" is libcurl's spelling of a field with an empty value ("Name:" would drop it).
-            append(value.empty() ? name + ";" : name + ": " + value);
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
+            append(line);
         }
         // libcurl would otherwise add a form content type to bodies and wait for 100-continue.
         if (request_.body && !hasContentType) {

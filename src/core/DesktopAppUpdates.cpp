@@ -21,7 +21,7 @@ constexpr std::string_view kChoiceFileName = "ios-update-channel.txt";
 std::string savedSource(const std::string& choiceFile)
 {
     try {
-        const std::string saved = textOf(AtomicDataFile(choiceFile).read());
+        std::string saved = textOf(AtomicDataFile(choiceFile).read());
         if (isReleaseSource(saved)) {
             return saved;
         }
