@@ -13,6 +13,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
 namespace djmax::test {
 namespace {
 
@@ -51,6 +58,23 @@ void saveCatalog(const CatalogEnvelope& envelope)
 CatalogEnvelope savedCatalog()
 {
     return core::json::decode(core::textOf(catalogFile().read()), decodeCatalogEnvelope);
+}
+
+/// The archive service's song list as its older endpoint served it, from the shared real data; none
+/// when that is not on this machine.
+std::optional<std::string> realSongReply()
+{
+    const char* root = std::getenv("SCORVANE_SHARED_DATA");
+    if (root == nullptr) {
+        return std::nullopt;
+    }
+    std::ifstream file(std::filesystem::path(root) / "varchive-songs-raw-2025-04.json", std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 class RepositoryCatalogTest : public ::testing::Test {
@@ -144,6 +168,20 @@ TEST_F(RepositoryCatalogTest, AnInvalidCatalogReplacesNothing)
         EXPECT_EQ(**data.catalog, saved) << c.name;
         EXPECT_EQ(savedCatalog().catalog, saved) << c.name;
     }
+}
+
+TEST_F(RepositoryCatalogTest, ASongListInTheOlderFormIsRefusedWhole)
+{
+    const std::optional<std::string> reply = realSongReply();
+    if (!reply) {
+        GTEST_SKIP() << "no shared data";
+    }
+    harness_.archive.songs(testing_support::jsonReply(200, *reply));
+    harness_.archive.packs(testing_support::jsonReply(200, R"([{"dlcCode":"R","dlcName":"RESPECT"}])"));
+    const AppData data = startAndRefreshCatalog();
+    EXPECT_EQ(data.catalogError, kFailed);
+    EXPECT_EQ(**data.catalog, shippedCatalog(harness_.resources));
+    EXPECT_EQ(harness_.archive.requestsTo("/db/dlcs.json"), 0u);
 }
 
 TEST_F(RepositoryCatalogTest, ASongWithoutChartsIsValid)
