@@ -228,7 +228,7 @@ AppData Repository::storeAndPublish(const RefreshRequest& request, FetchedRecord
     if (request.manual) {
         messages_.tryEmit(core::format("更新 %d 条", { changed }));
     }
-    if (userNo >= 1) {
+    if (userNo >= 1 && requestGate_.isCurrent(request.ticket)) {
         confirmedState_.update([&](const std::optional<ConfirmedPlayer>& previous) {
             return std::optional(ConfirmedPlayer { fetched.nickname, userNo, previous ? previous->counter + 1 : 1 });
         });
