@@ -2,60 +2,20 @@
 
 #include "core/json/JsonError.h"
 #include "core/json/JsonText.h"
+#include "core/json/NumberLiteral.h"
 #include "core/text/DoubleText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <numeric>
+#include <cstring>
+#include <functional>
 #include <type_traits>
 
 namespace core::json {
 
 namespace {
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJsonNumber(std::string_view text)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    auto digits = [&] {
-        const std::size_t start = i;
-        while (i < n && isDigit(text[i])) {
-            ++i;
-        }
-        return i > start;
-    };
-    if (i < n && text[i] == '-') {
-        ++i;
-    }
-    if (i < n && text[i] == '0') {
-        ++i;
-    } else if (!digits()) {
-        return false;
-    }
-    if (i < n && text[i] == '.') {
-        ++i;
-        if (!digits()) {
-            return false;
-        }
-    }
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-        if (!digits()) {
-            return false;
-        }
-    }
-    return i == n;
-}
 
 const char* kindName(Kind kind)
 {
@@ -81,48 +41,80 @@ const char* kindName(Kind kind)
     throw JsonError(std::string("Expected ") + kindName(wanted) + " but found " + value.summary());
 }
 
-template <class T>
-std::string integerText(T value)
+template <class T> std::string integerText(T value)
 {
     char digits[24];
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
+// Keys are mostly a few bytes long: up to 16 bytes they are hashed from two overlapping words,
+// longer ones by the library's hash.
+std::size_t keyHash(std::string_view key)
+{
+    const std::size_t n = key.size();
+    if (n > 16) {
+        return std::hash<std::string_view>()(key);
+    }
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, key.data(), 8);
+        std::memcpy(&tail, key.data() + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, key.data(), 4);
+        std::memcpy(&last, key.data() + n - 4, 4);
+        head = first;
+        tail = last;
+    } else if (n > 0) {
+        head = static_cast<unsigned char>(key[0]) | static_cast<unsigned char>(key[n / 2]) << 8
+            | static_cast<unsigned char>(key[n - 1]) << 16;
+    }
+    std::uint64_t hash = (head ^ n) * 0x9E3779B97F4A7C15 ^ tail * 0xC2B2AE3D27D4EB4F;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
 // A repeated key keeps its first position and takes its last value, as a map does that stores
-// the members one after the other.
+// the members one after the other. Keys are found again through a small open-addressing table of
+// member positions, so that objects of thousands of members cost one pass.
 void keepLastOfRepeatedKeys(std::vector<Member>& members)
 {
     const std::size_t n = members.size();
+    if (n < 2) {
+        return;
+    }
+    std::size_t capacity = 16;
+    while (capacity < 2 * n) {
+        capacity *= 2;
+    }
+    std::array<std::uint32_t, 64> onStack;
+    std::vector<std::uint32_t> onHeap;
+    std::uint32_t* slots = onStack.data();
+    if (capacity > onStack.size()) {
+        onHeap.resize(capacity);
+        slots = onHeap.data();
+    }
+    std::fill_n(slots, capacity, 0);
+    const std::size_t mask = capacity - 1;
     std::vector<bool> dropped;
-    auto drop = [&](std::size_t kept, std::size_t later) {
-        if (dropped.empty()) {
-            dropped.assign(n, false);
-        }
-        members[kept].value = std::move(members[later].value);
-        dropped[later] = true;
-    };
-    constexpr std::size_t smallObject = 16;
-    if (n <= smallObject) {
-        for (std::size_t later = 1; later < n; ++later) {
-            for (std::size_t kept = 0; kept < later; ++kept) {
-                if (members[kept].key == members[later].key) {
-                    drop(kept, later);
-                    break;
+    for (std::size_t later = 0; later < n; ++later) {
+        const std::string& key = members[later].key;
+        std::size_t slot = keyHash(key) & mask;
+        // Slots hold a position plus one; zero is an empty slot.
+        for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+            Member& kept = members[slots[slot] - 1];
+            if (kept.key == key) {
+                kept.value = std::move(members[later].value);
+                if (dropped.empty()) {
+                    dropped.assign(n, false);
                 }
+                dropped[later] = true;
+                break;
             }
         }
-    } else {
-        std::vector<std::size_t> order(n);
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        // Stable, so each run of one key lists its occurrences in document order.
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return members[a].key < members[b].key; });
-        for (std::size_t i = 0; i < n;) {
-            std::size_t j = i + 1;
-            while (j < n && members[order[j]].key == members[order[i]].key) {
-                drop(order[i], order[j]);
-                ++j;
-            }
-            i = j;
+        if (slots[slot] == 0) {
+            slots[slot] = static_cast<std::uint32_t>(later + 1);
         }
     }
     if (dropped.empty()) {
@@ -144,7 +136,10 @@ void keepLastOfRepeatedKeys(std::vector<Member>& members)
 
 static_assert(std::is_nothrow_move_constructible_v<Value>, "trees move without copying when vectors grow");
 
-Value::Value(Data data) : data_(std::move(data)) {}
+Value::Value(Data data)
+    : data_(std::move(data))
+{
+}
 
 Value Value::null()
 {
@@ -158,12 +153,12 @@ Value Value::boolean(bool value)
 
 Value Value::number(std::int32_t value)
 {
-    return Value(Data(Number{integerText(value)}));
+    return Value(Data(Number { integerText(value) }));
 }
 
 Value Value::number(std::int64_t value)
 {
-    return Value(Data(Number{integerText(value)}));
+    return Value(Data(Number { integerText(value) }));
 }
 
 Value Value::number(double value)
@@ -171,7 +166,7 @@ Value Value::number(double value)
     if (!std::isfinite(value)) {
         throw JsonError("JSON has no number for " + core::text::doubleToText(value));
     }
-    return Value(Data(Number{core::text::doubleToText(value)}));
+    return Value(Data(Number { core::text::doubleToText(value) }));
 }
 
 Value Value::numberLiteral(std::string_view literal)
@@ -179,7 +174,7 @@ Value Value::numberLiteral(std::string_view literal)
     if (!isJsonNumber(literal)) {
         throw JsonError("Not a JSON number literal: \"" + std::string(literal) + "\"");
     }
-    return Value(Data(Number{std::string(literal)}));
+    return Value(Data(Number { std::string(literal) }));
 }
 
 Value Value::string(std::string text)
@@ -288,7 +283,7 @@ void Value::set(std::string key, Value value)
             return;
         }
     }
-    all.push_back(Member{std::move(key), std::move(value)});
+    all.push_back(Member { std::move(key), std::move(value) });
 }
 
 bool Value::remove(std::string_view key)
