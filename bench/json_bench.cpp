@@ -1,6 +1,8 @@
 // Decoding a large archive reply: 12,000 player records, about 4 MB of JSON, must stay well
 // under 100 ms. Run by hand: build/bench/json_bench; set SCORVANE_SHARED_DATA to the shared
-// data folder to include the song database.
+// data folder to include the song database. The parsing cases warm up first: a thread's first
+// document also pays for the buffers the parser then keeps, and for the first touch of the
+// memory its tree takes.
 
 #include "core/json/Codec.h"
 #include "core/json/ObjectReader.h"
@@ -41,10 +43,11 @@ struct Record {
 Record decodeRecord(const Value& value)
 {
     ObjectReader r(value, "Record");
-    return Record{r.required<std::int32_t>("title"), r.required<std::string>("pattern"), r.required<std::int32_t>("level"),
-        r.required<double>("score"), r.required<bool>("maxCombo"), r.nullable<double>("djpower"),
-        r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"), r.nullable<std::int32_t>("floor"),
-        r.nullable<std::string>("floorName"), r.nullable<double>("rating"), r.nullable<std::string>("updatedAt")};
+    return Record { r.required<std::int32_t>("title"), r.required<std::string>("pattern"),
+        r.required<std::int32_t>("level"), r.required<double>("score"), r.required<bool>("maxCombo"),
+        r.nullable<double>("djpower"), r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"),
+        r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName"), r.nullable<double>("rating"),
+        r.nullable<std::string>("updatedAt") };
 }
 
 void encodeRecord(ObjectWriter& w, const Record& record)
@@ -75,13 +78,13 @@ std::string digits(std::int32_t value)
 
 std::vector<Record> sampleRecords()
 {
-    static const char* const patterns[] = {"NM", "HD", "MX", "SC"};
+    static const char* const patterns[] = { "NM", "HD", "MX", "SC" };
     std::vector<Record> records;
     records.reserve(12'000);
     for (std::int32_t i = 0; i < 12'000; ++i) {
-        records.push_back(Record{i / 4, patterns[i % 4], 1 + i % 15, 90.0 + (i % 1000) / 100.0, i % 7 == 0,
+        records.push_back(Record { i / 4, patterns[i % 4], 1 + i % 15, 90.0 + (i % 1000) / 100.0, i % 7 == 0,
             200.0 + i % 97 * 0.137, 240.0, i % 2 == 0, i % 15, "12." + digits(i % 10), 150.5 + i % 31,
-            "2025-04-10T10:57:" + digits(10 + i % 50) + ".000Z"});
+            "2025-04-10T10:57:" + digits(10 + i % 50) + ".000Z" });
     }
     return records;
 }
@@ -102,7 +105,7 @@ void BM_DecodeRecords(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
     state.counters["bytes"] = static_cast<double>(reply.size());
 }
-BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 void BM_ParseRecordsTree(benchmark::State& state)
 {
@@ -113,7 +116,27 @@ void BM_ParseRecordsTree(benchmark::State& state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
 }
-BENCHMARK(BM_ParseRecordsTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseRecordsTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+
+// The stores read many small documents one after the other.
+void BM_ParseSmallDocuments(benchmark::State& state)
+{
+    std::vector<std::string> documents;
+    std::size_t bytes = 0;
+    for (const Record& record : sampleRecords()) {
+        documents.push_back(encode(record, encodeRecord));
+        bytes += documents.back().size();
+    }
+    for (auto _ : state) {
+        for (const std::string& document : documents) {
+            Value tree = parse(document);
+            benchmark::DoNotOptimize(tree.members().data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["documents"] = static_cast<double>(documents.size());
+}
+BENCHMARK(BM_ParseSmallDocuments)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 void BM_EncodeRecords(benchmark::State& state)
 {
@@ -133,13 +156,13 @@ void BM_ParseSongDatabase(benchmark::State& state)
         state.SkipWithError("SCORVANE_SHARED_DATA does not hold varchive-songs.json");
         return;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     for (auto _ : state) {
         Value tree = parse(text);
         benchmark::DoNotOptimize(tree.elements().data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseSongDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSongDatabase)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 } // namespace
