@@ -234,7 +234,8 @@ private:
             frame.start = members_.size();
         }
         if (error) {
-            return refuse(error, at);
+            // At the root simdjson refuses a document whose last token does not close its first.
+            return frames_.empty() ? refuse("unbalanced brackets", at) : refuse(error, at);
         }
         frames_.push_back(frame);
         return true;
