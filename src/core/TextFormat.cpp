@@ -2,27 +2,23 @@
 
 #include "core/Failure.h"
 #include "core/text/CaseMapping.h"
-#include "core/text/DoubleText.h"
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
-#include <type_traits>
+#include <optional>
 
 namespace core {
 namespace {
 
-template <typename Integer>
-std::string decimal(Integer value)
+std::string decimal(std::uint64_t value)
 {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-// Everything between "%" and the conversion character.
-struct Spec {
+// One conversion's argument index, flags, width and precision: everything between "%" and its letter.
+struct Conversion {
     std::optional<std::int32_t> index;
     bool leftAlign = false;
     bool zeroPad = false;
@@ -71,22 +67,23 @@ std::string padToWidth(std::string text, std::int32_t width, bool leftAlign)
     return std::string(padding, ' ') + text;
 }
 
-std::string signAndPad(bool negative, std::string_view digits, const Spec& spec)
+std::string signAndPad(bool negative, std::string_view digits, const Conversion& conversion)
 {
-    const std::string_view sign = negative ? "-" : spec.plus ? "+" : spec.space ? " " : "";
+    const std::string_view sign = negative ? "-" : conversion.plus ? "+" : conversion.space ? " " : "";
     const std::size_t length = sign.size() + digits.size();
     std::string out;
-    if (spec.zeroPad && !spec.leftAlign && spec.width > 0 && length < static_cast<std::size_t>(spec.width)) {
-        out.reserve(static_cast<std::size_t>(spec.width));
+    if (conversion.zeroPad && !conversion.leftAlign && conversion.width > 0
+        && length < static_cast<std::size_t>(conversion.width)) {
+        out.reserve(static_cast<std::size_t>(conversion.width));
         out.append(sign);
-        out.append(static_cast<std::size_t>(spec.width) - length, '0');
+        out.append(static_cast<std::size_t>(conversion.width) - length, '0');
         out.append(digits);
         return out;
     }
     out.reserve(length);
     out.append(sign);
     out.append(digits);
-    return padToWidth(std::move(out), spec.width, spec.leftAlign);
+    return padToWidth(std::move(out), conversion.width, conversion.leftAlign);
 }
 
 std::string groupThousands(std::string_view digits)
@@ -134,7 +131,7 @@ RoundedDecimal roundDecimalText(std::string_view text, std::int32_t precision)
     }
     const std::size_t first = digits.find_first_not_of('0');
     if (first == std::string::npos) {
-        return {"0", std::string(static_cast<std::size_t>(precision), '0')};
+        return { "0", std::string(static_cast<std::size_t>(precision), '0') };
     }
     const std::string_view significant = std::string_view(digits).substr(first);
     std::int64_t point = exponent + static_cast<std::int64_t>(intPart.size()) - static_cast<std::int64_t>(first);
@@ -165,30 +162,31 @@ RoundedDecimal roundDecimalText(std::string_view text, std::int32_t precision)
     if (point < 1) {
         std::string fraction(static_cast<std::size_t>(precision) - kept.size(), '0');
         fraction.append(kept);
-        return {"0", std::move(fraction)};
+        return { "0", std::move(fraction) };
     }
     const auto split = static_cast<std::size_t>(point);
     const std::string_view integer = std::string_view(kept).substr(0, split);
     const std::size_t nonZero = integer.find_first_not_of('0');
-    return {nonZero == std::string_view::npos ? std::string("0") : std::string(integer.substr(nonZero)),
-        kept.substr(split)};
+    return { nonZero == std::string_view::npos ? std::string("0") : std::string(integer.substr(nonZero)),
+        kept.substr(split) };
 }
 
-std::string convertInteger(const FormatArg& arg, const Spec& spec)
+std::string convertInteger(const FormatArg& arg, const Conversion& conversion)
 {
     if (!arg.isNumber()) {
         throw InvalidState("%d needs a number");
     }
     const std::int64_t value = arg.truncatedInteger();
-    const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude
+        = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = decimal(magnitude);
-    if (spec.group) {
+    if (conversion.group) {
         digits = groupThousands(digits);
     }
-    return signAndPad(value < 0, digits, spec);
+    return signAndPad(value < 0, digits, conversion);
 }
 
-std::string convertFixed(const FormatArg& arg, const Spec& spec)
+std::string convertFixed(const FormatArg& arg, const Conversion& conversion)
 {
     if (!arg.isNumber()) {
         throw InvalidState("%f needs a number");
@@ -200,22 +198,22 @@ std::string convertFixed(const FormatArg& arg, const Spec& spec)
         text.remove_prefix(1);
     }
     if (text == "NaN") {
-        return padToWidth("NaN", spec.width, spec.leftAlign);
+        return padToWidth("NaN", conversion.width, conversion.leftAlign);
     }
     if (text == "Infinity") {
-        const std::string prefix = negative ? "-" : spec.plus ? "+" : "";
-        return padToWidth(prefix + "Infinity", spec.width, spec.leftAlign);
+        const std::string prefix = negative ? "-" : conversion.plus ? "+" : "";
+        return padToWidth(prefix + "Infinity", conversion.width, conversion.leftAlign);
     }
-    RoundedDecimal rounded = roundDecimalText(text, spec.precision.value_or(6));
-    std::string body = spec.group ? groupThousands(rounded.integer) : std::move(rounded.integer);
+    RoundedDecimal rounded = roundDecimalText(text, conversion.precision.value_or(6));
+    std::string body = conversion.group ? groupThousands(rounded.integer) : std::move(rounded.integer);
     if (!rounded.fraction.empty()) {
         body.push_back('.');
         body.append(rounded.fraction);
     }
-    return signAndPad(negative, body, spec);
+    return signAndPad(negative, body, conversion);
 }
 
-std::string convertHex(const FormatArg& arg, const Spec& spec, bool upper)
+std::string convertHex(const FormatArg& arg, const Conversion& conversion, bool upper)
 {
     if (!arg.isInteger()) {
         throw InvalidState("%x needs an integer");
@@ -229,168 +227,70 @@ std::string convertHex(const FormatArg& arg, const Spec& spec, bool upper)
             }
         }
     }
-    Spec hexSpec = spec;
-    hexSpec.plus = false;
-    hexSpec.space = false;
-    return signAndPad(false, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), hexSpec);
+    Conversion withoutSign = conversion;
+    withoutSign.plus = false;
+    withoutSign.space = false;
+    return signAndPad(false, std::string_view(buffer, static_cast<std::size_t>(end - buffer)), withoutSign);
 }
 
-std::string convertText(const FormatArg& arg, const Spec& spec, bool upper)
+std::string convertText(const FormatArg& arg, const Conversion& conversion, bool upper)
 {
     std::string text = arg.textForm();
-    if (spec.precision) {
-        text.resize(text::utf16Prefix(text, static_cast<std::size_t>(*spec.precision)).size());
+    if (conversion.precision) {
+        text.resize(text::utf16Prefix(text, static_cast<std::size_t>(*conversion.precision)).size());
     }
     if (upper) {
         text = text::toUpperCase(text);
     }
-    return padToWidth(std::move(text), spec.width, spec.leftAlign);
+    return padToWidth(std::move(text), conversion.width, conversion.leftAlign);
 }
 
-const FormatArg& take(std::span<const FormatArg> args, const Spec& spec, std::size_t& sequential)
+const FormatArg& take(std::span<const FormatArg> args, const Conversion& conversion, std::size_t& sequential)
 {
-    const std::size_t position =
-        spec.index && *spec.index >= 1 ? static_cast<std::size_t>(*spec.index) - 1 : sequential++;
+    const std::size_t position
+        = conversion.index && *conversion.index >= 1 ? static_cast<std::size_t>(*conversion.index) - 1 : sequential++;
     if (position >= args.size()) {
         throw IndexOutOfRange("Index " + decimal(position) + " out of bounds for length " + decimal(args.size()));
     }
     return args[position];
 }
 
-Spec readSpec(std::string_view pattern, std::size_t& pos)
+Conversion readConversion(std::string_view pattern, std::size_t& pos)
 {
-    Spec spec;
+    Conversion conversion;
     std::size_t digitsEnd = pos;
     while (digitsEnd < pattern.size() && isDigit(pattern[digitsEnd])) {
         ++digitsEnd;
     }
     if (digitsEnd > pos && digitsEnd < pattern.size() && pattern[digitsEnd] == '$') {
-        spec.index = readNumber(pattern, pos);
+        conversion.index = readNumber(pattern, pos);
         ++pos;
     }
     for (; pos < pattern.size(); ++pos) {
         const char c = pattern[pos];
         if (c == '-') {
-            spec.leftAlign = true;
+            conversion.leftAlign = true;
         } else if (c == '0') {
-            spec.zeroPad = true;
+            conversion.zeroPad = true;
         } else if (c == '+') {
-            spec.plus = true;
+            conversion.plus = true;
         } else if (c == ' ') {
-            spec.space = true;
+            conversion.space = true;
         } else if (c == ',') {
-            spec.group = true;
+            conversion.group = true;
         } else {
             break;
         }
     }
-    spec.width = readNumber(pattern, pos);
+    conversion.width = readNumber(pattern, pos);
     if (pos < pattern.size() && pattern[pos] == '.') {
         ++pos;
-        spec.precision = readNumber(pattern, pos);
+        conversion.precision = readNumber(pattern, pos);
     }
-    return spec;
+    return conversion;
 }
 
 } // namespace
-
-std::int64_t FormatArg::checkedInt64(std::uint64_t value)
-{
-    require(value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()));
-    return static_cast<std::int64_t>(value);
-}
-
-FormatArg::Kind FormatArg::kind() const noexcept
-{
-    static constexpr Kind kinds[] = {Kind::Null, Kind::Int8, Kind::Int16, Kind::Int32, Kind::Int64, Kind::Float,
-        Kind::Double, Kind::Boolean, Kind::Text, Kind::Text};
-    return kinds[value_.index()];
-}
-
-bool FormatArg::isInteger() const noexcept
-{
-    const Kind k = kind();
-    return k == Kind::Int8 || k == Kind::Int16 || k == Kind::Int32 || k == Kind::Int64;
-}
-
-bool FormatArg::isNumber() const noexcept
-{
-    return isInteger() || kind() == Kind::Float || kind() == Kind::Double;
-}
-
-std::int64_t FormatArg::truncatedInteger() const noexcept
-{
-    return std::visit(
-        [](const auto& value) -> std::int64_t {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
-                if (std::isnan(value)) {
-                    return 0;
-                }
-                // 2^63 is exact as a double; anything from there on clamps.
-                constexpr double limit = 9223372036854775808.0;
-                if (value >= limit) {
-                    return std::numeric_limits<std::int64_t>::max();
-                }
-                if (value <= -limit) {
-                    return std::numeric_limits<std::int64_t>::min();
-                }
-                return static_cast<std::int64_t>(value);
-            } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-                return value;
-            } else {
-                return 0;
-            }
-        },
-        value_);
-}
-
-std::uint64_t FormatArg::unsignedBits() const noexcept
-{
-    return std::visit(
-        [](const auto& value) -> std::uint64_t {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-                return static_cast<std::make_unsigned_t<T>>(value);
-            } else {
-                return 0;
-            }
-        },
-        value_);
-}
-
-std::string FormatArg::decimalText() const
-{
-    if (const auto* f = std::get_if<float>(&value_)) {
-        return text::floatToText(*f);
-    }
-    if (const auto* d = std::get_if<double>(&value_)) {
-        return text::doubleToText(*d);
-    }
-    return text::doubleToText(static_cast<double>(truncatedInteger()));
-}
-
-std::string FormatArg::textForm() const
-{
-    return std::visit(
-        [](const auto& value) -> std::string {
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, std::monostate>) {
-                return "null";
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return value ? "true" : "false";
-            } else if constexpr (std::is_same_v<T, float>) {
-                return text::floatToText(value);
-            } else if constexpr (std::is_same_v<T, double>) {
-                return text::doubleToText(value);
-            } else if constexpr (std::is_integral_v<T>) {
-                return decimal(value);
-            } else {
-                return std::string(value);
-            }
-        },
-        value_);
-}
 
 std::string format(std::string_view pattern, std::span<const FormatArg> args)
 {
@@ -406,29 +306,41 @@ std::string format(std::string_view pattern, std::span<const FormatArg> args)
         }
         out.append(pattern.substr(pos, percent - pos));
         pos = percent + 1;
-        const Spec spec = readSpec(pattern, pos);
+        const Conversion conversion = readConversion(pattern, pos);
         if (pos >= pattern.size()) {
             throw InvalidArgument("Unterminated format specifier: " + std::string(pattern));
         }
-        const char conversion = pattern[pos];
-        if (conversion == 'n') {
+        const char letter = pattern[pos];
+        if (letter == 'n') {
             out.push_back('\n');
             ++pos;
             continue;
         }
-        if (conversion == '%') {
-            out.append(padToWidth("%", spec.width, spec.leftAlign));
+        if (letter == '%') {
+            out.append(padToWidth("%", conversion.width, conversion.leftAlign));
             ++pos;
             continue;
         }
-        const FormatArg& arg = take(args, spec, sequential);
-        switch (conversion) {
-        case 'd': out.append(convertInteger(arg, spec)); break;
-        case 'f': out.append(convertFixed(arg, spec)); break;
-        case 'x': out.append(convertHex(arg, spec, false)); break;
-        case 'X': out.append(convertHex(arg, spec, true)); break;
-        case 's': out.append(convertText(arg, spec, false)); break;
-        case 'S': out.append(convertText(arg, spec, true)); break;
+        const FormatArg& arg = take(args, conversion, sequential);
+        switch (letter) {
+        case 'd':
+            out.append(convertInteger(arg, conversion));
+            break;
+        case 'f':
+            out.append(convertFixed(arg, conversion));
+            break;
+        case 'x':
+            out.append(convertHex(arg, conversion, false));
+            break;
+        case 'X':
+            out.append(convertHex(arg, conversion, true));
+            break;
+        case 's':
+            out.append(convertText(arg, conversion, false));
+            break;
+        case 'S':
+            out.append(convertText(arg, conversion, true));
+            break;
         default: {
             const std::size_t start = pos;
             (void)text::decodeUtf8(pattern, pos);
