@@ -12,10 +12,10 @@ namespace djmax {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kUpperClasses{"MIDDLEMAN", "PRO DJ", "HIGH CLASS", "PROFESSIONAL",
-    "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO", CLASS_LORD};
+constexpr std::array<std::string_view, 9> kUpperClasses { "MIDDLEMAN", "PRO DJ", "HIGH CLASS", "PROFESSIONAL",
+    "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO", CLASS_LORD };
 
-constexpr std::array<std::string_view, 4> kStages{"I", "II", "III", "IV"};
+constexpr std::array<std::string_view, 4> kStages { "I", "II", "III", "IV" };
 
 // The six characters of the regular expression class \s, not the app's wider white-space set:
 // NFKC has already turned the wider spaces into these.
@@ -55,8 +55,8 @@ bool ClassRank::isUpperClass() const
 
 std::int32_t ClassRank::hashCode() const
 {
-    const auto hash = static_cast<std::uint32_t>(core::textHash(family)) * 31U
-        + static_cast<std::uint32_t>(stage.value_or(0));
+    const auto hash
+        = static_cast<std::uint32_t>(core::textHash(family)) * 31U + static_cast<std::uint32_t>(stage.value_or(0));
     return static_cast<std::int32_t>(hash);
 }
 
@@ -80,7 +80,7 @@ std::optional<ClassRank> parseClassRank(std::string_view text)
     const std::string upper = core::text::toUpperCase(core::text::trim(normalized));
     const std::string name = collapseSpaces(upper);
     if (name == CLASS_BEGINNER || name == CLASS_LORD) {
-        return ClassRank{name, std::nullopt};
+        return ClassRank { name, std::nullopt };
     }
 
     const std::size_t lastSpace = name.rfind(' ');
@@ -97,7 +97,7 @@ std::optional<ClassRank> parseClassRank(std::string_view text)
     if (stage == kStages.end() || !ladderIndex(family)) {
         return std::nullopt;
     }
-    return ClassRank{std::string(family), static_cast<std::int32_t>(stage - kStages.begin())};
+    return ClassRank { std::string(family), static_cast<std::int32_t>(stage - kStages.begin()) };
 }
 
 } // namespace djmax

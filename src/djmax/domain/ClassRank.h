@@ -25,8 +25,8 @@ struct ClassRank {
 };
 
 /// The staged families, lowest first; each has four stages.
-inline constexpr std::array<std::string_view, 12> CLASS_LADDER{"TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ",
-    "MIDDLEMAN", "PRO DJ", "HIGH CLASS", "PROFESSIONAL", "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO"};
+inline constexpr std::array<std::string_view, 12> CLASS_LADDER { "TRAINEE", "AMATEUR", "ROOKIE", "STREET DJ",
+    "MIDDLEMAN", "PRO DJ", "HIGH CLASS", "PROFESSIONAL", "TRENDSETTER", "HEADLINER", "SHOWSTOPPER", "BEAT MAESTRO" };
 
 /// The classes that have no stage.
 inline constexpr std::string_view CLASS_BEGINNER = "BEGINNER";

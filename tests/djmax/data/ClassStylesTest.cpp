@@ -33,7 +33,7 @@ TEST(ClassStyles, MalformedEntriesCountAsMissing)
         "A": "#FFFFFF", "B": {"colour": "#FFFFFF"}, "C": {"color": {"hex": "#FFFFFF"}},
         "D": {"color": ["#FFFFFF"]}, "E": {"color": null}, "F": {"color": 12}, "G": {"color": "zz"},
         "H": {"color": "#123456"}}})");
-    for (const char* family : {"A", "B", "C", "D", "E"}) {
+    for (const char* family : { "A", "B", "C", "D", "E" }) {
         EXPECT_EQ(colorOr(styles, family), "-") << family;
     }
     // Primitives keep their text; whether it is a colour is the caller's question.
@@ -44,8 +44,8 @@ TEST(ClassStyles, MalformedEntriesCountAsMissing)
 
 TEST(ClassStyles, AMalformedDocumentHasNoStyles)
 {
-    for (const char* json : {"", "not json", "[1, 2]", R"({"styles": []})", R"({"styles": "x"})", R"({})",
-             R"({"styles": {"A": {"color": "#FFFFFF"}})"}) {
+    for (const char* json : { "", "not json", "[1, 2]", R"({"styles": []})", R"({"styles": "x"})", R"({})",
+             R"({"styles": {"A": {"color": "#FFFFFF"}})" }) {
         EXPECT_EQ(ClassStyles::parse(json).size(), 0u) << json;
     }
 }

@@ -13,7 +13,7 @@ struct ParseCase {
     std::optional<std::int32_t> stage;
 };
 
-class ClassRankParsing : public ::testing::TestWithParam<ParseCase> {};
+class ClassRankParsing : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ClassRankParsing, NormalisesSpellingToOneRank)
 {
@@ -25,32 +25,33 @@ TEST_P(ClassRankParsing, NormalisesSpellingToOneRank)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, ClassRankParsing,
-    ::testing::Values(ParseCase{"PRO DJ IV", "PRO DJ", 3}, ParseCase{"pro dj iv", "PRO DJ", 3},
-        ParseCase{"  Beat   Maestro   II ", "BEAT MAESTRO", 1}, ParseCase{"TREND SETTER III", "TRENDSETTER", 2},
-        ParseCase{"Trendsetter iii", "TRENDSETTER", 2}, ParseCase{"THE  LORD OF DJMAX", "THE LORD OF DJMAX", {}},
-        ParseCase{"beginner", "BEGINNER", {}}, ParseCase{"\xEF\xBC\xB0\xEF\xBC\xB2\xEF\xBC\xAF\xE3\x80\x80\xEF\xBC\xA4"
-                                                          "\xEF\xBC\xAA\xE3\x80\x80\xE2\x85\xA3",
-                                                   "PRO DJ", 3},
-        ParseCase{"street\tdj\ni", "STREET DJ", 0}, ParseCase{"TRAINEE I", "TRAINEE", 0}));
+    ::testing::Values(ParseCase { "PRO DJ IV", "PRO DJ", 3 }, ParseCase { "pro dj iv", "PRO DJ", 3 },
+        ParseCase { "  Beat   Maestro   II ", "BEAT MAESTRO", 1 }, ParseCase { "TREND SETTER III", "TRENDSETTER", 2 },
+        ParseCase { "Trendsetter iii", "TRENDSETTER", 2 }, ParseCase { "THE  LORD OF DJMAX", "THE LORD OF DJMAX", {} },
+        ParseCase { "beginner", "BEGINNER", {} },
+        ParseCase { "\xEF\xBC\xB0\xEF\xBC\xB2\xEF\xBC\xAF\xE3\x80\x80\xEF\xBC\xA4"
+                    "\xEF\xBC\xAA\xE3\x80\x80\xE2\x85\xA3",
+            "PRO DJ", 3 },
+        ParseCase { "street\tdj\ni", "STREET DJ", 0 }, ParseCase { "TRAINEE I", "TRAINEE", 0 }));
 
 TEST(ClassRankRejects, TextsOutsideTheLadder)
 {
-    for (const char* text : {"BEGINNER I", "THE LORD OF DJMAX IV", "PRO DJ", "PRO DJ V", "PRO DJ 4", "IV", "DJ IV", "",
-             "   ", "NOBODY II", "PRODJ IV"}) {
+    for (const char* text : { "BEGINNER I", "THE LORD OF DJMAX IV", "PRO DJ", "PRO DJ V", "PRO DJ 4", "IV", "DJ IV", "",
+             "   ", "NOBODY II", "PRODJ IV" }) {
         EXPECT_FALSE(parseClassRank(text).has_value()) << '"' << text << '"';
     }
 }
 
 TEST(ClassRankUpperClasses, StartAtMiddleman)
 {
-    EXPECT_FALSE((ClassRank{"STREET DJ", 3}.isUpperClass()));
-    EXPECT_FALSE((ClassRank{"BEGINNER", {}}.isUpperClass()));
-    EXPECT_FALSE((ClassRank{"TRAINEE", 0}.isUpperClass()));
-    EXPECT_TRUE((ClassRank{"MIDDLEMAN", 0}.isUpperClass()));
-    EXPECT_TRUE((ClassRank{"BEAT MAESTRO", 2}.isUpperClass()));
-    EXPECT_TRUE((ClassRank{"THE LORD OF DJMAX", {}}.isUpperClass()));
+    EXPECT_FALSE((ClassRank { "STREET DJ", 3 }.isUpperClass()));
+    EXPECT_FALSE((ClassRank { "BEGINNER", {} }.isUpperClass()));
+    EXPECT_FALSE((ClassRank { "TRAINEE", 0 }.isUpperClass()));
+    EXPECT_TRUE((ClassRank { "MIDDLEMAN", 0 }.isUpperClass()));
+    EXPECT_TRUE((ClassRank { "BEAT MAESTRO", 2 }.isUpperClass()));
+    EXPECT_TRUE((ClassRank { "THE LORD OF DJMAX", {} }.isUpperClass()));
     // Only canonical names count; a raw text is parsed first.
-    EXPECT_FALSE((ClassRank{"middleman", 0}.isUpperClass()));
+    EXPECT_FALSE((ClassRank { "middleman", 0 }.isUpperClass()));
 }
 
 TEST(ClassRankRecord, TextFormHashAndEquality)
@@ -58,12 +59,12 @@ TEST(ClassRankRecord, TextFormHashAndEquality)
     EXPECT_EQ(parseClassRank("PRO DJ IV")->toString(), "ClassRank(family=PRO DJ, stage=3)");
     EXPECT_EQ(parseClassRank("BEGINNER")->toString(), "ClassRank(family=BEGINNER, stage=null)");
 
-    const ClassRank lord{"THE LORD OF DJMAX", {}};
-    const ClassRank proDj{"PRO DJ", 3};
+    const ClassRank lord { "THE LORD OF DJMAX", {} };
+    const ClassRank proDj { "PRO DJ", 3 };
     EXPECT_EQ(proDj, *parseClassRank("pro dj iv"));
-    EXPECT_NE(proDj, (ClassRank{"PRO DJ", 2}));
-    EXPECT_EQ(proDj.hashCode(), (ClassRank{"PRO DJ", 0}.hashCode() + 3));
-    EXPECT_EQ(lord.hashCode(), (ClassRank{"THE LORD OF DJMAX", 0}.hashCode()));
+    EXPECT_NE(proDj, (ClassRank { "PRO DJ", 2 }));
+    EXPECT_EQ(proDj.hashCode(), (ClassRank { "PRO DJ", 0 }.hashCode() + 3));
+    EXPECT_EQ(lord.hashCode(), (ClassRank { "THE LORD OF DJMAX", 0 }.hashCode()));
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <string_view>
+
+namespace djmax::ui {
+
+/// Where the widgets find the shipped pictures: the resource directory's drawables, named
+/// as their accessors are ("star_nm_1"), and its Material icons, named by style and name
+/// ("filled/info").
+struct AssetPaths {
+    /// The file of a drawable; empty for a name the app does not ship.
+    [[nodiscard]] static QString drawable(std::string_view name);
+    [[nodiscard]] static QUrl drawableUrl(std::string_view name);
+    /// The SVG file of an icon.
+    [[nodiscard]] static QString icon(std::string_view name);
+};
+
+} // namespace djmax::ui

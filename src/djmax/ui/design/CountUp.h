@@ -1,0 +1,69 @@
+#pragma once
+
+#include "djmax/ui/design/AnimatedFloat.h"
+#include "djmax/ui/design/FrameDriver.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace djmax::ui {
+
+class CountUpKeys;
+
+/// A figure that counts up from 0 to `target` over 900 ms the first time its `key` is shown
+/// in this run of the app, and shows its target at once afterwards (and always under
+/// `reduced`). Which keys were shown is kept in the process-wide set named `keys`. At rest
+/// `value` is exactly `target`.
+class CountUp : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QVariant key READ key WRITE setKey NOTIFY keyChanged FINAL)
+    Q_PROPERTY(double target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString keys READ keys WRITE setKeys NOTIFY keysChanged FINAL)
+    Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged FINAL)
+    Q_PROPERTY(double value READ value NOTIFY valueChanged FINAL)
+
+public:
+    explicit CountUp(QObject* parent = nullptr);
+
+    [[nodiscard]] QVariant key() const { return key_; }
+    void setKey(const QVariant& key);
+    [[nodiscard]] double target() const { return target_; }
+    void setTarget(double target);
+    [[nodiscard]] QString keys() const { return keys_; }
+    void setKeys(const QString& keys);
+    [[nodiscard]] bool reduced() const { return reduced_; }
+    void setReduced(bool reduced);
+    [[nodiscard]] double value() const;
+
+    void classBegin() override;
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void keyChanged();
+    void targetChanged();
+    void keysChanged();
+    void reducedChanged();
+    void valueChanged();
+
+private:
+    void remember();
+    void run();
+    void onFrame(int timeMs);
+
+    QVariant key_;
+    double target_ = 0;
+    QString keys_ = QStringLiteral("power");
+    bool reduced_ = false;
+    bool building_ = false;
+    // Whether the key had been shown when this figure first met it; kept per key.
+    bool known_ = false;
+    AnimatedFloat animated_ { 0.0 };
+    FrameDriver driver_;
+};
+
+} // namespace djmax::ui

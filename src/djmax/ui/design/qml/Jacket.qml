@@ -1,0 +1,36 @@
+import QtQuick
+import Scorvane.Design
+
+// A song's cover picture over its placeholder: the first two characters of its title, or
+// "—" without a song. The caller gives the size and any rounding; a picture that does not
+// load leaves the placeholder showing.
+Rectangle {
+    id: root
+
+    // A djmax::Song, or null.
+    property var song: null
+    readonly property var title: Widgets.songTitle(song, Theme.resources, Theme.titleLanguage)
+
+    color: Theme.palette.line
+    clip: true
+
+    Text {
+        objectName: "jacketPlaceholder"
+        anchors.centerIn: parent
+        text: Widgets.jacketPlaceholder(root.song, Theme.resources, Theme.titleLanguage)
+        textFormat: Text.PlainText
+        color: Theme.palette.muted
+        font.pixelSize: 24
+        font.italic: true
+    }
+
+    Image {
+        objectName: "jacketImage"
+        anchors.fill: parent
+        source: Widgets.jacketUrl(root.song, Theme.resources)
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.title !== undefined && root.title !== null ? root.title : ""
+    }
+}

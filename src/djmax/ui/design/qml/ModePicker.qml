@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The key-mode picker: four equal picture chips, 4B to 8B, 8 dp apart. The chip of
+// `selected` has a 2 dp ink border and sits 2 dp higher; every tap reports its mode, also on
+// the chip already selected.
+RowLayout {
+    id: root
+
+    property int selected
+
+    signal select(int mode)
+
+    width: parent ? parent.width : implicitWidth
+    Layout.fillWidth: true
+    spacing: 8
+
+    Repeater {
+        model: Widgets.buttons
+
+        Item {
+            id: chip
+
+            required property int modelData
+            readonly property bool chosen: modelData === root.selected
+            readonly property string caption: modelData + "B"
+
+            objectName: "modeChip" + modelData
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 54
+            Layout.alignment: Qt.AlignTop
+            scale: press.scale
+            transform: Translate { y: -2 * lift.value }
+            Accessible.role: Accessible.Button
+            Accessible.name: caption
+            Accessible.checkable: true
+            Accessible.checked: chosen
+            Accessible.onPressAction: root.select(modelData)
+
+            MotionColor {
+                id: borderColor
+                target: chip.chosen ? Theme.palette.ink : Theme.palette.line
+                spec: Motion.tween(200)
+                reduced: root.Theme.reduced
+            }
+            MotionValue {
+                id: borderWidth
+                target: chip.chosen ? 2 : 1
+                spec: Motion.tween(200)
+                reduced: root.Theme.reduced
+            }
+            MotionValue {
+                id: lift
+                target: chip.chosen ? 1 : 0
+                spec: Motion.spring(0.55, 500)
+                reduced: root.Theme.reduced
+            }
+            PressFeedback {
+                id: press
+                pressed: area.pressed
+                reduced: root.Theme.reduced
+            }
+
+            RoundedClip {
+                anchors.fill: parent
+                radius: Corner.tag
+
+                Image {
+                    anchors.fill: parent
+                    source: Widgets.modeChip(chip.modelData)
+                    fillMode: Image.PreserveAspectCrop
+                    Accessible.ignored: true
+                }
+
+                ModeLabel {
+                    anchors.fill: parent
+                    text: chip.caption
+                }
+            }
+
+            Rectangle {
+                objectName: "modeBorder"
+                anchors.fill: parent
+                color: "transparent"
+                radius: Corner.tag
+                border.color: borderColor.value
+                border.width: borderWidth.value
+            }
+
+            MouseArea {
+                id: area
+                anchors.fill: parent
+                onClicked: root.select(chip.modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Scorvane.Design
+
+// A segmented control of equal tabs. `options` lists { value, label, sub } objects (sub may
+// be null); the accent indicator slides to the tab whose value equals `selected` (the first
+// when none does) and the labels turn navy as it passes. A tap only reports the value.
+Item {
+    id: root
+
+    property var options: []
+    property var selected
+    readonly property int selectedIndex: Widgets.tabIndex(options, selected)
+    readonly property int segments: Math.max(options.length, 1)
+    readonly property real segmentWidth: Widgets.tabSegmentWidth(width, options.length)
+
+    signal select(var value)
+
+    width: parent ? parent.width : implicitWidth
+    implicitHeight: Widgets.tabsHaveSubLabels(options) ? 58 : 46
+
+    MotionValue {
+        id: position
+        target: Math.max(root.selectedIndex, 0)
+        spec: MotionTokens.selectSpring
+        reduced: root.Theme.reduced
+    }
+
+    Row {
+        spacing: 7
+
+        Repeater {
+            model: root.segments
+
+            Rectangle {
+                width: root.segmentWidth
+                height: root.height
+                radius: Corner.tile
+                color: root.Theme.palette.panel
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "tabIndicator"
+        x: Widgets.tabIndicatorX(root.segmentWidth, position.value)
+        width: root.segmentWidth
+        height: root.height
+        radius: Corner.tile
+        color: Theme.palette.accent
+    }
+
+    Row {
+        spacing: 7
+
+        Repeater {
+            model: root.options
+
+            Item {
+                id: tab
+
+                required property var modelData
+                required property int index
+                readonly property real coverage: Widgets.tabCoverage(position.value, tab.index)
+
+                objectName: "tab" + tab.index
+                width: root.segmentWidth
+                height: root.height
+                scale: press.scale
+                Accessible.role: Accessible.PageTab
+                Accessible.name: tab.modelData.label
+                Accessible.selectable: true
+                Accessible.selected: tab.index === Math.max(root.selectedIndex, 0)
+                Accessible.onPressAction: root.select(tab.modelData.value)
+
+                PressFeedback {
+                    id: press
+                    pressed: area.pressed
+                    reduced: root.Theme.reduced
+                }
+
+                Column {
+                    anchors.centerIn: parent
+
+                    Text {
+                        objectName: "tabLabel"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tab.modelData.label
+                        textFormat: Text.PlainText
+                        font.weight: Font.DemiBold
+                        color: Design.lerpColor(Theme.palette.text, "#10233F", tab.coverage)
+                    }
+
+                    Text {
+                        objectName: "tabSubLabel"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: tab.modelData.sub !== null && tab.modelData.sub !== undefined
+                        text: visible ? tab.modelData.sub : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: TypeScale.label
+                        color: Design.lerpColor(Theme.palette.muted, "#10233F", tab.coverage)
+                    }
+                }
+
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    onClicked: root.select(tab.modelData.value)
+                }
+            }
+        }
+    }
+}
