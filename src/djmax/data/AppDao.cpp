@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kSelectEvents = "SELECT * FROM RecommendationEvent WHERE userNo=?";
 constexpr std::string_view kSelectFavorites = "SELECT * FROM FavoriteEntity";
+constexpr std::string_view kSelectFavorite = "SELECT 1 FROM FavoriteEntity WHERE title=?";
 constexpr std::string_view kSelectHistory = "SELECT * FROM HistoryEntity WHERE userNo=? ORDER BY queriedAt";
 constexpr std::string_view kSelectSnapshots = "SELECT * FROM SnapshotEntity WHERE userNo=?";
 constexpr std::string_view kDeleteFavorite = "DELETE FROM FavoriteEntity WHERE title=?";
@@ -91,6 +92,15 @@ ObservedQuery<std::vector<FavoriteEntity>> AppDao::favorites()
 {
     return ObservedQuery<std::vector<FavoriteEntity>>(
         database_, *InvalidationTracker::tableBit("FavoriteEntity"), readFavorites);
+}
+
+bool AppDao::isFavorite(std::int32_t title)
+{
+    return database_.read([title](SqliteConnection& connection) {
+        SqliteStatement statement = connection.prepare(kSelectFavorite);
+        statement.bind(1, title);
+        return statement.step();
+    });
 }
 
 std::vector<HistoryEntity> AppDao::history(std::int64_t userNo)

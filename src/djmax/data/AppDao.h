@@ -33,6 +33,9 @@ public:
     /// Every favourite; collected again after each commit that changed the favourites.
     [[nodiscard]] ObservedQuery<std::vector<FavoriteEntity>> favorites();
 
+    /// Whether `title` is a favourite, as a transaction of this thread sees it when there is one.
+    [[nodiscard]] bool isFavorite(std::int32_t title);
+
     /// The player's history, oldest query first.
     [[nodiscard]] std::vector<HistoryEntity> history(std::int64_t userNo);
 

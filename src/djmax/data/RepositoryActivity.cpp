@@ -25,10 +25,7 @@ void Repository::favorite(const Song& song)
     // Decided inside the write transaction: two quick taps on one song are serialised by it and
     // toggle twice, instead of both deciding on the list published before either.
     transact(*database_, [&] {
-        const std::vector<FavoriteEntity> favorites = dao_.favorites().collect().receive();
-        const bool present = std::any_of(favorites.begin(), favorites.end(),
-            [&](const FavoriteEntity& favorite) { return favorite.title == song.title; });
-        if (present) {
+        if (dao_.isFavorite(song.title)) {
             dao_.removeFavorite(song.title);
         } else {
             dao_.saveFavorite(FavoriteEntity { song.title, song.name });

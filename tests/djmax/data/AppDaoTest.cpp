@@ -2,11 +2,14 @@
 
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/SqliteConnection.h"
+#include "djmax/data/Transact.h"
 
 #include "core/Failure.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <future>
 #include <limits>
 
 namespace djmax {
@@ -111,6 +114,23 @@ TEST_F(AppDaoTest, FavoritesAreReplacedByTitleAndRemovingAnAbsentOneChangesNothi
         (std::vector<FavoriteEntity> { { -2, "negative ids are kept as they are" }, { 5, "Fly Away (renamed)" } }));
     dao_.removeFavorite(5);
     EXPECT_EQ(favorites.receive(), (std::vector<FavoriteEntity> { { -2, "negative ids are kept as they are" } }));
+}
+
+TEST_F(AppDaoTest, AFavouriteIsFoundByTitleAsTheCallersTransactionSeesIt)
+{
+    dao_.saveFavorite({ .title = 5, .name = "Fly Away" });
+    EXPECT_TRUE(dao_.isFavorite(5));
+    EXPECT_FALSE(dao_.isFavorite(6));
+    transact(database_, [&] {
+        dao_.removeFavorite(5);
+        dao_.saveFavorite({ .title = 6, .name = "Glassline" });
+        EXPECT_FALSE(dao_.isFavorite(5));
+        EXPECT_TRUE(dao_.isFavorite(6));
+        EXPECT_TRUE(std::async(std::launch::async, [&] { return dao_.isFavorite(5); }).get())
+            << "another thread reads the last commit";
+    });
+    EXPECT_FALSE(dao_.isFavorite(5));
+    EXPECT_TRUE(dao_.isFavorite(6));
 }
 
 TEST_F(AppDaoTest, TextIsStoredByteForByte)
