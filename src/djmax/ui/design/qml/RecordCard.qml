@@ -46,29 +46,9 @@ Item {
         anchors.fill: parent
     }
 
-    RoundedClip {
+    FadingJacket {
         anchors.fill: parent
-        radius: Corner.card
-
-        Item {
-            width: 124
-            height: parent.height
-
-            Jacket {
-                objectName: "recordJacket"
-                anchors.fill: parent
-                song: root.song
-            }
-            Rectangle {
-                anchors.fill: parent
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 0.5; color: "transparent" }
-                    GradientStop { position: 1; color: Theme.palette.panel }
-                }
-            }
-        }
+        song: root.song
     }
 
     ColumnLayout {
