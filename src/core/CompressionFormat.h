@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace core {
 
 /// The framing around a deflate stream (RFC 1951).
@@ -11,5 +13,11 @@ enum class CompressionFormat {
     /// RFC 1952: a gzip member; the writer makes a fixed header (no time, no name, system 0).
     Gzip,
 };
+
+/// The most output that Deflater and Inflater hand to their sink at once.
+inline constexpr std::size_t kCompressionPieceSize = 65536;
+
+/// zlib's `windowBits` for a 32 KiB window framed as `format`.
+[[nodiscard]] int zlibWindowBits(CompressionFormat format);
 
 } // namespace core

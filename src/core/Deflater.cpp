@@ -8,36 +8,18 @@
 
 namespace core {
 
-namespace {
-
-constexpr std::size_t kPieceSize = 65536;
-
-int windowBits(CompressionFormat format)
-{
-    switch (format) {
-    case CompressionFormat::Raw:
-        return -15;
-    case CompressionFormat::Zlib:
-        return 15;
-    case CompressionFormat::Gzip:
-        return 15 + 16;
-    }
-    throw InvalidArgument();
-}
-
-} // namespace
-
 // zlib keeps pointers into the stream record and the gzip header, so both stay at one address.
 struct Deflater::Stream {
     z_stream zlib {};
     gz_header header {};
-    std::array<std::uint8_t, kPieceSize> piece {};
+    std::array<std::uint8_t, kCompressionPieceSize> piece {};
     bool finished = false;
 };
 
-Deflater::Deflater(CompressionFormat format, int level) : stream_(std::make_unique<Stream>())
+Deflater::Deflater(CompressionFormat format, int level)
+    : stream_(std::make_unique<Stream>())
 {
-    check(deflateInit2(&stream_->zlib, level, Z_DEFLATED, windowBits(format), 8, Z_DEFAULT_STRATEGY) == Z_OK);
+    check(deflateInit2(&stream_->zlib, level, Z_DEFLATED, zlibWindowBits(format), 8, Z_DEFAULT_STRATEGY) == Z_OK);
     if (format == CompressionFormat::Gzip) {
         // No time, no name, operating system 0: equal input gives equal bytes on every device.
         stream_->header.os = 0;
@@ -75,10 +57,10 @@ void Deflater::run(ByteView input, int flush, const Sink& sink)
         int result = Z_OK;
         do {
             zlib.next_out = stream_->piece.data();
-            zlib.avail_out = static_cast<uInt>(kPieceSize);
+            zlib.avail_out = static_cast<uInt>(kCompressionPieceSize);
             result = deflate(&zlib, sliceFlush);
             check(result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR);
-            const std::size_t produced = kPieceSize - zlib.avail_out;
+            const std::size_t produced = kCompressionPieceSize - zlib.avail_out;
             if (produced > 0) {
                 sink(ByteView(stream_->piece.data(), produced));
             }

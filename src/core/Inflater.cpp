@@ -9,40 +9,22 @@
 
 namespace core {
 
-namespace {
-
-constexpr std::size_t kPieceSize = 65536;
-
-int windowBits(CompressionFormat format)
-{
-    switch (format) {
-    case CompressionFormat::Raw:
-        return -15;
-    case CompressionFormat::Zlib:
-        return 15;
-    case CompressionFormat::Gzip:
-        return 15 + 16;
-    }
-    throw InvalidArgument();
-}
-
-} // namespace
-
 // zlib keeps a pointer back to the stream record, so it stays at one address.
 struct Inflater::Stream {
     z_stream zlib {};
-    std::array<std::uint8_t, kPieceSize> piece {};
+    std::array<std::uint8_t, kCompressionPieceSize> piece {};
     CompressionFormat format = CompressionFormat::Raw;
     std::uint64_t maxOutput = 0;
     std::uint64_t total = 0;
     bool ended = false;
 };
 
-Inflater::Inflater(CompressionFormat format, std::uint64_t maxOutput) : stream_(std::make_unique<Stream>())
+Inflater::Inflater(CompressionFormat format, std::uint64_t maxOutput)
+    : stream_(std::make_unique<Stream>())
 {
     stream_->format = format;
     stream_->maxOutput = maxOutput;
-    check(inflateInit2(&stream_->zlib, windowBits(format)) == Z_OK);
+    check(inflateInit2(&stream_->zlib, zlibWindowBits(format)) == Z_OK);
 }
 
 Inflater::~Inflater()
@@ -69,7 +51,7 @@ void Inflater::write(ByteView input, const Sink& sink)
         int result = Z_OK;
         do {
             zlib.next_out = stream_->piece.data();
-            zlib.avail_out = static_cast<uInt>(kPieceSize);
+            zlib.avail_out = static_cast<uInt>(kCompressionPieceSize);
             result = inflate(&zlib, Z_NO_FLUSH);
             if (result == Z_MEM_ERROR) {
                 throw std::bad_alloc();
@@ -77,7 +59,7 @@ void Inflater::write(ByteView input, const Sink& sink)
             if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
                 throw CorruptData("The compressed data is damaged.");
             }
-            const std::size_t produced = kPieceSize - zlib.avail_out;
+            const std::size_t produced = kCompressionPieceSize - zlib.avail_out;
             if (produced > stream_->maxOutput - stream_->total) {
                 throw OutputLimitExceeded();
             }
