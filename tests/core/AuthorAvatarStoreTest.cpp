@@ -7,12 +7,12 @@
 #include "core/async/Scope.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 
 #include "ImageFixtures.h"
-#include "LoopbackHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@ using namespace std::chrono_literals;
 using image_fixtures::encodeImage;
 using image_fixtures::ImageKind;
 using image_fixtures::solidRgba;
+using testing_support::loopbackClient;
 using testing_support::LoopbackServer;
 using testing_support::Reply;
 using testing_support::Transport;

@@ -7,9 +7,8 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
-
-#include "LoopbackHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +28,8 @@ namespace core {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::getRequest;
+using testing_support::loopbackClient;
 using testing_support::LoopbackServer;
 using testing_support::reply;
 using testing_support::Transport;
@@ -85,7 +86,7 @@ private:
 HttpTimeoutKind timeoutKindOf(const HttpClient& client, const std::string& url)
 {
     try {
-        static_cast<void>(client.send(get(url), 1 << 20));
+        static_cast<void>(client.send(getRequest(url), 1 << 20));
     } catch (const HttpTimeout& timeout) {
         EXPECT_EQ(networkFailure(timeout), NetworkFailure::TIMEOUT);
         return timeout.kind();
@@ -119,7 +120,7 @@ TEST(HttpClientTimeouts, ASteadyTrickleIsNotSilence)
     server.reply("GET", "/trickle", reply(200, std::string(12, 'x')).trickled(1, 60ms));
     const HttpClient client = loopbackClient([](HttpClientConfig& config) { config.timeouts(5000, 5000, 500); });
 
-    EXPECT_EQ(client.send(get(server.url("/trickle")), 64).body.size(), 12u);
+    EXPECT_EQ(client.send(getRequest(server.url("/trickle")), 64).body.size(), 12u);
 }
 
 struct TransportCase {
@@ -144,7 +145,7 @@ TEST_P(HttpClientTransport, SortsTlsFailuresAsSsl)
     const HttpClient client = transport.trustTestCa ? loopbackClient() : platformHttpClient();
 
     try {
-        static_cast<void>(client.send(get(server.url("/")), 0));
+        static_cast<void>(client.send(getRequest(server.url("/")), 0));
         FAIL() << "the exchange succeeded";
     } catch (const HttpTransportFailure& failure) {
         EXPECT_EQ(networkFailure(failure), transport.expected);
@@ -169,7 +170,7 @@ TEST(HttpClientTransport, RefusedAndDroppedConnectionsAreIo)
 
     for (const std::string& url : { server.url("/drop"), server.url("/cut"), refused }) {
         try {
-            static_cast<void>(client.send(get(url), 1 << 20));
+            static_cast<void>(client.send(getRequest(url), 1 << 20));
             ADD_FAILURE() << url;
         } catch (const HttpTransportFailure& failure) {
             EXPECT_EQ(networkFailure(failure), NetworkFailure::IO) << url;
@@ -209,7 +210,7 @@ TEST(HttpClientCancellation, CancellingTheTaskEndsTheTransferMidBody)
     const Deferred<bool> transfer = scope.async(Dispatchers::io(), [&] {
         SignalFirstPiece sink(firstPiece);
         try {
-            client.exchange(get(server.url("/slow")), sink);
+            client.exchange(getRequest(server.url("/slow")), sink);
         } catch (const Cancelled&) {
             return true;
         }
@@ -234,7 +235,7 @@ TEST(HttpClientCancellation, ATimeLimitAroundTheExchangeEndsIt)
     Scope scope([](std::exception_ptr) {});
     const Deferred<bool> transfer = scope.async(Dispatchers::io(), [&] {
         try {
-            withTimeout(150, [&] { return client.send(get(server.url("/slow")), 64); });
+            withTimeout(150, [&] { return client.send(getRequest(server.url("/slow")), 64); });
         } catch (const TimeoutCancelled&) {
             return true;
         }

@@ -5,10 +5,9 @@
 #include "core/NetworkFailure.h"
 #include "core/ResponseSink.h"
 #include "support/ConditionalReply.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/TestMain.h"
-
-#include "LoopbackHttp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +20,8 @@ namespace {
 
 using testing_support::generatedBody;
 using testing_support::generatedReply;
+using testing_support::getRequest;
+using testing_support::loopbackClient;
 using testing_support::LoopbackServer;
 using testing_support::redirectReply;
 using testing_support::reply;
@@ -42,8 +43,8 @@ TEST_F(HttpClientTest, ReturnsStatusHeadersAndBodyOfEveryStatus)
     server_.reply("GET", "/ok", reply(200, "hello", { { "ETag", "\"v1\"" }, { "Retry-After", "120" } }));
     server_.reply("GET", "/busy", reply(503, "later", { { "Retry-After", "30" } }));
 
-    const HttpResponse ok = client_.send(get(server_.url("/ok")), 1024);
-    const HttpResponse busy = client_.send(get(server_.url("/busy")), 1024);
+    const HttpResponse ok = client_.send(getRequest(server_.url("/ok")), 1024);
+    const HttpResponse busy = client_.send(getRequest(server_.url("/busy")), 1024);
 
     EXPECT_EQ(ok.status, 200);
     EXPECT_EQ(text(ok), "hello");
@@ -84,17 +85,17 @@ TEST_F(HttpClientTest, KeepsNoCookies)
     server_.reply("GET", "/login", reply(200, "", { { "Set-Cookie", "session=abc; Path=/" } }));
     server_.reply("GET", "/next", reply(200));
 
-    static_cast<void>(client_.send(get(server_.url("/login")), 0));
-    static_cast<void>(client_.send(get(server_.url("/next")), 0));
+    static_cast<void>(client_.send(getRequest(server_.url("/login")), 0));
+    static_cast<void>(client_.send(getRequest(server_.url("/next")), 0));
 
     EXPECT_EQ(server_.requests().at(1).header("Cookie"), std::nullopt);
 }
 
 TEST_F(HttpClientTest, RefusesHeadersThatWouldSplitTheRequest)
 {
-    for (const HttpRequest& request :
-        { get(server_.url("/"), { { "X-A", "one\r\nX-B: two" } }), get(server_.url("/"), { { "Bad Name", "x" } }),
-            HttpRequest { "GE T", server_.url("/"), {}, std::nullopt } }) {
+    for (const HttpRequest& request : { getRequest(server_.url("/"), { { "X-A", "one\r\nX-B: two" } }),
+             getRequest(server_.url("/"), { { "Bad Name", "x" } }),
+             HttpRequest { "GE T", server_.url("/"), {}, std::nullopt } }) {
         EXPECT_THROW(static_cast<void>(client_.send(request, 0)), InvalidArgument);
     }
     EXPECT_TRUE(server_.requests().empty());
@@ -105,9 +106,9 @@ TEST_F(HttpClientTest, ConditionalGetRoundTripsTheEntityTag)
     server_.on("GET", "/avatar",
         testing_support::conditionalReply(reply(200, "image"), "\"abc\"", "Wed, 21 Oct 2015 07:28:00 GMT"));
 
-    const HttpResponse first = client_.send(get(server_.url("/avatar")), 1024);
+    const HttpResponse first = client_.send(getRequest(server_.url("/avatar")), 1024);
     const HttpResponse again
-        = client_.send(get(server_.url("/avatar"), { { "If-None-Match", *first.headers.get("ETag") } }), 1024);
+        = client_.send(getRequest(server_.url("/avatar"), { { "If-None-Match", *first.headers.get("ETag") } }), 1024);
 
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(again.status, 304);
@@ -138,12 +139,12 @@ TEST_P(HttpClientCap, TakesABodyUpToItsCapAndRefusesOneByteMore)
     server_.reply("GET", "/body", cap.chunked ? answer.chunked() : answer);
 
     if (cap.accepted) {
-        const HttpResponse response = client_.send(get(server_.url("/body")), cap.limit);
+        const HttpResponse response = client_.send(getRequest(server_.url("/body")), cap.limit);
         EXPECT_EQ(text(response), generatedBody(cap.bodySize));
         return;
     }
     try {
-        static_cast<void>(client_.send(get(server_.url("/body")), cap.limit));
+        static_cast<void>(client_.send(getRequest(server_.url("/body")), cap.limit));
         FAIL() << "an oversized body was taken";
     } catch (const InvalidArgument& failure) {
         EXPECT_EQ(failure.message(), kResponseTooLarge);
@@ -164,7 +165,7 @@ TEST_F(HttpClientTest, StopsReadingAHugeBodyAtTheCap)
     // 100 MB announced and generated; the exchange must end long before the server could send it.
     server_.reply("GET", "/huge", generatedReply(100'000'000));
 
-    EXPECT_THROW(static_cast<void>(client_.send(get(server_.url("/huge")), 1 << 20)), InvalidArgument);
+    EXPECT_THROW(static_cast<void>(client_.send(getRequest(server_.url("/huge")), 1 << 20)), InvalidArgument);
 }
 
 TEST_F(HttpClientTest, HeadCheckRunsBeforeAnyBodyIsRead)
@@ -172,7 +173,7 @@ TEST_F(HttpClientTest, HeadCheckRunsBeforeAnyBodyIsRead)
     server_.reply("GET", "/huge", generatedReply(100'000'000));
     std::optional<HttpResponseHead> seen;
 
-    EXPECT_THROW(static_cast<void>(client_.send(get(server_.url("/huge")), 1024,
+    EXPECT_THROW(static_cast<void>(client_.send(getRequest(server_.url("/huge")), 1024,
                      [&](const HttpResponseHead& head) {
                          seen = head;
                          throw InvalidArgument();
@@ -189,7 +190,7 @@ TEST_F(HttpClientTest, HeadCheckSeesRepliesWithoutABody)
     server_.reply("GET", "/empty", reply(204));
     int checks = 0;
 
-    const HttpResponse response = client_.send(get(server_.url("/empty")), 0, [&](const HttpResponseHead& head) {
+    const HttpResponse response = client_.send(getRequest(server_.url("/empty")), 0, [&](const HttpResponseHead& head) {
         ++checks;
         EXPECT_EQ(head.status, 204);
     });
@@ -215,7 +216,7 @@ TEST_F(HttpClientTest, StreamsTheBodyToASink)
     server_.reply("GET", "/file", generatedReply(300'000).chunked());
     Collect sink;
 
-    client_.exchange(get(server_.url("/file")), sink);
+    client_.exchange(getRequest(server_.url("/file")), sink);
 
     EXPECT_EQ(sink.status, 200);
     EXPECT_GT(sink.pieces, 1);
@@ -228,8 +229,8 @@ TEST_F(HttpClientTest, RedirectsComeBackOrAreFollowedByConfiguration)
     server_.reply("GET", "/new", reply(200, "moved", { { "X-Final", "yes" } }));
     const HttpClient followsNone = loopbackClient([](HttpClientConfig& config) { config.followRedirects = false; });
 
-    const HttpResponse kept = followsNone.send(get(server_.url("/old")), 1024);
-    const HttpResponse followed = client_.send(get(server_.url("/old")), 1024);
+    const HttpResponse kept = followsNone.send(getRequest(server_.url("/old")), 1024);
+    const HttpResponse followed = client_.send(getRequest(server_.url("/old")), 1024);
 
     EXPECT_EQ(kept.status, 302);
     EXPECT_EQ(kept.headers.get("Location"), "/new");
@@ -248,7 +249,7 @@ TEST_F(HttpClientTest, NeverFollowsOrStartsCleartext)
 
     for (const std::string& url : { plain.url("/"), server_.url("/down") }) {
         try {
-            static_cast<void>(client_.send(get(url), 1024));
+            static_cast<void>(client_.send(getRequest(url), 1024));
             FAIL() << url;
         } catch (const HttpTransportFailure& failure) {
             EXPECT_EQ(networkFailure(failure), NetworkFailure::SSL) << url;
@@ -262,7 +263,7 @@ TEST_F(HttpClientTest, NeverRunsOnMain)
     testing_support::TestMain main;
     server_.reply("GET", "/", reply(200));
 
-    EXPECT_THROW(static_cast<void>(client_.send(get(server_.url("/")), 0)), InvalidState);
+    EXPECT_THROW(static_cast<void>(client_.send(getRequest(server_.url("/")), 0)), InvalidState);
     EXPECT_TRUE(server_.requests().empty());
 }
 

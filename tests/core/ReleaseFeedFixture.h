@@ -2,9 +2,8 @@
 
 #include "core/DesktopReleaseFeed.h"
 #include "core/ReleaseSources.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
-
-#include "LoopbackHttp.h"
 
 #include <string>
 
@@ -40,7 +39,8 @@ inline constexpr std::string_view kGitHubPath = "/repos/maker/app/contents/ios-u
 /// The feed with its usual client, trusting the test CA, over `server`.
 [[nodiscard]] inline DesktopReleaseFeed loopbackFeed(const testing_support::LoopbackServer& server)
 {
-    return DesktopReleaseFeed(loopbackClient(&DesktopReleaseFeed::configureClient), loopbackSources(server));
+    return DesktopReleaseFeed(
+        testing_support::loopbackClient(&DesktopReleaseFeed::configureClient), loopbackSources(server));
 }
 
 } // namespace core

@@ -6,7 +6,7 @@
 #include "djmax/domain/PlayerJson.h"
 
 #include "core/json/Codec.h"
-#include "support/TestCertificates.h"
+#include "support/LoopbackClient.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,10 +35,7 @@ std::string FakeArchive::base() const
 
 ArchiveApi FakeArchive::api() const
 {
-    return ArchiveApi(archiveHttpClient([](core::HttpClientConfig& config) {
-        config.extraCaFile = testing_support::TestCertificates::shared().caFile().string();
-    }),
-        base());
+    return ArchiveApi(archiveHttpClient(&testing_support::trustTestCa), base());
 }
 
 std::string FakeArchive::playerPath(std::string_view nickname, std::string_view kind, std::int32_t button)
