@@ -1,11 +1,9 @@
 #include "core/text/Normalization.h"
 
 #include "core/text/IcuStatus.h"
+#include "core/text/IcuUtf8Transform.h"
 #include "core/text/Utf8.h"
 
-#include <algorithm>
-
-#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 
 namespace core::text {
@@ -16,21 +14,13 @@ std::string normalizeNfkc(std::string_view text)
     if (isAscii(text)) {
         return std::string(text);
     }
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-    detail::throwIfFailed(status, "NFKC normalisation");
-    std::string repaired;
-    std::string_view source = text;
-    if (!isValidUtf8(text)) {
-        repaired = toValidUtf8(text);
-        source = repaired;
-    }
-    std::string out;
-    out.reserve(source.size());
-    icu::StringByteSink<std::string> sink(&out);
-    nfkc->normalizeUTF8(0, icu::StringPiece(source.data(), static_cast<int32_t>(source.size())), sink, nullptr, status);
-    detail::throwIfFailed(status, "NFKC normalisation");
-    return out;
+    UErrorCode lookup = U_ZERO_ERROR;
+    const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(lookup);
+    detail::throwIfFailed(lookup, "NFKC normalisation");
+    return detail::icuUtf8Transform(
+        text, "NFKC normalisation", [nfkc](icu::StringPiece source, icu::ByteSink& sink, UErrorCode& status) {
+            nfkc->normalizeUTF8(0, source, sink, nullptr, status);
+        });
 }
 
 } // namespace core::text
