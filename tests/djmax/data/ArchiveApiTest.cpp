@@ -12,6 +12,7 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "core/json/JsonError.h"
+#include "support/FailureText.h"
 #include "support/TestClock.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,7 @@
 namespace djmax::test {
 namespace {
 
+using testing_support::failureText;
 using testing_support::generatedReply;
 using testing_support::jsonReply;
 using testing_support::reply;
@@ -31,19 +33,6 @@ using testing_support::reply;
 const ArchiveApi::Path kScoresPath { "api", "v2", "archive", "Kite", "button", "4" };
 const ArchiveApi::Path kDjClassPath { "api", "v2", "archive", "Kite", "djClass", "4" };
 const ArchiveApi::Path kTierPath { "api", "v2", "archive", "Kite", "tier", "4" };
-
-/// The text of the ArchiveException that `call` throws; fails the test when it throws nothing or
-/// something else.
-template <class Call> std::string archiveFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const ArchiveException& failure) {
-        return failure.message();
-    }
-    ADD_FAILURE() << "no ArchiveException";
-    return {};
-}
 
 class ArchiveApiTest : public ::testing::Test {
 protected:
@@ -141,7 +130,8 @@ TEST_F(ArchiveApiTest, MapsStatusesAndErrorCodesToTexts)
     };
     for (const Case& c : cases) {
         archive_.server().reply("GET", archiveUrl("/", c.path), jsonReply(c.status, c.body));
-        EXPECT_EQ(archiveFailure([&] { (void)api_.get(c.path, std::nullopt); }), c.text) << c.status << " " << c.body;
+        EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.get(c.path, std::nullopt); }), c.text)
+            << c.status << " " << c.body;
     }
 }
 
@@ -165,8 +155,8 @@ TEST_F(ArchiveApiTest, BodiesOverTheirCapFailAsTooLarge)
     // The song database has the larger cap: 9 MiB arrive whole and then fail as JSON.
     archive_.songs(generatedReply(9 * 1024 * 1024));
 
-    EXPECT_EQ(archiveFailure([&] { (void)api_.scores("Kite", 4); }), "响应过大");
-    EXPECT_EQ(archiveFailure([&] { (void)api_.tier("Kite", 4); }), "响应过大");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.scores("Kite", 4); }), "响应过大");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.tier("Kite", 4); }), "响应过大");
     EXPECT_THROW((void)api_.catalog(), core::json::JsonError);
 }
 
@@ -208,7 +198,9 @@ TEST(ArchiveEnvelopeTest, ExplainsBodiesThatDoNotDecode)
         { R"({"success":"false","errorCode":"101"})", kScoresPath, "V-ARCHIVE 找不到该昵称，请核对网站昵称" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(archiveFailure([&] { (void)decodeArchiveReply(c.body, c.path, decodeScores); }), c.text) << c.body;
+        EXPECT_EQ(
+            failureText<ArchiveException>([&] { (void)decodeArchiveReply(c.body, c.path, decodeScores); }), c.text)
+            << c.body;
     }
 }
 
@@ -237,7 +229,8 @@ TEST(ArchiveEnvelopeTest, AnEmptyNextMeansTheTopTier)
     EXPECT_THROW((void)decodeArchiveReply(broken, kTierPath, decodeTier, EnvelopeRule::Tier), core::json::JsonError);
     EXPECT_THROW((void)decodeArchiveReply(top, kScoresPath, decodeTier), core::json::JsonError);
     const std::string failedTop = R"({"success":false,"tierPoint":1,"next":{}})";
-    EXPECT_EQ(archiveFailure([&] { (void)decodeArchiveReply(failedTop, kTierPath, decodeTier, EnvelopeRule::Tier); }),
+    EXPECT_EQ(failureText<ArchiveException>(
+                  [&] { (void)decodeArchiveReply(failedTop, kTierPath, decodeTier, EnvelopeRule::Tier); }),
         "数据暂不可用");
 }
 
@@ -248,7 +241,7 @@ TEST_F(ArchiveApiTest, CatalogStopsAtAFailedSongList)
     archive_.songs(reply(503));
     archive_.packs(jsonReply(200, "[]"));
 
-    EXPECT_EQ(archiveFailure([&] { (void)api_.catalog(); }), "V-ARCHIVE 服务暂不可用（HTTP 503）");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.catalog(); }), "V-ARCHIVE 服务暂不可用（HTTP 503）");
     EXPECT_EQ(archive_.requestsTo("/db/dlcs.json"), 0u);
 }
 
@@ -291,8 +284,9 @@ TEST_F(ArchiveApiTest, ScoresFailWithTheEnvelopesText)
 {
     archive_.scores("Kite", 4, jsonReply(200, R"({"success":false,"errorCode":101})"));
     archive_.scores("Kite", 5, jsonReply(200, R"({"success":false,"errorCode":111})"));
-    EXPECT_EQ(archiveFailure([&] { (void)api_.scores("Kite", 4); }), "V-ARCHIVE 找不到该昵称，请核对网站昵称");
-    EXPECT_EQ(archiveFailure([&] { (void)api_.scores("Kite", 5); }), "尚无 Tier");
+    EXPECT_EQ(
+        failureText<ArchiveException>([&] { (void)api_.scores("Kite", 4); }), "V-ARCHIVE 找不到该昵称，请核对网站昵称");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.scores("Kite", 5); }), "尚无 Tier");
 }
 
 TEST_F(ArchiveApiTest, DjClassAndTierAreAbsentOnlyForTheirNoDataTexts)
@@ -305,13 +299,14 @@ TEST_F(ArchiveApiTest, DjClassAndTierAreAbsentOnlyForTheirNoDataTexts)
     archive_.tier("Kite", 6, jsonReply(200, R"({"success":false,"errorCode":5})"));
 
     EXPECT_EQ(api_.djClass("Kite", 4), std::nullopt);
-    EXPECT_EQ(archiveFailure([&] { (void)api_.djClass("Kite", 5); }), "V-ARCHIVE 找不到该昵称，请核对网站昵称");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.djClass("Kite", 5); }),
+        "V-ARCHIVE 找不到该昵称，请核对网站昵称");
     EXPECT_EQ(api_.tier("Kite", 4), std::nullopt);
     const std::optional<Tier> top = api_.tier("Kite", 5);
     ASSERT_TRUE(top.has_value());
     EXPECT_EQ(top->userNo, 7);
     EXPECT_EQ(top->next, std::nullopt);
-    EXPECT_EQ(archiveFailure([&] { (void)api_.tier("Kite", 6); }), "数据暂不可用");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.tier("Kite", 6); }), "数据暂不可用");
 }
 
 TEST_F(ArchiveApiTest, IdentityCarriesTheTokenAndReportsAnInvalidOne)
@@ -321,7 +316,7 @@ TEST_F(ArchiveApiTest, IdentityCarriesTheTokenAndReportsAnInvalidOne)
     EXPECT_EQ(archive_.server().requests().at(0).header("Authorization"), "Bearer secret");
 
     archive_.identity(reply(401));
-    EXPECT_EQ(archiveFailure([&] { (void)api_.identity("wrong"); }), "Token 无效");
+    EXPECT_EQ(failureText<ArchiveException>([&] { (void)api_.identity("wrong"); }), "Token 无效");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "djmax/data/StoredRecords.h"
 
 #include "core/Failure.h"
+#include "support/FailureText.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,7 @@
 namespace djmax::test {
 namespace {
 
-template <class Call> std::string argumentFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const core::InvalidArgument& failure) {
-        return failure.message();
-    }
-    ADD_FAILURE() << "no argument failure";
-    return {};
-}
+using testing_support::failureText;
 
 /// Holds the data space's preference file in one edit until released, so that whoever writes a
 /// preference next waits, with the locks it holds.
@@ -105,7 +97,8 @@ TEST_F(RepositoryBackupTest, ExportsHistoryOldestFirstThenSnapshotsByKeyMode)
     harness_.clock.advanceBy(1'000);
     harness_.refreshNow();
 
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.backupDocuments(1); }), "请先确认同一查分玩家");
+    EXPECT_EQ(
+        failureText<core::InvalidArgument>([&] { (void)repository_.backupDocuments(1); }), "请先确认同一查分玩家");
     const std::vector<DjmaxBackupDocument> documents = repository_.backupDocuments(kArchiveUser);
     ASSERT_EQ(documents.size(), 12u);
     for (std::size_t i = 0; i < 8; ++i) {
@@ -155,7 +148,7 @@ TEST_F(RepositoryBackupTest, RestoringMergesStoresAndPublishes)
 TEST_F(RepositoryBackupTest, ARestoreForAnotherPlayerOrWithAForeignDocumentChangesNothing)
 {
     const AppData before = startWithKite();
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.restoreBackup(1, {}); }), "查分玩家已变化");
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.restoreBackup(1, {}); }), "查分玩家已变化");
 
     Snapshot foreign = archiveSnapshot(6, { chart(61, "MX", 100.0) }, 1);
     foreign.queriedAt = harness_.clock.wallMillis() + 1'000;
@@ -163,8 +156,8 @@ TEST_F(RepositoryBackupTest, ARestoreForAnotherPlayerOrWithAForeignDocumentChang
     own.queriedAt = harness_.clock.wallMillis() + 1'000;
     const std::vector<DjmaxBackupDocument> documents { DjmaxBackupDocument::fromSnapshot(own),
         DjmaxBackupDocument::fromSnapshot(foreign) };
-    EXPECT_EQ(
-        argumentFailure([&] { (void)repository_.restoreBackup(kArchiveUser, documents); }), "Failed requirement.");
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.restoreBackup(kArchiveUser, documents); }),
+        "Failed requirement.");
     EXPECT_EQ(repository_.data().value().snapshots, before.snapshots);
     std::vector<Snapshot> published;
     for (const auto& [button, snapshot] : before.snapshots) {
@@ -203,7 +196,7 @@ TEST_F(RepositoryBackupTest, ARestoreWaitsForAConfigurationAndSeesItsOutcome)
     EXPECT_EQ(restored.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     held.release();
     configured.get();
-    EXPECT_EQ(argumentFailure([&] { (void)restored.get(); }), "查分玩家已变化");
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)restored.get(); }), "查分玩家已变化");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "djmax/domain/DemoData.h"
 
 #include "core/Failure.h"
+#include "support/FailureText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,20 +17,10 @@ namespace djmax::test {
 namespace {
 
 using ::testing::IsEmpty;
+using testing_support::failureText;
 using testing_support::reply;
 
 constexpr const char* kDemoNickname = "样例值308417";
-
-template <class Call> std::string argumentFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const core::InvalidArgument& failure) {
-        return failure.message();
-    }
-    ADD_FAILURE() << "no argument failure";
-    return {};
-}
 
 class RepositoryPlayerTest : public ::testing::Test {
 protected:
@@ -220,17 +211,18 @@ TEST_F(RepositoryPlayerTest, AnExportRefreshesOneKeyModeOfTheSamePlayer)
 
 TEST_F(RepositoryPlayerTest, AnExportChecksItsArgumentsAndThePlayer)
 {
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.refreshForExport(kArchiveUser, 7, false); }), "键数无效");
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.refreshForExport(kArchiveUser, 7, false); }),
+        "键数无效");
     startWithKite();
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.refreshForExport(99, 4, false); }),
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.refreshForExport(99, 4, false); }),
         "查分玩家已变化，请返回成绩页重新生成");
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.refreshForExport(kArchiveUser, 4, true); }),
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.refreshForExport(kArchiveUser, 4, true); }),
         "查分玩家已变化，请返回成绩页重新生成");
 
     repository_.configure("nickname", std::string(kDemoNickname));
     const AppData demo = repository_.refreshForExport(0, 4, true);
     EXPECT_EQ(demo.snapshots.at(4)->scores.userNo, DEMO_USER_NO);
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.refreshForExport(kArchiveUser, 4, false); }),
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.refreshForExport(kArchiveUser, 4, false); }),
         "查分玩家已变化，请返回成绩页重新生成");
 }
 
@@ -239,7 +231,8 @@ TEST_F(RepositoryPlayerTest, AnExportNeedsAConfiguredPlayer)
     harness_.prefs().identity(" ", "nickname", kArchiveUser);
     repository_.start();
     harness_.awaitData([](const AppData& data) { return data.initialized; });
-    EXPECT_EQ(argumentFailure([&] { (void)repository_.refreshForExport(kArchiveUser, 4, false); }), "请先配置查分玩家");
+    EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)repository_.refreshForExport(kArchiveUser, 4, false); }),
+        "请先配置查分玩家");
 }
 
 TEST_F(RepositoryPlayerTest, AFailedExportRefreshReportsItsTextOnlyInTheState)
@@ -274,7 +267,8 @@ TEST_F(RepositoryPlayerTest, AnExportWaitsForTheRunningRefreshAndNoticesAChanged
     auto exported = std::async(std::launch::async, [&] { return repository_.refreshForExport(0, 4, false); });
     EXPECT_EQ(exported.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     release.set_value();
-    EXPECT_EQ(argumentFailure([&] { (void)exported.get(); }), "查分玩家已变化，请返回成绩页重新生成");
+    EXPECT_EQ(
+        failureText<core::InvalidArgument>([&] { (void)exported.get(); }), "查分玩家已变化，请返回成绩页重新生成");
     EXPECT_EQ(harness_.archive.requestsTo(FakeArchive::playerPath(kArchiveNickname, "button", 4)), 1u);
 }
 
