@@ -1,10 +1,10 @@
 #include "core/ApplicationIdentity.h"
 
 #include "core/BuildInfo.h"
+#include "core/DecimalText.h"
 #include "core/TextHash.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 namespace core {
@@ -20,10 +20,8 @@ std::int32_t ApplicationIdentity::hashCode() const
 
 std::string ApplicationIdentity::toString() const
 {
-    std::array<char, 24> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), versionCode).ptr;
     return "ApplicationIdentity(packageName=" + packageName + ", versionName=" + versionName
-        + ", versionCode=" + std::string(digits.data(), end) + ")";
+        + ", versionCode=" + decimalText(versionCode) + ")";
 }
 
 ApplicationIdentity ApplicationIdentity::fromContext()

@@ -1,9 +1,7 @@
 #include "core/UriParts.h"
 
+#include "core/DecimalText.h"
 #include "core/TextHash.h"
-
-#include <array>
-#include <charconv>
 
 namespace core {
 
@@ -27,10 +25,8 @@ std::int32_t UriParts::hashCode() const
 
 std::string UriParts::toString() const
 {
-    std::array<char, 12> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), port).ptr;
     return "UriParts(scheme=" + scheme.value_or("null") + ", host=" + host.value_or("null")
-        + ", userInfo=" + userInfo.value_or("null") + ", port=" + std::string(digits.data(), end) + ")";
+        + ", userInfo=" + userInfo.value_or("null") + ", port=" + decimalText(port) + ")";
 }
 
 } // namespace core

@@ -4,7 +4,8 @@
 #include "djmax/data/SqliteConnection.h"
 #include "djmax/data/TableDescription.h"
 
-#include <charconv>
+#include "core/DecimalText.h"
+
 #include <exception>
 
 namespace djmax {
@@ -31,12 +32,6 @@ constexpr std::string_view kCreateMasterTable
     = "CREATE TABLE IF NOT EXISTS room_master_table (id INTEGER PRIMARY KEY,identity_hash TEXT)";
 constexpr std::string_view kWriteIdentity
     = "INSERT OR REPLACE INTO room_master_table (id,identity_hash) VALUES(42, '7c03096ae6d545f3f2762f0749ff9848')";
-
-std::string decimal(std::int64_t value)
-{
-    char digits[24];
-    return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
 
 void rollbackQuietly(SqliteConnection& connection) noexcept
 {
@@ -87,7 +82,7 @@ void createSchema(SqliteConnection& connection)
     if (hadObjects) {
         requireValidSchema(connection);
     }
-    connection.execute("PRAGMA user_version = " + decimal(kSchemaVersion));
+    connection.execute("PRAGMA user_version = " + core::decimalText(kSchemaVersion));
 }
 
 void checkIdentity(SqliteConnection& connection)
@@ -120,8 +115,9 @@ void openAppSchema(SqliteConnection& connection)
     if (version != kSchemaVersion) {
         if (version != 0) {
             // No migrations exist, and discarding the player's data is never an option.
-            throw DatabaseError("The database has schema version " + decimal(version) + ", but this app reads version "
-                + decimal(kSchemaVersion) + " and has no migration from it; the file was left unchanged");
+            throw DatabaseError("The database has schema version " + core::decimalText(version)
+                + ", but this app reads version " + core::decimalText(kSchemaVersion)
+                + " and has no migration from it; the file was left unchanged");
         }
         inExclusiveTransaction(connection, [&] { createSchema(connection); });
     }

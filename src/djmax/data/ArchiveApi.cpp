@@ -7,28 +7,21 @@
 #include "djmax/domain/PlayerJson.h"
 
 #include "core/BoundedBody.h"
+#include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/async/Clock.h"
 #include "core/async/CurrentJob.h"
 #include "core/json/Decoding.h"
 #include "core/text/Utf8.h"
 
-#include <charconv>
 #include <utility>
 
 namespace djmax {
 namespace {
 
-std::string decimal(std::int32_t value)
-{
-    char digits[12];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    return std::string(digits, end);
-}
-
 ArchiveApi::Path playerPath(std::string_view nickname, std::string_view kind, std::int32_t button)
 {
-    return { "api", "v2", "archive", std::string(nickname), std::string(kind), decimal(button) };
+    return { "api", "v2", "archive", std::string(nickname), std::string(kind), core::decimalText(button) };
 }
 
 bool isSuccess(std::int32_t status)

@@ -4,6 +4,8 @@
 #include "djmax/domain/FloorLabel.h"
 #include "djmax/domain/Pattern.h"
 
+#include "core/DecimalText.h"
+
 #include <unordered_map>
 #include <unordered_set>
 
@@ -82,7 +84,7 @@ std::string patternText(const Pattern* pattern)
     if (pattern == nullptr) {
         return std::string(NO_VALUE);
     }
-    std::string text = "Lv." + std::to_string(pattern->level);
+    std::string text = "Lv." + core::decimalText(pattern->level);
     if (const std::optional<std::string> floor = floorLabel(pattern->floorName)) {
         text.append(" (").append(*floor).append(")");
     }

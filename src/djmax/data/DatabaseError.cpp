@@ -1,8 +1,8 @@
 #include "djmax/data/DatabaseError.h"
 
-#include <sqlite3.h>
+#include "core/DecimalText.h"
 
-#include <charconv>
+#include <sqlite3.h>
 
 namespace djmax {
 
@@ -10,11 +10,7 @@ DatabaseError sqliteFailure(sqlite3* database, int code)
 {
     std::string message = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(code);
     const int extended = database != nullptr ? sqlite3_extended_errcode(database) : code;
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, extended).ptr;
-    message += " (SQLite code ";
-    message.append(digits, end);
-    message += ')';
+    message += " (SQLite code " + core::decimalText(extended) + ")";
     return DatabaseError(message, code);
 }
 

@@ -5,11 +5,11 @@
 #include "djmax/data/AppDao.h"
 #include "djmax/data/Transact.h"
 
+#include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/async/Clock.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace djmax {
 namespace {
@@ -38,10 +38,7 @@ void Repository::shown(std::int32_t button, const Recommendation& r, bool skippe
     if (dataState_.value().preferences.demoMode) {
         return;
     }
-    char digits[24];
-    const std::int64_t player = dataState_.value().preferences.userNo;
-    const games::GameRequestToken ticket
-        = requestGate_.token(std::string(digits, std::to_chars(std::begin(digits), std::end(digits), player).ptr));
+    const games::GameRequestToken ticket = requestGate_.token(core::decimalText(dataState_.value().preferences.userNo));
     const AppData data = dataState_.value();
     const std::int64_t userNo = data.preferences.userNo;
     if (userNo < 1) {

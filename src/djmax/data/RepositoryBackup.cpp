@@ -7,10 +7,10 @@
 #include "djmax/data/StoredRecords.h"
 #include "djmax/data/Transact.h"
 
+#include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/async/CurrentJob.h"
 
-#include <charconv>
 #include <utility>
 
 namespace djmax {
@@ -41,9 +41,7 @@ std::int32_t Repository::restoreBackup(std::int64_t player, std::span<const Djma
     if (confirmedBackupPlayer() != player) {
         throw core::InvalidArgument("查分玩家已变化");
     }
-    char digits[24];
-    const games::GameRequestToken ticket
-        = requestGate_.token(std::string(digits, std::to_chars(std::begin(digits), std::end(digits), player).ptr));
+    const games::GameRequestToken ticket = requestGate_.token(core::decimalText(player));
     const auto stillCurrent = [&] { return requestGate_.isCurrent(ticket) && confirmedBackupPlayer() == player; };
 
     DjmaxBackupMerge merge = transact(*database_, [&] {

@@ -10,6 +10,7 @@
 
 #include "djmax/domain/KeyModes.h"
 
+#include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/TextFormat.h"
 #include "core/async/Cancelled.h"
@@ -19,7 +20,6 @@
 #include "core/async/Scope.h"
 #include "core/text/Whitespace.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -28,12 +28,6 @@ namespace {
 
 /// The cancellation of a refresh whose player was replaced while it ran; never shown.
 constexpr const char* kPlayerChanged = "Player changed";
-
-std::string decimal(std::int64_t value)
-{
-    char digits[24];
-    return std::string(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
-}
 
 void checkDjClass(const DjClass& djClass)
 {
@@ -84,7 +78,7 @@ core::Deferred<AppData> Repository::startRefresh(
 core::Deferred<AppData> Repository::launchRefresh(
     bool manual, std::vector<std::int32_t> buttons, Preferences preferences, std::optional<std::int64_t> expected)
 {
-    games::GameRequestToken ticket = requestGate_.token(decimal(preferences.userNo));
+    games::GameRequestToken ticket = requestGate_.token(core::decimalText(preferences.userNo));
     auto request = std::make_shared<const RefreshRequest>(
         RefreshRequest { manual, std::move(buttons), std::move(preferences), expected, std::move(ticket) });
     core::Deferred<AppData> job

@@ -3,9 +3,9 @@
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/SqliteConnection.h"
 
+#include "core/DecimalText.h"
 #include "core/async/CurrentJob.h"
 
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -15,8 +15,7 @@ namespace {
 
 std::string savepointName(int depth)
 {
-    char digits[16];
-    return "level" + std::string(digits, std::to_chars(digits, digits + sizeof digits, depth).ptr);
+    return "level" + core::decimalText(depth);
 }
 
 } // namespace
