@@ -1,0 +1,37 @@
+#include "djmax/ui/design/RoomBackMotionQml.h"
+
+namespace djmax::ui {
+
+RoomBackMotionQml::RoomBackMotionQml(QObject* parent)
+    : QObject(parent)
+    , motion_(std::make_unique<RoomBackMotion>(std::string()))
+    , driver_(this, [this](int timeMs) { onFrame(timeMs); })
+{
+}
+
+void RoomBackMotionQml::componentComplete()
+{
+    motion_ = std::make_unique<RoomBackMotion>(initialKey_.toStdString());
+}
+
+void RoomBackMotionQml::reset()
+{
+    motion_->reset();
+    publish();
+}
+
+void RoomBackMotionQml::publish()
+{
+    if (!motion_->settling()) {
+        driver_.stop();
+    }
+    Q_EMIT changed();
+}
+
+void RoomBackMotionQml::onFrame(int timeMs)
+{
+    motion_->frame(timeMs);
+    publish();
+}
+
+} // namespace djmax::ui

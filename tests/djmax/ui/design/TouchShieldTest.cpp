@@ -1,0 +1,94 @@
+#include "djmax/ui/design/TouchShield.h"
+
+#include "djmax/ui/design/harness/OffscreenScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace djmax::ui {
+namespace {
+
+using testing::OffscreenScene;
+using testing::SceneTheme;
+
+constexpr const char* kShielded = R"(
+import QtQuick
+import Scorvane.Design
+
+Item {
+    id: root
+    property int clicks: 0
+    property int wheels: 0
+    property alias shield: shield
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.clicks++
+        onWheel: root.wheels++
+    }
+
+    TouchShield {
+        id: shield
+        anchors.fill: parent
+        timeout: 30
+    }
+}
+)";
+
+class Shield : public ::testing::Test {
+protected:
+    OffscreenScene scene;
+    QQuickWindow* window = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.load(kShielded, SceneTheme {}, QSize(200, 200))) << qPrintable(scene.errors());
+        window = scene.root()->window();
+        window->show();
+    }
+
+    [[nodiscard]] QObject* shield() const { return scene.root()->property("shield").value<QObject*>(); }
+    [[nodiscard]] int clicks() const { return scene.root()->property("clicks").toInt(); }
+    void click() { QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 100)); }
+};
+
+TEST_F(Shield, SwallowsInputOnlyWhileEngaged)
+{
+    click();
+    EXPECT_EQ(clicks(), 1);
+
+    shield()->setProperty("active", true);
+    EXPECT_TRUE(shield()->property("engaged").toBool());
+    click();
+    QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(clicks(), 1);
+
+    shield()->setProperty("active", false);
+    click();
+    EXPECT_EQ(clicks(), 2);
+}
+
+TEST_F(Shield, LetsGoByItselfWhenATransitionNeverEnds)
+{
+    shield()->setProperty("active", true);
+    QElapsedTimer waited;
+    waited.start();
+    while (shield()->property("engaged").toBool() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_FALSE(shield()->property("engaged").toBool());
+    EXPECT_TRUE(shield()->property("active").toBool());
+    click();
+    EXPECT_EQ(clicks(), 1);
+
+    shield()->setProperty("active", false);
+    shield()->setProperty("active", true);
+    EXPECT_TRUE(shield()->property("engaged").toBool()) << "a new transition engages it again";
+}
+
+} // namespace
+} // namespace djmax::ui
