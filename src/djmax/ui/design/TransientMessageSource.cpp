@@ -1,0 +1,43 @@
+#include "djmax/ui/design/TransientMessageSource.h"
+
+#include "core/async/SystemClock.h"
+#include "djmax/ui/design/TransientMessageLoop.h"
+#include "djmax/ui/design/TransientMessages.h"
+
+namespace djmax::ui {
+
+TransientMessageSource::TransientMessageSource(QObject* parent)
+    : QObject(parent)
+{
+}
+
+TransientMessageSource::~TransientMessageSource() = default;
+
+void TransientMessageSource::componentComplete()
+{
+    loop_ = std::make_unique<TransientMessageLoop>(
+        TransientMessages::shared(), core::systemClock(),
+        [this](const std::string& text) { show(QString::fromStdString(text)); }, [this] { hide(); });
+}
+
+void TransientMessageSource::show(const QString& text)
+{
+    if (text_ != text) {
+        text_ = text;
+        Q_EMIT textChanged();
+    }
+    if (!shown_) {
+        shown_ = true;
+        Q_EMIT shownChanged();
+    }
+}
+
+void TransientMessageSource::hide()
+{
+    if (shown_) {
+        shown_ = false;
+        Q_EMIT shownChanged();
+    }
+}
+
+} // namespace djmax::ui

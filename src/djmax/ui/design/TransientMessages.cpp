@@ -1,0 +1,11 @@
+#include "djmax/ui/design/TransientMessages.h"
+
+namespace djmax::ui {
+
+TransientMessages& TransientMessages::shared()
+{
+    static TransientMessages messages;
+    return messages;
+}
+
+} // namespace djmax::ui
