@@ -1,0 +1,61 @@
+#pragma once
+
+#include "djmax/ui/design/ContentTransform.h"
+#include "djmax/ui/design/MotionSpec.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <utility>
+
+namespace djmax::ui {
+
+/// A ContentTransform as QML reads it; a part that does not move is a snap spec.
+class ContentTransformQml {
+    Q_GADGET
+    QML_VALUE_TYPE(contentTransform)
+    Q_PROPERTY(djmax::ui::MotionSpec enterFade READ enterFade CONSTANT FINAL)
+    Q_PROPERTY(qreal enterScaleFrom READ enterScaleFrom CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec enterScale READ enterScale CONSTANT FINAL)
+    Q_PROPERTY(qreal enterSlideFrom READ enterSlideFrom CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec enterSlide READ enterSlide CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec exitFade READ exitFade CONSTANT FINAL)
+    Q_PROPERTY(qreal exitScaleTo READ exitScaleTo CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec exitScale READ exitScale CONSTANT FINAL)
+    Q_PROPERTY(qreal exitSlideTo READ exitSlideTo CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec exitSlide READ exitSlide CONSTANT FINAL)
+    Q_PROPERTY(qreal zIndex READ zIndex CONSTANT FINAL)
+    Q_PROPERTY(bool sizeTransform READ sizeTransform CONSTANT FINAL)
+
+public:
+    ContentTransformQml() = default;
+    explicit ContentTransformQml(ContentTransform transform)
+        : transform_(std::move(transform))
+    {
+    }
+
+    [[nodiscard]] MotionSpec enterFade() const { return specOf(transform_.enter.fade); }
+    [[nodiscard]] qreal enterScaleFrom() const { return transform_.enter.scaleFrom; }
+    [[nodiscard]] MotionSpec enterScale() const { return specOf(transform_.enter.scale); }
+    [[nodiscard]] qreal enterSlideFrom() const { return transform_.enter.slideFrom; }
+    [[nodiscard]] MotionSpec enterSlide() const { return specOf(transform_.enter.slide); }
+    [[nodiscard]] MotionSpec exitFade() const { return specOf(transform_.exit.fade); }
+    [[nodiscard]] qreal exitScaleTo() const { return transform_.exit.scaleTo; }
+    [[nodiscard]] MotionSpec exitScale() const { return specOf(transform_.exit.scale); }
+    [[nodiscard]] qreal exitSlideTo() const { return transform_.exit.slideTo; }
+    [[nodiscard]] MotionSpec exitSlide() const { return specOf(transform_.exit.slide); }
+    [[nodiscard]] qreal zIndex() const { return transform_.zIndex; }
+    [[nodiscard]] bool sizeTransform() const { return transform_.sizeTransform; }
+
+    friend bool operator==(const ContentTransformQml&, const ContentTransformQml&) = default;
+
+private:
+    [[nodiscard]] static MotionSpec specOf(const std::optional<TweenSpec>& tween)
+    {
+        return tween ? MotionSpec(*tween) : MotionSpec();
+    }
+
+    ContentTransform transform_;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "djmax/ui/design/ContentTransformQml.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace djmax::ui {
+
+/// The page and section transforms for QML page hosts, as the singleton `PageTransitions`.
+class PageTransitionsQml : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(PageTransitions)
+    QML_SINGLETON
+
+public:
+    explicit PageTransitionsQml(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    Q_INVOKABLE [[nodiscard]] djmax::ui::ContentTransformQml pageMotion(bool reduced, bool forward, int depth) const
+    {
+        return ContentTransformQml(djmax::ui::pageMotion(reduced, forward, depth));
+    }
+
+    Q_INVOKABLE [[nodiscard]] djmax::ui::ContentTransformQml roomSectionMotion(
+        bool reduced, bool forward, int distance) const
+    {
+        return ContentTransformQml(djmax::ui::roomSectionMotion(reduced, forward, distance));
+    }
+};
+
+} // namespace djmax::ui
