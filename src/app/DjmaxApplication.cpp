@@ -4,6 +4,8 @@
 #include "app/UserGameGraph.h"
 #include "core/SecureRandom.h"
 #include "core/async/CurrentJob.h"
+#include "djmax/data/ArchiveApi.h"
+#include "djmax/data/Repository.h"
 
 #include <utility>
 
@@ -31,16 +33,24 @@ std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& ui
 {
     core::FairMutex::Guard locked(graphLock_);
     if (const auto current = currentGraph();
-        current != nullptr && current->uid() == uid && current->storageId() == storageId) {
+        current != nullptr && current->uid() == uid && current->repository().storageId() == storageId) {
         return current;
     }
     core::nonCancellable([this] { closeGamesLocked(); });
     core::ensureActive();
 
     auto graph = std::make_shared<UserGameGraph>(
-        uid, core::randomUuid(), core::Scope(environment_.onFailure, environment_.clock), storageId);
-    std::lock_guard lock(currentMutex_);
-    currentGraph_ = graph;
+        uid, core::randomUuid(), core::Scope(environment_.onFailure, environment_.clock), [&](core::Scope& scope) {
+            // No Steam store exists yet, so the space has none to build.
+            return std::make_unique<djmax::Repository>(
+                scope, environment_.archiveApi(), environment_.keychain, environment_.resources,
+                [] { return std::shared_ptr<djmax::SteamStore>(); }, storageId);
+        });
+    {
+        std::lock_guard lock(currentMutex_);
+        currentGraph_ = graph;
+    }
+    graph->repository().start();
     return graph;
 }
 

@@ -12,7 +12,13 @@
 
 namespace core {
 class Clock;
-}
+class KeychainStore;
+} // namespace core
+
+namespace djmax {
+class ArchiveApi;
+class ResourceRoot;
+} // namespace djmax
 
 namespace app {
 
@@ -26,13 +32,18 @@ class UserGameGraph;
 class DjmaxApplication {
 public:
     /// What the application is built from: the clock its scopes wait on, where failures that
-    /// escape a task go, and the process-wide image loader registry.
+    /// escape a task go, the process-wide image loader registry, the secret store and the shipped
+    /// files. All of them outlive the application.
     struct Environment {
         core::Clock& clock;
         core::Scope::FailureHandler onFailure;
         ImageLoaders& imageLoaders;
         /// Builds the app's image loader on first use (newImageLoader in the app).
         std::function<std::shared_ptr<ImageLoader>()> newImageLoader;
+        core::KeychainStore& keychain;
+        const djmax::ResourceRoot& resources;
+        /// A record-archive client of its own for each graph.
+        std::function<djmax::ArchiveApi()> archiveApi;
     };
 
     /// Builds the members in their order: the start-up gate, then the application scope.

@@ -2,7 +2,13 @@
 
 #include "core/async/Scope.h"
 
+#include <functional>
+#include <memory>
 #include <string>
+
+namespace djmax {
+class Repository;
+}
 
 namespace app {
 
@@ -10,7 +16,10 @@ namespace app {
 /// userGames and closes it when another player or space takes over; a closed graph is never reused.
 class UserGameGraph {
 public:
-    UserGameGraph(std::string uid, std::string session, core::Scope scope, std::string storageId);
+    /// `makeRepository` builds the space's repository over the graph's own scope.
+    UserGameGraph(std::string uid, std::string session, core::Scope scope,
+        const std::function<std::unique_ptr<djmax::Repository>(core::Scope&)>& makeRepository);
+    ~UserGameGraph();
     UserGameGraph(const UserGameGraph&) = delete;
     UserGameGraph& operator=(const UserGameGraph&) = delete;
 
@@ -20,17 +29,19 @@ public:
     [[nodiscard]] const std::string& session() const { return session_; }
     /// The graph's own supervisor scope; its tasks run on Main in its immediate form.
     [[nodiscard]] core::Scope& scope() { return scope_; }
-    /// The local data space ("accounts/<storageId>/") the graph serves.
-    [[nodiscard]] const std::string& storageId() const { return storageId_; }
+    /// The DJMAX state of the data space.
+    [[nodiscard]] djmax::Repository& repository() { return *repository_; }
 
-    /// Ends the graph: cancels its scope and waits for its tasks. Never on Main.
+    /// Ends the graph, in this order: its scope is cancelled and every task in it has ended, then
+    /// the repository closes. Never on Main.
     void close();
 
 private:
     std::string uid_;
     std::string session_;
+    // Declared before the repository, which works in it, so it is destroyed after.
     core::Scope scope_;
-    std::string storageId_;
+    std::unique_ptr<djmax::Repository> repository_;
 };
 
 } // namespace app

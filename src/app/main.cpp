@@ -9,6 +9,8 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
+#include "core/desktop/DesktopKeychainStore.h"
+#include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/ui/design/PlatformUi.h"
 
@@ -72,9 +74,12 @@ int main(int argc, char** argv)
         QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
     }
 
-    app::MainViewController controller(engine, [&imageLoaders] {
-        return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment {
-            core::systemClock(), &reportEscapedFailure, imageLoaders, &app::newImageLoader });
+    core::DesktopKeychainStore keychain;
+    const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
+    app::MainViewController controller(engine, [&] {
+        return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
+            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
+            [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); } });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);

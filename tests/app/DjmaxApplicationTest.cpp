@@ -1,5 +1,7 @@
 #include "app/DjmaxApplication.h"
 
+#include "AppTestEnvironment.h"
+
 #include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
@@ -8,7 +10,7 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
-#include "core/async/SystemClock.h"
+#include "djmax/data/Repository.h"
 
 #include <gtest/gtest.h>
 
@@ -59,24 +61,26 @@ template <class Predicate> bool eventually(Predicate done)
     return true;
 }
 
-std::shared_ptr<ImageLoader> emptyLoader()
-{
-    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
-}
+/// Data spaces are named by lower-case UUIDs.
+const std::string kSpace1 = "11111111-1111-4111-8111-111111111111";
+const std::string kSpace2 = "22222222-2222-4222-8222-222222222222";
 
-/// An application over a real clock with loaders that never fetch; failures that escape tasks are counted.
+/// An application over test surroundings; the account hub's side calls the graph operations from
+/// tasks of its own.
 struct Fixture {
-    std::atomic<int> escaped { 0 };
-    ImageLoaders loaders { &emptyLoader };
-    std::atomic<int> factoryCalls { 0 };
-    DjmaxApplication application { DjmaxApplication::Environment { core::systemClock(),
-        [this](std::exception_ptr) { ++escaped; }, loaders,
-        [this] {
-            ++factoryCalls;
-            return emptyLoader();
-        } } };
-    /// The account hub's side: it calls the graph operations from tasks of its own.
+    testing::AppTestEnvironment surroundings;
+    DjmaxApplication application { surroundings.environment() };
     core::Scope callers { [](std::exception_ptr) {} };
+    ImageLoaders& loaders = surroundings.loaders;
+
+    ~Fixture()
+    {
+        // The graph's tasks end before the surroundings they use.
+        closeGames(application.currentGraph() ? std::optional(application.currentGraph()->uid()) : std::nullopt);
+        EXPECT_EQ(surroundings.escaped, 0) << "a task failed";
+    }
+
+    [[nodiscard]] int factoryCalls() const { return surroundings.imageFactoryCalls; }
 
     std::shared_ptr<UserGameGraph> userGames(const std::string& uid, const std::string& storageId)
     {
@@ -103,11 +107,11 @@ TEST(ApplicationStart, RegistersTheImageLoaderFactoryOnceAndTheLoaderIsBuiltOnFi
     fixture.application.start();
     fixture.application.start();
     EXPECT_TRUE(fixture.application.started());
-    EXPECT_EQ(fixture.factoryCalls, 0) << "nothing is built before an image is asked for";
+    EXPECT_EQ(fixture.factoryCalls(), 0) << "nothing is built before an image is asked for";
 
     const auto first = fixture.loaders.get();
     EXPECT_EQ(fixture.loaders.get(), first);
-    EXPECT_EQ(fixture.factoryCalls, 1);
+    EXPECT_EQ(fixture.factoryCalls(), 1);
 }
 
 TEST(ApplicationStart, FailsWhenAnImageWasLoadedBeforeAndStaysStarted)
@@ -119,7 +123,7 @@ TEST(ApplicationStart, FailsWhenAnImageWasLoadedBeforeAndStaysStarted)
     EXPECT_TRUE(fixture.application.started());
     EXPECT_NO_THROW(fixture.application.start());
     EXPECT_EQ(fixture.loaders.get(), early);
-    EXPECT_EQ(fixture.factoryCalls, 0);
+    EXPECT_EQ(fixture.factoryCalls(), 0);
 }
 
 TEST(HomeStartup, TheGateOpensOnce)
@@ -146,12 +150,12 @@ TEST(GraphReuse, TheSameAccountAndSpaceGetTheSameGraph)
 TEST(GraphReuse, AnotherSpaceOrAccountClosesTheGraphBeforeTheNextIsBuilt)
 {
     struct Case {
-        const char* uid;
-        const char* storageId;
+        std::string uid;
+        std::string storageId;
     };
-    for (const Case next : { Case { "a-1", "space-2" }, Case { "a-2", "space-1" } }) {
+    for (const Case& next : { Case { "a-1", kSpace2 }, Case { "a-2", kSpace1 } }) {
         Fixture fixture;
-        const auto first = fixture.userGames("a-1", "space-1");
+        const auto first = fixture.userGames("a-1", kSpace1);
         std::atomic<bool> taskEnded { false };
         first->scope().launch(core::Dispatchers::io(), [&] {
             try {
@@ -169,6 +173,7 @@ TEST(GraphReuse, AnotherSpaceOrAccountClosesTheGraphBeforeTheNextIsBuilt)
         EXPECT_FALSE(first->scope().isActive());
         EXPECT_TRUE(taskEnded) << "the old graph's tasks have ended when the new graph exists";
         EXPECT_TRUE(second->scope().isActive());
+        EXPECT_EQ(second->repository().storageId(), next.storageId);
         EXPECT_EQ(fixture.application.currentGraph(), second);
     }
 }
@@ -176,15 +181,15 @@ TEST(GraphReuse, AnotherSpaceOrAccountClosesTheGraphBeforeTheNextIsBuilt)
 TEST(GraphReuse, ConcurrentCallsRunOneAfterTheOther)
 {
     Fixture fixture;
-    const auto first = fixture.userGames("a-1", "space-1");
+    const auto first = fixture.userGames("a-1", kSpace1);
     // Holds the close of the first graph, so both callers below meet at the graph lock.
     Latch release;
     first->scope().launch(core::Dispatchers::io(), [&] { core::nonCancellable([&] { ASSERT_TRUE(release.wait()); }); });
 
     auto left
-        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", "s"); });
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", kSpace2); });
     auto right
-        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-3", "s"); });
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-3", kSpace2); });
     std::this_thread::sleep_for(5ms);
     release.open();
     const auto a = left.await();
@@ -200,7 +205,7 @@ TEST(GraphReuse, ConcurrentCallsRunOneAfterTheOther)
 TEST(GraphClose, OnlyTheCurrentAccountsGraphIsClosed)
 {
     Fixture fixture;
-    const auto graph = fixture.userGames("a-1", "space-1");
+    const auto graph = fixture.userGames("a-1", kSpace1);
 
     fixture.closeGames("a-2");
     EXPECT_EQ(fixture.application.currentGraph(), graph);
@@ -215,13 +220,13 @@ TEST(GraphClose, OnlyTheCurrentAccountsGraphIsClosed)
 
     EXPECT_NO_THROW(fixture.closeGames(std::nullopt));
     EXPECT_NO_THROW(fixture.closeGames("a-1"));
-    EXPECT_NE(fixture.userGames("a-1", "space-1"), graph) << "a closed graph is never reused";
+    EXPECT_NE(fixture.userGames("a-1", kSpace1), graph) << "a closed graph is never reused";
 }
 
 TEST(GraphClose, CancellingTheCallerDuringTheCloseStopsBeforeANewGraph)
 {
     Fixture fixture;
-    const auto old = fixture.userGames("a-1", "space-1");
+    const auto old = fixture.userGames("a-1", kSpace1);
     Latch closing;
     Latch release;
     std::atomic<bool> oldTaskEnded { false };
@@ -235,7 +240,7 @@ TEST(GraphClose, CancellingTheCallerDuringTheCloseStopsBeforeANewGraph)
     ASSERT_TRUE(closing.wait());
 
     auto caller
-        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", "s"); });
+        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", kSpace2); });
     ASSERT_TRUE(eventually([&] { return !old->scope().isActive(); })) << "the caller is closing the old graph";
     caller.cancel("left the room");
     release.open();
@@ -249,7 +254,7 @@ TEST(GraphClose, CancellingTheCallerDuringTheCloseStopsBeforeANewGraph)
 TEST(GraphClose, ACloseRunsToItsEndEvenWhenItsCallerIsCancelled)
 {
     Fixture fixture;
-    const auto graph = fixture.userGames("a-1", "space-1");
+    const auto graph = fixture.userGames("a-1", kSpace1);
     Latch closing;
     Latch release;
     graph->scope().launch(core::Dispatchers::io(), [&] {

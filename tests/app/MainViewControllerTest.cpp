@@ -1,5 +1,7 @@
 #include "app/MainViewController.h"
 
+#include "AppTestEnvironment.h"
+
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
@@ -17,26 +19,16 @@
 namespace app {
 namespace {
 
-std::shared_ptr<ImageLoader> emptyLoader()
-{
-    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
-}
-
 TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
 {
-    ImageLoaders loaders(&emptyLoader);
-    int appFactoryLoaders = 0;
+    testing::AppTestEnvironment surroundings;
+    ImageLoaders& loaders = surroundings.loaders;
     int applicationsBuilt = 0;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     MainViewController controller(engine, [&] {
         ++applicationsBuilt;
-        return std::make_unique<DjmaxApplication>(
-            DjmaxApplication::Environment { core::systemClock(), [](std::exception_ptr) {}, loaders,
-                [&] {
-                    ++appFactoryLoaders;
-                    return emptyLoader();
-                } });
+        return std::make_unique<DjmaxApplication>(surroundings.environment());
     });
     EXPECT_EQ(controller.application(), nullptr);
 
@@ -50,7 +42,7 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
     ASSERT_NE(application, nullptr);
     EXPECT_TRUE(application->started());
     (void)loaders.get();
-    EXPECT_EQ(appFactoryLoaders, 1) << "start installed the application's image loader";
+    EXPECT_EQ(surroundings.imageFactoryCalls, 1) << "start installed the application's image loader";
 
     for (const auto* view : { first.get(), second.get() }) {
         EXPECT_EQ(view->status(), QQuickView::Ready)
