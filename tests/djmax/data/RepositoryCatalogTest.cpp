@@ -9,15 +9,13 @@
 #include "core/AppDirectories.h"
 #include "core/AtomicDataFile.h"
 #include "core/json/Codec.h"
+#include "support/SharedData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace djmax::test {
@@ -58,23 +56,6 @@ void saveCatalog(const CatalogEnvelope& envelope)
 CatalogEnvelope savedCatalog()
 {
     return core::json::decode(core::textOf(catalogFile().read()), decodeCatalogEnvelope);
-}
-
-/// The archive service's song list as its older endpoint served it, from the shared real data; none
-/// when that is not on this machine.
-std::optional<std::string> realSongReply()
-{
-    const char* root = std::getenv("SCORVANE_SHARED_DATA");
-    if (root == nullptr) {
-        return std::nullopt;
-    }
-    std::ifstream file(std::filesystem::path(root) / "varchive-songs-raw-2025-04.json", std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 class RepositoryCatalogTest : public ::testing::Test {
@@ -172,7 +153,7 @@ TEST_F(RepositoryCatalogTest, AnInvalidCatalogReplacesNothing)
 
 TEST_F(RepositoryCatalogTest, ASongListInTheOlderFormIsRefusedWhole)
 {
-    const std::optional<std::string> reply = realSongReply();
+    const std::optional<std::string> reply = testing_support::sharedDataFile("varchive-songs-raw-2025-04.json");
     if (!reply) {
         GTEST_SKIP() << "no shared data";
     }

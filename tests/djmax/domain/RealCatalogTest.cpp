@@ -3,38 +3,19 @@
 #include "core/text/CharClass.h"
 #include "djmax/domain/CatalogJson.h"
 #include "djmax/domain/SearchKey.h"
+#include "support/SharedData.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 namespace djmax {
 namespace {
 
-/// The archive service's song database as a real project saved it (its older v1 form), or
-/// nothing when the shared data is not on this machine.
-std::optional<std::string> realSongList()
-{
-    const char* root = std::getenv("SCORVANE_SHARED_DATA");
-    if (root == nullptr) {
-        return std::nullopt;
-    }
-    std::ifstream file(std::filesystem::path(root) / "varchive-songs.json", std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 TEST(RealCatalog, TheOlderSongListIsRefusedForItsMissingGroup)
 {
-    const std::optional<std::string> text = realSongList();
+    const std::optional<std::string> text = testing_support::sharedDataFile("varchive-songs.json");
     if (!text) {
         GTEST_SKIP() << "no shared data";
     }
@@ -49,7 +30,7 @@ TEST(RealCatalog, TheOlderSongListIsRefusedForItsMissingGroup)
 
 TEST(RealCatalog, SearchKeysOfRealTitlesHoldOnlyLettersAndDigitsAndAreStable)
 {
-    const std::optional<std::string> text = realSongList();
+    const std::optional<std::string> text = testing_support::sharedDataFile("varchive-songs.json");
     if (!text) {
         GTEST_SKIP() << "no shared data";
     }
