@@ -11,19 +11,19 @@
 
 namespace core {
 
+// The installed clang-format breaks concept definitions apart.
+// clang-format off
 /// A value whose `toString()` gives its text form.
 template <typename T>
-concept HasTextForm = requires(const T& value)
-{
-    {
-        value.toString()
-        } -> std::convertible_to<std::string>;
+concept HasTextForm = requires(const T& value) {
+    { value.toString() } -> std::convertible_to<std::string>;
 };
 
 /// The character types, which `FormatArg` refuses rather than read as numbers.
 template <typename T>
-concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t> || std::same_as<T,
-    char16_t> || std::same_as<T, char32_t>;
+concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t>
+    || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
+// clang-format on
 
 /// One argument of `format`: an integer or floating value that remembers its own width,
 /// a text, a Boolean, null, or any value with a `toString()` text form. Numbers and
