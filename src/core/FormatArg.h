@@ -11,8 +11,9 @@
 
 namespace core {
 
-// The installed clang-format breaks concept definitions apart.
+// The installed clang-format breaks concepts and requires-clauses apart.
 // clang-format off
+
 /// A value whose `toString()` gives its text form.
 template <typename T>
 concept HasTextForm = requires(const T& value) {
@@ -23,7 +24,6 @@ concept HasTextForm = requires(const T& value) {
 template <typename T>
 concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> || std::same_as<T, char8_t>
     || std::same_as<T, char16_t> || std::same_as<T, char32_t>;
-// clang-format on
 
 /// One argument of `format`: an integer or floating value that remembers its own width,
 /// a text, a Boolean, null, or any value with a `toString()` text form. Numbers and
@@ -35,14 +35,11 @@ public:
     /// What the argument holds; the conversions accept kinds as the formatter's table says.
     enum class Kind { Null, Int8, Int16, Int32, Int64, Float, Double, Boolean, Text };
 
-    FormatArg(std::nullptr_t) noexcept
-        : value_(std::monostate {})
-    {
-    }
+    FormatArg(std::nullptr_t) noexcept : value_(std::monostate{}) {}
 
     template <std::signed_integral T>
-    requires(!CharacterType<T>) FormatArg(T value)
-    noexcept
+        requires(!CharacterType<T>)
+    FormatArg(T value) noexcept
     {
         if constexpr (sizeof(T) == 1) {
             value_ = static_cast<std::int8_t>(value);
@@ -58,7 +55,8 @@ public:
     /// Unsigned values take the next wider signed kind, so their value is kept; a 64-bit
     /// value above the signed maximum fails (InvalidArgument).
     template <std::unsigned_integral T>
-    requires(!CharacterType<T> && !std::same_as<T, bool>) FormatArg(T value)
+        requires(!CharacterType<T> && !std::same_as<T, bool>)
+    FormatArg(T value)
     {
         if constexpr (sizeof(T) == 1) {
             value_ = static_cast<std::int16_t>(value);
@@ -72,16 +70,14 @@ public:
     }
 
     template <typename T>
-    requires std::same_as<T, bool> FormatArg(T value)
-    noexcept
-        : value_(static_cast<bool>(value))
+        requires std::same_as<T, bool>
+    FormatArg(T value) noexcept : value_(static_cast<bool>(value))
     {
     }
 
     template <typename T>
-    requires std::same_as<T, float> || std::same_as<T, double> FormatArg(T value)
-    noexcept
-        : value_(value)
+        requires std::same_as<T, float> || std::same_as<T, double>
+    FormatArg(T value) noexcept : value_(value)
     {
     }
 
@@ -89,34 +85,23 @@ public:
     FormatArg(const char* text) noexcept
     {
         if (text == nullptr) {
-            value_ = std::monostate {};
+            value_ = std::monostate{};
         } else {
             value_ = std::string_view(text);
         }
     }
-    FormatArg(std::string_view text) noexcept
-        : value_(text)
-    {
-    }
-    FormatArg(const std::string& text) noexcept
-        : value_(std::string_view(text))
-    {
-    }
-    FormatArg(std::string&& text) noexcept
-        : value_(std::move(text))
-    {
-    }
+    FormatArg(std::string_view text) noexcept : value_(text) {}
+    FormatArg(const std::string& text) noexcept : value_(std::string_view(text)) {}
+    FormatArg(std::string&& text) noexcept : value_(std::move(text)) {}
 
     template <HasTextForm T>
-    FormatArg(const T& value)
-        : value_(std::string(value.toString()))
+    FormatArg(const T& value) : value_(std::string(value.toString()))
     {
     }
 
     /// An absent optional is the null argument.
     template <typename T>
-    FormatArg(const std::optional<T>& value)
-        : FormatArg(value ? FormatArg(*value) : FormatArg(nullptr))
+    FormatArg(const std::optional<T>& value) : FormatArg(value ? FormatArg(*value) : FormatArg(nullptr))
     {
     }
 
@@ -152,5 +137,7 @@ private:
         std::string_view, std::string>
         value_;
 };
+
+// clang-format on
 
 } // namespace core
