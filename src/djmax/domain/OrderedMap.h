@@ -3,29 +3,21 @@
 #include "djmax/domain/DoubleBits.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace djmax {
 
-/// Hash and equality for text keys that also accept a string_view, so lookups do not allocate.
-struct TextKeyHash {
-    using is_transparent = void;
-    [[nodiscard]] std::size_t operator()(std::string_view text) const noexcept
-    {
-        return std::hash<std::string_view>{}(text);
-    }
-};
-
 /// A map that keeps its keys in insertion order (documents keep their member order) and
 /// compares by content, whatever the order. Small maps are searched linearly; larger ones
-/// get a hash index.
+/// get an open-addressing index of entry positions (one allocation, no copies of the keys),
+/// which keeps decoding thousands of chart keys cheap.
 template <class Key, class Value> class OrderedMap {
 public:
     using Entry = std::pair<Key, Value>;
@@ -47,20 +39,26 @@ public:
             return;
         }
         entries_.emplace_back(std::move(key), std::move(value));
-        if (!index_.empty()) {
-            index_.emplace(entries_.back().first, entries_.size() - 1);
+        if (!slots_.empty() && entries_.size() * 2 <= slots_.size()) {
+            place(entries_.size() - 1);
         } else if (entries_.size() > kLinearLimit) {
-            for (std::size_t i = 0; i < entries_.size(); ++i) {
-                index_.emplace(entries_[i].first, i);
-            }
+            rebuildIndex();
         }
     }
 
     template <class K> [[nodiscard]] const Value* find(const K& key) const
     {
-        if (!index_.empty()) {
-            const auto found = index_.find(key);
-            return found == index_.end() ? nullptr : &entries_[found->second].second;
+        if (!slots_.empty()) {
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+                const std::uint32_t position = slots_[slot];
+                if (position == 0) {
+                    return nullptr;
+                }
+                if (entries_[position - 1].first == key) {
+                    return &entries_[position - 1].second;
+                }
+            }
         }
         for (const Entry& entry : entries_) {
             if (entry.first == key) {
@@ -95,14 +93,45 @@ public:
 private:
     static constexpr std::size_t kLinearLimit = 16;
 
-    using Index = std::conditional_t<std::is_same_v<Key, std::string>,
-        std::unordered_map<std::string, std::size_t, TextKeyHash, std::equal_to<>>,
-        std::unordered_map<Key, std::size_t>>;
+    template <class K> [[nodiscard]] static std::size_t hashOf(const K& key)
+    {
+        std::size_t hash;
+        if constexpr (std::is_same_v<Key, std::string>) {
+            hash = std::hash<std::string_view> {}(std::string_view(key));
+        } else {
+            hash = std::hash<Key> {}(key);
+        }
+        // Integer hashes are the identity; spread them before masking.
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 16);
+    }
+
+    void place(std::size_t position)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t slot = hashOf(entries_[position].first) & mask;
+        while (slots_[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[slot] = static_cast<std::uint32_t>(position + 1);
+    }
+
+    void rebuildIndex()
+    {
+        std::size_t capacity = 64;
+        while (capacity < entries_.size() * 4) {
+            capacity *= 2;
+        }
+        slots_.assign(capacity, 0);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            place(i);
+        }
+    }
 
     Value* findMutable(const Key& key) { return const_cast<Value*>(std::as_const(*this).find(key)); }
 
     std::vector<Entry> entries_;
-    Index index_;
+    /// Entry position + 1 per slot, 0 for an empty slot; a power-of-two size at most half full.
+    std::vector<std::uint32_t> slots_;
 };
 
 } // namespace djmax
