@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -38,12 +36,7 @@ public:
     [[nodiscard]] std::int64_t limitMillis() const { return limitMillis_; }
 
 private:
-    static std::string describe(std::int64_t limitMillis)
-    {
-        std::array<char, 24> digits{};
-        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), limitMillis).ptr;
-        return "Timed out waiting for " + std::string(digits.data(), end) + " ms";
-    }
+    static std::string describe(std::int64_t limitMillis);
 
     std::int64_t limitMillis_;
 };
