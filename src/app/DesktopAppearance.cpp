@@ -64,6 +64,9 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection& connection, const QS
     if (!connection_.isConnected()) {
         return;
     }
+    // The signal's slot is found by its parameter types' names, so the variant type must be known
+    // by name before the first connect of the process.
+    qRegisterMetaType<QDBusVariant>();
     connection_.connect(service_, kPath, kInterface, QStringLiteral("SettingChanged"), this,
         SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     read(kAppearance, kColorScheme);

@@ -1,7 +1,10 @@
 #include "app/DjmaxApplication.h"
 
+#include "app/AuthorAvatarAddress.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
+#include "core/AuthorAvatarStore.h"
+#include "core/DesktopAppUpdates.h"
 #include "core/SecureRandom.h"
 #include "core/async/CurrentJob.h"
 #include "djmax/data/ArchiveApi.h"
@@ -14,11 +17,21 @@ namespace app {
 DjmaxApplication::DjmaxApplication(Environment environment)
     : environment_(std::move(environment))
     , scope_(environment_.onFailure, environment_.clock)
+    , updates_(core::DesktopAppUpdates::fromBuild(scope_))
 {
 }
 
 // The process never ends the application scope; a test that drops the application ends it here.
 DjmaxApplication::~DjmaxApplication() = default;
+
+core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
+{
+    std::call_once(authorAvatarOnce_, [this] {
+        authorAvatar_ = core::AuthorAvatarStore::inAppData(
+            std::string(AUTHOR_AVATAR_URL), core::avatarHttpClient(), environment_.clock, "author-avatar");
+    });
+    return *authorAvatar_;
+}
 
 void DjmaxApplication::start()
 {

@@ -11,7 +11,9 @@
 #include <string>
 
 namespace core {
+class AuthorAvatarStore;
 class Clock;
+class DesktopAppUpdates;
 class KeychainStore;
 } // namespace core
 
@@ -46,7 +48,8 @@ public:
         std::function<djmax::ArchiveApi()> archiveApi;
     };
 
-    /// Builds the members in their order: the start-up gate, then the application scope.
+    /// Builds the members in their order: the start-up gate, the application scope, the author
+    /// avatar (its store only on first use), the update checker in the application scope.
     explicit DjmaxApplication(Environment environment);
     ~DjmaxApplication();
     DjmaxApplication(const DjmaxApplication&) = delete;
@@ -73,6 +76,10 @@ public:
     [[nodiscard]] HomeStartupGate& homeStartup() { return homeStartup_; }
     /// Never cancelled; its tasks run on Main in its immediate form.
     [[nodiscard]] core::Scope& scope() { return scope_; }
+    /// The author's avatar, cached in "author-avatar" of the application-support directory; made
+    /// with its HTTP client on first use, from any thread, once.
+    [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
+    [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
 
 private:
     void closeGamesLocked();
@@ -80,6 +87,9 @@ private:
     Environment environment_;
     HomeStartupGate homeStartup_;
     core::Scope scope_;
+    std::once_flag authorAvatarOnce_;
+    std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
+    std::unique_ptr<core::DesktopAppUpdates> updates_;
     core::FairMutex graphLock_;
     // Written under graphLock_, read on Main: the pointer itself needs its own guard.
     mutable std::mutex currentMutex_;

@@ -5,6 +5,8 @@
 #include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
+#include "core/AuthorAvatarStore.h"
+#include "core/DesktopAppUpdates.h"
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
@@ -124,6 +126,33 @@ TEST(ApplicationStart, FailsWhenAnImageWasLoadedBeforeAndStaysStarted)
     EXPECT_NO_THROW(fixture.application.start());
     EXPECT_EQ(fixture.loaders.get(), early);
     EXPECT_EQ(fixture.factoryCalls(), 0);
+}
+
+TEST(ApplicationMembers, TheAuthorAvatarStoreIsMadeOnceWhicheverThreadAsksFirst)
+{
+    Fixture fixture;
+    std::vector<core::AuthorAvatarStore*> seen(4, nullptr);
+    std::vector<std::thread> readers;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        readers.emplace_back([&, i] { seen[i] = &fixture.application.authorAvatar(); });
+    }
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    for (core::AuthorAvatarStore* store : seen) {
+        EXPECT_EQ(store, &fixture.application.authorAvatar());
+    }
+    EXPECT_FALSE(fixture.application.authorAvatar().image().value().has_value())
+        << "nothing loaded before a page opens";
+}
+
+TEST(ApplicationMembers, TheUpdateCheckerStartsIdleOnTheSavedSource)
+{
+    Fixture fixture;
+    const core::UpdateState state = fixture.application.updates().state().value();
+    EXPECT_EQ(state.phase, core::UpdatePhase::IDLE);
+    EXPECT_EQ(state.preferredSource, "ZOZ");
+    EXPECT_EQ(fixture.application.updates().identity(), core::ApplicationIdentity::fromContext());
 }
 
 TEST(HomeStartup, TheGateOpensOnce)
