@@ -6,12 +6,11 @@
 #include "core/HttpTimeout.h"
 #include "core/HttpTransportFailure.h"
 #include "core/ResponseSink.h"
+#include "core/TrustStore.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 
 #include <curl/curl.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <algorithm>
 #include <chrono>
@@ -138,12 +137,9 @@ private:
         if (config_.connectTimeoutMillis) {
             curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, clampedMillis(*config_.connectTimeoutMillis));
         }
-        if (config_.extraCaFile) {
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlExchange::onSslContext);
-            curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
-        }
         configureMethod();
         configureHeaders();
+        configureTrust();
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &CurlExchange::onHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlExchange::onBody);
@@ -204,6 +200,21 @@ private:
         }
         append("Expect:");
         curl_easy_setopt(easy_.get(), CURLOPT_HTTPHEADER, headers_.get());
+    }
+
+    // The anchors come parsed from the process's shared store; libcurl is given no file of its own to
+    // parse again for every connection. Without the callback nothing would be trusted at all.
+    void configureTrust()
+    {
+        CURL* easy = easy_.get();
+        trust_ = &TrustStore::of(config_.extraCaFile);
+        curl_easy_setopt(easy, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        const CURLcode installed = curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &CurlExchange::onSslContext);
+        if (installed != CURLE_OK) {
+            throw HttpTransportFailure(installed, curl_easy_strerror(installed));
+        }
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
     }
 
     CURLcode drive(CURLM* multi)
@@ -345,13 +356,10 @@ private:
         return 0;
     }
 
-    // Adds the configured anchors to the system's, which libcurl has already loaded.
     static CURLcode onSslContext(CURL*, void* context, void* self)
     {
         const auto& exchange = *static_cast<CurlExchange*>(self);
-        X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-        return X509_STORE_load_file(store, exchange.config_.extraCaFile->c_str()) == 1 ? CURLE_OK
-                                                                                       : CURLE_SSL_CACERT_BADFILE;
+        return exchange.trust_->verifyPeersOf(static_cast<SSL_CTX*>(context)) ? CURLE_OK : CURLE_SSL_CACERT_BADFILE;
     }
 
     const HttpClientConfig& config_;
@@ -360,6 +368,7 @@ private:
     const std::stop_token stop_;
     std::unique_ptr<CURL, EasyRelease> easy_;
     std::unique_ptr<curl_slist, ListRelease> headers_;
+    const TrustStore* trust_ = nullptr;
     std::optional<std::chrono::milliseconds> socketTimeout_;
     SteadyClock::time_point lastActivity_;
     curl_off_t uploaded_ = 0;

@@ -18,7 +18,8 @@ struct HttpClientConfig {
     std::optional<std::int64_t> socketTimeoutMillis;
     /// Off: a 3xx comes back as the reply. On: followed, over https only, up to 16 hops.
     bool followRedirects = true;
-    /// A PEM file of further trust anchors beside the system's, for tests with their own CA.
+    /// A PEM file of further trust anchors beside the system's, for tests with their own CA. Read
+    /// once per process and path: later changes to the file are not seen.
     std::optional<std::string> extraCaFile;
 
     /// Sets the three time-outs.
