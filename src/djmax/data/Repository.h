@@ -21,6 +21,7 @@
 #include "core/async/Job.h"
 #include "core/async/StateFlow.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -206,7 +207,8 @@ private:
     games::GameRequestGate requestGate_;
     core::FairMutex playerLock_;
     core::FairMutex backupLock_;
-    bool started_ = false;
+    // start may race itself from several threads; exactly one of them launches the load.
+    std::atomic<bool> started_ { false };
 };
 
 } // namespace djmax

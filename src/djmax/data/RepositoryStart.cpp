@@ -78,10 +78,9 @@ std::vector<Snapshot> demoSnapshotList(const Catalog& catalog, std::int64_t nowM
 
 void Repository::start()
 {
-    if (started_) {
+    if (started_.exchange(true)) {
         return;
     }
-    started_ = true;
     scope_.launch(core::Dispatchers::io(), [this] { load(); });
 }
 
