@@ -57,6 +57,8 @@ OrderedMap<std::string, Supplement> Repository::supplements() const
 
 void Repository::close()
 {
+    // A request still on its way must find its ticket stale rather than write to a closed database.
+    requestGate_.advance();
     database_->close();
 }
 

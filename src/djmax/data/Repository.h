@@ -100,7 +100,7 @@ public:
     /// keeps preferences and favourites in step, refreshes the catalog and runs an automatic record
     /// refresh. A part that cannot be read is published empty, with an `error` text; files are kept.
     void start();
-    /// Closes the database.
+    /// Makes every running request stale, so none of them publishes any more, then closes the database.
     void close();
 
     /// Sets the queried player: `method` "nickname" or "token" with `value` (trimmed), or any other

@@ -270,6 +270,27 @@ TEST_F(RepositoryRefreshTest, ARefreshOfAReplacedPlayerWritesNothingItsErrorIncl
     EXPECT_THAT(harness_.takeMessages(), IsEmpty());
 }
 
+TEST_F(RepositoryRefreshTest, ARefreshAnsweredAfterCloseWritesAndPublishesNothing)
+{
+    harness_.configureKite();
+    harness_.serveKite();
+    repository_.start();
+    harness_.awaitConfirmations(1);
+
+    HeldRoute held(jsonReply(200, FakeArchive::json(archiveSnapshot(4, { chart(7, "MX", 100.0) }).scores)));
+    harness_.archive.server().on("GET", FakeArchive::playerPath(kArchiveNickname, "button", 4), held.handler());
+    const std::size_t before = harness_.archive.server().requests().size();
+    const auto late = repository_.startRefresh(true, { 4 }, repository_.data().value().preferences, std::nullopt);
+    ASSERT_TRUE(harness_.archive.server().waitForRequests(before + 1, std::chrono::seconds(10)));
+    const AppData open = repository_.data().value();
+
+    repository_.close();
+    held.release();
+    EXPECT_THROW((void)late.await(), core::Cancelled);
+    EXPECT_EQ(repository_.data().value(), open);
+    EXPECT_THAT(harness_.takeMessages(), IsEmpty());
+}
+
 TEST_F(RepositoryRefreshTest, ConfiguringAnotherPlayerCancelsTheRunningRefresh)
 {
     harness_.configureKite();
