@@ -36,11 +36,11 @@ void AnimatedColor::snapTo(Color color)
     target_ = color;
 }
 
-void AnimatedColor::animateTo(Color target, const AnimationSpec& spec, double nowMs)
+void AnimatedColor::animateTo(Color target, const AnimationSpec& animation, double nowMs)
 {
     const auto values = channelsOf(target);
     for (std::size_t i = 0; i < channels_.size(); ++i) {
-        channels_[i].animateTo(values[i], spec, nowMs);
+        channels_[i].animateTo(values[i], animation, nowMs);
     }
     target_ = target;
 }

@@ -17,14 +17,14 @@ void AnimatedFloat::snapTo(double value)
     velocity_ = 0;
 }
 
-void AnimatedFloat::animateTo(double target, const AnimationSpec& spec, double nowMs)
+void AnimatedFloat::animateTo(double target, const AnimationSpec& animation, double nowMs)
 {
-    if (std::holds_alternative<SnapSpec>(spec)) {
+    if (std::holds_alternative<SnapSpec>(animation)) {
         snapTo(target);
         return;
     }
     update(nowMs);
-    running_.emplace(spec, value_, target, velocity_, defaultThreshold_);
+    running_.emplace(animation, value_, target, velocity_, defaultThreshold_);
     startMs_ = nowMs;
     target_ = target;
     update(nowMs);

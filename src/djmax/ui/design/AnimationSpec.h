@@ -53,13 +53,13 @@ struct KeyframesSpec {
 
 using AnimationSpec = std::variant<SnapSpec, TweenSpec, SpringSpec, KeyframesSpec>;
 
-/// `spec`, or a snap when motion is reduced.
-[[nodiscard]] inline AnimationSpec unlessReduced(bool reduced, AnimationSpec spec)
+/// `animation`, or a snap when motion is reduced.
+[[nodiscard]] inline AnimationSpec unlessReduced(bool reduced, AnimationSpec animation)
 {
     if (reduced) {
         return SnapSpec{};
     }
-    return spec;
+    return animation;
 }
 
 } // namespace djmax::ui

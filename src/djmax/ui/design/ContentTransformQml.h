@@ -10,7 +10,7 @@
 
 namespace djmax::ui {
 
-/// A ContentTransform as QML reads it; a part that does not move is a snap spec.
+/// A ContentTransform as QML reads it; a part that does not move is a snap.
 class ContentTransformQml {
     Q_GADGET
     QML_VALUE_TYPE(contentTransform)
@@ -34,23 +34,23 @@ public:
     {
     }
 
-    [[nodiscard]] MotionSpec enterFade() const { return specOf(transform_.enter.fade); }
+    [[nodiscard]] MotionSpec enterFade() const { return motionOf(transform_.enter.fade); }
     [[nodiscard]] qreal enterScaleFrom() const { return transform_.enter.scaleFrom; }
-    [[nodiscard]] MotionSpec enterScale() const { return specOf(transform_.enter.scale); }
+    [[nodiscard]] MotionSpec enterScale() const { return motionOf(transform_.enter.scale); }
     [[nodiscard]] qreal enterSlideFrom() const { return transform_.enter.slideFrom; }
-    [[nodiscard]] MotionSpec enterSlide() const { return specOf(transform_.enter.slide); }
-    [[nodiscard]] MotionSpec exitFade() const { return specOf(transform_.exit.fade); }
+    [[nodiscard]] MotionSpec enterSlide() const { return motionOf(transform_.enter.slide); }
+    [[nodiscard]] MotionSpec exitFade() const { return motionOf(transform_.exit.fade); }
     [[nodiscard]] qreal exitScaleTo() const { return transform_.exit.scaleTo; }
-    [[nodiscard]] MotionSpec exitScale() const { return specOf(transform_.exit.scale); }
+    [[nodiscard]] MotionSpec exitScale() const { return motionOf(transform_.exit.scale); }
     [[nodiscard]] qreal exitSlideTo() const { return transform_.exit.slideTo; }
-    [[nodiscard]] MotionSpec exitSlide() const { return specOf(transform_.exit.slide); }
+    [[nodiscard]] MotionSpec exitSlide() const { return motionOf(transform_.exit.slide); }
     [[nodiscard]] qreal zIndex() const { return transform_.zIndex; }
     [[nodiscard]] bool sizeTransform() const { return transform_.sizeTransform; }
 
     friend bool operator==(const ContentTransformQml&, const ContentTransformQml&) = default;
 
 private:
-    [[nodiscard]] static MotionSpec specOf(const std::optional<TweenSpec>& tween)
+    [[nodiscard]] static MotionSpec motionOf(const std::optional<TweenSpec>& tween)
     {
         return tween ? MotionSpec(*tween) : MotionSpec();
     }

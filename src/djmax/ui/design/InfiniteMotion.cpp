@@ -27,18 +27,18 @@ void InfiniteMotion::setTo(qreal to)
     }
 }
 
-void InfiniteMotion::setSpec(const MotionSpec& spec)
+void InfiniteMotion::setAnimation(const MotionSpec& animation)
 {
-    const auto* tween = std::get_if<TweenSpec>(&spec.spec());
-    const auto* keyframes = std::get_if<KeyframesSpec>(&spec.spec());
+    const auto* tween = std::get_if<TweenSpec>(&animation.animation());
+    const auto* keyframes = std::get_if<KeyframesSpec>(&animation.animation());
     const bool timed = (tween != nullptr && tween->durationMs + tween->delayMs > 0)
         || (keyframes != nullptr && keyframes->durationMs + keyframes->delayMs > 0);
     if (!timed) {
         qmlWarning(this) << "InfiniteMotion needs a tween or keyframes of some length";
         return;
     }
-    if (spec != spec_) {
-        spec_ = spec;
+    if (animation != animation_) {
+        animation_ = animation;
         restart();
     }
 }
@@ -89,7 +89,7 @@ void InfiniteMotion::restart()
     if (building_ || !running_ || reduced_) {
         return;
     }
-    repeatable_.emplace(from_, to_, spec_.spec(),
+    repeatable_.emplace(from_, to_, animation_.animation(),
         repeat_ == Reverse ? RepeatMode::Reverse : RepeatMode::Restart);
     setValue(repeatable_->valueAt(driver_.ensureRunning()));
 }

@@ -12,7 +12,7 @@
 
 namespace djmax::ui {
 
-/// A number that runs from `from` to `to` with a timed `spec` forever, restarting or
+/// A number that runs from `from` to `to` with a timed `animation` forever, restarting or
 /// reversing each time. It rests at `from` while stopped or under `reduced`; any change of
 /// its inputs starts it over.
 class InfiniteMotion : public QObject, public QQmlParserStatus {
@@ -21,7 +21,7 @@ class InfiniteMotion : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY inputsChanged FINAL)
     Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec spec READ spec WRITE setSpec NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec animation READ animation WRITE setAnimation NOTIFY inputsChanged FINAL)
     Q_PROPERTY(djmax::ui::InfiniteMotion::Repeat repeat READ repeat WRITE setRepeat NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY inputsChanged FINAL)
@@ -37,9 +37,9 @@ public:
     void setFrom(qreal from);
     [[nodiscard]] qreal to() const { return to_; }
     void setTo(qreal to);
-    [[nodiscard]] MotionSpec spec() const { return spec_; }
+    [[nodiscard]] MotionSpec animation() const { return animation_; }
     /// Tweens and keyframes only; anything else is refused with a warning.
-    void setSpec(const MotionSpec& spec);
+    void setAnimation(const MotionSpec& animation);
     [[nodiscard]] Repeat repeat() const { return repeat_; }
     void setRepeat(Repeat repeat);
     [[nodiscard]] bool running() const { return running_; }
@@ -62,7 +62,7 @@ private:
 
     qreal from_ = 0;
     qreal to_ = 1;
-    MotionSpec spec_{TweenSpec{}};
+    MotionSpec animation_{TweenSpec{}};
     Repeat repeat_ = Restart;
     bool running_ = true;
     bool reduced_ = false;

@@ -8,10 +8,10 @@ namespace djmax::ui {
 
 namespace {
 
-AnimationSpec timed(AnimationSpec spec)
+AnimationSpec timed(AnimationSpec iteration)
 {
-    core::require(std::holds_alternative<TweenSpec>(spec) || std::holds_alternative<KeyframesSpec>(spec));
-    return spec;
+    core::require(std::holds_alternative<TweenSpec>(iteration) || std::holds_alternative<KeyframesSpec>(iteration));
+    return iteration;
 }
 
 } // namespace

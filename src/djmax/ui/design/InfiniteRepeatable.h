@@ -10,7 +10,7 @@ enum class RepeatMode { Restart, Reverse };
 /// iteration starts again from `from` (Restart) or runs back the way it came (Reverse).
 class InfiniteRepeatable {
 public:
-    /// `iteration` is a tween or keyframes spec of positive length.
+    /// `iteration` is a tween or keyframes of positive length.
     InfiniteRepeatable(double from, double to, AnimationSpec iteration, RepeatMode mode);
 
     [[nodiscard]] double valueAt(double playTimeMs) const;

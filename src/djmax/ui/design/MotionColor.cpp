@@ -25,17 +25,17 @@ void MotionColor::setTarget(const QColor& target)
     if (building_) {
         snapTo(target);
     } else if (fromQColor(target) != animated_.target()) {
-        animateTo(target, spec_);
+        animateTo(target, animation_);
     }
 }
 
-void MotionColor::setSpec(const MotionSpec& spec)
+void MotionColor::setAnimation(const MotionSpec& animation)
 {
-    if (spec == spec_) {
+    if (animation == animation_) {
         return;
     }
-    spec_ = spec;
-    Q_EMIT specChanged();
+    animation_ = animation;
+    Q_EMIT animationChanged();
 }
 
 void MotionColor::setReduced(bool reduced)
@@ -60,16 +60,16 @@ void MotionColor::snapTo(const QColor& color)
     publish(oldValue, oldTarget, wasRunning);
 }
 
-void MotionColor::animateTo(const QColor& target, const MotionSpec& spec)
+void MotionColor::animateTo(const QColor& target, const MotionSpec& animation)
 {
-    if (reduced_ || spec.isSnap()) {
+    if (reduced_ || animation.isSnap()) {
         snapTo(target);
         return;
     }
     const Color oldValue = animated_.value();
     const Color oldTarget = animated_.target();
     const bool wasRunning = animated_.isRunning();
-    animated_.animateTo(fromQColor(target), spec.spec(), driver_.ensureRunning());
+    animated_.animateTo(fromQColor(target), animation.animation(), driver_.ensureRunning());
     if (!animated_.isRunning()) {
         driver_.stop();
     }

@@ -11,7 +11,7 @@
 
 namespace djmax::ui {
 
-/// A colour that animates toward `target` through Oklab with `spec` (a critically damped
+/// A colour that animates toward `target` through Oklab with `animation` (a critically damped
 /// spring unless set), or jumps there under `reduced`. The first target given while QML
 /// builds the object is its starting colour.
 class MotionColor : public QObject, public QQmlParserStatus {
@@ -20,7 +20,7 @@ class MotionColor : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(QColor value READ value NOTIFY valueChanged FINAL)
     Q_PROPERTY(QColor target READ target WRITE setTarget NOTIFY targetChanged FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec spec READ spec WRITE setSpec NOTIFY specChanged FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec animation READ animation WRITE setAnimation NOTIFY animationChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
 
@@ -30,14 +30,14 @@ public:
     [[nodiscard]] QColor value() const;
     [[nodiscard]] QColor target() const;
     void setTarget(const QColor& target);
-    [[nodiscard]] MotionSpec spec() const { return spec_; }
-    void setSpec(const MotionSpec& spec);
+    [[nodiscard]] MotionSpec animation() const { return animation_; }
+    void setAnimation(const MotionSpec& animation);
     [[nodiscard]] bool reduced() const { return reduced_; }
     void setReduced(bool reduced);
     [[nodiscard]] bool running() const { return animated_.isRunning(); }
 
     Q_INVOKABLE void snapTo(const QColor& color);
-    Q_INVOKABLE void animateTo(const QColor& target, const djmax::ui::MotionSpec& spec);
+    Q_INVOKABLE void animateTo(const QColor& target, const djmax::ui::MotionSpec& animation);
 
     void classBegin() override;
     void componentComplete() override;
@@ -45,7 +45,7 @@ public:
 Q_SIGNALS:
     void valueChanged();
     void targetChanged();
-    void specChanged();
+    void animationChanged();
     void reducedChanged();
     void runningChanged();
 
@@ -54,7 +54,7 @@ private:
     void publish(Color oldValue, Color oldTarget, bool wasRunning);
 
     AnimatedColor animated_{kTransparent};
-    MotionSpec spec_{SpringSpec{}};
+    MotionSpec animation_{SpringSpec{}};
     bool reduced_ = false;
     bool building_ = false;
     FrameDriver driver_;

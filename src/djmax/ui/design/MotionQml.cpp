@@ -11,7 +11,7 @@ bool validOrThrow(const QObject* self, bool valid)
 {
     if (!valid) {
         if (QJSEngine* engine = qjsEngine(self)) {
-            engine->throwError(QJSValue::RangeError, QStringLiteral("Invalid motion spec"));
+            engine->throwError(QJSValue::RangeError, QStringLiteral("Invalid motion"));
         }
     }
     return valid;
@@ -77,9 +77,9 @@ MotionSpec MotionQml::snap() const
     return MotionSpec();
 }
 
-MotionSpec MotionQml::unlessReduced(bool reduced, const MotionSpec& spec) const
+MotionSpec MotionQml::unlessReduced(bool reduced, const MotionSpec& animation) const
 {
-    return reduced ? MotionSpec() : spec;
+    return reduced ? MotionSpec() : animation;
 }
 
 } // namespace djmax::ui

@@ -7,7 +7,7 @@
 
 namespace djmax::ui {
 
-/// Makes animation specs in QML, as the singleton `Motion`.
+/// Makes animations in QML, as the singleton `Motion`.
 class MotionQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Motion)
@@ -29,7 +29,8 @@ public:
     Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec springWithin(qreal dampingRatio, qreal stiffness,
         qreal visibilityThreshold) const;
     Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec snap() const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec unlessReduced(bool reduced, const djmax::ui::MotionSpec& spec) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec unlessReduced(
+        bool reduced, const djmax::ui::MotionSpec& animation) const;
 
     [[nodiscard]] static Easing easingOf(Curve curve);
 };

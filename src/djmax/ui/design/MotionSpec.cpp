@@ -4,8 +4,8 @@
 
 namespace djmax::ui {
 
-MotionSpec::MotionSpec(AnimationSpec spec)
-    : spec_(std::move(spec))
+MotionSpec::MotionSpec(AnimationSpec animation)
+    : animation_(std::move(animation))
 {
 }
 

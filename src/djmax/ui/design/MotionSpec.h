@@ -7,7 +7,7 @@
 
 namespace djmax::ui {
 
-/// An animation spec as QML passes it around; made by `Motion` and `MotionTokens`.
+/// An animation as QML passes it around; made by `Motion` and `MotionTokens`.
 class MotionSpec {
     Q_GADGET
     QML_VALUE_TYPE(motionSpec)
@@ -16,15 +16,15 @@ class MotionSpec {
 public:
     /// A snap.
     MotionSpec() = default;
-    explicit MotionSpec(AnimationSpec spec);
+    explicit MotionSpec(AnimationSpec animation);
 
-    [[nodiscard]] const AnimationSpec& spec() const { return spec_; }
-    [[nodiscard]] bool isSnap() const { return std::holds_alternative<SnapSpec>(spec_); }
+    [[nodiscard]] const AnimationSpec& animation() const { return animation_; }
+    [[nodiscard]] bool isSnap() const { return std::holds_alternative<SnapSpec>(animation_); }
 
     friend bool operator==(const MotionSpec&, const MotionSpec&) = default;
 
 private:
-    AnimationSpec spec_;
+    AnimationSpec animation_;
 };
 
 } // namespace djmax::ui

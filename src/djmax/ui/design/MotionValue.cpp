@@ -13,17 +13,17 @@ void MotionValue::setTarget(qreal target)
     if (building_) {
         snapTo(target);
     } else if (target != animated_.target()) {
-        animateTo(target, spec_);
+        animateTo(target, animation_);
     }
 }
 
-void MotionValue::setSpec(const MotionSpec& spec)
+void MotionValue::setAnimation(const MotionSpec& animation)
 {
-    if (spec == spec_) {
+    if (animation == animation_) {
         return;
     }
-    spec_ = spec;
-    Q_EMIT specChanged();
+    animation_ = animation;
+    Q_EMIT animationChanged();
 }
 
 void MotionValue::setReduced(bool reduced)
@@ -48,16 +48,16 @@ void MotionValue::snapTo(qreal value)
     publish(oldValue, oldTarget, wasRunning);
 }
 
-void MotionValue::animateTo(qreal target, const MotionSpec& spec)
+void MotionValue::animateTo(qreal target, const MotionSpec& animation)
 {
-    if (reduced_ || spec.isSnap()) {
+    if (reduced_ || animation.isSnap()) {
         snapTo(target);
         return;
     }
     const qreal oldValue = animated_.value();
     const qreal oldTarget = animated_.target();
     const bool wasRunning = animated_.isRunning();
-    animated_.animateTo(target, spec.spec(), driver_.ensureRunning());
+    animated_.animateTo(target, animation.animation(), driver_.ensureRunning());
     if (!animated_.isRunning()) {
         driver_.stop();
     }

@@ -10,7 +10,7 @@
 
 namespace djmax::ui {
 
-/// A number that animates toward `target` with `spec` (a critically damped spring unless
+/// A number that animates toward `target` with `animation` (a critically damped spring unless
 /// set), or jumps there under `reduced`. The first target given while QML builds the object
 /// is its starting value. animateTo() and snapTo() drive it by hand; a new target keeps the
 /// current velocity.
@@ -21,7 +21,7 @@ class MotionValue : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal value READ value NOTIFY valueChanged FINAL)
     Q_PROPERTY(qreal velocity READ velocity NOTIFY valueChanged FINAL)
     Q_PROPERTY(qreal target READ target WRITE setTarget NOTIFY targetChanged FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec spec READ spec WRITE setSpec NOTIFY specChanged FINAL)
+    Q_PROPERTY(djmax::ui::MotionSpec animation READ animation WRITE setAnimation NOTIFY animationChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
 
@@ -32,14 +32,14 @@ public:
     [[nodiscard]] qreal velocity() const { return animated_.velocity(); }
     [[nodiscard]] qreal target() const { return animated_.target(); }
     void setTarget(qreal target);
-    [[nodiscard]] MotionSpec spec() const { return spec_; }
-    void setSpec(const MotionSpec& spec);
+    [[nodiscard]] MotionSpec animation() const { return animation_; }
+    void setAnimation(const MotionSpec& animation);
     [[nodiscard]] bool reduced() const { return reduced_; }
     void setReduced(bool reduced);
     [[nodiscard]] bool running() const { return animated_.isRunning(); }
 
     Q_INVOKABLE void snapTo(qreal value);
-    Q_INVOKABLE void animateTo(qreal target, const djmax::ui::MotionSpec& spec);
+    Q_INVOKABLE void animateTo(qreal target, const djmax::ui::MotionSpec& animation);
 
     void classBegin() override;
     void componentComplete() override;
@@ -47,7 +47,7 @@ public:
 Q_SIGNALS:
     void valueChanged();
     void targetChanged();
-    void specChanged();
+    void animationChanged();
     void reducedChanged();
     void runningChanged();
 
@@ -56,7 +56,7 @@ private:
     void publish(qreal oldValue, qreal oldTarget, bool wasRunning);
 
     AnimatedFloat animated_{0.0};
-    MotionSpec spec_{SpringSpec{}};
+    MotionSpec animation_{SpringSpec{}};
     bool reduced_ = false;
     bool building_ = false;
     FrameDriver driver_;

@@ -43,14 +43,14 @@ void SeekableTransition::seekTo(qreal fraction, const QString& target)
     publish(before);
 }
 
-void SeekableTransition::animateTo(const QString& state, const MotionSpec& spec)
+void SeekableTransition::animateTo(const QString& state, const MotionSpec& animation)
 {
     const Snapshot before = snapshot();
-    if (reduced_ || spec.isSnap()) {
+    if (reduced_ || animation.isSnap()) {
         driver_.stop();
         state_.animateTo(state.toStdString(), SnapSpec{}, 0);
     } else {
-        state_.animateTo(state.toStdString(), spec.spec(), driver_.ensureRunning());
+        state_.animateTo(state.toStdString(), animation.animation(), driver_.ensureRunning());
         if (!state_.isRunning()) {
             driver_.stop();
         }

@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void snapTo(const QString& state);
     Q_INVOKABLE void seekTo(qreal fraction, const QString& target);
     /// Under `reduced` it lands at once.
-    Q_INVOKABLE void animateTo(const QString& state, const djmax::ui::MotionSpec& spec);
+    Q_INVOKABLE void animateTo(const QString& state, const djmax::ui::MotionSpec& animation);
 
 Q_SIGNALS:
     void statesChanged();

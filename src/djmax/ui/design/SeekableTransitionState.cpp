@@ -25,13 +25,13 @@ void SeekableTransitionState::seekTo(double fraction, const std::string& target)
     fraction_.snapTo(std::clamp(fraction, 0.0, 1.0));
 }
 
-void SeekableTransitionState::animateTo(const std::string& state, const AnimationSpec& spec, double nowMs)
+void SeekableTransitionState::animateTo(const std::string& state, const AnimationSpec& animation, double nowMs)
 {
     if (state != current_ && state != target_) {
         target_ = state;
         fraction_.snapTo(0.0);
     }
-    fraction_.animateTo(state == current_ ? 0.0 : 1.0, spec, nowMs);
+    fraction_.animateTo(state == current_ ? 0.0 : 1.0, animation, nowMs);
     if (!fraction_.isRunning()) {
         settle();
     }

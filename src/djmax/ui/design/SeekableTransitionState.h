@@ -17,8 +17,8 @@ public:
     /// Holds the transition toward `target` at `fraction` (clamped to [0, 1]).
     void seekTo(double fraction, const std::string& target);
     /// Runs the fraction to `state`: back to 0 when it is the current state, on to 1 when it
-    /// is the target (a new target starts from 0). Under a snap spec it lands at once.
-    void animateTo(const std::string& state, const AnimationSpec& spec, double nowMs);
+    /// is the target (a new target starts from 0). Under a snap it lands at once.
+    void animateTo(const std::string& state, const AnimationSpec& animation, double nowMs);
     /// Returns whether the transition still runs.
     bool update(double nowMs);
 

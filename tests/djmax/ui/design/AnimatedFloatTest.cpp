@@ -26,8 +26,8 @@ TEST(Tween, OfZeroLengthWaitsOutItsDelayThenLands)
 
 TEST(Keyframes, PassThroughEachFrameWithTheEasingOfTheSegmentItStarts)
 {
-    KeyframesSpec spec{400, 0, {{100, 50.0, Easing::linear()}, {300, 20.0, Easing::accelerate()}}};
-    const FloatAnimation frames(spec, 0.0, 100.0, 0.0, 0.01);
+    KeyframesSpec keyframes{400, 0, {{100, 50.0, Easing::linear()}, {300, 20.0, Easing::accelerate()}}};
+    const FloatAnimation frames(keyframes, 0.0, 100.0, 0.0, 0.01);
     EXPECT_EQ(frames.valueAt(0), 0.0);
     EXPECT_DOUBLE_EQ(frames.valueAt(50), 25.0);  // linear from the implied start
     EXPECT_EQ(frames.valueAt(100), 50.0);

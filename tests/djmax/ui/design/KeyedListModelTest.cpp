@@ -18,10 +18,10 @@ using ::testing::IsEmpty;
 
 // "a b:header c=2": key, optional kind after ':' (default "row"), optional payload version
 // after '=' (default 1); the payload is "<key>@<version>".
-QList<KeyedItem> rows(const QString& spec)
+QList<KeyedItem> rows(const QString& layout)
 {
     QList<KeyedItem> items;
-    for (const QString& word : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& word : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QString key = word.section(QLatin1Char('='), 0, 0);
         const QString version = word.contains(QLatin1Char('=')) ? word.section(QLatin1Char('='), 1) : QStringLiteral("1");
         QString kind = QStringLiteral("row");
@@ -171,13 +171,13 @@ TEST_F(KeyedListModelTest, RowsKeepTheirIdentityThroughRandomUpdates)
         QStringList keys = pool;
         std::shuffle(keys.begin(), keys.end(), random);
         keys = keys.mid(0, random.bounded(pool.size() + 1));
-        QString spec;
+        QString layout;
         for (const QString& key : keys) {
-            spec += key + QLatin1Char('=') + QString::number(random.bounded(2)) + QLatin1Char(' ');
+            layout += key + QLatin1Char('=') + QString::number(random.bounded(2)) + QLatin1Char(' ');
         }
-        model.apply(rows(spec));
+        model.apply(rows(layout));
         QStringList expected;
-        for (const KeyedItem& item : rows(spec)) {
+        for (const KeyedItem& item : rows(layout)) {
             expected.append(item.key);
         }
         QStringList actual;
@@ -185,7 +185,7 @@ TEST_F(KeyedListModelTest, RowsKeepTheirIdentityThroughRandomUpdates)
             actual.append(item.key);
         }
         ASSERT_EQ(actual, expected) << round;
-        ASSERT_EQ(model.items(), rows(spec)) << round;
+        ASSERT_EQ(model.items(), rows(layout)) << round;
         for (const auto& [key, index] : tracked) {
             if (keys.contains(key)) {
                 ASSERT_TRUE(index.isValid()) << key.toStdString();

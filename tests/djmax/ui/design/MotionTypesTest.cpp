@@ -48,7 +48,7 @@ protected:
 
 TEST_F(MotionTypes, MotionValueStartsAtItsFirstTargetThenTweens)
 {
-    auto value = fromQml<MotionValue>("MotionValue { target: 1; spec: Motion.tween(100, 0, Motion.Linear) }");
+    auto value = fromQml<MotionValue>("MotionValue { target: 1; animation: Motion.tween(100, 0, Motion.Linear) }");
     ASSERT_TRUE(value);
     EXPECT_EQ(value->value(), 1.0);
     EXPECT_FALSE(value->running());
@@ -153,7 +153,8 @@ TEST_F(MotionTypes, PaletteChangesAtOnceUnderReducedMotion)
 
 TEST_F(MotionTypes, MotionColorBlendsThroughOklab)
 {
-    auto color = fromQml<MotionColor>("MotionColor { target: 'black'; spec: Motion.tween(100, 0, Motion.Linear) }");
+    auto color
+        = fromQml<MotionColor>("MotionColor { target: 'black'; animation: Motion.tween(100, 0, Motion.Linear) }");
     ASSERT_TRUE(color);
     color->setTarget(Qt::white);
     run(50);
@@ -164,7 +165,8 @@ TEST_F(MotionTypes, MotionColorBlendsThroughOklab)
 
 TEST_F(MotionTypes, InfiniteMotionRepeatsAndRestsWhenReduced)
 {
-    auto sweep = fromQml<InfiniteMotion>("InfiniteMotion { from: -1; to: 2; spec: Motion.tween(1300, 0, Motion.Linear) }");
+    auto sweep = fromQml<InfiniteMotion>(
+        "InfiniteMotion { from: -1; to: 2; animation: Motion.tween(1300, 0, Motion.Linear) }");
     ASSERT_TRUE(sweep);
     EXPECT_EQ(sweep->value(), -1.0);
     run(650, 50);

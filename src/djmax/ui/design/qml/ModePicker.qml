@@ -44,19 +44,19 @@ RowLayout {
             MotionColor {
                 id: borderColor
                 target: chip.chosen ? Theme.palette.ink : Theme.palette.line
-                spec: Motion.tween(200)
+                animation: Motion.tween(200)
                 reduced: root.Theme.reduced
             }
             MotionValue {
                 id: borderWidth
                 target: chip.chosen ? 2 : 1
-                spec: Motion.tween(200)
+                animation: Motion.tween(200)
                 reduced: root.Theme.reduced
             }
             MotionValue {
                 id: lift
                 target: chip.chosen ? 1 : 0
-                spec: Motion.spring(0.55, 500)
+                animation: Motion.spring(0.55, 500)
                 reduced: root.Theme.reduced
             }
             PressFeedback {

@@ -22,19 +22,19 @@ Item {
     MotionColor {
         id: borderColor
         target: root.selected ? Theme.palette.ink : Theme.palette.line
-        spec: Motion.tween(200)
+        animation: Motion.tween(200)
         reduced: root.Theme.reduced
     }
     MotionValue {
         id: borderWidth
         target: root.selected ? 2 : 1
-        spec: Motion.tween(200)
+        animation: Motion.tween(200)
         reduced: root.Theme.reduced
     }
     MotionValue {
         id: lift
         target: root.selected ? 1 : 0
-        spec: Motion.spring(0.55, 500)
+        animation: Motion.spring(0.55, 500)
         reduced: root.Theme.reduced
     }
     PressFeedback {

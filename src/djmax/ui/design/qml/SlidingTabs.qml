@@ -23,7 +23,7 @@ Item {
     MotionValue {
         id: position
         target: Math.max(root.selectedIndex, 0)
-        spec: MotionTokens.selectSpring
+        animation: MotionTokens.selectSpring
         reduced: root.Theme.reduced
     }
 

@@ -14,7 +14,7 @@ Item {
     MotionValue {
         id: fade
         target: source.shown ? 1 : 0
-        spec: Motion.spring(1, 400)
+        animation: Motion.spring(1, 400)
         reduced: host.Theme.reduced
     }
 
