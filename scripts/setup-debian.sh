@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  libcurl4-openssl-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev libicu-dev zlib1g-dev libssl-dev
+  libcurl4-openssl-dev libsimdjson-dev libsqlite3-dev libicu-dev zlib1g-dev libssl-dev
   libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libsecret-1-dev
   libglib2.0-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
