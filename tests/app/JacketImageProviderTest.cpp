@@ -6,8 +6,8 @@
 #include "core/HttpClient.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
-#include "support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,6 @@ namespace app {
 namespace {
 
 using testing_support::LoopbackServer;
-using testing_support::TestCertificates;
 using testing_support::Transport;
 
 bool pumpUntil(const std::function<bool()>& done)
@@ -47,11 +46,7 @@ protected:
     LoopbackServer server { Transport::Https };
     ImageLoaders loaders { [] {
         ImageLoaderConfig config;
-        config.makeClient = [] {
-            return core::platformHttpClient([](core::HttpClientConfig& client) {
-                client.extraCaFile = TestCertificates::shared().caFile().string();
-            });
-        };
+        config.makeClient = [] { return testing_support::loopbackClient(); };
         return std::make_shared<ImageLoader>(std::move(config));
     } };
     JacketImageProvider provider { loaders, [](std::exception_ptr) {} };
