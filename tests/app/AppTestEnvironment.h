@@ -8,9 +8,9 @@
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "support/InMemoryKeychainStore.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
-#include "support/TestCertificates.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -80,12 +80,7 @@ struct AppTestEnvironment {
                 return emptyLoader();
             },
             keychain, resources,
-            [this] {
-                return djmax::ArchiveApi(core::platformHttpClient([](core::HttpClientConfig& client) {
-                    client.extraCaFile = testing_support::TestCertificates::shared().caFile().string();
-                }),
-                    archive.url("/"));
-            } };
+            [this] { return djmax::ArchiveApi(testing_support::loopbackClient(), archive.url("/")); } };
     }
 };
 

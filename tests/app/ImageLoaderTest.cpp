@@ -7,9 +7,9 @@
 #include "core/AppDirectories.h"
 #include "core/Failure.h"
 #include "core/HttpClient.h"
+#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
-#include "support/TestCertificates.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,6 @@ using testing::pngWithLeftColumn;
 using testing::textOf;
 using testing_support::LoopbackServer;
 using testing_support::TempDir;
-using testing_support::TestCertificates;
 using testing_support::Transport;
 
 /// A loader that trusts the test CA, with its disk cache in a folder of the test.
@@ -38,10 +37,8 @@ ImageLoaderConfig testConfig(const fs::path& cacheDirectory)
 {
     ImageLoaderConfig config;
     config.makeClient = [] {
-        return core::platformHttpClient([](core::HttpClientConfig& client) {
-            client.extraCaFile = TestCertificates::shared().caFile().string();
-            client.timeouts(10'000, 5'000, 5'000);
-        });
+        return testing_support::loopbackClient(
+            [](core::HttpClientConfig& client) { client.timeouts(10'000, 5'000, 5'000); });
     };
     config.diskCacheDirectory = [cacheDirectory] { return cacheDirectory; };
     config.diskCacheMaxBytes = 1024 * 1024;
