@@ -2,13 +2,11 @@
 #include "core/json/ObjectReader.h"
 #include "core/json/Parser.h"
 #include "core/json/PrimitiveContent.h"
+#include "support/SharedData.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,19 +16,6 @@
 namespace {
 
 using namespace core::json;
-
-std::optional<std::string> sharedData(const std::string& name)
-{
-    const char* root = std::getenv("SCORVANE_SHARED_DATA");
-    if (root == nullptr) {
-        return std::nullopt;
-    }
-    std::ifstream in(std::filesystem::path(root) / name, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct Chart {
     std::int32_t level;
@@ -61,7 +46,7 @@ class SongDatabase : public testing::Test {
 protected:
     void SetUp() override
     {
-        text_ = sharedData("varchive-songs-raw-2025-04.json");
+        text_ = testing_support::sharedDataFile("varchive-songs-raw-2025-04.json");
         if (!text_) {
             GTEST_SKIP() << "SCORVANE_SHARED_DATA does not hold varchive-songs-raw-2025-04.json";
         }
