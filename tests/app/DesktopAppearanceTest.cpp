@@ -3,6 +3,7 @@
 #include "FakePortal.h"
 #include "app/PlatformUiFeed.h"
 #include "djmax/ui/design/PlatformUi.h"
+#include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +14,16 @@
 #include <QPalette>
 #include <QSignalSpy>
 
-#include <functional>
 #include <optional>
 
 namespace app {
 namespace {
 
 using testing::FakePortal;
+using testing_support::pumpUntil;
 
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
-
-bool pumpUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 5000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 /// Lets the three reads of a fresh DesktopAppearance come back.
 void settle(int milliseconds = 100)

@@ -1,8 +1,8 @@
 #include "FakePortal.h"
 
-#include <QCoreApplication>
+#include "support/qt/PumpUntil.h"
+
 #include <QDBusMessage>
-#include <QElapsedTimer>
 
 namespace app::testing {
 
@@ -22,11 +22,8 @@ FakePortal::FakePortal()
         serverSide_->registerObject(kPath, this, QDBusConnection::ExportAllSlots);
     });
     QDBusConnection::connectToPeer(server_.address(), clientName_);
-    QElapsedTimer waited;
-    waited.start();
-    while (!serverSide_ && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    // A portal that never connects shows in the tests as a client that is not connected.
+    (void)testing_support::pumpUntil([this] { return serverSide_.has_value(); });
 }
 
 FakePortal::~FakePortal()

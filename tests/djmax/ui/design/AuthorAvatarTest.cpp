@@ -8,37 +8,23 @@
 #include "support/LoopbackServer.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 namespace djmax::ui {
 namespace {
 
 using testing::OffscreenScene;
 using testing::SceneTheme;
-
-bool pumpUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 5000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using testing_support::pumpUntil;
 
 std::string redPng()
 {

@@ -1,11 +1,10 @@
 #include "djmax/ui/design/TouchShield.h"
 
 #include "djmax/ui/design/harness/OffscreenScene.h"
+#include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -75,11 +74,7 @@ TEST_F(Shield, SwallowsInputOnlyWhileEngaged)
 TEST_F(Shield, LetsGoByItselfWhenATransitionNeverEnds)
 {
     shield()->setProperty("active", true);
-    QElapsedTimer waited;
-    waited.start();
-    while (shield()->property("engaged").toBool() && waited.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
+    (void)testing_support::pumpUntil([&] { return !shield()->property("engaged").toBool(); }, std::chrono::seconds(2));
     EXPECT_FALSE(shield()->property("engaged").toBool());
     EXPECT_TRUE(shield()->property("active").toBool());
     click();

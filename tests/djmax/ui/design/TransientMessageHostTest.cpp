@@ -4,33 +4,18 @@
 
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
+#include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickItem>
-
-#include <functional>
 
 namespace djmax::ui {
 namespace {
 
 using testing::OffscreenScene;
 using testing::SceneTheme;
-
-bool pumpUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 5000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+using testing_support::pumpUntil;
 
 constexpr const char* kHost = R"(
 import QtQuick
