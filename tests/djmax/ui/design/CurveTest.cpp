@@ -141,7 +141,10 @@ TEST_P(CurveTest, TheLabelFollowsTheSelectionAtOnceWhileTheMarkerGlides)
     load(false, points(6));
     model()->select(2.7);
     EXPECT_EQ(model()->selectedIndex(), 2);
-    EXPECT_TRUE(advanceUntil(clock, [&] { return chart()->markerPosition() == 2; }));
+    for (int t = 0; t < 1500; t += 10) {
+        clock.advanceBy(10);
+    }
+    EXPECT_EQ(chart()->markerPosition(), 2);
 
     model()->select(5);
     EXPECT_EQ(textOf(scene, "curveLabel"), QStringLiteral("3/10 07:04 · 95.00 %"));

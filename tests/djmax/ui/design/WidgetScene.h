@@ -99,16 +99,6 @@ inline QVariant attachedOf(const OffscreenScene& scene, const char* objectName, 
     return found == nullptr ? QVariant() : QQmlProperty::read(found, QString::fromUtf8(property), qmlContext(found));
 }
 
-/// Steps `clock` 10 ms at a time until `done` holds, at most `limitMs`. Stopping on the frame
-/// where an animation ends keeps idle time from leaking into the next one.
-template <typename Done> bool advanceUntil(ManualAnimationDriver& clock, Done&& done, int limitMs = 5000)
-{
-    for (int passed = 0; passed < limitMs && !done(); passed += 10) {
-        clock.advanceBy(10);
-    }
-    return done();
-}
-
 /// A property of the item named `objectName`, or an invalid value when there is none.
 inline QVariant propertyOf(const OffscreenScene& scene, const char* objectName, const char* property)
 {

@@ -21,23 +21,30 @@ ManualAnimationDriver::ManualAnimationDriver()
     // their posted stop runs; let it run first, so the first step counts in full.
     settleTimers();
     install();
-    QAnimationDriver::start();
 }
 
 ManualAnimationDriver::~ManualAnimationDriver()
 {
     // Stops posted by animations that ended before this driver should still reach it.
     settleTimers();
-    QAnimationDriver::stop();
     uninstall();
+}
+
+void ManualAnimationDriver::start()
+{
+    elapsed_ = 0;
+    QAnimationDriver::start();
 }
 
 void ManualAnimationDriver::advanceBy(int ms)
 {
     // Animations started since the last step join the timer before this step counts.
     settleTimers();
-    elapsed_ += ms;
-    advance();
+    // While Qt has the driver stopped nothing runs, and the idle time must not count.
+    if (isRunning()) {
+        elapsed_ += ms;
+        advance();
+    }
 }
 
 } // namespace djmax::ui::testing

@@ -5,22 +5,23 @@
 namespace djmax::ui::testing {
 
 /// Replaces the animation clock while it lives: Qt animations, and so every motion type of
-/// the design system, advance only when the test calls advanceBy(). Make it before anything
-/// starts animating.
+/// the design system, advance only when the test calls advanceBy(). Time counts only while Qt
+/// has the driver running, so an animation that starts after an idle stretch starts from
+/// zero. Make it before anything starts animating.
 class ManualAnimationDriver final : public QAnimationDriver {
 public:
     ManualAnimationDriver();
     ~ManualAnimationDriver() override;
 
-    /// Registers animations started since the last step, then moves time on by `ms`.
+    /// Registers animations started since the last step, then moves time on by `ms` if any
+    /// animation is running.
     void advanceBy(int ms);
     [[nodiscard]] qint64 elapsed() const override { return elapsed_; }
 
 protected:
-    // Qt stops an idle driver and, when animations resume, restarts it from the wall clock.
-    // This one stays running and only counts from zero again, so no real time leaks in.
-    void start() override {}
-    void stop() override { elapsed_ = 0; }
+    // Qt adds this driver's time to where its own clock stood when it started the driver, so
+    // each run counts from zero.
+    void start() override;
 
 private:
     qint64 elapsed_ = 0;
