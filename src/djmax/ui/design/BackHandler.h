@@ -9,7 +9,7 @@ namespace djmax::ui {
 /// A plain back handler: `back()` fires once per back (key, mouse back button or a performed
 /// swipe) while it takes back and is the latest such handler of its BackInput; `allowed` is asked
 /// again when the back arrives.
-class BackHandler : public BackHandlerItem {
+class BackHandler : public djmax::ui::BackHandlerItem {
     Q_OBJECT
     QML_ELEMENT
 

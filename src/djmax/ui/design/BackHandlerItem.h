@@ -22,6 +22,8 @@ struct BackGestureStep {
 /// made last that takes back now gets each back (so an inner or later page's handler wins): its item is enabled
 /// (Item.enabled, the owner's own condition) and `allowed` holds (what a host above lets the room below it do). It
 /// registers when it enters the tree under a BackInput and leaves when it goes.
+// Subclasses name this base in full: Qt 6.4's QML type registrar does not look a base's bare name
+// up in the namespace, and QML tooling would lose the inherited properties.
 class BackHandlerItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS

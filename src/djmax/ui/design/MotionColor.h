@@ -10,7 +10,7 @@ namespace djmax::ui {
 /// A colour that animates toward `target` through Oklab with `animation` (a critically damped
 /// spring unless set), or jumps there under `reduced`. The first target given while QML
 /// builds the object is its starting colour.
-class MotionColor : public MotionProperty {
+class MotionColor : public djmax::ui::MotionProperty {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor value READ value NOTIFY valueChanged FINAL)

@@ -13,6 +13,8 @@ namespace djmax::ui {
 /// spring unless set), reduced motion, the frame clock, and the rule that the first target
 /// given while QML builds the object is its starting point. The protected helpers drive an
 /// AnimatedFloat or an AnimatedColor and announce what changed.
+// Subclasses name this base in full: Qt 6.4's QML type registrar does not look a base's bare name
+// up in the namespace, and QML tooling would lose the inherited properties.
 class MotionProperty : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

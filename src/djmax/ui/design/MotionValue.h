@@ -9,7 +9,7 @@ namespace djmax::ui {
 /// set), or jumps there under `reduced`. The first target given while QML builds the object
 /// is its starting value. animateTo() and snapTo() drive it by hand; a new target keeps the
 /// current velocity.
-class MotionValue : public MotionProperty {
+class MotionValue : public djmax::ui::MotionProperty {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal value READ value NOTIFY valueChanged FINAL)

@@ -20,7 +20,7 @@ class RoomBackGesture;
 /// fires after the finishing motion) or abandoned (the pages return). A plain back (key, mouse
 /// button) performs the back at once. Handles back while it is enabled and allowed; the motion is
 /// reset whenever that ends, the page or the target changes, or the handler goes.
-class RoomPredictiveBackHandler : public BackHandlerItem {
+class RoomPredictiveBackHandler : public djmax::ui::BackHandlerItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString current READ current WRITE setCurrent NOTIFY currentChanged FINAL)
