@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -11,11 +13,9 @@ Panel {
 
     property var snapshot
     property var count: null
-    readonly property bool resumed: Qt.application.state === Qt.ApplicationActive
-        || Qt.application.state === Qt.ApplicationInactive
 
     ClassSummaryModel {
-        id: model
+        id: summary
         snapshot: root.snapshot
         count: root.count
         palette: root.Theme.palette
@@ -23,7 +23,7 @@ Panel {
     // An upper class and any other class keep a phase each.
     FlowPhase {
         id: upperPhase
-        running: model.upper && !root.Theme.reduced && root.resumed
+        running: summary.upper && !root.Theme.reduced && AppLifecycle.shown
         cycleMs: 8000
     }
     FlowPhase {
@@ -37,30 +37,26 @@ Panel {
 
         Note { Layout.fillWidth: false; text: "DJ POWER" }
         Item { Layout.fillWidth: true }
-        Note { objectName: "summaryMode"; Layout.fillWidth: false; text: model.keyMode }
+        Note { objectName: "summaryMode"; Layout.fillWidth: false; text: summary.keyMode }
     }
 
-    // The figure only exists with a class, so a card without one never uses up its count-up.
-    Loader {
+    ColumnLayout {
+        visible: !summary.hasClass
         Layout.fillWidth: true
-        sourceComponent: model.hasClass ? classCard : noClassCard
+        spacing: 10
+
+        Heading { objectName: "summaryHeading"; text: "暂无 DJ CLASS" }
+        Note { objectName: "summaryRecords"; text: summary.recordsNote }
     }
 
-    Component {
-        id: noClassCard
+    // The figure only exists with a class, so a card without one never uses up its count-up. A
+    // repeater of at most one card rather than a loader: Qt 6.4's loader cannot build a
+    // component bound to this file.
+    Repeater {
+        model: summary.hasClass ? 1 : 0
 
         ColumnLayout {
-            spacing: 10
-
-            Heading { objectName: "summaryHeading"; text: "暂无 DJ CLASS" }
-            Note { objectName: "summaryRecords"; text: model.recordsNote }
-        }
-    }
-
-    Component {
-        id: classCard
-
-        ColumnLayout {
+            Layout.fillWidth: true
             spacing: 10
 
             RowLayout {
@@ -73,39 +69,39 @@ Panel {
 
                     RainbowPower {
                         objectName: "summaryPower"
-                        colors: model.gradient
-                        value: model.djPower
-                        phase: model.upper ? upperPhase.phase : stillPhase.phase
-                        button: model.button
+                        colors: summary.gradient
+                        value: summary.djPower
+                        phase: summary.upper ? upperPhase.phase : stillPhase.phase
+                        button: summary.button
                     }
                     Text {
                         objectName: "summaryClass"
-                        text: model.classLabel
+                        text: summary.classLabel
                         textFormat: Text.PlainText
-                        color: model.classColor
+                        color: summary.classColor
                         font.pixelSize: 12
                     }
                 }
 
                 Image {
                     objectName: "summaryBadge"
-                    visible: model.hasBadge
+                    visible: summary.hasBadge
                     Layout.preferredWidth: 64
                     Layout.preferredHeight: 64
                     Layout.alignment: Qt.AlignVCenter
-                    source: model.badge
+                    source: summary.badge
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: model.classText
+                    Accessible.name: summary.classText
                 }
             }
 
             RowLayout {
                 Layout.fillWidth: true
 
-                Note { objectName: "summaryContribution"; Layout.fillWidth: false; text: model.contribution }
+                Note { objectName: "summaryContribution"; Layout.fillWidth: false; text: summary.contribution }
                 Item { Layout.fillWidth: true }
-                Note { objectName: "summaryCount"; Layout.fillWidth: false; text: model.boardCount }
+                Note { objectName: "summaryCount"; Layout.fillWidth: false; text: summary.boardCount }
             }
         }
     }

@@ -6,5 +6,5 @@ import Scorvane.Design
 AuroraPaint {
     dark: Theme.palette.dark
     reduced: Theme.reduced
-    started: Qt.application.state !== Qt.ApplicationHidden && Qt.application.state !== Qt.ApplicationSuspended
+    started: AppLifecycle.shown
 }
