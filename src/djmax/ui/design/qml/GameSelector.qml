@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -113,7 +115,7 @@ Item {
                 required property var modelData
                 objectName: "game-entry:" + modelData.id
                 enabled: modelData.enabled
-                onTriggered: selector.choose(modelData.id)
+                onTriggered: selector.choose(gameEntry.modelData.id)
 
                 contentItem: RowLayout {
                     spacing: 8
