@@ -37,7 +37,7 @@ Item {
     RoomSwitchCover {
         anchors.fill: parent
         roomSwitch: roomSwitch
-        label: room => room === "osu" ? "osu!" : room
+        names: ({ "osu": "osu!" })
         icons: ({ "djmax": djmaxIcon })
     }
 

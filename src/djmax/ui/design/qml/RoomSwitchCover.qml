@@ -8,8 +8,8 @@ Item {
     id: cover
 
     required property RoomSwitch roomSwitch
-    /// The display name of a room.
-    property var label: room => room
+    /// Display names by room; a room without one shows its id.
+    property var names: ({})
     /// Icons by room: components drawing the room's icon.
     property var icons: ({})
 
@@ -42,7 +42,7 @@ Item {
             objectName: "room-switch-name"
             anchors.centerIn: parent
             visible: cover.icon === undefined
-            text: cover.roomSwitch.shown ? cover.label(cover.roomSwitch.target) : ""
+            text: cover.roomSwitch.shown ? (cover.names[cover.roomSwitch.target] ?? cover.roomSwitch.target) : ""
             textFormat: Text.PlainText
             color: cover.Theme.palette.ink
             font.pixelSize: 40
