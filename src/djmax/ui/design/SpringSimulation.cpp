@@ -33,6 +33,23 @@ double whenBelow(const Envelope& envelope, double from, double threshold)
     return hi;
 }
 
+/// An overdamped spring's motion as A e^(g- t) + B e^(g+ t).
+struct Overdamped {
+    double gammaPlus;
+    double gammaMinus;
+    double coeffA;
+    double coeffB;
+};
+
+Overdamped overdamped(double x0, double v0, double w, double z)
+{
+    const double root = w * std::sqrt(z * z - 1.0);
+    const double gammaPlus = -z * w + root;
+    const double gammaMinus = -z * w - root;
+    const double coeffB = (gammaMinus * x0 - v0) / (gammaMinus - gammaPlus);
+    return { gammaPlus, gammaMinus, x0 - coeffB, coeffB };
+}
+
 } // namespace
 
 SpringSimulation::SpringSimulation(double dampingRatio, double stiffness)
@@ -51,11 +68,7 @@ SpringSimulation::State SpringSimulation::at(State start, double timeMs) const
     const double z = dampingRatio_;
 
     if (z > 1.0) {
-        const double root = w * std::sqrt(z * z - 1.0);
-        const double gammaPlus = -z * w + root;
-        const double gammaMinus = -z * w - root;
-        const double coeffB = (gammaMinus * x0 - v0) / (gammaMinus - gammaPlus);
-        const double coeffA = x0 - coeffB;
+        const auto [gammaPlus, gammaMinus, coeffA, coeffB] = overdamped(x0, v0, w, z);
         const double ea = std::exp(gammaMinus * t);
         const double eb = std::exp(gammaPlus * t);
         return {coeffA * ea + coeffB * eb, coeffA * gammaMinus * ea + coeffB * gammaPlus * eb};
@@ -86,11 +99,7 @@ double SpringSimulation::settleTimeMs(State start, double threshold) const
     double seconds = 0;
 
     if (z > 1.0) {
-        const double root = w * std::sqrt(z * z - 1.0);
-        const double gammaPlus = -z * w + root;
-        const double gammaMinus = -z * w - root;
-        const double coeffB = (gammaMinus * x0 - v0) / (gammaMinus - gammaPlus);
-        const double coeffA = x0 - coeffB;
+        const auto [gammaPlus, gammaMinus, coeffA, coeffB] = overdamped(x0, v0, w, z);
         const auto envelope = [&](double t) {
             return std::fabs(coeffA) * std::exp(gammaMinus * t) + std::fabs(coeffB) * std::exp(gammaPlus * t);
         };
