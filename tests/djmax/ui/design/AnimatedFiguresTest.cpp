@@ -2,46 +2,20 @@
 #include "djmax/ui/design/CountUp.h"
 #include "djmax/ui/design/FlowPhase.h"
 #include "djmax/ui/design/ModeBannerMotion.h"
-#include "djmax/ui/design/harness/ManualAnimationDriver.h"
 
+#include "ClockedQml.h"
 #include "WidgetScene.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-
-#include <memory>
 
 namespace djmax::ui {
 namespace {
 
 using namespace testing;
 
-class AnimatedFigures : public ::testing::Test {
-protected:
-    template <typename T> std::unique_ptr<T> make(const QByteArray& qml)
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Scorvane.Design\n" + qml, QUrl(QStringLiteral("qrc:/Figure.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return std::unique_ptr<T>(qobject_cast<T*>(object.release()));
-    }
-
-    void run(int ms)
-    {
-        for (int passed = 0; passed < ms; passed += 10) {
-            clock.advanceBy(10);
-        }
-    }
-
-    ManualAnimationDriver clock;
-    QQmlEngine engine;
-};
+class AnimatedFigures : public ClockedQml {};
 
 TEST_F(AnimatedFigures, CountUpCountsOnlyTheFirstTimeAKeyIsShown)
 {
-    auto first = make<CountUp>("CountUp { keys: 'count-test'; key: 5; target: 1234.567 }");
+    auto first = fromQml<CountUp>("CountUp { keys: 'count-test'; key: 5; target: 1234.567 }");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->value(), 0);
     run(450);
@@ -55,24 +29,24 @@ TEST_F(AnimatedFigures, CountUpCountsOnlyTheFirstTimeAKeyIsShown)
     first->setTarget(99.5);
     EXPECT_EQ(first->value(), 99.5);
 
-    auto again = make<CountUp>("CountUp { keys: 'count-test'; key: 5; target: 42 }");
+    auto again = fromQml<CountUp>("CountUp { keys: 'count-test'; key: 5; target: 42 }");
     EXPECT_EQ(again->value(), 42);
-    auto other = make<CountUp>("CountUp { keys: 'count-test'; key: 6; target: 42 }");
+    auto other = fromQml<CountUp>("CountUp { keys: 'count-test'; key: 6; target: 42 }");
     EXPECT_EQ(other->value(), 0);
 }
 
 TEST_F(AnimatedFigures, CountUpUnderReducedMotionShowsAtOnceButRemembersTheKey)
 {
-    auto reduced = make<CountUp>("CountUp { keys: 'count-reduced'; key: 8; target: 10; reduced: true }");
+    auto reduced = fromQml<CountUp>("CountUp { keys: 'count-reduced'; key: 8; target: 10; reduced: true }");
     ASSERT_TRUE(reduced);
     EXPECT_EQ(reduced->value(), 10);
-    auto later = make<CountUp>("CountUp { keys: 'count-reduced'; key: 8; target: 11 }");
+    auto later = fromQml<CountUp>("CountUp { keys: 'count-reduced'; key: 8; target: 11 }");
     EXPECT_EQ(later->value(), 11);
 }
 
 TEST_F(AnimatedFigures, FlowPhaseRunsOnlyWhileRunningAndKeepsItsPlace)
 {
-    auto phase = make<FlowPhase>("FlowPhase { cycleMs: 8000 }");
+    auto phase = fromQml<FlowPhase>("FlowPhase { cycleMs: 8000 }");
     ASSERT_TRUE(phase);
     run(500);
     EXPECT_EQ(phase->phase(), 0);
@@ -92,7 +66,7 @@ TEST_F(AnimatedFigures, FlowPhaseRunsOnlyWhileRunningAndKeepsItsPlace)
 
 TEST_F(AnimatedFigures, AuroraFadesInAndOutAndDriftsMeanwhile)
 {
-    auto aurora = make<AuroraPaint>("AuroraPaint { width: 300; height: 200 }");
+    auto aurora = fromQml<AuroraPaint>("AuroraPaint { width: 300; height: 200 }");
     ASSERT_TRUE(aurora);
     aurora->setActive(true);
     run(150);
@@ -118,7 +92,7 @@ TEST_F(AnimatedFigures, AuroraFadesInAndOutAndDriftsMeanwhile)
 
 TEST_F(AnimatedFigures, AuroraUnderReducedMotionStillFadesButStaysBlue)
 {
-    auto aurora = make<AuroraPaint>("AuroraPaint { width: 300; height: 200; reduced: true }");
+    auto aurora = fromQml<AuroraPaint>("AuroraPaint { width: 300; height: 200; reduced: true }");
     ASSERT_TRUE(aurora);
     aurora->setActive(true);
     run(150);
@@ -132,7 +106,7 @@ TEST_F(AnimatedFigures, AuroraUnderReducedMotionStillFadesButStaysBlue)
 
 TEST_F(AnimatedFigures, AuroraVanishesWhileTheAppIsHidden)
 {
-    auto aurora = make<AuroraPaint>("AuroraPaint { width: 300; height: 200; active: true }");
+    auto aurora = fromQml<AuroraPaint>("AuroraPaint { width: 300; height: 200; active: true }");
     ASSERT_TRUE(aurora);
     run(400);
     aurora->setStarted(false);
@@ -145,7 +119,7 @@ TEST_F(AnimatedFigures, AuroraVanishesWhileTheAppIsHidden)
 
 TEST_F(AnimatedFigures, ModeBannerSlidesTowardTheNewMode)
 {
-    auto motion = make<ModeBannerMotion>("ModeBannerMotion { mode: 5; imageWidth: 200 }");
+    auto motion = fromQml<ModeBannerMotion>("ModeBannerMotion { mode: 5; imageWidth: 200 }");
     ASSERT_TRUE(motion);
     EXPECT_EQ(motion->leavingMode(), 0);
     motion->setMode(8);

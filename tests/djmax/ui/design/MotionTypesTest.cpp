@@ -6,45 +6,17 @@
 #include "djmax/ui/design/PressFeedback.h"
 #include "djmax/ui/design/QtColor.h"
 #include "djmax/ui/design/SeekableTransition.h"
-#include "djmax/ui/design/harness/ManualAnimationDriver.h"
+
+#include "ClockedQml.h"
 
 #include <gtest/gtest.h>
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-
-#include <memory>
 
 namespace djmax::ui {
 namespace {
 
-using testing::ManualAnimationDriver;
+using testing::ClockedQml;
 
-// QML types that move on the animation clock, stepped by hand one frame at a time.
-class MotionTypes : public ::testing::Test {
-protected:
-    template <typename T>
-    std::unique_ptr<T> fromQml(const QByteArray& qml)
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Scorvane.Design\n" + qml, QUrl(QStringLiteral("qrc:/Motion.qml")));
-        std::unique_ptr<QObject> object(component.create());
-        EXPECT_TRUE(object) << component.errorString().toStdString();
-        return std::unique_ptr<T>(qobject_cast<T*>(object.release()));
-    }
-
-    /// Steps the clock in frames of `frameMs` until `ms` have passed.
-    void run(int ms, int frameMs = 10)
-    {
-        for (int passed = 0; passed < ms; passed += frameMs) {
-            clock.advanceBy(frameMs);
-        }
-    }
-
-    ManualAnimationDriver clock;
-    QQmlEngine engine;
-};
+class MotionTypes : public ClockedQml {};
 
 TEST_F(MotionTypes, MotionValueStartsAtItsFirstTargetThenTweens)
 {
