@@ -4,9 +4,6 @@
 
 #include <QQmlEngine>
 
-// Generated with the module's type registrations.
-void qml_register_types_Scorvane_Design();
-
 namespace djmax::ui {
 
 PlatformUi::PlatformUi(QObject* parent)
@@ -16,13 +13,16 @@ PlatformUi::PlatformUi(QObject* parent)
 
 PlatformUi* PlatformUi::of(QQmlEngine& engine)
 {
-    // The shell fills the singleton before any QML has imported the module.
-    int type = qmlTypeId("Scorvane.Design", 1, 0, "PlatformUi");
-    if (type < 0) {
-        qml_register_types_Scorvane_Design();
-        type = qmlTypeId("Scorvane.Design", 1, 0, "PlatformUi");
+    // Kept on the engine rather than looked up by the singleton's type: the shell fills it before
+    // any QML has imported the module, and the module's types only get their final registration
+    // at that import.
+    auto* platform = engine.findChild<PlatformUi*>(QString(), Qt::FindDirectChildrenOnly);
+    if (platform == nullptr) {
+        platform = new PlatformUi(&engine);
+        // The engine's children outlive its scripts; the singleton must not be deleted twice.
+        QJSEngine::setObjectOwnership(platform, QJSEngine::CppOwnership);
     }
-    return engine.singletonInstance<PlatformUi*>(type);
+    return platform;
 }
 
 void PlatformUi::setReduceMotion(bool reduceMotion)

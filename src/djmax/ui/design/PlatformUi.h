@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 
@@ -13,8 +12,6 @@ namespace djmax::ui {
 /// and keeps it current; screens read it as the singleton `PlatformUi`.
 class PlatformUi : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged FINAL)
     Q_PROPERTY(QUrl appIcon READ appIcon NOTIFY appIconChanged FINAL)
@@ -22,7 +19,7 @@ class PlatformUi : public QObject {
 public:
     explicit PlatformUi(QObject* parent = nullptr);
 
-    /// The instance `engine` gives QML.
+    /// The instance `engine` gives QML (see PlatformUiQml), made on first use and kept by the engine.
     [[nodiscard]] static PlatformUi* of(QQmlEngine& engine);
 
     /// The desktop asks for less motion.
