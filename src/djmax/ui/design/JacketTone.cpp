@@ -1,57 +1,51 @@
 #include "djmax/ui/design/JacketTone.h"
 
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 #include "djmax/ui/design/JacketToneMean.h"
+#include "djmax/ui/design/PlatformUi.h"
 #include "djmax/ui/design/QtColor.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QImage>
-#include <QImageReader>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
 #include <QQmlEngine>
-#include <QThreadPool>
 
+#include <exception>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace djmax::ui {
 
 namespace {
 
-constexpr int kSampleSize = 12;
-
-std::optional<Color> toneOf(const QByteArray& bytes)
+std::optional<QColor> toneOf(const JacketPixelSource& pixels, const std::string& url)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setScaledSize(QSize(kSampleSize, kSampleSize));
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-    if (image.isNull()) {
+    std::optional<std::vector<std::uint32_t>> argb;
+    try {
+        argb = pixels(url);
+    } catch (const std::exception&) {
+        // A source that fails instead of answering none still leaves the tone absent.
         return std::nullopt;
     }
-    std::vector<Color> pixels;
-    pixels.reserve(static_cast<std::size_t>(image.width() * image.height()));
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            pixels.push_back(Color { image.pixel(x, y) });
-        }
+    if (!argb) {
+        return std::nullopt;
     }
-    return jacketToneMean(pixels);
+    std::vector<Color> colours;
+    colours.reserve(argb->size());
+    for (const std::uint32_t pixel : *argb) {
+        colours.push_back(Color { pixel });
+    }
+    const std::optional<Color> mean = jacketToneMean(colours);
+    return mean ? std::optional<QColor>(toQColor(*mean)) : std::nullopt;
 }
 
 } // namespace
 
 JacketTone::JacketTone(QObject* parent)
     : QObject(parent)
+    // The task catches every failure of the source, and a cancellation is no failure.
+    , scope_([](std::exception_ptr) {})
 {
-}
-
-JacketTone::~JacketTone()
-{
-    if (reply_) {
-        reply_->abort();
-    }
 }
 
 void JacketTone::setSource(const QUrl& source)
@@ -67,55 +61,40 @@ void JacketTone::setSource(const QUrl& source)
 
 void JacketTone::fetch()
 {
-    ++generation_;
-    if (reply_) {
-        reply_->abort();
+    const std::uint64_t generation = ++generation_;
+    if (job_) {
+        job_->cancel();
+        job_.reset();
     }
     QQmlEngine* engine = qmlEngine(this);
-    QNetworkAccessManager* network = engine != nullptr ? engine->networkAccessManager() : nullptr;
-    if (source_.isEmpty() || network == nullptr) {
+    JacketPixelSource pixels = engine != nullptr ? PlatformUi::of(*engine)->jacketPixels() : JacketPixelSource();
+    if (source_.isEmpty() || !pixels) {
         setLoading(false);
         return;
     }
     setLoading(true);
-    QNetworkReply* reply = network->get(QNetworkRequest(source_));
-    reply_ = reply;
-    const quint64 generation = generation_;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, generation] {
-        reply->deleteLater();
-        if (generation != generation_) {
-            return;
-        }
-        if (reply->error() == QNetworkReply::NoError) {
-            sample(reply);
-        } else {
-            setLoading(false);
-        }
+    // The spelling of the address that the jacket picture asks for too, so both share the disk cache.
+    std::string url = source_.toString(QUrl::FullyEncoded).toStdString();
+    const QPointer<JacketTone> self(this);
+    job_ = scope_.launch(core::Dispatchers::io(), [self, generation, url = std::move(url), pixels = std::move(pixels)] {
+        const std::optional<QColor> tone = toneOf(pixels, url);
+        core::Dispatchers::main().post([self, generation, tone] {
+            if (self) {
+                self->finish(generation, tone);
+            }
+        });
     });
 }
 
-// Decoding stays off the UI thread; only a result for the current source is kept.
-void JacketTone::sample(QNetworkReply* reply)
+void JacketTone::finish(std::uint64_t generation, const std::optional<QColor>& tone)
 {
-    const QByteArray bytes = reply->readAll();
-    const quint64 generation = generation_;
-    QPointer<JacketTone> self(this);
-    QThreadPool::globalInstance()->start([self, bytes, generation] {
-        const std::optional<Color> tone = toneOf(bytes);
-        // The application outlives every tone; the tone itself may be gone by then.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, generation, tone] {
-                if (!self || generation != self->generation_) {
-                    return;
-                }
-                if (tone) {
-                    self->setTone(toQColor(*tone));
-                }
-                self->setLoading(false);
-            },
-            Qt::QueuedConnection);
-    });
+    if (generation != generation_) {
+        return;
+    }
+    if (tone) {
+        setTone(*tone);
+    }
+    setLoading(false);
 }
 
 void JacketTone::setLoading(bool loading)

@@ -1,31 +1,34 @@
 #pragma once
 
+#include "core/async/Job.h"
+#include "core/async/Scope.h"
+
 #include <QColor>
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-class QNetworkReply;
+#include <cstdint>
+#include <optional>
 
 namespace djmax::ui {
 
-/// The dominant colour of a jacket picture: the picture at `source` is fetched through the
-/// QML engine's network access (and so its caches), decoded at 12 × 12 pixels on a worker
-/// thread and reduced to its weighted mean. A new source starts again with no tone; a
-/// picture that cannot be loaded leaves it absent, without any message.
+/// The dominant colour of a jacket picture: the colours of the picture at `source` come from the
+/// engine's jacket pixel source (PlatformUi) on a worker thread and are reduced to their weighted
+/// mean. A new source starts again with no tone and drops any answer still due for the old one;
+/// a picture that cannot be loaded, or an engine without a pixel source, leaves it absent,
+/// without any message.
 class JacketTone : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QColor tone READ tone NOTIFY toneChanged FINAL)
     Q_PROPERTY(bool hasTone READ hasTone NOTIFY toneChanged FINAL)
-    /// The picture is being fetched or sampled.
+    /// The picture is being read.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
 
 public:
     explicit JacketTone(QObject* parent = nullptr);
-    ~JacketTone() override;
 
     [[nodiscard]] QUrl source() const { return source_; }
     void setSource(const QUrl& source);
@@ -41,15 +44,17 @@ Q_SIGNALS:
 
 private:
     void fetch();
-    void sample(QNetworkReply* reply);
+    void finish(std::uint64_t generation, const std::optional<QColor>& tone);
     void setTone(const QColor& tone);
     void setLoading(bool loading);
 
     QUrl source_;
     QColor tone_;
     bool loading_ = false;
-    quint64 generation_ = 0;
-    QPointer<QNetworkReply> reply_;
+    // Main thread only: each source takes the next number, and only its own answer lands.
+    std::uint64_t generation_ = 0;
+    core::Scope scope_;
+    std::optional<core::Job> job_;
 };
 
 } // namespace djmax::ui

@@ -4,6 +4,8 @@
 
 #include <QQmlEngine>
 
+#include <utility>
+
 namespace djmax::ui {
 
 PlatformUi::PlatformUi(QObject* parent)
@@ -47,6 +49,11 @@ void PlatformUi::setAppIcon(const QUrl& appIcon)
         appIcon_ = appIcon;
         Q_EMIT appIconChanged();
     }
+}
+
+void PlatformUi::setJacketPixels(JacketPixelSource jacketPixels)
+{
+    jacketPixels_ = std::move(jacketPixels);
 }
 
 qint64 PlatformUi::uiClockMillis() const

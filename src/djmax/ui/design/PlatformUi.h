@@ -1,5 +1,7 @@
 #pragma once
 
+#include "djmax/ui/design/JacketPixelSource.h"
+
 #include <QObject>
 #include <QUrl>
 
@@ -8,8 +10,9 @@ class QQmlEngine;
 namespace djmax::ui {
 
 /// What only the platform knows, for screens: the desktop's light or dark preference, its wish for
-/// less motion, the app's icon and the UI clock. The app shell fills it from the desktop's settings
-/// and keeps it current; screens read it as the singleton `PlatformUi`.
+/// less motion, the app's icon, the UI clock and where jacket tones read their pictures. The app
+/// shell fills it from the desktop's settings and keeps it current; screens read it as the
+/// singleton `PlatformUi`.
 class PlatformUi : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
@@ -34,6 +37,10 @@ public:
     [[nodiscard]] QUrl appIcon() const { return appIcon_; }
     void setAppIcon(const QUrl& appIcon);
 
+    /// Where jacket tones read their pictures' colours; unset, no jacket gets a tone. Main thread.
+    [[nodiscard]] const JacketPixelSource& jacketPixels() const { return jacketPixels_; }
+    void setJacketPixels(JacketPixelSource jacketPixels);
+
     /// Milliseconds since the UI services were first used.
     Q_INVOKABLE [[nodiscard]] qint64 uiClockMillis() const;
 
@@ -46,6 +53,7 @@ private:
     bool reduceMotion_ = false;
     bool systemDark_ = false;
     QUrl appIcon_;
+    JacketPixelSource jacketPixels_;
 };
 
 } // namespace djmax::ui
