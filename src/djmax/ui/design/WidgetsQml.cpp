@@ -92,6 +92,18 @@ QUrl WidgetsQml::jacketUrl(const QVariant& song, const QVariant& resources) cons
     return address ? QUrl(QString::fromStdString(*address)) : QUrl();
 }
 
+QUrl WidgetsQml::jacketSource(const QVariant& song, const QVariant& resources) const
+{
+    const QUrl address = jacketUrl(song, resources);
+    if (address.isEmpty()) {
+        return {};
+    }
+    // Encoded here rather than in QML: a url turned into a script string loses its own percent
+    // escapes, and the provider must get back exactly the address the tone asks for.
+    return QUrl(QStringLiteral("image://jackets/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(address.toString(QUrl::FullyEncoded))));
+}
+
 QString WidgetsQml::floorNote(const QVariant& floor) const
 {
     const auto note = djmax::ui::floorNote(optionalText(floor));

@@ -38,6 +38,9 @@ public:
         const QVariant& song, const QVariant& resources, const QString& titleLanguage) const;
     /// An empty address without a song or when nothing says where its jacket is.
     Q_INVOKABLE [[nodiscard]] QUrl jacketUrl(const QVariant& song, const QVariant& resources) const;
+    /// The jacket as the app's image provider serves it: "image://jackets/" and then the address
+    /// of jacketUrl, encoded as one segment; empty where that address is.
+    Q_INVOKABLE [[nodiscard]] QUrl jacketSource(const QVariant& song, const QVariant& resources) const;
     /// "(12.5F)", or empty for an absent or blank floor.
     Q_INVOKABLE [[nodiscard]] QString floorNote(const QVariant& floor) const;
 

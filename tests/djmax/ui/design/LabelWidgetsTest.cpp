@@ -49,22 +49,38 @@ TEST_P(LabelWidgets, JacketWithoutASongShowsADashAndRequestsNothing)
     EXPECT_EQ(scene.render().pixel(4, 4), qcolor(palette().line).rgb());
 }
 
-TEST_P(LabelWidgets, JacketAsksTheArchiveUnlessTheResourcesNameAPicture)
+TEST_P(LabelWidgets, JacketAsksTheAppsProviderForTheArchiveUnlessTheResourcesNameAPicture)
 {
     ASSERT_TRUE(loadWidget(scene, kJacket, theme()));
     scene.root()->setProperty("song", songValue(42, "Airwave"));
     EXPECT_EQ(textOf(scene, "jacketPlaceholder"), QStringLiteral("Ai"));
+    // The address travels as one segment, so its own "/", "?" and "%" stay part of it.
     EXPECT_EQ(propertyOf(scene, "jacketImage", "source").toUrl(),
-        QUrl(QStringLiteral("https://archive.example/s3/images/jackets/42.jpg")));
+        QUrl(QStringLiteral("image://jackets/https%3A%2F%2Farchive.example%2Fs3%2Fimages%2Fjackets%2F42.jpg")));
 
     auto data = std::make_shared<ResourceData>();
-    data->jackets.insertOrAssign("42", "file:///nowhere/42.png");
+    data->jackets.insertOrAssign("42", "https://img.example/j/a%20b.png?v=2");
     Supplement supplement;
     supplement.koreanName = "에어웨이브";
     data->supplements.insertOrAssign("42", supplement);
     scene.theme()->setResources(QVariant::fromValue(SharedResourceData(data)));
-    EXPECT_EQ(propertyOf(scene, "jacketImage", "source").toUrl(), QUrl(QStringLiteral("file:///nowhere/42.png")));
+    EXPECT_EQ(propertyOf(scene, "jacketImage", "source").toUrl(),
+        QUrl(QStringLiteral("image://jackets/https%3A%2F%2Fimg.example%2Fj%2Fa%2520b.png%3Fv%3D2")));
     EXPECT_EQ(textOf(scene, "jacketPlaceholder"), QStringLiteral("에어"));
+}
+
+TEST_P(LabelWidgets, JacketKeepsItsPlaceholderWhereNoProviderServesIt)
+{
+    ASSERT_TRUE(loadWidget(scene, kJacket, theme()));
+    scene.root()->setProperty("song", songValue(42, "Airwave"));
+    QQuickItem* image = itemNamed(scene, "jacketImage");
+    ASSERT_NE(image, nullptr);
+    // The engine reports the missing provider from its loader thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return image->property("status").toInt() == 3; }, 5000)) << "Image.Error";
+
+    const QImage frame = scene.render();
+    EXPECT_EQ(frame.pixel(4, 4), qcolor(palette().line).rgb());
+    EXPECT_TRUE(anyPixelNear(frame, bounds(scene, "jacketPlaceholder").toRect(), qcolor(palette().muted).rgb(), 40));
 }
 
 TEST_P(LabelWidgets, DifficultyLabelShowsCodeLevelAndFloor)

@@ -2,8 +2,9 @@ import QtQuick
 import Scorvane.Design
 
 // A song's cover picture over its placeholder: the first two characters of its title, or
-// "—" without a song. The caller gives the size and any rounding; a picture that does not
-// load leaves the placeholder showing.
+// "—" without a song. The picture comes through the app's image provider "jackets", which
+// loads it with the app's caches and limits. The caller gives the size and any rounding; a
+// picture that does not load, or an engine without the provider, leaves the placeholder showing.
 Rectangle {
     id: root
 
@@ -27,7 +28,7 @@ Rectangle {
     Image {
         objectName: "jacketImage"
         anchors.fill: parent
-        source: Widgets.jacketUrl(root.song, Theme.resources)
+        source: Widgets.jacketSource(root.song, Theme.resources)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         Accessible.role: Accessible.Graphic
