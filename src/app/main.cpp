@@ -2,7 +2,7 @@
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoaderSetup.h"
 #include "app/ImageLoaders.h"
-#include "app/JacketImageProvider.h"
+#include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
 #include "app/SelfTest.h"
@@ -63,8 +63,7 @@ int main(int argc, char** argv)
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.addImageProvider(
-        QStringLiteral("jackets"), new app::JacketImageProvider(imageLoaders, &reportEscapedFailure));
+    app::installJacketImages(engine, imageLoaders, &reportEscapedFailure);
 
     djmax::ui::PlatformUi* platform = djmax::ui::PlatformUi::of(engine);
     app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());

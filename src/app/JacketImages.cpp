@@ -1,0 +1,21 @@
+#include "app/JacketImages.h"
+
+#include "app/JacketImageProvider.h"
+#include "app/JacketPixels.h"
+#include "djmax/ui/design/PlatformUi.h"
+
+#include <QQmlEngine>
+
+#include <utility>
+
+namespace app {
+
+void installJacketImages(QQmlEngine& engine, ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
+{
+    // The engine takes the provider over.
+    engine.addImageProvider(QStringLiteral("jackets"), new JacketImageProvider(loaders, std::move(onFailure)));
+    djmax::ui::PlatformUi::of(engine)->setJacketPixels(
+        [&loaders](const std::string& url) { return jacketPixels(loaders, url); });
+}
+
+} // namespace app
