@@ -59,7 +59,9 @@ int main(int argc, char** argv)
 
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
-    app::ImageLoaders imageLoaders(&app::defaultImageLoader);
+    // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
+    // loaders: those live as long as the process.
+    app::ImageLoaders& imageLoaders = *new app::ImageLoaders(&app::defaultImageLoader);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
