@@ -42,7 +42,7 @@ public:
         if (!slots_.empty() && entries_.size() * 2 <= slots_.size()) {
             place(entries_.size() - 1);
         } else if (entries_.size() > kLinearLimit) {
-            rebuildIndex();
+            rebuildIndex(entries_.size() * 4);
         }
     }
 
@@ -74,7 +74,14 @@ public:
     [[nodiscard]] bool empty() const { return entries_.empty(); }
     [[nodiscard]] const_iterator begin() const { return entries_.begin(); }
     [[nodiscard]] const_iterator end() const { return entries_.end(); }
-    void reserve(std::size_t count) { entries_.reserve(count); }
+    /// Makes room for `count` entries, index included, so that filling the map never rebuilds it.
+    void reserve(std::size_t count)
+    {
+        entries_.reserve(count);
+        if (count > kLinearLimit && count * 2 > slots_.size()) {
+            rebuildIndex(count * 2);
+        }
+    }
 
     [[nodiscard]] friend bool operator==(const OrderedMap& a, const OrderedMap& b)
     {
@@ -115,10 +122,11 @@ private:
         slots_[slot] = static_cast<std::uint32_t>(position + 1);
     }
 
-    void rebuildIndex()
+    /// Gives the index at least `minSlots` slots and places the present entries.
+    void rebuildIndex(std::size_t minSlots)
     {
         std::size_t capacity = 64;
-        while (capacity < entries_.size() * 4) {
+        while (capacity < minSlots) {
             capacity *= 2;
         }
         slots_.assign(capacity, 0);
