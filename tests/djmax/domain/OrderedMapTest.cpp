@@ -42,6 +42,23 @@ TEST_P(OrderedMapSizes, FindsSequentialIntegerKeys)
     EXPECT_EQ(map.find(1), nullptr);
 }
 
+TEST_P(OrderedMapSizes, ReservingLessThanItHoldsStillFindsEveryKeyOnce)
+{
+    // Half the room is reserved: the index starts sized and must still regrow, and a repeat replaces.
+    OrderedMap<std::string, int> map;
+    map.reserve(static_cast<std::size_t>(GetParam() / 2));
+    for (int i = 0; i < GetParam(); ++i) {
+        map.insertOrAssign(chartKey(i), -i);
+        map.insertOrAssign(chartKey(i), i);
+    }
+    ASSERT_EQ(map.size(), static_cast<std::size_t>(GetParam()));
+    for (int i = 0; i < GetParam(); ++i) {
+        ASSERT_NE(map.find(chartKey(i)), nullptr) << i;
+        EXPECT_EQ(*map.find(chartKey(i)), i);
+    }
+    EXPECT_EQ(map.find(chartKey(GetParam())), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, OrderedMapSizes, testing::Values(0, 1, 16, 17, 33, 65, 1000, 5000));
 
 TEST(OrderedMap, ReassigningKeepsTheKeyInItsPlace)
