@@ -3,14 +3,11 @@
 #include "djmax/domain/Catalog.h"
 #include "djmax/domain/CatalogChange.h"
 
+#include "core/json/Forward.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
 
 namespace djmax {
 

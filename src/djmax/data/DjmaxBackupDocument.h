@@ -3,16 +3,13 @@
 #include "djmax/domain/CurveSnapshot.h"
 #include "djmax/domain/Snapshot.h"
 
+#include "core/json/Forward.h"
 #include "core/json/Value.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
-
-namespace core::json {
-class ObjectWriter;
-}
 
 namespace djmax {
 

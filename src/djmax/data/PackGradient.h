@@ -1,13 +1,10 @@
 #pragma once
 
+#include "core/json/Forward.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
 
 namespace djmax {
 

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "core/json/Forward.h"
+
 #include <cstdint>
 #include <string>
-
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
 
 namespace djmax {
 

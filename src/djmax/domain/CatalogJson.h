@@ -4,10 +4,7 @@
 #include "djmax/domain/CatalogChange.h"
 #include "djmax/domain/Supplement.h"
 
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
+#include "core/json/Forward.h"
 
 namespace djmax {
 

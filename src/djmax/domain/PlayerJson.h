@@ -5,10 +5,7 @@
 #include "djmax/domain/Scores.h"
 #include "djmax/domain/Tier.h"
 
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
+#include "core/json/Forward.h"
 
 namespace djmax {
 

@@ -3,10 +3,7 @@
 #include "djmax/domain/RadarChart.h"
 #include "djmax/domain/RadarData.h"
 
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
+#include "core/json/Forward.h"
 
 namespace djmax {
 

@@ -3,10 +3,7 @@
 #include "djmax/domain/CurveSnapshot.h"
 #include "djmax/domain/Snapshot.h"
 
-namespace core::json {
-class ObjectWriter;
-class Value;
-} // namespace core::json
+#include "core/json/Forward.h"
 
 namespace djmax {
 

@@ -1,0 +1,7 @@
+#pragma once
+
+/// Declares the codec types, for headers that only name them in codec signatures.
+namespace core::json {
+class ObjectWriter;
+class Value;
+} // namespace core::json
