@@ -1,5 +1,8 @@
 #include "ImageFixtures.h"
 
+#include "app/ImageLoader.h"
+#include "support/LoopbackClient.h"
+
 #include <QBuffer>
 #include <QPainter>
 
@@ -33,6 +36,15 @@ QByteArray pngWithLeftColumn(int side, QColor left, QColor rest)
         image.setPixelColor(0, y, left);
     }
     return encode(image);
+}
+
+ImageLoaders::Factory loopbackLoaderFactory()
+{
+    return [] {
+        ImageLoaderConfig config;
+        config.makeClient = [] { return testing_support::loopbackClient(); };
+        return std::make_shared<ImageLoader>(std::move(config));
+    };
 }
 
 } // namespace app::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ImageLoaders.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -14,6 +16,9 @@ namespace app::testing {
 
 /// A square PNG whose left-most column is `left` and the rest `rest`.
 [[nodiscard]] QByteArray pngWithLeftColumn(int side, QColor left, QColor rest);
+
+/// Builds image loaders that fetch from the test's loopback servers, trusting the test CA.
+[[nodiscard]] ImageLoaders::Factory loopbackLoaderFactory();
 
 [[nodiscard]] inline std::string textOf(const QByteArray& bytes)
 {

@@ -1,18 +1,14 @@
 #include "app/JacketImageProvider.h"
 
 #include "ImageFixtures.h"
-#include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
-#include "core/HttpClient.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
-#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
+#include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QUrl>
@@ -26,29 +22,13 @@ namespace {
 using testing_support::LoopbackServer;
 using testing_support::Transport;
 
-bool pumpUntil(const std::function<bool()>& done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > 10'000) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 class JacketProvider : public ::testing::Test {
 protected:
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
     LoopbackServer server { Transport::Https };
-    ImageLoaders loaders { [] {
-        ImageLoaderConfig config;
-        config.makeClient = [] { return testing_support::loopbackClient(); };
-        return std::make_shared<ImageLoader>(std::move(config));
-    } };
+    ImageLoaders loaders { testing::loopbackLoaderFactory() };
     JacketImageProvider provider { loaders, [](std::exception_ptr) {} };
 
     /// Asks for `url` as QML would and waits for the response to finish.
@@ -58,7 +38,7 @@ protected:
         std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, size));
         bool finished = false;
         QObject::connect(response.get(), &QQuickImageResponse::finished, response.get(), [&] { finished = true; });
-        EXPECT_TRUE(pumpUntil([&] { return finished; }));
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return finished; }, std::chrono::seconds(10)));
         return response;
     }
 };
@@ -95,7 +75,7 @@ TEST_F(JacketProvider, ACancelledRequestStillFinishes)
     ASSERT_TRUE(server.waitForRequests(1, std::chrono::seconds(10)));
     response->cancel();
 
-    EXPECT_TRUE(pumpUntil([&] { return finished; }));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return finished; }, std::chrono::seconds(10)));
     EXPECT_FALSE(response->errorString().isEmpty());
     server.stop();
 }

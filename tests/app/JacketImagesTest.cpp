@@ -1,7 +1,6 @@
 #include "app/JacketImages.h"
 
 #include "ImageFixtures.h"
-#include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -10,7 +9,6 @@
 #include "djmax/ui/design/DomainValues.h"
 #include "djmax/ui/design/JacketTone.h"
 #include "djmax/ui/design/Theme.h"
-#include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -71,11 +69,7 @@ protected:
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
     LoopbackServer server { Transport::Https };
-    ImageLoaders loaders { [] {
-        ImageLoaderConfig config;
-        config.makeClient = [] { return testing_support::loopbackClient(); };
-        return std::make_shared<ImageLoader>(std::move(config));
-    } };
+    ImageLoaders loaders { testing::loopbackLoaderFactory() };
     QQmlEngine engine;
 };
 
