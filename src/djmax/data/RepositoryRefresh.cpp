@@ -52,7 +52,10 @@ void Repository::refresh(bool manual)
     const Preferences preferences = dataState_.value().preferences;
     if (preferences.demoMode) {
         refreshJob_ = scope_.launch(core::Dispatchers::compute(), [this, manual] {
-            dataState_.update([this](AppData data) { return withDemoData(std::move(data), clock_.wallMillis()); });
+            // Demo mode may have been left meanwhile; its data must not come back then.
+            dataState_.update([this](AppData data) {
+                return data.preferences.demoMode ? withDemoData(std::move(data), clock_.wallMillis()) : data;
+            });
             if (manual) {
                 messages_.tryEmit("演示数据已就绪");
             }

@@ -140,8 +140,11 @@ void Repository::load()
     data.resources = resources.data;
     data.resourceVersion = resources.resourceVersion;
     data.radar = std::move(radar);
-    dataState_.set(std::move(data));
 
+    // A player change made as soon as the state shows must find the first refresh already running, so
+    // that it cancels it; otherwise the refresh could bring back the player or the demo it replaced.
+    core::FairMutex::Guard playerChanges(playerLock_);
+    dataState_.set(std::move(data));
     scope_.launch(core::Dispatchers::io(), [this] { collectPreferences(); });
     scope_.launch(core::Dispatchers::io(), [this] { collectFavorites(); });
     scope_.launch(core::Dispatchers::io(), [this] { refreshCatalog(); });
