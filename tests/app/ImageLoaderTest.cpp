@@ -9,6 +9,7 @@
 #include "core/HttpClient.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
+#include "support/ScopedDataHome.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -146,16 +147,13 @@ TEST_F(ImageLoaderFetch, RefusesCleartextAddressesAndOversizedSources)
 
 TEST(ImageLoaderSetupConfig, TheAppsLoaderKeepsJacketsInTheCachesDirectoryWithItsLimits)
 {
-    TempDir home;
-    const char* previous = std::getenv("XDG_CACHE_HOME");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("XDG_CACHE_HOME", home.path().c_str(), 1);
+    const testing_support::ScopedDataHome home;
 
     const auto loader = newImageLoader();
     const ImageLoaderConfig& config = loader->config();
     ASSERT_TRUE(config.diskCacheDirectory);
     EXPECT_EQ(config.diskCacheDirectory(), fs::path(core::systemDirectory(core::kCachesDirectory)) / "jackets");
-    EXPECT_EQ(config.diskCacheDirectory().parent_path().parent_path(), home.path());
+    EXPECT_EQ(config.diskCacheDirectory().parent_path().parent_path(), home.root() / "cache");
     EXPECT_EQ(config.diskCacheMaxBytes, 134'217'728U);
     const core::HttpClient client = config.makeClient();
     EXPECT_EQ(client.config().connectTimeoutMillis, kImageConnectTimeoutMillis);
@@ -163,12 +161,6 @@ TEST(ImageLoaderSetupConfig, TheAppsLoaderKeepsJacketsInTheCachesDirectoryWithIt
     EXPECT_EQ(client.config().requestTimeoutMillis, kImageRequestTimeoutMillis);
     EXPECT_EQ(config.maxBodyBytes, kImageMaxBodyBytes);
     EXPECT_FALSE(defaultImageLoader()->config().diskCacheDirectory) << "the default loader keeps memory only";
-
-    if (previous != nullptr) {
-        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
-    } else {
-        unsetenv("XDG_CACHE_HOME");
-    }
 }
 
 TEST_F(ImageLoaderFetch, JacketPixelsAreTwelveByTwelveColumnByColumn)

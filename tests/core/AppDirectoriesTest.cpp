@@ -1,13 +1,12 @@
 #include "core/AppDirectories.h"
 
 #include "core/Failure.h"
-#include "support/TempDir.h"
+#include "support/ScopedDataHome.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -17,33 +16,9 @@ using core::appDataDirectory;
 using core::appDataPath;
 using core::systemDirectory;
 
-constexpr const char* kVariables[] = {"HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"};
-
 /// Points HOME and the XDG variables into a fresh temporary root and restores them afterwards.
 class AppDirectoriesTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("HOME", (root_ / "home").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-    }
-
     static unsigned mode(const fs::path& path)
     {
         struct stat status {};
@@ -51,8 +26,8 @@ protected:
         return status.st_mode & 07777;
     }
 
-    testing_support::TempDir root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    testing_support::ScopedDataHome home_;
+    const fs::path& root_ = home_.root();
 };
 
 TEST_F(AppDirectoriesTest, SystemDirectoriesLiveUnderTheXdgRootsAndAreCreated)
@@ -117,7 +92,7 @@ TEST_F(AppDirectoriesTest, AppDataDirectoryFailsWhenAFileIsInTheWay)
 
 TEST_F(AppDirectoriesTest, AppDataPathJoinsWithExactlyOneSlash)
 {
-    setenv("XDG_DATA_HOME", (root_.path().string() + "/data//").c_str(), 1);
+    setenv("XDG_DATA_HOME", (root_.string() + "/data//").c_str(), 1);
     const std::string base = (root_ / "data/net.scorvane.app").string();
     const std::pair<const char*, std::string> cases[] = {
         {"steam.json", base + "/steam.json"},

@@ -1,12 +1,12 @@
 #include "djmax/data/DataSpace.h"
 
-#include "ScopedDataHome.h"
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/StorageId.h"
 
 #include "core/AppDirectories.h"
 #include "core/Failure.h"
 #include "core/text/Regex.h"
+#include "support/ScopedDataHome.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ protected:
         return core::systemDirectory(core::kApplicationSupportDirectory);
     }
 
-    test::ScopedDataHome home_;
+    testing_support::ScopedDataHome home_;
 };
 
 TEST_F(DataSpaceTest, TheEmptyIdKeepsItsFilesInTheSupportDirectoryAndMakesNoAccountsFolder)

@@ -1,11 +1,11 @@
 #include "djmax/data/PreferenceStore.h"
 
-#include "ScopedDataHome.h"
 #include "djmax/data/DataSpace.h"
 #include "djmax/data/PreferenceFileCodec.h"
 
 #include "core/AtomicDataFile.h"
 #include "core/Failure.h"
+#include "support/ScopedDataHome.h"
 
 #include <cmath>
 #include <filesystem>
@@ -33,13 +33,13 @@ protected:
 
     [[nodiscard]] Preferences current() { return store_.flow().receive(); }
 
-    test::ScopedDataHome home_;
+    testing_support::ScopedDataHome home_;
     PreferenceStore store_ { kSpace };
 };
 
 TEST(PreferenceStoreConstructionTest, AnInvalidStorageIdIsRefusedBeforeAnythingIsCreated)
 {
-    const test::ScopedDataHome home;
+    const testing_support::ScopedDataHome home;
     EXPECT_THROW(PreferenceStore("5A6B7C8D-0000-4000-8000-00000000ABCD"), core::InvalidArgument);
     EXPECT_THROW(PreferenceStore("../outside"), core::InvalidArgument);
     EXPECT_FALSE(std::filesystem::exists(home.root() / "data"));

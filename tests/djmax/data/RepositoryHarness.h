@@ -2,7 +2,6 @@
 
 #include "ArchivePlayer.h"
 #include "FakeArchive.h"
-#include "ScopedDataHome.h"
 
 #include "djmax/data/AppData.h"
 #include "djmax/data/DirectoryResourceRoot.h"
@@ -14,6 +13,7 @@
 #include "core/async/Scope.h"
 #include "core/async/StateFlow.h"
 #include "support/InMemoryKeychainStore.h"
+#include "support/ScopedDataHome.h"
 #include "support/TestClock.h"
 
 #include <chrono>
@@ -108,7 +108,7 @@ public:
     /// The path of the data space's database file.
     [[nodiscard]] std::string databasePath() const;
 
-    ScopedDataHome home;
+    testing_support::ScopedDataHome home;
     testing_support::TestClock clock { 1'750'000'000'000 };
     testing_support::InMemoryKeychainStore keychain;
     DirectoryResourceRoot resources { SCORVANE_SOURCE_DIR "/resources" };

@@ -3,12 +3,13 @@
 #include "support/TempDir.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace djmax::test {
+namespace testing_support {
 
 /// Points HOME and the XDG data and cache roots into a fresh temporary directory while it lives, so the
 /// app's directories of one test are its own.
@@ -43,8 +44,8 @@ public:
     [[nodiscard]] const std::filesystem::path& root() const { return root_.path(); }
 
 private:
-    testing_support::TempDir root_;
+    TempDir root_;
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-} // namespace djmax::test
+} // namespace testing_support
