@@ -36,7 +36,7 @@ void AnimatedColor::snapTo(Color color)
     target_ = color;
 }
 
-void AnimatedColor::animateTo(Color target, const AnimationSpec& animation, double nowMs)
+void AnimatedColor::animateTo(Color target, const AnimationPlan& animation, double nowMs)
 {
     const auto values = channelsOf(target);
     for (std::size_t i = 0; i < channels_.size(); ++i) {

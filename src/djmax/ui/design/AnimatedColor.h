@@ -14,7 +14,7 @@ public:
     explicit AnimatedColor(Color initial);
 
     void snapTo(Color color);
-    void animateTo(Color target, const AnimationSpec& animation, double nowMs);
+    void animateTo(Color target, const AnimationPlan& animation, double nowMs);
     /// Returns whether any channel still runs.
     bool update(double nowMs);
 

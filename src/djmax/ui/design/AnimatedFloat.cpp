@@ -17,9 +17,9 @@ void AnimatedFloat::snapTo(double value)
     velocity_ = 0;
 }
 
-void AnimatedFloat::animateTo(double target, const AnimationSpec& animation, double nowMs)
+void AnimatedFloat::animateTo(double target, const AnimationPlan& animation, double nowMs)
 {
-    if (std::holds_alternative<SnapSpec>(animation)) {
+    if (std::holds_alternative<SnapPlan>(animation)) {
         snapTo(target);
         return;
     }

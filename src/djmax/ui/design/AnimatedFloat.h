@@ -17,7 +17,7 @@ public:
     /// Jumps to `value` and stops any animation.
     void snapTo(double value);
     /// Starts toward `target` at `nowMs`; a snap jumps at once.
-    void animateTo(double target, const AnimationSpec& animation, double nowMs);
+    void animateTo(double target, const AnimationPlan& animation, double nowMs);
     /// Advances to `nowMs`; returns whether the animation still runs afterwards.
     bool update(double nowMs);
 

@@ -6,7 +6,7 @@ namespace djmax::ui {
 
 namespace {
 
-constexpr TweenSpec kCrossFade{250, 0, Easing::standard()};
+constexpr TweenPlan kCrossFade{250, 0, Easing::standard()};
 
 } // namespace
 

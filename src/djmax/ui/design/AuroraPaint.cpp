@@ -74,7 +74,7 @@ void AuroraPaint::restart()
         }
         const int durationMs = active_ ? MotionTokens::auroraInMs : MotionTokens::auroraOutMs;
         intensity_.animateTo(
-            active_ ? 1.0 : 0.0, TweenSpec { durationMs, 0, Easing::standard() }, driver_.ensureRunning());
+            active_ ? 1.0 : 0.0, TweenPlan { durationMs, 0, Easing::standard() }, driver_.ensureRunning());
         fading_ = intensity_.isRunning();
         if (!fading_ && !active_) {
             setDrifting(false);

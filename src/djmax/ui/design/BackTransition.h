@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationSpec.h"
+#include "djmax/ui/design/AnimationPlan.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ public:
     /// Holds the way to `target` at `fraction`.
     virtual void seekTo(double fraction, const std::string& target) = 0;
     /// Runs back to `key`, the page the transition starts from, with `tween`.
-    virtual void animateTo(const std::string& key, const TweenSpec& tween, double nowMs) = 0;
+    virtual void animateTo(const std::string& key, const TweenPlan& tween, double nowMs) = 0;
     [[nodiscard]] virtual bool isRunning() const = 0;
 };
 

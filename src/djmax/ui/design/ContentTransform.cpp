@@ -10,9 +10,9 @@ constexpr int kPageExitFadeMs = 160;
 constexpr int kSectionFadeDelayMs = 40;
 constexpr int kSectionExitFadeMs = 120;
 
-TweenSpec standard(int durationMs, int delayMs = 0)
+TweenPlan standard(int durationMs, int delayMs = 0)
 {
-    return TweenSpec { durationMs, delayMs, Easing::standard() };
+    return TweenPlan { durationMs, delayMs, Easing::standard() };
 }
 
 } // namespace

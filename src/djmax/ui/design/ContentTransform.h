@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationSpec.h"
+#include "djmax/ui/design/AnimationPlan.h"
 
 #include <optional>
 
@@ -12,20 +12,20 @@ namespace djmax::ui {
 /// container's size follows with its default motion. Slides are in pixels.
 struct ContentTransform {
     struct Enter {
-        std::optional<TweenSpec> fade;
+        std::optional<TweenPlan> fade;
         double scaleFrom = 1;
-        std::optional<TweenSpec> scale;
+        std::optional<TweenPlan> scale;
         double slideFrom = 0;
-        std::optional<TweenSpec> slide;
+        std::optional<TweenPlan> slide;
 
         friend bool operator==(const Enter&, const Enter&) = default;
     };
     struct Exit {
-        std::optional<TweenSpec> fade;
+        std::optional<TweenPlan> fade;
         double scaleTo = 1;
-        std::optional<TweenSpec> scale;
+        std::optional<TweenPlan> scale;
         double slideTo = 0;
-        std::optional<TweenSpec> slide;
+        std::optional<TweenPlan> slide;
 
         friend bool operator==(const Exit&, const Exit&) = default;
     };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/ContentTransform.h"
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -14,16 +14,16 @@ namespace djmax::ui {
 class ContentTransformQml {
     Q_GADGET
     QML_VALUE_TYPE(contentTransform)
-    Q_PROPERTY(djmax::ui::MotionSpec enterFade READ enterFade CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan enterFade READ enterFade CONSTANT FINAL)
     Q_PROPERTY(qreal enterScaleFrom READ enterScaleFrom CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec enterScale READ enterScale CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan enterScale READ enterScale CONSTANT FINAL)
     Q_PROPERTY(qreal enterSlideFrom READ enterSlideFrom CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec enterSlide READ enterSlide CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec exitFade READ exitFade CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan enterSlide READ enterSlide CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan exitFade READ exitFade CONSTANT FINAL)
     Q_PROPERTY(qreal exitScaleTo READ exitScaleTo CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec exitScale READ exitScale CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan exitScale READ exitScale CONSTANT FINAL)
     Q_PROPERTY(qreal exitSlideTo READ exitSlideTo CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec exitSlide READ exitSlide CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan exitSlide READ exitSlide CONSTANT FINAL)
     Q_PROPERTY(qreal zIndex READ zIndex CONSTANT FINAL)
     Q_PROPERTY(bool sizeTransform READ sizeTransform CONSTANT FINAL)
 
@@ -34,25 +34,25 @@ public:
     {
     }
 
-    [[nodiscard]] MotionSpec enterFade() const { return motionOf(transform_.enter.fade); }
+    [[nodiscard]] MotionPlan enterFade() const { return motionOf(transform_.enter.fade); }
     [[nodiscard]] qreal enterScaleFrom() const { return transform_.enter.scaleFrom; }
-    [[nodiscard]] MotionSpec enterScale() const { return motionOf(transform_.enter.scale); }
+    [[nodiscard]] MotionPlan enterScale() const { return motionOf(transform_.enter.scale); }
     [[nodiscard]] qreal enterSlideFrom() const { return transform_.enter.slideFrom; }
-    [[nodiscard]] MotionSpec enterSlide() const { return motionOf(transform_.enter.slide); }
-    [[nodiscard]] MotionSpec exitFade() const { return motionOf(transform_.exit.fade); }
+    [[nodiscard]] MotionPlan enterSlide() const { return motionOf(transform_.enter.slide); }
+    [[nodiscard]] MotionPlan exitFade() const { return motionOf(transform_.exit.fade); }
     [[nodiscard]] qreal exitScaleTo() const { return transform_.exit.scaleTo; }
-    [[nodiscard]] MotionSpec exitScale() const { return motionOf(transform_.exit.scale); }
+    [[nodiscard]] MotionPlan exitScale() const { return motionOf(transform_.exit.scale); }
     [[nodiscard]] qreal exitSlideTo() const { return transform_.exit.slideTo; }
-    [[nodiscard]] MotionSpec exitSlide() const { return motionOf(transform_.exit.slide); }
+    [[nodiscard]] MotionPlan exitSlide() const { return motionOf(transform_.exit.slide); }
     [[nodiscard]] qreal zIndex() const { return transform_.zIndex; }
     [[nodiscard]] bool sizeTransform() const { return transform_.sizeTransform; }
 
     friend bool operator==(const ContentTransformQml&, const ContentTransformQml&) = default;
 
 private:
-    [[nodiscard]] static MotionSpec motionOf(const std::optional<TweenSpec>& tween)
+    [[nodiscard]] static MotionPlan motionOf(const std::optional<TweenPlan>& tween)
     {
-        return tween ? MotionSpec(*tween) : MotionSpec();
+        return tween ? MotionPlan(*tween) : MotionPlan();
     }
 
     ContentTransform transform_;

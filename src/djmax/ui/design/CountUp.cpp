@@ -97,7 +97,7 @@ void CountUp::run()
         animated_.snapTo(target_);
     } else {
         animated_.animateTo(
-            target_, TweenSpec { MotionTokens::countUpMs, 0, Easing::standard() }, driver_.ensureRunning());
+            target_, TweenPlan { MotionTokens::countUpMs, 0, Easing::standard() }, driver_.ensureRunning());
     }
     if (value() != before) {
         Q_EMIT valueChanged();

@@ -95,7 +95,7 @@ void CurveChart::reveal()
         update();
         return;
     }
-    reveal_.animateTo(1.0, TweenSpec { revealMs(), 0, Easing::standard() }, driver_.ensureRunning());
+    reveal_.animateTo(1.0, TweenPlan { revealMs(), 0, Easing::standard() }, driver_.ensureRunning());
 }
 
 void CurveChart::moveMarker()

@@ -14,14 +14,14 @@ double lerp(double from, double to, double fraction)
     return from + (to - from) * fraction;
 }
 
-SpringSimulation simulation(const SpringSpec& spring)
+SpringSimulation simulation(const SpringPlan& spring)
 {
     return SpringSimulation(spring.dampingRatio, spring.stiffness);
 }
 
 } // namespace
 
-FloatAnimation::FloatAnimation(AnimationSpec animation, double from, double to, double initialVelocity,
+FloatAnimation::FloatAnimation(AnimationPlan animation, double from, double to, double initialVelocity,
     double defaultThreshold)
     : animation_(std::move(animation))
     , from_(from)
@@ -29,14 +29,14 @@ FloatAnimation::FloatAnimation(AnimationSpec animation, double from, double to, 
     , initialVelocity_(initialVelocity)
     , threshold_(defaultThreshold)
 {
-    if (const auto* tween = std::get_if<TweenSpec>(&animation_)) {
+    if (const auto* tween = std::get_if<TweenPlan>(&animation_)) {
         core::require(tween->durationMs >= 0 && tween->delayMs >= 0);
         durationMs_ = tween->delayMs + tween->durationMs;
-    } else if (const auto* spring = std::get_if<SpringSpec>(&animation_)) {
+    } else if (const auto* spring = std::get_if<SpringPlan>(&animation_)) {
         threshold_ = spring->visibilityThreshold.value_or(defaultThreshold);
         core::require(threshold_ > 0);
         durationMs_ = simulation(*spring).settleTimeMs({from - to, initialVelocity}, threshold_);
-    } else if (auto* keyframes = std::get_if<KeyframesSpec>(&animation_)) {
+    } else if (auto* keyframes = std::get_if<KeyframesPlan>(&animation_)) {
         core::require(keyframes->durationMs >= 0 && keyframes->delayMs >= 0);
         for (const Keyframe& frame : keyframes->frames) {
             core::require(frame.atMs >= 0 && frame.atMs <= keyframes->durationMs);
@@ -52,17 +52,17 @@ double FloatAnimation::valueAt(double playTimeMs) const
     if (playTimeMs >= durationMs_) {
         return to_;
     }
-    if (const auto* tween = std::get_if<TweenSpec>(&animation_)) {
+    if (const auto* tween = std::get_if<TweenPlan>(&animation_)) {
         if (tween->durationMs == 0) {
             return from_;
         }
         const double t = std::max(playTimeMs - tween->delayMs, 0.0);
         return lerp(from_, to_, tween->easing.transform(t / tween->durationMs));
     }
-    if (const auto* spring = std::get_if<SpringSpec>(&animation_)) {
+    if (const auto* spring = std::get_if<SpringPlan>(&animation_)) {
         return to_ + simulation(*spring).at({from_ - to_, initialVelocity_}, std::max(playTimeMs, 0.0)).displacement;
     }
-    if (const auto* keyframes = std::get_if<KeyframesSpec>(&animation_)) {
+    if (const auto* keyframes = std::get_if<KeyframesPlan>(&animation_)) {
         return keyframeValue(*keyframes, playTimeMs);
     }
     return to_;
@@ -73,7 +73,7 @@ double FloatAnimation::velocityAt(double playTimeMs) const
     if (playTimeMs >= durationMs_) {
         return 0.0;
     }
-    if (const auto* spring = std::get_if<SpringSpec>(&animation_)) {
+    if (const auto* spring = std::get_if<SpringPlan>(&animation_)) {
         return simulation(*spring).at({from_ - to_, initialVelocity_}, std::max(playTimeMs, 0.0)).velocity;
     }
     // Timed curves report the slope over the last millisecond, so a retarget onto a spring
@@ -85,7 +85,7 @@ double FloatAnimation::velocityAt(double playTimeMs) const
     return (valueAt(playTimeMs) - valueAt(earlier)) * 1000.0 / (playTimeMs - earlier);
 }
 
-double FloatAnimation::keyframeValue(const KeyframesSpec& keyframes, double playTimeMs) const
+double FloatAnimation::keyframeValue(const KeyframesPlan& keyframes, double playTimeMs) const
 {
     const double t = std::clamp(playTimeMs - keyframes.delayMs, 0.0, static_cast<double>(keyframes.durationMs));
     Keyframe start{0, from_, Easing::linear()};

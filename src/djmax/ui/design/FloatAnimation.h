@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationSpec.h"
+#include "djmax/ui/design/AnimationPlan.h"
 
 namespace djmax::ui {
 
@@ -9,7 +9,7 @@ namespace djmax::ui {
 class FloatAnimation {
 public:
     /// `defaultThreshold` settles springs that name no visibility threshold of their own.
-    FloatAnimation(AnimationSpec animation, double from, double to, double initialVelocity, double defaultThreshold);
+    FloatAnimation(AnimationPlan animation, double from, double to, double initialVelocity, double defaultThreshold);
 
     [[nodiscard]] double valueAt(double playTimeMs) const;
     /// Units per second.
@@ -19,9 +19,9 @@ public:
     [[nodiscard]] double target() const { return to_; }
 
 private:
-    [[nodiscard]] double keyframeValue(const KeyframesSpec& keyframes, double playTimeMs) const;
+    [[nodiscard]] double keyframeValue(const KeyframesPlan& keyframes, double playTimeMs) const;
 
-    AnimationSpec animation_;
+    AnimationPlan animation_;
     double from_;
     double to_;
     double initialVelocity_;

@@ -27,10 +27,10 @@ void InfiniteMotion::setTo(qreal to)
     }
 }
 
-void InfiniteMotion::setAnimation(const MotionSpec& animation)
+void InfiniteMotion::setAnimation(const MotionPlan& animation)
 {
-    const auto* tween = std::get_if<TweenSpec>(&animation.animation());
-    const auto* keyframes = std::get_if<KeyframesSpec>(&animation.animation());
+    const auto* tween = std::get_if<TweenPlan>(&animation.animation());
+    const auto* keyframes = std::get_if<KeyframesPlan>(&animation.animation());
     const bool timed = (tween != nullptr && tween->durationMs + tween->delayMs > 0)
         || (keyframes != nullptr && keyframes->durationMs + keyframes->delayMs > 0);
     if (!timed) {

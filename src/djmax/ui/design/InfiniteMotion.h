@@ -2,7 +2,7 @@
 
 #include "djmax/ui/design/FrameDriver.h"
 #include "djmax/ui/design/InfiniteRepeatable.h"
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -21,7 +21,7 @@ class InfiniteMotion : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY inputsChanged FINAL)
     Q_PROPERTY(qreal to READ to WRITE setTo NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec animation READ animation WRITE setAnimation NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan animation READ animation WRITE setAnimation NOTIFY inputsChanged FINAL)
     Q_PROPERTY(djmax::ui::InfiniteMotion::Repeat repeat READ repeat WRITE setRepeat NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY inputsChanged FINAL)
@@ -37,9 +37,9 @@ public:
     void setFrom(qreal from);
     [[nodiscard]] qreal to() const { return to_; }
     void setTo(qreal to);
-    [[nodiscard]] MotionSpec animation() const { return animation_; }
+    [[nodiscard]] MotionPlan animation() const { return animation_; }
     /// Tweens and keyframes only; anything else is refused with a warning.
-    void setAnimation(const MotionSpec& animation);
+    void setAnimation(const MotionPlan& animation);
     [[nodiscard]] Repeat repeat() const { return repeat_; }
     void setRepeat(Repeat repeat);
     [[nodiscard]] bool running() const { return running_; }
@@ -62,7 +62,7 @@ private:
 
     qreal from_ = 0;
     qreal to_ = 1;
-    MotionSpec animation_{TweenSpec{}};
+    MotionPlan animation_{TweenPlan{}};
     Repeat repeat_ = Restart;
     bool running_ = true;
     bool reduced_ = false;

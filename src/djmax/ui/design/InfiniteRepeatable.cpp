@@ -8,15 +8,15 @@ namespace djmax::ui {
 
 namespace {
 
-AnimationSpec timed(AnimationSpec iteration)
+AnimationPlan timed(AnimationPlan iteration)
 {
-    core::require(std::holds_alternative<TweenSpec>(iteration) || std::holds_alternative<KeyframesSpec>(iteration));
+    core::require(std::holds_alternative<TweenPlan>(iteration) || std::holds_alternative<KeyframesPlan>(iteration));
     return iteration;
 }
 
 } // namespace
 
-InfiniteRepeatable::InfiniteRepeatable(double from, double to, AnimationSpec iteration, RepeatMode mode)
+InfiniteRepeatable::InfiniteRepeatable(double from, double to, AnimationPlan iteration, RepeatMode mode)
     : animation_(timed(std::move(iteration)), from, to, 0.0, 0.01)
     , mode_(mode)
 {

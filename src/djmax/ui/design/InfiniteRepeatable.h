@@ -11,7 +11,7 @@ enum class RepeatMode { Restart, Reverse };
 class InfiniteRepeatable {
 public:
     /// `iteration` is a tween or keyframes of positive length.
-    InfiniteRepeatable(double from, double to, AnimationSpec iteration, RepeatMode mode);
+    InfiniteRepeatable(double from, double to, AnimationPlan iteration, RepeatMode mode);
 
     [[nodiscard]] double valueAt(double playTimeMs) const;
     /// Delay and duration of one iteration.

@@ -9,7 +9,7 @@ namespace djmax::ui {
 namespace {
 
 // Items are placed in whole pixels, so one pixel is close enough to rest.
-constexpr SpringSpec kPlacementSpring{1.0, 400.0, 1.0};
+constexpr SpringPlan kPlacementSpring{1.0, 400.0, 1.0};
 
 } // namespace
 
@@ -19,7 +19,7 @@ ListItemMotion appearMotion(int index, bool reduced)
         return {};
     }
     const int delay = std::min(std::max(index, 0), MotionTokens::staggerMax) * MotionTokens::staggerMs;
-    return {TweenSpec{MotionTokens::enterMs, delay, Easing::standard()}, std::nullopt, std::nullopt};
+    return {TweenPlan{MotionTokens::enterMs, delay, Easing::standard()}, std::nullopt, std::nullopt};
 }
 
 ListItemMotion itemMotion(bool reduced)
@@ -27,8 +27,8 @@ ListItemMotion itemMotion(bool reduced)
     if (reduced) {
         return {};
     }
-    return {TweenSpec{MotionTokens::enterMs, 0, Easing::standard()}, kPlacementSpring,
-        TweenSpec{MotionTokens::exitMs, 0, Easing::standard()}};
+    return {TweenPlan{MotionTokens::enterMs, 0, Easing::standard()}, kPlacementSpring,
+        TweenPlan{MotionTokens::exitMs, 0, Easing::standard()}};
 }
 
 ListItemMotion packItemMotion(bool motion, bool fade, bool reduced)
@@ -37,10 +37,10 @@ ListItemMotion packItemMotion(bool motion, bool fade, bool reduced)
     const bool fading = moving && fade;
     ListItemMotion result;
     if (fading) {
-        result.fadeIn = TweenSpec{MotionTokens::enterMs, 0, Easing::decelerate()};
-        result.fadeOut = TweenSpec{160, 0, Easing::accelerate()};
+        result.fadeIn = TweenPlan{MotionTokens::enterMs, 0, Easing::decelerate()};
+        result.fadeOut = TweenPlan{160, 0, Easing::accelerate()};
     }
-    result.placement = moving ? AnimationSpec{kPlacementSpring} : AnimationSpec{SnapSpec{}};
+    result.placement = moving ? AnimationPlan{kPlacementSpring} : AnimationPlan{SnapPlan{}};
     return result;
 }
 

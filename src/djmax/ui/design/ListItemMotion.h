@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationSpec.h"
+#include "djmax/ui/design/AnimationPlan.h"
 
 #include <optional>
 
@@ -9,9 +9,9 @@ namespace djmax::ui {
 /// The animations of one item of a list: fade-in on arrival, placement when it moves, fade-out
 /// on removal. An absent one is off; a snap placement moves the item without motion.
 struct ListItemMotion {
-    std::optional<TweenSpec> fadeIn;
-    std::optional<AnimationSpec> placement;
-    std::optional<TweenSpec> fadeOut;
+    std::optional<TweenPlan> fadeIn;
+    std::optional<AnimationPlan> placement;
+    std::optional<TweenPlan> fadeOut;
 
     friend bool operator==(const ListItemMotion&, const ListItemMotion&) = default;
 };

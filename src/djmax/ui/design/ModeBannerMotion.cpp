@@ -9,9 +9,9 @@ namespace djmax::ui {
 
 namespace {
 
-TweenSpec tween(int durationMs, int delayMs = 0)
+TweenPlan tween(int durationMs, int delayMs = 0)
 {
-    return TweenSpec { durationMs, delayMs, Easing::standard() };
+    return TweenPlan { durationMs, delayMs, Easing::standard() };
 }
 
 } // namespace

@@ -29,7 +29,7 @@ void MotionColor::snapTo(const QColor& color)
     snap(animated_, fromQColor(color));
 }
 
-void MotionColor::animateTo(const QColor& target, const MotionSpec& animation)
+void MotionColor::animateTo(const QColor& target, const MotionPlan& animation)
 {
     animate(animated_, fromQColor(target), animation);
 }

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] bool running() const override { return animated_.isRunning(); }
 
     Q_INVOKABLE void snapTo(const QColor& color);
-    Q_INVOKABLE void animateTo(const QColor& target, const djmax::ui::MotionSpec& animation);
+    Q_INVOKABLE void animateTo(const QColor& target, const djmax::ui::MotionPlan& animation);
 
 private:
     void settle() override;

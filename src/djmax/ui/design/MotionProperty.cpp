@@ -8,7 +8,7 @@ MotionProperty::MotionProperty(QObject* parent)
 {
 }
 
-void MotionProperty::setAnimation(const MotionSpec& animation)
+void MotionProperty::setAnimation(const MotionPlan& animation)
 {
     if (animation == animation_) {
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -19,13 +19,13 @@ class MotionProperty : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ANONYMOUS
-    Q_PROPERTY(djmax::ui::MotionSpec animation READ animation WRITE setAnimation NOTIFY animationChanged FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan animation READ animation WRITE setAnimation NOTIFY animationChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged FINAL)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged FINAL)
 
 public:
-    [[nodiscard]] MotionSpec animation() const { return animation_; }
-    void setAnimation(const MotionSpec& animation);
+    [[nodiscard]] MotionPlan animation() const { return animation_; }
+    void setAnimation(const MotionPlan& animation);
     [[nodiscard]] bool reduced() const { return reduced_; }
     void setReduced(bool reduced);
     [[nodiscard]] virtual bool running() const = 0;
@@ -63,7 +63,7 @@ protected:
     }
 
     template <typename Animated, typename Value>
-    void animate(Animated& animated, const Value& target, const MotionSpec& animation)
+    void animate(Animated& animated, const Value& target, const MotionPlan& animation)
     {
         if (reduced_ || animation.isSnap()) {
             snap(animated, target);
@@ -108,7 +108,7 @@ private:
         }
     }
 
-    MotionSpec animation_ { SpringSpec {} };
+    MotionPlan animation_ { SpringPlan {} };
     bool reduced_ = false;
     bool building_ = false;
     FrameDriver driver_;

@@ -39,47 +39,47 @@ Easing MotionQml::easingOf(Curve curve)
     return Easing::standard();
 }
 
-MotionSpec MotionQml::tween(int durationMs, int delayMs, Curve curve) const
+MotionPlan MotionQml::tween(int durationMs, int delayMs, Curve curve) const
 {
     if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0)) {
-        return MotionSpec();
+        return MotionPlan();
     }
-    return MotionSpec(TweenSpec{durationMs, delayMs, easingOf(curve)});
+    return MotionPlan(TweenPlan{durationMs, delayMs, easingOf(curve)});
 }
 
-MotionSpec MotionQml::bezierTween(int durationMs, int delayMs, qreal x1, qreal y1, qreal x2, qreal y2) const
+MotionPlan MotionQml::bezierTween(int durationMs, int delayMs, qreal x1, qreal y1, qreal x2, qreal y2) const
 {
     const bool inRange = x1 >= 0 && x1 <= 1 && x2 >= 0 && x2 <= 1;
     if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0 && inRange)) {
-        return MotionSpec();
+        return MotionPlan();
     }
-    return MotionSpec(TweenSpec{durationMs, delayMs, Easing::cubicBezier(x1, y1, x2, y2)});
+    return MotionPlan(TweenPlan{durationMs, delayMs, Easing::cubicBezier(x1, y1, x2, y2)});
 }
 
-MotionSpec MotionQml::spring(qreal dampingRatio, qreal stiffness) const
+MotionPlan MotionQml::spring(qreal dampingRatio, qreal stiffness) const
 {
     if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0)) {
-        return MotionSpec();
+        return MotionPlan();
     }
-    return MotionSpec(SpringSpec{dampingRatio, stiffness, std::nullopt});
+    return MotionPlan(SpringPlan{dampingRatio, stiffness, std::nullopt});
 }
 
-MotionSpec MotionQml::springWithin(qreal dampingRatio, qreal stiffness, qreal visibilityThreshold) const
+MotionPlan MotionQml::springWithin(qreal dampingRatio, qreal stiffness, qreal visibilityThreshold) const
 {
     if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0 && visibilityThreshold > 0)) {
-        return MotionSpec();
+        return MotionPlan();
     }
-    return MotionSpec(SpringSpec{dampingRatio, stiffness, visibilityThreshold});
+    return MotionPlan(SpringPlan{dampingRatio, stiffness, visibilityThreshold});
 }
 
-MotionSpec MotionQml::snap() const
+MotionPlan MotionQml::snap() const
 {
-    return MotionSpec();
+    return MotionPlan();
 }
 
-MotionSpec MotionQml::unlessReduced(bool reduced, const MotionSpec& animation) const
+MotionPlan MotionQml::unlessReduced(bool reduced, const MotionPlan& animation) const
 {
-    return reduced ? MotionSpec() : animation;
+    return reduced ? MotionPlan() : animation;
 }
 
 } // namespace djmax::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -20,17 +20,17 @@ public:
 
     explicit MotionQml(QObject* parent = nullptr);
 
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec tween(int durationMs, int delayMs = 0,
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan tween(int durationMs, int delayMs = 0,
         djmax::ui::MotionQml::Curve curve = Standard) const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec bezierTween(int durationMs, int delayMs, qreal x1, qreal y1,
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan bezierTween(int durationMs, int delayMs, qreal x1, qreal y1,
         qreal x2, qreal y2) const;
     /// A spring settling within the animated value's own threshold.
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec spring(qreal dampingRatio, qreal stiffness) const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec springWithin(qreal dampingRatio, qreal stiffness,
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan spring(qreal dampingRatio, qreal stiffness) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan springWithin(qreal dampingRatio, qreal stiffness,
         qreal visibilityThreshold) const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec snap() const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionSpec unlessReduced(
-        bool reduced, const djmax::ui::MotionSpec& animation) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan snap() const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan unlessReduced(
+        bool reduced, const djmax::ui::MotionPlan& animation) const;
 
     [[nodiscard]] static Easing easingOf(Curve curve);
 };

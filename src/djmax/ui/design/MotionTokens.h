@@ -1,13 +1,13 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationSpec.h"
+#include "djmax/ui/design/AnimationPlan.h"
 
 namespace djmax::ui {
 
 /// The app's shared motion constants; durations in ms, distances in dp.
 struct MotionTokens {
-    static constexpr SpringSpec pressSpring{0.6, 600.0, std::nullopt};
-    static constexpr SpringSpec selectSpring{0.8, 420.0, std::nullopt};
+    static constexpr SpringPlan pressSpring{0.6, 600.0, std::nullopt};
+    static constexpr SpringPlan selectSpring{0.8, 420.0, std::nullopt};
     static constexpr double pressedScale = 0.97;
     static constexpr int enterMs = 220;
     static constexpr int exitMs = 150;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 #include "djmax/ui/design/MotionTokens.h"
 
 #include <QObject>
@@ -13,8 +13,8 @@ class MotionTokensQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MotionTokens)
     QML_SINGLETON
-    Q_PROPERTY(djmax::ui::MotionSpec pressSpring READ pressSpring CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::MotionSpec selectSpring READ selectSpring CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan pressSpring READ pressSpring CONSTANT FINAL)
+    Q_PROPERTY(djmax::ui::MotionPlan selectSpring READ selectSpring CONSTANT FINAL)
     Q_PROPERTY(qreal pressedScale MEMBER pressedScale_ CONSTANT FINAL)
     Q_PROPERTY(int enterMs MEMBER enterMs_ CONSTANT FINAL)
     Q_PROPERTY(int exitMs MEMBER exitMs_ CONSTANT FINAL)
@@ -35,8 +35,8 @@ class MotionTokensQml : public QObject {
 public:
     using QObject::QObject;
 
-    [[nodiscard]] MotionSpec pressSpring() const { return MotionSpec(MotionTokens::pressSpring); }
-    [[nodiscard]] MotionSpec selectSpring() const { return MotionSpec(MotionTokens::selectSpring); }
+    [[nodiscard]] MotionPlan pressSpring() const { return MotionPlan(MotionTokens::pressSpring); }
+    [[nodiscard]] MotionPlan selectSpring() const { return MotionPlan(MotionTokens::selectSpring); }
 
 private:
     qreal pressedScale_ = MotionTokens::pressedScale;

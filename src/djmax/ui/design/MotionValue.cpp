@@ -17,7 +17,7 @@ void MotionValue::snapTo(qreal value)
     snap(animated_, value);
 }
 
-void MotionValue::animateTo(qreal target, const MotionSpec& animation)
+void MotionValue::animateTo(qreal target, const MotionPlan& animation)
 {
     animate(animated_, target, animation);
 }

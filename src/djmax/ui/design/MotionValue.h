@@ -26,7 +26,7 @@ public:
     [[nodiscard]] bool running() const override { return animated_.isRunning(); }
 
     Q_INVOKABLE void snapTo(qreal value);
-    Q_INVOKABLE void animateTo(qreal target, const djmax::ui::MotionSpec& animation);
+    Q_INVOKABLE void animateTo(qreal target, const djmax::ui::MotionPlan& animation);
 
 private:
     void settle() override;

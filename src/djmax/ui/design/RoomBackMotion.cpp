@@ -44,7 +44,7 @@ void RoomBackMotion::settle(const Gesture& gesture, bool commit, double velocity
     }
     if (commit) {
         if (!gesture.reduced) {
-            commitProgress_.animateTo(1.0, TweenSpec { kCommitDurationMs, 0, Easing::linear() }, nowMs);
+            commitProgress_.animateTo(1.0, TweenPlan { kCommitDurationMs, 0, Easing::linear() }, nowMs);
             return;
         }
         gesture.transition->snapTo(gesture.target);
@@ -61,7 +61,7 @@ void RoomBackMotion::settle(const Gesture& gesture, bool commit, double velocity
         finishSettle();
         return;
     }
-    const TweenSpec tween { cancelDurationMs(gesture.transition->fraction(), velocity), 0, Easing::standard() };
+    const TweenPlan tween { cancelDurationMs(gesture.transition->fraction(), velocity), 0, Easing::standard() };
     verticalDrag_.animateTo(0.0, tween, nowMs);
     commitProgress_.animateTo(0.0, tween, nowMs);
     gesture.transition->animateTo(gesture.owner, tween, nowMs);

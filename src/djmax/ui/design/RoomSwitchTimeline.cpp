@@ -13,7 +13,7 @@ bool RoomSwitchTimeline::start(bool reduced, double nowMs)
     reduced_ = reduced;
     phase_ = Phase::Covering;
     cover_.snapTo(0.0);
-    cover_.animateTo(1.0, TweenSpec { reduced ? kCoverReducedMs : kCoverMs, 0, Easing::standard() }, nowMs);
+    cover_.animateTo(1.0, TweenPlan { reduced ? kCoverReducedMs : kCoverMs, 0, Easing::standard() }, nowMs);
     return true;
 }
 
@@ -43,8 +43,8 @@ bool RoomSwitchTimeline::frame(double nowMs)
         }
         phase_ = Phase::Uncovering;
         cover_.animateTo(2.0,
-            reduced_ ? TweenSpec { kUncoverReducedMs, 0, Easing::standard() }
-                     : TweenSpec { kUncoverMs, kUncoverDelayMs, Easing::standard() },
+            reduced_ ? TweenPlan { kUncoverReducedMs, 0, Easing::standard() }
+                     : TweenPlan { kUncoverMs, kUncoverDelayMs, Easing::standard() },
             nowMs);
         return false;
     case Phase::Uncovering:

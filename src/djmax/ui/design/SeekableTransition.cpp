@@ -43,12 +43,12 @@ void SeekableTransition::seekTo(qreal fraction, const QString& target)
     publish(before);
 }
 
-void SeekableTransition::animateTo(const QString& state, const MotionSpec& animation)
+void SeekableTransition::animateTo(const QString& state, const MotionPlan& animation)
 {
     const Snapshot before = snapshot();
     if (reduced_ || animation.isSnap()) {
         driver_.stop();
-        state_.animateTo(state.toStdString(), SnapSpec{}, 0);
+        state_.animateTo(state.toStdString(), SnapPlan{}, 0);
     } else {
         state_.animateTo(state.toStdString(), animation.animation(), driver_.ensureRunning());
         if (!state_.isRunning()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 #include "djmax/ui/design/SeekableTransitionState.h"
 
 #include <QObject>
@@ -35,7 +35,7 @@ public:
     Q_INVOKABLE void snapTo(const QString& state);
     Q_INVOKABLE void seekTo(qreal fraction, const QString& target);
     /// Under `reduced` it lands at once.
-    Q_INVOKABLE void animateTo(const QString& state, const djmax::ui::MotionSpec& animation);
+    Q_INVOKABLE void animateTo(const QString& state, const djmax::ui::MotionPlan& animation);
 
 Q_SIGNALS:
     void statesChanged();

@@ -28,11 +28,11 @@ void SeekableTransitionAdapter::seekTo(double fraction, const std::string& targe
     }
 }
 
-void SeekableTransitionAdapter::animateTo(const std::string& key, const TweenSpec& tween, double nowMs)
+void SeekableTransitionAdapter::animateTo(const std::string& key, const TweenPlan& tween, double nowMs)
 {
     Q_UNUSED(nowMs);
     if (transition_) {
-        transition_->animateTo(QString::fromStdString(key), MotionSpec(tween));
+        transition_->animateTo(QString::fromStdString(key), MotionPlan(tween));
     }
 }
 

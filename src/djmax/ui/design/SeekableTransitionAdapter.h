@@ -19,7 +19,7 @@ public:
     [[nodiscard]] double fraction() const override;
     void snapTo(const std::string& key) override;
     void seekTo(double fraction, const std::string& target) override;
-    void animateTo(const std::string& key, const TweenSpec& tween, double nowMs) override;
+    void animateTo(const std::string& key, const TweenPlan& tween, double nowMs) override;
     [[nodiscard]] bool isRunning() const override;
 
 private:

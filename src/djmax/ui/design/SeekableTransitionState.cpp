@@ -25,7 +25,7 @@ void SeekableTransitionState::seekTo(double fraction, const std::string& target)
     fraction_.snapTo(std::clamp(fraction, 0.0, 1.0));
 }
 
-void SeekableTransitionState::animateTo(const std::string& state, const AnimationSpec& animation, double nowMs)
+void SeekableTransitionState::animateTo(const std::string& state, const AnimationPlan& animation, double nowMs)
 {
     if (state != current_ && state != target_) {
         target_ = state;

@@ -18,7 +18,7 @@ public:
     void seekTo(double fraction, const std::string& target);
     /// Runs the fraction to `state`: back to 0 when it is the current state, on to 1 when it
     /// is the target (a new target starts from 0). Under a snap it lands at once.
-    void animateTo(const std::string& state, const AnimationSpec& animation, double nowMs);
+    void animateTo(const std::string& state, const AnimationPlan& animation, double nowMs);
     /// Returns whether the transition still runs.
     bool update(double nowMs);
 

@@ -12,7 +12,7 @@ constexpr double kStartPhase = -1.0;
 
 ShimmerPaint::ShimmerPaint(QObject* parent)
     : QObject(parent)
-    , sweep_(kStartPhase, 2.0, TweenSpec{1300, 0, Easing::linear()}, RepeatMode::Restart)
+    , sweep_(kStartPhase, 2.0, TweenPlan{1300, 0, Easing::linear()}, RepeatMode::Restart)
     , driver_(this, [this](int timeMs) { setPhase(sweep_.valueAt(timeMs)); })
 {
     restart();

@@ -8,7 +8,7 @@ namespace {
 
 TEST(Tween, FollowsTheEasingAfterItsDelay)
 {
-    const FloatAnimation tween(TweenSpec{300, 40, Easing::standard()}, 0.0, 100.0, 0.0, 0.01);
+    const FloatAnimation tween(TweenPlan{300, 40, Easing::standard()}, 0.0, 100.0, 0.0, 0.01);
     EXPECT_EQ(tween.durationMs(), 340);
     EXPECT_EQ(tween.valueAt(0), 0.0);
     EXPECT_EQ(tween.valueAt(40), 0.0);
@@ -19,14 +19,14 @@ TEST(Tween, FollowsTheEasingAfterItsDelay)
 
 TEST(Tween, OfZeroLengthWaitsOutItsDelayThenLands)
 {
-    const FloatAnimation tween(TweenSpec{0, 80, Easing::linear()}, 5.0, 9.0, 0.0, 0.01);
+    const FloatAnimation tween(TweenPlan{0, 80, Easing::linear()}, 5.0, 9.0, 0.0, 0.01);
     EXPECT_EQ(tween.valueAt(79), 5.0);
     EXPECT_EQ(tween.valueAt(80), 9.0);
 }
 
 TEST(Keyframes, PassThroughEachFrameWithTheEasingOfTheSegmentItStarts)
 {
-    KeyframesSpec keyframes{400, 0, {{100, 50.0, Easing::linear()}, {300, 20.0, Easing::accelerate()}}};
+    KeyframesPlan keyframes{400, 0, {{100, 50.0, Easing::linear()}, {300, 20.0, Easing::accelerate()}}};
     const FloatAnimation frames(keyframes, 0.0, 100.0, 0.0, 0.01);
     EXPECT_EQ(frames.valueAt(0), 0.0);
     EXPECT_DOUBLE_EQ(frames.valueAt(50), 25.0);  // linear from the implied start
@@ -39,26 +39,26 @@ TEST(Keyframes, PassThroughEachFrameWithTheEasingOfTheSegmentItStarts)
 
 TEST(Keyframes, AcceptFramesInAnyOrderAndRefuseFramesOutsideTheDuration)
 {
-    const FloatAnimation frames(KeyframesSpec{200, 0, {{150, 3.0, {}}, {50, 1.0, {}}}}, 0.0, 4.0, 0.0, 0.01);
+    const FloatAnimation frames(KeyframesPlan{200, 0, {{150, 3.0, {}}, {50, 1.0, {}}}}, 0.0, 4.0, 0.0, 0.01);
     EXPECT_EQ(frames.valueAt(50), 1.0);
     EXPECT_EQ(frames.valueAt(150), 3.0);
-    EXPECT_THROW(FloatAnimation(KeyframesSpec{200, 0, {{250, 1.0, {}}}}, 0.0, 1.0, 0.0, 0.01), core::InvalidArgument);
+    EXPECT_THROW(FloatAnimation(KeyframesPlan{200, 0, {{250, 1.0, {}}}}, 0.0, 1.0, 0.0, 0.01), core::InvalidArgument);
 }
 
-TEST(AnimatedFloat, SnapSpecJumpsAtOnce)
+TEST(AnimatedFloat, SnapPlanJumpsAtOnce)
 {
     AnimatedFloat value(1.0);
-    value.animateTo(5.0, SnapSpec{}, 100);
+    value.animateTo(5.0, SnapPlan{}, 100);
     EXPECT_EQ(value.value(), 5.0);
     EXPECT_FALSE(value.isRunning());
-    value.animateTo(7.0, unlessReduced(true, TweenSpec{}), 100);
+    value.animateTo(7.0, unlessReduced(true, TweenPlan{}), 100);
     EXPECT_EQ(value.value(), 7.0);
 }
 
 TEST(AnimatedFloat, RunsOnTheCallersClockAndRestsAtTheTarget)
 {
     AnimatedFloat value(0.0);
-    value.animateTo(10.0, TweenSpec{200, 0, Easing::linear()}, 1000);
+    value.animateTo(10.0, TweenPlan{200, 0, Easing::linear()}, 1000);
     EXPECT_TRUE(value.update(1050));
     EXPECT_DOUBLE_EQ(value.value(), 2.5);
     EXPECT_NEAR(value.velocity(), 50.0, 1e-9);
@@ -88,7 +88,7 @@ TEST(AnimatedFloat, RetargetingASpringKeepsItsPositionAndVelocity)
 TEST(AnimatedFloat, ATweenHandsItsSlopeToTheNextSpring)
 {
     AnimatedFloat value(0.0);
-    value.animateTo(100.0, TweenSpec{100, 0, Easing::linear()}, 0);
+    value.animateTo(100.0, TweenPlan{100, 0, Easing::linear()}, 0);
     value.update(50);
     value.animateTo(100.0, MotionTokens::selectSpring, 50);
     EXPECT_NEAR(value.velocity(), 1000.0, 1e-6);

@@ -43,7 +43,7 @@ TEST_F(MotionTypes, MotionValueSnapsUnderReducedMotion)
     EXPECT_FALSE(value->running());
 
     value->setReduced(false);
-    value->animateTo(2.0, MotionSpec(TweenSpec{1000, 0, Easing::linear()}));
+    value->animateTo(2.0, MotionPlan(TweenPlan{1000, 0, Easing::linear()}));
     run(100);
     value->setReduced(true);
     EXPECT_EQ(value->value(), 2.0);
@@ -157,7 +157,7 @@ TEST_F(MotionTypes, SeekableTransitionAnimatesOnTheClockAndSnapsWhenReduced)
     SeekableTransition transition;
     transition.snapTo(QStringLiteral("detail"));
     transition.seekTo(0.5, QStringLiteral("home"));
-    transition.animateTo(QStringLiteral("home"), MotionSpec(TweenSpec{100, 0, Easing::linear()}));
+    transition.animateTo(QStringLiteral("home"), MotionPlan(TweenPlan{100, 0, Easing::linear()}));
     run(50);
     EXPECT_DOUBLE_EQ(transition.fraction(), 0.75);
     run(50);
@@ -166,7 +166,7 @@ TEST_F(MotionTypes, SeekableTransitionAnimatesOnTheClockAndSnapsWhenReduced)
 
     transition.setReduced(true);
     transition.seekTo(0.3, QStringLiteral("detail"));
-    transition.animateTo(QStringLiteral("detail"), MotionSpec(TweenSpec{100, 0, Easing::linear()}));
+    transition.animateTo(QStringLiteral("detail"), MotionPlan(TweenPlan{100, 0, Easing::linear()}));
     EXPECT_EQ(transition.currentState(), QStringLiteral("detail"));
     EXPECT_EQ(transition.fraction(), 0.0);
     EXPECT_FALSE(transition.running());

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] double fraction() const override { return state_.fraction(); }
     void snapTo(const std::string& key) override { state_.snapTo(key); }
     void seekTo(double fraction, const std::string& target) override { state_.seekTo(fraction, target); }
-    void animateTo(const std::string& key, const TweenSpec& tween, double nowMs) override
+    void animateTo(const std::string& key, const TweenPlan& tween, double nowMs) override
     {
         lastTween = tween;
         state_.animateTo(key, tween, nowMs);
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] const std::string& current() const { return state_.currentState(); }
     [[nodiscard]] const std::string& target() const { return state_.targetState(); }
 
-    TweenSpec lastTween;
+    TweenPlan lastTween;
 
 private:
     SeekableTransitionState state_;

@@ -5,7 +5,7 @@
 namespace djmax::ui {
 namespace {
 
-constexpr TweenSpec kLinear100{100, 0, Easing::linear()};
+constexpr TweenPlan kLinear100{100, 0, Easing::linear()};
 
 TEST(SeekableTransition, SeekHoldsTheFractionTowardATarget)
 {
@@ -56,11 +56,11 @@ TEST(SeekableTransition, ANewTargetStartsFromTheBeginning)
     EXPECT_EQ(transition.currentState(), "c");
 }
 
-TEST(SeekableTransition, SnapAndSnapSpecLandAtOnce)
+TEST(SeekableTransition, SnapAndSnapPlanLandAtOnce)
 {
     SeekableTransitionState transition("a");
     transition.seekTo(0.3, "b");
-    transition.animateTo("b", SnapSpec{}, 0);
+    transition.animateTo("b", SnapPlan{}, 0);
     EXPECT_EQ(transition.currentState(), "b");
     EXPECT_FALSE(transition.isRunning());
     transition.seekTo(0.3, "a");

@@ -12,7 +12,7 @@ namespace {
 TEST(SpringMotion, CriticallyDampedFollowsItsClosedForm)
 {
     // Stiffness 400 gives w = 20/s: x(t) = (1 + 20 t) e^(-20 t) from rest at 1.
-    const FloatAnimation spring(SpringSpec{1.0, 400.0, std::nullopt}, 1.0, 0.0, 0.0, 0.001);
+    const FloatAnimation spring(SpringPlan{1.0, 400.0, std::nullopt}, 1.0, 0.0, 0.0, 0.001);
     EXPECT_NEAR(spring.valueAt(100), 3.0 * std::exp(-2.0), 1e-9);
     EXPECT_NEAR(spring.valueAt(250), 6.0 * std::exp(-5.0), 1e-9);
     // It never overshoots.

@@ -9,27 +9,27 @@
 namespace djmax::ui {
 
 /// Jump to the target at once; what every animation becomes under reduced motion.
-struct SnapSpec {
-    friend constexpr bool operator==(const SnapSpec&, const SnapSpec&) = default;
+struct SnapPlan {
+    friend constexpr bool operator==(const SnapPlan&, const SnapPlan&) = default;
 };
 
 /// A timed change: `delayMs`, then `durationMs` along `easing`.
-struct TweenSpec {
+struct TweenPlan {
     int durationMs = 300;
     int delayMs = 0;
     Easing easing = Easing::standard();
 
-    friend constexpr bool operator==(const TweenSpec&, const TweenSpec&) = default;
+    friend constexpr bool operator==(const TweenPlan&, const TweenPlan&) = default;
 };
 
 /// A damped spring of unit mass; it settles once its displacement can no longer exceed the
 /// visibility threshold (the animated value's own threshold when none is given).
-struct SpringSpec {
+struct SpringPlan {
     double dampingRatio = 1.0;
     double stiffness = 1500.0;
     std::optional<double> visibilityThreshold;
 
-    friend constexpr bool operator==(const SpringSpec&, const SpringSpec&) = default;
+    friend constexpr bool operator==(const SpringPlan&, const SpringPlan&) = default;
 };
 
 /// A value reached at `atMs`; `easing` shapes the segment that starts here.
@@ -43,21 +43,21 @@ struct Keyframe {
 
 /// Piecewise motion through keyframes; the start value and the target are implied at 0 and
 /// at `durationMs` unless a keyframe names them.
-struct KeyframesSpec {
+struct KeyframesPlan {
     int durationMs = 300;
     int delayMs = 0;
     std::vector<Keyframe> frames;
 
-    friend bool operator==(const KeyframesSpec&, const KeyframesSpec&) = default;
+    friend bool operator==(const KeyframesPlan&, const KeyframesPlan&) = default;
 };
 
-using AnimationSpec = std::variant<SnapSpec, TweenSpec, SpringSpec, KeyframesSpec>;
+using AnimationPlan = std::variant<SnapPlan, TweenPlan, SpringPlan, KeyframesPlan>;
 
 /// `animation`, or a snap when motion is reduced.
-[[nodiscard]] inline AnimationSpec unlessReduced(bool reduced, AnimationSpec animation)
+[[nodiscard]] inline AnimationPlan unlessReduced(bool reduced, AnimationPlan animation)
 {
     if (reduced) {
-        return SnapSpec{};
+        return SnapPlan{};
     }
     return animation;
 }

@@ -1,10 +1,10 @@
-#include "djmax/ui/design/MotionSpec.h"
+#include "djmax/ui/design/MotionPlan.h"
 
 #include <utility>
 
 namespace djmax::ui {
 
-MotionSpec::MotionSpec(AnimationSpec animation)
+MotionPlan::MotionPlan(AnimationPlan animation)
     : animation_(std::move(animation))
 {
 }

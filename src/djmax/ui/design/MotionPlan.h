@@ -1,0 +1,30 @@
+#pragma once
+
+#include "djmax/ui/design/AnimationPlan.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace djmax::ui {
+
+/// An animation as QML passes it around; made by `Motion` and `MotionTokens`.
+class MotionPlan {
+    Q_GADGET
+    QML_VALUE_TYPE(motionPlan)
+    Q_PROPERTY(bool snap READ isSnap CONSTANT FINAL)
+
+public:
+    /// A snap.
+    MotionPlan() = default;
+    explicit MotionPlan(AnimationPlan animation);
+
+    [[nodiscard]] const AnimationPlan& animation() const { return animation_; }
+    [[nodiscard]] bool isSnap() const { return std::holds_alternative<SnapPlan>(animation_); }
+
+    friend bool operator==(const MotionPlan&, const MotionPlan&) = default;
+
+private:
+    AnimationPlan animation_;
+};
+
+} // namespace djmax::ui
