@@ -1,5 +1,7 @@
 #include "djmax/data/steam/SteamAddressRules.h"
 
+#include "djmax/data/steam/SteamBuild.h"
+
 #include "core/UriParser.h"
 
 #include <algorithm>
@@ -8,13 +10,12 @@ namespace djmax {
 
 std::vector<std::string> defaultSteamImageHosts()
 {
-    return { "shared.akamai.steamstatic.com", "shared.fastly.steamstatic.com", "cdn.akamai.steamstatic.com",
-        "cdn.fastly.steamstatic.com", "store.akamai.steamstatic.com", "store.fastly.steamstatic.com" };
+    return { build::kSteamImageHosts.begin(), build::kSteamImageHosts.end() };
 }
 
 std::vector<std::string> defaultSteamLinkHosts()
 {
-    return { "store.steampowered.com", "steamcommunity.com" };
+    return { build::kSteamLinkHosts.begin(), build::kSteamLinkHosts.end() };
 }
 
 bool isAllowedSteamAddress(std::string_view address, const std::vector<std::string>& hosts)

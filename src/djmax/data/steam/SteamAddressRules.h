@@ -6,11 +6,11 @@
 
 namespace djmax {
 
-/// The hosts of the Steam image network that product images may come from: shared content,
-/// content delivery and store images, each on its two delivery networks.
+/// The hosts of the Steam image network that product images may come from, as the build sets them:
+/// shared content, content delivery and store images, each on its two delivery networks.
 [[nodiscard]] std::vector<std::string> defaultSteamImageHosts();
 
-/// The hosts of the store and community pages that announcement links may open.
+/// The hosts of the store and community pages that announcement links may open, as the build sets them.
 [[nodiscard]] std::vector<std::string> defaultSteamLinkHosts();
 
 /// Whether `address` parses as an address whose scheme is exactly "https" and whose host is one

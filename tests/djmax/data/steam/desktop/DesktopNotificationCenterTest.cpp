@@ -1,10 +1,10 @@
-#include "FakeNotificationServer.h"
 #include "ReminderFixtures.h"
 
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 
 #include "core/text/IsoInstant.h"
+#include "support/qt/FakeNotificationServer.h"
 #include "support/qt/PrivateSessionBus.h"
 #include "support/qt/PumpUntil.h"
 
@@ -12,6 +12,9 @@
 
 namespace djmax::test {
 namespace {
+
+using testing_support::FakeNotificationPortal;
+using testing_support::FakeNotificationServer;
 
 using testing_support::pumpUntil;
 

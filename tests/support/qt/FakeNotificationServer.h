@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <QVector>
 
-namespace djmax::test {
+namespace testing_support {
 
 /// The freedesktop notification service on a test bus: it numbers and keeps what it is asked to
 /// show, and the test plays the user's click.
@@ -86,4 +86,4 @@ private:
     bool registered_ = false;
 };
 
-} // namespace djmax::test
+} // namespace testing_support

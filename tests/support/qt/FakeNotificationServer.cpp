@@ -1,6 +1,6 @@
-#include "FakeNotificationServer.h"
+#include "support/qt/FakeNotificationServer.h"
 
-namespace djmax::test {
+namespace testing_support {
 
 namespace {
 
@@ -82,4 +82,4 @@ void FakeNotificationPortal::RemoveNotification(const QString& id)
     removed.append(id);
 }
 
-} // namespace djmax::test
+} // namespace testing_support
