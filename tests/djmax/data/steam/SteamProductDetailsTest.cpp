@@ -82,6 +82,26 @@ TEST(SteamProductDetailsTest, ImagesComeOnlyOverHttpsFromTheImageHosts)
     }
 }
 
+TEST(SteamAddressRulesTest, AnnouncementLinksOpenOnlyOverHttpsOnTheStoreAndCommunity)
+{
+    struct Case {
+        std::string address;
+        bool opens;
+    };
+    const std::vector<Case> cases {
+        { "https://store.steampowered.com/news/app/960170", true },
+        { "https://steamcommunity.com/games/960170/announcements/detail/1", true },
+        { "http://steamcommunity.com/games/960170/announcements/detail/1", false },
+        { "https://steamcommunity.com.evil.example/", false },
+        { "https://user@evil.example/?steamcommunity.com", false },
+        { "CLEAR PASS S8 开放", false },
+        { "", false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isAllowedSteamAddress(c.address, defaultSteamLinkHosts()), c.opens) << c.address;
+    }
+}
+
 TEST(SteamProductDetailsTest, AnswersThatDoNotDescribeTheProductFail)
 {
     struct Case {
