@@ -75,6 +75,17 @@ std::string priceBatchReply(std::vector<std::int32_t>& ids)
     return text + "}";
 }
 
+// Step 7 of a history load alone: the reply read and checked.
+void BM_HistoryParseAndCheck(benchmark::State& state)
+{
+    const std::string reply = longHistoryReply();
+    for (auto _ : state) {
+        const djmax::SteamPriceHistory history = djmax::parseSteamHistory(core::json::parse(reply), kAppId, "cn", kNow);
+        benchmark::DoNotOptimize(history.points.size());
+    }
+}
+BENCHMARK(BM_HistoryParseAndCheck)->Unit(benchmark::kMillisecond);
+
 // Steps 7 and 8 of a history load: the reply read and checked, then written to its cache file.
 void BM_HistoryParseCheckAndStore(benchmark::State& state)
 {
