@@ -116,7 +116,7 @@ TEST_F(SteamHistoryStoreTest, AForbiddenAnswerBacksOffLikeTooManyRequests)
     EXPECT_EQ(service_.requestCount(), 1U);
 }
 
-TEST_F(SteamHistoryStoreTest, StoredHistoriesSurviveANewStoreAndAreSortedOnLoad)
+TEST_F(SteamHistoryStoreTest, StoredHistoriesAreSortedOnLoadAndKeptWhenARefetchFails)
 {
     writeCache("7-cn",
         R"({"appId":7,"region":"cn","currency":"CNY","points":[{"at":20,"amount":2,"discount":0},{"at":10,"amount":1,"discount":0}],"checkedAt":30})");
