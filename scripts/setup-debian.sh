@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libcurl4-openssl-dev libsimdjson-dev libsqlite3-dev libicu-dev zlib1g-dev libssl-dev
-  libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libsecret-1-dev
+  libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libdeflate-dev libsecret-1-dev
   libglib2.0-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev

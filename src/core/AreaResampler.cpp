@@ -3,7 +3,6 @@
 #include "core/Failure.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace core {
@@ -12,9 +11,10 @@ namespace {
 
 constexpr int kChannels = 4;
 
+// Sums are never negative, so adding a half and truncating rounds to nearest.
 std::uint32_t channelOf(float value)
 {
-    return static_cast<std::uint32_t>(std::clamp(std::lround(value), 0L, 255L));
+    return std::min<std::uint32_t>(255, static_cast<std::uint32_t>(value + 0.5F));
 }
 
 } // namespace

@@ -155,10 +155,10 @@ Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
         const std::uint64_t height = reader->height();
         require(width >= 1 && height >= 1 && width * height <= kMaxNormalizedSourcePixels);
         const Size target = targetSize(reader->width(), reader->height(), maxPixelSize);
-        const Bitmap upright = decodeUpright(*reader, target, exifOrientation(data));
+        Bitmap upright = decodeUpright(*reader, target, exifOrientation(data));
         std::optional<Bytes> png;
         try {
-            png = encodePng(upright, kMaxNormalizedImageBytes);
+            png = encodePng(std::move(upright), kMaxNormalizedImageBytes);
         } catch (const Failure&) {
             throw InvalidState("无法转换图片");
         }

@@ -1,54 +1,25 @@
 #include "core/PngEncoder.h"
 
+#include "core/Crc32.h"
 #include "core/Failure.h"
 
 #include <algorithm>
-#include <csetjmp>
+#include <array>
+#include <libdeflate.h>
+#include <memory>
 #include <new>
-#include <png.h>
-#include <string>
-#include <vector>
-#include <zlib.h>
+#include <utility>
 
 namespace core {
 
 namespace {
 
-// What the C callbacks reach. Nothing here may throw through libpng: failures are recorded and
-// become a longjmp through png_error.
-struct Output {
-    Bytes bytes;
-    std::size_t maxBytes = 0;
-    bool tooLarge = false;
-    bool outOfMemory = false;
-    std::string message;
-};
-
-void writeBytes(png_structp png, png_bytep data, png_size_t length)
-{
-    auto* output = static_cast<Output*>(png_get_io_ptr(png));
-    if (length > output->maxBytes - output->bytes.size()) {
-        output->tooLarge = true;
-        png_error(png, "too large");
-    }
-    try {
-        output->bytes.insert(output->bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        output->outOfMemory = true;
-        png_error(png, "out of memory");
-    }
-}
-
-void flushBytes(png_structp) { }
-
-void onError(png_structp png, png_const_charp message)
-{
-    auto* output = static_cast<Output*>(png_get_error_ptr(png));
-    output->message = message;
-    png_longjmp(png, 1);
-}
-
-void onWarning(png_structp, png_const_charp) { }
+constexpr std::array<std::uint8_t, 8> kSignature { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n' };
+constexpr std::uint8_t kSubFilter = 1;
+// Length, type and CRC around each chunk's data.
+constexpr std::size_t kChunkFrame = 12;
+constexpr std::size_t kHeaderData = 13;
+constexpr std::size_t kSlack = 64;
 
 bool isOpaque(const Bitmap& image)
 {
@@ -56,85 +27,126 @@ bool isOpaque(const Bitmap& image)
         image.pixels.begin(), image.pixels.end(), [](std::uint32_t pixel) { return (pixel >> 24) == 0xff; });
 }
 
-// One row of premultiplied words as R, G, B(, A) bytes with straight alpha.
-void unpackRow(const std::uint32_t* pixels, std::size_t count, bool alpha, std::uint8_t* out)
+void putBigEndian(std::uint8_t* at, std::uint32_t value)
 {
-    for (std::size_t x = 0; x < count; ++x) {
-        const std::uint32_t pixel = pixels[x];
-        const std::uint32_t a = pixel >> 24;
-        std::uint32_t r = (pixel >> 16) & 0xff;
-        std::uint32_t g = (pixel >> 8) & 0xff;
-        std::uint32_t b = pixel & 0xff;
-        if (alpha) {
-            if (a != 255 && a != 0) {
-                r = std::min<std::uint32_t>(255, (r * 255 + a / 2) / a);
-                g = std::min<std::uint32_t>(255, (g * 255 + a / 2) / a);
-                b = std::min<std::uint32_t>(255, (b * 255 + a / 2) / a);
+    at[0] = static_cast<std::uint8_t>(value >> 24);
+    at[1] = static_cast<std::uint8_t>(value >> 16);
+    at[2] = static_cast<std::uint8_t>(value >> 8);
+    at[3] = static_cast<std::uint8_t>(value);
+}
+
+// Frames the `length` data bytes that already sit after `chunk`'s length and type fields.
+void closeChunk(std::uint8_t* chunk, const char* type, std::size_t length)
+{
+    putBigEndian(chunk, static_cast<std::uint32_t>(length));
+    std::copy(type, type + 4, chunk + 4);
+    putBigEndian(chunk + 8 + length, crc32(ByteView(chunk + 4, length + 4)));
+}
+
+// One pixel as R, G, B(, A) bytes with straight alpha.
+void unpremultiplied(std::uint32_t pixel, bool alpha, std::uint8_t* out)
+{
+    const std::uint32_t a = pixel >> 24;
+    std::uint32_t channels[3] = { (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff };
+    if (alpha && a != 255 && a != 0) {
+        for (std::uint32_t& channel : channels) {
+            channel = std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a);
+        }
+    }
+    out[0] = static_cast<std::uint8_t>(channels[0]);
+    out[1] = static_cast<std::uint8_t>(channels[1]);
+    out[2] = static_cast<std::uint8_t>(channels[2]);
+    out[3] = static_cast<std::uint8_t>(a);
+}
+
+// Writes every row as its filter byte and the Sub-filtered bytes of its pixels (each byte minus
+// the same byte of the pixel to its left) to `out`. `out` may be the pixels' own memory when a
+// pixel takes three bytes: each pixel is read before its bytes are written, and the written
+// bytes never run ahead of the pixels still to be read.
+void filterRows(const Bitmap& image, bool alpha, std::uint8_t* out)
+{
+    const std::size_t channels = alpha ? 4 : 3;
+    const auto width = static_cast<std::size_t>(image.width);
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        const std::uint32_t* pixels = image.pixels.data() + width * static_cast<std::size_t>(y);
+        std::uint8_t left[4] = { 0, 0, 0, 0 };
+        std::uint8_t bytes[4];
+        unpremultiplied(pixels[0], alpha, bytes);
+        *out++ = kSubFilter;
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint8_t* current = bytes;
+            std::uint8_t next[4] = { 0, 0, 0, 0 };
+            if (x + 1 < width) {
+                unpremultiplied(pixels[x + 1], alpha, next);
             }
-            *out++ = static_cast<std::uint8_t>(r);
-            *out++ = static_cast<std::uint8_t>(g);
-            *out++ = static_cast<std::uint8_t>(b);
-            *out++ = static_cast<std::uint8_t>(a);
-        } else {
-            *out++ = static_cast<std::uint8_t>(r);
-            *out++ = static_cast<std::uint8_t>(g);
-            *out++ = static_cast<std::uint8_t>(b);
+            for (std::size_t c = 0; c < channels; ++c) {
+                *out++ = static_cast<std::uint8_t>(current[c] - left[c]);
+                left[c] = current[c];
+            }
+            std::copy(next, next + 4, bytes);
         }
     }
 }
 
-// Only trivially destructible locals between setjmp and the end: a longjmp skips no destructor.
-bool writeImage(png_structp png, png_infop info, const Bitmap& image, bool alpha, std::uint8_t* row)
-{
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        return false;
-    }
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-        alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, Z_BEST_SPEED);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    const auto width = static_cast<std::size_t>(image.width);
-    for (std::int32_t y = 0; y < image.height; ++y) {
-        unpackRow(image.pixels.data() + width * static_cast<std::size_t>(y), width, alpha, row);
-        png_write_row(png, row);
-    }
-    png_write_end(png, info);
-    return true;
-}
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
 
 } // namespace
 
-std::optional<Bytes> encodePng(const Bitmap& image, std::size_t maxBytes)
+std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
 {
     require(image.width >= 1 && image.height >= 1);
     const bool alpha = !isOpaque(image);
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(image.width) * (alpha ? 4 : 3));
-    Output output;
-    output.maxBytes = maxBytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &output, onError, onWarning);
-    if (png == nullptr) {
+    const std::uint32_t width = static_cast<std::uint32_t>(image.width);
+    const std::uint32_t height = static_cast<std::uint32_t>(image.height);
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (alpha ? 4 : 3);
+    const std::size_t rowsSize = rowBytes * height;
+    // Opaque rows are filtered in the pixels' own memory, so a large picture takes no second buffer.
+    std::unique_ptr<std::uint8_t[]> ownRows;
+    std::uint8_t* rows = nullptr;
+    if (alpha) {
+        ownRows = std::make_unique_for_overwrite<std::uint8_t[]>(rowsSize);
+        rows = ownRows.get();
+    } else {
+        rows = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+    }
+    filterRows(image, alpha, rows);
+    if (alpha) {
+        image = Bitmap {};
+    }
+
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(1));
+    if (!compressor) {
         throw std::bad_alloc();
     }
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        throw std::bad_alloc();
-    }
-    png_set_write_fn(png, &output, writeBytes, flushBytes);
-    const bool written = writeImage(png, info, image, alpha, row.data());
-    png_destroy_write_struct(&png, &info);
-    if (written) {
-        return std::move(output.bytes);
-    }
-    if (output.tooLarge) {
+    const std::size_t frame = kSignature.size() + kChunkFrame + kHeaderData + kChunkFrame + kChunkFrame;
+    if (maxBytes <= frame) {
         return std::nullopt;
     }
-    if (output.outOfMemory) {
-        throw std::bad_alloc();
+    // The data is compressed straight into its chunk, with room up to the cap and the few bytes
+    // libdeflate writes ahead in whole words; a result past the cap is refused afterwards.
+    // Left uninitialised: only the bytes the compressor writes are ever touched.
+    const std::size_t room
+        = std::min(libdeflate_zlib_compress_bound(compressor.get(), rowsSize), maxBytes - frame + kSlack);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(frame + room);
+    std::uint8_t* header = buffer.get() + kSignature.size();
+    std::uint8_t* data = header + kChunkFrame + kHeaderData;
+    const std::size_t packed = libdeflate_zlib_compress(compressor.get(), rows, rowsSize, data + 8, room);
+    if (packed == 0 || packed > maxBytes - frame) {
+        return std::nullopt;
     }
-    throw Failure("The PNG image cannot be written: " + output.message);
+
+    std::copy(kSignature.begin(), kSignature.end(), buffer.get());
+    putBigEndian(header + 8, width);
+    putBigEndian(header + 12, height);
+    const std::array<std::uint8_t, 5> layout { 8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0 };
+    std::copy(layout.begin(), layout.end(), header + 16);
+    closeChunk(header, "IHDR", kHeaderData);
+    closeChunk(data, "IDAT", packed);
+    std::uint8_t* end = data + kChunkFrame + packed;
+    closeChunk(end, "IEND", 0);
+    return Bytes(buffer.get(), end + kChunkFrame);
 }
 
 } // namespace core
