@@ -16,6 +16,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtquick-dialogs
   qml6-module-qtqml-models qml6-module-qtqml qml6-module-qttest qml6-module-qtcore
+  qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
