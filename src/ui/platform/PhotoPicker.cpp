@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPointer>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <utility>
@@ -22,17 +23,28 @@ namespace {
 constexpr const char* kNoWindow = "当前无法打开照片选择器";
 constexpr const char* kUnreadable = "图片读取失败，请选择有效且不超过32MB的图片";
 
+// At most `limit` bytes, sized by the file so a small picture takes no more room than it needs.
 core::Bytes readPicked(const QString& path, std::size_t limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw core::InvalidState("无法读取图片");
     }
-    const QByteArray bytes = file.read(static_cast<qint64>(limit));
-    if (bytes.isNull() && file.error() != QFileDevice::NoError) {
-        throw core::InvalidState("无法读取图片");
+    core::Bytes bytes(std::min(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), limit));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 read
+            = file.read(reinterpret_cast<char*>(bytes.data() + filled), static_cast<qint64>(bytes.size() - filled));
+        if (read < 0) {
+            throw core::InvalidState("无法读取图片");
+        }
+        if (read == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(read);
     }
-    return core::Bytes(bytes.begin(), bytes.end());
+    bytes.resize(filled);
+    return bytes;
 }
 
 } // namespace
