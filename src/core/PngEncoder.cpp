@@ -43,47 +43,51 @@ void closeChunk(std::uint8_t* chunk, const char* type, std::size_t length)
     putBigEndian(chunk + 8 + length, crc32(ByteView(chunk + 4, length + 4)));
 }
 
-// One pixel as R, G, B(, A) bytes with straight alpha.
-void unpremultiplied(std::uint32_t pixel, bool alpha, std::uint8_t* out)
+// Writes every row as its filter byte and the Sub-filtered bytes (each byte minus the same byte
+// of the pixel to its left) of R, G, B. `out` may be the pixels' own memory: a row's filter byte
+// is written after its first pixel is read, and the three bytes of a pixel never reach the next
+// pixel's four.
+void filterOpaqueRows(const Bitmap& image, std::uint8_t* out)
 {
-    const std::uint32_t a = pixel >> 24;
-    std::uint32_t channels[3] = { (pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff };
-    if (alpha && a != 255 && a != 0) {
-        for (std::uint32_t& channel : channels) {
-            channel = std::min<std::uint32_t>(255, (channel * 255 + a / 2) / a);
-        }
-    }
-    out[0] = static_cast<std::uint8_t>(channels[0]);
-    out[1] = static_cast<std::uint8_t>(channels[1]);
-    out[2] = static_cast<std::uint8_t>(channels[2]);
-    out[3] = static_cast<std::uint8_t>(a);
-}
-
-// Writes every row as its filter byte and the Sub-filtered bytes of its pixels (each byte minus
-// the same byte of the pixel to its left) to `out`. `out` may be the pixels' own memory when a
-// pixel takes three bytes: each pixel is read before its bytes are written, and the written
-// bytes never run ahead of the pixels still to be read.
-void filterRows(const Bitmap& image, bool alpha, std::uint8_t* out)
-{
-    const std::size_t channels = alpha ? 4 : 3;
     const auto width = static_cast<std::size_t>(image.width);
     for (std::int32_t y = 0; y < image.height; ++y) {
         const std::uint32_t* pixels = image.pixels.data() + width * static_cast<std::size_t>(y);
-        std::uint8_t left[4] = { 0, 0, 0, 0 };
-        std::uint8_t bytes[4];
-        unpremultiplied(pixels[0], alpha, bytes);
+        std::uint32_t pixel = pixels[0];
         *out++ = kSubFilter;
+        std::uint32_t left = 0;
         for (std::size_t x = 0; x < width; ++x) {
-            const std::uint8_t* current = bytes;
-            std::uint8_t next[4] = { 0, 0, 0, 0 };
-            if (x + 1 < width) {
-                unpremultiplied(pixels[x + 1], alpha, next);
+            if (x > 0) {
+                pixel = pixels[x];
             }
-            for (std::size_t c = 0; c < channels; ++c) {
-                *out++ = static_cast<std::uint8_t>(current[c] - left[c]);
-                left[c] = current[c];
+            out[0] = static_cast<std::uint8_t>((pixel >> 16) - (left >> 16));
+            out[1] = static_cast<std::uint8_t>((pixel >> 8) - (left >> 8));
+            out[2] = static_cast<std::uint8_t>(pixel - left);
+            out += 3;
+            left = pixel;
+        }
+    }
+}
+
+// The same with R, G, B, A and straight alpha, into a buffer of its own.
+void filterTranslucentRows(const Bitmap& image, std::uint8_t* out)
+{
+    const auto width = static_cast<std::size_t>(image.width);
+    for (std::int32_t y = 0; y < image.height; ++y) {
+        const std::uint32_t* pixels = image.pixels.data() + width * static_cast<std::size_t>(y);
+        *out++ = kSubFilter;
+        std::uint32_t left[4] = { 0, 0, 0, 0 };
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t a = pixels[x] >> 24;
+            std::uint32_t bytes[4] = { (pixels[x] >> 16) & 0xff, (pixels[x] >> 8) & 0xff, pixels[x] & 0xff, a };
+            if (a != 255 && a != 0) {
+                for (int c = 0; c < 3; ++c) {
+                    bytes[c] = std::min<std::uint32_t>(255, (bytes[c] * 255 + a / 2) / a);
+                }
             }
-            std::copy(next, next + 4, bytes);
+            for (int c = 0; c < 4; ++c) {
+                *out++ = static_cast<std::uint8_t>(bytes[c] - left[c]);
+                left[c] = bytes[c];
+            }
         }
     }
 }
@@ -111,9 +115,11 @@ std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
     } else {
         rows = reinterpret_cast<std::uint8_t*>(image.pixels.data());
     }
-    filterRows(image, alpha, rows);
     if (alpha) {
+        filterTranslucentRows(image, rows);
         image = Bitmap {};
+    } else {
+        filterOpaqueRows(image, rows);
     }
 
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(1));
