@@ -54,25 +54,30 @@ core::Bytes cameraJpeg(int width, int height)
     return bytes;
 }
 
-long maxResidentKiB()
+rusage usageNow()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    return usage;
 }
 
 void normalizeCameraPhoto(benchmark::State& state)
 {
     const core::Bytes jpeg = cameraJpeg(6000, 4000);
-    const long before = maxResidentKiB();
+    const rusage before = usageNow();
     std::size_t pngBytes = 0;
     for (auto _ : state) {
         const core::Bytes png = core::normalizeImage(jpeg, 2880);
         pngBytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
+    const rusage after = usageNow();
     // The growth of the process's resident high-water mark: what one normalising adds at its peak.
-    state.counters["peak_MiB"] = static_cast<double>(maxResidentKiB() - before) / 1024.0;
+    state.counters["peak_MiB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+    // Memory touched for the first time costs a page fault a page; on some virtual machines these
+    // dominate the time, so they are counted apart.
+    state.counters["page_faults"] = benchmark::Counter(
+        static_cast<double>(after.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
     state.counters["full_size_MiB"] = 6000.0 * 4000.0 * 4.0 / (1024.0 * 1024.0);
     state.counters["jpeg_MiB"] = static_cast<double>(jpeg.size()) / (1024.0 * 1024.0);
     state.counters["png_MiB"] = static_cast<double>(pngBytes) / (1024.0 * 1024.0);
