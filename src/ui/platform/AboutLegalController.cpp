@@ -148,7 +148,7 @@ QString AboutLegalController::componentsNote()
     return QStringLiteral(
         "其他作者的组件：Qt 6 界面框架及其平台库采用 LGPL-3.0；simdjson、OpenSSL 与 Material Symbols "
         "图标采用 Apache-2.0；偏好存储中的 Protobuf 采用 BSD-3-Clause；SQLite 属于公有领域；"
-        "libcurl、ICU、zlib、libpng、libjpeg-turbo、libwebp 与 libsecret "
+        "libcurl、ICU、zlib、libpng、libjpeg-turbo、libwebp、libdeflate 与 libsecret "
         "采用各自的许可；Noto Sans CJK 字体采用 OFL-1.1；应用素材采用 MIT。详见第三方组件与版权声明。");
 }
 
