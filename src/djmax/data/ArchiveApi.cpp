@@ -111,12 +111,14 @@ Catalog ArchiveApi::catalog() const
 
 Identity ArchiveApi::identity(std::string_view token) const
 {
-    return read({ "api", "v2", "open-token", "user" }, std::string(token), ARCHIVE_BODY_LIMIT, decodeIdentity);
+    return read({ "api", "v2", "open-token", "user" }, std::string(token), ARCHIVE_BODY_LIMIT,
+        core::json::DirectCodec<Identity> { readIdentity, decodeIdentity });
 }
 
 Scores ArchiveApi::scores(std::string_view nickname, std::int32_t button) const
 {
-    Scores scores = read(playerPath(nickname, "button", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeScores);
+    Scores scores = read(playerPath(nickname, "button", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+        core::json::DirectCodec<Scores> { readScores, decodeScores });
     scores.records = Scores::checked(scores);
     return scores;
 }
@@ -124,7 +126,8 @@ Scores ArchiveApi::scores(std::string_view nickname, std::int32_t button) const
 std::optional<DjClass> ArchiveApi::djClass(std::string_view nickname, std::int32_t button) const
 {
     try {
-        return read(playerPath(nickname, "djClass", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeDjClass);
+        return read(playerPath(nickname, "djClass", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+            core::json::DirectCodec<DjClass> { readDjClass, decodeDjClass });
     } catch (const ArchiveException& failure) {
         if (failure.message() == ARCHIVE_NO_DJ_CLASS) {
             return std::nullopt;
@@ -137,7 +140,8 @@ std::optional<Tier> ArchiveApi::tier(std::string_view nickname, std::int32_t but
 {
     try {
         return read(
-            playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeTier, EnvelopeRule::Tier);
+            playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+            core::json::DirectCodec<Tier> { readTier, decodeTier }, EnvelopeRule::Tier);
     } catch (const ArchiveException& failure) {
         if (failure.message() == ARCHIVE_NO_TIER) {
             return std::nullopt;

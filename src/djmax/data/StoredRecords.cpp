@@ -17,7 +17,7 @@ std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
     std::vector<Snapshot> snapshots;
     snapshots.reserve(rows.size());
     for (const SnapshotEntity& row : rows) {
-        snapshots.push_back(core::json::decode(row.payload, decodeSnapshot));
+        snapshots.push_back(core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot }));
     }
     return snapshots;
 }
@@ -27,7 +27,8 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
     std::vector<CurveSnapshot> points;
     points.reserve(rows.size());
     for (const HistoryEntity& row : rows) {
-        points.push_back(core::json::decode(row.payload, decodeCurveSnapshot));
+        points.push_back(
+            core::json::decode(row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot }));
     }
     return points;
 }

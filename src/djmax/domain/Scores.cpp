@@ -1,9 +1,9 @@
 #include "djmax/domain/Scores.h"
 
 #include "core/Failure.h"
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
 #include "djmax/domain/KeyModes.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/TextForm.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -48,12 +48,12 @@ std::vector<Record> Scores::checked(const Scores& scores)
 
 std::int32_t Scores::hashCode() const
 {
-    return HashCode().add(success).add(userNo).add(nickname).add(button).add(count).add(records).value();
+    return core::HashCode().add(success).add(userNo).add(nickname).add(button).add(count).add(records).value();
 }
 
 std::string Scores::toString() const
 {
-    return TextForm("Scores")
+    return core::TextForm("Scores")
         .field("success", success)
         .field("userNo", userNo)
         .field("nickname", nickname)

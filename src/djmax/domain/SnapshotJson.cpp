@@ -1,6 +1,7 @@
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/json/Decoding.h"
+#include "core/json/FieldReader.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "djmax/domain/JsonMaps.h"
@@ -8,6 +9,8 @@
 
 namespace djmax {
 
+using core::json::Cursor;
+using core::json::FieldReader;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
@@ -43,6 +46,42 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
     writer.field("conversion", point.conversion);
     writer.map("accuracies", point.accuracies);
     writer.field("queriedAt", point.queriedAt);
+}
+
+namespace {
+
+core::OrderedMap<std::string, double> readAccuracies(Cursor& in)
+{
+    core::OrderedMap<std::string, double> accuracies;
+    in.members([&](std::string_view key, Cursor& score) { accuracies.insertOrAssign(std::string(key), score.read<double>()); });
+    return accuracies;
+}
+
+} // namespace
+
+Snapshot readSnapshot(Cursor& in)
+{
+    Snapshot snapshot;
+    FieldReader(in)
+        .required("scores", snapshot.scores, readScores)
+        .nullable("djClass", snapshot.djClass, readDjClass)
+        .nullable("tier", snapshot.tier, readTier)
+        .required("queriedAt", snapshot.queriedAt)
+        .read();
+    return snapshot;
+}
+
+CurveSnapshot readCurveSnapshot(Cursor& in)
+{
+    CurveSnapshot point;
+    FieldReader(in)
+        .required("userNo", point.userNo)
+        .required("button", point.button)
+        .nullable("conversion", point.conversion)
+        .required("accuracies", point.accuracies, readAccuracies)
+        .required("queriedAt", point.queriedAt)
+        .read();
+    return point;
 }
 
 } // namespace djmax

@@ -1,11 +1,11 @@
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-namespace djmax {
+namespace core {
 namespace {
 
 std::string chartKey(int i) { return std::to_string(i) + ":SC"; }
@@ -89,4 +89,4 @@ TEST(OrderedMap, EqualityIgnoresOrderButNotContent)
 }
 
 } // namespace
-} // namespace djmax
+} // namespace core
