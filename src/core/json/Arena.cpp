@@ -14,20 +14,15 @@ constexpr std::size_t kLargestBlock = std::size_t { 4 } << 20;
 
 } // namespace
 
-void* Arena::allocate(std::size_t size, std::size_t alignment)
+void* Arena::allocateInNewBlock(std::size_t size)
 {
-    std::size_t skip = (alignment - reinterpret_cast<std::uintptr_t>(next_) % alignment) % alignment;
-    if (skip + size > left_) {
-        skip = 0; // a new block is aligned for any type
-        lastBlock_ = std::min(std::max(lastBlock_ * 2, kFirstBlock), kLargestBlock);
-        const std::size_t length = std::max(lastBlock_, size);
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(length));
-        next_ = blocks_.back().get();
-        left_ = length;
-    }
-    void* at = next_ + skip;
-    next_ += skip + size;
-    left_ -= skip + size;
+    // A new block is aligned for any type.
+    lastBlock_ = std::min(std::max(lastBlock_ * 2, kFirstBlock), kLargestBlock);
+    const std::size_t length = std::max(lastBlock_, size);
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(length));
+    char* at = blocks_.back().get();
+    next_ = at + size;
+    left_ = length - size;
     return at;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,17 @@ public:
 
     /// `size` bytes at a multiple of `alignment` (a power of two up to that of any type), valid as
     /// long as the arena.
-    [[nodiscard]] void* allocate(std::size_t size, std::size_t alignment);
+    [[nodiscard]] void* allocate(std::size_t size, std::size_t alignment)
+    {
+        const std::size_t skip = (0 - reinterpret_cast<std::uintptr_t>(next_)) & (alignment - 1);
+        if (skip + size > left_) {
+            return allocateInNewBlock(size);
+        }
+        void* at = next_ + skip;
+        next_ += skip + size;
+        left_ -= skip + size;
+        return at;
+    }
     /// A copy of `text` in the arena.
     [[nodiscard]] std::string_view copy(std::string_view text);
     /// Room for `size` bytes followed by `padding` zero bytes, in a block of its own; the document
@@ -26,6 +37,8 @@ public:
     [[nodiscard]] char* reserveDocument(std::size_t size, std::size_t padding);
 
 private:
+    [[nodiscard]] void* allocateInNewBlock(std::size_t size);
+
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* next_ = nullptr;
     std::size_t left_ = 0;

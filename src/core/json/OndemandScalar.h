@@ -43,10 +43,29 @@ inline std::string_view withoutTrailingBlanks(std::string_view token)
     return token;
 }
 
-/// A string's bytes between its quotes hold no quote but an escaped one.
+/// A string's bytes between its quotes hold no quote but an escaped one. Most are short, where a
+/// plain loop beats a call.
 inline bool isPlain(std::string_view stringContent)
 {
-    return std::memchr(stringContent.data(), '\\', stringContent.size()) == nullptr;
+    if (stringContent.size() > 32) {
+        return std::memchr(stringContent.data(), '\\', stringContent.size()) == nullptr;
+    }
+    for (const char c : stringContent) {
+        if (c == '\\') {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline bool hasExponent(std::string_view number)
+{
+    for (const char c : number) {
+        if (c == 'e' || c == 'E') {
+            return true;
+        }
+    }
+    return false;
 }
 
 inline bool isContainer(ondemand::json_type type)
@@ -57,18 +76,48 @@ inline bool isContainer(ondemand::json_type type)
 /// Reads the scalar of `type` whose token is `token` from `source` (a value or document). simdjson
 /// checks strings itself; the other scalars are checked here from their tokens, which it hands
 /// over unread. `error` is set for Refusal::Simdjson.
+/// The scalar at the start of `token`: simdjson's token runs up to the next one, blanks included,
+/// and its first pass has made anything after a blank a token of its own, so the scalar ends at
+/// the first blank (a string at its closing quote). Sets `escaped` for a string with escapes.
+inline std::string_view leadingScalar(std::string_view token, bool& escaped)
+{
+    escaped = false;
+    if (!token.empty() && token.front() == '"') {
+        for (std::size_t i = 1; i < token.size(); ++i) {
+            if (token[i] == '"') {
+                return token.substr(0, i + 1);
+            }
+            if (token[i] == '\\') {
+                escaped = true;
+                return withoutTrailingBlanks(token);
+            }
+        }
+        return token;
+    }
+    for (std::size_t i = 0; i < token.size(); ++i) {
+        if (isBlank(token[i])) {
+            return token.substr(0, i);
+        }
+    }
+    return token;
+}
+
+/// Reads the scalar of `type` whose token is `token` from `source` (a value or document). simdjson
+/// checks strings itself; the other scalars are checked here from their tokens, which it hands
+/// over unread. `error` is set for Refusal::Simdjson.
 template <class Source>
 Refusal readScalar(Source& source, ondemand::json_type type, std::string_view token, Scalar& out,
     simdjson::error_code& error)
 {
-    const std::string_view word = withoutTrailingBlanks(token);
+    bool escaped = false;
+    const std::string_view word = leadingScalar(token, escaped);
     out.text = word;
     switch (type) {
     case ondemand::json_type::string:
         out.kind = Kind::String;
         // Without escapes a string is the bytes between its quotes, which simdjson has already
         // checked; only escapes need its unescaping copy.
-        if (word.size() >= 2 && isPlain(word.substr(1, word.size() - 2))) {
+        if (!escaped && word.size() >= 2) {
             out.text = word.substr(1, word.size() - 2);
             out.unescaped = false;
             return Refusal::None;
@@ -80,6 +129,10 @@ Refusal readScalar(Source& source, ondemand::json_type type, std::string_view to
         out.kind = Kind::Number;
         if (!isJsonNumber(word)) {
             return Refusal::Number;
+        }
+        // Without an exponent, fewer than 309 digits stay below the largest double.
+        if (word.size() <= 308 && !hasExponent(word)) {
+            return Refusal::None;
         }
         return exceedsDoubleRange(word) ? Refusal::Overflow : Refusal::None;
     case ondemand::json_type::boolean:
@@ -101,12 +154,16 @@ Refusal readScalar(Source& source, ondemand::json_type type, std::string_view to
 inline bool plainKey(ondemand::field& field, const char* end, std::string_view& key)
 {
     const char* start = field.key().raw();
-    const auto* quote = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
-    if (quote == nullptr) {
-        return false;
+    for (const char* at = start; at != end; ++at) {
+        if (*at == '"') {
+            key = std::string_view(start, static_cast<std::size_t>(at - start));
+            return true;
+        }
+        if (*at == '\\') {
+            return false;
+        }
     }
-    key = std::string_view(start, static_cast<std::size_t>(quote - start));
-    return isPlain(key);
+    return false;
 }
 
 } // namespace core::json::ondemand_scalar

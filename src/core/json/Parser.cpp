@@ -161,11 +161,13 @@ private:
         if (!(top.nextMember != ondemand::object_iterator())) {
             return close();
         }
-        ondemand::field field;
-        std::string_view key;
-        if (const auto error = (*top.nextMember).get(field)) {
+        // The field is used where it lies: copying it out costs a stalled reload per member.
+        auto entry = *top.nextMember;
+        if (const auto error = entry.error()) {
             return refuse(error, locationIn(document));
         }
+        ondemand::field& field = entry.value_unsafe();
+        std::string_view key;
         if (!ondemand_scalar::plainKey(field, buffer_ + size_, key)) {
             if (const auto error = field.unescaped_key().get(key)) {
                 return refuse(error, locationIn(document));

@@ -29,13 +29,18 @@ std::size_t compact(std::span<Member> members, const std::vector<bool>& dropped)
     return kept;
 }
 
+bool sameKey(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a.back() == b.back() && a == b));
+}
+
 std::size_t withFewMembers(std::span<Member> members)
 {
     std::vector<bool> dropped;
     for (std::size_t later = 1; later < members.size(); ++later) {
         const std::string_view key = members[later].key;
         for (std::size_t earlier = 0; earlier < later; ++earlier) {
-            if ((dropped.empty() || !dropped[earlier]) && members[earlier].key.view() == key) {
+            if ((dropped.empty() || !dropped[earlier]) && sameKey(members[earlier].key.view(), key)) {
                 members[earlier].value = std::move(members[later].value);
                 if (dropped.empty()) {
                     dropped.assign(members.size(), false);

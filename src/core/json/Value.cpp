@@ -62,17 +62,15 @@ template <class T> std::string integerText(T value)
 static_assert(sizeof(Value) == 16, "a node is two words");
 
 Value::Value(Kind kind, Holder* holder) noexcept
-    : kind_(kind)
-    , mode_(Mode::Own)
+    : head_(headOf(kind, Mode::Own, false, 0))
     , holder_(holder)
 {
 }
 
 Value::Value(const Value& other)
 {
-    if (other.mode_ == Mode::Inline) {
-        kind_ = other.kind_;
-        flag_ = other.flag_;
+    if (other.mode() == Mode::Inline) {
+        head_ = other.head_;
         return;
     }
     // A copy keeps its text or entries in a holder, and whatever lies below in one arena.
@@ -83,7 +81,7 @@ Value::Value(const Value& other)
         }
         return copyInto(node, *holder->arena);
     };
-    switch (other.kind_) {
+    switch (other.kind()) {
     case Kind::Number:
     case Kind::String:
         holder->text = std::string(other.text());
@@ -108,21 +106,8 @@ Value::Value(const Value& other)
     case Kind::Bool:
         break;
     }
-    kind_ = other.kind_;
-    mode_ = Mode::Own;
+    head_ = headOf(other.kind(), Mode::Own, false, 0);
     holder_ = holder.release();
-}
-
-Value::Value(Value&& other) noexcept
-    : kind_(other.kind_)
-    , mode_(other.mode_)
-    , flag_(other.flag_)
-    , size_(other.size_)
-    , data_(other.data_)
-{
-    other.kind_ = Kind::Null;
-    other.mode_ = Mode::Inline;
-    other.data_ = nullptr;
 }
 
 Value& Value::operator=(const Value& other)
@@ -133,51 +118,15 @@ Value& Value::operator=(const Value& other)
     return *this;
 }
 
-Value& Value::operator=(Value&& other) noexcept
+void Value::destroyHolder() noexcept
 {
-    if (this != &other) {
-        release();
-        kind_ = other.kind_;
-        mode_ = other.mode_;
-        flag_ = other.flag_;
-        size_ = other.size_;
-        data_ = other.data_;
-        other.kind_ = Kind::Null;
-        other.mode_ = Mode::Inline;
-        other.data_ = nullptr;
-    }
-    return *this;
-}
-
-Value::~Value()
-{
-    release();
-}
-
-void Value::release() noexcept
-{
-    if (mode_ == Mode::Own) {
-        delete holder_;
-    }
-}
-
-Value Value::view(Kind kind, const void* data, std::size_t size) noexcept
-{
-    Value node;
-    node.kind_ = kind;
-    node.mode_ = Mode::View;
-    node.size_ = static_cast<std::uint32_t>(size);
-    node.data_ = data;
-    return node;
+    delete holder_;
 }
 
 Value Value::alias(const Value& node) noexcept
 {
     Value same;
-    same.kind_ = node.kind_;
-    same.mode_ = node.mode_;
-    same.flag_ = node.flag_;
-    same.size_ = node.size_;
+    same.head_ = node.head_;
     same.data_ = node.data_;
     return same;
 }
@@ -185,19 +134,19 @@ Value Value::alias(const Value& node) noexcept
 Value Value::adopt(Value root, Arena* arena)
 {
     std::unique_ptr<Arena> owned(arena);
-    if (root.mode_ != Mode::View) {
+    if (root.mode() != Mode::View) {
         return root;
     }
     auto holder = std::make_unique<Holder>();
-    switch (root.kind_) {
+    switch (root.kind()) {
     case Kind::Array:
-        holder->elements.reserve(root.size_);
+        holder->elements.reserve(root.count());
         for (const Value& element : std::as_const(root).elements()) {
             holder->elements.push_back(alias(element));
         }
         break;
     case Kind::Object:
-        holder->members.reserve(root.size_);
+        holder->members.reserve(root.count());
         for (const Member& member : std::as_const(root).members()) {
             holder->members.push_back(Member { Key(alias(member.key.text_)), alias(member.value) });
         }
@@ -208,19 +157,19 @@ Value Value::adopt(Value root, Arena* arena)
         break;
     }
     holder->arena = std::move(owned);
-    return Value(root.kind_, holder.release());
+    return Value(root.kind(), holder.release());
 }
 
 Value Value::copyInto(const Value& node, Arena& arena)
 {
-    switch (node.mode_ == Mode::Inline ? Kind::Null : node.kind_) {
+    switch (node.mode() == Mode::Inline ? Kind::Null : node.kind()) {
     case Kind::Null:
     case Kind::Bool:
         return alias(node);
     case Kind::Number:
     case Kind::String: {
         const std::string_view text = arena.copy(node.text());
-        return view(node.kind_, text.data(), text.size());
+        return view(node.kind(), text.data(), text.size());
     }
     case Kind::Array: {
         const std::span<const Value> all = node.elements();
@@ -244,19 +193,19 @@ Value Value::copyInto(const Value& node, Arena& arena)
 
 Value Value::ownedCopy(const Value& node)
 {
-    if (node.mode_ != Mode::View) {
+    if (node.mode() != Mode::View) {
         return Value(node);
     }
     auto holder = std::make_unique<Holder>();
-    switch (node.kind_) {
+    switch (node.kind()) {
     case Kind::Array:
-        holder->elements.reserve(node.size_);
+        holder->elements.reserve(node.count());
         for (const Value& element : node.elements()) {
             holder->elements.push_back(ownedCopy(element));
         }
         break;
     case Kind::Object:
-        holder->members.reserve(node.size_);
+        holder->members.reserve(node.count());
         for (const Member& member : node.members()) {
             holder->members.push_back(Member { Key(ownedCopy(member.key.text_)), ownedCopy(member.value) });
         }
@@ -265,16 +214,16 @@ Value Value::ownedCopy(const Value& node)
         holder->text = std::string(node.text());
         break;
     }
-    return Value(node.kind_, holder.release());
+    return Value(node.kind(), holder.release());
 }
 
 void Value::ownChildren()
 {
-    if (mode_ != Mode::Own || !holder_->arena) {
+    if (mode() != Mode::Own || !holder_->arena) {
         return;
     }
     const auto own = [](Value& node) {
-        if (node.mode_ == Mode::View) {
+        if (node.mode() == Mode::View) {
             node = ownedCopy(node);
         }
     };
@@ -290,9 +239,9 @@ void Value::ownChildren()
 
 void Value::makeOwnContainer()
 {
-    if (mode_ == Mode::Inline) {
+    if (mode() == Mode::Inline) {
         holder_ = new Holder();
-        mode_ = Mode::Own;
+        head_ = headOf(kind(), Mode::Own, false, 0);
     }
 }
 
@@ -304,8 +253,7 @@ Value Value::null()
 Value Value::boolean(bool value)
 {
     Value node;
-    node.kind_ = Kind::Bool;
-    node.flag_ = value;
+    node.head_ = headOf(Kind::Bool, Mode::Inline, value, 0);
     return node;
 }
 
@@ -343,7 +291,7 @@ Value Value::string(std::string text)
 Value Value::array()
 {
     Value node;
-    node.kind_ = Kind::Array;
+    node.head_ = headOf(Kind::Array, Mode::Inline, false, 0);
     return node;
 }
 
@@ -355,7 +303,7 @@ Value Value::array(std::vector<Value> elements)
 Value Value::object()
 {
     Value node;
-    node.kind_ = Kind::Object;
+    node.head_ = headOf(Kind::Object, Mode::Inline, false, 0);
     return node;
 }
 
@@ -365,12 +313,9 @@ Value Value::object(std::vector<Member> members)
     return Value(Kind::Object, new Holder { nullptr, {}, {}, std::move(members) });
 }
 
-std::string_view Value::text() const
+std::string_view Value::ownText() const
 {
-    if (mode_ == Mode::Own) {
-        return holder_->text;
-    }
-    return { static_cast<const char*>(data_), size_ };
+    return holder_->text;
 }
 
 bool Value::asBool() const
@@ -378,7 +323,7 @@ bool Value::asBool() const
     if (!isBool()) {
         wrongKind(*this, Kind::Bool);
     }
-    return flag_;
+    return flag();
 }
 
 std::string_view Value::asString() const
@@ -402,11 +347,11 @@ std::span<const Value> Value::elements() const
     if (!isArray()) {
         wrongKind(*this, Kind::Array);
     }
-    switch (mode_) {
+    switch (mode()) {
     case Mode::Inline:
         return {};
     case Mode::View:
-        return { static_cast<const Value*>(data_), size_ };
+        return { static_cast<const Value*>(data_), count() };
     case Mode::Own:
         break;
     }
@@ -428,11 +373,11 @@ std::span<const Member> Value::members() const
     if (!isObject()) {
         wrongKind(*this, Kind::Object);
     }
-    switch (mode_) {
+    switch (mode()) {
     case Mode::Inline:
         return {};
     case Mode::View:
-        return { static_cast<const Member*>(data_), size_ };
+        return { static_cast<const Member*>(data_), count() };
     case Mode::Own:
         break;
     }
@@ -488,7 +433,7 @@ bool Value::remove(std::string_view key)
     if (!isObject()) {
         wrongKind(*this, Kind::Object);
     }
-    if (mode_ == Mode::Inline) {
+    if (mode() == Mode::Inline) {
         return false;
     }
     std::vector<Member>& all = holder_->members;

@@ -34,10 +34,24 @@ class Value {
 public:
     Value() noexcept = default;
     Value(const Value& other);
-    Value(Value&& other) noexcept;
+    Value(Value&& other) noexcept
+        : head_(other.head_)
+        , data_(other.data_)
+    {
+        other.forget();
+    }
     Value& operator=(const Value& other);
-    Value& operator=(Value&& other) noexcept;
-    ~Value();
+    Value& operator=(Value&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            head_ = other.head_;
+            data_ = other.data_;
+            other.forget();
+        }
+        return *this;
+    }
+    ~Value() { release(); }
 
     [[nodiscard]] static Value null();
     [[nodiscard]] static Value boolean(bool value);
@@ -54,13 +68,13 @@ public:
     /// An object of `members`; a repeated key keeps its first position and takes its last value.
     [[nodiscard]] static Value object(std::vector<Member> members);
 
-    [[nodiscard]] Kind kind() const { return kind_; }
-    [[nodiscard]] bool isNull() const { return kind_ == Kind::Null; }
-    [[nodiscard]] bool isBool() const { return kind_ == Kind::Bool; }
-    [[nodiscard]] bool isNumber() const { return kind_ == Kind::Number; }
-    [[nodiscard]] bool isString() const { return kind_ == Kind::String; }
-    [[nodiscard]] bool isArray() const { return kind_ == Kind::Array; }
-    [[nodiscard]] bool isObject() const { return kind_ == Kind::Object; }
+    [[nodiscard]] Kind kind() const { return static_cast<Kind>(head_ & 0xFF); }
+    [[nodiscard]] bool isNull() const { return kind() == Kind::Null; }
+    [[nodiscard]] bool isBool() const { return kind() == Kind::Bool; }
+    [[nodiscard]] bool isNumber() const { return kind() == Kind::Number; }
+    [[nodiscard]] bool isString() const { return kind() == Kind::String; }
+    [[nodiscard]] bool isArray() const { return kind() == Kind::Array; }
+    [[nodiscard]] bool isObject() const { return kind() == Kind::Object; }
 
     // Typed access; each throws JsonError when the value is of another kind.
     [[nodiscard]] bool asBool() const;
@@ -89,6 +103,7 @@ public:
     [[nodiscard]] std::string summary() const;
 
 private:
+    friend class Key;
     friend class TreeBuilder;
     struct Holder;
 
@@ -99,7 +114,13 @@ private:
     Value(Kind kind, Holder* holder) noexcept;
 
     /// A node whose text or entries lie in an arena; for the parser.
-    [[nodiscard]] static Value view(Kind kind, const void* data, std::size_t size) noexcept;
+    [[nodiscard]] static Value view(Kind kind, const void* data, std::size_t size) noexcept
+    {
+        Value node;
+        node.head_ = headOf(kind, Mode::View, false, size);
+        node.data_ = data;
+        return node;
+    }
     /// The root of a parsed tree whose nodes lie in `arena`; takes the arena.
     [[nodiscard]] static Value adopt(Value root, Arena* arena);
     /// The same node, sharing its text or entries.
@@ -109,17 +130,40 @@ private:
     /// A copy of `node` in which every node has storage of its own.
     [[nodiscard]] static Value ownedCopy(const Value& node);
 
-    [[nodiscard]] std::string_view text() const;
+    [[nodiscard]] std::string_view text() const
+    {
+        return mode() == Mode::Own ? ownText() : std::string_view(static_cast<const char*>(data_), count());
+    }
+    [[nodiscard]] std::string_view ownText() const;
     /// Gives an empty container a holder, so that entries can be added.
     void makeOwnContainer();
     /// Gives every node below storage of its own, so that they may be changed and moved.
     void ownChildren();
-    void release() noexcept;
+    void release() noexcept
+    {
+        if (mode() == Mode::Own) {
+            destroyHolder();
+        }
+    }
+    void destroyHolder() noexcept;
+    /// Leaves a moved-from node null, owning nothing.
+    void forget() noexcept
+    {
+        head_ = 0;
+        data_ = nullptr;
+    }
 
-    Kind kind_ = Kind::Null;
-    Mode mode_ = Mode::Inline;
-    bool flag_ = false;
-    std::uint32_t size_ = 0;
+    // The kind, mode, flag and entry count share one word, written and copied whole.
+    [[nodiscard]] static std::uint64_t headOf(Kind kind, Mode mode, bool flag, std::size_t count) noexcept
+    {
+        return static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(mode) << 8
+            | static_cast<std::uint64_t>(flag) << 16 | static_cast<std::uint64_t>(count) << 32;
+    }
+    [[nodiscard]] Mode mode() const { return static_cast<Mode>(head_ >> 8 & 0xFF); }
+    [[nodiscard]] bool flag() const { return (head_ >> 16 & 1) != 0; }
+    [[nodiscard]] std::uint32_t count() const { return static_cast<std::uint32_t>(head_ >> 32); }
+
+    std::uint64_t head_ = 0;
     union {
         const void* data_ = nullptr;
         Holder* holder_;
@@ -133,7 +177,7 @@ public:
     Key(std::string text) : text_(Value::string(std::move(text))) {}
     Key(std::string_view text) : text_(Value::string(std::string(text))) {}
 
-    [[nodiscard]] std::string_view view() const { return text_.asString(); }
+    [[nodiscard]] std::string_view view() const { return text_.text(); }
     // A key reads as a text wherever one is taken.
     operator std::string_view() const { return view(); }
     operator std::string() const { return std::string(view()); }
