@@ -70,7 +70,7 @@ std::vector<djmax::Snapshot> decodeReplies(std::int64_t queriedAt)
         const std::vector<std::string> path { "api", "v2", "archive", "Kite", "button", decimal(kButtons[i]) };
         djmax::Scores scores = djmax::decodeArchiveReply(
             replies()[i], path, core::json::DirectCodec<djmax::Scores> { djmax::readScores, djmax::decodeScores });
-        scores.records = djmax::Scores::checked(scores);
+        scores.records = djmax::Scores::checked(std::move(scores));
         snapshots.push_back(djmax::Snapshot { std::move(scores), std::nullopt, std::nullopt, queriedAt });
     }
     return snapshots;

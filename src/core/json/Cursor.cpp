@@ -35,9 +35,10 @@ T orFail(simdjson::simdjson_result<T>&& result)
     return value;
 }
 
-// What a cursor stands on: a value, or the document itself at the root.
+// What a cursor stands on: a value where simdjson keeps it, or the document itself at the root.
+// Values are not copied out: copies of simdjson's iterators stall on reloading what was just stored.
 struct Node {
-    ondemand::value value;
+    ondemand::value* value = nullptr;
     ondemand::document* document = nullptr;
 };
 
@@ -188,7 +189,7 @@ private:
 Kind Cursor::kind()
 {
     Node& node = *static_cast<Node*>(value_);
-    const ondemand::json_type type = node.document ? orFail(node.document->type()) : orFail(node.value.type());
+    const ondemand::json_type type = node.document ? orFail(node.document->type()) : orFail(node.value->type());
     switch (type) {
     case ondemand::json_type::array:
         return Kind::Array;
@@ -213,7 +214,7 @@ std::string_view Cursor::scalar(Kind wanted)
         fail(); // records are objects; a value is read once
     }
     read_ = true;
-    const ondemand_scalar::Scalar scalar = reader_.checkScalar(node.value, orFail(node.value.type()));
+    const ondemand_scalar::Scalar scalar = reader_.checkScalar(*node.value, orFail(node.value->type()));
     if (scalar.kind != wanted) {
         fail();
     }
@@ -255,19 +256,24 @@ void Cursor::forEachMember(void (*call)(void*, std::string_view, Cursor&), void*
         fail();
     }
     read_ = true;
-    ondemand::object object = node.document ? orFail(node.document->get_object()) : orFail(node.value.get_object());
-    for (auto entry : object) {
-        ondemand::field field = orFail(std::move(entry));
+    ondemand::object object = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
+    const ondemand::object_iterator end;
+    for (ondemand::object_iterator next = orFail(object.begin()); next != end; ++next) {
+        auto entry = *next;
+        if (entry.error()) {
+            fail();
+        }
+        ondemand::field& field = entry.value_unsafe();
         std::string_view key;
         if (!ondemand_scalar::plainKey(field, reader_.end(), key)) {
-            key = orFail(field.unescaped_key());
             // The unescaped key lies in simdjson's string buffer, which later strings do not reuse.
+            key = orFail(field.unescaped_key());
         }
-        Node child { field.value(), nullptr };
+        Node child { &field.value(), nullptr };
         Cursor value(reader_, &child, depth_ + 1);
         call(context, key, value);
         if (!value.read_) {
-            reader_.skip(child.value, depth_ + 1);
+            reader_.skip(field.value(), depth_ + 1);
         }
     }
 }
@@ -279,13 +285,18 @@ void Cursor::forEachElement(void (*call)(void*, Cursor&), void* context)
         fail();
     }
     read_ = true;
-    ondemand::array array = node.document ? orFail(node.document->get_array()) : orFail(node.value.get_array());
-    for (auto entry : array) {
-        Node child { orFail(std::move(entry)), nullptr };
+    ondemand::array array = node.document ? orFail(node.document->get_array()) : orFail(node.value->get_array());
+    const ondemand::array_iterator end;
+    for (ondemand::array_iterator next = orFail(array.begin()); next != end; ++next) {
+        auto entry = *next;
+        if (entry.error()) {
+            fail();
+        }
+        Node child { &entry.value_unsafe(), nullptr };
         Cursor value(reader_, &child, depth_ + 1);
         call(context, value);
         if (!value.read_) {
-            reader_.skip(child.value, depth_ + 1);
+            reader_.skip(entry.value_unsafe(), depth_ + 1);
         }
     }
 }

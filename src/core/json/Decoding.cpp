@@ -29,19 +29,49 @@ Integer readIntegerKey(std::string_view key)
     return value;
 }
 
+// A literal of a sign and at most 18 digits, the common case, read without the general parsers.
+std::optional<std::int64_t> shortInteger(std::string_view literal)
+{
+    const bool negative = !literal.empty() && literal.front() == '-';
+    const std::string_view digits = literal.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 18) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
 } // namespace
 
 template <class T>
 std::optional<T> numberAs(std::string_view literal)
 {
     if constexpr (std::is_integral_v<T>) {
+        if (const auto whole = shortInteger(literal)) {
+            if (*whole >= std::numeric_limits<T>::min() && *whole <= std::numeric_limits<T>::max()) {
+                return static_cast<T>(*whole);
+            }
+            return std::nullopt;
+        }
         if (const auto whole = parseWholeNumber(literal)) {
             if (*whole >= std::numeric_limits<T>::min() && *whole <= std::numeric_limits<T>::max()) {
                 return static_cast<T>(*whole);
             }
         }
     } else if constexpr (std::is_same_v<T, double>) {
-        // An underflow reads as zero; the parser has already refused what overflows a double.
+        // A literal in range reads directly; an underflow reads as zero, and the parser has
+        // already refused what overflows a double.
+        double direct = 0;
+        const auto [end, error] = std::from_chars(literal.data(), literal.data() + literal.size(), direct);
+        if (error == std::errc() && end == literal.data() + literal.size() && !literal.starts_with('+')) {
+            return std::isfinite(direct) ? std::optional(direct) : std::nullopt;
+        }
         if (const auto number = parseDecimal(literal); number && std::isfinite(*number)) {
             return *number;
         }

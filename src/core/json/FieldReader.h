@@ -76,7 +76,21 @@ private:
     };
 
     FieldReader& add(std::string_view key, void* field, Rule rule, void (*reader)(Cursor&, void*, AnyFunction),
-        AnyFunction nested);
+        AnyFunction nested)
+    {
+        if (count_ == kMaxFields) {
+            throw DirectReadFailed {};
+        }
+        // Field by field: a slot built aside and copied in stalls on the copy.
+        Slot& slot = slots_[count_++];
+        slot.key = key;
+        slot.field = field;
+        slot.rule = rule;
+        slot.reader = reader;
+        slot.nested = nested;
+        slot.seen = false;
+        return *this;
+    }
 
     template <Scalar T>
     static void readScalar(Cursor& in, void* field, AnyFunction)
@@ -115,8 +129,11 @@ private:
     static constexpr std::size_t kMaxFields = 16;
 
     Cursor& object_;
-    std::array<Slot, kMaxFields> slots_ {};
+    // Filled up to count_ by add; left uninitialised beyond, as a record reads thousands of times.
+    std::array<Slot, kMaxFields> slots_;
     std::size_t count_ = 0;
+    // Documents mostly hold the fields in the order the record declares them.
+    std::size_t expected_ = 0;
 };
 
 /// An array read element by element with `read`.

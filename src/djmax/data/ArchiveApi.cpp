@@ -119,7 +119,7 @@ Scores ArchiveApi::scores(std::string_view nickname, std::int32_t button) const
 {
     Scores scores = read(playerPath(nickname, "button", button), std::nullopt, ARCHIVE_BODY_LIMIT,
         core::json::DirectCodec<Scores> { readScores, decodeScores });
-    scores.records = Scores::checked(scores);
+    scores.records = Scores::checked(std::move(scores));
     return scores;
 }
 
