@@ -1,8 +1,9 @@
 #pragma once
 
-// Times the app's code and a baseline doing the same work, alternately in each iteration and in
-// thread CPU time, so that their ratio holds on a machine busy with other work. Reported as the
-// counters "appMs", "baselineMs" and "ratio" (app over baseline).
+// Times the app's code and a baseline doing the same work, alternately in each iteration, so that
+// their ratio holds on a machine busy with other work: in the thread's CPU time, or in wall time
+// where the app's side spreads over threads. Reported as the counters "appMs", "baselineMs" and
+// "ratio" (app over baseline).
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,13 @@ namespace bench_support {
 
 class PairedTiming {
 public:
-    explicit PairedTiming(benchmark::State& state) : state_(state) {}
+    enum class Clock { ThreadCpu, Wall };
+
+    explicit PairedTiming(benchmark::State& state, Clock clock = Clock::ThreadCpu)
+        : state_(state)
+        , clock_(clock == Clock::Wall ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID)
+    {
+    }
     PairedTiming(const PairedTiming&) = delete;
     PairedTiming& operator=(const PairedTiming&) = delete;
 
@@ -30,14 +37,14 @@ public:
     template <class F> void baseline(F&& work) { baseline_ += timed(work); }
 
 private:
-    static double now()
+    [[nodiscard]] double now() const
     {
         timespec at {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &at);
+        clock_gettime(clock_, &at);
         return static_cast<double>(at.tv_sec) + static_cast<double>(at.tv_nsec) * 1e-9;
     }
 
-    template <class F> static double timed(F& work)
+    template <class F> double timed(F& work) const
     {
         const double start = now();
         work();
@@ -45,6 +52,7 @@ private:
     }
 
     benchmark::State& state_;
+    clockid_t clock_;
     double app_ = 0;
     double baseline_ = 0;
 };

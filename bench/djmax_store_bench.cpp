@@ -16,6 +16,7 @@
 #include <simdjson.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,7 +93,7 @@ public:
     void execute(const char* sql)
     {
         if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::abort();
+            fail(sql);
         }
     }
 
@@ -100,9 +101,15 @@ public:
     {
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            std::abort();
+            fail(sql);
         }
         return statement;
+    }
+
+    [[noreturn]] void fail(const char* sql)
+    {
+        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db_));
+        std::abort();
     }
 
 private:
@@ -149,6 +156,7 @@ void refreshTransaction(benchmark::State& state)
 {
     ScratchDatabase scratch;
     ScratchDatabase plain;
+    (void)plain.database().dao().snapshots(kPlayer); // creates the schema
     RawConnection raw(plain.path());
     std::vector<djmax::Snapshot> snapshots = fullSnapshots(DjmaxFixture::kNow);
     std::vector<std::string> snapshotPayloads;
@@ -221,6 +229,17 @@ std::size_t readAndParsePlain(RawConnection& db, simdjson::dom::parser& dom)
     return rows;
 }
 
+/// The rows alone, without decoding.
+void readAllRows(benchmark::State& state)
+{
+    djmax::AppDao& dao = fiftyRefreshes().database().dao();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(dao.snapshots(kPlayer));
+        benchmark::DoNotOptimize(dao.history(kPlayer));
+    }
+}
+BENCHMARK(readAllRows)->Unit(benchmark::kMillisecond);
+
 /// The readers of a start, a refresh and a backup: every snapshot and history row, decoded.
 void readAndDecodeAll(benchmark::State& state)
 {
@@ -229,7 +248,8 @@ void readAndDecodeAll(benchmark::State& state)
     RawConnection raw(scratch.path());
     simdjson::dom::parser dom;
     std::size_t points = 0;
-    PairedTiming timing(state);
+    // The history is decoded by several threads: their work shows in wall time.
+    PairedTiming timing(state, PairedTiming::Clock::Wall);
     for (auto _ : state) {
         timing.app([&] {
             const std::vector<djmax::Snapshot> snapshots = djmax::decodeSnapshots(dao.snapshots(kPlayer));

@@ -7,6 +7,10 @@
 #include "djmax/domain/JsonMaps.h"
 #include "djmax/domain/PlayerJson.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace djmax {
 
 using core::json::Cursor;
@@ -50,10 +54,18 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
 
 namespace {
 
+// The scores are gathered first, so that the map is built at its final size: growing thousands
+// of entries step by step costs more than reading them.
 core::OrderedMap<std::string, double> readAccuracies(Cursor& in)
 {
+    thread_local std::vector<std::pair<std::string, double>> read;
+    read.clear();
+    in.members([](std::string_view key, Cursor& score) { read.emplace_back(key, score.read<double>()); });
     core::OrderedMap<std::string, double> accuracies;
-    in.members([&](std::string_view key, Cursor& score) { accuracies.insertOrAssign(std::string(key), score.read<double>()); });
+    accuracies.reserve(read.size());
+    for (auto& [key, score] : read) {
+        accuracies.insertOrAssign(std::move(key), score);
+    }
     return accuracies;
 }
 
