@@ -53,6 +53,13 @@ public:
         return add(key, &field, Rule::Required, &readNested<T>, reinterpret_cast<AnyFunction>(reader));
     }
 
+    /// `field` keeps the value it holds when the key is missing.
+    template <class T>
+    FieldReader& optional(std::string_view key, T& field, T (*reader)(Cursor&))
+    {
+        return add(key, &field, Rule::Optional, &readNested<T>, reinterpret_cast<AnyFunction>(reader));
+    }
+
     template <class T>
     FieldReader& nullable(std::string_view key, std::optional<T>& field, T (*reader)(Cursor&))
     {
