@@ -135,15 +135,15 @@ void insertPlain(RawConnection& db, const std::vector<std::string>& snapshotPayl
         const int button = static_cast<int>(4 + i);
         sqlite3_bind_int64(snapshot, 1, kPlayer);
         sqlite3_bind_int(snapshot, 2, button);
-        sqlite3_bind_text(snapshot, 3, snapshotPayloads[i].data(), static_cast<int>(snapshotPayloads[i].size()),
-            SQLITE_STATIC);
+        sqlite3_bind_text(
+            snapshot, 3, snapshotPayloads[i].data(), static_cast<int>(snapshotPayloads[i].size()), SQLITE_STATIC);
         sqlite3_step(snapshot);
         sqlite3_reset(snapshot);
         sqlite3_bind_int64(history, 1, kPlayer);
         sqlite3_bind_int(history, 2, button);
         sqlite3_bind_int64(history, 3, queriedAt);
-        sqlite3_bind_text(history, 4, historyPayloads[i].data(), static_cast<int>(historyPayloads[i].size()),
-            SQLITE_STATIC);
+        sqlite3_bind_text(
+            history, 4, historyPayloads[i].data(), static_cast<int>(historyPayloads[i].size()), SQLITE_STATIC);
         sqlite3_step(history);
         sqlite3_reset(history);
     }

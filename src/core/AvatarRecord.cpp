@@ -2,9 +2,9 @@
 
 #include "core/DecimalText.h"
 #include "core/TextHash.h"
-#include "core/record/HashCode.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
+#include "core/record/HashCode.h"
 
 namespace core {
 

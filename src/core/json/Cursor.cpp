@@ -25,8 +25,7 @@ constexpr std::size_t kKeptDocumentSize = std::size_t { 8 } << 20;
     throw DirectReadFailed {};
 }
 
-template <class T>
-T orFail(simdjson::simdjson_result<T>&& result)
+template <class T> T orFail(simdjson::simdjson_result<T>&& result)
 {
     T value {};
     if (std::move(result).get(value)) {
@@ -126,7 +125,7 @@ public:
                     continue;
                 }
                 ondemand::field field = orFail(*top.nextMember);
-                    std::string_view key;
+                std::string_view key;
                 if (!ondemand_scalar::plainKey(field, end(), key)) {
                     key = orFail(field.unescaped_key());
                 }
@@ -139,8 +138,7 @@ public:
     }
 
     /// The text of the scalar `value`, checked as the tree parser checks it.
-    template <class Source>
-    ondemand_scalar::Scalar checkScalar(Source& value, ondemand::json_type type)
+    template <class Source> ondemand_scalar::Scalar checkScalar(Source& value, ondemand::json_type type)
     {
         ondemand_scalar::Scalar scalar;
         simdjson::error_code error = simdjson::SUCCESS;
@@ -152,8 +150,7 @@ public:
     }
 
 private:
-    template <class Frames>
-    static void advance(Frames& frames)
+    template <class Frames> static void advance(Frames& frames)
     {
         if (frames.empty()) {
             return;
@@ -226,8 +223,7 @@ std::string_view Cursor::text()
     return scalar(Kind::String);
 }
 
-template <Scalar T>
-T Cursor::read()
+template <Scalar T> T Cursor::read()
 {
     if constexpr (std::is_same_v<T, bool>) {
         return !scalar(Kind::Bool).empty();

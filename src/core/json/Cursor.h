@@ -32,16 +32,14 @@ public:
     [[nodiscard]] bool isNull() { return kind() == Kind::Null; }
 
     /// The value as T, strictly; a null or another kind fails.
-    template <Scalar T>
-    [[nodiscard]] T read();
+    template <Scalar T> [[nodiscard]] T read();
 
     /// A string's characters, valid until the next value is read.
     [[nodiscard]] std::string_view text();
 
     /// Calls `onMember(std::string_view key, Cursor& value)` for each member of an object, in
     /// order; a repeated key comes again, and its last value is the one that stands.
-    template <class F>
-    void members(F&& onMember)
+    template <class F> void members(F&& onMember)
     {
         forEachMember(
             [](void* context, std::string_view key, Cursor& value) { (*static_cast<F*>(context))(key, value); },
@@ -49,8 +47,7 @@ public:
     }
 
     /// Calls `onElement(Cursor& value)` for each element of an array, in order.
-    template <class F>
-    void elements(F&& onElement)
+    template <class F> void elements(F&& onElement)
     {
         forEachElement([](void* context, Cursor& value) { (*static_cast<F*>(context))(value); }, &onElement);
     }
@@ -82,7 +79,7 @@ extern template float Cursor::read<float>();
 extern template std::string Cursor::read<std::string>();
 
 /// Thrown inside a direct read for anything it does not take; never leaves `readDirect`.
-struct DirectReadFailed {};
+struct DirectReadFailed { };
 
 namespace detail {
 /// Reads `utf8` through `read`; false when the read failed.
@@ -91,8 +88,7 @@ bool readDirect(std::string_view utf8, void (*read)(void*, Cursor&), void* conte
 
 /// A record's two readers as one callable: straight from the parser, and from a tree. Decoding a
 /// document with it (core::json::decode) reads it directly.
-template <class T>
-struct DirectCodec {
+template <class T> struct DirectCodec {
     T (*read)(Cursor&);
     T (*decode)(const Value&);
 
@@ -103,8 +99,7 @@ struct DirectCodec {
 /// The record of `utf8` read straight from the parser by `read` (a function of Cursor&); when that
 /// fails, the document is parsed as a tree and decoded by `decode` (a function of const Value&),
 /// whose result or failure stands. Both must describe the same record.
-template <class R, class D>
-[[nodiscard]] auto readDirect(std::string_view utf8, R&& read, D&& decode)
+template <class R, class D> [[nodiscard]] auto readDirect(std::string_view utf8, R&& read, D&& decode)
 {
     using T = std::decay_t<std::invoke_result_t<D&, const Value&>>;
     std::optional<T> result;

@@ -49,8 +49,7 @@ std::optional<std::int64_t> shortInteger(std::string_view literal)
 
 } // namespace
 
-template <class T>
-std::optional<T> numberAs(std::string_view literal)
+template <class T> std::optional<T> numberAs(std::string_view literal)
 {
     if constexpr (std::is_integral_v<T>) {
         if (const auto whole = shortInteger(literal)) {
@@ -109,9 +108,9 @@ T read(const Value& value)
             }
         }
         constexpr const char* wanted = std::is_same_v<T, std::int32_t> ? "a 32-bit integer"
-            : std::is_same_v<T, std::int64_t>                         ? "a 64-bit integer"
-            : std::is_same_v<T, double>                               ? "a finite number"
-                                                                      : "a number within the float range";
+            : std::is_same_v<T, std::int64_t>                          ? "a 64-bit integer"
+            : std::is_same_v<T, double>                                ? "a finite number"
+                                                                       : "a number within the float range";
         expected(wanted, value);
     }
 }

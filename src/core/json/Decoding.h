@@ -39,8 +39,7 @@ extern template std::string read<std::string>(const Value&);
 
 /// A number literal read as T (an integer or floating type) by the rules of `read<T>`; none when
 /// the field would refuse it.
-template <class T>
-[[nodiscard]] std::optional<T> numberAs(std::string_view literal);
+template <class T> [[nodiscard]] std::optional<T> numberAs(std::string_view literal);
 
 extern template std::optional<std::int32_t> numberAs<std::int32_t>(std::string_view);
 extern template std::optional<std::int64_t> numberAs<std::int64_t>(std::string_view);

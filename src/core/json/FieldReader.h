@@ -23,45 +23,42 @@ namespace core::json {
 ///     }
 class FieldReader {
 public:
-    explicit FieldReader(Cursor& object) : object_(object) {}
+    explicit FieldReader(Cursor& object)
+        : object_(object)
+    {
+    }
     FieldReader(const FieldReader&) = delete;
     FieldReader& operator=(const FieldReader&) = delete;
 
-    template <Scalar T>
-    FieldReader& required(std::string_view key, T& field)
+    template <Scalar T> FieldReader& required(std::string_view key, T& field)
     {
         return add(key, &field, Rule::Required, &readScalar<T>, nullptr);
     }
 
     /// `field` keeps the value it holds when the key is missing.
-    template <Scalar T>
-    FieldReader& optional(std::string_view key, T& field)
+    template <Scalar T> FieldReader& optional(std::string_view key, T& field)
     {
         return add(key, &field, Rule::Optional, &readScalar<T>, nullptr);
     }
 
-    template <Scalar T>
-    FieldReader& nullable(std::string_view key, std::optional<T>& field)
+    template <Scalar T> FieldReader& nullable(std::string_view key, std::optional<T>& field)
     {
         return add(key, &field, Rule::Nullable, &readOptionalScalar<T>, nullptr);
     }
 
     /// A nested value read by `read`.
-    template <class T>
-    FieldReader& required(std::string_view key, T& field, T (*reader)(Cursor&))
+    template <class T> FieldReader& required(std::string_view key, T& field, T (*reader)(Cursor&))
     {
         return add(key, &field, Rule::Required, &readNested<T>, reinterpret_cast<AnyFunction>(reader));
     }
 
     /// `field` keeps the value it holds when the key is missing.
-    template <class T>
-    FieldReader& optional(std::string_view key, T& field, T (*reader)(Cursor&))
+    template <class T> FieldReader& optional(std::string_view key, T& field, T (*reader)(Cursor&))
     {
         return add(key, &field, Rule::Optional, &readNested<T>, reinterpret_cast<AnyFunction>(reader));
     }
 
-    template <class T>
-    FieldReader& nullable(std::string_view key, std::optional<T>& field, T (*reader)(Cursor&))
+    template <class T> FieldReader& nullable(std::string_view key, std::optional<T>& field, T (*reader)(Cursor&))
     {
         return add(key, &field, Rule::Nullable, &readOptionalNested<T>, reinterpret_cast<AnyFunction>(reader));
     }
@@ -82,8 +79,8 @@ private:
         bool seen;
     };
 
-    FieldReader& add(std::string_view key, void* field, Rule rule, void (*reader)(Cursor&, void*, AnyFunction),
-        AnyFunction nested)
+    FieldReader& add(
+        std::string_view key, void* field, Rule rule, void (*reader)(Cursor&, void*, AnyFunction), AnyFunction nested)
     {
         if (count_ == kMaxFields) {
             throw DirectReadFailed {};
@@ -99,14 +96,12 @@ private:
         return *this;
     }
 
-    template <Scalar T>
-    static void readScalar(Cursor& in, void* field, AnyFunction)
+    template <Scalar T> static void readScalar(Cursor& in, void* field, AnyFunction)
     {
         *static_cast<T*>(field) = in.read<T>();
     }
 
-    template <Scalar T>
-    static void readOptionalScalar(Cursor& in, void* field, AnyFunction)
+    template <Scalar T> static void readOptionalScalar(Cursor& in, void* field, AnyFunction)
     {
         auto& target = *static_cast<std::optional<T>*>(field);
         if (in.isNull()) {
@@ -116,14 +111,12 @@ private:
         }
     }
 
-    template <class T>
-    static void readNested(Cursor& in, void* field, AnyFunction reader)
+    template <class T> static void readNested(Cursor& in, void* field, AnyFunction reader)
     {
         *static_cast<T*>(field) = reinterpret_cast<T (*)(Cursor&)>(reader)(in);
     }
 
-    template <class T>
-    static void readOptionalNested(Cursor& in, void* field, AnyFunction reader)
+    template <class T> static void readOptionalNested(Cursor& in, void* field, AnyFunction reader)
     {
         auto& target = *static_cast<std::optional<T>*>(field);
         if (in.isNull()) {
@@ -144,8 +137,7 @@ private:
 };
 
 /// An array read element by element with `read`.
-template <class T>
-[[nodiscard]] std::vector<T> readList(Cursor& array, T (*read)(Cursor&))
+template <class T> [[nodiscard]] std::vector<T> readList(Cursor& array, T (*read)(Cursor&))
 {
     std::vector<T> list;
     array.elements([&](Cursor& element) { list.push_back(read(element)); });
@@ -153,8 +145,7 @@ template <class T>
 }
 
 /// A scalar value as T; for lists and maps of scalars.
-template <Scalar T>
-[[nodiscard]] T readScalar(Cursor& value)
+template <Scalar T> [[nodiscard]] T readScalar(Cursor& value)
 {
     return value.read<T>();
 }

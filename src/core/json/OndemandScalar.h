@@ -106,8 +106,8 @@ inline std::string_view leadingScalar(std::string_view token, bool& escaped)
 /// checks strings itself; the other scalars are checked here from their tokens, which it hands
 /// over unread. `error` is set for Refusal::Simdjson.
 template <class Source>
-Refusal readScalar(Source& source, ondemand::json_type type, std::string_view token, Scalar& out,
-    simdjson::error_code& error)
+Refusal readScalar(
+    Source& source, ondemand::json_type type, std::string_view token, Scalar& out, simdjson::error_code& error)
 {
     bool escaped = false;
     const std::string_view word = leadingScalar(token, escaped);

@@ -173,9 +173,18 @@ private:
 /// The key of an object member: a text of its own, or a view into the arena of a parsed tree.
 class Key {
 public:
-    Key(const char* text) : text_(Value::string(text)) {}
-    Key(std::string text) : text_(Value::string(std::move(text))) {}
-    Key(std::string_view text) : text_(Value::string(std::string(text))) {}
+    Key(const char* text)
+        : text_(Value::string(text))
+    {
+    }
+    Key(std::string text)
+        : text_(Value::string(std::move(text)))
+    {
+    }
+    Key(std::string_view text)
+        : text_(Value::string(std::string(text)))
+    {
+    }
 
     [[nodiscard]] std::string_view view() const { return text_.text(); }
     // A key reads as a text wherever one is taken.
@@ -191,7 +200,10 @@ public:
 private:
     friend class TreeBuilder;
     friend class Value;
-    explicit Key(Value text) : text_(std::move(text)) {}
+    explicit Key(Value text)
+        : text_(std::move(text))
+    {
+    }
 
     Value text_;
 };

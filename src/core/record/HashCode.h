@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static std::int32_t hashOf(bool value) { return value ? 1231 : 1237; }
     [[nodiscard]] static std::int32_t hashOf(std::string_view value)
     {
-        return fold(static_cast<std::uint64_t>(std::hash<std::string_view>{}(value)));
+        return fold(static_cast<std::uint64_t>(std::hash<std::string_view> {}(value)));
     }
     [[nodiscard]] static std::int32_t hashOf(const std::string& value) { return hashOf(std::string_view(value)); }
 

@@ -22,7 +22,10 @@ public:
         std::fill_n(text_ + size_, count, c);
         size_ += count;
     }
-    void append(const char* begin, const char* end) { append(std::string_view(begin, static_cast<std::size_t>(end - begin))); }
+    void append(const char* begin, const char* end)
+    {
+        append(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    }
     [[nodiscard]] std::string_view view() const { return { text_, size_ }; }
 
 private:
@@ -91,8 +94,7 @@ void layOut(std::string_view scientific, Buffer& out)
     out.append(buffer, result.ptr);
 }
 
-template <typename Float>
-void floatingToText(Float value, Buffer& out)
+template <typename Float> void floatingToText(Float value, Buffer& out)
 {
     if (std::isnan(value)) {
         out.append("NaN");

@@ -1,7 +1,7 @@
 #include "djmax/data/AppData.h"
 
-#include "djmax/domain/DemoData.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/DemoData.h"
 
 #include <utility>
 

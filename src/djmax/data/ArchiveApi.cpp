@@ -139,8 +139,7 @@ std::optional<DjClass> ArchiveApi::djClass(std::string_view nickname, std::int32
 std::optional<Tier> ArchiveApi::tier(std::string_view nickname, std::int32_t button) const
 {
     try {
-        return read(
-            playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+        return read(playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT,
             core::json::DirectCodec<Tier> { readTier, decodeTier }, EnvelopeRule::Tier);
     } catch (const ArchiveException& failure) {
         if (failure.message() == ARCHIVE_NO_TIER) {

@@ -1,8 +1,8 @@
 #include "djmax/data/CatalogEnvelope.h"
 
-#include "djmax/domain/CatalogJson.h"
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/CatalogJson.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"

@@ -1,9 +1,9 @@
 #include "djmax/data/DjmaxBackupDocument.h"
 
 #include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/KeyModes.h"
 #include "djmax/domain/SnapshotJson.h"
-#include "core/record/TextForm.h"
 
 #include "core/Failure.h"
 #include "core/json/Codec.h"

@@ -12,7 +12,11 @@ std::int32_t SnapshotEntity::hashCode() const
 
 std::string SnapshotEntity::toString() const
 {
-    return core::TextForm("SnapshotEntity").field("userNo", userNo).field("button", button).field("payload", payload).str();
+    return core::TextForm("SnapshotEntity")
+        .field("userNo", userNo)
+        .field("button", button)
+        .field("payload", payload)
+        .str();
 }
 
 } // namespace djmax

@@ -20,7 +20,8 @@ std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
     std::vector<Snapshot> snapshots;
     snapshots.reserve(rows.size());
     for (const SnapshotEntity& row : rows) {
-        snapshots.push_back(core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot }));
+        snapshots.push_back(
+            core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot }));
     }
     return snapshots;
 }
@@ -29,7 +30,8 @@ namespace {
 
 CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
 {
-    return core::json::decode(row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
+    return core::json::decode(
+        row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
 }
 
 // A long history is decoded by a few threads, each taking one stretch of rows in order.

@@ -1,7 +1,7 @@
 #include "djmax/domain/BoardTotals.h"
 
-#include "djmax/domain/Board.h"
 #include "core/record/DoubleBits.h"
+#include "djmax/domain/Board.h"
 
 #include <algorithm>
 #include <cmath>

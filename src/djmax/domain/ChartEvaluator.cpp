@@ -159,8 +159,9 @@ std::vector<std::size_t> ChartEvaluator::references(std::size_t index, double q6
         if (!record.djpower || !(*record.djpower >= 0.0) || !(*record.djpower <= maxDjpower + 0.0001)) {
             continue;
         }
-        const auto same = std::find_if(chosen.begin(), chosen.end(),
-            [&](std::size_t kept) { return core::canonicalBits(charts[kept].record->score) == core::canonicalBits(record.score); });
+        const auto same = std::find_if(chosen.begin(), chosen.end(), [&](std::size_t kept) {
+            return core::canonicalBits(charts[kept].record->score) == core::canonicalBits(record.score);
+        });
         if (same == chosen.end()) {
             chosen.push_back(other);
         } else if (core::compareDoubles(*record.djpower, *charts[*same].record->djpower) < 0) {

@@ -1,10 +1,10 @@
 #include "djmax/domain/ClassRank.h"
 
 #include "core/TextHash.h"
+#include "core/record/TextForm.h"
 #include "core/text/CaseMapping.h"
 #include "core/text/Normalization.h"
 #include "core/text/Whitespace.h"
-#include "core/record/TextForm.h"
 
 #include <algorithm>
 

@@ -12,7 +12,11 @@ std::int32_t Identity::hashCode() const
 
 std::string Identity::toString() const
 {
-    return core::TextForm("Identity").field("success", success).field("userNo", userNo).field("nickname", nickname).str();
+    return core::TextForm("Identity")
+        .field("success", success)
+        .field("userNo", userNo)
+        .field("nickname", nickname)
+        .str();
 }
 
 } // namespace djmax

@@ -1,9 +1,9 @@
 #include "djmax/domain/PlanGoal.h"
 
 #include "core/Failure.h"
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/BoardTotals.h"
 #include "djmax/domain/ConversionFactor.h"
-#include "core/record/DoubleBits.h"
 #include "djmax/domain/Snapshot.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "djmax/domain/PlayerRadar.h"
 
 #include "core/Failure.h"
-#include "djmax/domain/Catalog.h"
 #include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
+#include "djmax/domain/Catalog.h"
 #include "djmax/domain/KeyModes.h"
 #include "djmax/domain/RadarAxes.h"
 #include "djmax/domain/RadarData.h"
-#include "core/record/TextForm.h"
 #include "djmax/domain/TheoreticalDjPower.h"
 
 #include <algorithm>

@@ -8,7 +8,8 @@ namespace djmax {
 
 bool PlayerRadarAxis::operator==(const PlayerRadarAxis& other) const
 {
-    return axis == other.axis && core::sameValue(value, other.value) && core::sameValue(max, other.max) && used == other.used;
+    return axis == other.axis && core::sameValue(value, other.value) && core::sameValue(max, other.max)
+        && used == other.used;
 }
 
 std::int32_t PlayerRadarAxis::hashCode() const

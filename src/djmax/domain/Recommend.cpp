@@ -1,8 +1,8 @@
 #include "djmax/domain/Recommend.h"
 
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/ChartEvaluator.h"
-#include "core/record/DoubleBits.h"
 
 #include <algorithm>
 #include <cmath>

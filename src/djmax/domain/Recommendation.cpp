@@ -8,10 +8,10 @@ namespace djmax {
 
 bool Recommendation::operator==(const Recommendation& other) const
 {
-    return record == other.record && core::sameValue(target, other.target) && core::sameValue(referenceDp, other.referenceDp)
-        && core::sameValue(gain, other.gain) && safe == other.safe && core::sameValue(fit, other.fit)
-        && core::sameValue(rankScore, other.rankScore) && core::sameValue(effectiveSamples, other.effectiveSamples)
-        && inside == other.inside;
+    return record == other.record && core::sameValue(target, other.target)
+        && core::sameValue(referenceDp, other.referenceDp) && core::sameValue(gain, other.gain) && safe == other.safe
+        && core::sameValue(fit, other.fit) && core::sameValue(rankScore, other.rankScore)
+        && core::sameValue(effectiveSamples, other.effectiveSamples) && inside == other.inside;
 }
 
 std::int32_t Recommendation::hashCode() const

@@ -11,8 +11,8 @@ bool RecommendationEvent::operator==(const RecommendationEvent& other) const
     return userNo == other.userNo && button == other.button && chartKey == other.chartKey && shownAt == other.shownAt
         && core::sameValue(score, other.score) && core::sameValue(dp, other.dp) && core::sameValue(target, other.target)
         && core::sameValue(maxDp, other.maxDp) && newTab == other.newTab && skipped == other.skipped
-        && core::sameValue(observedScore, other.observedScore) && observedAt == other.observedAt && reached == other.reached
-        && algorithm == other.algorithm;
+        && core::sameValue(observedScore, other.observedScore) && observedAt == other.observedAt
+        && reached == other.reached && algorithm == other.algorithm;
 }
 
 std::int32_t RecommendationEvent::hashCode() const

@@ -1,9 +1,9 @@
 #include "djmax/domain/Record.h"
 
-#include "core/text/IsoInstant.h"
 #include "core/record/DoubleBits.h"
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
+#include "core/text/IsoInstant.h"
 
 #include <charconv>
 
@@ -32,10 +32,10 @@ std::optional<std::int64_t> Record::updatedMillis() const
 
 bool Record::operator==(const Record& other) const
 {
-    return title == other.title && pattern == other.pattern && level == other.level && core::sameValue(score, other.score)
-        && maxCombo == other.maxCombo && core::sameValue(djpower, other.djpower) && core::sameValue(maxDjpower, other.maxDjpower)
-        && newTab == other.newTab && floor == other.floor && floorName == other.floorName
-        && core::sameValue(rating, other.rating) && updatedAt == other.updatedAt;
+    return title == other.title && pattern == other.pattern && level == other.level
+        && core::sameValue(score, other.score) && maxCombo == other.maxCombo && core::sameValue(djpower, other.djpower)
+        && core::sameValue(maxDjpower, other.maxDjpower) && newTab == other.newTab && floor == other.floor
+        && floorName == other.floorName && core::sameValue(rating, other.rating) && updatedAt == other.updatedAt;
 }
 
 std::int32_t Record::hashCode() const

@@ -2,8 +2,8 @@
 
 #include "core/Failure.h"
 #include "core/record/HashCode.h"
-#include "djmax/domain/KeyModes.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/KeyModes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,12 +44,10 @@ std::vector<bool> repeatedRecords(const Scores& scores)
     for (std::uint32_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    const auto chart = [&records](std::uint32_t i) {
-        return std::pair(records[i].title, std::string_view(records[i].pattern));
-    };
-    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return std::pair(chart(a), a) < std::pair(chart(b), b);
-    });
+    const auto chart
+        = [&records](std::uint32_t i) { return std::pair(records[i].title, std::string_view(records[i].pattern)); };
+    std::sort(order.begin(), order.end(),
+        [&](std::uint32_t a, std::uint32_t b) { return std::pair(chart(a), a) < std::pair(chart(b), b); });
     std::vector<bool> repeated(records.size(), false);
     for (std::size_t i = 1; i < order.size(); ++i) {
         std::size_t first = i - 1;

@@ -1,9 +1,9 @@
 #include "djmax/domain/Selection.h"
 
-#include "djmax/domain/Board.h"
 #include "core/record/DoubleBits.h"
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/Board.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "djmax/domain/Song.h"
 
 #include "core/record/HashCode.h"
-#include "djmax/domain/KeyModes.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/KeyModes.h"
 
 #include <charconv>
 

@@ -178,7 +178,10 @@ TEST(Differential, SharedSongDatabases)
 // tokens, repeated keys and nesting.
 class DocumentMaker {
 public:
-    explicit DocumentMaker(std::uint32_t seed) : random_(seed) {}
+    explicit DocumentMaker(std::uint32_t seed)
+        : random_(seed)
+    {
+    }
 
     std::string document()
     {
@@ -234,8 +237,8 @@ private:
 
     void string(std::string& out)
     {
-        static constexpr std::string_view kPieces[] = { "a", "Kamui", " ", "비상", "神威", "é", "😀", "\\\"",
-            "\\\\", "\\n", "\\t", "\\u00e9", "\\ud83d\\ude00", "\\/", "4B", "NM", "title", "" };
+        static constexpr std::string_view kPieces[] = { "a", "Kamui", " ", "비상", "神威", "é", "😀", "\\\"", "\\\\",
+            "\\n", "\\t", "\\u00e9", "\\ud83d\\ude00", "\\/", "4B", "NM", "title", "" };
         out += '"';
         const std::size_t pieces = pick(6);
         for (std::size_t i = 0; i < pieces; ++i) {
@@ -304,7 +307,8 @@ TEST(Differential, DamagedDocuments)
     for (int i = 0; i < 2000; ++i) {
         std::string text = maker.document();
         const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
-        const std::string_view damage = kDamage[std::uniform_int_distribution<std::size_t>(0, std::size(kDamage) - 1)(random)];
+        const std::string_view damage
+            = kDamage[std::uniform_int_distribution<std::size_t>(0, std::size(kDamage) - 1)(random)];
         if (i % 2 == 0 && at < text.size()) {
             text.erase(at, 1);
         } else {

@@ -8,7 +8,10 @@
 namespace core {
 namespace {
 
-std::string chartKey(int i) { return std::to_string(i) + ":SC"; }
+std::string chartKey(int i)
+{
+    return std::to_string(i) + ":SC";
+}
 
 // Sizes either side of the switch from a linear search to the index, and past several regrowths.
 class OrderedMapSizes : public testing::TestWithParam<int> { };

@@ -20,7 +20,8 @@ CurveSnapshot point(std::int64_t queriedAt)
     p.button = 4;
     p.conversion = 8000.5 + static_cast<double>(queriedAt);
     for (int title = 0; title < 50; ++title) {
-        p.accuracies.insertOrAssign(std::to_string(title) + ":MX", 90.0 + title * 0.01 + static_cast<double>(queriedAt));
+        p.accuracies.insertOrAssign(
+            std::to_string(title) + ":MX", 90.0 + title * 0.01 + static_cast<double>(queriedAt));
     }
     p.queriedAt = queriedAt;
     return p;

@@ -19,8 +19,7 @@ namespace {
 using core::json::DirectCodec;
 using core::json::WriteMode;
 
-template <class T>
-std::variant<T, std::string> outcome(const std::function<T()>& decode)
+template <class T> std::variant<T, std::string> outcome(const std::function<T()>& decode)
 {
     try {
         return decode();
@@ -30,8 +29,7 @@ std::variant<T, std::string> outcome(const std::function<T()>& decode)
 }
 
 // Reads `text` both ways and expects the same outcome; returns whether the direct reader took it.
-template <class T>
-bool expectSameReading(const std::string& text, DirectCodec<T> codec)
+template <class T> bool expectSameReading(const std::string& text, DirectCodec<T> codec)
 {
     const auto fromTree = outcome<T>([&] { return codec.decode(core::json::parse(text)); });
     const auto direct = outcome<T>([&] { return core::json::decode(text, codec); });
@@ -101,35 +99,41 @@ TEST_P(ScoresVariants, ReadAsTheTreeDecoderReadsThem)
 INSTANTIATE_TEST_SUITE_P(Documents, ScoresVariants,
     testing::Values(Variant { "plain", scoresWith(kRecord), true },
         Variant { "nullsAndUnknownKeys",
-            scoresWith(R"({"level":1,"title":3,"x":{"y":[1,{"z":null}]},"pattern":"NM","score":100,"maxCombo":true,)"
-                       R"("djpower":null,"newTab":false,"floor":null,"rating":150,"updatedAt":"2025-04-10T10:57:53.000Z"})"),
+            scoresWith(
+                R"({"level":1,"title":3,"x":{"y":[1,{"z":null}]},"pattern":"NM","score":100,"maxCombo":true,)"
+                R"("djpower":null,"newTab":false,"floor":null,"rating":150,"updatedAt":"2025-04-10T10:57:53.000Z"})"),
             true },
-        Variant { "escapedNickname", R"({"success":true,"userNo":7,"nickname":"K\u00edte \"2\"","button":4,"count":0,"records":[]})",
-            true },
+        Variant { "escapedNickname",
+            R"({"success":true,"userNo":7,"nickname":"K\u00edte \"2\"","button":4,"count":0,"records":[]})", true },
         Variant { "wholeNumbersWithExponents",
             scoresWith(R"({"title":12e0,"pattern":"MX","level":1E1,"score":9987e-2,"maxCombo":false})"), true },
-        Variant { "pointWithExponent", scoresWith(R"({"title":1.2e1,"pattern":"MX","level":11,"score":1,"maxCombo":false})"),
-            false },
-        Variant { "repeatedKeyLastWins", scoresWith(R"({"title":1,"title":2,"pattern":"MX","level":3,"score":1,"maxCombo":true})"),
-            true },
+        Variant { "pointWithExponent",
+            scoresWith(R"({"title":1.2e1,"pattern":"MX","level":11,"score":1,"maxCombo":false})"), false },
+        Variant { "repeatedKeyLastWins",
+            scoresWith(R"({"title":1,"title":2,"pattern":"MX","level":3,"score":1,"maxCombo":true})"), true },
         Variant { "repeatedKeyFirstWrong",
             scoresWith(R"({"title":"1","title":2,"pattern":"MX","level":3,"score":1,"maxCombo":true})"), false },
         Variant { "missingRequired", scoresWith(R"({"title":1,"pattern":"MX","level":3,"score":1})"), false },
-        Variant { "nullRequired", scoresWith(R"({"title":1,"pattern":null,"level":3,"score":1,"maxCombo":true})"), false },
-        Variant { "wrongType", scoresWith(R"({"title":1,"pattern":"MX","level":3,"score":"1","maxCombo":true})"), false },
-        Variant { "fraction", scoresWith(R"({"title":1.5,"pattern":"MX","level":3,"score":1,"maxCombo":true})"), false },
-        Variant { "outOfRange", scoresWith(R"({"title":2147483648,"pattern":"MX","level":3,"score":1,"maxCombo":true})"),
+        Variant {
+            "nullRequired", scoresWith(R"({"title":1,"pattern":null,"level":3,"score":1,"maxCombo":true})"), false },
+        Variant {
+            "wrongType", scoresWith(R"({"title":1,"pattern":"MX","level":3,"score":"1","maxCombo":true})"), false },
+        Variant {
+            "fraction", scoresWith(R"({"title":1.5,"pattern":"MX","level":3,"score":1,"maxCombo":true})"), false },
+        Variant { "outOfRange",
+            scoresWith(R"({"title":2147483648,"pattern":"MX","level":3,"score":1,"maxCombo":true})"), false },
+        Variant { "recordsNotAList", R"({"success":true,"userNo":7,"nickname":"K","button":4,"count":0,"records":{}})",
             false },
-        Variant { "recordsNotAList", R"({"success":true,"userNo":7,"nickname":"K","button":4,"count":0,"records":{}})", false },
-        Variant { "badUnknownValue", scoresWith(R"({"title":1,"pattern":"MX","level":3,"score":1,"maxCombo":true,"x":[nul]})"),
-            false },
+        Variant { "badUnknownValue",
+            scoresWith(R"({"title":1,"pattern":"MX","level":3,"score":1,"maxCombo":true,"x":[nul]})"), false },
         Variant { "truncated", scoresWith(kRecord).substr(0, 90), false },
         Variant { "trailingContent", scoresWith(kRecord) + "]", false }),
     [](const testing::TestParamInfo<Variant>& tested) { return std::string(tested.param.name); });
 
 TEST(DirectCodec, PlayerRepliesReadDirectly)
 {
-    EXPECT_TRUE(expectSameReading<Identity>(R"({"success":true,"userNo":12,"nickname":"Kite","extra":[1]})", kIdentity));
+    EXPECT_TRUE(
+        expectSameReading<Identity>(R"({"success":true,"userNo":12,"nickname":"Kite","extra":[1]})", kIdentity));
     EXPECT_TRUE(expectSameReading<DjClass>(
         R"({"success":true,"userNo":12,"nickname":"Kite","djPowerSum":8123.5,"djPowerConversion":8200.25,"djClass":"PRO DJ III"})",
         kDjClass));

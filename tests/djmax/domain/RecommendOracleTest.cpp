@@ -2,8 +2,8 @@
 // and precomputations of the library, run against the generated player: both must agree bit
 // for bit, so that the fast path can never drift from the rules.
 
-#include "djmax/domain/Board.h"
 #include "core/record/DoubleBits.h"
+#include "djmax/domain/Board.h"
 #include "djmax/domain/Recommend.h"
 #include "djmax/domain/WeightedStatistics.h"
 #include "fixtures/djmax/DjmaxFixture.h"
