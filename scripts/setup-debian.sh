@@ -20,6 +20,7 @@ packages=(
   qt6-qpa-plugins
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  rapidjson-dev
   dbus dbus-x11 gnome-keyring libsecret-tools openssl ca-certificates
 )
 
