@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/async/CurrentJob.h"
+#include "core/async/Scope.h"
+
+#include <exception>
+#include <stop_token>
+#include <utility>
+
+namespace core {
+
+/// Tasks started from inside a task and bound to it: cancelling the calling task cancels them, and
+/// leaving the block that holds them (normally or by a failure) cancels what still runs and waits
+/// until every one of them has ended, so none outlives the data it was given. Worker threads only.
+class ChildTasks {
+public:
+    ChildTasks()
+        : scope_([](std::exception_ptr) {}, currentClock(), Scope::Kind::Plain)
+        , link_(currentStopToken(), Cancel { &scope_ })
+    {
+    }
+
+    ~ChildTasks()
+    {
+        nonCancellable([this] { scope_.cancelAndJoin(); });
+    }
+
+    ChildTasks(const ChildTasks&) = delete;
+    ChildTasks& operator=(const ChildTasks&) = delete;
+
+    /// Runs `body` on `dispatcher`; await() gives its value or rethrows its failure.
+    template <class Body> [[nodiscard]] auto async(Dispatcher& dispatcher, Body body)
+    {
+        return scope_.async(dispatcher, std::move(body));
+    }
+
+private:
+    struct Cancel {
+        Scope* scope;
+        void operator()() const noexcept { scope->cancel(); }
+    };
+
+    Scope scope_;
+    std::stop_callback<Cancel> link_;
+};
+
+} // namespace core
