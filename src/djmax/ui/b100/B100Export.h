@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,8 @@ struct B100ExportCore;
 /// changes. Main thread only; the work runs on workers.
 class B100Export : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The DJMAX room makes the export.")
     Q_PROPERTY(djmax::ui::B100ExportSession* session READ session NOTIFY sessionChanged FINAL)
     /// The platform's save and share actions (ui::B100Actions).
     Q_PROPERTY(QObject* actions READ actionsObject CONSTANT FINAL)

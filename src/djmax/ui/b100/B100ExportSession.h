@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ namespace djmax::ui {
 /// and the preview's zoom and scroll. Made by B100Export, which runs the work; main thread only.
 class B100ExportSession : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A session comes from its B100Export.")
     Q_PROPERTY(bool hasDocument READ hasDocument NOTIFY changed FINAL)
     Q_PROPERTY(QString documentFile READ documentFile NOTIFY changed FINAL)
     Q_PROPERTY(int documentWidth READ documentWidth NOTIFY changed FINAL)
