@@ -102,6 +102,21 @@ void sweepExportFolder(const fs::path& folder)
     }
 }
 
+void clearExportFolder(const fs::path& folder)
+{
+    std::error_code error;
+    fs::directory_iterator entries(folder, error);
+    if (error) {
+        return;
+    }
+    for (const fs::directory_entry& entry : entries) {
+        const std::string fileName = entry.path().filename().string();
+        if (isLeftover(fileName) || !exportNameOf(fileName).empty()) {
+            removeQuietly(entry.path());
+        }
+    }
+}
+
 void removeOtherExports(const fs::path& folder, std::string_view name, const fs::path& keep)
 {
     std::error_code error;

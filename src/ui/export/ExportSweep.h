@@ -13,6 +13,10 @@ namespace ui {
 /// stay. A missing folder is no error; a file that cannot be removed is left for the next sweep.
 void sweepExportFolder(const std::filesystem::path& folder);
 
+/// Removes every export and every leftover of an interrupted write from `folder`: for a folder of
+/// working copies, none of which outlives its request.
+void clearExportFolder(const std::filesystem::path& folder);
+
 /// Removes every export of `name` in `folder` but `keep`.
 void removeOtherExports(const std::filesystem::path& folder, std::string_view name, const std::filesystem::path& keep);
 

@@ -73,6 +73,16 @@ TEST(ExportFolders, SweepKeepsTheNewestFileOfEachNameAndDropsLeftovers)
     sweepExportFolder(dir / "missing");
 }
 
+TEST(ExportFolders, ClearingAWorkingFolderLeavesOnlyOtherFiles)
+{
+    TempDir dir;
+    writeFile(dir / (std::string("qz-b100-") + kUuidA + ".png"), "working copy");
+    writeFile(dir / (std::string("qz-card-") + kUuidB + ".png.new"), "half");
+    writeFile(dir / "notes.txt", "not ours");
+    clearExportFolder(dir.path());
+    EXPECT_EQ(namesIn(dir.path()), std::set<std::string> { "notes.txt" });
+}
+
 TEST(ExportFolders, RemovingOtherExportsKeepsTheGivenFileAndOtherNames)
 {
     TempDir dir;

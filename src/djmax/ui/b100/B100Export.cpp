@@ -1,5 +1,6 @@
 #include "djmax/ui/b100/B100Export.h"
 
+#include "core/AppDirectories.h"
 #include "core/Failure.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -47,6 +48,11 @@ namespace {
 }
 
 } // namespace
+
+std::filesystem::path b100ShareDirectory()
+{
+    return std::filesystem::path(core::systemDirectory(core::kCachesDirectory)) / "b100-share";
+}
 
 std::shared_ptr<const B100Art> B100ExportCore::artFor(const B100Input& input)
 {

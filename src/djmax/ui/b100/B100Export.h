@@ -39,6 +39,9 @@ namespace djmax::ui {
 struct B100Art;
 struct B100ExportCore;
 
+/// Where B100 images are written: the caches directory's "b100-share".
+[[nodiscard]] std::filesystem::path b100ShareDirectory();
+
 /// One B100 image export, as the DJMAX room keeps it while its "b100-image" page may show: it holds
 /// the input to draw (as JSON text), the background and style choices, re-queries the records on
 /// request, generates the image whenever what it shows changes, and tells the export platform which
