@@ -42,6 +42,16 @@ bool B100ImagePage::actionsEnabled() const
     return optionsEnabled() && exporter_->session()->hasDocument();
 }
 
+bool B100ImagePage::working() const
+{
+    return exporter_ != nullptr && exporter_->actions().busy();
+}
+
+QString B100ImagePage::message() const
+{
+    return exporter_ != nullptr ? exporter_->actions().messageText() : QString();
+}
+
 void B100ImagePage::follow()
 {
     for (const QMetaObject::Connection& connection : std::as_const(connections_)) {

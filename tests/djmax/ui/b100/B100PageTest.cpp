@@ -173,6 +173,16 @@ TEST_F(B100PageTest, QualityChoicesAndTheControlsThatMayBeUsed)
     EXPECT_FALSE(page_.actionsEnabled());
     page_.toggleOriginal();
     EXPECT_EQ(shown.quality(), B100Quality::Standard) << "back to Standard, not to Small";
+    ASSERT_TRUE(pumpUntil([&] { return !shown.busy(); }, 30s));
+
+    // While a save runs, every option and action waits for it.
+    page_.save();
+    EXPECT_TRUE(page_.working());
+    EXPECT_FALSE(page_.optionsEnabled());
+    EXPECT_FALSE(page_.actionsEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return !page_.working(); }));
+    EXPECT_EQ(page_.message(), QString::fromStdString("成绩图已保存到图片文件夹：" + (dir_ / "Pictures").string()));
+    EXPECT_TRUE(page_.actionsEnabled());
 }
 
 /// The first item of `root`'s tree named `name`, delegates included.

@@ -101,13 +101,13 @@ ColumnLayout {
     }
     Note {
         objectName: "actionMessage"
-        text: root.page.actions.message
+        text: root.page.message
         visible: text.length > 0
     }
     ProgressBar {
         objectName: "actionProgress"
         Layout.fillWidth: true
         indeterminate: true
-        visible: root.page.actions.busy
+        visible: root.page.working
     }
 }
