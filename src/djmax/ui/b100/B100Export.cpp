@@ -5,6 +5,7 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "core/async/SystemClock.h"
+#include "djmax/ui/b100/B100Build.h"
 #include "djmax/ui/b100/B100ExportCore.h"
 #include "djmax/ui/b100/B100ExportSession.h"
 #include "ui/export/B100Actions.h"
@@ -71,6 +72,9 @@ B100Export::B100Export(Environment environment, Operations operations, QObject* 
     , scope_([](std::exception_ptr) {}, environment.clock != nullptr ? *environment.clock : core::systemClock())
 {
     core_->environment = std::move(environment);
+    if (core_->environment.footerAddress.empty()) {
+        core_->environment.footerAddress = kB100FooterAddress;
+    }
     core_->operations = std::move(operations);
     ::ui::B100PlatformOptions options;
     options.isCurrentFile = [self = QPointer<B100Export>(this)](

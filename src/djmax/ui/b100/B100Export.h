@@ -62,11 +62,11 @@ public:
         std::function<std::unique_ptr<::ui::B100Platform>(::ui::B100PlatformOptions)> makePlatform;
         /// The shipped pictures; outlives the export.
         const ResourceRoot* resources = nullptr;
-        /// Where images are written: the caches directory's "b100-share".
+        /// Where images are written: b100ShareDirectory() in the app.
         std::filesystem::path directory;
         /// The clock of the time limits; the system clock when null.
         core::Clock* clock = nullptr;
-        /// The web address in the image's footer.
+        /// The web address in the image's footer; empty for the build's SCORVANE_B100_FOOTER_ADDRESS.
         std::string footerAddress;
     };
 

@@ -218,7 +218,8 @@ void B100Export::runGeneration()
 void B100Export::publish(const QPointer<B100ExportSession>& session, std::int32_t token, const B100Input& input,
     const std::string& key, const B100Document& document)
 {
-    const bool current = session != nullptr && session->generation == token && active_ && samePlayer(playerKey_, input);
+    const bool current = session != nullptr && session == session_ && session->generation == token && active_
+        && samePlayer(playerKey_, input);
     if (!current) {
         scope_.launch(core::Dispatchers::io(), [file = document.file] { removeQuietly(file); });
         return;
