@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
+#include "core/async/Deferred.h"
 #include "core/async/Scope.h"
 
 #include <exception>
@@ -32,6 +34,18 @@ public:
     template <class Body> [[nodiscard]] auto async(Dispatcher& dispatcher, Body body)
     {
         return scope_.async(dispatcher, std::move(body));
+    }
+
+    /// The value of `task`. When the task ended by a cancellation because the caller itself was
+    /// cancelled, the caller's cancellation is thrown, so a time-out of the caller stays a time-out.
+    template <class T> static T await(const Deferred<T>& task)
+    {
+        try {
+            return task.await();
+        } catch (const Cancelled&) {
+            ensureActive();
+            throw;
+        }
     }
 
 private:

@@ -56,13 +56,10 @@ B100Document generateB100Document(B100ExportCore& core, const B100RunRequest& re
     const B100Scene scene { layout, *art, pictures.avatar, input, measurer, pictures.jackets, width, request.dark,
         core.environment.footerAddress };
     core::ChildTasks writer;
-    return writer
-        .async(core::Dispatchers::compute(),
-            [&] {
-                return writeB100Document(core.environment.directory, scene,
-                    [&request](int percent) { request.status("正在生成高清图片 " + std::to_string(percent) + "%"); });
-            })
-        .await();
+    return core::ChildTasks::await(writer.async(core::Dispatchers::compute(), [&] {
+        return writeB100Document(core.environment.directory, scene,
+            [&request](int percent) { request.status("正在生成高清图片 " + std::to_string(percent) + "%"); });
+    }));
 }
 
 void B100Export::runRequery()

@@ -83,12 +83,12 @@ B100Pictures prepareB100Artwork(
     }
     B100Pictures pictures;
     for (const auto& task : jacketTasks) {
-        auto [title, cover] = task.await();
+        auto [title, cover] = core::ChildTasks::await(task);
         if (!cover.isNull()) {
             pictures.jackets.emplace(title, std::move(cover));
         }
     }
-    pictures.avatar = avatarTask.await();
+    pictures.avatar = core::ChildTasks::await(avatarTask);
     return pictures;
 }
 

@@ -245,7 +245,8 @@ TEST_F(B100ExportTest, ARunOverNinetySecondsFailsAndKeepsTheShownImage)
     exporter->session()->raiseRedraw();
     ASSERT_TRUE(limitsWaiting(5));
     clock_.advanceBy(90'000);
-    ASSERT_TRUE(settled(*exporter));
+    ASSERT_TRUE(settled(*exporter)) << "status " << exporter->session()->status() << ", waiters " << clock_.waiters()
+                                    << ", requests " << server_.requests().size();
     EXPECT_EQ(exporter->session()->error(), "生成超时，请检查网络后重试");
     EXPECT_EQ(exporter->session()->keptNote(), "已保留原成绩图。可重试生成最新成绩图，或重新查分绘制。");
     EXPECT_EQ(exporter->session()->document(), first);
