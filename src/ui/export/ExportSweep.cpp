@@ -120,12 +120,20 @@ void clearExportFolder(const fs::path& folder)
 void removeOtherExports(const fs::path& folder, std::string_view name, const fs::path& keep)
 {
     std::error_code error;
+    const fs::file_time_type kept = fs::last_write_time(keep, error);
+    if (error) {
+        return;
+    }
     fs::directory_iterator entries(folder, error);
     if (error) {
         return;
     }
     for (const fs::directory_entry& entry : entries) {
-        if (entry.path() != keep && isExportFile(entry.path().filename().string(), name)) {
+        if (entry.path() == keep || !isExportFile(entry.path().filename().string(), name)) {
+            continue;
+        }
+        const fs::file_time_type written = entry.last_write_time(error);
+        if (!error && written <= kept) {
             removeQuietly(entry.path());
         }
     }

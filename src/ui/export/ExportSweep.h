@@ -17,7 +17,8 @@ void sweepExportFolder(const std::filesystem::path& folder);
 /// working copies, none of which outlives its request.
 void clearExportFolder(const std::filesystem::path& folder);
 
-/// Removes every export of `name` in `folder` but `keep`.
+/// Removes every export of `name` in `folder` that is older than `keep`; one written since, which
+/// another request may be about to hand over, stays.
 void removeOtherExports(const std::filesystem::path& folder, std::string_view name, const std::filesystem::path& keep);
 
 } // namespace ui

@@ -83,18 +83,20 @@ TEST(ExportFolders, ClearingAWorkingFolderLeavesOnlyOtherFiles)
     EXPECT_EQ(namesIn(dir.path()), std::set<std::string> { "notes.txt" });
 }
 
-TEST(ExportFolders, RemovingOtherExportsKeepsTheGivenFileAndOtherNames)
+TEST(ExportFolders, RemovingOtherExportsKeepsTheGivenFileNewerOnesAndOtherNames)
 {
     TempDir dir;
     const fs::path keep = dir / (std::string("qz-b100-") + kUuidA + ".png");
-    writeFile(keep, "keep");
-    writeFile(dir / (std::string("qz-b100-") + kUuidB + ".png"), "older");
-    writeFile(dir / (std::string("qz-card-") + kUuidC + ".png"), "card");
+    writeFile(keep, "keep", 10);
+    writeFile(dir / (std::string("qz-b100-") + kUuidB + ".png"), "older", 100);
+    writeFile(dir / (std::string("qz-b100-") + kUuidC + ".png"), "written since", 0);
+    writeFile(dir / (std::string("qz-card-") + kUuidC + ".png"), "card", 100);
 
     removeOtherExports(dir.path(), "qz-b100", keep);
 
     EXPECT_EQ(namesIn(dir.path()),
-        (std::set<std::string> { keep.filename().string(), std::string("qz-card-") + kUuidC + ".png" }));
+        (std::set<std::string> { keep.filename().string(), std::string("qz-b100-") + kUuidC + ".png",
+            std::string("qz-card-") + kUuidC + ".png" }));
 }
 
 TEST(ExportFolders, CopiesIntoAFolderUnderAFreeNameWithoutReplacingAnything)
