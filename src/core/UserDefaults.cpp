@@ -73,7 +73,7 @@ std::optional<std::vector<std::string>> UserDefaults::stringArray(std::string_vi
     std::vector<std::string> texts;
     for (const json::Value& element : value->elements()) {
         if (element.isString()) {
-            texts.push_back(element.asString());
+            texts.emplace_back(element.asString());
         }
     }
     return texts;

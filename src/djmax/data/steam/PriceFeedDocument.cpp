@@ -73,7 +73,7 @@ SteamQuoteMap parsePriceDocument(
     const std::int64_t observedAt = longMember(*regionObject, "observedAt");
     core::require(
         observedAt >= 1 && observedAt <= generatedAt && observedAt <= now && now - observedAt < kObservedBehind);
-    const std::vector<Value>& entries = shaped(requiredMember(*regionObject, "quotes"), true, "quotes").elements();
+    const std::span<const Value> entries = shaped(requiredMember(*regionObject, "quotes"), true, "quotes").elements();
     core::require(entries.size() <= PRICE_DOCUMENT_MAX_QUOTES);
 
     const std::unordered_set<std::int32_t> requested(ids.begin(), ids.end());

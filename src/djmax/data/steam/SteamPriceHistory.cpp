@@ -262,7 +262,7 @@ SteamPriceHistory parseSteamHistory(const Value& reply, std::int32_t id, std::st
     if (prices == nullptr || !prices->isArray()) {
         throw core::InvalidState("missing prices");
     }
-    const std::vector<Value>& elements = prices->elements();
+    const std::span<const Value> elements = prices->elements();
     core::require(elements.size() <= HISTORY_MAX_POINTS);
     const std::optional<std::string_view> currency = steamCurrency(region);
     core::require(currency.has_value());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <string>
@@ -38,6 +38,6 @@ struct SteamQuote {
 };
 
 /// Quotes by app id, in the order they were taken.
-using SteamQuoteMap = OrderedMap<std::int32_t, SteamQuote>;
+using SteamQuoteMap = core::OrderedMap<std::int32_t, SteamQuote>;
 
 } // namespace djmax
