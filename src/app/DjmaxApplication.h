@@ -3,6 +3,9 @@
 #include "app/HomeStartupGate.h"
 #include "core/async/FairMutex.h"
 #include "core/async/Scope.h"
+#include "core/async/StateFlow.h"
+#include "djmax/data/steam/PassReminder.h"
+#include "djmax/data/steam/SteamServices.h"
 
 #include <functional>
 #include <memory>
@@ -14,12 +17,17 @@ namespace core {
 class AuthorAvatarStore;
 class Clock;
 class DesktopAppUpdates;
+class Dispatcher;
 class KeychainStore;
+class UserDefaults;
 } // namespace core
 
 namespace djmax {
 class ArchiveApi;
+class NotificationCenter;
+class PassNotificationDelegate;
 class ResourceRoot;
+class SteamStore;
 } // namespace djmax
 
 namespace app {
@@ -46,6 +54,12 @@ public:
         const djmax::ResourceRoot& resources;
         /// A record-archive client of its own for each graph.
         std::function<djmax::ArchiveApi()> archiveApi;
+        /// A Steam client and price feed of its own for each graph.
+        std::function<djmax::SteamServices()> steam;
+        /// The desktop's notifications, for the CLEAR PASS reminders.
+        std::shared_ptr<djmax::NotificationCenter> notifications;
+        /// Main, where the reminder planner runs.
+        core::Dispatcher& main;
     };
 
     /// Builds the members in their order: the start-up gate, the application scope, the author
@@ -56,7 +70,8 @@ public:
     DjmaxApplication& operator=(const DjmaxApplication&) = delete;
 
     /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
-    /// image loader was already built without it; `started` stays set then). Main thread only.
+    /// image loader was already built without it; `started` stays set then), then hands the
+    /// reminders' clicks to the notification center and plans the reminders. Main thread only.
     void start();
     [[nodiscard]] bool started() const { return started_; }
 
@@ -80,9 +95,16 @@ public:
     /// with its HTTP client on first use, from any thread, once.
     [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
+    /// The CLEAR PASS reminders, kept in "user-defaults.json" of the application-support directory.
+    [[nodiscard]] const djmax::PassReminder& reminders() const { return reminders_; }
+    /// How many times a reminder was opened since the process started; the DJMAX room opens the
+    /// CLEAR PASS page on every rise.
+    [[nodiscard]] const core::StateFlow<std::int64_t>& passOpenRequests() const;
 
 private:
     void closeGamesLocked();
+    /// Builds the data space's Steam store over the graph's own Steam client and price feed.
+    [[nodiscard]] std::function<std::shared_ptr<djmax::SteamStore>()> steamStoreFactory();
 
     Environment environment_;
     HomeStartupGate homeStartup_;
@@ -90,6 +112,9 @@ private:
     std::once_flag authorAvatarOnce_;
     std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
     std::unique_ptr<core::DesktopAppUpdates> updates_;
+    std::shared_ptr<core::UserDefaults> defaults_;
+    std::shared_ptr<djmax::PassNotificationDelegate> passDelegate_;
+    djmax::PassReminder reminders_;
     core::FairMutex graphLock_;
     // Written under graphLock_, read on Main: the pointer itself needs its own guard.
     mutable std::mutex currentMutex_;

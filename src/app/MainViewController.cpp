@@ -1,9 +1,13 @@
 #include "app/MainViewController.h"
 
 #include "app/DjmaxApplication.h"
+#include "core/ApplicationIdentity.h"
+#include "djmax/ui/steam/PassReminderUi.h"
 
 #include <QQuickView>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace app {
@@ -20,6 +24,12 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
 {
     if (!application_) {
         application_ = makeApplication_();
+        const std::int64_t versionCode = core::ApplicationIdentity::fromContext().versionCode;
+        // The Linux desktop has no settings page of one app's notifications: permission is a running
+        // notification service, so the prompt asks the user to allow notifications in the system.
+        djmax::ui::PassReminderUi::of(engine_)->setReminders(application_->reminders(),
+            static_cast<std::int32_t>(std::min<std::int64_t>(versionCode, std::numeric_limits<std::int32_t>::max())),
+            [] { return false; });
     }
     application_->start();
 

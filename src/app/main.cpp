@@ -6,12 +6,15 @@
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
 #include "app/SelfTest.h"
+#include "core/async/Dispatchers.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "core/desktop/DesktopKeychainStore.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/data/steam/SteamServices.h"
+#include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/design/PlatformUi.h"
 
 #include <QDBusConnection>
@@ -30,6 +33,7 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 
 namespace {
 
@@ -78,10 +82,15 @@ int main(int argc, char** argv)
 
     core::DesktopKeychainStore keychain;
     const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
+    const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(
+        QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
+        QGuiApplication::applicationDisplayName());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
             &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
-            [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); } });
+            [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); },
+            [] { return djmax::steamServices(djmax::SteamEndpoints::fromBuild(), core::systemClock()); }, notifications,
+            core::Dispatchers::mainImmediate() });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);
