@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <string_view>
 
@@ -10,8 +10,8 @@ namespace djmax::ui {
 /// light palette), and the part of its picture that serves as its icon.
 struct AchievementLook {
     std::string_view label;
-    Color bright;
-    Color deep;
+    motion::Color bright;
+    motion::Color deep;
     std::string_view image;
     int sourceX = 0;
     int sourceY = 0;
@@ -21,7 +21,7 @@ struct AchievementLook {
     /// "mc" (exactly) is MAX COMBO; every other kind is PERFECT PLAY.
     [[nodiscard]] static const AchievementLook& of(std::string_view kind);
     /// The outline and unselected label colour.
-    [[nodiscard]] Color tone(bool dark) const { return dark ? bright : deep; }
+    [[nodiscard]] motion::Color tone(bool dark) const { return dark ? bright : deep; }
 };
 
 } // namespace djmax::ui

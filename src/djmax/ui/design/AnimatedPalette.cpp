@@ -6,7 +6,7 @@ namespace djmax::ui {
 
 namespace {
 
-constexpr TweenPlan kCrossFade{250, 0, Easing::standard()};
+constexpr motion::TweenPlan kCrossFade { 250, 0, motion::Easing::standard() };
 
 } // namespace
 
@@ -92,7 +92,7 @@ void AnimatedPalette::onFrame(int timeMs)
 
 void AnimatedPalette::refresh(bool wasRunning)
 {
-    const Palette next = crossFadePalette(target_, {bg_.value(), panel_.value(), line_.value(), accent_.value()});
+    const Palette next = crossFadePalette(target_, { bg_.value(), panel_.value(), line_.value(), accent_.value() });
     if (next != value_) {
         value_ = next;
         Q_EMIT valueChanged();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedColor.h"
 #include "djmax/ui/design/FrameDriver.h"
 #include "djmax/ui/design/ThemePalette.h"
+#include "ui/motion/AnimatedColor.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -48,10 +48,10 @@ private:
 
     Palette target_;
     Palette value_;
-    AnimatedColor bg_;
-    AnimatedColor panel_;
-    AnimatedColor line_;
-    AnimatedColor accent_;
+    motion::AnimatedColor bg_;
+    motion::AnimatedColor panel_;
+    motion::AnimatedColor line_;
+    motion::AnimatedColor accent_;
     bool reduced_ = false;
     bool building_ = false;
     FrameDriver driver_;

@@ -1,8 +1,8 @@
 #include "djmax/ui/design/AuroraPaint.h"
 
-#include "djmax/ui/design/AuroraLook.h"
-#include "djmax/ui/design/MotionTokens.h"
 #include "djmax/ui/design/QtColor.h"
+#include "ui/motion/AuroraLook.h"
+#include "ui/motion/MotionTokens.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -72,9 +72,9 @@ void AuroraPaint::restart()
         if (!reduced_) {
             setDrifting(true);
         }
-        const int durationMs = active_ ? MotionTokens::auroraInMs : MotionTokens::auroraOutMs;
-        intensity_.animateTo(
-            active_ ? 1.0 : 0.0, TweenPlan { durationMs, 0, Easing::standard() }, driver_.ensureRunning());
+        const int durationMs = active_ ? motion::MotionTokens::auroraInMs : motion::MotionTokens::auroraOutMs;
+        intensity_.animateTo(active_ ? 1.0 : 0.0, motion::TweenPlan { durationMs, 0, motion::Easing::standard() },
+            driver_.ensureRunning());
         fading_ = intensity_.isRunning();
         if (!fading_ && !active_) {
             setDrifting(false);
@@ -113,7 +113,7 @@ void AuroraPaint::onFrame(int timeMs)
     if (drifting_) {
         // The first frame of a drift only notes its time.
         if (lastDriftMs_) {
-            const double step = static_cast<double>(timeMs - *lastDriftMs_) / MotionTokens::auroraCycleMs;
+            const double step = static_cast<double>(timeMs - *lastDriftMs_) / motion::MotionTokens::auroraCycleMs;
             phase_ = std::fmod(phase_ + step, 1.0);
             Q_EMIT phaseChanged();
         }
@@ -134,19 +134,19 @@ void AuroraPaint::paint(QPainter* painter)
         return;
     }
     const double ph = reduced_ ? 0.0 : std::fmod(phase_, 1.0);
-    const double a = AuroraLook::strength(i, dark_);
+    const double a = motion::AuroraLook::strength(i, dark_);
     painter->setPen(Qt::NoPen);
 
     QLinearGradient wash(0, 0, 0, 0.7 * band);
-    wash.setColorAt(0, toQColor(AuroraLook::color(ph, 0, 0.6 * a, dark_)));
+    wash.setColorAt(0, toQColor(motion::AuroraLook::color(ph, 0, 0.6 * a, dark_)));
     wash.setColorAt(1, Qt::transparent);
     painter->fillRect(boundingRect(), wash);
 
     const qreal radius = 0.62 * w;
     for (int k = 0; k < 3; ++k) {
-        const Color color = AuroraLook::color(ph, -38.0 * k, a, dark_);
+        const motion::Color color = motion::AuroraLook::color(ph, -38.0 * k, a, dark_);
         const double sway = std::sin(2 * std::numbers::pi * ph + 2.1 * k);
-        const QPointF centre((AuroraLook::kGlowAnchors[k] + 0.06 * sway) * w, 0);
+        const QPointF centre((motion::AuroraLook::kGlowAnchors[k] + 0.06 * sway) * w, 0);
         QRadialGradient glow(centre, radius);
         glow.setColorAt(0, toQColor(color));
         glow.setColorAt(0.55, toQColor(color.withAlpha(color.alphaF() * 0.45f)));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
 #include "djmax/ui/design/FrameDriver.h"
+#include "ui/motion/AnimatedFloat.h"
 
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -68,7 +68,7 @@ private:
     bool fading_ = false;
     qreal phase_ = 0;
     std::optional<int> lastDriftMs_;
-    AnimatedFloat intensity_ { 0.0 };
+    motion::AnimatedFloat intensity_ { 0.0 };
     FrameDriver driver_;
 };
 

@@ -148,11 +148,11 @@ bool BackInput::swipeMove(const QMouseEvent& event)
         return false;
     }
     const QPointF at = mapFromScene(event.scenePosition());
-    const EdgeSwipe::Step step = swipe_.move(at.x(), at.y(), static_cast<std::int64_t>(event.timestamp()));
-    if (step.kind == EdgeSwipe::Step::Kind::None) {
+    const motion::EdgeSwipe::Step step = swipe_.move(at.x(), at.y(), static_cast<std::int64_t>(event.timestamp()));
+    if (step.kind == motion::EdgeSwipe::Step::Kind::None) {
         return false;
     }
-    if (step.kind == EdgeSwipe::Step::Kind::Started) {
+    if (step.kind == motion::EdgeSwipe::Step::Kind::Started) {
         swipeTarget_ = currentHandler();
         if (!swipeTarget_) {
             swipe_.abandon();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/EdgeSwipe.h"
+#include "ui/motion/EdgeSwipe.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -51,7 +51,7 @@ private:
     void endSwipe(bool performed);
 
     std::vector<QPointer<BackHandlerItem>> handlers_;
-    EdgeSwipe swipe_;
+    motion::EdgeSwipe swipe_;
     QPointer<BackHandlerItem> swipeTarget_;
 };
 

@@ -52,12 +52,12 @@ void ClassSummaryModel::refresh()
     const std::string djClass = hasClass_ ? shown.djClass->djClass : std::string();
     classText_ = QString::fromStdString(djClass);
     classLabel_ = QString::fromStdString(ClassSummaryText::classLabel(djClass));
-    const Color color
+    const motion::Color color
         = ClassSummaryText::classColor(ClassStyleStore::shared().styles(), djClass, palette_.palette().muted);
     classColor_ = toQColor(color);
     upper_ = ClassSummaryText::upperClass(djClass);
     gradient_.clear();
-    for (const Color stop : ClassSummaryText::gradient(upper_, color)) {
+    for (const motion::Color stop : ClassSummaryText::gradient(upper_, color)) {
         gradient_.append(toQColor(stop));
     }
     const auto badge = classBadge(djClass);

@@ -5,7 +5,7 @@
 #include "djmax/data/ClassStyles.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/ClassRank.h"
-#include "djmax/ui/design/HexColor.h"
+#include "ui/motion/HexColor.h"
 
 #include <algorithm>
 
@@ -47,7 +47,7 @@ std::int32_t ClassSummaryText::boardSize(std::span<const Record> records)
     return static_cast<std::int32_t>(built.basic.size() + built.new_.size());
 }
 
-Color ClassSummaryText::classColor(const ClassStyles* styles, std::string_view djClass, Color muted)
+motion::Color ClassSummaryText::classColor(const ClassStyles* styles, std::string_view djClass, motion::Color muted)
 {
     const std::optional<ClassRank> rank = parseClassRank(djClass);
     if (styles == nullptr || !rank) {
@@ -57,7 +57,7 @@ Color ClassSummaryText::classColor(const ClassStyles* styles, std::string_view d
     if (text == nullptr) {
         return muted;
     }
-    return tryParseHexColor(*text).value_or(muted);
+    return motion::tryParseHexColor(*text).value_or(muted);
 }
 
 bool ClassSummaryText::upperClass(std::string_view djClass)
@@ -66,11 +66,12 @@ bool ClassSummaryText::upperClass(std::string_view djClass)
     return rank && rank->isUpperClass();
 }
 
-std::vector<Color> ClassSummaryText::gradient(bool upper, Color classColor)
+std::vector<motion::Color> ClassSummaryText::gradient(bool upper, motion::Color classColor)
 {
     if (upper) {
-        return { Color::rgb(0xFF8794), Color::rgb(0xEFB965), Color::rgb(0xB4E778), Color::rgb(0x66DFBF),
-            Color::rgb(0x7CC7FF), Color::rgb(0xB29AFF), Color::rgb(0xF19EE0) };
+        return { motion::Color::rgb(0xFF8794), motion::Color::rgb(0xEFB965), motion::Color::rgb(0xB4E778),
+            motion::Color::rgb(0x66DFBF), motion::Color::rgb(0x7CC7FF), motion::Color::rgb(0xB29AFF),
+            motion::Color::rgb(0xF19EE0) };
     }
     return { classColor, classColor.withAlpha(0.65f) };
 }

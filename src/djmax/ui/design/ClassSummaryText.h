@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,12 +37,13 @@ struct ClassSummaryText {
 
     /// The class colour: the family's colour from `styles`, or `muted` when the class text
     /// does not parse, the family has no entry, or its colour text is not a colour.
-    [[nodiscard]] static Color classColor(const ClassStyles* styles, std::string_view djClass, Color muted);
+    [[nodiscard]] static motion::Color classColor(
+        const ClassStyles* styles, std::string_view djClass, motion::Color muted);
     /// True for MIDDLEMAN and above.
     [[nodiscard]] static bool upperClass(std::string_view djClass);
     /// The figure's gradient: seven rainbow colours for an upper class, else the class colour
     /// fading to 65 % alpha.
-    [[nodiscard]] static std::vector<Color> gradient(bool upper, Color classColor);
+    [[nodiscard]] static std::vector<motion::Color> gradient(bool upper, motion::Color classColor);
 };
 
 } // namespace djmax::ui

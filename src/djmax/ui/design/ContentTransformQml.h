@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/ContentTransform.h"
 #include "djmax/ui/design/MotionPlan.h"
+#include "ui/motion/ContentTransform.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -29,7 +29,7 @@ class ContentTransformQml {
 
 public:
     ContentTransformQml() = default;
-    explicit ContentTransformQml(ContentTransform transform)
+    explicit ContentTransformQml(motion::ContentTransform transform)
         : transform_(std::move(transform))
     {
     }
@@ -50,12 +50,12 @@ public:
     friend bool operator==(const ContentTransformQml&, const ContentTransformQml&) = default;
 
 private:
-    [[nodiscard]] static MotionPlan motionOf(const std::optional<TweenPlan>& tween)
+    [[nodiscard]] static MotionPlan motionOf(const std::optional<motion::TweenPlan>& tween)
     {
         return tween ? MotionPlan(*tween) : MotionPlan();
     }
 
-    ContentTransform transform_;
+    motion::ContentTransform transform_;
 };
 
 } // namespace djmax::ui

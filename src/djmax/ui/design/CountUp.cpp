@@ -1,7 +1,7 @@
 #include "djmax/ui/design/CountUp.h"
 
 #include "djmax/ui/design/CountUpKeys.h"
-#include "djmax/ui/design/MotionTokens.h"
+#include "ui/motion/MotionTokens.h"
 
 namespace djmax::ui {
 
@@ -96,8 +96,9 @@ void CountUp::run()
         driver_.stop();
         animated_.snapTo(target_);
     } else {
-        animated_.animateTo(
-            target_, TweenPlan { MotionTokens::countUpMs, 0, Easing::standard() }, driver_.ensureRunning());
+        animated_.animateTo(target_,
+            motion::TweenPlan { motion::MotionTokens::countUpMs, 0, motion::Easing::standard() },
+            driver_.ensureRunning());
     }
     if (value() != before) {
         Q_EMIT valueChanged();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
 #include "djmax/ui/design/FrameDriver.h"
+#include "ui/motion/AnimatedFloat.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -62,7 +62,7 @@ private:
     bool building_ = false;
     // Whether the key had been shown when this figure first met it; kept per key.
     bool known_ = false;
-    AnimatedFloat animated_ { 0.0 };
+    motion::AnimatedFloat animated_ { 0.0 };
     FrameDriver driver_;
 };
 

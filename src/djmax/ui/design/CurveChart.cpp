@@ -2,8 +2,8 @@
 
 #include "djmax/ui/design/CurveModel.h"
 #include "djmax/ui/design/CurveText.h"
-#include "djmax/ui/design/MotionTokens.h"
 #include "djmax/ui/design/QtColor.h"
+#include "ui/motion/MotionTokens.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kRevealDone = 0.999;
 
-QPointF at(const CurveGeometry::Position& position)
+QPointF at(const motion::CurveGeometry::Position& position)
 {
     return { position.x, position.y };
 }
@@ -33,7 +33,7 @@ CurveChart::CurveChart(QQuickItem* parent)
 
 void CurveChart::setPoints(const QVariantList& points)
 {
-    std::vector<CurvePoint> values = CurveModel::fromList(points);
+    std::vector<motion::CurvePoint> values = CurveModel::fromList(points);
     const bool recount = values.size() != values_.size();
     points_ = points;
     values_ = std::move(values);
@@ -95,7 +95,7 @@ void CurveChart::reveal()
         update();
         return;
     }
-    reveal_.animateTo(1.0, TweenPlan { revealMs(), 0, Easing::standard() }, driver_.ensureRunning());
+    reveal_.animateTo(1.0, motion::TweenPlan { revealMs(), 0, motion::Easing::standard() }, driver_.ensureRunning());
 }
 
 void CurveChart::moveMarker()
@@ -109,7 +109,7 @@ void CurveChart::moveMarker()
         update();
         return;
     }
-    marker_.animateTo(target, MotionTokens::selectSpring, driver_.ensureRunning());
+    marker_.animateTo(target, motion::MotionTokens::selectSpring, driver_.ensureRunning());
 }
 
 void CurveChart::onFrame(int timeMs)
@@ -137,7 +137,7 @@ void CurveChart::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
     }
 }
 
-const CurveGeometry& CurveChart::geometry()
+const motion::CurveGeometry& CurveChart::geometry()
 {
     if (!geometry_) {
         geometry_.emplace(values_, width(), height(), 1.0);
@@ -162,7 +162,7 @@ void CurveChart::paint(QPainter* painter)
         return;
     }
 
-    const CurveGeometry& plot = geometry();
+    const motion::CurveGeometry& plot = geometry();
     const auto& positions = plot.positions();
     const double progress = reveal_.value();
     if (positions.size() >= 2) {
@@ -171,7 +171,7 @@ void CurveChart::paint(QPainter* painter)
         for (std::size_t i = 1; i < positions.size() && plot.lengthTo(i) <= drawn; ++i) {
             line.lineTo(at(positions[i]));
         }
-        const CurveGeometry::Position end = plot.along(drawn);
+        const motion::CurveGeometry::Position end = plot.along(drawn);
         line.lineTo(at(end));
 
         QPainterPath area = line;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
-#include "djmax/ui/design/CurveGeometry.h"
-#include "djmax/ui/design/CurvePoint.h"
 #include "djmax/ui/design/FrameDriver.h"
 #include "djmax/ui/design/ThemePalette.h"
+#include "ui/motion/AnimatedFloat.h"
+#include "ui/motion/CurveGeometry.h"
+#include "ui/motion/CurvePoint.h"
 
 #include <QQuickPaintedItem>
 #include <QVariant>
@@ -62,17 +62,17 @@ private:
     void reveal();
     void moveMarker();
     void onFrame(int timeMs);
-    [[nodiscard]] const CurveGeometry& geometry();
+    [[nodiscard]] const motion::CurveGeometry& geometry();
 
     QVariantList points_;
-    std::vector<CurvePoint> values_;
+    std::vector<motion::CurvePoint> values_;
     int selectedIndex_ = 0;
     ThemePalette palette_;
     bool reduced_ = false;
-    AnimatedFloat reveal_ { 1.0 };
-    AnimatedFloat marker_ { 0.0 };
+    motion::AnimatedFloat reveal_ { 1.0 };
+    motion::AnimatedFloat marker_ { 0.0 };
     bool markerPlaced_ = false;
-    std::optional<CurveGeometry> geometry_;
+    std::optional<motion::CurveGeometry> geometry_;
     FrameDriver driver_;
 };
 

@@ -11,20 +11,20 @@ CurveModel::CurveModel(QObject* parent)
 {
 }
 
-std::vector<CurvePoint> CurveModel::fromList(const QVariantList& points)
+std::vector<motion::CurvePoint> CurveModel::fromList(const QVariantList& points)
 {
-    std::vector<CurvePoint> values;
+    std::vector<motion::CurvePoint> values;
     values.reserve(static_cast<std::size_t>(points.size()));
     for (const QVariant& point : points) {
         const QPointF xy = point.toPointF();
-        values.push_back(CurvePoint { static_cast<std::int64_t>(xy.x()), xy.y() });
+        values.push_back(motion::CurvePoint { static_cast<std::int64_t>(xy.x()), xy.y() });
     }
     return values;
 }
 
 void CurveModel::setPoints(const QVariantList& points)
 {
-    std::vector<CurvePoint> values = fromList(points);
+    std::vector<motion::CurvePoint> values = fromList(points);
     points_ = points;
     const bool different = values != values_;
     values_ = std::move(values);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/CurvePoint.h"
+#include "ui/motion/CurvePoint.h"
 
 #include <QObject>
 #include <QString>
@@ -40,13 +40,13 @@ public:
     [[nodiscard]] QString firstDate() const;
     /// Empty with fewer than two points.
     [[nodiscard]] QString lastDate() const;
-    [[nodiscard]] const std::vector<CurvePoint>& values() const { return values_; }
+    [[nodiscard]] const std::vector<motion::CurvePoint>& values() const { return values_; }
 
     /// Selects the point a slider value lands on (truncated, within the points).
     Q_INVOKABLE void select(double sliderValue);
 
     /// The points of a QML list of points (x: epoch milliseconds, y: the figure).
-    [[nodiscard]] static std::vector<CurvePoint> fromList(const QVariantList& points);
+    [[nodiscard]] static std::vector<motion::CurvePoint> fromList(const QVariantList& points);
 
 Q_SIGNALS:
     void pointsChanged();
@@ -57,7 +57,7 @@ private:
 
     QVariantList points_;
     QString unit_;
-    std::vector<CurvePoint> values_;
+    std::vector<motion::CurvePoint> values_;
     int selectedIndex_ = -1;
 };
 

@@ -8,20 +8,20 @@
 
 namespace djmax::ui {
 
-std::string CurveText::label(const CurvePoint& point, std::string_view unit)
+std::string CurveText::label(const motion::CurvePoint& point, std::string_view unit)
 {
     const core::text::LocalDateTime time = localDateTime(point.time);
     return core::format(
         "%d/%d %02d:%02d · %.2f %s", { time.date.month, time.date.day, time.hour, time.minute, point.value, unit });
 }
 
-std::string CurveText::description(std::span<const CurvePoint> points, std::string_view unit)
+std::string CurveText::description(std::span<const motion::CurvePoint> points, std::string_view unit)
 {
     const double latest = points.empty() ? 0.0 : points.back().value;
     return core::format("%d 次成功查询，最新 %.2f %s", { points.size(), latest, unit });
 }
 
-std::string CurveText::date(const CurvePoint& point)
+std::string CurveText::date(const motion::CurvePoint& point)
 {
     return localDateTime(point.time).date.toIsoText();
 }

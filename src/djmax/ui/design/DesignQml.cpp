@@ -1,11 +1,11 @@
 #include "djmax/ui/design/DesignQml.h"
 
-#include "djmax/ui/design/Contrast.h"
 #include "djmax/ui/design/DateTimeText.h"
 #include "djmax/ui/design/DifficultyColors.h"
-#include "djmax/ui/design/HexColor.h"
-#include "djmax/ui/design/Oklab.h"
 #include "djmax/ui/design/QtColor.h"
+#include "ui/motion/Contrast.h"
+#include "ui/motion/HexColor.h"
+#include "ui/motion/Oklab.h"
 
 namespace djmax::ui {
 
@@ -26,7 +26,7 @@ ThemePalette DesignQml::defaultPalette() const
 
 QColor DesignQml::parseHexColor(const QString& text) const
 {
-    const auto color = tryParseHexColor(text.toStdString());
+    const auto color = motion::tryParseHexColor(text.toStdString());
     return color ? toQColor(*color) : QColor();
 }
 
@@ -37,12 +37,12 @@ QColor DesignQml::difficultyColor(const QString& code, bool dark) const
 
 QColor DesignQml::ensureContrast(const QColor& color, const QColor& against, bool lighten) const
 {
-    return toQColor(djmax::ui::ensureContrast(fromQColor(color), fromQColor(against), lighten));
+    return toQColor(motion::ensureContrast(fromQColor(color), fromQColor(against), lighten));
 }
 
 QColor DesignQml::lerpColor(const QColor& from, const QColor& to, qreal fraction) const
 {
-    return toQColor(djmax::ui::lerpColor(fromQColor(from), fromQColor(to), static_cast<float>(fraction)));
+    return toQColor(motion::lerpColor(fromQColor(from), fromQColor(to), static_cast<float>(fraction)));
 }
 
 QColor DesignQml::withAlpha(const QColor& color, qreal alpha) const

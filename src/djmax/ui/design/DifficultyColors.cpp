@@ -2,23 +2,23 @@
 
 namespace djmax::ui {
 
-Color difficultyColorDark(std::string_view code)
+motion::Color difficultyColorDark(std::string_view code)
 {
     return difficultyColor(code, true);
 }
 
-Color difficultyColor(std::string_view code, bool dark)
+motion::Color difficultyColor(std::string_view code, bool dark)
 {
     if (code == "NM") {
-        return Color::rgb(dark ? 0xFFCA46 : 0x856405);
+        return motion::Color::rgb(dark ? 0xFFCA46 : 0x856405);
     }
     if (code == "HD") {
-        return Color::rgb(dark ? 0xFF914B : 0xAC4A16);
+        return motion::Color::rgb(dark ? 0xFF914B : 0xAC4A16);
     }
     if (code == "MX") {
-        return Color::rgb(dark ? 0xFF7278 : 0xB53644);
+        return motion::Color::rgb(dark ? 0xFF7278 : 0xB53644);
     }
-    return Color::rgb(dark ? 0xCC9EFF : 0x713CB1);
+    return motion::Color::rgb(dark ? 0xCC9EFF : 0x713CB1);
 }
 
 } // namespace djmax::ui

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <string_view>
 
 namespace djmax::ui {
 
 /// The colour of a difficulty code ("NM", "HD", "MX"; anything else as "SC") on the dark theme.
-[[nodiscard]] Color difficultyColorDark(std::string_view code);
+[[nodiscard]] motion::Color difficultyColorDark(std::string_view code);
 
 /// The colour of a difficulty code on the given theme.
-[[nodiscard]] Color difficultyColor(std::string_view code, bool dark);
+[[nodiscard]] motion::Color difficultyColor(std::string_view code, bool dark);
 
 } // namespace djmax::ui

@@ -1,7 +1,7 @@
 #include "djmax/ui/design/FlowText.h"
 
-#include "djmax/ui/design/FlowBrush.h"
 #include "djmax/ui/design/QtColor.h"
+#include "ui/motion/FlowBrush.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -83,12 +83,12 @@ void FlowText::paint(QPainter* painter)
     if (colors_.isEmpty() || text_.isEmpty()) {
         return;
     }
-    std::vector<Color> colors;
+    std::vector<motion::Color> colors;
     colors.reserve(static_cast<std::size_t>(colors_.size()));
     for (const QColor& color : colors_) {
         colors.push_back(fromQColor(color));
     }
-    const FlowBrush brush = FlowBrush::make(colors, flowWidth_, phase_);
+    const motion::FlowBrush brush = motion::FlowBrush::make(colors, flowWidth_, phase_);
     QLinearGradient gradient(brush.startX, brush.startY, brush.endX, brush.endY);
     gradient.setSpread(QGradient::RepeatSpread);
     const auto last = static_cast<qreal>(brush.colors.size() - 1);

@@ -29,8 +29,8 @@ void InfiniteMotion::setTo(qreal to)
 
 void InfiniteMotion::setAnimation(const MotionPlan& animation)
 {
-    const auto* tween = std::get_if<TweenPlan>(&animation.animation());
-    const auto* keyframes = std::get_if<KeyframesPlan>(&animation.animation());
+    const auto* tween = std::get_if<motion::TweenPlan>(&animation.animation());
+    const auto* keyframes = std::get_if<motion::KeyframesPlan>(&animation.animation());
     const bool timed = (tween != nullptr && tween->durationMs + tween->delayMs > 0)
         || (keyframes != nullptr && keyframes->durationMs + keyframes->delayMs > 0);
     if (!timed) {
@@ -90,7 +90,7 @@ void InfiniteMotion::restart()
         return;
     }
     repeatable_.emplace(from_, to_, animation_.animation(),
-        repeat_ == Reverse ? RepeatMode::Reverse : RepeatMode::Restart);
+        repeat_ == Reverse ? motion::RepeatMode::Reverse : motion::RepeatMode::Restart);
     setValue(repeatable_->valueAt(driver_.ensureRunning()));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/InfiniteRepeatable.h"
 #include "djmax/ui/design/MotionPlan.h"
+#include "ui/motion/InfiniteRepeatable.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -62,13 +62,13 @@ private:
 
     qreal from_ = 0;
     qreal to_ = 1;
-    MotionPlan animation_{TweenPlan{}};
+    MotionPlan animation_ { motion::TweenPlan {} };
     Repeat repeat_ = Restart;
     bool running_ = true;
     bool reduced_ = false;
     bool building_ = false;
     qreal value_ = 0;
-    std::optional<InfiniteRepeatable> repeatable_;
+    std::optional<motion::InfiniteRepeatable> repeatable_;
     FrameDriver driver_;
 };
 

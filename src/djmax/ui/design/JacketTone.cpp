@@ -30,12 +30,12 @@ std::optional<QColor> toneOf(const JacketPixelSource& pixels, const std::string&
     if (!argb) {
         return std::nullopt;
     }
-    std::vector<Color> colours;
+    std::vector<motion::Color> colours;
     colours.reserve(argb->size());
     for (const std::uint32_t pixel : *argb) {
-        colours.push_back(Color { pixel });
+        colours.push_back(motion::Color { pixel });
     }
-    const std::optional<Color> mean = jacketToneMean(colours);
+    const std::optional<motion::Color> mean = jacketToneMean(colours);
     return mean ? std::optional<QColor>(toQColor(*mean)) : std::nullopt;
 }
 

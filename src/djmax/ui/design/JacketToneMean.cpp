@@ -4,13 +4,13 @@
 
 namespace djmax::ui {
 
-std::optional<Color> jacketToneMean(std::span<const Color> pixels)
+std::optional<motion::Color> jacketToneMean(std::span<const motion::Color> pixels)
 {
     float weights = 0;
     float red = 0;
     float green = 0;
     float blue = 0;
-    for (const Color pixel : pixels) {
+    for (const motion::Color pixel : pixels) {
         const float r = pixel.redF();
         const float g = pixel.greenF();
         const float b = pixel.blueF();
@@ -23,7 +23,7 @@ std::optional<Color> jacketToneMean(std::span<const Color> pixels)
     if (!(weights > 0)) {
         return std::nullopt;
     }
-    return Color::fromFloats(red / weights, green / weights, blue / weights, 1.0f);
+    return motion::Color::fromFloats(red / weights, green / weights, blue / weights, 1.0f);
 }
 
 } // namespace djmax::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <optional>
 #include <span>
@@ -11,6 +11,6 @@ namespace djmax::ui {
 /// saturated pixel weighs up to about 14 times a grey one ((max − min) × 2 + 0.15), so the
 /// tone follows the picture's colourful parts. Alpha is ignored; the tone is opaque. Nothing
 /// for no pixels.
-[[nodiscard]] std::optional<Color> jacketToneMean(std::span<const Color> pixels);
+[[nodiscard]] std::optional<motion::Color> jacketToneMean(std::span<const motion::Color> pixels);
 
 } // namespace djmax::ui

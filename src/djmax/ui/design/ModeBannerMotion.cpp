@@ -1,7 +1,7 @@
 #include "djmax/ui/design/ModeBannerMotion.h"
 
 #include "djmax/ui/design/ModeImages.h"
-#include "djmax/ui/design/MotionTokens.h"
+#include "ui/motion/MotionTokens.h"
 
 #include <cmath>
 
@@ -9,9 +9,9 @@ namespace djmax::ui {
 
 namespace {
 
-TweenPlan tween(int durationMs, int delayMs = 0)
+motion::TweenPlan tween(int durationMs, int delayMs = 0)
 {
-    return TweenPlan { durationMs, delayMs, Easing::standard() };
+    return motion::TweenPlan { durationMs, delayMs, motion::Easing::standard() };
 }
 
 } // namespace
@@ -43,7 +43,7 @@ void ModeBannerMotion::setMode(int mode)
     enterX_.snapTo(ModeImages::enterFrom(up, width));
     enterX_.animateTo(0, tween(320), now);
     exitOpacity_.snapTo(1);
-    exitOpacity_.animateTo(0, tween(MotionTokens::exitMs), now);
+    exitOpacity_.animateTo(0, tween(motion::MotionTokens::exitMs), now);
     exitX_.snapTo(0);
     exitX_.animateTo(ModeImages::exitTo(up, width), tween(240), now);
     Q_EMIT motionChanged();
@@ -93,7 +93,7 @@ void ModeBannerMotion::settle()
 void ModeBannerMotion::onFrame(int timeMs)
 {
     bool running = false;
-    for (AnimatedFloat* value : { &enterOpacity_, &enterX_, &exitOpacity_, &exitX_ }) {
+    for (motion::AnimatedFloat* value : { &enterOpacity_, &enterX_, &exitOpacity_, &exitX_ }) {
         running |= value->update(timeMs);
     }
     // The old image stays until its exit has finished.

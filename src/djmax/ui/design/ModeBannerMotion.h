@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
 #include "djmax/ui/design/FrameDriver.h"
+#include "ui/motion/AnimatedFloat.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -61,10 +61,10 @@ private:
     bool building_ = false;
     qreal imageWidth_ = 0;
     int leavingMode_ = 0;
-    AnimatedFloat enterX_ { 0.0 };
-    AnimatedFloat enterOpacity_ { 1.0 };
-    AnimatedFloat exitX_ { 0.0 };
-    AnimatedFloat exitOpacity_ { 0.0 };
+    motion::AnimatedFloat enterX_ { 0.0 };
+    motion::AnimatedFloat enterOpacity_ { 1.0 };
+    motion::AnimatedFloat exitX_ { 0.0 };
+    motion::AnimatedFloat exitOpacity_ { 0.0 };
     FrameDriver driver_;
 };
 

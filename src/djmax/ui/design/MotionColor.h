@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedColor.h"
 #include "djmax/ui/design/MotionProperty.h"
+#include "ui/motion/AnimatedColor.h"
 
 #include <QColor>
 
@@ -31,7 +31,7 @@ private:
     void settle() override;
     void onFrame(int timeMs) override;
 
-    AnimatedColor animated_ { kTransparent };
+    motion::AnimatedColor animated_ { motion::kTransparent };
 };
 
 } // namespace djmax::ui

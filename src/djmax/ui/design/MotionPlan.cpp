@@ -4,7 +4,7 @@
 
 namespace djmax::ui {
 
-MotionPlan::MotionPlan(AnimationPlan animation)
+MotionPlan::MotionPlan(motion::AnimationPlan animation)
     : animation_(std::move(animation))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/AnimationPlan.h"
+#include "ui/motion/AnimationPlan.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -16,15 +16,15 @@ class MotionPlan {
 public:
     /// A snap.
     MotionPlan() = default;
-    explicit MotionPlan(AnimationPlan animation);
+    explicit MotionPlan(motion::AnimationPlan animation);
 
-    [[nodiscard]] const AnimationPlan& animation() const { return animation_; }
-    [[nodiscard]] bool isSnap() const { return std::holds_alternative<SnapPlan>(animation_); }
+    [[nodiscard]] const motion::AnimationPlan& animation() const { return animation_; }
+    [[nodiscard]] bool isSnap() const { return std::holds_alternative<motion::SnapPlan>(animation_); }
 
     friend bool operator==(const MotionPlan&, const MotionPlan&) = default;
 
 private:
-    AnimationPlan animation_;
+    motion::AnimationPlan animation_;
 };
 
 } // namespace djmax::ui

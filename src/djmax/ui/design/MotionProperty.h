@@ -108,7 +108,7 @@ private:
         }
     }
 
-    MotionPlan animation_ { SpringPlan {} };
+    MotionPlan animation_ { motion::SpringPlan {} };
     bool reduced_ = false;
     bool building_ = false;
     FrameDriver driver_;

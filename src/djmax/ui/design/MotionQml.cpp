@@ -24,19 +24,19 @@ MotionQml::MotionQml(QObject* parent)
 {
 }
 
-Easing MotionQml::easingOf(Curve curve)
+motion::Easing MotionQml::easingOf(Curve curve)
 {
     switch (curve) {
     case Linear:
-        return Easing::linear();
+        return motion::Easing::linear();
     case Decelerate:
-        return Easing::decelerate();
+        return motion::Easing::decelerate();
     case Accelerate:
-        return Easing::accelerate();
+        return motion::Easing::accelerate();
     case Standard:
         break;
     }
-    return Easing::standard();
+    return motion::Easing::standard();
 }
 
 MotionPlan MotionQml::tween(int durationMs, int delayMs, Curve curve) const
@@ -44,7 +44,7 @@ MotionPlan MotionQml::tween(int durationMs, int delayMs, Curve curve) const
     if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0)) {
         return MotionPlan();
     }
-    return MotionPlan(TweenPlan{durationMs, delayMs, easingOf(curve)});
+    return MotionPlan(motion::TweenPlan { durationMs, delayMs, easingOf(curve) });
 }
 
 MotionPlan MotionQml::bezierTween(int durationMs, int delayMs, qreal x1, qreal y1, qreal x2, qreal y2) const
@@ -53,7 +53,7 @@ MotionPlan MotionQml::bezierTween(int durationMs, int delayMs, qreal x1, qreal y
     if (!validOrThrow(this, durationMs >= 0 && delayMs >= 0 && inRange)) {
         return MotionPlan();
     }
-    return MotionPlan(TweenPlan{durationMs, delayMs, Easing::cubicBezier(x1, y1, x2, y2)});
+    return MotionPlan(motion::TweenPlan { durationMs, delayMs, motion::Easing::cubicBezier(x1, y1, x2, y2) });
 }
 
 MotionPlan MotionQml::spring(qreal dampingRatio, qreal stiffness) const
@@ -61,7 +61,7 @@ MotionPlan MotionQml::spring(qreal dampingRatio, qreal stiffness) const
     if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0)) {
         return MotionPlan();
     }
-    return MotionPlan(SpringPlan{dampingRatio, stiffness, std::nullopt});
+    return MotionPlan(motion::SpringPlan { dampingRatio, stiffness, std::nullopt });
 }
 
 MotionPlan MotionQml::springWithin(qreal dampingRatio, qreal stiffness, qreal visibilityThreshold) const
@@ -69,7 +69,7 @@ MotionPlan MotionQml::springWithin(qreal dampingRatio, qreal stiffness, qreal vi
     if (!validOrThrow(this, dampingRatio > 0 && stiffness > 0 && visibilityThreshold > 0)) {
         return MotionPlan();
     }
-    return MotionPlan(SpringPlan{dampingRatio, stiffness, visibilityThreshold});
+    return MotionPlan(motion::SpringPlan { dampingRatio, stiffness, visibilityThreshold });
 }
 
 MotionPlan MotionQml::snap() const

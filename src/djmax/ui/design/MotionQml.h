@@ -20,19 +20,19 @@ public:
 
     explicit MotionQml(QObject* parent = nullptr);
 
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan tween(int durationMs, int delayMs = 0,
-        djmax::ui::MotionQml::Curve curve = Standard) const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan bezierTween(int durationMs, int delayMs, qreal x1, qreal y1,
-        qreal x2, qreal y2) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan tween(
+        int durationMs, int delayMs = 0, djmax::ui::MotionQml::Curve curve = Standard) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan bezierTween(
+        int durationMs, int delayMs, qreal x1, qreal y1, qreal x2, qreal y2) const;
     /// A spring settling within the animated value's own threshold.
     Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan spring(qreal dampingRatio, qreal stiffness) const;
-    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan springWithin(qreal dampingRatio, qreal stiffness,
-        qreal visibilityThreshold) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan springWithin(
+        qreal dampingRatio, qreal stiffness, qreal visibilityThreshold) const;
     Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan snap() const;
     Q_INVOKABLE [[nodiscard]] djmax::ui::MotionPlan unlessReduced(
         bool reduced, const djmax::ui::MotionPlan& animation) const;
 
-    [[nodiscard]] static Easing easingOf(Curve curve);
+    [[nodiscard]] static motion::Easing easingOf(Curve curve);
 };
 
 } // namespace djmax::ui

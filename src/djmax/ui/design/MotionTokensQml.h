@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/MotionPlan.h"
-#include "djmax/ui/design/MotionTokens.h"
+#include "ui/motion/MotionTokens.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -35,26 +35,26 @@ class MotionTokensQml : public QObject {
 public:
     using QObject::QObject;
 
-    [[nodiscard]] MotionPlan pressSpring() const { return MotionPlan(MotionTokens::pressSpring); }
-    [[nodiscard]] MotionPlan selectSpring() const { return MotionPlan(MotionTokens::selectSpring); }
+    [[nodiscard]] MotionPlan pressSpring() const { return MotionPlan(motion::MotionTokens::pressSpring); }
+    [[nodiscard]] MotionPlan selectSpring() const { return MotionPlan(motion::MotionTokens::selectSpring); }
 
 private:
-    qreal pressedScale_ = MotionTokens::pressedScale;
-    int enterMs_ = MotionTokens::enterMs;
-    int exitMs_ = MotionTokens::exitMs;
-    int fadeMs_ = MotionTokens::fadeMs;
-    int boundsMs_ = MotionTokens::boundsMs;
-    qreal pageScaleIn_ = MotionTokens::pageScaleIn;
-    qreal pageScaleOut_ = MotionTokens::pageScaleOut;
-    int pageScaleMs_ = MotionTokens::pageScaleMs;
-    int sectionShiftDp_ = MotionTokens::sectionShiftDp;
-    int sectionSlideMs_ = MotionTokens::sectionSlideMs;
-    int staggerMs_ = MotionTokens::staggerMs;
-    int staggerMax_ = MotionTokens::staggerMax;
-    int countUpMs_ = MotionTokens::countUpMs;
-    int auroraInMs_ = MotionTokens::auroraInMs;
-    int auroraOutMs_ = MotionTokens::auroraOutMs;
-    int auroraCycleMs_ = MotionTokens::auroraCycleMs;
+    qreal pressedScale_ = motion::MotionTokens::pressedScale;
+    int enterMs_ = motion::MotionTokens::enterMs;
+    int exitMs_ = motion::MotionTokens::exitMs;
+    int fadeMs_ = motion::MotionTokens::fadeMs;
+    int boundsMs_ = motion::MotionTokens::boundsMs;
+    qreal pageScaleIn_ = motion::MotionTokens::pageScaleIn;
+    qreal pageScaleOut_ = motion::MotionTokens::pageScaleOut;
+    int pageScaleMs_ = motion::MotionTokens::pageScaleMs;
+    int sectionShiftDp_ = motion::MotionTokens::sectionShiftDp;
+    int sectionSlideMs_ = motion::MotionTokens::sectionSlideMs;
+    int staggerMs_ = motion::MotionTokens::staggerMs;
+    int staggerMax_ = motion::MotionTokens::staggerMax;
+    int countUpMs_ = motion::MotionTokens::countUpMs;
+    int auroraInMs_ = motion::MotionTokens::auroraInMs;
+    int auroraOutMs_ = motion::MotionTokens::auroraOutMs;
+    int auroraCycleMs_ = motion::MotionTokens::auroraCycleMs;
 };
 
 } // namespace djmax::ui

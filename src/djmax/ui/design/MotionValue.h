@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
 #include "djmax/ui/design/MotionProperty.h"
+#include "ui/motion/AnimatedFloat.h"
 
 namespace djmax::ui {
 
@@ -32,7 +32,7 @@ private:
     void settle() override;
     void onFrame(int timeMs) override;
 
-    AnimatedFloat animated_ { 0.0 };
+    motion::AnimatedFloat animated_ { 0.0 };
 };
 
 } // namespace djmax::ui

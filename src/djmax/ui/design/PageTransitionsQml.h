@@ -21,13 +21,13 @@ public:
 
     Q_INVOKABLE [[nodiscard]] djmax::ui::ContentTransformQml pageMotion(bool reduced, bool forward, int depth) const
     {
-        return ContentTransformQml(djmax::ui::pageMotion(reduced, forward, depth));
+        return ContentTransformQml(motion::pageMotion(reduced, forward, depth));
     }
 
     Q_INVOKABLE [[nodiscard]] djmax::ui::ContentTransformQml roomSectionMotion(
         bool reduced, bool forward, int distance) const
     {
-        return ContentTransformQml(djmax::ui::roomSectionMotion(reduced, forward, distance));
+        return ContentTransformQml(motion::roomSectionMotion(reduced, forward, distance));
     }
 };
 

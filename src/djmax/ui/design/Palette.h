@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <cstddef>
 #include <functional>
@@ -12,13 +12,13 @@ namespace djmax::ui {
 /// The eight colour roles every screen draws with.
 struct Palette {
     bool dark = true;
-    Color bg;
-    Color panel;
-    Color text;
-    Color muted;
-    Color line;
-    Color accent;
-    Color ink;
+    motion::Color bg;
+    motion::Color panel;
+    motion::Color text;
+    motion::Color muted;
+    motion::Color line;
+    motion::Color accent;
+    motion::Color ink;
 
     /// "Palette(dark=true, bg=#ff050505, …, ink=#ffd8dfec)".
     [[nodiscard]] std::string toString() const;
@@ -27,7 +27,7 @@ struct Palette {
 };
 
 /// Dark navy for text and icons on a full-strength accent or difficulty fill, on both themes.
-inline constexpr Color kOnAccent = Color::rgb(0x10233F);
+inline constexpr motion::Color kOnAccent = motion::Color::rgb(0x10233F);
 
 /// The palette of a display mode and accent: "pink", "silver", "custom" with a colour text in
 /// `customAccent`, anything else gold. Never fails; an unreadable custom colour gives gold.
@@ -38,7 +38,6 @@ inline constexpr Color kOnAccent = Color::rgb(0x10233F);
 
 } // namespace djmax::ui
 
-template <>
-struct std::hash<djmax::ui::Palette> {
+template <> struct std::hash<djmax::ui::Palette> {
     [[nodiscard]] std::size_t operator()(const djmax::ui::Palette& palette) const noexcept;
 };

@@ -1,6 +1,6 @@
 #include "djmax/ui/design/PaletteCrossFade.h"
 
-#include "djmax/ui/design/Contrast.h"
+#include "ui/motion/Contrast.h"
 
 namespace djmax::ui {
 
@@ -12,11 +12,12 @@ constexpr float kDarkPanelLuminance = 0.179f;
 
 Palette crossFadePalette(const Palette& target, const PaletteFrame& frame)
 {
-    Palette palette{target.dark, frame.bg, frame.panel, target.text, target.muted, frame.line, frame.accent, target.ink};
+    Palette palette { target.dark, frame.bg, frame.panel, target.text, target.muted, frame.line, frame.accent,
+        target.ink };
     const bool settled = frame.bg == target.bg && frame.panel == target.panel;
     if (!settled) {
-        palette.dark = relativeLuminance(frame.panel) < kDarkPanelLuminance;
-        const Color contrast = palette.dark ? kWhite : kBlack;
+        palette.dark = motion::relativeLuminance(frame.panel) < kDarkPanelLuminance;
+        const motion::Color contrast = palette.dark ? motion::kWhite : motion::kBlack;
         palette.text = contrast;
         palette.muted = contrast;
         palette.ink = contrast;

@@ -6,10 +6,10 @@ namespace djmax::ui {
 
 /// The animated colours of a palette cross-fade at one frame.
 struct PaletteFrame {
-    Color bg;
-    Color panel;
-    Color line;
-    Color accent;
+    motion::Color bg;
+    motion::Color panel;
+    motion::Color line;
+    motion::Color accent;
 };
 
 /// The palette to show while bg, panel, line and accent move toward `target`: until bg and

@@ -1,6 +1,6 @@
 #include "djmax/ui/design/PlatformUi.h"
 
-#include "djmax/ui/design/UiClock.h"
+#include "ui/motion/UiClock.h"
 
 #include <QQmlEngine>
 
@@ -58,7 +58,7 @@ void PlatformUi::setJacketPixels(JacketPixelSource jacketPixels)
 
 qint64 PlatformUi::uiClockMillis() const
 {
-    return elapsedUiMillis();
+    return motion::elapsedUiMillis();
 }
 
 } // namespace djmax::ui

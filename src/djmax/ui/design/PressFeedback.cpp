@@ -1,6 +1,6 @@
 #include "djmax/ui/design/PressFeedback.h"
 
-#include "djmax/ui/design/MotionTokens.h"
+#include "ui/motion/MotionTokens.h"
 
 namespace djmax::ui {
 
@@ -32,13 +32,13 @@ void PressFeedback::setReduced(bool reduced)
 
 void PressFeedback::retarget()
 {
-    const double target = pressed_ && !reduced_ ? MotionTokens::pressedScale : 1.0;
+    const double target = pressed_ && !reduced_ ? motion::MotionTokens::pressedScale : 1.0;
     const double before = scale_.value();
     if (reduced_) {
         driver_.stop();
         scale_.snapTo(target);
     } else if (target != scale_.target()) {
-        scale_.animateTo(target, MotionTokens::pressSpring, driver_.ensureRunning());
+        scale_.animateTo(target, motion::MotionTokens::pressSpring, driver_.ensureRunning());
     }
     if (scale_.value() != before) {
         Q_EMIT scaleChanged();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/AnimatedFloat.h"
 #include "djmax/ui/design/FrameDriver.h"
+#include "ui/motion/AnimatedFloat.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -38,7 +38,7 @@ private:
 
     bool pressed_ = false;
     bool reduced_ = false;
-    AnimatedFloat scale_{1.0};
+    motion::AnimatedFloat scale_ { 1.0 };
     FrameDriver driver_;
 };
 

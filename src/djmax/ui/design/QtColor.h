@@ -1,20 +1,20 @@
 #pragma once
 
-#include "djmax/ui/design/Color.h"
+#include "ui/motion/Color.h"
 
 #include <QColor>
 
 namespace djmax::ui {
 
-[[nodiscard]] inline QColor toQColor(Color color)
+[[nodiscard]] inline QColor toQColor(motion::Color color)
 {
     return QColor::fromRgba(color.argb);
 }
 
 /// Rounds to 8 bits a channel, as the packed colours of the palette are.
-[[nodiscard]] inline Color fromQColor(const QColor& color)
+[[nodiscard]] inline motion::Color fromQColor(const QColor& color)
 {
-    return Color{color.rgba()};
+    return motion::Color { color.rgba() };
 }
 
 } // namespace djmax::ui

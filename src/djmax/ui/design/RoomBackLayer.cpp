@@ -25,7 +25,7 @@ void RoomBackLayer::setMotion(RoomBackMotionQml* motion)
 
 void RoomBackLayer::update()
 {
-    RoomBackLayerLook::Input input;
+    motion::RoomBackLayerLook::Input input;
     if (motion_) {
         input.active = motion_->active();
         input.leaving = motion_->owner() == key_;
@@ -38,7 +38,7 @@ void RoomBackLayer::update()
     input.width = width_;
     input.height = height_;
     input.dark = dark_;
-    look_ = RoomBackLayerLook::of(input);
+    look_ = motion::RoomBackLayerLook::of(input);
     Q_EMIT lookChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/ui/design/RoomBackLayerLook.h"
 #include "djmax/ui/design/RoomBackMotionQml.h"
+#include "ui/motion/RoomBackLayerLook.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,7 +61,7 @@ private:
     bool dark_ = true;
     qreal width_ = 0;
     qreal height_ = 0;
-    RoomBackLayerLook look_;
+    motion::RoomBackLayerLook look_;
 };
 
 } // namespace djmax::ui

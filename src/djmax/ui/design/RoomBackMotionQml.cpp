@@ -4,14 +4,14 @@ namespace djmax::ui {
 
 RoomBackMotionQml::RoomBackMotionQml(QObject* parent)
     : QObject(parent)
-    , motion_(std::make_unique<RoomBackMotion>(std::string()))
+    , motion_(std::make_unique<motion::RoomBackMotion>(std::string()))
     , driver_(this, [this](int timeMs) { onFrame(timeMs); })
 {
 }
 
 void RoomBackMotionQml::componentComplete()
 {
-    motion_ = std::make_unique<RoomBackMotion>(initialKey_.toStdString());
+    motion_ = std::make_unique<motion::RoomBackMotion>(initialKey_.toStdString());
 }
 
 void RoomBackMotionQml::reset()

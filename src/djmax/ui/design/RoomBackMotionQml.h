@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/RoomBackMotion.h"
+#include "ui/motion/RoomBackMotion.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -46,7 +46,7 @@ public:
     /// Abandons any gesture and settling at once.
     Q_INVOKABLE void reset();
 
-    [[nodiscard]] RoomBackMotion& motion() { return *motion_; }
+    [[nodiscard]] motion::RoomBackMotion& motion() { return *motion_; }
     /// The frame clock the settling runs on, in milliseconds.
     [[nodiscard]] double now() { return driver_.ensureRunning(); }
     /// Call after driving the motion: tells QML and keeps frames coming while it settles.
@@ -62,7 +62,7 @@ private:
     void onFrame(int timeMs);
 
     QString initialKey_;
-    std::unique_ptr<RoomBackMotion> motion_;
+    std::unique_ptr<motion::RoomBackMotion> motion_;
     FrameDriver driver_;
 };
 

@@ -1,9 +1,9 @@
 #include "djmax/ui/design/RoomPredictiveBackHandler.h"
 
-#include "djmax/ui/design/RoomBackGesture.h"
 #include "djmax/ui/design/RoomBackMotionQml.h"
 #include "djmax/ui/design/SeekableTransition.h"
-#include "djmax/ui/design/UiClock.h"
+#include "ui/motion/RoomBackGesture.h"
+#include "ui/motion/UiClock.h"
 
 namespace djmax::ui {
 
@@ -85,14 +85,14 @@ void RoomPredictiveBackHandler::gestureStarted()
     }
     const QString owner = current_;
     const QString target = target_;
-    RoomBackMotion::Gesture setup;
+    motion::RoomBackMotion::Gesture setup;
     setup.owner = owner.toStdString();
     setup.target = target.toStdString();
     setup.reduced = reduced_;
     setup.transition = &adapter_;
     setup.stillCurrent = [this, owner, target] { return takesBack() && current_ == owner && target_ == target; };
     setup.onBack = [this] { Q_EMIT back(); };
-    gesture_ = std::make_unique<RoomBackGesture>(motion_->motion(), std::move(setup));
+    gesture_ = std::make_unique<motion::RoomBackGesture>(motion_->motion(), std::move(setup));
     motion_->publish();
 }
 
@@ -101,7 +101,7 @@ void RoomPredictiveBackHandler::gestureProgressed(const BackGestureStep& step)
     if (!gesture_ || !motion_) {
         return;
     }
-    if (!gesture_->onEvent({ step.progress, step.y, step.edge, elapsedUiMillis() })) {
+    if (!gesture_->onEvent({ step.progress, step.y, step.edge, motion::elapsedUiMillis() })) {
         gesture_.reset();
     }
     motion_->publish();
@@ -113,7 +113,7 @@ void RoomPredictiveBackHandler::gestureEnded(bool performed)
         return;
     }
     // Released first: the back it may perform can replace this handler.
-    const std::unique_ptr<RoomBackGesture> gesture = std::move(gesture_);
+    const std::unique_ptr<motion::RoomBackGesture> gesture = std::move(gesture_);
     const QPointer<RoomBackMotionQml> motion = motion_;
     const double now = motion->now();
     if (performed) {
@@ -131,7 +131,7 @@ void RoomPredictiveBackHandler::checkFit()
     if (!motion_) {
         return;
     }
-    const RoomBackMotion& motion = motion_->motion();
+    const motion::RoomBackMotion& motion = motion_->motion();
     if (motion.active()
         && !(takesBack() && current_.toStdString() == motion.owner() && target_.toStdString() == motion.target())) {
         gesture_.reset();

@@ -11,9 +11,11 @@
 
 #include <memory>
 
-namespace djmax::ui {
-
+namespace motion {
 class RoomBackGesture;
+}
+
+namespace djmax::ui {
 
 /// Follows back gestures with a room's back motion: while the finger moves the page being left
 /// shrinks into a card over the page back leads to, and at the end the back is performed (`back()`
@@ -72,7 +74,7 @@ private:
     QPointer<SeekableTransition> transition_;
     QPointer<RoomBackMotionQml> motion_;
     SeekableTransitionAdapter adapter_ { nullptr };
-    std::unique_ptr<RoomBackGesture> gesture_;
+    std::unique_ptr<motion::RoomBackGesture> gesture_;
 };
 
 } // namespace djmax::ui

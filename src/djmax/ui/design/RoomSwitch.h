@@ -1,7 +1,7 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/RoomSwitchTimeline.h"
+#include "ui/motion/RoomSwitchTimeline.h"
 
 #include <QObject>
 #include <QString>
@@ -29,11 +29,11 @@ public:
     [[nodiscard]] QString target() const { return target_; }
     [[nodiscard]] bool shown() const { return timeline_.shown(); }
     [[nodiscard]] qreal cover() const { return timeline_.cover(); }
-    [[nodiscard]] qreal outerOpacity() const { return RoomSwitchTimeline::outerOpacity(timeline_.cover()); }
-    [[nodiscard]] qreal innerOpacity() const { return RoomSwitchTimeline::innerOpacity(timeline_.cover()); }
+    [[nodiscard]] qreal outerOpacity() const { return motion::RoomSwitchTimeline::outerOpacity(timeline_.cover()); }
+    [[nodiscard]] qreal innerOpacity() const { return motion::RoomSwitchTimeline::innerOpacity(timeline_.cover()); }
     [[nodiscard]] qreal innerScale() const
     {
-        return RoomSwitchTimeline::innerScale(timeline_.cover(), timeline_.reduced());
+        return motion::RoomSwitchTimeline::innerScale(timeline_.cover(), timeline_.reduced());
     }
 
     /// Switches to `room`; ignored while a switch runs.
@@ -51,7 +51,7 @@ private:
     void onFrame(int timeMs);
     void setTarget(const QString& target);
 
-    RoomSwitchTimeline timeline_;
+    motion::RoomSwitchTimeline timeline_;
     QString target_;
     FrameDriver driver_;
 };

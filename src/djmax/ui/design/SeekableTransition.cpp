@@ -48,7 +48,7 @@ void SeekableTransition::animateTo(const QString& state, const MotionPlan& anima
     const Snapshot before = snapshot();
     if (reduced_ || animation.isSnap()) {
         driver_.stop();
-        state_.animateTo(state.toStdString(), SnapPlan{}, 0);
+        state_.animateTo(state.toStdString(), motion::SnapPlan {}, 0);
     } else {
         state_.animateTo(state.toStdString(), animation.animation(), driver_.ensureRunning());
         if (!state_.isRunning()) {
@@ -69,7 +69,7 @@ void SeekableTransition::onFrame(int timeMs)
 
 SeekableTransition::Snapshot SeekableTransition::snapshot() const
 {
-    return {state_.currentState(), state_.targetState(), state_.fraction(), state_.isRunning()};
+    return { state_.currentState(), state_.targetState(), state_.fraction(), state_.isRunning() };
 }
 
 void SeekableTransition::publish(const Snapshot& before)

@@ -2,7 +2,7 @@
 
 #include "djmax/ui/design/FrameDriver.h"
 #include "djmax/ui/design/MotionPlan.h"
-#include "djmax/ui/design/SeekableTransitionState.h"
+#include "ui/motion/SeekableTransitionState.h"
 
 #include <QObject>
 #include <QString>
@@ -55,7 +55,7 @@ private:
     void publish(const Snapshot& before);
     void onFrame(int timeMs);
 
-    SeekableTransitionState state_{std::string()};
+    motion::SeekableTransitionState state_ { std::string() };
     bool reduced_ = false;
     FrameDriver driver_;
 };

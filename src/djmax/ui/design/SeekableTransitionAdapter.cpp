@@ -28,7 +28,7 @@ void SeekableTransitionAdapter::seekTo(double fraction, const std::string& targe
     }
 }
 
-void SeekableTransitionAdapter::animateTo(const std::string& key, const TweenPlan& tween, double nowMs)
+void SeekableTransitionAdapter::animateTo(const std::string& key, const motion::TweenPlan& tween, double nowMs)
 {
     Q_UNUSED(nowMs);
     if (transition_) {

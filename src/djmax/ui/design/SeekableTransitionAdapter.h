@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/ui/design/BackTransition.h"
+#include "ui/motion/BackTransition.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ class SeekableTransition;
 
 /// A QML SeekableTransition as the room back motion drives it. Its own animation clock runs
 /// the returns, so the time handed in is not needed. A transition that is gone reads as at rest.
-class SeekableTransitionAdapter final : public BackTransition {
+class SeekableTransitionAdapter final : public motion::BackTransition {
 public:
     explicit SeekableTransitionAdapter(SeekableTransition* transition);
 
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] double fraction() const override;
     void snapTo(const std::string& key) override;
     void seekTo(double fraction, const std::string& target) override;
-    void animateTo(const std::string& key, const TweenPlan& tween, double nowMs) override;
+    void animateTo(const std::string& key, const motion::TweenPlan& tween, double nowMs) override;
     [[nodiscard]] bool isRunning() const override;
 
 private:

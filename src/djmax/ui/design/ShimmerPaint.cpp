@@ -12,7 +12,7 @@ constexpr double kStartPhase = -1.0;
 
 ShimmerPaint::ShimmerPaint(QObject* parent)
     : QObject(parent)
-    , sweep_(kStartPhase, 2.0, TweenPlan{1300, 0, Easing::linear()}, RepeatMode::Restart)
+    , sweep_(kStartPhase, 2.0, motion::TweenPlan { 1300, 0, motion::Easing::linear() }, motion::RepeatMode::Restart)
     , driver_(this, [this](int timeMs) { setPhase(sweep_.valueAt(timeMs)); })
 {
     restart();
@@ -69,17 +69,17 @@ QColor ShimmerPaint::base() const
 
 QColor ShimmerPaint::highlight() const
 {
-    return toQColor(kWhite.withAlpha(palette_.dark() ? 0.07f : 0.55f));
+    return toQColor(motion::kWhite.withAlpha(palette_.dark() ? 0.07f : 0.55f));
 }
 
 QPointF ShimmerPaint::bandStart() const
 {
-    return {phase_ * width_ - 0.6 * width_, 0.0};
+    return { phase_ * width_ - 0.6 * width_, 0.0 };
 }
 
 QPointF ShimmerPaint::bandEnd() const
 {
-    return {phase_ * width_, height_};
+    return { phase_ * width_, height_ };
 }
 
 void ShimmerPaint::restart()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "djmax/ui/design/FrameDriver.h"
-#include "djmax/ui/design/InfiniteRepeatable.h"
 #include "djmax/ui/design/ThemePalette.h"
+#include "ui/motion/InfiniteRepeatable.h"
 
 #include <QColor>
 #include <QObject>
@@ -70,7 +70,7 @@ private:
     qreal width_ = 0;
     qreal height_ = 0;
     qreal phase_ = -1;
-    InfiniteRepeatable sweep_;
+    motion::InfiniteRepeatable sweep_;
     FrameDriver driver_;
 };
 

@@ -1,6 +1,6 @@
 #include "djmax/ui/design/TopGlow.h"
 
-#include "djmax/ui/design/TopGlowGeometry.h"
+#include "ui/motion/TopGlowGeometry.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -9,7 +9,7 @@ namespace djmax::ui {
 
 namespace {
 
-void paintGlow(QPainter& painter, const TopGlowGeometry::Glow& glow, const QColor& color)
+void paintGlow(QPainter& painter, const motion::TopGlowGeometry::Glow& glow, const QColor& color)
 {
     QColor middle = color;
     middle.setAlphaF(color.alphaF() * static_cast<float>(glow.middleAlpha));
@@ -67,7 +67,7 @@ void TopGlow::setTop(qreal top)
 
 void TopGlow::paint(QPainter* painter)
 {
-    const TopGlowGeometry geometry = TopGlowGeometry::of(width(), top_, tone_.alphaF(), mode_.alphaF());
+    const motion::TopGlowGeometry geometry = motion::TopGlowGeometry::of(width(), top_, tone_.alphaF(), mode_.alphaF());
     painter->setClipRect(QRectF(0, 0, width(), height()));
     if (geometry.tone) {
         paintGlow(*painter, *geometry.tone, tone_);

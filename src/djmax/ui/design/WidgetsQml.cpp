@@ -7,12 +7,12 @@
 #include "djmax/ui/design/AssetPaths.h"
 #include "djmax/ui/design/DomainValues.h"
 #include "djmax/ui/design/EmptyIcon.h"
-#include "djmax/ui/design/GlassLook.h"
 #include "djmax/ui/design/ModeImages.h"
 #include "djmax/ui/design/QtColor.h"
 #include "djmax/ui/design/RefreshMessageText.h"
-#include "djmax/ui/design/SlidingTabsLayout.h"
 #include "djmax/ui/design/SongLabels.h"
+#include "ui/motion/GlassLook.h"
+#include "ui/motion/SlidingTabsLayout.h"
 
 #include <QRect>
 
@@ -143,17 +143,17 @@ bool WidgetsQml::tabsHaveSubLabels(const QVariantList& options) const
 
 qreal WidgetsQml::tabSegmentWidth(qreal width, int count) const
 {
-    return SlidingTabsLayout::segmentWidth(width, count);
+    return motion::SlidingTabsLayout::segmentWidth(width, count);
 }
 
 qreal WidgetsQml::tabIndicatorX(qreal segmentWidth, qreal position) const
 {
-    return SlidingTabsLayout::indicatorX(segmentWidth, position);
+    return motion::SlidingTabsLayout::indicatorX(segmentWidth, position);
 }
 
 qreal WidgetsQml::tabCoverage(qreal position, int index) const
 {
-    return SlidingTabsLayout::coverage(position, index);
+    return motion::SlidingTabsLayout::coverage(position, index);
 }
 
 QVariantMap WidgetsQml::achievement(const QString& kind, bool dark) const
@@ -190,12 +190,12 @@ int WidgetsQml::modeExitTo(bool up, int fullWidth) const
 
 QColor WidgetsQml::glassTint(bool dark, bool frost) const
 {
-    return toQColor(GlassLook::tint(dark, frost));
+    return toQColor(motion::GlassLook::tint(dark, frost));
 }
 
 qreal WidgetsQml::glassButtonPanelAlpha(bool frost) const
 {
-    return GlassLook::buttonPanelAlpha(frost);
+    return motion::GlassLook::buttonPanelAlpha(frost);
 }
 
 QString WidgetsQml::fixed2(double value) const

@@ -9,7 +9,7 @@
 namespace djmax::ui {
 namespace {
 
-constexpr Color kMuted = Color::rgb(0xADB9CF);
+constexpr motion::Color kMuted = motion::Color::rgb(0xADB9CF);
 
 Record grouped(double djpower, bool isNew)
 {
@@ -63,8 +63,8 @@ TEST(ClassSummaryText, ClassColourComesFromTheStylesOrIsMuted)
     const ClassStyles styles = ClassStyles::parse(R"({"styles": {
         "TRENDSETTER": {"color": "#F0645A"}, "PRO DJ": {"color": "#809B5CF0"},
         "ROOKIE": {"color": "zz"}, "AMATEUR": {"color": "#GG0000"}, "TRAINEE": {"color": 12}}})");
-    EXPECT_EQ(ClassSummaryText::classColor(&styles, "TREND SETTER II", kMuted), Color::rgb(0xF0645A));
-    EXPECT_EQ(ClassSummaryText::classColor(&styles, "pro dj iv", kMuted), Color { 0x809B5CF0u });
+    EXPECT_EQ(ClassSummaryText::classColor(&styles, "TREND SETTER II", kMuted), motion::Color::rgb(0xF0645A));
+    EXPECT_EQ(ClassSummaryText::classColor(&styles, "pro dj iv", kMuted), motion::Color { 0x809B5CF0u });
     // Unknown classes, families without an entry and texts that are no colour: muted.
     for (const char* text : { "", "NOBODY II", "MIDDLEMAN I", "ROOKIE I", "AMATEUR I", "TRAINEE I" }) {
         EXPECT_EQ(ClassSummaryText::classColor(&styles, text, kMuted), kMuted) << text;
@@ -81,11 +81,11 @@ TEST(ClassSummaryText, UpperClassesFlowInTheRainbow)
     EXPECT_FALSE(ClassSummaryText::upperClass(""));
 
     EXPECT_EQ(ClassSummaryText::gradient(true, kMuted).size(), 7u);
-    EXPECT_EQ(ClassSummaryText::gradient(true, kMuted).front(), Color::rgb(0xFF8794));
-    const std::vector<Color> still = ClassSummaryText::gradient(false, Color::rgb(0x4A8FE0));
+    EXPECT_EQ(ClassSummaryText::gradient(true, kMuted).front(), motion::Color::rgb(0xFF8794));
+    const std::vector<motion::Color> still = ClassSummaryText::gradient(false, motion::Color::rgb(0x4A8FE0));
     ASSERT_EQ(still.size(), 2u);
-    EXPECT_EQ(still[0], Color::rgb(0x4A8FE0));
-    EXPECT_EQ(still[1], Color::rgb(0x4A8FE0).withAlpha(0.65f));
+    EXPECT_EQ(still[0], motion::Color::rgb(0x4A8FE0));
+    EXPECT_EQ(still[1], motion::Color::rgb(0x4A8FE0).withAlpha(0.65f));
 }
 
 } // namespace

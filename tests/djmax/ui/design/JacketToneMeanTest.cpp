@@ -10,9 +10,9 @@ namespace {
 TEST(JacketToneMean, FollowsTheColourfulPixels)
 {
     // A grey jacket with a small red logo: 140 grey pixels and 4 red ones.
-    std::vector<Color> pixels(140, Color::rgb(0x808080));
-    pixels.insert(pixels.end(), 4, Color::rgb(0xFF0000));
-    const std::optional<Color> tone = jacketToneMean(pixels);
+    std::vector<motion::Color> pixels(140, motion::Color::rgb(0x808080));
+    pixels.insert(pixels.end(), 4, motion::Color::rgb(0xFF0000));
+    const std::optional<motion::Color> tone = jacketToneMean(pixels);
     ASSERT_TRUE(tone);
     // Weights 0.15 × 140 = 21 and 2.15 × 4 = 8.6: red is far stronger than its 3 % share.
     EXPECT_EQ(tone->red(), static_cast<int>((128.0 / 255 * 21 + 8.6) / 29.6 * 255 + 0.5));
@@ -23,8 +23,8 @@ TEST(JacketToneMean, FollowsTheColourfulPixels)
 
 TEST(JacketToneMean, KeepsAPureGreyAndIgnoresAlpha)
 {
-    const std::vector<Color> pixels(144, Color { 0x20777777u });
-    EXPECT_EQ(jacketToneMean(pixels), Color::rgb(0x777777));
+    const std::vector<motion::Color> pixels(144, motion::Color { 0x20777777u });
+    EXPECT_EQ(jacketToneMean(pixels), motion::Color::rgb(0x777777));
     EXPECT_EQ(jacketToneMean({}), std::nullopt);
 }
 

@@ -56,7 +56,7 @@ TEST_P(MenuWidgets, RowsTakeTheirTintOrTheInk)
     const double wash = GetParam() == Shade::Dark ? 0.14 : 0.18;
     for (int i = 0; i < 3; ++i) {
         const bool tinted = titles[i]->property("text").toString() == QStringLiteral("退出登录");
-        const Color row = tinted ? Color::rgb(0xE5484D) : palette().ink;
+        const motion::Color row = tinted ? motion::Color::rgb(0xE5484D) : palette().ink;
         EXPECT_EQ(titles[i]->property("color").value<QColor>(), tinted ? qcolor(row) : qcolor(palette().text));
         EXPECT_EQ(tiles[i]->property("color").value<QColor>(), qcolor(row.withAlpha(static_cast<float>(wash))));
     }

@@ -1,11 +1,11 @@
 #include "djmax/ui/design/AnimatedPalette.h"
-#include "djmax/ui/design/Contrast.h"
 #include "djmax/ui/design/InfiniteMotion.h"
 #include "djmax/ui/design/MotionColor.h"
 #include "djmax/ui/design/MotionValue.h"
 #include "djmax/ui/design/PressFeedback.h"
 #include "djmax/ui/design/QtColor.h"
 #include "djmax/ui/design/SeekableTransition.h"
+#include "ui/motion/Contrast.h"
 
 #include "ClockedQml.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 using testing::ClockedQml;
 
-class MotionTypes : public ClockedQml {};
+class MotionTypes : public ClockedQml { };
 
 TEST_F(MotionTypes, MotionValueStartsAtItsFirstTargetThenTweens)
 {
@@ -43,7 +43,7 @@ TEST_F(MotionTypes, MotionValueSnapsUnderReducedMotion)
     EXPECT_FALSE(value->running());
 
     value->setReduced(false);
-    value->animateTo(2.0, MotionPlan(TweenPlan{1000, 0, Easing::linear()}));
+    value->animateTo(2.0, MotionPlan(motion::TweenPlan { 1000, 0, motion::Easing::linear() }));
     run(100);
     value->setReduced(true);
     EXPECT_EQ(value->value(), 2.0);
@@ -98,12 +98,12 @@ TEST_F(MotionTypes, PaletteCrossFadeFlipsTextMidwayAndLandsOnTheTarget)
     for (int t = 10; t < 250; t += 10) {
         clock.advanceBy(10);
         const Palette frame = palette->value().palette();
-        const bool darkPanel = relativeLuminance(frame.panel) < 0.179f;
+        const bool darkPanel = motion::relativeLuminance(frame.panel) < 0.179f;
         if (frame.panel == light.panel && frame.bg == light.bg) {
             continue;
         }
-        EXPECT_EQ(frame.text, darkPanel ? kWhite : kBlack) << t;
-        EXPECT_EQ(frame.ink, darkPanel ? kWhite : kBlack) << t;
+        EXPECT_EQ(frame.text, darkPanel ? motion::kWhite : motion::kBlack) << t;
+        EXPECT_EQ(frame.ink, darkPanel ? motion::kWhite : motion::kBlack) << t;
         sawWhite = sawWhite || darkPanel;
         sawBlack = sawBlack || !darkPanel;
     }
@@ -130,7 +130,7 @@ TEST_F(MotionTypes, MotionColorBlendsThroughOklab)
     ASSERT_TRUE(color);
     color->setTarget(Qt::white);
     run(50);
-    EXPECT_EQ(fromQColor(color->value()), Color::rgb(0x636363));
+    EXPECT_EQ(fromQColor(color->value()), motion::Color::rgb(0x636363));
     run(50);
     EXPECT_EQ(color->value(), QColor(Qt::white));
 }
@@ -157,7 +157,7 @@ TEST_F(MotionTypes, SeekableTransitionAnimatesOnTheClockAndSnapsWhenReduced)
     SeekableTransition transition;
     transition.snapTo(QStringLiteral("detail"));
     transition.seekTo(0.5, QStringLiteral("home"));
-    transition.animateTo(QStringLiteral("home"), MotionPlan(TweenPlan{100, 0, Easing::linear()}));
+    transition.animateTo(QStringLiteral("home"), MotionPlan(motion::TweenPlan { 100, 0, motion::Easing::linear() }));
     run(50);
     EXPECT_DOUBLE_EQ(transition.fraction(), 0.75);
     run(50);
@@ -166,7 +166,7 @@ TEST_F(MotionTypes, SeekableTransitionAnimatesOnTheClockAndSnapsWhenReduced)
 
     transition.setReduced(true);
     transition.seekTo(0.3, QStringLiteral("detail"));
-    transition.animateTo(QStringLiteral("detail"), MotionPlan(TweenPlan{100, 0, Easing::linear()}));
+    transition.animateTo(QStringLiteral("detail"), MotionPlan(motion::TweenPlan { 100, 0, motion::Easing::linear() }));
     EXPECT_EQ(transition.currentState(), QStringLiteral("detail"));
     EXPECT_EQ(transition.fraction(), 0.0);
     EXPECT_FALSE(transition.running());

@@ -111,13 +111,13 @@ inline QString textOf(const OffscreenScene& scene, const char* objectName)
     return propertyOf(scene, objectName, "text").toString();
 }
 
-inline QColor qcolor(Color color)
+inline QColor qcolor(motion::Color color)
 {
     return QColor::fromRgba(color.argb);
 }
 
 /// `color` at `alpha` drawn over the opaque `background`.
-inline QRgb over(Color background, Color color, double alpha)
+inline QRgb over(motion::Color background, motion::Color color, double alpha)
 {
     const auto mix
         = [alpha](int back, int front) { return static_cast<int>(std::lround(back + (front - back) * alpha)); };
