@@ -1,7 +1,6 @@
 #include "app/DjmaxApplication.h"
 
 #include "app/AuthorAvatarAddress.h"
-#include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
@@ -9,6 +8,7 @@
 #include "core/async/CurrentJob.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
 #include "app/JacketImageProvider.h"
 
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "app/JacketImageResponse.h"
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -15,7 +15,7 @@
 
 namespace app {
 
-JacketImageProvider::JacketImageProvider(ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
+JacketImageProvider::JacketImageProvider(images::ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
     : loaders_(loaders)
     , scope_(std::move(onFailure))
 {

@@ -10,7 +10,7 @@
 
 namespace app {
 
-void installJacketImages(QQmlEngine& engine, ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
+void installJacketImages(QQmlEngine& engine, images::ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
 {
     // The engine takes the provider over.
     engine.addImageProvider(QStringLiteral("jackets"), new JacketImageProvider(loaders, std::move(onFailure)));

@@ -1,7 +1,6 @@
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoaderSetup.h"
-#include "app/ImageLoaders.h"
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
@@ -13,6 +12,7 @@
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/ui/design/PlatformUi.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     core::ScopedMainDispatcher installedMain(mainDispatcher);
     // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
     // loaders: those live as long as the process.
-    app::ImageLoaders& imageLoaders = *new app::ImageLoaders(&app::defaultImageLoader);
+    images::ImageLoaders& imageLoaders = *new images::ImageLoaders(&app::defaultImageLoader);
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/DjmaxApplication.h"
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "core/HttpClient.h"
 #include "core/async/SystemClock.h"
 #include "djmax/data/ArchiveApi.h"
@@ -11,6 +9,8 @@
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedDataHome.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <atomic>
 #include <exception>
@@ -20,9 +20,9 @@
 
 namespace app::testing {
 
-inline std::shared_ptr<ImageLoader> emptyLoader()
+inline std::shared_ptr<images::ImageLoader> emptyLoader()
 {
-    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
+    return std::make_shared<images::ImageLoader>(images::ImageLoaderConfig {});
 }
 
 /// What the application is built from in tests: private home folders, a secret store in memory,
@@ -32,7 +32,7 @@ struct AppTestEnvironment {
     testing_support::LoopbackServer archive { testing_support::Transport::Https };
     testing_support::InMemoryKeychainStore keychain;
     djmax::DirectoryResourceRoot resources { djmax::DirectoryResourceRoot::defaultDirectory() };
-    ImageLoaders loaders { &emptyLoader };
+    images::ImageLoaders loaders { &emptyLoader };
     std::atomic<int> escaped { 0 };
     std::atomic<int> imageFactoryCalls { 0 };
 

@@ -1,11 +1,11 @@
 #include "app/JacketImageProvider.h"
 
-#include "ImageFixtures.h"
-#include "app/ImageLoaders.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/LoopbackServer.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/images/ImageFixtures.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,12 @@ namespace {
 using testing_support::LoopbackServer;
 using testing_support::Transport;
 
-
 class JacketProvider : public ::testing::Test {
 protected:
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
     LoopbackServer server { Transport::Https };
-    ImageLoaders loaders { testing::loopbackLoaderFactory() };
+    images::ImageLoaders loaders { images::testing::loopbackLoaderFactory() };
     JacketImageProvider provider { loaders, [](std::exception_ptr) {} };
 
     /// Asks for `url` as QML would and waits for the response to finish.
@@ -45,8 +44,8 @@ protected:
 
 TEST_F(JacketProvider, DeliversTheImageAtTheRequestedSizeOffTheUiThread)
 {
-    server.reply(
-        "GET", "/j/1.png", testing_support::reply(200, testing::textOf(testing::pngOf(QSize(40, 20), Qt::red))));
+    server.reply("GET", "/j/1.png",
+        testing_support::reply(200, images::testing::textOf(images::testing::pngOf(QSize(40, 20), Qt::red))));
     const auto response = request(server.url("/j/1.png?v=2"), QSize(12, 12));
 
     EXPECT_TRUE(response->errorString().isEmpty()) << qPrintable(response->errorString());

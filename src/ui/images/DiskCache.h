@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace app {
+namespace images {
 
 /// Fetched bytes kept on disk under a size bound, the least recently used going first. One file
 /// per key, named by the key's SHA-256; the folder is made on the first write. Thread-safe.
@@ -60,4 +60,4 @@ private:
     std::unordered_map<std::string, Entry> entries_;
 };
 
-} // namespace app
+} // namespace images

@@ -1,16 +1,11 @@
-#include "app/ImageLoader.h"
+#include "ui/images/ImageLoader.h"
 
-#include "ImageFixtures.h"
-#include "app/ImageLoaderSetup.h"
-#include "app/ImageLoaders.h"
-#include "app/JacketPixels.h"
-#include "core/AppDirectories.h"
 #include "core/Failure.h"
 #include "core/HttpClient.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
-#include "support/ScopedDataHome.h"
 #include "support/TempDir.h"
+#include "ui/images/ImageFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +17,11 @@
 #include <memory>
 #include <string>
 
-namespace app {
+namespace images {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::pngOf;
-using testing::pngWithLeftColumn;
 using testing::textOf;
 using testing_support::LoopbackServer;
 using testing_support::TempDir;
@@ -145,39 +139,5 @@ TEST_F(ImageLoaderFetch, RefusesCleartextAddressesAndOversizedSources)
     EXPECT_THROW((void)loader.load(server.url("/j/1.png"), QSize()), core::InvalidArgument) << "40 px is over 32";
 }
 
-TEST(ImageLoaderSetupConfig, TheAppsLoaderKeepsJacketsInTheCachesDirectoryWithItsLimits)
-{
-    const testing_support::ScopedDataHome home;
-
-    const auto loader = newImageLoader();
-    const ImageLoaderConfig& config = loader->config();
-    ASSERT_TRUE(config.diskCacheDirectory);
-    EXPECT_EQ(config.diskCacheDirectory(), fs::path(core::systemDirectory(core::kCachesDirectory)) / "jackets");
-    EXPECT_EQ(config.diskCacheDirectory().parent_path().parent_path(), home.root() / "cache");
-    EXPECT_EQ(config.diskCacheMaxBytes, 134'217'728U);
-    const core::HttpClient client = config.makeClient();
-    EXPECT_EQ(client.config().connectTimeoutMillis, kImageConnectTimeoutMillis);
-    EXPECT_EQ(client.config().socketTimeoutMillis, kImageSocketTimeoutMillis);
-    EXPECT_EQ(client.config().requestTimeoutMillis, kImageRequestTimeoutMillis);
-    EXPECT_EQ(config.maxBodyBytes, kImageMaxBodyBytes);
-    EXPECT_FALSE(defaultImageLoader()->config().diskCacheDirectory) << "the default loader keeps memory only";
-}
-
-TEST_F(ImageLoaderFetch, JacketPixelsAreTwelveByTwelveColumnByColumn)
-{
-    server.reply("GET", "/j/left.png", testing_support::reply(200, textOf(pngWithLeftColumn(12, Qt::red, Qt::blue))));
-    ImageLoaders loaders([this] { return std::make_shared<ImageLoader>(testConfig(jackets)); });
-
-    const auto pixels = jacketPixels(loaders, server.url("/j/left.png"));
-    ASSERT_TRUE(pixels.has_value());
-    ASSERT_EQ(pixels->size(), 144U);
-    for (std::size_t i = 0; i < 12; ++i) {
-        EXPECT_EQ((*pixels)[i], 0xFFFF0000U) << i;
-    }
-    EXPECT_EQ((*pixels)[12], 0xFF0000FFU);
-
-    EXPECT_FALSE(jacketPixels(loaders, server.url("/j/none.png")).has_value());
-}
-
 } // namespace
-} // namespace app
+} // namespace images

@@ -1,13 +1,13 @@
-#include "app/ImageLoaders.h"
+#include "ui/images/ImageLoaders.h"
 
-#include "app/ImageLoader.h"
 #include "core/Failure.h"
+#include "ui/images/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace app {
+namespace images {
 namespace {
 
 std::shared_ptr<ImageLoader> emptyLoader()
@@ -59,4 +59,4 @@ TEST(ImageLoaderRegistry, ALoaderOfAnInstalledFactoryStaysWhenAnotherFactoryCome
 }
 
 } // namespace
-} // namespace app
+} // namespace images

@@ -1,12 +1,12 @@
-#include "ImageFixtures.h"
+#include "ui/images/ImageFixtures.h"
 
-#include "app/ImageLoader.h"
 #include "support/LoopbackClient.h"
+#include "ui/images/ImageLoader.h"
 
 #include <QBuffer>
 #include <QPainter>
 
-namespace app::testing {
+namespace images::testing {
 
 namespace {
 
@@ -47,4 +47,4 @@ ImageLoaders::Factory loopbackLoaderFactory()
     };
 }
 
-} // namespace app::testing
+} // namespace images::testing

@@ -1,11 +1,11 @@
-#include "app/ImageLoaders.h"
+#include "ui/images/ImageLoaders.h"
 
-#include "app/ImageLoader.h"
 #include "core/Failure.h"
+#include "ui/images/ImageLoader.h"
 
 #include <utility>
 
-namespace app {
+namespace images {
 
 ImageLoaders::ImageLoaders(Factory defaultFactory)
     : defaultFactory_(std::move(defaultFactory))
@@ -32,4 +32,4 @@ std::shared_ptr<ImageLoader> ImageLoaders::get()
     return loader_;
 }
 
-} // namespace app
+} // namespace images

@@ -4,7 +4,7 @@
 #include <memory>
 #include <mutex>
 
-namespace app {
+namespace images {
 
 class ImageLoader;
 
@@ -33,4 +33,4 @@ private:
     bool builtByDefault_ = false;
 };
 
-} // namespace app
+} // namespace images

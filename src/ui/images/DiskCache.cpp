@@ -1,4 +1,4 @@
-#include "app/DiskCache.h"
+#include "ui/images/DiskCache.h"
 
 #include "core/Digest.h"
 #include "core/Failure.h"
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace app {
+namespace images {
 
 namespace fs = std::filesystem;
 
@@ -170,4 +170,4 @@ void DiskCache::trim()
     }
 }
 
-} // namespace app
+} // namespace images

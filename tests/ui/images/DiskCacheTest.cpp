@@ -1,4 +1,4 @@
-#include "app/DiskCache.h"
+#include "ui/images/DiskCache.h"
 
 #include "core/Bytes.h"
 #include "support/TempDir.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-namespace app {
+namespace images {
 namespace {
 
 namespace fs = std::filesystem;
@@ -125,4 +125,4 @@ TEST(DiskCacheDamage, AFileRemovedBehindItsBackReadsAsAbsent)
 }
 
 } // namespace
-} // namespace app
+} // namespace images

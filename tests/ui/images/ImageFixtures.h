@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ImageLoaders.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace app::testing {
+namespace images::testing {
 
 /// `size` pixels of `fill`, encoded as PNG.
 [[nodiscard]] QByteArray pngOf(QSize size, QColor fill);
@@ -25,4 +25,4 @@ namespace app::testing {
     return bytes.toStdString();
 }
 
-} // namespace app::testing
+} // namespace images::testing

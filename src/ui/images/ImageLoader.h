@@ -16,7 +16,7 @@ namespace core {
 class HttpClient;
 }
 
-namespace app {
+namespace images {
 
 class DiskCache;
 
@@ -67,4 +67,4 @@ private:
     std::unique_ptr<core::HttpClient> client_;
 };
 
-} // namespace app
+} // namespace images

@@ -1,8 +1,8 @@
-#include "app/ImageLoader.h"
+#include "ui/images/ImageLoader.h"
 
-#include "app/DiskCache.h"
 #include "core/Failure.h"
 #include "core/HttpClient.h"
+#include "ui/images/DiskCache.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -11,7 +11,7 @@
 #include <limits>
 #include <utility>
 
-namespace app {
+namespace images {
 
 namespace {
 
@@ -143,4 +143,4 @@ const core::HttpClient& ImageLoader::client()
     return *client_;
 }
 
-} // namespace app
+} // namespace images
