@@ -11,6 +11,7 @@
 #include "core/desktop/DesktopKeychainStore.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/ui/design/DjmaxWidgets.h"
 #include "djmax/ui/design/PlatformUi.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     if (!platform->appIcon().isEmpty()) {
         QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
     }
+
+    djmax::ui::DjmaxWidgets::of(engine)->setArchiveBaseUrl(
+        QString::fromUtf8(djmax::ARCHIVE_BASE_URL.data(), static_cast<qsizetype>(djmax::ARCHIVE_BASE_URL.size())));
 
     core::DesktopKeychainStore keychain;
     const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());

@@ -34,7 +34,8 @@ Item {
     id: root
     property var song: null
     Jacket { width: 124; height: 124; song: root.song }
-    JacketTone { objectName: "tone"; source: Widgets.jacketUrl(root.song, root.Theme.resources) }
+    JacketModel { id: jacket; song: root.song; resources: root.Theme.resources }
+    JacketTone { objectName: "tone"; source: jacket.url }
 }
 )";
 

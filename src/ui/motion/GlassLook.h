@@ -11,6 +11,8 @@ struct GlassLook {
     static constexpr double kHighlightBlurDp = 0.25;
     static constexpr double kHighlightOpacity = 0.8;
     static constexpr float kShadowAlpha = 0.12f;
+    /// The edge hairline's colour, before kHighlightOpacity.
+    static constexpr Color kHighlightColor { 0x80FFFFFFu };
 
     static constexpr double kGlassRefractionHeightDp = 24;
     static constexpr double kGlassRefractionAmountDp = 24;

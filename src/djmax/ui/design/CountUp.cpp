@@ -1,7 +1,11 @@
 #include "djmax/ui/design/CountUp.h"
 
+#include "core/TextFormat.h"
 #include "djmax/ui/design/CountUpKeys.h"
 #include "ui/motion/MotionTokens.h"
+
+#include <algorithm>
+#include <string>
 
 namespace djmax::ui {
 
@@ -65,6 +69,24 @@ double CountUp::value() const
         return target_;
     }
     return static_cast<float>(animated_.value());
+}
+
+void CountUp::setDecimals(int decimals)
+{
+    // Set from QML, so out-of-range counts are clamped rather than refused.
+    decimals = std::clamp(decimals, 0, 9);
+    if (decimals == decimals_) {
+        return;
+    }
+    decimals_ = decimals;
+    Q_EMIT decimalsChanged();
+    Q_EMIT valueChanged();
+}
+
+QString CountUp::text() const
+{
+    const std::string pattern = "%." + std::to_string(decimals_) + "f";
+    return QString::fromStdString(core::format(pattern, { value() }));
 }
 
 void CountUp::classBegin()

@@ -26,6 +26,10 @@ class CountUp : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString keys READ keys WRITE setKeys NOTIFY keysChanged FINAL)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged FINAL)
     Q_PROPERTY(double value READ value NOTIFY valueChanged FINAL)
+    /// How many decimals `text` shows.
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals NOTIFY decimalsChanged FINAL)
+    /// `value` with `decimals` decimals, "." whatever the locale, half up on the shortest decimal text.
+    Q_PROPERTY(QString text READ text NOTIFY valueChanged FINAL)
 
 public:
     explicit CountUp(QObject* parent = nullptr);
@@ -39,6 +43,9 @@ public:
     [[nodiscard]] bool reduced() const { return reduced_; }
     void setReduced(bool reduced);
     [[nodiscard]] double value() const;
+    [[nodiscard]] int decimals() const { return decimals_; }
+    void setDecimals(int decimals);
+    [[nodiscard]] QString text() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -49,6 +56,7 @@ Q_SIGNALS:
     void keysChanged();
     void reducedChanged();
     void valueChanged();
+    void decimalsChanged();
 
 private:
     void remember();
@@ -59,6 +67,7 @@ private:
     double target_ = 0;
     QString keys_ = QStringLiteral("power");
     bool reduced_ = false;
+    int decimals_ = 0;
     bool building_ = false;
     // Whether the key had been shown when this figure first met it; kept per key.
     bool known_ = false;

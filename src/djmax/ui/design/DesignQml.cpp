@@ -1,7 +1,6 @@
 #include "djmax/ui/design/DesignQml.h"
 
 #include "djmax/ui/design/DateTimeText.h"
-#include "djmax/ui/design/DifficultyColors.h"
 #include "djmax/ui/design/QtColor.h"
 #include "ui/motion/Contrast.h"
 #include "ui/motion/HexColor.h"
@@ -28,11 +27,6 @@ QColor DesignQml::parseHexColor(const QString& text) const
 {
     const auto color = motion::tryParseHexColor(text.toStdString());
     return color ? toQColor(*color) : QColor();
-}
-
-QColor DesignQml::difficultyColor(const QString& code, bool dark) const
-{
-    return toQColor(djmax::ui::difficultyColor(code.toStdString(), dark));
 }
 
 QColor DesignQml::ensureContrast(const QColor& color, const QColor& against, bool lighten) const

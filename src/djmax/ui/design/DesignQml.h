@@ -18,13 +18,12 @@ class DesignQml : public QObject {
 public:
     explicit DesignQml(QObject* parent = nullptr);
 
-    Q_INVOKABLE [[nodiscard]] djmax::ui::ThemePalette paletteFor(bool dark, const QString& accent,
-        const QString& customAccent) const;
+    Q_INVOKABLE [[nodiscard]] djmax::ui::ThemePalette paletteFor(
+        bool dark, const QString& accent, const QString& customAccent) const;
     Q_INVOKABLE [[nodiscard]] djmax::ui::ThemePalette defaultPalette() const;
     /// Colour texts in QML come from data, so an unreadable one gives an invalid colour
     /// instead of a failure.
     Q_INVOKABLE [[nodiscard]] QColor parseHexColor(const QString& text) const;
-    Q_INVOKABLE [[nodiscard]] QColor difficultyColor(const QString& code, bool dark) const;
     Q_INVOKABLE [[nodiscard]] QColor ensureContrast(const QColor& color, const QColor& against, bool lighten) const;
     /// Oklab interpolation, `fraction` clamped to [0, 1].
     Q_INVOKABLE [[nodiscard]] QColor lerpColor(const QColor& from, const QColor& to, qreal fraction) const;

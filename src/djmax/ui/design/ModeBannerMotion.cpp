@@ -1,5 +1,6 @@
 #include "djmax/ui/design/ModeBannerMotion.h"
 
+#include "djmax/ui/design/AssetPaths.h"
 #include "djmax/ui/design/ModeImages.h"
 #include "ui/motion/MotionTokens.h"
 
@@ -47,6 +48,26 @@ void ModeBannerMotion::setMode(int mode)
     exitX_.snapTo(0);
     exitX_.animateTo(ModeImages::exitTo(up, width), tween(240), now);
     Q_EMIT motionChanged();
+    Q_EMIT imagesChanged();
+}
+
+void ModeBannerMotion::setDark(bool dark)
+{
+    if (dark != dark_) {
+        dark_ = dark;
+        Q_EMIT darkChanged();
+        Q_EMIT imagesChanged();
+    }
+}
+
+QUrl ModeBannerMotion::image() const
+{
+    return AssetPaths::drawableUrl(ModeImages::title(mode_, dark_));
+}
+
+QUrl ModeBannerMotion::leavingImage() const
+{
+    return leavingMode_ == 0 ? QUrl() : AssetPaths::drawableUrl(ModeImages::title(leavingMode_, dark_));
 }
 
 void ModeBannerMotion::setReduced(bool reduced)
@@ -88,6 +109,7 @@ void ModeBannerMotion::settle()
     exitOpacity_.snapTo(0);
     exitX_.snapTo(0);
     Q_EMIT motionChanged();
+    Q_EMIT imagesChanged();
 }
 
 void ModeBannerMotion::onFrame(int timeMs)
@@ -97,13 +119,17 @@ void ModeBannerMotion::onFrame(int timeMs)
         running |= value->update(timeMs);
     }
     // The old image stays until its exit has finished.
-    if (!exitOpacity_.isRunning() && !exitX_.isRunning()) {
+    const bool left = leavingMode_ != 0 && !exitOpacity_.isRunning() && !exitX_.isRunning();
+    if (left) {
         leavingMode_ = 0;
     }
     if (!running) {
         driver_.stop();
     }
     Q_EMIT motionChanged();
+    if (left) {
+        Q_EMIT imagesChanged();
+    }
 }
 
 } // namespace djmax::ui

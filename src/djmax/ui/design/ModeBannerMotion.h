@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace djmax::ui {
@@ -27,6 +28,11 @@ class ModeBannerMotion : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qreal enterOpacity READ enterOpacity NOTIFY motionChanged FINAL)
     Q_PROPERTY(qreal exitX READ exitX NOTIFY motionChanged FINAL)
     Q_PROPERTY(qreal exitOpacity READ exitOpacity NOTIFY motionChanged FINAL)
+    /// The title pictures are drawn for the dark or the light theme.
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY darkChanged FINAL)
+    /// The title picture of `mode`, and of the leaving mode while there is one (else empty).
+    Q_PROPERTY(QUrl image READ image NOTIFY imagesChanged FINAL)
+    Q_PROPERTY(QUrl leavingImage READ leavingImage NOTIFY imagesChanged FINAL)
 
 public:
     explicit ModeBannerMotion(QObject* parent = nullptr);
@@ -42,6 +48,10 @@ public:
     [[nodiscard]] qreal enterOpacity() const { return enterOpacity_.value(); }
     [[nodiscard]] qreal exitX() const { return exitX_.value(); }
     [[nodiscard]] qreal exitOpacity() const { return exitOpacity_.value(); }
+    [[nodiscard]] bool dark() const { return dark_; }
+    void setDark(bool dark);
+    [[nodiscard]] QUrl image() const;
+    [[nodiscard]] QUrl leavingImage() const;
 
     void classBegin() override;
     void componentComplete() override;
@@ -51,6 +61,8 @@ Q_SIGNALS:
     void reducedChanged();
     void imageWidthChanged();
     void motionChanged();
+    void darkChanged();
+    void imagesChanged();
 
 private:
     void settle();
@@ -58,6 +70,7 @@ private:
 
     int mode_ = 4;
     bool reduced_ = false;
+    bool dark_ = true;
     bool building_ = false;
     qreal imageWidth_ = 0;
     int leavingMode_ = 0;

@@ -3,6 +3,7 @@
 #include "djmax/ui/design/RoomBackMotionQml.h"
 #include "ui/motion/RoomBackLayerLook.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,6 +25,8 @@ class RoomBackLayer : public QObject {
     Q_PROPERTY(qreal height MEMBER height_ NOTIFY inputChanged FINAL)
     Q_PROPERTY(bool fillBackground READ fillBackground NOTIFY lookChanged FINAL)
     Q_PROPERTY(qreal scrimOpacity READ scrimOpacity NOTIFY lookChanged FINAL)
+    /// The scrim's black, drawn at scrimOpacity.
+    Q_PROPERTY(QColor scrimColor READ scrimColor CONSTANT FINAL)
     Q_PROPERTY(bool transformed READ transformed NOTIFY lookChanged FINAL)
     Q_PROPERTY(qreal scale READ scale NOTIFY lookChanged FINAL)
     Q_PROPERTY(qreal translateX READ translateX NOTIFY lookChanged FINAL)
@@ -39,6 +42,7 @@ public:
 
     [[nodiscard]] bool fillBackground() const { return look_.fillBackground; }
     [[nodiscard]] qreal scrimOpacity() const { return look_.scrimOpacity; }
+    [[nodiscard]] QColor scrimColor() const { return Qt::black; }
     [[nodiscard]] bool transformed() const { return look_.transformed; }
     [[nodiscard]] qreal scale() const { return look_.scale; }
     [[nodiscard]] qreal translateX() const { return look_.translateX; }

@@ -49,6 +49,11 @@ QColor ThemePalette::ink() const
     return toQColor(palette_.ink);
 }
 
+QColor ThemePalette::onAccent() const
+{
+    return toQColor(kOnAccent);
+}
+
 QString ThemePalette::toString() const
 {
     return QString::fromStdString(palette_.toString());

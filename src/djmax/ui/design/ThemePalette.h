@@ -21,6 +21,8 @@ class ThemePalette {
     Q_PROPERTY(QColor line READ line CONSTANT FINAL)
     Q_PROPERTY(QColor accent READ accent CONSTANT FINAL)
     Q_PROPERTY(QColor ink READ ink CONSTANT FINAL)
+    /// Text and icons on a full-strength accent or difficulty fill: dark navy on both themes.
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT FINAL)
 
 public:
     /// The default palette, silver on the dark theme.
@@ -36,6 +38,7 @@ public:
     [[nodiscard]] QColor line() const;
     [[nodiscard]] QColor accent() const;
     [[nodiscard]] QColor ink() const;
+    [[nodiscard]] QColor onAccent() const;
 
     Q_INVOKABLE [[nodiscard]] QString toString() const;
 

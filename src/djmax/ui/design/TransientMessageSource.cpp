@@ -13,6 +13,11 @@ TransientMessageSource::TransientMessageSource(QObject* parent)
 
 TransientMessageSource::~TransientMessageSource() = default;
 
+QColor TransientMessageSource::barColor(bool dark) const
+{
+    return dark ? QColor(0x2A, 0x2A, 0x2A) : QColor(0x30, 0x30, 0x30);
+}
+
 void TransientMessageSource::componentComplete()
 {
     loop_ = std::make_unique<TransientMessageLoop>(

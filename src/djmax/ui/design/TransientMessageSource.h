@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
@@ -20,6 +21,8 @@ class TransientMessageSource : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    /// The message's white, on the bar's own dark grey (see barColor).
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT FINAL)
 
 public:
     explicit TransientMessageSource(QObject* parent = nullptr);
@@ -27,6 +30,9 @@ public:
 
     [[nodiscard]] bool shown() const { return shown_; }
     [[nodiscard]] QString text() const { return text_; }
+    [[nodiscard]] QColor textColor() const { return QColor(0xFF, 0xFF, 0xFF); }
+    /// The bar's fill: a dark grey on either theme, a shade lighter on the dark one.
+    Q_INVOKABLE [[nodiscard]] QColor barColor(bool dark) const;
 
     void classBegin() override { }
     void componentComplete() override;

@@ -28,7 +28,7 @@ protected:
 
 constexpr const char* kJacket = R"(Item {
     property var song: null
-    Component.onCompleted: Widgets.archiveBaseUrl = "https://archive.example/"
+    Component.onCompleted: DjmaxWidgets.archiveBaseUrl = "https://archive.example/"
     Jacket { objectName: "jacket"; width: 124; height: 124; song: parent.song }
 })";
 

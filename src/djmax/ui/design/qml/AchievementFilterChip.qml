@@ -7,7 +7,6 @@ FilterChip {
     id: root
 
     property string kind
-    readonly property var look: Widgets.achievement(kind, Theme.palette.dark)
 
     objectName: "achievement:" + kind
     text: look.label
@@ -15,12 +14,18 @@ FilterChip {
     bright: look.bright
     tone: look.tone
 
+    AchievementChipModel {
+        id: look
+        kind: root.kind
+        dark: root.Theme.palette.dark
+    }
+
     Image {
         objectName: "achievement-icon:" + root.kind
         width: 28
         height: 28
-        source: root.look.image
-        sourceClipRect: root.look.source
+        source: look.image
+        sourceClipRect: look.source
         fillMode: Image.PreserveAspectFit
         Accessible.ignored: true
     }

@@ -26,7 +26,7 @@ Item {
         store: root.store
         visible: loaded
         Accessible.role: Accessible.Graphic
-        Accessible.name: "作者头像"
+        Accessible.name: image.description
     }
 
     SvgIcon {
@@ -38,6 +38,6 @@ Item {
         name: "filled/person"
         color: Design.withAlpha(root.Theme.palette.text, 0.45)
         Accessible.role: Accessible.Graphic
-        Accessible.name: "作者头像占位"
+        Accessible.name: image.placeholderDescription
     }
 }

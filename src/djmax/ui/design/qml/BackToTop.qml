@@ -20,7 +20,7 @@ Item {
     activeFocusOnTab: shown
     Accessible.ignored: !shown
     Accessible.role: Accessible.Button
-    Accessible.name: shown ? "返回顶部" : ""
+    Accessible.name: controller.label
     Accessible.onPressAction: if (root.shown) root.clicked()
     Keys.onSpacePressed: if (root.shown) root.clicked()
     Keys.onReturnPressed: if (root.shown) root.clicked()
@@ -33,6 +33,14 @@ Item {
     }
     Component.onCompleted: motion.snapTo(shown ? 1 : 0)
 
+    BackToTopController {
+        id: controller
+        shown: root.shown
+    }
+    GlassStyle {
+        id: style
+        frost: root.Theme.glassFrost
+    }
     MotionValue {
         id: motion
         reduced: root.Theme.reduced
@@ -59,7 +67,7 @@ Item {
             objectName: "backToTopPanel"
             anchors.fill: parent
             radius: 26
-            color: Design.withAlpha(Theme.palette.panel, Widgets.glassButtonPanelAlpha(Theme.glassFrost))
+            color: Design.withAlpha(Theme.palette.panel, style.buttonPanelAlpha)
         }
         Rectangle {
             anchors.fill: parent

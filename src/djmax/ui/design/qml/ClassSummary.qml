@@ -35,7 +35,7 @@ Panel {
     RowLayout {
         Layout.fillWidth: true
 
-        Note { Layout.fillWidth: false; text: "DJ POWER" }
+        Note { Layout.fillWidth: false; text: summary.powerCaption }
         Item { Layout.fillWidth: true }
         Note { objectName: "summaryMode"; Layout.fillWidth: false; text: summary.keyMode }
     }
@@ -45,7 +45,7 @@ Panel {
         Layout.fillWidth: true
         spacing: 10
 
-        Heading { objectName: "summaryHeading"; text: "暂无 DJ CLASS" }
+        Heading { objectName: "summaryHeading"; text: summary.noClassHeading }
         Note { objectName: "summaryRecords"; text: summary.recordsNote }
     }
 

@@ -26,7 +26,7 @@ ColumnLayout {
     Empty {
         objectName: "curveEmpty"
         visible: root.count === 0
-        text: "暂无历史"
+        text: model.emptyText
     }
 
     Note {
@@ -72,6 +72,6 @@ ColumnLayout {
     Note {
         objectName: "curveFirstQuery"
         visible: root.count === 1
-        text: "首次查询"
+        text: model.firstQueryText
     }
 }

@@ -3,9 +3,17 @@ import Scorvane.Design
 // A filter chip of one difficulty in its colour: the deeper colour outlines it on a light
 // palette, the bright one fills it when selected.
 FilterChip {
+    id: root
+
     property string pattern
 
     text: pattern
-    bright: Design.difficultyColor(pattern, true)
-    tone: Design.difficultyColor(pattern, Theme.palette.dark)
+    bright: look.bright
+    tone: look.tone
+
+    DifficultyLook {
+        id: look
+        pattern: root.pattern
+        dark: root.Theme.palette.dark
+    }
 }

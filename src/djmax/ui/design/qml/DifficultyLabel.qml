@@ -11,9 +11,15 @@ RowLayout {
     property int level
     property var floor: null
     property bool tile: false
-    readonly property string floorNote: Widgets.floorNote(floor)
+    readonly property string floorNote: look.floorNote
 
     spacing: 5
+
+    DifficultyLook {
+        id: look
+        pattern: root.pattern
+        floor: root.floor
+    }
 
     Rectangle {
         objectName: "difficulty-badge:" + root.pattern
@@ -21,7 +27,7 @@ RowLayout {
         Layout.preferredWidth: 22
         Layout.preferredHeight: 22
         radius: Corner.small
-        color: Design.difficultyColor(root.pattern, true)
+        color: look.bright
         Accessible.role: Accessible.StaticText
         Accessible.name: root.pattern
 
@@ -29,7 +35,7 @@ RowLayout {
             anchors.centerIn: parent
             text: root.pattern
             textFormat: Text.PlainText
-            color: "#10233F"
+            color: root.Theme.palette.onAccent
             font.pixelSize: TypeScale.label
         }
     }
@@ -41,14 +47,14 @@ RowLayout {
         rightPadding: 3
         text: root.pattern
         textFormat: Text.PlainText
-        color: "#10233F"
+        color: root.Theme.palette.onAccent
         font.pixelSize: TypeScale.label
 
         Rectangle {
             z: -1
             anchors.fill: parent
             radius: Corner.tag
-            color: Design.difficultyColor(root.pattern, true)
+            color: look.bright
         }
     }
 

@@ -3,8 +3,12 @@ import Scorvane.Design
 
 // The DJMAX game's icon: its logo fitted and centred in the item, untinted.
 Image {
-    source: Widgets.drawable("djmax_logo")
+    source: logo.source
     fillMode: Image.PreserveAspectFit
     Accessible.role: Accessible.Graphic
-    Accessible.name: "DJMAX"
+    Accessible.name: logo.name
+
+    DjmaxLogo {
+        id: logo
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Scorvane.Design
 
 // A toggle chip of a filter sheet: outlined in its tone colour when off, filled with its
 // bright colour (and labelled in navy) when on. The caller keeps the selection.
@@ -47,7 +48,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textFormat: Text.PlainText
-            color: root.selected ? "#10233F" : root.tone
+            color: root.selected ? root.Theme.palette.onAccent : root.tone
             font.pixelSize: root.labelSize
             font.weight: Font.Medium
         }

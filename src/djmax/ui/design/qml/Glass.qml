@@ -24,7 +24,13 @@ Item {
         objectName: "glassTint"
         anchors.fill: parent
         radius: Corner.pill
-        color: Widgets.glassTint(Theme.palette.dark, Theme.glassFrost)
+        color: style.tint
+    }
+
+    GlassStyle {
+        id: style
+        dark: root.Theme.palette.dark
+        frost: root.Theme.glassFrost
     }
 
     GlassHighlight {

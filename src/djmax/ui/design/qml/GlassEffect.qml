@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Scorvane.Design
 
 // What a piece of liquid glass shows under its surface: the `backdrop` behind its bounds,
 // blurred when `frost` is on, bent inward along the edges of its rounded shape, with a soft
@@ -17,6 +18,10 @@ Item {
     property real shadowRadius: 12
     readonly property bool shading: GraphicsInfo.api !== GraphicsInfo.Software
 
+    GlassStyle {
+        id: style
+    }
+
     Rectangle {
         id: shape
         anchors.fill: parent
@@ -32,7 +37,7 @@ Item {
         radius: root.shadowRadius
         samples: 2 * Math.ceil(root.shadowRadius) + 1
         verticalOffset: 2
-        color: Qt.rgba(0, 0, 0, 0.12)
+        color: style.shadowColor
         transparentBorder: true
     }
 

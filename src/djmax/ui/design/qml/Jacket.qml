@@ -10,15 +10,21 @@ Rectangle {
 
     // A djmax::Song, or null.
     property var song: null
-    readonly property var title: Widgets.songTitle(song, Theme.resources, Theme.titleLanguage)
 
     color: Theme.palette.line
     clip: true
 
+    JacketModel {
+        id: jacket
+        song: root.song
+        resources: root.Theme.resources
+        titleLanguage: root.Theme.titleLanguage
+    }
+
     Text {
         objectName: "jacketPlaceholder"
         anchors.centerIn: parent
-        text: Widgets.jacketPlaceholder(root.song, Theme.resources, Theme.titleLanguage)
+        text: jacket.placeholder
         textFormat: Text.PlainText
         color: Theme.palette.muted
         font.pixelSize: 24
@@ -28,10 +34,10 @@ Rectangle {
     Image {
         objectName: "jacketImage"
         anchors.fill: parent
-        source: Widgets.jacketSource(root.song, Theme.resources)
+        source: jacket.source
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         Accessible.role: Accessible.Graphic
-        Accessible.name: root.title !== undefined && root.title !== null ? root.title : ""
+        Accessible.name: jacket.title
     }
 }

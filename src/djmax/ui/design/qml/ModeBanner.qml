@@ -17,6 +17,7 @@ Item {
         mode: root.mode
         reduced: root.Theme.reduced
         imageWidth: incoming.width
+        dark: root.Theme.palette.dark
     }
 
     Image {
@@ -29,7 +30,7 @@ Item {
         height: 92
         fillMode: Image.PreserveAspectFit
         opacity: motion.exitOpacity
-        source: visible ? Widgets.modeTitle(motion.leavingMode, Theme.palette.dark) : ""
+        source: motion.leavingImage
     }
 
     Image {
@@ -41,6 +42,6 @@ Item {
         height: 92
         fillMode: Image.PreserveAspectFit
         opacity: motion.enterOpacity
-        source: Widgets.modeTitle(root.mode, Theme.palette.dark)
+        source: motion.image
     }
 }

@@ -18,17 +18,22 @@ RowLayout {
     Layout.fillWidth: true
     spacing: 8
 
+    ModeChipsModel {
+        id: modes
+    }
+
     Repeater {
-        model: Widgets.buttons
+        model: modes.chips
 
         Item {
             id: chip
 
-            required property int modelData
-            readonly property bool chosen: modelData === root.selected
-            readonly property string caption: modelData + "B"
+            required property var modelData
+            readonly property int mode: modelData.mode
+            readonly property bool chosen: mode === root.selected
+            readonly property string caption: modelData.caption
 
-            objectName: "modeChip" + modelData
+            objectName: "modeChip" + mode
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.preferredHeight: 54
@@ -39,7 +44,7 @@ RowLayout {
             Accessible.name: caption
             Accessible.checkable: true
             Accessible.checked: chosen
-            Accessible.onPressAction: root.select(modelData)
+            Accessible.onPressAction: root.select(mode)
 
             MotionColor {
                 id: borderColor
@@ -71,7 +76,7 @@ RowLayout {
 
                 Image {
                     anchors.fill: parent
-                    source: Widgets.modeChip(chip.modelData)
+                    source: chip.modelData.image
                     fillMode: Image.PreserveAspectCrop
                     Accessible.ignored: true
                 }
@@ -94,7 +99,7 @@ RowLayout {
             MouseArea {
                 id: area
                 anchors.fill: parent
-                onClicked: root.select(chip.modelData)
+                onClicked: root.select(chip.mode)
             }
         }
     }

@@ -9,7 +9,7 @@ FlowText {
     property real value
     property int button
 
-    text: Widgets.fixed2(count.value)
+    text: count.text
     flowWidth: 220
     font.pixelSize: TypeScale.display
     font.weight: Font.Bold
@@ -18,6 +18,7 @@ FlowText {
     CountUp {
         id: count
         keys: "power"
+        decimals: 2
         key: root.button
         target: root.value
         reduced: root.Theme.reduced

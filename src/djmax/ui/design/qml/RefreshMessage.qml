@@ -26,6 +26,12 @@ Rectangle {
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text.text
 
+    RefreshMessageController {
+        id: controller
+        message: root.message
+        failed: root.failed
+    }
+
     RowLayout {
         id: row
         anchors.fill: parent
@@ -36,7 +42,7 @@ Rectangle {
             objectName: "refreshIcon"
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
-            name: root.failed ? "filled/warning_amber" : "filled/check_circle"
+            name: controller.icon
             color: Theme.palette.ink
         }
 
@@ -48,7 +54,7 @@ Rectangle {
             rightPadding: 8
             topPadding: 12
             bottomPadding: 12
-            text: Widgets.refreshMessageText(root.message)
+            text: controller.text
             textFormat: Text.PlainText
             color: Theme.palette.text
             font.pixelSize: 12
@@ -69,7 +75,7 @@ Rectangle {
             Text {
                 id: actionLabel
                 anchors.centerIn: parent
-                text: Widgets.refreshActionLabel(root.message)
+                text: controller.actionLabel
                 color: Theme.palette.ink
                 font.pixelSize: 12
             }
@@ -84,7 +90,7 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
             Accessible.role: Accessible.Button
-            Accessible.name: "关闭提示"
+            Accessible.name: controller.closeLabel
             Accessible.onPressAction: root.dismiss()
 
             SvgIcon {

@@ -54,7 +54,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: look.cornerRadius
-        color: "black"
+        color: look.scrimColor
         opacity: look.scrimOpacity
         visible: opacity > 0
     }

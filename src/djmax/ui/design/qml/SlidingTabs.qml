@@ -11,15 +11,19 @@ Item {
 
     property var options: []
     property var selected
-    readonly property int selectedIndex: Widgets.tabIndex(options, selected)
-    readonly property int segments: Math.max(options.length, 1)
-    readonly property real segmentWidth: Widgets.tabSegmentWidth(width, options.length)
+    readonly property int selectedIndex: tabs.selectedIndex
 
     signal select(var value)
 
     width: parent ? parent.width : implicitWidth
-    implicitHeight: Widgets.tabsHaveSubLabels(options) ? 58 : 46
+    implicitHeight: tabs.height
 
+    SlidingTabsController {
+        id: tabs
+        options: root.options
+        selected: root.selected
+        width: root.width
+    }
     MotionValue {
         id: position
         target: Math.max(root.selectedIndex, 0)
@@ -28,13 +32,13 @@ Item {
     }
 
     Row {
-        spacing: 7
+        spacing: tabs.gap
 
         Repeater {
-            model: root.segments
+            model: tabs.segments
 
             Rectangle {
-                width: root.segmentWidth
+                width: tabs.segmentWidth
                 height: root.height
                 radius: Corner.tile
                 color: root.Theme.palette.panel
@@ -44,15 +48,15 @@ Item {
 
     Rectangle {
         objectName: "tabIndicator"
-        x: Widgets.tabIndicatorX(root.segmentWidth, position.value)
-        width: root.segmentWidth
+        x: tabs.indicatorX(position.value)
+        width: tabs.segmentWidth
         height: root.height
         radius: Corner.tile
         color: Theme.palette.accent
     }
 
     Row {
-        spacing: 7
+        spacing: tabs.gap
 
         Repeater {
             model: root.options
@@ -62,10 +66,10 @@ Item {
 
                 required property var modelData
                 required property int index
-                readonly property real coverage: Widgets.tabCoverage(position.value, tab.index)
+                readonly property real coverage: tabs.coverage(position.value, tab.index)
 
                 objectName: "tab" + tab.index
-                width: root.segmentWidth
+                width: tabs.segmentWidth
                 height: root.height
                 scale: press.scale
                 Accessible.role: Accessible.PageTab
@@ -89,7 +93,7 @@ Item {
                         text: tab.modelData.label
                         textFormat: Text.PlainText
                         font.weight: Font.DemiBold
-                        color: Design.lerpColor(Theme.palette.text, "#10233F", tab.coverage)
+                        color: tabs.labelColor(tab.Theme.palette.text, tab.coverage)
                     }
 
                     Text {
@@ -99,7 +103,7 @@ Item {
                         text: visible ? tab.modelData.sub : ""
                         textFormat: Text.PlainText
                         font.pixelSize: TypeScale.label
-                        color: Design.lerpColor(Theme.palette.muted, "#10233F", tab.coverage)
+                        color: tabs.labelColor(tab.Theme.palette.muted, tab.coverage)
                     }
                 }
 

@@ -21,7 +21,7 @@ Item {
     Rectangle {
         anchors.fill: bar
         radius: 20
-        color: host.Theme.palette.dark ? "#2A2A2A" : "#303030"
+        color: source.barColor(host.Theme.palette.dark)
         opacity: bar.opacity
         visible: bar.visible
     }
@@ -40,7 +40,7 @@ Item {
         text: source.text
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#FFFFFF"
+        color: source.textColor
         opacity: fade.value
         visible: opacity > 0
         Accessible.role: Accessible.Notification

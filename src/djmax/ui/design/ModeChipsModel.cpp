@@ -1,0 +1,29 @@
+#include "djmax/ui/design/ModeChipsModel.h"
+
+#include "djmax/domain/KeyModes.h"
+#include "djmax/ui/design/AssetPaths.h"
+#include "djmax/ui/design/ModeImages.h"
+
+#include <QVariantMap>
+
+namespace djmax::ui {
+
+ModeChipsModel::ModeChipsModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QVariantList ModeChipsModel::chips() const
+{
+    QVariantList chips;
+    for (const std::int32_t mode : BUTTONS) {
+        chips.append(QVariantMap {
+            { QStringLiteral("mode"), mode },
+            { QStringLiteral("caption"), QString::number(mode) + QLatin1Char('B') },
+            { QStringLiteral("image"), AssetPaths::drawableUrl(ModeImages::chip(mode)) },
+        });
+    }
+    return chips;
+}
+
+} // namespace djmax::ui
