@@ -11,8 +11,8 @@
 #include "core/desktop/DesktopKeychainStore.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
-#include "djmax/ui/design/DjmaxWidgets.h"
-#include "djmax/ui/design/PlatformUi.h"
+#include "djmax/ui/widgets/DjmaxWidgets.h"
+#include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoaders.h"
 
 #include <QDBusConnection>
@@ -30,6 +30,7 @@
 
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 
 namespace {
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv)
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     app::installJacketImages(engine, imageLoaders, &reportEscapedFailure);
 
-    djmax::ui::PlatformUi* platform = djmax::ui::PlatformUi::of(engine);
+    design::PlatformUi* platform = design::PlatformUi::of(engine);
     app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());
     app::followDesktop(appearance, *platform);
     platform->setAppIcon(app::appIconSource(djmax::DirectoryResourceRoot::defaultDirectory()));

@@ -4,10 +4,10 @@
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/ResourceData.h"
 #include "djmax/domain/Song.h"
-#include "djmax/ui/design/DomainValues.h"
-#include "djmax/ui/design/JacketTone.h"
-#include "djmax/ui/design/Theme.h"
+#include "djmax/ui/widgets/DomainValues.h"
+#include "djmax/ui/widgets/JacketTone.h"
 #include "support/LoopbackServer.h"
+#include "ui/design/Theme.h"
 #include "ui/images/ImageFixtures.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -30,6 +30,7 @@ using testing_support::Transport;
 constexpr const char* kJacket = R"(
 import QtQuick
 import Scorvane.Design
+import Scorvane.Djmax.Widgets
 Item {
     id: root
     property var song: null
@@ -58,7 +59,7 @@ protected:
         if (root) {
             auto data = std::make_shared<djmax::ResourceData>();
             data->jackets.insertOrAssign("42", address);
-            djmax::ui::Theme::of(root.get())->setResources(QVariant::fromValue(djmax::ui::SharedResourceData(data)));
+            design::Theme::of(root.get())->setResources(QVariant::fromValue(djmax::ui::SharedResourceData(data)));
             djmax::Song song;
             song.title = 42;
             song.name = "Airwave";

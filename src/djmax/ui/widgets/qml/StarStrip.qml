@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Djmax.Widgets
+
+// A chart's level as a full-width strip of 15 stars, 18 dp high.
+StarStripPaint {
+    width: parent ? parent.width : implicitWidth
+    Layout.fillWidth: true
+    Accessible.role: Accessible.Graphic
+    Accessible.name: description
+}
