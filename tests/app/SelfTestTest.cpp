@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+#include <thread>
+#include <vector>
+
 namespace app {
 namespace {
 
@@ -24,6 +27,30 @@ TEST(SelfTestVerdict, PassesOnlyWhenTheRootLoadedAndNothingWasReported)
         EXPECT_EQ(check.problems().size(), 2);
         EXPECT_EQ(check.verdict(true), 1);
     }
+}
+
+TEST(SelfTestVerdict, CollectsEveryWarningOfManyThreadsAtOnce)
+{
+    // What the check passes on goes nowhere, so the flood stays out of the test's output.
+    const QtMessageHandler outer = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    constexpr int kThreads = 8;
+    constexpr int kWarnings = 500;
+    {
+        SelfTest check;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([t] {
+                for (int i = 0; i < kWarnings; ++i) {
+                    qWarning("worker %d warning %d", t, i);
+                }
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        EXPECT_EQ(check.problems().size(), kThreads * kWarnings);
+    }
+    qInstallMessageHandler(outer);
 }
 
 } // namespace
