@@ -3,6 +3,7 @@
 #include "core/AuthorAvatarStore.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "ui/design/PlatformUi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -46,7 +47,7 @@ void AvatarImage::follow()
 {
     subscription_.cancel();
     // The page's work of the previous store stops with its scope.
-    pageScope_ = std::make_unique<core::Scope>([](std::exception_ptr) {});
+    pageScope_ = std::make_unique<core::Scope>(PlatformUi::scopeFor(*this));
     show(std::nullopt);
     core::AuthorAvatarStore* store = store_.store();
     if (store == nullptr) {

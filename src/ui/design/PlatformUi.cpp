@@ -4,12 +4,30 @@
 
 #include <QQmlEngine>
 
+#include <exception>
 #include <utility>
 
 namespace design {
 
+namespace {
+
+// What a task's failure becomes when nobody asked for it: a warning, never silence.
+void warnOfFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& escaped) {
+        qWarning("A UI task failed: %s", escaped.what());
+    } catch (...) {
+        qWarning("A UI task failed");
+    }
+}
+
+} // namespace
+
 PlatformUi::PlatformUi(QObject* parent)
     : QObject(parent)
+    , failureHandler_(&warnOfFailure)
 {
 }
 
@@ -54,6 +72,17 @@ void PlatformUi::setAppIcon(const QUrl& appIcon)
 void PlatformUi::setJacketPixels(JacketPixelSource jacketPixels)
 {
     jacketPixels_ = std::move(jacketPixels);
+}
+
+void PlatformUi::setFailureHandler(core::Scope::FailureHandler failureHandler)
+{
+    failureHandler_ = failureHandler ? std::move(failureHandler) : core::Scope::FailureHandler(&warnOfFailure);
+}
+
+core::Scope PlatformUi::scopeFor(QObject& object)
+{
+    QQmlEngine* engine = qmlEngine(&object);
+    return core::Scope(engine != nullptr ? of(*engine)->failureHandler() : core::Scope::FailureHandler(&warnOfFailure));
 }
 
 qint64 PlatformUi::uiClockMillis() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Scope.h"
 #include "ui/design/JacketPixelSource.h"
 
 #include <QObject>
@@ -10,9 +11,9 @@ class QQmlEngine;
 namespace design {
 
 /// What only the platform knows, for screens: the desktop's light or dark preference, its wish for
-/// less motion, the app's icon, the UI clock and where jacket tones read their pictures. The app
-/// shell fills it from the desktop's settings and keeps it current; screens read it as the
-/// singleton `PlatformUi`.
+/// less motion, the app's icon, the UI clock, where jacket tones read their pictures and where the
+/// failures of the screens' tasks go. The app shell fills it from the desktop's settings and keeps
+/// it current; screens read it as the singleton `PlatformUi`.
 class PlatformUi : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
@@ -41,6 +42,16 @@ public:
     [[nodiscard]] const JacketPixelSource& jacketPixels() const { return jacketPixels_; }
     void setJacketPixels(JacketPixelSource jacketPixels);
 
+    /// Where the failures of the screens' tasks go (on the thread where they happen): the app's
+    /// handler, so that the self-test sees them. Until one is set, each is printed as a warning.
+    /// Set it before QML is loaded; scopes made earlier keep the handler they were made with.
+    [[nodiscard]] core::Scope::FailureHandler failureHandler() const { return failureHandler_; }
+    void setFailureHandler(core::Scope::FailureHandler failureHandler);
+
+    /// A scope for the tasks of `object`, whose failures go to the failure handler of the engine
+    /// that made it; for an object of no engine, each is printed as a warning.
+    [[nodiscard]] static core::Scope scopeFor(QObject& object);
+
     /// Milliseconds since the UI services were first used.
     Q_INVOKABLE [[nodiscard]] qint64 uiClockMillis() const;
 
@@ -54,6 +65,7 @@ private:
     bool systemDark_ = false;
     QUrl appIcon_;
     JacketPixelSource jacketPixels_;
+    core::Scope::FailureHandler failureHandler_;
 };
 
 } // namespace design

@@ -20,13 +20,7 @@ namespace {
 
 std::optional<QColor> toneOf(const design::JacketPixelSource& pixels, const std::string& url)
 {
-    std::optional<std::vector<std::uint32_t>> argb;
-    try {
-        argb = pixels(url);
-    } catch (const std::exception&) {
-        // A source that fails instead of answering none still leaves the tone absent.
-        return std::nullopt;
-    }
+    const std::optional<std::vector<std::uint32_t>> argb = pixels(url);
     if (!argb) {
         return std::nullopt;
     }
@@ -43,8 +37,6 @@ std::optional<QColor> toneOf(const design::JacketPixelSource& pixels, const std:
 
 JacketTone::JacketTone(QObject* parent)
     : QObject(parent)
-    // The task catches every failure of the source, and a cancellation is no failure.
-    , scope_([](std::exception_ptr) {})
 {
 }
 
@@ -74,17 +66,29 @@ void JacketTone::fetch()
         return;
     }
     setLoading(true);
+    if (!scope_) {
+        scope_.emplace(design::PlatformUi::scopeFor(*this));
+    }
     // The spelling of the address that the jacket picture asks for too, so both share the disk cache.
     std::string url = source_.toString(QUrl::FullyEncoded).toStdString();
     const QPointer<JacketTone> self(this);
-    job_ = scope_.launch(core::Dispatchers::io(), [self, generation, url = std::move(url), pixels = std::move(pixels)] {
-        const std::optional<QColor> tone = toneOf(pixels, url);
-        core::Dispatchers::main().post([self, generation, tone] {
-            if (self) {
-                self->finish(generation, tone);
-            }
-        });
-    });
+    job_
+        = scope_->launch(core::Dispatchers::io(), [self, generation, url = std::move(url), pixels = std::move(pixels)] {
+              const auto handBack = [&self, generation](const std::optional<QColor>& tone) {
+                  core::Dispatchers::main().post([self, generation, tone] {
+                      if (self) {
+                          self->finish(generation, tone);
+                      }
+                  });
+              };
+              try {
+                  handBack(toneOf(pixels, url));
+              } catch (...) {
+                  // The tone stays absent; the failure itself goes on to the scope's handler.
+                  handBack(std::nullopt);
+                  throw;
+              }
+          });
 }
 
 void JacketTone::finish(std::uint64_t generation, const std::optional<QColor>& tone)

@@ -17,7 +17,8 @@ namespace djmax::ui {
 /// engine's jacket pixel source (PlatformUi) on a worker thread and are reduced to their weighted
 /// mean. A new source starts again with no tone and drops any answer still due for the old one;
 /// a picture that cannot be loaded, or an engine without a pixel source, leaves it absent,
-/// without any message.
+/// without any message. A pixel source that fails also leaves it absent, and its failure goes to
+/// the engine's failure handler (PlatformUi).
 class JacketTone : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +54,8 @@ private:
     bool loading_ = false;
     // Main thread only: each source takes the next number, and only its own answer lands.
     std::uint64_t generation_ = 0;
-    core::Scope scope_;
+    // Made on the first fetch, when the engine and so its failure handler are known.
+    std::optional<core::Scope> scope_;
     std::optional<core::Job> job_;
 };
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -128,6 +129,14 @@ protected:
     void SetUp() override
     {
         design::PlatformUi::of(engine)->setJacketPixels(fake.source());
+        design::PlatformUi::of(engine)->setFailureHandler([failures = failures](std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(std::move(failure));
+            } catch (const std::exception& escaped) {
+                const std::lock_guard lock(failures->mutex);
+                failures->texts.emplace_back(escaped.what());
+            }
+        });
         QQmlComponent component(&engine);
         component.setData("import Scorvane.Djmax.Widgets\nJacketTone {}", QUrl(QStringLiteral("qrc:/Tone.qml")));
         tone.reset(qobject_cast<JacketTone*>(component.create()));
@@ -140,7 +149,19 @@ protected:
         return main.loop.runUntil([&] { return !tone->loading(); });
     }
 
+    /// What reached the engine's failure handler, from the workers.
+    struct Failures {
+        std::mutex mutex;
+        std::vector<std::string> texts;
+    };
+    [[nodiscard]] std::vector<std::string> failed() const
+    {
+        const std::lock_guard lock(failures->mutex);
+        return failures->texts;
+    }
+
     testing_support::TestMain main;
+    std::shared_ptr<Failures> failures = std::make_shared<Failures>();
     FakePixels fake;
     QQmlEngine engine;
     std::unique_ptr<JacketTone> tone;
@@ -211,6 +232,23 @@ TEST_F(JacketToneTest, StaysAbsentWithoutPixels)
         EXPECT_FALSE(tone->hasTone());
     }
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(JacketToneTest, AFailingSourceIsReportedToTheEnginesFailureHandler)
+{
+    fake.answer("https://img.example/none.png", std::nullopt);
+    fake.fail("https://img.example/failing.png");
+
+    tone->setSource(QUrl(QStringLiteral("https://img.example/none.png")));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(failed().empty()) << "a picture that cannot be loaded is no failure";
+
+    tone->setSource(QUrl(QStringLiteral("https://img.example/failing.png")));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(tone->hasTone());
+    // The handler hears of it on the worker, after the tone has been told.
+    EXPECT_TRUE(main.loop.runUntil([&] { return !failed().empty(); }));
+    EXPECT_EQ(failed(), std::vector<std::string> { "no picture" });
 }
 
 TEST_F(JacketToneTest, AnEngineWithoutAPixelSourceGivesNoToneAndFetchesNothing)
