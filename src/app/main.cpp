@@ -64,6 +64,9 @@ int main(int argc, char** argv)
     // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
     // loaders: those live as long as the process.
     images::ImageLoaders& imageLoaders = *new images::ImageLoaders(&app::defaultImageLoader);
+    // Shared with the widgets' reads, which keep it while they run.
+    const auto resources
+        = std::make_shared<const djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -73,19 +76,20 @@ int main(int argc, char** argv)
     platform->setFailureHandler(&reportEscapedFailure);
     app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());
     app::followDesktop(appearance, *platform);
-    platform->setAppIcon(app::appIconSource(djmax::DirectoryResourceRoot::defaultDirectory()));
+    platform->setAppIcon(app::appIconSource(resources->directory()));
     if (!platform->appIcon().isEmpty()) {
         QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
     }
 
-    djmax::ui::DjmaxWidgets::of(engine)->setArchiveBaseUrl(
+    djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
+    widgets->setArchiveBaseUrl(
         QString::fromUtf8(djmax::ARCHIVE_BASE_URL.data(), static_cast<qsizetype>(djmax::ARCHIVE_BASE_URL.size())));
+    widgets->setResources(resources);
 
     core::DesktopKeychainStore keychain;
-    const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
-            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
+            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
             [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); } });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();

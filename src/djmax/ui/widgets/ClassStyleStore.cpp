@@ -1,51 +1,38 @@
 #include "djmax/ui/widgets/ClassStyleStore.h"
 
 #include "core/Failure.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 #include "djmax/data/ClassStyles.h"
-#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/data/ResourceRoot.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
+
+#include <utility>
 
 namespace djmax::ui {
 
-ClassStyleStore::ClassStyleStore()
-    : QObject(QCoreApplication::instance())
+ClassStyleStore::ClassStyleStore(
+    std::shared_ptr<const ResourceRoot> resources, core::Scope::FailureHandler onFailure, QObject* parent)
+    : QObject(parent)
+    , scope_(std::move(onFailure))
 {
-}
-
-ClassStyleStore& ClassStyleStore::shared()
-{
-    static ClassStyleStore* store = [] {
-        auto* made = new ClassStyleStore();
-        made->start();
-        return made;
-    }();
-    return *store;
-}
-
-void ClassStyleStore::start()
-{
-    QPointer<ClassStyleStore> self(this);
-    QThreadPool::globalInstance()->start([self] {
-        auto styles = std::make_shared<const ClassStyles>([] {
+    const QPointer<ClassStyleStore> self(this);
+    scope_.launch(core::Dispatchers::io(), [self, resources = std::move(resources)] {
+        auto styles = std::make_shared<const ClassStyles>([&] {
             try {
-                return ClassStyles::load(DirectoryResourceRoot(DirectoryResourceRoot::defaultDirectory()));
+                return ClassStyles::load(*resources);
             } catch (const core::Failure& failure) {
                 qWarning("DJ CLASS colours unavailable: %s", failure.what());
                 return ClassStyles();
             }
         }());
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, styles] {
-                if (self) {
-                    self->styles_ = styles;
-                    Q_EMIT self->ready();
-                }
-            },
-            Qt::QueuedConnection);
+        core::Dispatchers::main().post([self, styles] {
+            if (self) {
+                self->styles_ = styles;
+                Q_EMIT self->ready();
+            }
+        });
     });
 }
 

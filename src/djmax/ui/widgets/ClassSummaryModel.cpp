@@ -5,16 +5,17 @@
 #include "djmax/ui/widgets/AssetPaths.h"
 #include "djmax/ui/widgets/ClassStyleStore.h"
 #include "djmax/ui/widgets/ClassSummaryText.h"
+#include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "djmax/ui/widgets/DomainValues.h"
 #include "ui/design/QtColor.h"
+
+#include <QQmlEngine>
 
 namespace djmax::ui {
 
 ClassSummaryModel::ClassSummaryModel(QObject* parent)
     : QObject(parent)
 {
-    // The colours arrive once the shipped file has been read.
-    connect(&ClassStyleStore::shared(), &ClassStyleStore::ready, this, &ClassSummaryModel::refresh);
     refresh();
 }
 
@@ -38,6 +39,17 @@ void ClassSummaryModel::setPalette(const design::ThemePalette& palette)
     }
 }
 
+void ClassSummaryModel::componentComplete()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    styles_ = engine != nullptr ? DjmaxWidgets::of(*engine)->classStyles() : nullptr;
+    if (styles_ != nullptr) {
+        // The colours arrive once the shipped file has been read.
+        connect(styles_, &ClassStyleStore::ready, this, &ClassSummaryModel::refresh);
+        refresh();
+    }
+}
+
 void ClassSummaryModel::refresh()
 {
     const Snapshot* found = domainValue<Snapshot>(snapshot_);
@@ -52,8 +64,8 @@ void ClassSummaryModel::refresh()
     const std::string djClass = hasClass_ ? shown.djClass->djClass : std::string();
     classText_ = QString::fromStdString(djClass);
     classLabel_ = QString::fromStdString(ClassSummaryText::classLabel(djClass));
-    const motion::Color color
-        = ClassSummaryText::classColor(ClassStyleStore::shared().styles(), djClass, palette_.palette().muted);
+    const motion::Color color = ClassSummaryText::classColor(
+        styles_ != nullptr ? styles_->styles() : nullptr, djClass, palette_.palette().muted);
     classColor_ = design::toQColor(color);
     upper_ = ClassSummaryText::upperClass(djClass);
     gradient_.clear();

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -16,12 +18,15 @@
 
 namespace djmax::ui {
 
+class ClassStyleStore;
+
 /// What the DJ CLASS summary card shows of one key mode's refresh (a djmax::Snapshot): the
 /// no-class texts, or the class in its colour from "classes.json", its badge, the DJ POWER
 /// figure's gradient and the board count (given as `count`, or worked out from the records
 /// when it is null, again only when the records change).
-class ClassSummaryModel : public QObject {
+class ClassSummaryModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QVariant snapshot READ snapshot WRITE setSnapshot NOTIFY changed FINAL)
     Q_PROPERTY(QVariant count READ count WRITE setCount NOTIFY changed FINAL)
@@ -74,6 +79,10 @@ public:
     [[nodiscard]] QString powerCaption() const { return QStringLiteral("DJ POWER"); }
     [[nodiscard]] QString noClassHeading() const { return QStringLiteral("暂无 DJ CLASS"); }
 
+    void classBegin() override { }
+    /// Follows the DJ CLASS colours of the engine's DjmaxWidgets.
+    void componentComplete() override;
+
 Q_SIGNALS:
     void changed();
 
@@ -83,6 +92,7 @@ private:
     QVariant snapshot_;
     QVariant count_;
     design::ThemePalette palette_;
+    QPointer<ClassStyleStore> styles_;
     // The records the board count was last worked out for.
     std::optional<std::vector<Record>> countedRecords_;
     int countedSize_ = 0;

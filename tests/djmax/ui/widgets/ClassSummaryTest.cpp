@@ -1,11 +1,18 @@
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/data/FakeResourceRoot.h"
 #include "djmax/domain/Snapshot.h"
 #include "djmax/ui/widgets/ClassStyleStore.h"
+#include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/FlowPhase.h"
 #include "ui/design/Theme.h"
 
 #include "DjmaxScene.h"
 
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace djmax::ui {
 namespace {
@@ -34,16 +41,25 @@ Snapshot snapshotOf(std::int32_t button, std::size_t records, std::optional<std:
     return snapshot;
 }
 
+/// Gives the scene's engine `resources` and waits until their DJ CLASS colours have been read.
+void readClassColours(OffscreenScene& scene, std::shared_ptr<const ResourceRoot> resources)
+{
+    DjmaxWidgets* widgets = DjmaxWidgets::of(scene.engine());
+    widgets->setResources(std::move(resources));
+    ClassStyleStore* store = widgets->classStyles();
+    ASSERT_NE(store, nullptr);
+    if (store->styles() == nullptr) {
+        QSignalSpy ready(store, &ClassStyleStore::ready);
+        ASSERT_TRUE(ready.wait(5000));
+    }
+}
+
 class ClassSummaryTest : public ::testing::TestWithParam<Shade> {
 protected:
-    static void SetUpTestSuite()
+    void SetUp() override
     {
-        // The colours are read once per process on a worker thread; wait for that read.
-        ClassStyleStore& store = ClassStyleStore::shared();
-        if (store.styles() == nullptr) {
-            QSignalSpy ready(&store, &ClassStyleStore::ready);
-            ASSERT_TRUE(ready.wait(5000));
-        }
+        readClassColours(
+            scene, std::make_shared<const DirectoryResourceRoot>(DirectoryResourceRoot::defaultDirectory()));
     }
 
     void load(const Snapshot& snapshot, const char* count = "null")
@@ -58,6 +74,8 @@ protected:
     }
     [[nodiscard]] design::Palette palette() const { return sceneTheme(GetParam()).palette; }
 
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
     OffscreenScene scene;
 };
 
@@ -136,6 +154,22 @@ TEST_P(ClassSummaryTest, CountsTheBoardOrReportsMissingGroups)
     snapshot.scores.records[37].newTab.reset();
     scene.root()->setProperty("snapshot", QVariant::fromValue(snapshot));
     EXPECT_EQ(textOf(scene, "summaryCount"), QStringLiteral("分组资料缺失"));
+}
+
+TEST(ClassSummaryColours, ComeFromTheShippedFilesTheEngineWasGiven)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    OffscreenScene scene;
+    auto resources = std::make_shared<FakeResourceRoot>();
+    resources->put("classes.json", R"({ "styles": { "PRO DJ": { "color": "#12AB34" } } })");
+    readClassColours(scene, resources);
+    ASSERT_TRUE(loadDjmaxWidget(scene,
+        "Column { property var snapshot; ClassSummary { snapshot: parent.snapshot; count: null } }",
+        sceneTheme(Shade::Dark)));
+    scene.root()->setProperty("snapshot", QVariant::fromValue(snapshotOf(5, 10, std::string("PRO DJ IV"))));
+
+    EXPECT_EQ(propertyOf(scene, "summaryClass", "color").value<QColor>(), QColor(0x12, 0xAB, 0x34));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ClassSummaryTest, ::testing::Values(Shade::Dark, Shade::Light), shadeName);
