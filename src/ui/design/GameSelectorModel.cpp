@@ -2,8 +2,11 @@
 
 #include "games/GameRegistry.h"
 #include "games/RegisteredGames.h"
+#include "ui/design/GameAccess.h"
 
 #include <QVariantMap>
+
+#include <array>
 
 namespace design {
 
@@ -11,6 +14,19 @@ namespace {
 
 const QString kInDevelopment = QStringLiteral("开发中");
 const QString kNotForThisAccount = QStringLiteral("此账号未开放");
+
+struct RoomEntry {
+    GameSelectorModel::Room room;
+    const char16_t* label;
+    const char16_t* icon;
+};
+
+constexpr std::array<RoomEntry, 4> kRooms { {
+    { GameSelectorModel::Room::Lobby, u"联机大厅", u"filled/groups" },
+    { GameSelectorModel::Room::Community, u"社区", u"filled/forum" },
+    { GameSelectorModel::Room::Events, u"活动", u"filled/celebration" },
+    { GameSelectorModel::Room::Inbox, u"站内信", u"filled/mail" },
+} };
 
 } // namespace
 
@@ -29,10 +45,14 @@ void GameSelectorModel::setRegistry(const games::GameRegistry& registry)
 
 void GameSelectorModel::setCurrent(const QString& current)
 {
-    if (current_ != current) {
-        current_ = current;
-        Q_EMIT changed();
+    if (current_ == current) {
+        return;
     }
+    current_ = current;
+    if (currentGame() == nullptr) {
+        qWarning("GameSelector: \"%s\" is not a registered game", qUtf8Printable(current));
+    }
+    Q_EMIT changed();
 }
 
 void GameSelectorModel::setUnread(bool unread)
@@ -43,20 +63,29 @@ void GameSelectorModel::setUnread(bool unread)
     }
 }
 
-void GameSelectorModel::setAllows(const QJSValue& allows)
+void GameSelectorModel::setAccess(GameAccess* access)
 {
-    allows_ = allows;
+    if (access_ == access) {
+        return;
+    }
+    disconnect(accessChanges_);
+    access_ = access;
+    if (access != nullptr) {
+        accessChanges_ = connect(access, &GameAccess::changed, this, &GameSelectorModel::changed);
+    }
     Q_EMIT changed();
 }
 
 QString GameSelectorModel::currentName() const
 {
-    return QString::fromStdString(registry_->get(current_.toStdString()).name());
+    const games::GameDefinition* game = currentGame();
+    return game != nullptr ? QString::fromStdString(game->name()) : QString();
 }
 
 QString GameSelectorModel::currentNote() const
 {
-    return registry_->get(current_.toStdString()).available() ? QString() : kInDevelopment;
+    const games::GameDefinition* game = currentGame();
+    return game != nullptr && !game->available() ? kInDevelopment : QString();
 }
 
 QString GameSelectorModel::accessibleName() const
@@ -78,6 +107,20 @@ QVariantList GameSelectorModel::games() const
             { QStringLiteral("enabled"), enabled },
             { QStringLiteral("note"), note },
             { QStringLiteral("current"), id == current_ },
+        });
+    }
+    return entries;
+}
+
+QVariantList GameSelectorModel::rooms() const
+{
+    QVariantList entries;
+    for (const RoomEntry& room : kRooms) {
+        entries.append(QVariantMap {
+            { QStringLiteral("room"), static_cast<int>(room.room) },
+            { QStringLiteral("label"), QString::fromUtf16(room.label) },
+            { QStringLiteral("icon"), QString::fromUtf16(room.icon) },
+            { QStringLiteral("marked"), room.room == Room::Inbox && unread_ },
         });
     }
     return entries;
@@ -123,12 +166,15 @@ void GameSelectorModel::chooseRoom(Room room)
     }
 }
 
+const games::GameDefinition* GameSelectorModel::currentGame() const
+{
+    const std::string id = current_.toStdString();
+    return registry_->contains(id) ? &registry_->get(id) : nullptr;
+}
+
 bool GameSelectorModel::allowed(const QString& id) const
 {
-    if (!allows_.isCallable()) {
-        return true;
-    }
-    return allows_.call({ QJSValue(QStringLiteral("game.") + id) }).toBool();
+    return access_ == nullptr || access_->allows(QStringLiteral("game.") + id);
 }
 
 void GameSelectorModel::setMenuOpen(bool open)

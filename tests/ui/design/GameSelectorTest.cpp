@@ -1,13 +1,19 @@
 #include "ui/design/GameSelectorModel.h"
 
+#include "ui/design/GameAccess.h"
+
 #include "games/GameRegistry.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
 
-#include <QJSEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
+
+#include <set>
+#include <stdexcept>
+#include <string>
 
 namespace design {
 namespace {
@@ -25,7 +31,7 @@ class GameSelectorEntries : public ::testing::Test {
 protected:
     games::GameRegistry registry { { games::GameDefinition("djmax", "DJMAX", true),
         games::GameDefinition("osu", "osu!", true), games::GameDefinition("chunithm", "Chunithm", false) } };
-    QJSEngine js;
+    GameAccess access;
     GameSelectorModel model;
 
     void SetUp() override
@@ -34,9 +40,10 @@ protected:
         model.setCurrent(QStringLiteral("djmax"));
     }
 
-    void allowOnly(const QString& keys)
+    void allowOnly(std::set<std::string> keys)
     {
-        model.setAllows(js.evaluate(QStringLiteral("(key) => [%1].includes(key)").arg(keys)));
+        access.setCapabilityTest([keys = std::move(keys)](const std::string& key) { return keys.count(key) > 0; });
+        model.setAccess(&access);
     }
 };
 
@@ -57,7 +64,7 @@ TEST_F(GameSelectorEntries, EveryGameIsListedInOrderAndAllowedWithoutATest)
 
 TEST_F(GameSelectorEntries, AGameWithoutItsCapabilityIsDisabledAndSaysSo)
 {
-    allowOnly(QStringLiteral("'game.djmax'"));
+    allowOnly({ "game.djmax" });
     for (const int i : { 1, 2 }) {
         EXPECT_FALSE(entry(model, i).value(QStringLiteral("enabled")).toBool());
         EXPECT_EQ(entry(model, i).value(QStringLiteral("note")).toString(), QStringLiteral("此账号未开放"))
@@ -68,6 +75,38 @@ TEST_F(GameSelectorEntries, AGameWithoutItsCapabilityIsDisabledAndSaysSo)
     model.choose(QStringLiteral("osu"));
     EXPECT_EQ(selected.count(), 0);
     EXPECT_TRUE(model.menuOpen()) << "a disabled entry cannot be chosen";
+}
+
+TEST_F(GameSelectorEntries, ANewCapabilityTestListsTheGamesAgain)
+{
+    model.setAccess(&access);
+    EXPECT_TRUE(entry(model, 1).value(QStringLiteral("enabled")).toBool()) << "no test allows every key";
+    QSignalSpy changed(&model, &GameSelectorModel::changed);
+    access.setCapabilityTest([](const std::string& key) { return key != "game.osu"; });
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(entry(model, 1).value(QStringLiteral("enabled")).toBool());
+
+    access.setCapabilityTest([](const std::string&) -> bool { throw std::runtime_error("no state"); });
+    EXPECT_FALSE(entry(model, 0).value(QStringLiteral("enabled")).toBool()) << "a failing test allows nothing";
+    model.setAccess(nullptr);
+    EXPECT_TRUE(entry(model, 0).value(QStringLiteral("enabled")).toBool());
+}
+
+TEST_F(GameSelectorEntries, AnUnregisteredCurrentGameShowsNoNameAndThrowsNothing)
+{
+    model.setCurrent(QStringLiteral("nothing"));
+    EXPECT_NO_THROW({
+        EXPECT_EQ(model.currentName(), QString());
+        EXPECT_EQ(model.currentNote(), QString());
+        EXPECT_EQ(model.accessibleName(), QStringLiteral("切换游戏，当前 "));
+        EXPECT_EQ(model.games().size(), 3);
+    });
+    for (const QVariant& game : model.games()) {
+        EXPECT_FALSE(game.toMap().value(QStringLiteral("current")).toBool());
+    }
+    model.open();
+    model.choose(QStringLiteral("nothing"));
+    EXPECT_TRUE(model.menuOpen()) << "an unregistered id cannot be chosen";
 }
 
 TEST_F(GameSelectorEntries, TheButtonNamesTheGameAndTheUnreadMessages)
@@ -152,14 +191,17 @@ Item {
     GameSelector {
         current: "djmax"
         unread: true
-        allows: key => key !== "game.osu"
+        access: gameAccess
     }
 }
 )";
 
 TEST(GameSelectorView, TheMenuListsTheGamesThenTheRooms)
 {
+    GameAccess access;
+    access.setCapabilityTest([](const std::string& key) { return key != "game.osu"; });
     OffscreenScene scene;
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("gameAccess"), &access);
     ASSERT_TRUE(scene.load(kOpenSelector, SceneTheme {}, QSize(400, 600))) << qPrintable(scene.errors());
     auto* model = scene.root()->findChild<GameSelectorModel*>();
     ASSERT_NE(model, nullptr);
@@ -179,12 +221,35 @@ TEST(GameSelectorView, TheMenuListsTheGamesThenTheRooms)
     EXPECT_FALSE(osu->findChild<QQuickItem*>(QStringLiteral("game-entry-check"))->isVisible());
     EXPECT_EQ(osu->findChild<QQuickItem*>(QStringLiteral("game-entry-note"))->property("text").toString(),
         QStringLiteral("此账号未开放"));
+    // The games, the divider, then the rooms in their order.
+    const int count = menu->property("count").toInt();
+    ASSERT_EQ(count, 7);
+    const auto nameAt = [&](int index) {
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item != nullptr ? item->objectName() : QString();
+    };
+    EXPECT_EQ(nameAt(0), QStringLiteral("game-entry:djmax"));
+    EXPECT_EQ(nameAt(3), QStringLiteral("room-entry:联机大厅"));
+    EXPECT_EQ(nameAt(6), QStringLiteral("room-entry:站内信"));
     QQuickItem* inbox = find("room-entry:站内信");
     ASSERT_NE(inbox, nullptr);
     EXPECT_TRUE(inbox->findChild<QQuickItem*>(QStringLiteral("inbox-unread"))->isVisible());
 
     QMetaObject::invokeMethod(inbox, "triggered");
     EXPECT_FALSE(model->menuOpen());
+}
+
+TEST(GameSelectorView, AnUnregisteredGameLeavesTheButtonBlank)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Design\nItem { GameSelector { current: 'nothing' } }",
+        SceneTheme {}, QSize(400, 300)))
+        << qPrintable(scene.errors());
+    QQuickItem* name = scene.item(QStringLiteral("game-selector-name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), QString());
+    EXPECT_FALSE(scene.item(QStringLiteral("game-selector-note"))->isVisible());
 }
 
 } // namespace

@@ -15,8 +15,8 @@ Item {
     property alias current: selector.current
     /// The owner has unread site messages.
     property alias unread: selector.unread
-    /// The account's capability test: a function from a key such as "game.osu" to a Boolean.
-    property alias allows: selector.allows
+    /// The account's game-access hooks (a GameAccess); without them every game is allowed.
+    property alias access: selector.access
 
     signal selected(string id)
     signal inbox()
@@ -78,8 +78,8 @@ Item {
                 visible: selector.unread
                 leftPadding: 3
                 rightPadding: 3
-                text: "●"
-                color: "#ED5F70"
+                text: selector.unreadMark
+                color: selector.unreadColor
                 font.pixelSize: 9
             }
 
@@ -149,7 +149,7 @@ Item {
                         Layout.preferredHeight: 24
                         name: "filled/check"
                         color: gameEntry.Theme.palette.ink
-                        Accessible.name: "当前选择"
+                        Accessible.name: selector.currentCheckName
                     }
                 }
             }
@@ -157,62 +157,46 @@ Item {
 
         MenuSeparator { }
 
-        RoomEntry {
-            label: "联机大厅"
-            iconName: "filled/groups"
-            onTriggered: selector.chooseRoom(GameSelectorModel.Lobby)
-        }
-        RoomEntry {
-            label: "社区"
-            iconName: "filled/forum"
-            onTriggered: selector.chooseRoom(GameSelectorModel.Community)
-        }
-        RoomEntry {
-            label: "活动"
-            iconName: "filled/celebration"
-            onTriggered: selector.chooseRoom(GameSelectorModel.Events)
-        }
-        RoomEntry {
-            label: "站内信"
-            iconName: "filled/mail"
-            marked: selector.unread
-            onTriggered: selector.chooseRoom(GameSelectorModel.Inbox)
-        }
-    }
+        // The rooms follow the games and the divider.
+        Instantiator {
+            model: selector.rooms
+            onObjectAdded: (index, entry) => menu.addItem(entry)
+            onObjectRemoved: (index, entry) => menu.removeItem(entry)
 
-    component RoomEntry: MenuItem {
-        id: entry
+            delegate: MenuItem {
+                id: entry
 
-        property string label
-        property string iconName
-        property bool marked: false
+                required property var modelData
 
-        objectName: "room-entry:" + label
+                objectName: "room-entry:" + modelData.label
+                onTriggered: selector.chooseRoom(entry.modelData.room)
 
-        contentItem: RowLayout {
-            spacing: 12
+                contentItem: RowLayout {
+                    spacing: 12
 
-            SvgIcon {
-                Layout.preferredWidth: 24
-                Layout.preferredHeight: 24
-                name: entry.iconName
-                color: entry.Theme.palette.ink
-                Accessible.ignored: true
-            }
+                    SvgIcon {
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        name: entry.modelData.icon
+                        color: entry.Theme.palette.ink
+                        Accessible.ignored: true
+                    }
 
-            Text {
-                Layout.fillWidth: true
-                text: entry.label
-                color: entry.Theme.palette.text
-                font: entry.font
-            }
+                    Text {
+                        Layout.fillWidth: true
+                        text: entry.modelData.label
+                        color: entry.Theme.palette.text
+                        font: entry.font
+                    }
 
-            Text {
-                objectName: "inbox-unread"
-                visible: entry.marked
-                text: "●"
-                color: "#ED5F70"
-                font: entry.font
+                    Text {
+                        objectName: "inbox-unread"
+                        visible: entry.modelData.marked
+                        text: selector.unreadMark
+                        color: selector.unreadColor
+                        font: entry.font
+                    }
+                }
             }
         }
     }
