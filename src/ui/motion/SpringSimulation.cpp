@@ -98,9 +98,11 @@ double SpringSimulation::settleTimeMs(State start, double threshold) const
     double seconds = 0;
 
     if (z > 1.0) {
-        const auto [gammaPlus, gammaMinus, coeffA, coeffB] = overdamped(x0, v0, w, z);
-        const auto envelope = [&](double t) {
-            return std::fabs(coeffA) * std::exp(gammaMinus * t) + std::fabs(coeffB) * std::exp(gammaPlus * t);
+        // Named whole rather than bound in parts: clang before 16 cannot capture structured bindings.
+        const Overdamped spring = overdamped(x0, v0, w, z);
+        const auto envelope = [&spring](double t) {
+            return std::fabs(spring.coeffA) * std::exp(spring.gammaMinus * t)
+                + std::fabs(spring.coeffB) * std::exp(spring.gammaPlus * t);
         };
         seconds = whenBelow(envelope, 0.0, threshold);
     } else if (z == 1.0) {
