@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string_view>
 
 namespace app {
 
@@ -20,6 +21,16 @@ std::mutex& gate()
 SelfTest* active = nullptr;
 
 } // namespace
+
+bool SelfTest::requested(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--self-test") {
+            return true;
+        }
+    }
+    return false;
+}
 
 SelfTest::SelfTest()
 {

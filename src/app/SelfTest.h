@@ -15,6 +15,9 @@ public:
     /// How long the root runs before the verdict, in milliseconds.
     static constexpr int kRunMillis = 1500;
 
+    /// Whether the command line asks for the check, read before any application object exists.
+    [[nodiscard]] static bool requested(int argc, const char* const* argv);
+
     SelfTest();
     ~SelfTest();
     SelfTest(const SelfTest&) = delete;

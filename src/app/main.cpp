@@ -1,5 +1,6 @@
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
+#include "app/HeadlessNotice.h"
 #include "app/ImageLoaderSetup.h"
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
@@ -50,14 +51,17 @@ void reportEscapedFailure(std::exception_ptr failure)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+    // The check listens before the application object exists: what that prints while it starts
+    // (a missing runtime directory, a platform plugin's complaint) counts like any other warning.
+    const bool selfTest = app::SelfTest::requested(argc, argv);
     std::optional<app::SelfTest> check;
     if (selfTest) {
         check.emplace();
     }
+
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
+    const QStringList arguments = QCoreApplication::arguments();
 
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
@@ -105,6 +109,9 @@ int main(int argc, char** argv)
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     }
     view->show();
+    if (const QString notice = app::headlessNotice(QGuiApplication::platformName(), selfTest); !notice.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(notice));
+    }
 
     if (selfTest) {
         QTimer::singleShot(app::SelfTest::kRunMillis, &qtApp, &QCoreApplication::quit);

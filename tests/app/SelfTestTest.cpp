@@ -29,6 +29,24 @@ TEST(SelfTestVerdict, PassesOnlyWhenTheRootLoadedAndNothingWasReported)
     }
 }
 
+TEST(SelfTestRequest, IsReadFromTheArgumentsAfterTheProgramsName)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        bool requested;
+    } cases[] = {
+        { { "scorvane" }, false },
+        { { "scorvane", "--self-test" }, true },
+        { { "scorvane", "--report-first-frame", "--self-test" }, true },
+        { { "scorvane", "--self-testing" }, false },
+        { { "--self-test" }, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SelfTest::requested(static_cast<int>(c.arguments.size()), c.arguments.data()), c.requested)
+            << c.arguments.back();
+    }
+}
+
 TEST(SelfTestVerdict, CollectsEveryWarningOfManyThreadsAtOnce)
 {
     // What the check passes on goes nowhere, so the flood stays out of the test's output.
