@@ -57,10 +57,10 @@ QUrl AchievementChipModel::image() const
     return AssetPaths::drawableUrl(lookOf(kind_).image);
 }
 
-QRect AchievementChipModel::source() const
+QRectF AchievementChipModel::source() const
 {
     const AchievementLook& look = lookOf(kind_);
-    return { look.sourceX, look.sourceY, look.sourceWidth, look.sourceHeight };
+    return QRectF(look.sourceX, look.sourceY, look.sourceWidth, look.sourceHeight);
 }
 
 } // namespace djmax::ui

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QObject>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -22,7 +22,7 @@ class AchievementChipModel : public QObject {
     Q_PROPERTY(QColor tone READ tone NOTIFY changed FINAL)
     Q_PROPERTY(QUrl image READ image NOTIFY changed FINAL)
     /// The icon's rectangle in the picture.
-    Q_PROPERTY(QRect source READ source NOTIFY changed FINAL)
+    Q_PROPERTY(QRectF source READ source NOTIFY changed FINAL)
 
 public:
     explicit AchievementChipModel(QObject* parent = nullptr);
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] QColor bright() const;
     [[nodiscard]] QColor tone() const;
     [[nodiscard]] QUrl image() const;
-    [[nodiscard]] QRect source() const;
+    [[nodiscard]] QRectF source() const;
 
 Q_SIGNALS:
     void changed();

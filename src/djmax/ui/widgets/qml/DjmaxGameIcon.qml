@@ -1,5 +1,4 @@
 import QtQuick
-import Scorvane.Design
 import Scorvane.Djmax.Widgets
 
 // The DJMAX game's icon: its logo fitted and centred in the item, untinted.

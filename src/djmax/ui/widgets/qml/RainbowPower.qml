@@ -1,6 +1,5 @@
 import QtQuick
 import Scorvane.Design
-import Scorvane.Djmax.Widgets
 
 // A DJ POWER figure: two decimals, 40 sp bold italic, painted with a flowing gradient of
 // `colors`, counting up from 0 the first time a figure of its key mode is shown in this run.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Scorvane.Design
 import Scorvane.Djmax.Widgets
 
 // A chart's level as a full-width strip of 15 stars, 18 dp high.

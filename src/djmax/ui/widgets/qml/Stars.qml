@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Scorvane.Design
 import Scorvane.Djmax.Widgets
 
 // A chart's difficulty label above its star strip.
