@@ -32,6 +32,7 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 
 namespace {
 
