@@ -2,7 +2,6 @@
 
 #include "app/AuthorAvatarAddress.h"
 #include "app/ExportSetup.h"
-#include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
 #include "core/AppDirectories.h"
 #include "core/ApplicationIdentity.h"
@@ -19,6 +18,7 @@
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/b100/B100Export.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <utility>
 

@@ -30,10 +30,13 @@ class ResourceRoot;
 class SteamStore;
 } // namespace djmax
 
-namespace app {
-
+namespace images {
 class ImageLoader;
 class ImageLoaders;
+} // namespace images
+
+namespace app {
+
 class UserGameGraph;
 
 /// The process-wide application object: it creates every long-lived service once, in a fixed
@@ -47,9 +50,9 @@ public:
     struct Environment {
         core::Clock& clock;
         core::Scope::FailureHandler onFailure;
-        ImageLoaders& imageLoaders;
+        images::ImageLoaders& imageLoaders;
         /// Builds the app's image loader on first use (newImageLoader in the app).
-        std::function<std::shared_ptr<ImageLoader>()> newImageLoader;
+        std::function<std::shared_ptr<images::ImageLoader>()> newImageLoader;
         core::KeychainStore& keychain;
         const djmax::ResourceRoot& resources;
         /// A record-archive client of its own for each graph.

@@ -1,14 +1,14 @@
 #include "app/ExportSetup.h"
 
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "core/SystemMemory.h"
 #include "ui/export/ExportSweep.h"
 #include "ui/export/desktop/FileManagerReveal.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 namespace app {
 
-ui::DesktopExportServices exportServices(ImageLoaders& loaders)
+ui::DesktopExportServices exportServices(images::ImageLoaders& loaders)
 {
     ui::DesktopExportServices services;
     services.loadImage = [&loaders](const std::string& url, QSize size) { return loaders.get()->load(url, size); };

@@ -1,16 +1,16 @@
 #include "app/ImageLoaderSetup.h"
 
-#include "app/ImageLoader.h"
 #include "core/AppDirectories.h"
 #include "core/HttpClient.h"
+#include "ui/images/ImageLoader.h"
 
 namespace app {
 
 namespace {
 
-[[nodiscard]] ImageLoaderConfig fetcherConfig()
+[[nodiscard]] images::ImageLoaderConfig fetcherConfig()
 {
-    ImageLoaderConfig config;
+    images::ImageLoaderConfig config;
     config.makeClient = [] {
         return core::platformHttpClient([](core::HttpClientConfig& client) {
             client.timeouts(kImageRequestTimeoutMillis, kImageConnectTimeoutMillis, kImageSocketTimeoutMillis);
@@ -22,18 +22,18 @@ namespace {
 
 } // namespace
 
-std::shared_ptr<ImageLoader> newImageLoader()
+std::shared_ptr<images::ImageLoader> newImageLoader()
 {
-    ImageLoaderConfig config = fetcherConfig();
+    images::ImageLoaderConfig config = fetcherConfig();
     config.diskCacheDirectory
         = [] { return std::filesystem::path(core::systemDirectory(core::kCachesDirectory)) / "jackets"; };
     config.diskCacheMaxBytes = kJacketCacheMaxBytes;
-    return std::make_shared<ImageLoader>(std::move(config));
+    return std::make_shared<images::ImageLoader>(std::move(config));
 }
 
-std::shared_ptr<ImageLoader> defaultImageLoader()
+std::shared_ptr<images::ImageLoader> defaultImageLoader()
 {
-    return std::make_shared<ImageLoader>(fetcherConfig());
+    return std::make_shared<images::ImageLoader>(fetcherConfig());
 }
 
 } // namespace app

@@ -1,21 +1,22 @@
 #include "app/JacketImageProvider.h"
 
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "app/JacketImageResponse.h"
+#include "app/JacketLoad.h"
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <exception>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace app {
 
-JacketImageProvider::JacketImageProvider(ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
+JacketImageProvider::JacketImageProvider(images::ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
     : loaders_(loaders)
     , scope_(std::move(onFailure))
 {
@@ -23,27 +24,21 @@ JacketImageProvider::JacketImageProvider(ImageLoaders& loaders, core::Scope::Fai
 
 QQuickImageResponse* JacketImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
-    auto* response = new JacketImageResponse();
-    const QPointer<JacketImageResponse> target(response);
-    const std::string url = QUrl::fromPercentEncoding(id.toUtf8()).toStdString();
-    // Every path hands a result to Main, so the engine always hears finished().
-    response->attach(scope_.launch(core::Dispatchers::io(), [&loaders = loaders_, target, url, requestedSize] {
-        const auto handBack = [target](const QImage& image, const QString& error) {
-            core::Dispatchers::main().post([target, image, error] {
-                if (target) {
-                    target->complete(image, error);
-                }
-            });
-        };
-        try {
-            handBack(loaders.get()->load(url, requestedSize), {});
-        } catch (const core::Cancelled&) {
-            handBack({}, QStringLiteral("Cancelled"));
-            throw;
-        } catch (const std::exception& failure) {
-            handBack({}, QString::fromUtf8(failure.what()));
-        }
-    }));
+    auto load = std::make_shared<JacketLoad>();
+    auto* response = new JacketImageResponse(load);
+    std::string url = QUrl::fromPercentEncoding(id.toUtf8()).toStdString();
+    // Every path hands an outcome over, so the engine always hears finished().
+    load->attach(
+        scope_.launch(core::Dispatchers::io(), [&loaders = loaders_, load, url = std::move(url), requestedSize] {
+            try {
+                load->deliver(loaders.get()->load(url, requestedSize), {});
+            } catch (const core::Cancelled&) {
+                load->deliver({}, QStringLiteral("Cancelled"));
+                throw;
+            } catch (const std::exception& failure) {
+                load->deliver({}, QString::fromUtf8(failure.what()));
+            }
+        }));
     return response;
 }
 

@@ -4,9 +4,11 @@
 
 #include <QQuickAsyncImageProvider>
 
-namespace app {
-
+namespace images {
 class ImageLoaders;
+}
+
+namespace app {
 
 /// Serves "image://jackets/<address>" to QML from the process's image loader, off the UI thread.
 /// The address is percent-encoded as one segment (encodeURIComponent), so its own "?" and "/"
@@ -14,12 +16,12 @@ class ImageLoaders;
 class JacketImageProvider final : public QQuickAsyncImageProvider {
 public:
     /// `onFailure` receives what escapes a load task; loads never throw, so it stays unused in practice.
-    JacketImageProvider(ImageLoaders& loaders, core::Scope::FailureHandler onFailure);
+    JacketImageProvider(images::ImageLoaders& loaders, core::Scope::FailureHandler onFailure);
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
 private:
-    ImageLoaders& loaders_;
+    images::ImageLoaders& loaders_;
     core::Scope scope_;
 };
 

@@ -1,8 +1,23 @@
 #include "app/JacketImageResponse.h"
 
+#include "app/JacketLoad.h"
+
 #include <QQuickTextureFactory>
 
+#include <utility>
+
 namespace app {
+
+JacketImageResponse::JacketImageResponse(std::shared_ptr<JacketLoad> load)
+    : load_(std::move(load))
+{
+    load_->bind(this);
+}
+
+JacketImageResponse::~JacketImageResponse()
+{
+    load_->forget();
+}
 
 QQuickTextureFactory* JacketImageResponse::textureFactory() const
 {
@@ -18,9 +33,7 @@ void JacketImageResponse::complete(const QImage& image, const QString& error)
 
 void JacketImageResponse::cancel()
 {
-    if (job_) {
-        job_->cancel();
-    }
+    load_->cancel();
 }
 
 } // namespace app

@@ -1,36 +1,36 @@
 #pragma once
 
-#include "core/async/Job.h"
-
 #include <QImage>
 #include <QQuickImageResponse>
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 namespace app {
 
-/// One image request of JacketImageProvider. Lives on the UI thread; its load task hands the
-/// result back there, and a response that is already gone is skipped.
+class JacketLoad;
+
+/// One image request of JacketImageProvider. Qt makes it on one of its image reader threads and
+/// cancels and deletes it there; its load runs on an I/O worker and reaches it only through the
+/// JacketLoad both share, which posts the outcome to the response's own thread.
 class JacketImageResponse final : public QQuickImageResponse {
     Q_OBJECT
 
 public:
-    JacketImageResponse() = default;
+    explicit JacketImageResponse(std::shared_ptr<JacketLoad> load);
+    ~JacketImageResponse() override;
 
     [[nodiscard]] QQuickTextureFactory* textureFactory() const override;
     [[nodiscard]] QString errorString() const override { return error_; }
 
-    /// The task that loads the image; cancel() stops it.
-    void attach(core::Job job) { job_ = std::move(job); }
-    /// Takes the outcome and signals that the response is done; called once.
+    /// Takes the outcome and signals that the response is done; on the response's thread, once.
     void complete(const QImage& image, const QString& error);
 
 public Q_SLOTS:
     void cancel() override;
 
 private:
-    std::optional<core::Job> job_;
+    std::shared_ptr<JacketLoad> load_;
     QImage image_;
     QString error_;
 };

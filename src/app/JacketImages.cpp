@@ -2,7 +2,7 @@
 
 #include "app/JacketImageProvider.h"
 #include "app/JacketPixels.h"
-#include "djmax/ui/design/PlatformUi.h"
+#include "ui/design/PlatformUi.h"
 
 #include <QQmlEngine>
 
@@ -10,11 +10,11 @@
 
 namespace app {
 
-void installJacketImages(QQmlEngine& engine, ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
+void installJacketImages(QQmlEngine& engine, images::ImageLoaders& loaders, core::Scope::FailureHandler onFailure)
 {
     // The engine takes the provider over.
     engine.addImageProvider(QStringLiteral("jackets"), new JacketImageProvider(loaders, std::move(onFailure)));
-    djmax::ui::PlatformUi::of(engine)->setJacketPixels(
+    design::PlatformUi::of(engine)->setJacketPixels(
         [&loaders](const std::string& url) { return jacketPixels(loaders, url); });
 }
 

@@ -1,13 +1,13 @@
 #include "app/JacketPixels.h"
 
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <exception>
 
 namespace app {
 
-std::optional<std::vector<std::uint32_t>> jacketPixels(ImageLoaders& loaders, const std::string& url)
+std::optional<std::vector<std::uint32_t>> jacketPixels(images::ImageLoaders& loaders, const std::string& url)
 {
     QImage image;
     try {

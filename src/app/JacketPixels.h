@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-namespace app {
-
+namespace images {
 class ImageLoaders;
+}
+
+namespace app {
 
 /// The side a jacket is sampled at: small enough that the colours stay few and cheap to walk.
 inline constexpr int kJacketSampleSide = 12;
@@ -16,6 +18,7 @@ inline constexpr int kJacketSampleSide = 12;
 /// pixel as 32-bit ARGB (not premultiplied), column by column (every row of column 0, then column
 /// 1, …). None when the image cannot be loaded. Blocks; worker threads only. A cancellation of the
 /// running task passes through, since its caller is gone anyway.
-[[nodiscard]] std::optional<std::vector<std::uint32_t>> jacketPixels(ImageLoaders& loaders, const std::string& url);
+[[nodiscard]] std::optional<std::vector<std::uint32_t>> jacketPixels(
+    images::ImageLoaders& loaders, const std::string& url);
 
 } // namespace app

@@ -1,7 +1,7 @@
 #include "app/PlatformUiFeed.h"
 
 #include "app/DesktopAppearance.h"
-#include "djmax/ui/design/PlatformUi.h"
+#include "ui/design/PlatformUi.h"
 
 #include <QImageReader>
 
@@ -9,7 +9,7 @@
 
 namespace app {
 
-void followDesktop(DesktopAppearance& appearance, djmax::ui::PlatformUi& platform)
+void followDesktop(DesktopAppearance& appearance, design::PlatformUi& platform)
 {
     platform.setSystemDark(appearance.dark());
     platform.setReduceMotion(appearance.reducedMotion());

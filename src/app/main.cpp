@@ -1,7 +1,7 @@
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
+#include "app/HeadlessNotice.h"
 #include "app/ImageLoaderSetup.h"
-#include "app/ImageLoaders.h"
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
@@ -15,7 +15,9 @@
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
-#include "djmax/ui/design/PlatformUi.h"
+#include "djmax/ui/widgets/DjmaxWidgets.h"
+#include "ui/design/PlatformUi.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -32,6 +34,7 @@
 
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 
@@ -53,41 +56,52 @@ void reportEscapedFailure(std::exception_ptr failure)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication qtApp(argc, argv);
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
-    const QStringList arguments = QCoreApplication::arguments();
-    const bool selfTest = arguments.contains(QStringLiteral("--self-test"));
+    // The check listens before the application object exists: what that prints while it starts
+    // (a missing runtime directory, a platform plugin's complaint) counts like any other warning.
+    const bool selfTest = app::SelfTest::requested(argc, argv);
     std::optional<app::SelfTest> check;
     if (selfTest) {
         check.emplace();
     }
 
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
+    const QStringList arguments = QCoreApplication::arguments();
+
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
     // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
     // loaders: those live as long as the process.
-    app::ImageLoaders& imageLoaders = *new app::ImageLoaders(&app::defaultImageLoader);
+    images::ImageLoaders& imageLoaders = *new images::ImageLoaders(&app::defaultImageLoader);
+    // Shared with the widgets' reads, which keep it while they run.
+    const auto resources
+        = std::make_shared<const djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     app::installJacketImages(engine, imageLoaders, &reportEscapedFailure);
 
-    djmax::ui::PlatformUi* platform = djmax::ui::PlatformUi::of(engine);
+    design::PlatformUi* platform = design::PlatformUi::of(engine);
+    platform->setFailureHandler(&reportEscapedFailure);
     app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());
     app::followDesktop(appearance, *platform);
-    platform->setAppIcon(app::appIconSource(djmax::DirectoryResourceRoot::defaultDirectory()));
+    platform->setAppIcon(app::appIconSource(resources->directory()));
     if (!platform->appIcon().isEmpty()) {
         QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
     }
 
+    djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
+    widgets->setArchiveBaseUrl(
+        QString::fromUtf8(djmax::ARCHIVE_BASE_URL.data(), static_cast<qsizetype>(djmax::ARCHIVE_BASE_URL.size())));
+    widgets->setResources(resources);
+
     core::DesktopKeychainStore keychain;
-    const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(
         QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
         QGuiApplication::applicationDisplayName());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
-            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
+            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
             [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); },
             [] { return djmax::steamServices(djmax::SteamEndpoints::fromBuild(), core::systemClock()); }, notifications,
             core::Dispatchers::mainImmediate() });
@@ -105,6 +119,9 @@ int main(int argc, char** argv)
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
     }
     view->show();
+    if (const QString notice = app::headlessNotice(QGuiApplication::platformName(), selfTest); !notice.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(notice));
+    }
 
     if (selfTest) {
         QTimer::singleShot(app::SelfTest::kRunMillis, &qtApp, &QCoreApplication::quit);

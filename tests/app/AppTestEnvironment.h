@@ -1,8 +1,6 @@
 #pragma once
 
 #include "app/DjmaxApplication.h"
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "core/HttpClient.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -14,6 +12,8 @@
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedDataHome.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <atomic>
 #include <exception>
@@ -23,9 +23,9 @@
 
 namespace app::testing {
 
-inline std::shared_ptr<ImageLoader> emptyLoader()
+inline std::shared_ptr<images::ImageLoader> emptyLoader()
 {
-    return std::make_shared<ImageLoader>(ImageLoaderConfig {});
+    return std::make_shared<images::ImageLoader>(images::ImageLoaderConfig {});
 }
 
 /// What the application is built from in tests: private home folders, a secret store in memory,
@@ -36,7 +36,7 @@ struct AppTestEnvironment {
     testing_support::LoopbackServer archive { testing_support::Transport::Https };
     testing_support::InMemoryKeychainStore keychain;
     djmax::DirectoryResourceRoot resources { djmax::DirectoryResourceRoot::defaultDirectory() };
-    ImageLoaders loaders { &emptyLoader };
+    images::ImageLoaders loaders { &emptyLoader };
     core::QtMainDispatcher main;
     std::shared_ptr<djmax::NotificationCenter> notifications = std::make_shared<djmax::DesktopNotificationCenter>(
         QDBusConnection(QStringLiteral("no-bus")), core::systemClock(), [] { return core::text::Zone::utc(); },

@@ -2,8 +2,8 @@
 
 #include "FakePortal.h"
 #include "app/PlatformUiFeed.h"
-#include "djmax/ui/design/PlatformUi.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/PlatformUi.h"
 
 #include <gtest/gtest.h>
 
@@ -82,12 +82,12 @@ TEST(PortalAppearance, FollowsChangesWhileTheAppRuns)
     FakePortal portal;
     portal.set(kAppearance, QStringLiteral("color-scheme"), QVariant(2U));
     DesktopAppearance appearance(portal.client(), QString());
-    djmax::ui::PlatformUi platform;
+    design::PlatformUi platform;
     followDesktop(appearance, platform);
     settle();
     ASSERT_FALSE(platform.systemDark());
-    QSignalSpy darkChanges(&platform, &djmax::ui::PlatformUi::systemDarkChanged);
-    QSignalSpy motionChanges(&platform, &djmax::ui::PlatformUi::reduceMotionChanged);
+    QSignalSpy darkChanges(&platform, &design::PlatformUi::systemDarkChanged);
+    QSignalSpy motionChanges(&platform, &design::PlatformUi::reduceMotionChanged);
 
     portal.change(kAppearance, QStringLiteral("color-scheme"), QVariant(1U));
     portal.change(kAppearance, QStringLiteral("reduced-motion"), QVariant(1U));

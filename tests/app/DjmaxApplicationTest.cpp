@@ -2,8 +2,6 @@
 
 #include "AppTestEnvironment.h"
 
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
@@ -13,6 +11,8 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "djmax/data/Repository.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ struct Fixture {
     testing::AppTestEnvironment surroundings;
     DjmaxApplication application { surroundings.environment() };
     core::Scope callers { [](std::exception_ptr) {} };
-    ImageLoaders& loaders = surroundings.loaders;
+    images::ImageLoaders& loaders = surroundings.loaders;
 
     ~Fixture()
     {

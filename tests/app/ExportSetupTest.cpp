@@ -1,11 +1,11 @@
 #include "app/ExportSetup.h"
 
 #include "AppTestEnvironment.h"
-#include "ImageFixtures.h"
 #include "app/DjmaxApplication.h"
-#include "app/ImageLoaders.h"
 #include "core/AppDirectories.h"
 #include "support/LoopbackServer.h"
+#include "ui/images/ImageFixtures.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +70,11 @@ TEST(ExportSetup, StartKeepsOnlyTheNewestExportsAndNoWorkingCopies)
 TEST(ExportSetup, PlatformsLoadThroughTheProcessLoaderIntoTheAppsFolders)
 {
     testing::AppTestEnvironment surroundings;
-    ImageLoaders loaders(testing::loopbackLoaderFactory());
+    images::ImageLoaders loaders(images::testing::loopbackLoaderFactory());
     testing_support::LoopbackServer server(testing_support::Transport::Https);
     server.reply("GET", "/jacket.png",
-        testing_support::reply(
-            200, testing::textOf(testing::pngOf(QSize(40, 20), Qt::red)), { { "Content-Type", "image/png" } }));
+        testing_support::reply(200, images::testing::textOf(images::testing::pngOf(QSize(40, 20), Qt::red)),
+            { { "Content-Type", "image/png" } }));
 
     const ui::DesktopExportServices services = exportServices(loaders);
     EXPECT_EQ(services.loadImage(server.url("/jacket.png"), QSize(10, 10)).size(), QSize(10, 5));

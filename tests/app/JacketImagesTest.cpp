@@ -1,15 +1,15 @@
 #include "app/JacketImages.h"
 
-#include "ImageFixtures.h"
-#include "app/ImageLoaders.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/ResourceData.h"
 #include "djmax/domain/Song.h"
-#include "djmax/ui/design/DomainValues.h"
-#include "djmax/ui/design/JacketTone.h"
-#include "djmax/ui/design/Theme.h"
+#include "djmax/ui/widgets/DomainValues.h"
+#include "djmax/ui/widgets/JacketTone.h"
 #include "support/LoopbackServer.h"
+#include "ui/design/Theme.h"
+#include "ui/images/ImageFixtures.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +30,13 @@ using testing_support::Transport;
 constexpr const char* kJacket = R"(
 import QtQuick
 import Scorvane.Design
+import Scorvane.Djmax.Widgets
 Item {
     id: root
     property var song: null
     Jacket { width: 124; height: 124; song: root.song }
-    JacketTone { objectName: "tone"; source: Widgets.jacketUrl(root.song, root.Theme.resources) }
+    JacketModel { id: jacket; song: root.song; resources: root.Theme.resources }
+    JacketTone { objectName: "tone"; source: jacket.url }
 }
 )";
 
@@ -57,7 +59,7 @@ protected:
         if (root) {
             auto data = std::make_shared<djmax::ResourceData>();
             data->jackets.insertOrAssign("42", address);
-            djmax::ui::Theme::of(root.get())->setResources(QVariant::fromValue(djmax::ui::SharedResourceData(data)));
+            design::Theme::of(root.get())->setResources(QVariant::fromValue(djmax::ui::SharedResourceData(data)));
             djmax::Song song;
             song.title = 42;
             song.name = "Airwave";
@@ -69,7 +71,7 @@ protected:
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
     LoopbackServer server { Transport::Https };
-    ImageLoaders loaders { testing::loopbackLoaderFactory() };
+    images::ImageLoaders loaders { images::testing::loopbackLoaderFactory() };
     QQmlEngine engine;
 };
 
@@ -85,7 +87,8 @@ TEST_F(JacketImages, PictureAndToneComeThroughTheLoaderWithTheAddressWhole)
              Case { "/j/封面.png", "/j/%E5%B0%81%E9%9D%A2.png", "/j/%E5%B0%81%E9%9D%A2.png" } }) {
         SCOPED_TRACE(c.target);
         server.reply("GET", c.route,
-            testing_support::reply(200, testing::textOf(testing::pngOf(QSize(40, 40), QColor(0xD0, 0x20, 0x30)))));
+            testing_support::reply(
+                200, images::testing::textOf(images::testing::pngOf(QSize(40, 40), QColor(0xD0, 0x20, 0x30)))));
         const std::size_t before = server.requests().size();
         const auto root = showJacketAt(server.url(c.target));
         ASSERT_TRUE(root);
@@ -112,7 +115,8 @@ TEST_F(JacketImages, PictureAndToneComeThroughTheLoaderWithTheAddressWhole)
 TEST_F(JacketImages, PlainHttpIsRefusedForPictureAndTone)
 {
     LoopbackServer plain { Transport::Http };
-    plain.reply("GET", "/j/1.png", testing_support::reply(200, testing::textOf(testing::pngOf(QSize(8, 8), Qt::red))));
+    plain.reply("GET", "/j/1.png",
+        testing_support::reply(200, images::testing::textOf(images::testing::pngOf(QSize(8, 8), Qt::red))));
     const auto root = showJacketAt(plain.url("/j/1.png"));
     ASSERT_TRUE(root);
     auto* picture = root->findChild<QQuickItem*>(QStringLiteral("jacketImage"));

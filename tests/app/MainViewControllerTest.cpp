@@ -3,9 +3,9 @@
 #include "AppTestEnvironment.h"
 
 #include "app/DjmaxApplication.h"
-#include "app/ImageLoader.h"
-#include "app/ImageLoaders.h"
 #include "core/async/SystemClock.h"
+#include "ui/images/ImageLoader.h"
+#include "ui/images/ImageLoaders.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
 {
     testing::AppTestEnvironment surroundings;
-    ImageLoaders& loaders = surroundings.loaders;
+    images::ImageLoaders& loaders = surroundings.loaders;
     int applicationsBuilt = 0;
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -1,14 +1,14 @@
 #include "ui/platform/DesktopLinks.h"
 
 #include "core/VideoSearch.h"
-#include "djmax/ui/design/TransientMessages.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/platform/OpenUrl.h"
 
 #include <utility>
 
 namespace ui {
 
-DesktopLinks::DesktopLinks(djmax::ui::TransientMessages& messages)
+DesktopLinks::DesktopLinks(design::TransientMessages& messages)
     : messages_(messages)
 {
 }

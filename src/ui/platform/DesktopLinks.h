@@ -2,7 +2,7 @@
 
 #include "ui/platform/ExternalLinks.h"
 
-namespace djmax::ui {
+namespace design {
 class TransientMessages;
 }
 
@@ -13,7 +13,7 @@ namespace ui {
 /// search page. Keeps nothing but the message channel.
 class DesktopLinks final : public ExternalLinks {
 public:
-    explicit DesktopLinks(djmax::ui::TransientMessages& messages);
+    explicit DesktopLinks(design::TransientMessages& messages);
 
     void open(const std::string& url, std::function<void()> onFailure) override;
     void openBrowser(const std::string& url, std::function<void()> onFailure) override;
@@ -22,7 +22,7 @@ public:
     void showMessage(const std::string& message) override;
 
 private:
-    djmax::ui::TransientMessages& messages_;
+    design::TransientMessages& messages_;
 };
 
 } // namespace ui

@@ -5,8 +5,8 @@
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/BundledText.h"
 #include "djmax/data/DirectoryResourceRoot.h"
-#include "djmax/ui/design/WidgetScene.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/LicenseDialogController.h"
 
 #include <QCoreApplication>
@@ -26,10 +26,10 @@ Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 namespace ui {
 namespace {
 
-using djmax::ui::testing::itemNamed;
-using djmax::ui::testing::itemsNamed;
-using djmax::ui::testing::OffscreenScene;
-using djmax::ui::testing::Shade;
+using design::testing::itemNamed;
+using design::testing::itemsNamed;
+using design::testing::OffscreenScene;
+using design::testing::Shade;
 
 const std::vector<std::string> kShippedTitles { "tarn Wick · MIT", "第三方组件与版权声明", "Apache License 2.0",
     "Protobuf · BSD-3-Clause", "Scorvane 素材 · MIT" };
@@ -65,10 +65,10 @@ protected:
     bool load()
     {
         scene.engine().rootContext()->setContextProperty(QStringLiteral("legal"), controller.get());
-        return djmax::ui::testing::loadWidget(scene,
+        return design::testing::loadWidget(scene,
             "import Scorvane.Platform\nFlickable { contentHeight: notices.implicitHeight\n"
             "AboutLegalNotices { id: notices; width: parent.width; controller: legal } }",
-            djmax::ui::testing::sceneTheme(GetParam()), { 400, 900 });
+            design::testing::sceneTheme(GetParam()), { 400, 900 });
     }
 
     [[nodiscard]] QString dialogText() const
@@ -83,7 +83,7 @@ protected:
         // A closed dialog is gone once the event loop deletes it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QList<QQuickItem*> found;
-        djmax::ui::testing::collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(name), found);
+        design::testing::collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(name), found);
         return found.isEmpty() ? nullptr : found.first();
     }
 
@@ -217,11 +217,11 @@ TEST_P(AboutLegal, TheExtraNoteSitsBetweenTheSummaryAndTheFirstEntry)
     controller = std::make_unique<AboutLegalController>(std::vector { fixed("A", "a") });
     controller->setExtraNote("osu! 相关素材的许可见下方。");
     ASSERT_TRUE(load());
-    const QRectF note = djmax::ui::testing::bounds(scene, "legalExtraNote");
+    const QRectF note = design::testing::bounds(scene, "legalExtraNote");
     EXPECT_TRUE(itemNamed(scene, "legalExtraNote")->isVisible());
-    EXPECT_EQ(djmax::ui::testing::textOf(scene, "legalExtraNote"), QStringLiteral("osu! 相关素材的许可见下方。"));
-    EXPECT_LT(note.bottom(), djmax::ui::testing::bounds(scene, "licenseEntry").top());
-    EXPECT_GT(note.top(), djmax::ui::testing::bounds(scene, "legalDisclaimer").bottom());
+    EXPECT_EQ(design::testing::textOf(scene, "legalExtraNote"), QStringLiteral("osu! 相关素材的许可见下方。"));
+    EXPECT_LT(note.bottom(), design::testing::bounds(scene, "licenseEntry").top());
+    EXPECT_GT(note.top(), design::testing::bounds(scene, "legalDisclaimer").bottom());
 }
 
 TEST_P(AboutLegal, ALongTextScrollsWhileTheHeadingAndCloseStayInView)
@@ -252,14 +252,13 @@ TEST_P(AboutLegal, ALongTextScrollsWhileTheHeadingAndCloseStayInView)
     EXPECT_EQ(cardBounds.width(), 400 - 32);
     EXPECT_NEAR(cardBounds.height(), 900 * 0.88 - 32, 1);
     // Drawn in the theme's panel colour.
-    const djmax::ui::Palette palette = djmax::ui::testing::sceneTheme(GetParam()).palette;
-    EXPECT_TRUE(djmax::ui::testing::near(frame.pixel(int(cardBounds.left()) + 8, int(cardBounds.bottom()) - 4),
-        djmax::ui::testing::qcolor(palette.panel).rgb(), 2));
-    EXPECT_EQ(dialogItem("license-text")->property("color").value<QColor>(), djmax::ui::testing::qcolor(palette.text));
+    const design::Palette palette = design::testing::sceneTheme(GetParam()).palette;
+    EXPECT_TRUE(design::testing::near(frame.pixel(int(cardBounds.left()) + 8, int(cardBounds.bottom()) - 4),
+        design::testing::qcolor(palette.panel).rgb(), 2));
+    EXPECT_EQ(dialogItem("license-text")->property("color").value<QColor>(), design::testing::qcolor(palette.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, AboutLegal, ::testing::Values(Shade::Dark, Shade::Light), djmax::ui::testing::shadeName);
+INSTANTIATE_TEST_SUITE_P(Themes, AboutLegal, ::testing::Values(Shade::Dark, Shade::Light), design::testing::shadeName);
 
 } // namespace
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "ui/platform/DesktopLinks.h"
 
 #include "core/Failure.h"
-#include "djmax/ui/design/TransientMessages.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/platform/OpenUrl.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ public Q_SLOTS:
 
 class DesktopLinksTest : public ::testing::Test {
 protected:
-    djmax::ui::TransientMessages messages;
+    design::TransientMessages messages;
     DesktopLinks links { messages };
     int failures = 0;
     std::vector<std::string> reported;
@@ -130,7 +130,7 @@ TEST_F(DesktopLinksTest, MessagesGoToTheBarAndAFullQueueDropsTheRest)
     while (const std::optional<std::string> text = bar.tryReceive()) {
         shown.push_back(*text);
     }
-    ASSERT_EQ(shown.size(), djmax::ui::TransientMessages::kBuffer);
+    ASSERT_EQ(shown.size(), design::TransientMessages::kBuffer);
     EXPECT_EQ(shown.front(), "消息 0");
     EXPECT_EQ(shown.back(), "消息 7");
 }

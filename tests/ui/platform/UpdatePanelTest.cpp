@@ -4,9 +4,9 @@
 #include "core/ReleaseFeedFixture.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
-#include "djmax/ui/design/WidgetScene.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
 
 #include <QQmlContext>
@@ -23,12 +23,12 @@ namespace ui {
 namespace {
 
 using namespace std::chrono_literals;
-using djmax::ui::testing::bounds;
-using djmax::ui::testing::itemNamed;
-using djmax::ui::testing::itemsNamed;
-using djmax::ui::testing::OffscreenScene;
-using djmax::ui::testing::Shade;
-using djmax::ui::testing::textOf;
+using design::testing::bounds;
+using design::testing::itemNamed;
+using design::testing::itemsNamed;
+using design::testing::OffscreenScene;
+using design::testing::Shade;
+using design::testing::textOf;
 using testing_support::jsonReply;
 
 constexpr const char* kPage = "https://scorvane.example/download";
@@ -87,9 +87,9 @@ protected:
     {
         controller = std::make_unique<UpdatePanelController>(updater, links, std::move(pages));
         scene.engine().rootContext()->setContextProperty(QStringLiteral("panel"), controller.get());
-        return djmax::ui::testing::loadWidget(scene,
+        return design::testing::loadWidget(scene,
             "import Scorvane.Platform\nColumn { UpdatePanel { controller: panel } }",
-            djmax::ui::testing::sceneTheme(GetParam()), { 400, 600 });
+            design::testing::sceneTheme(GetParam()), { 400, 600 });
     }
 
     bool load() { return load(updates, core::loopbackSources(server)); }
@@ -147,13 +147,13 @@ TEST_P(UpdatePanel, BeforeAnyCheckZozIsChosenAndNothingIsKnown)
         EXPECT_FALSE(shown(hidden)) << hidden;
     }
     // The chosen chip wears the ink colour on the theme's panel.
-    const djmax::ui::Palette palette = djmax::ui::testing::sceneTheme(GetParam()).palette;
+    const design::Palette palette = design::testing::sceneTheme(GetParam()).palette;
     EXPECT_EQ(chips[0]->property("border").value<QObject*>()->property("color").value<QColor>(),
-        djmax::ui::testing::qcolor(palette.ink));
+        design::testing::qcolor(palette.ink));
     const QImage frame = scene.render();
     const QRectF panel = bounds(scene, "app-update");
-    EXPECT_TRUE(djmax::ui::testing::near(
-        frame.pixel(int(panel.left()) + 6, int(panel.top()) + 40), djmax::ui::testing::qcolor(palette.panel).rgb(), 2));
+    EXPECT_TRUE(design::testing::near(
+        frame.pixel(int(panel.left()) + 6, int(panel.top()) + 40), design::testing::qcolor(palette.panel).rgb(), 2));
 }
 
 TEST_P(UpdatePanel, DuringACheckTheChoicesWaitUnderAProgressBar)
@@ -272,8 +272,7 @@ TEST_P(UpdatePanel, AnotherCheckerShowsNoPanel)
     EXPECT_FALSE(shown("app-update"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Themes, UpdatePanel, ::testing::Values(Shade::Dark, Shade::Light), djmax::ui::testing::shadeName);
+INSTANTIATE_TEST_SUITE_P(Themes, UpdatePanel, ::testing::Values(Shade::Dark, Shade::Light), design::testing::shadeName);
 
 } // namespace
 } // namespace ui

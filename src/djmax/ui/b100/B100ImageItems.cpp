@@ -11,9 +11,9 @@
 
 namespace djmax::ui {
 
-QList<KeyedItem> b100DocumentItems(const B100Document& document)
+QList<design::KeyedItem> b100DocumentItems(const B100Document& document)
 {
-    QList<KeyedItem> items;
+    QList<design::KeyedItem> items;
     const QString name = QString::fromStdString(std::filesystem::path(document.file).filename().string());
     const std::int32_t count = (document.height + kB100PreviewRows - 1) / kB100PreviewRows;
     for (std::int32_t index = 0; index < count; ++index) {
@@ -27,9 +27,9 @@ QList<KeyedItem> b100DocumentItems(const B100Document& document)
     return items;
 }
 
-QList<KeyedItem> b100ImageItems(const B100ExportSession& session)
+QList<design::KeyedItem> b100ImageItems(const B100ExportSession& session)
 {
-    QList<KeyedItem> items;
+    QList<design::KeyedItem> items;
     items.append({ QStringLiteral("b100-options"), QStringLiteral("options"), {} });
     if (session.busy()) {
         const QString status

@@ -8,7 +8,7 @@ namespace djmax::ui {
 
 B100ImagePage::B100ImagePage(QObject* parent)
     : QObject(parent)
-    , items_(new KeyedListModel(this))
+    , items_(new design::KeyedListModel(this))
 {
 }
 
@@ -72,7 +72,7 @@ void B100ImagePage::follow()
 
 void B100ImagePage::rebuild()
 {
-    items_->apply(exporter_ != nullptr ? b100ImageItems(*exporter_->session()) : QList<KeyedItem>());
+    items_->apply(exporter_ != nullptr ? b100ImageItems(*exporter_->session()) : QList<design::KeyedItem>());
     Q_EMIT stateChanged();
 }
 

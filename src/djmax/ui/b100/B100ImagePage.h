@@ -2,7 +2,7 @@
 
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/b100/B100ExportSession.h"
-#include "djmax/ui/design/KeyedListModel.h"
+#include "ui/design/KeyedListModel.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -19,7 +19,7 @@ class B100ImagePage : public QObject {
     Q_PROPERTY(djmax::ui::B100Export* exporter READ exporter WRITE setExporter NOTIFY exporterChanged FINAL)
     Q_PROPERTY(djmax::ui::B100ExportSession* session READ session NOTIFY exporterChanged FINAL)
     Q_PROPERTY(QObject* actions READ actions NOTIFY exporterChanged FINAL)
-    Q_PROPERTY(djmax::ui::KeyedListModel* items READ items CONSTANT FINAL)
+    Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     /// The chips: nothing runs, neither the export nor a save or share.
     Q_PROPERTY(bool optionsEnabled READ optionsEnabled NOTIFY stateChanged FINAL)
     /// The share, save and re-query buttons: as the chips, and there is a document.
@@ -36,7 +36,7 @@ public:
     void setExporter(B100Export* exporter);
     [[nodiscard]] B100ExportSession* session() const;
     [[nodiscard]] QObject* actions() const;
-    [[nodiscard]] KeyedListModel* items() const { return items_; }
+    [[nodiscard]] design::KeyedListModel* items() const { return items_; }
     [[nodiscard]] bool optionsEnabled() const;
     [[nodiscard]] bool actionsEnabled() const;
     [[nodiscard]] bool working() const;
@@ -68,7 +68,7 @@ private:
     void rebuild();
 
     QPointer<B100Export> exporter_;
-    KeyedListModel* items_;
+    design::KeyedListModel* items_;
     QList<QMetaObject::Connection> connections_;
 };
 

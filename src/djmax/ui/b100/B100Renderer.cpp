@@ -11,7 +11,7 @@
 #include "djmax/ui/b100/B100Primitives.h"
 #include "djmax/ui/b100/B100Statistics.h"
 #include "djmax/ui/b100/B100TextMeasurer.h"
-#include "djmax/ui/design/DateTimeText.h"
+#include "ui/design/DateTimeText.h"
 #include "ui/export/ImageAllocation.h"
 
 #include <QLinearGradient>
@@ -120,7 +120,7 @@ void drawHeader(B100Canvas& canvas, const B100Scene& scene, const B100Look& look
     drawAvatar(canvas, scene, look);
     const QColor primary = look.primary;
     drawB100Text(canvas, text(scene.input.name), 300, 114, primary, { .size = 46, .bold = true, .maxWidth = 390 });
-    drawB100Text(canvas, text("V-ARCHIVE · " + formatDateTime(scene.input.queriedAt)), 300, 186, primary,
+    drawB100Text(canvas, text("V-ARCHIVE · " + design::formatDateTime(scene.input.queriedAt)), 300, 186, primary,
         { .size = 22, .color = look.secondary, .maxWidth = 390 });
     if (scene.input.demo) {
         drawB100Text(canvas, QStringLiteral("演示数据"), 300, 224, primary,

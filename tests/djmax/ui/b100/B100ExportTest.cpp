@@ -1,7 +1,6 @@
 #include "djmax/ui/b100/B100Export.h"
 
 #include "B100Fixtures.h"
-#include "app/ImageLoader.h"
 #include "core/Failure.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -14,6 +13,7 @@
 #include "support/qt/PumpUntil.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
+#include "ui/images/ImageLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +94,8 @@ protected:
 
     std::unique_ptr<B100Export> makeExport()
     {
-        auto loader = std::make_shared<app::ImageLoader>([] {
-            app::ImageLoaderConfig config;
+        auto loader = std::make_shared<images::ImageLoader>([] {
+            images::ImageLoaderConfig config;
             config.makeClient = [] {
                 return testing_support::loopbackClient(
                     [](core::HttpClientConfig& client) { client.timeouts(120'000, 10'000, 120'000); });

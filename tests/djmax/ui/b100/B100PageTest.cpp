@@ -8,11 +8,11 @@
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/ui/b100/B100DocumentWriter.h"
 #include "djmax/ui/b100/B100RegionView.h"
-#include "djmax/ui/design/Palette.h"
-#include "djmax/ui/design/QtColor.h"
-#include "djmax/ui/design/harness/OffscreenScene.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/Palette.h"
+#include "ui/design/QtColor.h"
+#include "ui/design/harness/OffscreenScene.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
 
@@ -38,19 +38,19 @@ using namespace std::chrono_literals;
 using testing_support::pumpUntil;
 using testing_support::TempDir;
 
-QStringList keysOf(const QList<KeyedItem>& items)
+QStringList keysOf(const QList<design::KeyedItem>& items)
 {
     QStringList keys;
-    for (const KeyedItem& item : items) {
+    for (const design::KeyedItem& item : items) {
         keys.append(item.key);
     }
     return keys;
 }
 
-QStringList kindsOf(const QList<KeyedItem>& items)
+QStringList kindsOf(const QList<design::KeyedItem>& items)
 {
     QStringList kinds;
-    for (const KeyedItem& item : items) {
+    for (const design::KeyedItem& item : items) {
         kinds.append(item.kind);
     }
     return kinds;
@@ -58,9 +58,9 @@ QStringList kindsOf(const QList<KeyedItem>& items)
 
 TEST(B100PageItems, RegionsOf1024RowsKeyedByTheirFile)
 {
-    const QList<KeyedItem> one = b100DocumentItems(B100Document { "/c/b100-a.png", 2044, 1024, {} });
+    const QList<design::KeyedItem> one = b100DocumentItems(B100Document { "/c/b100-a.png", 2044, 1024, {} });
     EXPECT_EQ(keysOf(one), QStringList { QStringLiteral("b100-region:b100-a.png:0") });
-    const QList<KeyedItem> two = b100DocumentItems(B100Document { "/c/b100-b.png", 2044, 1025, {} });
+    const QList<design::KeyedItem> two = b100DocumentItems(B100Document { "/c/b100-b.png", 2044, 1025, {} });
     ASSERT_EQ(two.size(), 2);
     EXPECT_EQ(two[1].key, QStringLiteral("b100-region:b100-b.png:1"));
     const QVariantMap last = two[1].payload.toMap();
@@ -76,7 +76,7 @@ TEST(B100PageItems, BusyHidesTheFailureAndTheDocument)
     session.setDocument(B100Document { "/c/b100-a.png", 2044, 3634, {} });
     session.setError("生成失败，请稍后重试");
     ASSERT_TRUE(session.generating()) << "a session starts preparing";
-    QList<KeyedItem> items = b100ImageItems(session);
+    QList<design::KeyedItem> items = b100ImageItems(session);
     EXPECT_EQ(kindsOf(items), (QStringList { QStringLiteral("options"), QStringLiteral("progress") }));
     EXPECT_EQ(items[1].payload.toString(), QStringLiteral("正在生成成绩图"));
     session.setStatus("正在生成高清图片 46%");
@@ -207,10 +207,10 @@ TEST_F(B100PageTest, ThePageShowsTheImageRegionByRegionOnBothThemes)
     open();
     for (const bool dark : { false, true }) {
         SCOPED_TRACE(dark ? "dark" : "light");
-        testing::OffscreenScene scene;
+        design::testing::OffscreenScene scene;
         scene.engine().rootContext()->setContextProperty(QStringLiteral("testExport"), exporter_.get());
-        testing::SceneTheme theme;
-        theme.palette = paletteFor(dark, "silver", "");
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(dark, "silver", "");
         ASSERT_TRUE(scene.load(
             "import QtQuick\nimport Scorvane.B100\nB100ExportPage { exporter: testExport }", theme, QSize(420, 900)))
             << scene.errors().toStdString();
@@ -235,7 +235,8 @@ TEST_F(B100PageTest, ThePageShowsTheImageRegionByRegionOnBothThemes)
         const QImage frame = scene.render();
         const QQuickItem* view = findItem(root, QStringLiteral("region0"));
         const QPointF centre = view->mapToScene(QPointF(view->width() / 2, view->height() / 4));
-        EXPECT_NE(frame.pixelColor(centre.toPoint()), QColor(toQColor(theme.palette.bg))) << "the image is drawn";
+        EXPECT_NE(frame.pixelColor(centre.toPoint()), QColor(design::toQColor(theme.palette.bg)))
+            << "the image is drawn";
 
         // Zoomed in twice, the strip is twice as wide and its region is decoded again, at full width.
         page_.zoomIn(root->width(), 1);

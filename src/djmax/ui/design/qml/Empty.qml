@@ -1,6 +1,0 @@
-import Scorvane.Design
-
-// The panel of an empty list or page, its icon chosen from the words of its message.
-StatusPanel {
-    icon: Widgets.emptyIcon(text)
-}

@@ -1,0 +1,27 @@
+#include "djmax/ui/widgets/RecordCardText.h"
+
+#include "core/TextFormat.h"
+
+namespace djmax::ui {
+
+std::string RecordCardText::rate(double score)
+{
+    return core::format("%.2f%%", { score });
+}
+
+std::string RecordCardText::djPower(const std::optional<double>& djpower)
+{
+    return djpower ? core::format("%.2f DJP", { *djpower }) : std::string("—");
+}
+
+std::string RecordCardText::title(const std::optional<std::string>& songTitle, std::int32_t songId)
+{
+    return songTitle ? *songTitle : core::format("曲目 %d", { songId });
+}
+
+bool RecordCardText::compact(double contentWidthDp)
+{
+    return contentWidthDp < kCompactBelowDp;
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,23 @@
+#include "ui/design/BackToTopController.h"
+
+namespace design {
+
+BackToTopController::BackToTopController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void BackToTopController::setShown(bool shown)
+{
+    if (shown != shown_) {
+        shown_ = shown;
+        Q_EMIT shownChanged();
+    }
+}
+
+QString BackToTopController::label() const
+{
+    return shown_ ? QStringLiteral("返回顶部") : QString();
+}
+
+} // namespace design

@@ -1,0 +1,59 @@
+#include "ui/design/GlassStyle.h"
+
+#include "ui/design/QtColor.h"
+#include "ui/motion/GlassLook.h"
+
+namespace design {
+
+GlassStyle::GlassStyle(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void GlassStyle::setDark(bool dark)
+{
+    if (dark != dark_) {
+        dark_ = dark;
+        Q_EMIT changed();
+    }
+}
+
+void GlassStyle::setFrost(bool frost)
+{
+    if (frost != frost_) {
+        frost_ = frost;
+        Q_EMIT changed();
+    }
+}
+
+QColor GlassStyle::tint() const
+{
+    return toQColor(motion::GlassLook::tint(dark_, frost_));
+}
+
+qreal GlassStyle::buttonPanelAlpha() const
+{
+    return motion::GlassLook::buttonPanelAlpha(frost_);
+}
+
+QColor GlassStyle::highlightColor() const
+{
+    return toQColor(motion::GlassLook::kHighlightColor);
+}
+
+qreal GlassStyle::highlightWidth() const
+{
+    return motion::GlassLook::kHighlightWidthDp;
+}
+
+qreal GlassStyle::highlightOpacity() const
+{
+    return motion::GlassLook::kHighlightOpacity;
+}
+
+QColor GlassStyle::shadowColor() const
+{
+    return toQColor(motion::kBlack.withAlpha(motion::GlassLook::kShadowAlpha));
+}
+
+} // namespace design

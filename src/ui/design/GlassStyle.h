@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace design {
+
+/// The colours of liquid glass for QML: the surface's tint for the theme and the frost setting,
+/// the wash of a glass button's panel, the edge hairline and the drop shadow.
+class GlassStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed FINAL)
+    Q_PROPERTY(bool frost READ frost WRITE setFrost NOTIFY changed FINAL)
+    Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
+    /// The strength of a glass button's panel colour.
+    Q_PROPERTY(qreal buttonPanelAlpha READ buttonPanelAlpha NOTIFY changed FINAL)
+    Q_PROPERTY(QColor highlightColor READ highlightColor CONSTANT FINAL)
+    Q_PROPERTY(qreal highlightWidth READ highlightWidth CONSTANT FINAL)
+    Q_PROPERTY(qreal highlightOpacity READ highlightOpacity CONSTANT FINAL)
+    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT FINAL)
+
+public:
+    explicit GlassStyle(QObject* parent = nullptr);
+
+    [[nodiscard]] bool dark() const { return dark_; }
+    void setDark(bool dark);
+    [[nodiscard]] bool frost() const { return frost_; }
+    void setFrost(bool frost);
+
+    [[nodiscard]] QColor tint() const;
+    [[nodiscard]] qreal buttonPanelAlpha() const;
+    [[nodiscard]] QColor highlightColor() const;
+    [[nodiscard]] qreal highlightWidth() const;
+    [[nodiscard]] qreal highlightOpacity() const;
+    [[nodiscard]] QColor shadowColor() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool dark_ = true;
+    bool frost_ = false;
+};
+
+} // namespace design

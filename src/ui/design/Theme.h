@@ -1,0 +1,93 @@
+#pragma once
+
+#include "ui/design/ThemePalette.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace design {
+
+/// The theme locals as an attached property. A module root writes them (`Theme.palette:
+/// …`, `Theme.reduced: …`) and everything below it reads the nearest value set on itself or
+/// an ancestor (items, then popups and windows), falling back to the defaults. Any subtree
+/// can provide its own; resetting a value returns it to inheriting.
+class Theme : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Theme is an attached property.")
+    QML_ATTACHED(design::Theme)
+    Q_PROPERTY(
+        design::ThemePalette palette READ palette WRITE setPalette RESET resetPalette NOTIFY paletteChanged FINAL)
+    Q_PROPERTY(bool reduced READ reduced WRITE setReduced RESET resetReduced NOTIFY reducedChanged FINAL)
+    Q_PROPERTY(bool glassFrost READ glassFrost WRITE setGlassFrost RESET resetGlassFrost NOTIFY glassFrostChanged FINAL)
+    Q_PROPERTY(QVariant resources READ resources WRITE setResources RESET resetResources NOTIFY resourcesChanged FINAL)
+    Q_PROPERTY(QString titleLanguage READ titleLanguage WRITE setTitleLanguage RESET resetTitleLanguage NOTIFY
+            titleLanguageChanged FINAL)
+
+public:
+    explicit Theme(QObject* owner);
+
+    static Theme* qmlAttachedProperties(QObject* owner);
+    /// The theme attached to `object`, made on first use, as QML sees it.
+    [[nodiscard]] static Theme* of(QObject* object);
+
+    /// LocalPalette: silver on the dark theme by default.
+    [[nodiscard]] ThemePalette palette() const { return palette_.value; }
+    void setPalette(const ThemePalette& palette);
+    void resetPalette();
+
+    /// LocalReduced: reduce motion is on; false by default.
+    [[nodiscard]] bool reduced() const { return reduced_.value; }
+    void setReduced(bool reduced);
+    void resetReduced();
+
+    /// LocalGlassFrost: the glass-frost effect is on; false by default.
+    [[nodiscard]] bool glassFrost() const { return glassFrost_.value; }
+    void setGlassFrost(bool glassFrost);
+    void resetGlassFrost();
+
+    /// LocalResources: the DJMAX module's resource data as the data layer hands it over;
+    /// empty by default.
+    [[nodiscard]] QVariant resources() const { return resources_.value; }
+    void setResources(const QVariant& resources);
+    void resetResources();
+
+    /// LocalTitleLanguage: the language code of song titles; "ko" by default.
+    [[nodiscard]] QString titleLanguage() const { return titleLanguage_.value; }
+    void setTitleLanguage(const QString& titleLanguage);
+    void resetTitleLanguage();
+
+Q_SIGNALS:
+    void paletteChanged();
+    void reducedChanged();
+    void glassFrostChanged();
+    void resourcesChanged();
+    void titleLanguageChanged();
+
+private Q_SLOTS:
+    void resolveParent();
+
+private:
+    template <typename T> struct Local {
+        std::optional<T> own;
+        T value;
+    };
+
+    template <typename T> void refresh(Local<T>& local, const T& inherited, void (Theme::*changed)());
+    void inherit();
+
+    QObject* owner_;
+    QPointer<Theme> parent_;
+    Local<ThemePalette> palette_;
+    Local<bool> reduced_;
+    Local<bool> glassFrost_;
+    Local<QVariant> resources_;
+    Local<QString> titleLanguage_;
+};
+
+} // namespace design

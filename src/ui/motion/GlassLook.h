@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/motion/Color.h"
+
+namespace motion {
+
+/// The numbers of the liquid-glass surfaces, in dp; the frost setting blurs the backdrop.
+struct GlassLook {
+    static constexpr double kFrostBlurDp = 10;
+    static constexpr double kHighlightWidthDp = 0.75;
+    static constexpr double kHighlightBlurDp = 0.25;
+    static constexpr double kHighlightOpacity = 0.8;
+    static constexpr float kShadowAlpha = 0.12f;
+    /// The edge hairline's colour, before kHighlightOpacity.
+    static constexpr Color kHighlightColor { 0x80FFFFFFu };
+
+    static constexpr double kGlassRefractionHeightDp = 24;
+    static constexpr double kGlassRefractionAmountDp = 24;
+    static constexpr double kGlassShadowDp = 12;
+
+    static constexpr double kButtonSizeDp = 52;
+    static constexpr double kButtonRefractionHeightDp = 12;
+    static constexpr double kButtonRefractionAmountDp = 14;
+    static constexpr double kButtonShadowDp = 6;
+
+    /// The glass surface's tint: black on the dark theme, white on the light one, stronger
+    /// with frost.
+    [[nodiscard]] static Color tint(bool dark, bool frost);
+    /// The back-to-top button's panel wash; its accent wash is the accent at 0.12.
+    [[nodiscard]] static float buttonPanelAlpha(bool frost) { return frost ? 0.28f : 0.16f; }
+};
+
+} // namespace motion
