@@ -27,14 +27,15 @@ TEST(SeededHash, SpreadsKeysThatDifferInAFewInnerBytes)
 {
     constexpr std::size_t kSlots = 1 << 12;
     std::vector<int> load(kSlots);
-    for (int i = 0; i < 20'000; ++i) {
+    // Every key once: a key met again lands in its slot again, which says nothing of the spread.
+    for (int i = 0; i < 10 * 26 * 26; ++i) {
         std::string key = "aaaaaaaaaaaaaaaa";
         key[6] = static_cast<char>('0' + i % 10);
         key[7] = static_cast<char>('A' + i / 10 % 26);
         key[14] = static_cast<char>('a' + i / 260 % 26);
         ++load[core::seededHash(key) % kSlots];
     }
-    // About five per slot on average; a hash that missed those bytes would put them all in one.
+    // Fewer than two per slot on average; a hash that missed those bytes would put them all in one.
     EXPECT_LT(*std::max_element(load.begin(), load.end()), 25);
 }
 
