@@ -3,6 +3,7 @@
 // its tree decoder gives.
 #include "FuzzTarget.h"
 
+#include "core/AvatarRecord.h"
 #include "core/json/Codec.h"
 #include "core/json/Cursor.h"
 #include "core/json/JsonError.h"
@@ -88,4 +89,5 @@ SCORVANE_FUZZ_TARGET(record_codecs)
     checkRoundTrip<CurveSnapshot>(*tree, decodeCurveSnapshot, encodeCurveSnapshot);
     checkRoundTrip<RadarChart>(*tree, decodeRadarChart, encodeRadarChart);
     checkRoundTrip<RadarData>(*tree, decodeRadarData, encodeRadarData);
+    checkRoundTrip<core::AvatarRecord>(*tree, core::decodeAvatarRecord, core::encodeAvatarRecord);
 }

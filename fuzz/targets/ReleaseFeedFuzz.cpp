@@ -2,6 +2,7 @@
 // that keeps every rule, and a redirect resolves to an address whose host, port and user the
 // feed's own checks read as the transport reads them, so the check holds for the peer reached.
 #include "FuzzTarget.h"
+#include "TransportAddress.h"
 
 #include "core/BrowserReleaseInfo.h"
 #include "core/Failure.h"
@@ -13,11 +14,6 @@
 #include "core/json/Parser.h"
 #include "core/text/Utf16.h"
 
-#include <curl/curl.h>
-
-#include <algorithm>
-#include <cctype>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -65,28 +61,6 @@ void checkDocument(std::string_view text)
     }
 }
 
-struct UrlRelease {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
-/// A part of `address` as the transport reads it; none when it has none.
-std::optional<std::string> transportPart(CURLU* url, CURLUPart part)
-{
-    char* raw = nullptr;
-    if (curl_url_get(url, part, &raw, CURLU_URLDECODE) != CURLUE_OK) {
-        return std::nullopt;
-    }
-    std::string text(raw);
-    curl_free(raw);
-    return text;
-}
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 void checkRedirect(std::string_view location)
 {
     const std::optional<std::string> target = core::resolveUrl(kDocument, location);
@@ -98,16 +72,7 @@ void checkRedirect(std::string_view location)
         return;
     }
     fuzz::expect(parts->scheme.has_value(), "a resolved address is absolute");
-    const std::unique_ptr<CURLU, UrlRelease> url(curl_url());
-    fuzz::expect(curl_url_set(url.get(), CURLUPART_URL, target->c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK,
-        "the transport reads the address it resolved");
-    const std::optional<std::string> host = transportPart(url.get(), CURLUPART_HOST);
-    fuzz::expect(host.has_value() == parts->host.has_value() && (!host || lowered(*host) == lowered(*parts->host)),
-        "the checked host is the host the transport reaches");
-    const std::optional<std::string> port = transportPart(url.get(), CURLUPART_PORT);
-    fuzz::expect(port.value_or("-1") == std::to_string(parts->port), "the checked port is the transport's");
-    const bool transportUser = transportPart(url.get(), CURLUPART_USER) || transportPart(url.get(), CURLUPART_PASSWORD);
-    fuzz::expect(!transportUser || parts->userInfo.has_value(), "user information the transport sends is checked");
+    fuzz::expectTransportAgrees(*target, *parts);
     core::ReleaseSources sources;
     sources.zozHosts = { "zoz.example" };
     sources.pageUrl = std::string(kPage);

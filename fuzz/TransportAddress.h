@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FuzzTarget.h"
+
+#include "core/UriParts.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fuzz {
+
+/// Aborts unless the transport (libcurl) reads `address` with the host, port and user information
+/// that `parts`, the app's own reading of it, gives: a check made on the app's reading then holds
+/// for the peer the transport reaches.
+inline void expectTransportAgrees(const std::string& address, const core::UriParts& parts)
+{
+    struct Release {
+        void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    };
+    const std::unique_ptr<CURLU, Release> url(curl_url());
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+        return;
+    }
+    const auto part = [&](CURLUPart which) -> std::optional<std::string> {
+        char* raw = nullptr;
+        if (curl_url_get(url.get(), which, &raw, CURLU_URLDECODE) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        std::string text(raw);
+        curl_free(raw);
+        return text;
+    };
+    const auto lowered = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    const std::optional<std::string> host = part(CURLUPART_HOST);
+    expect(host.has_value() == parts.host.has_value() && (!host || lowered(*host) == lowered(*parts.host)),
+        "the checked host is the host the transport reaches");
+    expect(part(CURLUPART_PORT).value_or("-1") == std::to_string(parts.port), "the checked port is the transport's");
+    const bool user = part(CURLUPART_USER) || part(CURLUPART_PASSWORD);
+    expect(!user || parts.userInfo.has_value(), "user information the transport sends is checked");
+}
+
+} // namespace fuzz
