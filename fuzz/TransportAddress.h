@@ -26,9 +26,10 @@ inline void expectTransportAgrees(const std::string& address, const core::UriPar
     if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return;
     }
+    // libcurl keeps the host percent-decoded already; decoding it again would read "%2541" as "A".
     const auto part = [&](CURLUPart which) -> std::optional<std::string> {
         char* raw = nullptr;
-        if (curl_url_get(url.get(), which, &raw, CURLU_URLDECODE) != CURLUE_OK) {
+        if (curl_url_get(url.get(), which, &raw, 0) != CURLUE_OK) {
             return std::nullopt;
         }
         std::string text(raw);
