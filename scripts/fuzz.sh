@@ -83,6 +83,11 @@ run_target() {
   fi
 }
 
+# Targets that write scratch files (the PNG region reader's) keep them in memory where they can.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
+
 failed=0
 running=0
 for name in "${names[@]}"; do
