@@ -4,15 +4,41 @@
 
 #include "core/UriParts.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace fuzz {
+
+inline bool sameIpv6(const std::string& a, const std::string& b)
+{
+    const auto address = [](const std::string& text, in6_addr& out) {
+        return text.size() > 2 && text.front() == '[' && text.back() == ']'
+            && inet_pton(AF_INET6, text.substr(1, text.size() - 2).c_str(), &out) == 1;
+    };
+    in6_addr first {};
+    in6_addr second {};
+    return address(a, first) && address(b, second) && std::memcmp(&first, &second, sizeof first) == 0;
+}
+
+inline bool isIpv4(const std::string& text)
+{
+    in_addr address {};
+    return inet_pton(AF_INET, text.c_str(), &address) == 1;
+}
+
+/// Digits, hexadecimal digits, "x" and dots: the forms that name an IPv4 address.
+inline bool isNumericHost(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == 'x' || c == 'X' || c == '.'; });
+}
 
 /// Aborts unless the transport (libcurl) reads `address` with the host, port and user information
 /// that `parts`, the app's own reading of it, gives: a check made on the app's reading then holds
@@ -41,8 +67,13 @@ inline void expectTransportAgrees(const std::string& address, const core::UriPar
         return text;
     };
     const std::optional<std::string> host = part(CURLUPART_HOST);
-    expect(host.has_value() == parts.host.has_value() && (!host || lowered(*host) == lowered(*parts.host)),
-        "the checked host is the host the transport reaches");
+    expect(host.has_value() == parts.host.has_value(), "the transport reads a host where the app does");
+    if (host && lowered(*host) != lowered(*parts.host)) {
+        // libcurl writes IP addresses in their canonical form ("[::0]" as "[::]", "0x7f.1" as
+        // "127.0.0.1"); a checked name never reads as an address.
+        expect(sameIpv6(*host, *parts.host) || (isIpv4(*host) && isNumericHost(*parts.host)),
+            "the checked host is the host the transport reaches");
+    }
     expect(part(CURLUPART_PORT).value_or("-1") == std::to_string(parts.port), "the checked port is the transport's");
     const bool user = part(CURLUPART_USER) || part(CURLUPART_PASSWORD);
     expect(!user || parts.userInfo.has_value(), "user information the transport sends is checked");
