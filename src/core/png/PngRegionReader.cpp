@@ -1,5 +1,6 @@
 #include "core/png/PngRegionReader.h"
 
+#include "core/CompressionFailure.h"
 #include "core/CompressionFormat.h"
 #include "core/Failure.h"
 #include "core/Inflater.h"
@@ -256,9 +257,16 @@ RgbaPixels readPngRegion(const std::filesystem::path& file, std::int32_t width, 
     check(signature == kSignature);
     std::vector<std::uint8_t> data;
     const auto inflate = [&](ByteView compressed) {
-        for (std::size_t at = 0; at < compressed.size() && !rows.done(); at += kInflateSlice) {
-            ensureActive();
-            inflater.write(compressed.subspan(at, std::min(kInflateSlice, compressed.size() - at)), sink);
+        // Damaged data, or more of it than the image holds, makes the file no such PNG.
+        try {
+            for (std::size_t at = 0; at < compressed.size() && !rows.done(); at += kInflateSlice) {
+                ensureActive();
+                inflater.write(compressed.subspan(at, std::min(kInflateSlice, compressed.size() - at)), sink);
+            }
+        } catch (const CorruptData&) {
+            throw InvalidState();
+        } catch (const OutputLimitExceeded&) {
+            throw InvalidState();
         }
     };
     const auto readData = [&](const ChunkHeader& header) {

@@ -136,6 +136,16 @@ TEST(PngRegionReader, ReadsOnlyUpToTheRegionAndToleratesWhatItNeedNotCheck)
     EXPECT_EQ(readPngRegion(dir / "extra.png", 40, 100, 90, 10, 20).bytes, decimatedPattern(40, 90, 10, 2));
 }
 
+/// A PNG whose image data is not a zlib stream.
+Bytes damagedData(const Bytes& ihdr)
+{
+    Bytes file { 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A };
+    for (const Bytes& piece : { chunk("IHDR", ihdr), chunk("IDAT", Bytes { 0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF }) }) {
+        file.insert(file.end(), piece.begin(), piece.end());
+    }
+    return file;
+}
+
 TEST(PngRegionReader, RefusesWhatTheWriterDoesNotMake)
 {
     TempDir dir;
@@ -158,6 +168,8 @@ TEST(PngRegionReader, RefusesWhatTheWriterDoesNotMake)
         { "filter type 1", pngOf(header(2, 4), lines), 2, 1 },
         { "data ends early", pngOf(header(2, 4), Bytes(clean.begin(), clean.begin() + 18)), 1, 3 },
         { "not a PNG", Bytes(40, 0x20), 0, 1 },
+        { "damaged data", damagedData(header(2, 4)), 0, 1 },
+        { "more rows than the header", pngOf(header(2, 3), clean), 0, 3 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
