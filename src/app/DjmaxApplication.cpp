@@ -6,6 +6,7 @@
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/SecureRandom.h"
+#include "core/ServiceOrigin.h"
 #include "core/async/CurrentJob.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
@@ -28,7 +29,8 @@ core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
 {
     std::call_once(authorAvatarOnce_, [this] {
         authorAvatar_ = core::AuthorAvatarStore::inAppData(
-            std::string(AUTHOR_AVATAR_URL), core::avatarHttpClient(), environment_.clock, "author-avatar");
+            core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN) + std::string(AUTHOR_AVATAR_PATH),
+            core::avatarHttpClient(), environment_.clock, "author-avatar");
     });
     return *authorAvatar_;
 }

@@ -76,11 +76,13 @@ int main(int argc, char** argv)
     }
 
     core::DesktopKeychainStore keychain;
+    // Read once: a malformed override stops the start with its name rather than a later refresh.
+    const std::string archiveBase = djmax::archiveBaseUrl();
     const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
             &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
-            [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); } });
+            [&] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); } });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);
