@@ -39,9 +39,9 @@ AccountBinding::AccountBinding(NativePreferences preferences, std::string legacy
 {
 }
 
-AccountBinding AccountBinding::forApp()
+std::unique_ptr<AccountBinding> AccountBinding::forApp()
 {
-    return AccountBinding(
+    return std::make_unique<AccountBinding>(
         NativePreferences::open("qz-account-bindings"), core::systemDirectory(core::kApplicationSupportDirectory));
 }
 

@@ -3,6 +3,7 @@
 #include "account/NativePreferences.h"
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ public:
     AccountBinding(NativePreferences preferences, std::string legacyRoot);
 
     /// Over "qz-account-bindings" and the application-support directory.
-    [[nodiscard]] static AccountBinding forApp();
+    [[nodiscard]] static std::unique_ptr<AccountBinding> forApp();
 
     /// Whether the user chose to go on without signing in; false on a fresh installation.
     [[nodiscard]] bool guestMode() const;

@@ -1,16 +1,24 @@
 #include "app/DjmaxApplication.h"
 
+#include "account/AccountBinding.h"
+#include "account/AccountHttp.h"
+#include "account/AccountService.h"
+#include "account/ServiceNotices.h"
+#include "account/SessionVault.h"
 #include "app/AuthorAvatarAddress.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
+#include "core/ApplicationIdentity.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/SecureRandom.h"
 #include "core/ServiceOrigin.h"
 #include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
 
+#include <exception>
 #include <utility>
 
 namespace app {
@@ -18,12 +26,25 @@ namespace app {
 DjmaxApplication::DjmaxApplication(Environment environment)
     : environment_(std::move(environment))
     , scope_(environment_.onFailure, environment_.clock)
+    , accountService_(std::make_unique<account::AccountService>(environment_.accountHttp(),
+          account::SessionVault::forApp(environment_.keychain), environment_.keychain, environment_.clock))
+    , binding_(account::AccountBinding::forApp())
     , updates_(core::DesktopAppUpdates::fromBuild(scope_))
+    , notices_(account::ServiceNotices::forApp(
+          scope_, core::ApplicationIdentity::fromContext().versionCode, environment_.accountHttp()))
 {
 }
 
-// The process never ends the application scope; a test that drops the application ends it here.
-DjmaxApplication::~DjmaxApplication() = default;
+// The process never ends the application scope; a test that drops the application ends it here, and
+// waits for its tasks, which use the members, unless it runs on Main, where nothing waits.
+DjmaxApplication::~DjmaxApplication()
+{
+    signedIn_.cancel();
+    scope_.cancel();
+    if (!core::Dispatchers::onMainThread()) {
+        scope_.cancelAndJoin();
+    }
+}
 
 core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
 {
@@ -42,6 +63,26 @@ void DjmaxApplication::start()
     }
     started_ = true;
     environment_.imageLoaders.setFactory(environment_.newImageLoader);
+    notices_->start();
+    scope_.launch(core::Dispatchers::io(), [this] {
+        try {
+            accountService_->restore();
+        } catch (const std::exception&) {
+            // Only a secret store that refuses to delete the unusable session ends here; signed out
+            // is published already, and signing in reports the store's own text.
+        }
+    });
+    // The capability store follows whoever is signed in; its cache shows before the service answers.
+    signedIn_ = accountService_->state().subscribe(core::Dispatchers::io(), [this](const account::AccountState& state) {
+        if (state.checking) {
+            return;
+        }
+        std::optional<std::string> owner;
+        if (state.user) {
+            owner = state.user->id;
+        }
+        scope_.launch(core::Dispatchers::io(), [this, owner] { accountService_->access().bind(owner); });
+    });
 }
 
 std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)

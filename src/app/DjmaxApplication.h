@@ -3,12 +3,20 @@
 #include "app/HomeStartupGate.h"
 #include "core/async/FairMutex.h"
 #include "core/async/Scope.h"
+#include "core/async/Subscription.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+
+namespace account {
+class AccountBinding;
+class AccountHttp;
+class AccountService;
+class ServiceNotices;
+} // namespace account
 
 namespace core {
 class AuthorAvatarStore;
@@ -46,17 +54,23 @@ public:
         const djmax::ResourceRoot& resources;
         /// A record-archive client of its own for each graph.
         std::function<djmax::ArchiveApi()> archiveApi;
+        /// A transport to the account service with a client of its own, for each of its users.
+        std::function<account::AccountHttp()> accountHttp;
     };
 
     /// Builds the members in their order: the start-up gate, the application scope, the author
-    /// avatar (its store only on first use), the update checker in the application scope.
+    /// avatar (its store only on first use), the account service, the account binding, the update
+    /// checker in the application scope and the service notices. Touches no network.
     explicit DjmaxApplication(Environment environment);
     ~DjmaxApplication();
     DjmaxApplication(const DjmaxApplication&) = delete;
     DjmaxApplication& operator=(const DjmaxApplication&) = delete;
 
     /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
-    /// image loader was already built without it; `started` stays set then). Main thread only.
+    /// image loader was already built without it; `started` stays set then), starts the service
+    /// notices, launches the restore of the stored session and binds the capability store to whoever
+    /// is signed in from then on. Returns at once: the network and the disk are read by tasks. Main
+    /// thread only.
     void start();
     [[nodiscard]] bool started() const { return started_; }
 
@@ -80,6 +94,9 @@ public:
     /// with its HTTP client on first use, from any thread, once.
     [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
+    [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
+    [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
+    [[nodiscard]] account::ServiceNotices& notices() { return *notices_; }
 
 private:
     void closeGamesLocked();
@@ -89,7 +106,11 @@ private:
     core::Scope scope_;
     std::once_flag authorAvatarOnce_;
     std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
+    std::unique_ptr<account::AccountService> accountService_;
+    std::unique_ptr<account::AccountBinding> binding_;
     std::unique_ptr<core::DesktopAppUpdates> updates_;
+    std::unique_ptr<account::ServiceNotices> notices_;
+    core::Subscription signedIn_;
     core::FairMutex graphLock_;
     // Written under graphLock_, read on Main: the pointer itself needs its own guard.
     mutable std::mutex currentMutex_;

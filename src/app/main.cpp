@@ -6,6 +6,7 @@
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
 #include "app/SelfTest.h"
+#include "account/AccountHttp.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -78,11 +79,13 @@ int main(int argc, char** argv)
     core::DesktopKeychainStore keychain;
     // Read once: a malformed override stops the start with its name rather than a later refresh.
     const std::string archiveBase = djmax::archiveBaseUrl();
+    const std::string accountBase = account::accountServiceBaseUrl();
     const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
             &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
-            [&] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); } });
+            [&] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
+            [&] { return account::AccountHttp(account::accountHttpClient(), accountBase); } });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountHttp.h"
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
@@ -7,6 +8,7 @@
 #include "core/async/SystemClock.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
+#include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
@@ -26,10 +28,11 @@ inline std::shared_ptr<ImageLoader> emptyLoader()
 }
 
 /// What the application is built from in tests: private home folders, a secret store in memory,
-/// the shipped files, and a record archive on 127.0.0.1 that knows nothing.
+/// the shipped files, and a record archive and an account service on 127.0.0.1 that know nothing.
 struct AppTestEnvironment {
     testing_support::ScopedDataHome home;
     testing_support::LoopbackServer archive { testing_support::Transport::Https };
+    testing_support::FakeAccountService accountService;
     testing_support::InMemoryKeychainStore keychain;
     djmax::DirectoryResourceRoot resources { djmax::DirectoryResourceRoot::defaultDirectory() };
     ImageLoaders loaders { &emptyLoader };
@@ -44,7 +47,11 @@ struct AppTestEnvironment {
                 return emptyLoader();
             },
             keychain, resources,
-            [this] { return djmax::ArchiveApi(testing_support::loopbackClient(), archive.url("/")); } };
+            [this] { return djmax::ArchiveApi(testing_support::loopbackClient(), archive.url("/")); },
+            [this] {
+                return account::AccountHttp(
+                    account::accountHttpClient(&testing_support::trustTestCa), accountService.origin());
+            } };
     }
 };
 
