@@ -1,8 +1,12 @@
 #include "app/MainViewController.h"
 
+#include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
+#include "core/ReleaseSources.h"
 
+#include <QDesktopServices>
 #include <QQuickView>
+#include <QUrl>
 
 #include <utility>
 
@@ -22,6 +26,12 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
         application_ = makeApplication_();
     }
     application_->start();
+    account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
+    accountUi->setNotices(&application_->notices());
+    // The release's download page stands in for the update panel the desktop does not have yet.
+    accountUi->setUpdateOpener([page = QString::fromStdString(core::ReleaseSources::fromBuild().pageUrl)] {
+        QDesktopServices::openUrl(QUrl(page));
+    });
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -30,6 +30,7 @@
 
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
 
 namespace {
 

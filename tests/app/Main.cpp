@@ -5,6 +5,7 @@
 // The QML modules are linked statically; these pull their types and files in.
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,9 @@
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoader.h"
 #include "app/ImageLoaders.h"
+#include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
+#include "core/async/desktop/QtMainDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@ namespace {
 TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
 {
     testing::AppTestEnvironment surroundings;
+    core::QtMainDispatcher mainDispatcher;
     ImageLoaders& loaders = surroundings.loaders;
     int applicationsBuilt = 0;
     QQmlEngine engine;
@@ -31,6 +34,9 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
         return std::make_unique<DjmaxApplication>(surroundings.environment());
     });
     EXPECT_EQ(controller.application(), nullptr);
+    // The root's screens follow their state on Main, as in the app. Main goes before the
+    // application, which then waits for its tasks as it closes.
+    core::ScopedMainDispatcher installedMain(mainDispatcher);
 
     const auto first = controller.makeRootView();
     DjmaxApplication* application = controller.application();

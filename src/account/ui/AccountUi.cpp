@@ -1,0 +1,28 @@
+#include "account/ui/AccountUi.h"
+
+#include <QQmlEngine>
+
+namespace account::ui {
+
+AccountUi::AccountUi(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AccountUi* AccountUi::of(QQmlEngine& engine)
+{
+    auto* found = engine.findChild<AccountUi*>(QString(), Qt::FindDirectChildrenOnly);
+    if (found == nullptr) {
+        found = new AccountUi(&engine);
+    }
+    return found;
+}
+
+void AccountUi::openUpdate() const
+{
+    if (updateOpener_) {
+        updateOpener_();
+    }
+}
+
+} // namespace account::ui
