@@ -3,7 +3,6 @@
 #include "account/AccountError.h"
 #include "account/AccountId.h"
 #include "account/ForcePolicy.h"
-#include "account/PlatformHelpers.h"
 
 #include "core/AppDirectories.h"
 #include "core/Failure.h"
@@ -23,8 +22,6 @@ namespace account {
 
 namespace {
 
-constexpr auto kEveryKey = core::json::WriteMode::WriteDefaults;
-
 std::optional<std::int32_t> nextOffsetOf(const core::json::Value& reply)
 {
     const core::json::Value* next = reply.find("next_offset");
@@ -40,7 +37,7 @@ std::optional<std::int32_t> nextOffsetOf(const core::json::Value& reply)
 } // namespace
 
 ServiceNotices::ServiceNotices(core::Scope& scope, std::int64_t version, AccountHttp transport,
-    core::AtomicDataFile cacheFile, NativePreferences readMarks)
+    NoticeCacheFile cacheFile, NativePreferences readMarks)
     : scope_(scope)
     , version_(version)
     , transport_(std::move(transport))
@@ -52,7 +49,7 @@ ServiceNotices::ServiceNotices(core::Scope& scope, std::int64_t version, Account
 std::unique_ptr<ServiceNotices> ServiceNotices::forApp(core::Scope& scope, std::int64_t version, AccountHttp transport)
 {
     return std::make_unique<ServiceNotices>(scope, version, std::move(transport),
-        core::AtomicDataFile(core::appDataDirectory() + "/qz-public-notices.json"),
+        NoticeCacheFile(core::AtomicDataFile(core::appDataDirectory() + "/qz-public-notices.json")),
         NativePreferences::open("qz-public-notice-read"));
 }
 
@@ -84,31 +81,9 @@ void ServiceNotices::start()
     launchInto(startupJob_, [this] { runStartup(); });
 }
 
-std::optional<StoredNotices> ServiceNotices::readCache() const
-{
-    try {
-        StoredNotices cached = core::json::decode(readTextCapped(cacheFile_, kCacheLimit), decodeStoredNotices);
-        cached.snapshot.checked();
-        if (cached.forceNotice) {
-            try {
-                cached.forceNotice->checked();
-                if (cached.forceNotice->id != cached.snapshot.policy.announcement_id) {
-                    cached.forceNotice.reset();
-                }
-            } catch (const std::exception&) {
-                cached.forceNotice.reset();
-            }
-        }
-        return cached;
-    } catch (const std::exception&) {
-        // No file, too large, malformed or invalid: as if there were no cache.
-        return std::nullopt;
-    }
-}
-
 void ServiceNotices::runStartup()
 {
-    if (std::optional<StoredNotices> cached = readCache()) {
+    if (std::optional<StoredNotices> cached = cacheFile_.read()) {
         core::FairMutex::Guard hold(noticesMutex_);
         // A fetch asked for before the cache was read may have adopted something newer already.
         if (!adopted()) {
@@ -158,7 +133,7 @@ void ServiceNotices::runRefresh()
             forceNotice = previous->forceNotice;
         }
         StoredNotices document { std::move(bootstrap), now, confirmed, std::move(forceNotice) };
-        persist(document);
+        cacheFile_.write(document);
         applyStored(std::move(document));
     } catch (const core::TimeoutCancelled&) {
         change([](NoticesState& state) { state.error = "公告服务连接超时，可稍后重试"; });
@@ -197,12 +172,6 @@ std::optional<std::string> ServiceNotices::refreshAndWait(bool reuseStartup)
     }
     core::ensureActive();
     return state_.value().error;
-}
-
-void ServiceNotices::persist(const StoredNotices& document) const
-{
-    const std::string text = core::json::encode(document, encodeStoredNotices, kEveryKey);
-    cacheFile_.write(core::bytesOf(text));
 }
 
 void ServiceNotices::loadReadMarks(const std::vector<ServiceNotice>& notices)
@@ -380,7 +349,7 @@ void ServiceNotices::runForceLoad(const std::string& announcement, const Service
             const std::optional<ServiceNotice> known = state_.value().forceNotice;
             const ServiceNotice chosen = known && known->revision > loaded.revision ? *known : loaded;
             document->forceNotice = chosen;
-            persist(*document);
+            cacheFile_.write(*document);
             const NoticesState now = state_.value();
             if (now.policy == launchPolicy && now.blocked) {
                 const bool follows = now.forceDismissedKey == provisionalForceKey(launchPolicy);

@@ -2,16 +2,17 @@
 
 #include "account/AccountHttp.h"
 #include "account/NativePreferences.h"
+#include "account/NoticeCacheFile.h"
 #include "account/NoticesState.h"
 #include "account/StoredNotices.h"
 
-#include "core/AtomicDataFile.h"
 #include "core/async/FairMutex.h"
 #include "core/async/Job.h"
 #include "core/async/StateFlow.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,7 +41,6 @@ using NoticePage = std::pair<std::vector<ServiceNotice>, std::optional<std::int3
 /// sceneBusy() never block: Main may call them.
 class ServiceNotices {
 public:
-    static constexpr std::int32_t kCacheLimit = 262'144;
     static constexpr std::int64_t kFetchLimitMillis = 10'000;
     /// A lower policy revision is accepted once the adopted one is this old: the service has reset
     /// its counter, which would otherwise hold an old forced update for ever.
@@ -48,7 +48,7 @@ public:
 
     /// `scope` outlives the object and its tasks end before it goes; `version` is the running
     /// version code. Touches no file.
-    ServiceNotices(core::Scope& scope, std::int64_t version, AccountHttp transport, core::AtomicDataFile cacheFile,
+    ServiceNotices(core::Scope& scope, std::int64_t version, AccountHttp transport, NoticeCacheFile cacheFile,
         NativePreferences readMarks);
 
     /// Over the app's files: "qz-public-notices.json" in the app data directory and the read marks.
@@ -96,8 +96,6 @@ private:
     void runStartup();
     void runRefresh();
     void runForceLoad(const std::string& announcement, const ServicePolicy& launchPolicy);
-    [[nodiscard]] std::optional<StoredNotices> readCache() const;
-    void persist(const StoredNotices& document) const;
     /// Adopts `document`; the caller holds noticesMutex_.
     void applyStored(StoredNotices document);
     void loadReadMarks(const std::vector<ServiceNotice>& notices);
@@ -109,7 +107,7 @@ private:
     core::Scope& scope_;
     const std::int64_t version_;
     AccountHttp transport_;
-    core::AtomicDataFile cacheFile_;
+    NoticeCacheFile cacheFile_;
     NativePreferences readMarks_;
     core::StateFlow<NoticesState> state_ { NoticesState {} };
     // Serialises writing and adopting a document, and storing read marks.

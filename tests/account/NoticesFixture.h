@@ -65,8 +65,8 @@ protected:
 
     [[nodiscard]] std::unique_ptr<ServiceNotices> make(std::int64_t version = 100)
     {
-        return std::make_unique<ServiceNotices>(scope, version, transportTo(fake), core::AtomicDataFile(cachePath),
-            NativePreferences::open("qz-public-notice-read"));
+        return std::make_unique<ServiceNotices>(scope, version, transportTo(fake),
+            NoticeCacheFile(core::AtomicDataFile(cachePath)), NativePreferences::open("qz-public-notice-read"));
     }
 
     /// Answers the bootstrap with `notices` and `policy` at `serverTime`.

@@ -60,7 +60,7 @@ TEST_F(ServiceNoticesTest, UnusableCachesAreIgnored)
         + R"(],"policy":{}},"fetched":1})";
     const std::vector<std::string> unusable { "not json",
         R"({"snapshot":{"schema":2,"server_time":5,"notices":[],"policy":{}},"fetched":1})",
-        snapshot + std::string(ServiceNotices::kCacheLimit, ' ') };
+        snapshot + std::string(NoticeCacheFile::kLimit, ' ') };
     for (const std::string& cache : unusable) {
         writeCache(cache);
         notices = make();

@@ -164,7 +164,7 @@ protected:
     core::Scope scope { [](std::exception_ptr) { ADD_FAILURE() << "a task failed"; } };
     std::unique_ptr<ServiceNotices> notices = std::make_unique<ServiceNotices>(scope, 100,
         AccountHttp(accountHttpClient(&testing_support::trustTestCa), fake.origin()),
-        core::AtomicDataFile(core::appDataDirectory() + "/qz-public-notices.json"),
+        NoticeCacheFile(core::AtomicDataFile(core::appDataDirectory() + "/qz-public-notices.json")),
         NativePreferences::open("qz-public-notice-read"));
     djmax::ui::testing::OffscreenScene scene;
 };
