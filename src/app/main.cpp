@@ -1,3 +1,4 @@
+#include "account/AccountHttp.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/ImageLoaderSetup.h"
@@ -6,7 +7,6 @@
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
 #include "app/SelfTest.h"
-#include "account/AccountHttp.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
