@@ -5,7 +5,7 @@ import Scorvane.Account
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
 // Alt+Left, the mouse's back button, a swipe from a side). Until the account hub exists the
-// account area is a page in the theme's background that holds the notice entry.
+// account area is an empty page in the theme's background.
 BackInput {
     id: root
     focus: true
@@ -17,12 +17,6 @@ BackInput {
             objectName: "account-area"
             anchors.fill: parent
             color: root.Theme.palette.bg
-
-            ServiceNoticeEntry {
-                x: 18
-                y: 18
-                width: Math.min(parent.width - 36, 480)
-            }
         }
 
         AutomaticServiceNotice {

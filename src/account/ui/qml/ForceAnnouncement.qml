@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account
@@ -63,11 +62,10 @@ Rectangle {
                 }
             }
 
-            BusyIndicator {
+            Spinner {
                 objectName: "force-announcement-loading"
                 Layout.alignment: Qt.AlignHCenter
                 visible: root.controller.loading
-                running: visible
             }
 
             Panel {

@@ -35,30 +35,32 @@ Item {
         }
     }
 
-    Rectangle {
-        objectName: "force-update-reminder"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: reminder.implicitHeight + 16
-        visible: force.continued
-        color: gate.Theme.palette.panel
+    // Built only while it shows, like the announcement.
+    Repeater {
+        model: force.continued ? 1 : 0
 
-        RowLayout {
-            id: reminder
-            anchors.fill: parent
-            anchors.leftMargin: 16
-            anchors.rightMargin: 8
+        Rectangle {
+            objectName: "force-update-reminder"
+            width: gate.width
+            height: reminder.implicitHeight + 16
+            color: gate.Theme.palette.panel
 
-            Note {
-                Layout.alignment: Qt.AlignVCenter
-                text: "当前版本需要更新"
-            }
+            RowLayout {
+                id: reminder
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
 
-            ActionButton {
-                objectName: "force-update-show"
-                text: "查看"
-                onClicked: force.showAgain()
+                Note {
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "当前版本需要更新"
+                }
+
+                ActionButton {
+                    objectName: "force-update-show"
+                    text: "查看"
+                    onClicked: force.showAgain()
+                }
             }
         }
     }

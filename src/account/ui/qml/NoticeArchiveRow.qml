@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account
@@ -134,11 +133,10 @@ Column {
             width: row.width
             implicitHeight: indicator.implicitHeight + 40
 
-            BusyIndicator {
+            Spinner {
                 id: indicator
                 objectName: "service-notice-loading"
                 anchors.centerIn: parent
-                running: true
             }
         }
     }
