@@ -1,12 +1,9 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
-import QtQuick.Layouts
-import Scorvane.Design
 import Scorvane.Account
 
 // Holds its content back while a forced update blocks the app: the force announcement shows in
-// its place until the user goes on, and a reminder bar then offers the announcement again.
+// its place until the user goes on, and a reminder bar then offers the announcement again. Both
+// are built only while they show.
 Item {
     id: gate
 
@@ -23,45 +20,19 @@ Item {
         visible: !force.shown
     }
 
-    // A repeater of at most one page rather than a loader: Qt 6.4's loader cannot build a
-    // component bound to this file.
-    Repeater {
-        model: force.shown ? 1 : 0
-
-        ForceAnnouncement {
-            width: gate.width
-            height: gate.height
-            controller: force
-        }
+    Loader {
+        anchors.fill: parent
+        active: force.shown
+        source: "ForceAnnouncement.qml"
+        onLoaded: item.controller = force
     }
 
-    // Built only while it shows, like the announcement.
-    Repeater {
-        model: force.continued ? 1 : 0
-
-        Rectangle {
-            objectName: "force-update-reminder"
-            width: gate.width
-            height: reminder.implicitHeight + 16
-            color: gate.Theme.palette.panel
-
-            RowLayout {
-                id: reminder
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 8
-
-                Note {
-                    Layout.alignment: Qt.AlignVCenter
-                    text: "当前版本需要更新"
-                }
-
-                ActionButton {
-                    objectName: "force-update-show"
-                    text: "查看"
-                    onClicked: force.showAgain()
-                }
-            }
-        }
+    Loader {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        active: force.continued
+        source: "ForceUpdateReminder.qml"
+        onLoaded: item.controller = force
     }
 }
