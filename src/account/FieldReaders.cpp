@@ -7,6 +7,7 @@
 #include "core/json/Value.h"
 
 #include <limits>
+#include <span>
 
 namespace account {
 
@@ -58,13 +59,13 @@ std::vector<Value> itemObjects(const Value& object)
     if (!items->isArray()) {
         throw wrongKind(*items, "a JSON array").inMember("items");
     }
-    const std::vector<Value>& elements = items->elements();
+    const std::span<const Value> elements = items->elements();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         if (!elements[i].isObject()) {
             throw wrongKind(elements[i], "a JSON object").atIndex(i).inMember("items");
         }
     }
-    return elements;
+    return std::vector<Value>(elements.begin(), elements.end());
 }
 
 std::optional<std::int32_t> nextOffset(const Value& object)

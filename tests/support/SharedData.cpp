@@ -9,9 +9,11 @@ namespace testing_support {
 
 std::optional<std::string> sharedDataFile(std::string_view name)
 {
+    // ctest passes the folder in the environment; a benchmark started by hand finds the one the
+    // build was configured with.
     const char* root = std::getenv("SCORVANE_SHARED_DATA");
     if (root == nullptr) {
-        return std::nullopt;
+        root = SCORVANE_SHARED_DATA_DEFAULT;
     }
     std::ifstream file(std::filesystem::path(root) / name, std::ios::binary);
     if (!file) {

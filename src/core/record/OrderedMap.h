@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace djmax {
+namespace core {
 
 /// A map that keeps its keys in insertion order (documents keep their member order) and
 /// compares by content, whatever the order. Small maps are searched linearly; larger ones
@@ -142,4 +142,4 @@ private:
     std::vector<std::uint32_t> slots_;
 };
 
-} // namespace djmax
+} // namespace core

@@ -1,10 +1,10 @@
-#include "djmax/domain/TextForm.h"
+#include "core/record/TextForm.h"
 
 #include "core/text/DoubleText.h"
 
 #include <charconv>
 
-namespace djmax {
+namespace core {
 
 namespace {
 
@@ -55,4 +55,4 @@ void TextForm::append(std::string& out, std::string_view value)
     out += value;
 }
 
-} // namespace djmax
+} // namespace core

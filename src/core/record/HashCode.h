@@ -1,7 +1,7 @@
 #pragma once
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace djmax {
+namespace core {
 
 /// Folds field hashes in declaration order (hash × 31 + next, wrapping), the hash of every
 /// value record of the domain; consistent with equality by bit pattern.
@@ -30,7 +30,7 @@ public:
     [[nodiscard]] static std::int32_t hashOf(bool value) { return value ? 1231 : 1237; }
     [[nodiscard]] static std::int32_t hashOf(std::string_view value)
     {
-        return fold(static_cast<std::uint64_t>(std::hash<std::string_view>{}(value)));
+        return fold(static_cast<std::uint64_t>(std::hash<std::string_view> {}(value)));
     }
     [[nodiscard]] static std::int32_t hashOf(const std::string& value) { return hashOf(std::string_view(value)); }
 
@@ -71,4 +71,4 @@ private:
     std::uint32_t value_ = 0;
 };
 
-} // namespace djmax
+} // namespace core

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace djmax {
+namespace core {
 
 /// The 64-bit pattern of a double with every NaN folded to the canonical NaN, so that
 /// equality and hashing treat all NaNs as one value and keep 0.0 apart from -0.0.
@@ -81,4 +81,4 @@ template <class T> [[nodiscard]] bool sameValue(const std::vector<T>& a, const s
     return static_cast<std::int32_t>(value);
 }
 
-} // namespace djmax
+} // namespace core

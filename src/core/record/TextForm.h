@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace djmax {
+namespace core {
 
 /// Builds the text form of a value record: Name(field=value, field=value), with "null" for
 /// absent fields, lists in square brackets and maps as {key=value, ...}.
@@ -78,4 +78,4 @@ private:
     bool first_ = true;
 };
 
-} // namespace djmax
+} // namespace core

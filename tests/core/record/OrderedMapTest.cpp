@@ -1,14 +1,17 @@
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-namespace djmax {
+namespace core {
 namespace {
 
-std::string chartKey(int i) { return std::to_string(i) + ":SC"; }
+std::string chartKey(int i)
+{
+    return std::to_string(i) + ":SC";
+}
 
 // Sizes either side of the switch from a linear search to the index, and past several regrowths.
 class OrderedMapSizes : public testing::TestWithParam<int> { };
@@ -89,4 +92,4 @@ TEST(OrderedMap, EqualityIgnoresOrderButNotContent)
 }
 
 } // namespace
-} // namespace djmax
+} // namespace core
