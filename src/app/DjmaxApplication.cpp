@@ -6,17 +6,20 @@
 #include "account/ServiceNotices.h"
 #include "account/SessionVault.h"
 #include "app/AuthorAvatarAddress.h"
+#include "app/ExportSetup.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
 #include "core/ApplicationIdentity.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
+#include "core/Failure.h"
 #include "core/SecureRandom.h"
 #include "core/ServiceOrigin.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
+#include "djmax/ui/b100/B100Export.h"
 
 #include <exception>
 #include <utility>
@@ -83,6 +86,15 @@ void DjmaxApplication::start()
         }
         scope_.launch(core::Dispatchers::io(), [this, owner] { accountService_->access().bind(owner); });
     });
+    // Images exported in an earlier run are not kept for ever. Tidying is best effort: folders that
+    // cannot be found or read now are tidied at the next start.
+    try {
+        scope_.launch(
+            core::Dispatchers::io(), [folders = ui::ExportFolders::standard(), b100 = djmax::ui::b100ShareDirectory()] {
+                sweepExportFolders(folders, b100);
+            });
+    } catch (const core::Failure&) {
+    }
 }
 
 std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)
