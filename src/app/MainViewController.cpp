@@ -3,10 +3,12 @@
 #include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
 #include "core/ReleaseSources.h"
+#include "djmax/ui/design/TransientMessages.h"
+#include "ui/platform/DesktopLinks.h"
+#include "ui/platform/UpdatePanelController.h"
 
-#include <QDesktopServices>
+#include <QQmlEngine>
 #include <QQuickView>
-#include <QUrl>
 
 #include <utility>
 
@@ -26,12 +28,15 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
         application_ = makeApplication_();
     }
     application_->start();
+    if (!updatePanel_) {
+        links_ = std::make_unique<ui::DesktopLinks>(djmax::ui::TransientMessages::shared());
+        updatePanel_ = std::make_unique<ui::UpdatePanelController>(
+            application_->updates(), *links_, core::ReleaseSources::fromBuild());
+        QQmlEngine::setObjectOwnership(updatePanel_.get(), QQmlEngine::CppOwnership);
+    }
     account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
     accountUi->setNotices(&application_->notices());
-    // The release's download page stands in for the update panel the desktop does not have yet.
-    accountUi->setUpdateOpener([page = QString::fromStdString(core::ReleaseSources::fromBuild().pageUrl)] {
-        QDesktopServices::openUrl(QUrl(page));
-    });
+    accountUi->setUpdatePanel(updatePanel_.get());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

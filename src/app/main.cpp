@@ -31,6 +31,7 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 
 namespace {

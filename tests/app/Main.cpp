@@ -6,6 +6,7 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 
 int main(int argc, char** argv)
 {

@@ -18,11 +18,4 @@ AccountUi* AccountUi::of(QQmlEngine& engine)
     return found;
 }
 
-void AccountUi::openUpdate() const
-{
-    if (updateOpener_) {
-        updateOpener_();
-    }
-}
-
 } // namespace account::ui

@@ -2,18 +2,20 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QQmlEngine;
 
 namespace account {
 class ServiceNotices;
 }
 
+namespace ui {
+class UpdatePanelController;
+}
+
 namespace account::ui {
 
 /// What the account screens of one QML engine work with: the process's service notices and the
-/// way to the app's update. The app shell fills it before it loads any QML; the screens' controllers
+/// app's update panel. The app shell fills it before it loads any QML; the screens' controllers
 /// find it through their engine.
 class AccountUi : public QObject {
     Q_OBJECT
@@ -28,13 +30,14 @@ public:
     [[nodiscard]] ServiceNotices* notices() const { return notices_; }
     void setNotices(ServiceNotices* notices) { notices_ = notices; }
 
-    /// Opens the app's update; nothing until the shell sets it.
-    void setUpdateOpener(std::function<void()> opener) { updateOpener_ = std::move(opener); }
-    void openUpdate() const;
+    /// The update panel that the force announcement opens; null until the shell sets it, and the
+    /// announcement then offers none. The shell keeps it alive.
+    [[nodiscard]] ::ui::UpdatePanelController* updatePanel() const { return updatePanel_; }
+    void setUpdatePanel(::ui::UpdatePanelController* panel) { updatePanel_ = panel; }
 
 private:
     ServiceNotices* notices_ = nullptr;
-    std::function<void()> updateOpener_;
+    ::ui::UpdatePanelController* updatePanel_ = nullptr;
 };
 
 } // namespace account::ui

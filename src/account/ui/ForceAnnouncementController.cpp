@@ -7,6 +7,7 @@
 
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "ui/platform/UpdatePanelController.h"
 
 #include <QQmlEngine>
 
@@ -32,6 +33,7 @@ void ForceAnnouncementController::componentComplete()
 {
     QQmlEngine* engine = qmlEngine(this);
     notices_ = engine != nullptr ? AccountUi::of(*engine)->notices() : nullptr;
+    panel_ = engine != nullptr ? AccountUi::of(*engine)->updatePanel() : nullptr;
     if (notices_ != nullptr) {
         subscription_ = notices_->state().subscribe(core::Dispatchers::main(), [this](const NoticesState& state) {
             state_ = state;
@@ -115,10 +117,14 @@ void ForceAnnouncementController::showAgain()
 
 void ForceAnnouncementController::openUpdate()
 {
-    QQmlEngine* engine = qmlEngine(this);
-    if (engine != nullptr) {
-        AccountUi::of(*engine)->openUpdate();
+    if (panel_ == nullptr) {
+        return;
     }
+    if (!opened_) {
+        opened_ = true;
+        Q_EMIT updatePanelChanged();
+    }
+    panel_->check();
 }
 
 } // namespace account::ui

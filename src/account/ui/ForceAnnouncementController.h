@@ -3,6 +3,7 @@
 #include "account/NoticesState.h"
 
 #include "core/async/Subscription.h"
+#include "ui/platform/UpdatePanelController.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -14,6 +15,7 @@
 namespace account {
 class ServiceNotices;
 }
+
 
 namespace account::ui {
 
@@ -31,6 +33,10 @@ class ForceAnnouncementController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString version READ version NOTIFY changed FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
+    /// The app's update panel, once the user asked for it; null before and when the app has none.
+    Q_PROPERTY(::ui::UpdatePanelController* updatePanel READ updatePanel NOTIFY updatePanelChanged FINAL)
+    /// The app has an update panel to offer.
+    Q_PROPERTY(bool canUpdate READ canUpdate NOTIFY changed FINAL)
 
 public:
     explicit ForceAnnouncementController(QObject* parent = nullptr);
@@ -54,7 +60,9 @@ public:
     Q_INVOKABLE void continueAnyway();
     /// Shows the announcement again.
     Q_INVOKABLE void showAgain();
-    /// Opens the app's update.
+    [[nodiscard]] ::ui::UpdatePanelController* updatePanel() const { return opened_ ? panel_ : nullptr; }
+    [[nodiscard]] bool canUpdate() const { return panel_ != nullptr; }
+    /// Offers the app's update panel below the announcement and has it look for the release.
     Q_INVOKABLE void openUpdate();
 
     void classBegin() override { }
@@ -62,9 +70,12 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void updatePanelChanged();
 
 private:
     ServiceNotices* notices_ = nullptr;
+    ::ui::UpdatePanelController* panel_ = nullptr;
+    bool opened_ = false;
     std::optional<NoticesState> state_;
     std::optional<std::string> forceKey_;
     core::Subscription subscription_;

@@ -1,5 +1,11 @@
 #include "NoticeScene.h"
 
+#include "core/DesktopAppUpdates.h"
+#include "core/ReleaseFeedFixture.h"
+#include "support/TempDir.h"
+#include "ui/platform/ExternalLinks.h"
+#include "ui/platform/UpdatePanelController.h"
+
 namespace account::ui {
 namespace {
 
@@ -17,6 +23,18 @@ ServicePolicy forcing()
     policy.announcement_id = noticeOf(9).id;
     return policy;
 }
+
+/// Links that go nowhere: the update panel's hand-offs are not under test here.
+class InertLinks final : public ::ui::ExternalLinks {
+public:
+    void open(const std::string&, std::function<void()>) override { }
+    void openBrowser(const std::string&, std::function<void()>) override { }
+    void searchVideo(std::int32_t, const std::string&, std::string_view, std::int32_t, std::string_view,
+        std::function<void(const std::string&)>) override
+    {
+    }
+    void showMessage(const std::string&) override { }
+};
 
 class ForceAnnouncementScreenTest : public test::NoticeScene {
 protected:
@@ -67,6 +85,29 @@ TEST_F(ForceAnnouncementScreenTest, AnAnnouncementThatFailsToLoadOffersARetry)
     click("force-announcement-retry");
     ASSERT_TRUE(waitFor([&] { return textOf("force-announcement-title") == QStringLiteral("公告标题 9"); }));
     EXPECT_FALSE(shows("force-announcement-error"));
+}
+
+TEST_F(ForceAnnouncementScreenTest, TheUpdateActionOpensTheUpdatePanelAndLooksForTheRelease)
+{
+    testing_support::LoopbackServer feed { testing_support::Transport::Https };
+    feed.reply("GET", std::string(core::kZozPath), jsonReply(200, core::releaseDocument("9.0.0", 900)));
+    testing_support::TempDir directory;
+    core::DesktopAppUpdates updates(scope, core::ApplicationIdentity { "net.scorvane.app", "1.0.0", 100 },
+        (directory / "ios-update-channel.txt").string(), core::loopbackFeed(feed));
+    InertLinks links;
+    ::ui::UpdatePanelController panel(updates, links, core::loopbackSources(feed));
+    AccountUi::of(scene.engine())->setUpdatePanel(&panel);
+    fake.server().reply("GET", "/v1/app/notices/" + noticeOf(9).id, jsonReply(200, test::jsonOf(noticeOf(9))));
+    publish({}, forcing());
+    ASSERT_TRUE(loadGate());
+    ASSERT_TRUE(waitFor([&] { return shows("force-announcement-update"); }));
+    EXPECT_EQ(item("app-update"), nullptr) << "the panel opens when asked for";
+
+    click("force-announcement-update");
+    ASSERT_TRUE(waitFor([&] { return shows("app-update") && panel.updateOffered(); }));
+    EXPECT_TRUE(feed.waitForRequests(1, std::chrono::seconds(5)));
+    EXPECT_TRUE(drawsSomething());
+    scene.load("import QtQuick\nItem {}", djmax::ui::testing::SceneTheme {}, { 420, 720 });
 }
 
 TEST_F(ForceAnnouncementScreenTest, WithoutAForcedUpdateTheRoomsShow)

@@ -4,6 +4,7 @@
 
 // The account module is linked statically; this pulls its types and files in.
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,14 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Platform
 import Scorvane.Account
 
 // The force announcement in place of the rooms while a forced update holds the app: the
 // announcement's title and body, its loading and error with "重试", the way to the update, and
-// the choice to go on for now.
+// the choice to go on for now. The app's update panel shows below once asked for.
 Rectangle {
     id: root
 
@@ -86,9 +89,27 @@ Rectangle {
             ActionButton {
                 objectName: "force-announcement-update"
                 Layout.fillWidth: true
+                visible: root.controller.canUpdate
                 outlined: true
                 text: "前往更新"
                 onClicked: root.controller.openUpdate()
+            }
+
+            // A repeater of at most one panel rather than a loader: Qt 6.4's loader cannot build a
+            // component bound to this file.
+            Repeater {
+                model: root.controller.updatePanel !== null ? 1 : 0
+
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: panel.implicitHeight
+
+                    UpdatePanel {
+                        id: panel
+                        width: parent.width
+                        controller: root.controller.updatePanel
+                    }
+                }
             }
 
             ActionButton {
