@@ -1,7 +1,7 @@
 #include "djmax/ui/b100/B100Document.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax::ui {
 
@@ -12,12 +12,12 @@ bool B100Document::operator==(const B100Document& other) const
 
 std::int32_t B100Document::hashCode() const
 {
-    return HashCode().add(file).add(width).add(height).value();
+    return core::HashCode().add(file).add(width).add(height).value();
 }
 
 std::string B100Document::toString() const
 {
-    return TextForm("B100Document").field("file", file).field("width", width).field("height", height).str();
+    return core::TextForm("B100Document").field("file", file).field("width", width).field("height", height).str();
 }
 
 } // namespace djmax::ui

@@ -3,20 +3,20 @@
 #include "core/json/Decoding.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
 #include "djmax/domain/PlayerJson.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/TextForm.h"
 
 namespace djmax::ui {
 
 std::int32_t B100Entry::hashCode() const
 {
-    return HashCode().add(record).add(name).add(pack).add(packName).add(jacket).value();
+    return core::HashCode().add(record).add(name).add(pack).add(packName).add(jacket).value();
 }
 
 std::string B100Entry::toString() const
 {
-    return TextForm("B100Entry")
+    return core::TextForm("B100Entry")
         .field("record", record)
         .field("name", name)
         .field("pack", pack)

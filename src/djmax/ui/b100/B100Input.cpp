@@ -6,9 +6,9 @@
 #include "core/json/JsonError.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
 #include "djmax/domain/JsonMaps.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/TextForm.h"
 
 #include <array>
 
@@ -41,7 +41,7 @@ void requireKeys(const core::json::ObjectReader& reader)
 
 std::int32_t B100Input::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(user)
         .add(name)
         .add(mode)
@@ -59,7 +59,7 @@ std::int32_t B100Input::hashCode() const
 
 std::string B100Input::toString() const
 {
-    return TextForm("B100Input")
+    return core::TextForm("B100Input")
         .field("user", user)
         .field("name", name)
         .field("mode", mode)

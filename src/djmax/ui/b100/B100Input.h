@@ -2,7 +2,7 @@
 
 #include "core/json/Forward.h"
 #include "djmax/data/PackLook.h"
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 #include "djmax/ui/b100/B100Entry.h"
 
 #include <cstdint>
@@ -40,7 +40,7 @@ struct B100Input {
     /// The NEW half, best first, at most 30.
     std::vector<B100Entry> fresh;
     /// The look of every pack an entry belongs to, in the resource data's order.
-    OrderedMap<std::string, PackLook> looks;
+    core::OrderedMap<std::string, PackLook> looks;
     /// The QQ number whose avatar the image shows; "" for none.
     std::string qq;
 

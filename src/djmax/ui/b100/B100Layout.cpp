@@ -1,7 +1,7 @@
 #include "djmax/ui/b100/B100Layout.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include <algorithm>
 
@@ -51,12 +51,12 @@ bool B100Layout::operator==(const B100Layout& other) const
 
 std::int32_t B100Layout::hashCode() const
 {
-    return HashCode().add(basicCount).add(newCount).add(compact).value();
+    return core::HashCode().add(basicCount).add(newCount).add(compact).value();
 }
 
 std::string B100Layout::toString() const
 {
-    return TextForm("B100Layout")
+    return core::TextForm("B100Layout")
         .field("basicCount", basicCount)
         .field("newCount", newCount)
         .field("compact", compact)
