@@ -2,6 +2,7 @@
 
 #include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
+#include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
 #include "djmax/ui/design/TransientMessages.h"
 #include "ui/platform/DesktopLinks.h"

@@ -34,7 +34,7 @@ class ForceAnnouncementController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool loading READ loading NOTIFY changed FINAL)
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     /// The app's update panel, once the user asked for it; null before and when the app has none.
-    Q_PROPERTY(::ui::UpdatePanelController* updatePanel READ updatePanel NOTIFY updatePanelChanged FINAL)
+    Q_PROPERTY(QObject* updatePanel READ updatePanelObject NOTIFY updatePanelChanged FINAL)
     /// The app has an update panel to offer.
     Q_PROPERTY(bool canUpdate READ canUpdate NOTIFY changed FINAL)
 
@@ -61,6 +61,8 @@ public:
     /// Shows the announcement again.
     Q_INVOKABLE void showAgain();
     [[nodiscard]] ::ui::UpdatePanelController* updatePanel() const { return opened_ ? panel_ : nullptr; }
+    // QML sees it untyped: the registrar cannot name a type of another module from this namespace.
+    [[nodiscard]] QObject* updatePanelObject() const { return updatePanel(); }
     [[nodiscard]] bool canUpdate() const { return panel_ != nullptr; }
     /// Offers the app's update panel below the announcement and has it look for the release.
     Q_INVOKABLE void openUpdate();

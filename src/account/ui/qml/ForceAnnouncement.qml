@@ -107,7 +107,7 @@ Rectangle {
                     UpdatePanel {
                         id: panel
                         width: parent.width
-                        controller: root.controller.updatePanel
+                        controller: root.controller.updatePanel as UpdatePanelController
                     }
                 }
             }
