@@ -16,7 +16,6 @@ namespace account {
 class ServiceNotices;
 }
 
-
 namespace account::ui {
 
 /// The force announcement while a forced update holds the app: whether it stands in place of the
