@@ -27,15 +27,16 @@ TEST(SeededHash, SpreadsKeysThatDifferInAFewInnerBytes)
 {
     constexpr std::size_t kSlots = 1 << 12;
     std::vector<int> load(kSlots);
-    for (int i = 0; i < 20'000; ++i) {
+    // Each key once: repeats would land on one slot together and turn chance into failures.
+    for (int i = 0; i < 10 * 26 * 26; ++i) {
         std::string key = "aaaaaaaaaaaaaaaa";
         key[6] = static_cast<char>('0' + i % 10);
         key[7] = static_cast<char>('A' + i / 10 % 26);
         key[14] = static_cast<char>('a' + i / 260 % 26);
         ++load[core::seededHash(key) % kSlots];
     }
-    // About five per slot on average; a hash that missed those bytes would put them all in one.
-    EXPECT_LT(*std::max_element(load.begin(), load.end()), 25);
+    // Under two per slot on average; a hash that missed those bytes would put them all in one.
+    EXPECT_LT(*std::max_element(load.begin(), load.end()), 16);
 }
 
 } // namespace
