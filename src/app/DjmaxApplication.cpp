@@ -9,16 +9,21 @@
 #include "app/ExportSetup.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
+#include "core/AppDirectories.h"
 #include "core/ApplicationIdentity.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/Failure.h"
 #include "core/SecureRandom.h"
 #include "core/ServiceOrigin.h"
+#include "core/UserDefaults.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
+#include "core/text/Zone.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
+#include "djmax/data/steam/PassNotificationDelegate.h"
+#include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/b100/B100Export.h"
 
 #include <exception>
@@ -35,6 +40,12 @@ DjmaxApplication::DjmaxApplication(Environment environment)
     , updates_(core::DesktopAppUpdates::fromBuild(scope_))
     , notices_(account::ServiceNotices::forApp(
           scope_, core::ApplicationIdentity::fromContext().versionCode, environment_.accountHttp()))
+    , defaults_(std::make_shared<core::UserDefaults>(core::appDataPath("user-defaults.json")))
+    , passDelegate_(
+          std::make_shared<djmax::PassNotificationDelegate>(core::ApplicationIdentity::fromContext().packageName))
+    , reminders_(djmax::PassReminder::Collaborators { environment_.clock, defaults_, environment_.notifications,
+          environment_.resources, environment_.main, [] { return core::text::Zone::device(); },
+          core::ApplicationIdentity::fromContext().packageName })
 {
 }
 
@@ -95,6 +106,14 @@ void DjmaxApplication::start()
             });
     } catch (const core::Failure&) {
     }
+    // The delegate is in place before the first reminder is planned.
+    environment_.notifications->setDelegate(passDelegate_);
+    reminders_.schedule();
+}
+
+const core::StateFlow<std::int64_t>& DjmaxApplication::passOpenRequests() const
+{
+    return passDelegate_->openRequests();
 }
 
 std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)
@@ -109,10 +128,8 @@ std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& ui
 
     auto graph = std::make_shared<UserGameGraph>(
         uid, core::randomUuid(), core::Scope(environment_.onFailure, environment_.clock), [&](core::Scope& scope) {
-            // No Steam store exists yet, so the space has none to build.
-            return std::make_unique<djmax::Repository>(
-                scope, environment_.archiveApi(), environment_.keychain, environment_.resources,
-                [] { return std::shared_ptr<djmax::SteamStore>(); }, storageId);
+            return std::make_unique<djmax::Repository>(scope, environment_.archiveApi(), environment_.keychain,
+                environment_.resources, steamStoreFactory(), storageId);
         });
     {
         std::lock_guard lock(currentMutex_);
@@ -120,6 +137,14 @@ std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& ui
     }
     graph->repository().start();
     return graph;
+}
+
+std::function<std::shared_ptr<djmax::SteamStore>()> DjmaxApplication::steamStoreFactory()
+{
+    return [this, services = environment_.steam()] {
+        return std::make_shared<djmax::SteamStore>(djmax::SteamStore::Collaborators {
+            services.api, services.feed, environment_.clock, environment_.resources, reminders_, services.imageHosts });
+    };
 }
 
 void DjmaxApplication::closeGames(const std::optional<std::string>& expectedUid)

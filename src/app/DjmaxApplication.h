@@ -3,7 +3,10 @@
 #include "app/HomeStartupGate.h"
 #include "core/async/FairMutex.h"
 #include "core/async/Scope.h"
+#include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
+#include "djmax/data/steam/PassReminder.h"
+#include "djmax/data/steam/SteamServices.h"
 
 #include <functional>
 #include <memory>
@@ -22,12 +25,17 @@ namespace core {
 class AuthorAvatarStore;
 class Clock;
 class DesktopAppUpdates;
+class Dispatcher;
 class KeychainStore;
+class UserDefaults;
 } // namespace core
 
 namespace djmax {
 class ArchiveApi;
+class NotificationCenter;
+class PassNotificationDelegate;
 class ResourceRoot;
+class SteamStore;
 } // namespace djmax
 
 namespace app {
@@ -56,6 +64,12 @@ public:
         std::function<djmax::ArchiveApi()> archiveApi;
         /// A transport to the account service with a client of its own, for each of its users.
         std::function<account::AccountHttp()> accountHttp;
+        /// A Steam client and price feed of its own for each graph.
+        std::function<djmax::SteamServices()> steam;
+        /// The desktop's notifications, for the CLEAR PASS reminders.
+        std::shared_ptr<djmax::NotificationCenter> notifications;
+        /// Main, where the reminder planner runs.
+        core::Dispatcher& main;
     };
 
     /// Builds the members in their order: the start-up gate, the application scope, the author
@@ -68,9 +82,9 @@ public:
 
     /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
     /// image loader was already built without it; `started` stays set then), starts the service
-    /// notices, launches the restore of the stored session and binds the capability store to whoever
-    /// is signed in from then on. Returns at once: the network and the disk are read by tasks. Main
-    /// thread only.
+    /// notices, launches the restore of the stored session, binds the capability store to whoever
+    /// is signed in from then on, hands the reminders' clicks to the notification center and plans
+    /// the reminders. Returns at once: the network and the disk are read by tasks. Main thread only.
     void start();
     [[nodiscard]] bool started() const { return started_; }
 
@@ -97,9 +111,16 @@ public:
     [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
     [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
     [[nodiscard]] account::ServiceNotices& notices() { return *notices_; }
+    /// The CLEAR PASS reminders, kept in "user-defaults.json" of the application-support directory.
+    [[nodiscard]] const djmax::PassReminder& reminders() const { return reminders_; }
+    /// How many times a reminder was opened since the process started; the DJMAX room opens the
+    /// CLEAR PASS page on every rise.
+    [[nodiscard]] const core::StateFlow<std::int64_t>& passOpenRequests() const;
 
 private:
     void closeGamesLocked();
+    /// Builds the data space's Steam store over the graph's own Steam client and price feed.
+    [[nodiscard]] std::function<std::shared_ptr<djmax::SteamStore>()> steamStoreFactory();
 
     Environment environment_;
     HomeStartupGate homeStartup_;
@@ -111,6 +132,9 @@ private:
     std::unique_ptr<core::DesktopAppUpdates> updates_;
     std::unique_ptr<account::ServiceNotices> notices_;
     core::Subscription signedIn_;
+    std::shared_ptr<core::UserDefaults> defaults_;
+    std::shared_ptr<djmax::PassNotificationDelegate> passDelegate_;
+    djmax::PassReminder reminders_;
     core::FairMutex graphLock_;
     // Written under graphLock_, read on Main: the pointer itself needs its own guard.
     mutable std::mutex currentMutex_;

@@ -2,15 +2,19 @@
 
 #include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
+#include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
 #include "djmax/ui/design/TransientMessages.h"
+#include "djmax/ui/steam/PassReminderUi.h"
 #include "ui/platform/DesktopLinks.h"
 #include "ui/platform/UpdatePanelController.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace app {
@@ -27,6 +31,12 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
 {
     if (!application_) {
         application_ = makeApplication_();
+        const std::int64_t versionCode = core::ApplicationIdentity::fromContext().versionCode;
+        // The Linux desktop has no settings page of one app's notifications: permission is a running
+        // notification service, so the prompt asks the user to allow notifications in the system.
+        djmax::ui::PassReminderUi::of(engine_)->setReminders(application_->reminders(),
+            static_cast<std::int32_t>(std::min<std::int64_t>(versionCode, std::numeric_limits<std::int32_t>::max())),
+            [] { return false; });
     }
     application_->start();
     if (!updatePanel_) {

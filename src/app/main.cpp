@@ -7,12 +7,15 @@
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
 #include "app/SelfTest.h"
+#include "core/async/Dispatchers.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "core/desktop/DesktopKeychainStore.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/data/steam/SteamServices.h"
+#include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/design/PlatformUi.h"
 
 #include <QDBusConnection>
@@ -33,6 +36,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 
 namespace {
 
@@ -83,12 +87,18 @@ int main(int argc, char** argv)
     // Read once: a malformed override stops the start with its name rather than a later refresh.
     const std::string archiveBase = djmax::archiveBaseUrl();
     const std::string accountBase = account::accountServiceBaseUrl();
+    const djmax::SteamEndpoints steamEndpoints = djmax::SteamEndpoints::fromBuild();
     const djmax::DirectoryResourceRoot resources(djmax::DirectoryResourceRoot::defaultDirectory());
+    const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(
+        QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
+        QGuiApplication::applicationDisplayName());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
             &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, resources,
             [&] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
-            [&] { return account::AccountHttp(account::accountHttpClient(), accountBase); } });
+            [&] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
+            [&] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
+            core::Dispatchers::mainImmediate() });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);

@@ -6,8 +6,11 @@
 #include "app/ImageLoaders.h"
 #include "core/HttpClient.h"
 #include "core/async/SystemClock.h"
+#include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/data/steam/SteamServices.h"
+#include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/LoopbackClient.h"
@@ -28,7 +31,8 @@ inline std::shared_ptr<ImageLoader> emptyLoader()
 }
 
 /// What the application is built from in tests: private home folders, a secret store in memory,
-/// the shipped files, and a record archive and an account service on 127.0.0.1 that know nothing.
+/// the shipped files, a record archive, an account service and Steam services on 127.0.0.1 that
+/// know nothing, no notification service, and a Main of the test's Qt loop that is not installed.
 struct AppTestEnvironment {
     testing_support::ScopedDataHome home;
     testing_support::LoopbackServer archive { testing_support::Transport::Https };
@@ -36,6 +40,10 @@ struct AppTestEnvironment {
     testing_support::InMemoryKeychainStore keychain;
     djmax::DirectoryResourceRoot resources { djmax::DirectoryResourceRoot::defaultDirectory() };
     ImageLoaders loaders { &emptyLoader };
+    core::QtMainDispatcher main;
+    std::shared_ptr<djmax::NotificationCenter> notifications = std::make_shared<djmax::DesktopNotificationCenter>(
+        QDBusConnection(QStringLiteral("no-bus")), core::systemClock(), [] { return core::text::Zone::utc(); },
+        QStringLiteral("Scorvane"));
     std::atomic<int> escaped { 0 };
     std::atomic<int> imageFactoryCalls { 0 };
 
@@ -51,7 +59,18 @@ struct AppTestEnvironment {
             [this] {
                 return account::AccountHttp(
                     account::accountHttpClient(&testing_support::trustTestCa), accountService.origin());
-            } };
+            },
+            [this] {
+                return djmax::steamServices(steamEndpoints(), core::systemClock(), testing_support::trustTestCa);
+            },
+            notifications, main };
+    }
+
+    /// Every Steam service at the record archive's server, which answers 404.
+    [[nodiscard]] djmax::SteamEndpoints steamEndpoints() const
+    {
+        return djmax::SteamEndpoints { archive.url("/"), archive.url("/"), archive.url("/"), archive.url("/prices"),
+            archive.url("/prices-v1.json"), {} };
     }
 };
 

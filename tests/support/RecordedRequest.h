@@ -23,6 +23,9 @@ struct RecordedRequest {
 
     /// The first value of the header `name` (compared without regard to ASCII case), if sent.
     [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
+
+    /// The value of the query parameter `name` as sent (not decoded), if present.
+    [[nodiscard]] std::optional<std::string> queryValue(std::string_view name) const;
 };
 
 } // namespace testing_support

@@ -1,0 +1,30 @@
+#include "djmax/data/steam/SteamAddressRules.h"
+
+#include "djmax/data/steam/SteamBuild.h"
+
+#include "core/UriParser.h"
+
+#include <algorithm>
+
+namespace djmax {
+
+std::vector<std::string> defaultSteamImageHosts()
+{
+    return { build::kSteamImageHosts.begin(), build::kSteamImageHosts.end() };
+}
+
+std::vector<std::string> defaultSteamLinkHosts()
+{
+    return { build::kSteamLinkHosts.begin(), build::kSteamLinkHosts.end() };
+}
+
+bool isAllowedSteamAddress(std::string_view address, const std::vector<std::string>& hosts)
+{
+    const auto parts = core::parseUri(address);
+    if (!parts || parts->scheme != "https" || !parts->host) {
+        return false;
+    }
+    return std::find(hosts.begin(), hosts.end(), *parts->host) != hosts.end();
+}
+
+} // namespace djmax

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace djmax {
+
+/// The short Chinese text the screens show for a failed Steam request: the rate-limit text for
+/// HTTP 429, "Steam 暂不可用（<status>）" for another status, else one text per kind of transport
+/// failure; no failure at all reads as the generic one. Never throws.
+[[nodiscard]] std::string steamFailureText(const std::exception_ptr& failure) noexcept;
+
+} // namespace djmax

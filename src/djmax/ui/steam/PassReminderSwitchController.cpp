@@ -1,0 +1,113 @@
+#include "djmax/ui/steam/PassReminderSwitchController.h"
+
+#include "djmax/ui/steam/MainHandoff.h"
+#include "djmax/ui/steam/PassReminderUi.h"
+
+#include "core/Failure.h"
+
+namespace djmax::ui {
+
+PassReminderSwitchController::PassReminderSwitchController(QObject* parent)
+    : QObject(parent)
+    , scope_([](std::exception_ptr) {})
+{
+}
+
+PassReminderSwitchController::~PassReminderSwitchController() = default;
+
+QString PassReminderSwitchController::label()
+{
+    return QStringLiteral("最后 7 天通知提醒");
+}
+
+void PassReminderSwitchController::setServices(PassReminderUi* services)
+{
+    if (services_ == services) {
+        return;
+    }
+    services_ = services;
+    Q_EMIT servicesChanged();
+    refresh();
+}
+
+void PassReminderSwitchController::setLifecycleState(int state)
+{
+    if (lifecycleState_ == state) {
+        return;
+    }
+    lifecycleState_ = state;
+    Q_EMIT lifecycleStateChanged();
+    refresh();
+}
+
+void PassReminderSwitchController::show(bool checked)
+{
+    checked_ = checked;
+    Q_EMIT checkedChanged();
+}
+
+void PassReminderSwitchController::refresh()
+{
+    if (services_ == nullptr || !services_->reminders()) {
+        return;
+    }
+    const PassReminder reminders = *services_->reminders();
+    workThenApply(
+        scope_, this,
+        [reminders] {
+            const bool on = reminders.enabled() && reminders.canNotify();
+            reminders.schedule();
+            return on;
+        },
+        [this](bool on) {
+            if (on != checked_) {
+                show(on);
+            }
+        });
+}
+
+void PassReminderSwitchController::toggle(bool on)
+{
+    if (services_ == nullptr || !services_->reminders()) {
+        show(checked_);
+        return;
+    }
+    const PassReminder reminders = *services_->reminders();
+    struct Outcome {
+        bool checked = false;
+        bool openSettings = false;
+    };
+    workThenApply(
+        scope_, this,
+        [reminders, on] {
+            Outcome outcome;
+            try {
+                if (!on) {
+                    reminders.setEnabled(false);
+                    return outcome;
+                }
+                if (reminders.access() == NotificationAccess::NOT_DETERMINED) {
+                    reminders.markPermissionRequested();
+                    const bool granted = reminders.requestPermission();
+                    reminders.setEnabled(granted);
+                    outcome.checked = granted;
+                    return outcome;
+                }
+                reminders.setEnabled(true);
+                outcome.checked = reminders.canNotify();
+                outcome.openSettings = !outcome.checked;
+            } catch (const core::Failure&) {
+                // The setting could not be stored: the switch shows what stands.
+                outcome.checked = reminders.enabled() && on;
+            }
+            return outcome;
+        },
+        [this](Outcome outcome) {
+            show(outcome.checked);
+            if (outcome.openSettings && services_ != nullptr) {
+                (void)services_->openAppSettings();
+            }
+        });
+}
+
+} // namespace djmax::ui
