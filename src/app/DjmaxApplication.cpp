@@ -1,5 +1,10 @@
 #include "app/DjmaxApplication.h"
 
+#include "account/AccountBinding.h"
+#include "account/AccountHttp.h"
+#include "account/AccountService.h"
+#include "account/ServiceNotices.h"
+#include "account/SessionVault.h"
 #include "app/AuthorAvatarAddress.h"
 #include "app/ExportSetup.h"
 #include "app/UserGameGraph.h"
@@ -9,6 +14,7 @@
 #include "core/DesktopAppUpdates.h"
 #include "core/Failure.h"
 #include "core/SecureRandom.h"
+#include "core/ServiceOrigin.h"
 #include "core/UserDefaults.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
@@ -20,6 +26,7 @@
 #include "djmax/ui/b100/B100Export.h"
 #include "ui/images/ImageLoaders.h"
 
+#include <exception>
 #include <utility>
 
 namespace app {
@@ -27,7 +34,12 @@ namespace app {
 DjmaxApplication::DjmaxApplication(Environment environment)
     : environment_(std::move(environment))
     , scope_(environment_.onFailure, environment_.clock)
+    , accountService_(std::make_unique<account::AccountService>(environment_.accountHttp(),
+          account::SessionVault::forApp(environment_.keychain), environment_.keychain, environment_.clock))
+    , binding_(account::AccountBinding::forApp())
     , updates_(core::DesktopAppUpdates::fromBuild(scope_))
+    , notices_(account::ServiceNotices::forApp(
+          scope_, core::ApplicationIdentity::fromContext().versionCode, environment_.accountHttp()))
     , defaults_(std::make_shared<core::UserDefaults>(core::appDataPath("user-defaults.json")))
     , passDelegate_(
           std::make_shared<djmax::PassNotificationDelegate>(core::ApplicationIdentity::fromContext().packageName))
@@ -37,14 +49,23 @@ DjmaxApplication::DjmaxApplication(Environment environment)
 {
 }
 
-// The process never ends the application scope; a test that drops the application ends it here.
-DjmaxApplication::~DjmaxApplication() = default;
+// The process never ends the application scope; a test that drops the application ends it here, and
+// waits for its tasks, which use the members, unless it runs on Main, where nothing waits.
+DjmaxApplication::~DjmaxApplication()
+{
+    signedIn_.cancel();
+    scope_.cancel();
+    if (!core::Dispatchers::onMainThread()) {
+        scope_.cancelAndJoin();
+    }
+}
 
 core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
 {
     std::call_once(authorAvatarOnce_, [this] {
         authorAvatar_ = core::AuthorAvatarStore::inAppData(
-            std::string(AUTHOR_AVATAR_URL), core::avatarHttpClient(), environment_.clock, "author-avatar");
+            core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN) + std::string(AUTHOR_AVATAR_PATH),
+            core::avatarHttpClient(), environment_.clock, "author-avatar");
     });
     return *authorAvatar_;
 }
@@ -56,6 +77,26 @@ void DjmaxApplication::start()
     }
     started_ = true;
     environment_.imageLoaders.setFactory(environment_.newImageLoader);
+    notices_->start();
+    scope_.launch(core::Dispatchers::io(), [this] {
+        try {
+            accountService_->restore();
+        } catch (const std::exception&) {
+            // Only a secret store that refuses to delete the unusable session ends here; signed out
+            // is published already, and signing in reports the store's own text.
+        }
+    });
+    // The capability store follows whoever is signed in; its cache shows before the service answers.
+    signedIn_ = accountService_->state().subscribe(core::Dispatchers::io(), [this](const account::AccountState& state) {
+        if (state.checking) {
+            return;
+        }
+        std::optional<std::string> owner;
+        if (state.user) {
+            owner = state.user->id;
+        }
+        scope_.launch(core::Dispatchers::io(), [this, owner] { accountService_->access().bind(owner); });
+    });
     // Images exported in an earlier run are not kept for ever. Tidying is best effort: folders that
     // cannot be found or read now are tidied at the next start.
     try {

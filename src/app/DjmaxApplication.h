@@ -4,6 +4,7 @@
 #include "core/async/FairMutex.h"
 #include "core/async/Scope.h"
 #include "core/async/StateFlow.h"
+#include "core/async/Subscription.h"
 #include "djmax/data/steam/PassReminder.h"
 #include "djmax/data/steam/SteamServices.h"
 
@@ -12,6 +13,13 @@
 #include <mutex>
 #include <optional>
 #include <string>
+
+namespace account {
+class AccountBinding;
+class AccountHttp;
+class AccountService;
+class ServiceNotices;
+} // namespace account
 
 namespace core {
 class AuthorAvatarStore;
@@ -57,6 +65,8 @@ public:
         const djmax::ResourceRoot& resources;
         /// A record-archive client of its own for each graph.
         std::function<djmax::ArchiveApi()> archiveApi;
+        /// A transport to the account service with a client of its own, for each of its users.
+        std::function<account::AccountHttp()> accountHttp;
         /// A Steam client and price feed of its own for each graph.
         std::function<djmax::SteamServices()> steam;
         /// The desktop's notifications, for the CLEAR PASS reminders.
@@ -66,15 +76,18 @@ public:
     };
 
     /// Builds the members in their order: the start-up gate, the application scope, the author
-    /// avatar (its store only on first use), the update checker in the application scope.
+    /// avatar (its store only on first use), the account service, the account binding, the update
+    /// checker in the application scope and the service notices. Touches no network.
     explicit DjmaxApplication(Environment environment);
     ~DjmaxApplication();
     DjmaxApplication(const DjmaxApplication&) = delete;
     DjmaxApplication& operator=(const DjmaxApplication&) = delete;
 
     /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
-    /// image loader was already built without it; `started` stays set then), then hands the
-    /// reminders' clicks to the notification center and plans the reminders. Main thread only.
+    /// image loader was already built without it; `started` stays set then), starts the service
+    /// notices, launches the restore of the stored session, binds the capability store to whoever
+    /// is signed in from then on, hands the reminders' clicks to the notification center and plans
+    /// the reminders. Returns at once: the network and the disk are read by tasks. Main thread only.
     void start();
     [[nodiscard]] bool started() const { return started_; }
 
@@ -98,6 +111,9 @@ public:
     /// with its HTTP client on first use, from any thread, once.
     [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
+    [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
+    [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
+    [[nodiscard]] account::ServiceNotices& notices() { return *notices_; }
     /// The CLEAR PASS reminders, kept in "user-defaults.json" of the application-support directory.
     [[nodiscard]] const djmax::PassReminder& reminders() const { return reminders_; }
     /// How many times a reminder was opened since the process started; the DJMAX room opens the
@@ -114,7 +130,11 @@ private:
     core::Scope scope_;
     std::once_flag authorAvatarOnce_;
     std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
+    std::unique_ptr<account::AccountService> accountService_;
+    std::unique_ptr<account::AccountBinding> binding_;
     std::unique_ptr<core::DesktopAppUpdates> updates_;
+    std::unique_ptr<account::ServiceNotices> notices_;
+    core::Subscription signedIn_;
     std::shared_ptr<core::UserDefaults> defaults_;
     std::shared_ptr<djmax::PassNotificationDelegate> passDelegate_;
     djmax::PassReminder reminders_;

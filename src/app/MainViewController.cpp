@@ -1,9 +1,16 @@
 #include "app/MainViewController.h"
 
+#include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
 #include "core/ApplicationIdentity.h"
+#include "core/DesktopAppUpdates.h"
+#include "core/ReleaseSources.h"
+#include "ui/design/TransientMessages.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "ui/platform/DesktopLinks.h"
+#include "ui/platform/UpdatePanelController.h"
 
+#include <QQmlEngine>
 #include <QQuickView>
 
 #include <algorithm>
@@ -32,6 +39,15 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
             [] { return false; });
     }
     application_->start();
+    if (!updatePanel_) {
+        links_ = std::make_unique<ui::DesktopLinks>(design::TransientMessages::shared());
+        updatePanel_ = std::make_unique<ui::UpdatePanelController>(
+            application_->updates(), *links_, core::ReleaseSources::fromBuild());
+        QQmlEngine::setObjectOwnership(updatePanel_.get(), QQmlEngine::CppOwnership);
+    }
+    account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
+    accountUi->setNotices(&application_->notices());
+    accountUi->setUpdatePanel(updatePanel_.get());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

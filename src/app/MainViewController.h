@@ -8,12 +8,18 @@
 class QQmlEngine;
 class QQuickView;
 
+namespace ui {
+class DesktopLinks;
+class UpdatePanelController;
+} // namespace ui
+
 namespace app {
 
 class DjmaxApplication;
 
 /// The one entry the shell calls for a window's root: the first call creates the process's
-/// DjmaxApplication and starts it; every call returns a new full-window view of the root content.
+/// DjmaxApplication, starts it and hands the account screens its notices and an update panel over
+/// its update checker; every call returns a new full-window view of the root content.
 class MainViewController {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<DjmaxApplication>()>;
@@ -38,6 +44,9 @@ private:
     QQmlEngine& engine_;
     ApplicationFactory makeApplication_;
     std::unique_ptr<DjmaxApplication> application_;
+    // Declared after the application they use, so they go first.
+    std::unique_ptr<ui::DesktopLinks> links_;
+    std::unique_ptr<ui::UpdatePanelController> updatePanel_;
 };
 
 } // namespace app

@@ -1,3 +1,4 @@
+#include "account/AccountHttp.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/HeadlessNotice.h"
@@ -35,6 +36,8 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 
@@ -96,14 +99,19 @@ int main(int argc, char** argv)
     widgets->setResources(resources);
 
     core::DesktopKeychainStore keychain;
+    // Read once: a malformed override stops the start with its name rather than a later refresh.
+    const std::string archiveBase = djmax::archiveBaseUrl();
+    const std::string accountBase = account::accountServiceBaseUrl();
+    const djmax::SteamEndpoints steamEndpoints = djmax::SteamEndpoints::fromBuild();
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(
         QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
         QGuiApplication::applicationDisplayName());
     app::MainViewController controller(engine, [&] {
         return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
             &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
-            [] { return djmax::ArchiveApi(djmax::archiveHttpClient(), std::string(djmax::ARCHIVE_BASE_URL)); },
-            [] { return djmax::steamServices(djmax::SteamEndpoints::fromBuild(), core::systemClock()); }, notifications,
+            [&] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
+            [&] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
+            [&] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
             core::Dispatchers::mainImmediate() });
     });
     const std::unique_ptr<QQuickView> view = controller.makeRootView();

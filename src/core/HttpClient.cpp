@@ -4,6 +4,7 @@
 #include "core/CurlExchange.h"
 #include "core/Failure.h"
 #include "core/ResponseSink.h"
+#include "core/ServiceOrigin.h"
 
 #include <utility>
 
@@ -68,6 +69,8 @@ HttpResponse HttpClient::send(const HttpRequest& request, std::int32_t bodyLimit
 HttpClient platformHttpClient(const std::function<void(HttpClientConfig&)>& configure)
 {
     HttpClientConfig config;
+    // Lets the whole app trust loopback fakes; a caller's own file takes its place.
+    config.extraCaFile = extraCaFileFromEnvironment();
     if (configure) {
         configure(config);
     }

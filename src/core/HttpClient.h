@@ -42,7 +42,8 @@ private:
 };
 
 /// A new client whose configuration `configure` fills in; with no block, a client that follows
-/// redirects and sets no time-outs of its own. Clients share nothing but the read-only trust
+/// redirects and sets no time-outs of its own. The extra CA file starts as the one that
+/// SCORVANE_EXTRA_CA_FILE names, if any. Clients share nothing but the read-only trust
 /// anchors, which are parsed once per process for each distinct extra CA file.
 [[nodiscard]] HttpClient platformHttpClient(const std::function<void(HttpClientConfig&)>& configure = {});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountHttp.h"
 #include "app/DjmaxApplication.h"
 #include "core/HttpClient.h"
 #include "core/async/SystemClock.h"
@@ -8,6 +9,7 @@
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
+#include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
@@ -29,11 +31,12 @@ inline std::shared_ptr<images::ImageLoader> emptyLoader()
 }
 
 /// What the application is built from in tests: private home folders, a secret store in memory,
-/// the shipped files, a record archive and Steam services on 127.0.0.1 that know nothing, no
-/// notification service, and a Main of the test's Qt loop that is not installed.
+/// the shipped files, a record archive, an account service and Steam services on 127.0.0.1 that
+/// know nothing, no notification service, and a Main of the test's Qt loop that is not installed.
 struct AppTestEnvironment {
     testing_support::ScopedDataHome home;
     testing_support::LoopbackServer archive { testing_support::Transport::Https };
+    testing_support::FakeAccountService accountService;
     testing_support::InMemoryKeychainStore keychain;
     djmax::DirectoryResourceRoot resources { djmax::DirectoryResourceRoot::defaultDirectory() };
     images::ImageLoaders loaders { &emptyLoader };
@@ -53,6 +56,10 @@ struct AppTestEnvironment {
             },
             keychain, resources,
             [this] { return djmax::ArchiveApi(testing_support::loopbackClient(), archive.url("/")); },
+            [this] {
+                return account::AccountHttp(
+                    account::accountHttpClient(&testing_support::trustTestCa), accountService.origin());
+            },
             [this] {
                 return djmax::steamServices(steamEndpoints(), core::systemClock(), testing_support::trustTestCa);
             },

@@ -2,6 +2,9 @@
 
 #include "AppTestEnvironment.h"
 
+#include "account/AccountService.h"
+#include "account/ServiceNotices.h"
+#include "account/SessionVault.h"
 #include "app/UserGameGraph.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
@@ -153,6 +156,36 @@ TEST(ApplicationMembers, TheUpdateCheckerStartsIdleOnTheSavedSource)
     EXPECT_EQ(state.phase, core::UpdatePhase::IDLE);
     EXPECT_EQ(state.preferredSource, "ZOZ");
     EXPECT_EQ(fixture.application.updates().identity(), core::ApplicationIdentity::fromContext());
+}
+
+TEST(ApplicationStart, RestoresTheSessionLoadsTheNoticesAndBindsTheCapabilities)
+{
+    testing::AppTestEnvironment surroundings;
+    const std::string alice = "a11ce000-0000-4000-8000-000000000001";
+    account::SessionVault::forApp(surroundings.keychain)
+        .write(account::StoredSession { alice, "alice@example.com", "acc", "ref", 32503680000000, std::nullopt });
+    surroundings.accountService.server().reply("GET", "/v1/app/bootstrap",
+        testing_support::jsonReply(
+            200, R"({"schema":1,"server_time":1700000000,"notices":[],"policy":{"revision":3}})"));
+    surroundings.accountService.server().reply("GET", "/v1/me/access",
+        testing_support::jsonReply(200,
+            R"({"owner":")" + alice
+                + R"(","capabilities":{"game.djmax":true,)"
+                  R"("game.osu":false,"events.participate":true,"cloud.backup":true,"community.use":true,"community.post":true}})"));
+
+    DjmaxApplication application(surroundings.environment());
+    EXPECT_TRUE(application.accountService().state().value().checking) << "nothing is read before start";
+    application.start();
+    EXPECT_TRUE(eventually([&] { return application.accountService().state().value().user.has_value(); }));
+    EXPECT_EQ(application.accountService().state().value().user->id, alice);
+    EXPECT_TRUE(eventually([&] { return application.notices().state().value().ready; }));
+    EXPECT_EQ(application.notices().state().value().policy.revision, 3);
+    EXPECT_TRUE(eventually([&] {
+        const auto access = application.accountService().access().state().value();
+        return access.owner == alice && !access.policy.empty();
+    }));
+    EXPECT_FALSE(application.accountService().access().state().value().allows("game.osu"));
+    EXPECT_EQ(surroundings.escaped, 0);
 }
 
 TEST(HomeStartup, TheGateOpensOnce)

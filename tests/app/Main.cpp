@@ -6,6 +6,8 @@
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 
 int main(int argc, char** argv)

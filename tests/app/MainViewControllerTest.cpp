@@ -3,7 +3,10 @@
 #include "AppTestEnvironment.h"
 
 #include "app/DjmaxApplication.h"
+#include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/qt/PumpUntil.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -12,9 +15,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace app {
 namespace {
@@ -22,6 +28,7 @@ namespace {
 TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
 {
     testing::AppTestEnvironment surroundings;
+    core::QtMainDispatcher mainDispatcher;
     images::ImageLoaders& loaders = surroundings.loaders;
     int applicationsBuilt = 0;
     QQmlEngine engine;
@@ -31,6 +38,9 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
         return std::make_unique<DjmaxApplication>(surroundings.environment());
     });
     EXPECT_EQ(controller.application(), nullptr);
+    // The root's screens follow their state on Main, as in the app. Main goes before the
+    // application, which then waits for its tasks as it closes.
+    core::ScopedMainDispatcher installedMain(mainDispatcher);
 
     const auto first = controller.makeRootView();
     DjmaxApplication* application = controller.application();
@@ -50,6 +60,82 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
         ASSERT_NE(view->rootObject(), nullptr);
         EXPECT_NE(view->rootObject()->findChild<QQuickItem*>(QStringLiteral("account-area")), nullptr);
     }
+}
+
+/// The root window of an application over `surroundings`, shown and active, with Main pumped by Qt.
+class RootWindow {
+public:
+    explicit RootWindow(testing::AppTestEnvironment& surroundings)
+        : controller_(engine_, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
+    {
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        installedMain_.emplace(mainDispatcher_);
+        view_ = controller_.makeRootView();
+        view_->resize(420, 720);
+        view_->show();
+        view_->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    }
+
+    ~RootWindow()
+    {
+        view_.reset();
+        // Main goes first, so the application waits for its tasks as it closes.
+        installedMain_.reset();
+    }
+
+    /// Whether the item named `name` is in the root's visual tree (which holds what repeaters
+    /// made) and visible.
+    [[nodiscard]] bool shows(const char* name) const
+    {
+        const QQuickItem* found = find(view_->rootObject(), QString::fromUtf8(name));
+        return found != nullptr && found->isVisible();
+    }
+
+private:
+    static const QQuickItem* find(const QQuickItem* from, const QString& name)
+    {
+        for (const QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name) {
+                return child;
+            }
+            if (const QQuickItem* found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    core::QtMainDispatcher mainDispatcher_;
+    std::optional<core::ScopedMainDispatcher> installedMain_;
+    QQmlEngine engine_;
+    MainViewController controller_;
+    std::unique_ptr<QQuickView> view_;
+};
+
+const char* const kNotice = R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护"})";
+
+TEST(RootContent, APendingNoticePopsUpOverTheAccountArea)
+{
+    testing::AppTestEnvironment surroundings;
+    surroundings.accountService.publish(
+        std::string(R"({"schema":1,"server_time":1700000000,"notices":[)") + kNotice + R"(],"policy":{}})");
+    RootWindow root(surroundings);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("service-notice-dialog"); }));
+    EXPECT_TRUE(root.shows("account-area"));
+}
+
+TEST(RootContent, AForcedUpdateShowsTheAnnouncementInPlaceOfTheAccountArea)
+{
+    testing::AppTestEnvironment surroundings;
+    surroundings.accountService.publish(std::string(R"({"schema":1,"server_time":1700000000,"notices":[)") + kNotice
+            + R"(],"policy":{"mode":"force","minimum_code":2100000000,"target_code":2100000000,)"
+              R"("announcement_id":"0e0e0e0e-0000-4000-8000-000000000001"}})",
+        { { "0e0e0e0e-0000-4000-8000-000000000001", kNotice } });
+    RootWindow root(surroundings);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("force-announcement"); }));
+    EXPECT_FALSE(root.shows("account-area"));
+    EXPECT_FALSE(root.shows("service-notice-dialog"));
 }
 
 } // namespace

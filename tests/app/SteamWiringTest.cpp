@@ -153,8 +153,8 @@ TEST(SteamWiring, AReminderFiresOnTheDesktopAndItsClickAsksForTheClearPassPage)
 
     DjmaxApplication::Environment environment = surroundings.environment();
     DjmaxApplication application(DjmaxApplication::Environment { clock, environment.onFailure, environment.imageLoaders,
-        environment.newImageLoader, environment.keychain, seasons, environment.archiveApi, environment.steam, center,
-        surroundings.main });
+        environment.newImageLoader, environment.keychain, seasons, environment.archiveApi, environment.accountHttp,
+        environment.steam, center, surroundings.main });
     application.start();
     // Past 10:00 on a reminder day and not shown yet: caught up a second after the plan.
     ASSERT_TRUE(testing_support::pumpUntil([&] { return center->pending().size() == 4; }))

@@ -1,17 +1,27 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Account
 
-// The root of every window: the account area, then the message bar drawn above it, inside the
-// desktop's back sources (Esc, Alt+Left, the mouse's back button, a swipe from a side). Until the
-// account hub exists the account area is an empty page in the theme's background.
+// The root of every window: the account area, held back by a forced update, with the automatic
+// service notice above it and the message bar above all, inside the desktop's back sources (Esc,
+// Alt+Left, the mouse's back button, a swipe from a side). Until the account hub exists the
+// account area is an empty page in the theme's background.
 BackInput {
     id: root
     focus: true
 
-    Rectangle {
-        objectName: "account-area"
+    ForceUpdateGate {
         anchors.fill: parent
-        color: root.Theme.palette.bg
+
+        Rectangle {
+            objectName: "account-area"
+            anchors.fill: parent
+            color: root.Theme.palette.bg
+        }
+
+        AutomaticServiceNotice {
+            audience: "all"
+        }
     }
 
     TransientMessageHost {

@@ -9,6 +9,7 @@
 #include "core/BoundedBody.h"
 #include "core/DecimalText.h"
 #include "core/Failure.h"
+#include "core/ServiceOrigin.h"
 #include "core/async/Clock.h"
 #include "core/async/CurrentJob.h"
 #include "core/json/Decoding.h"
@@ -41,6 +42,11 @@ template <class Read> auto onText(const core::Bytes& body, Read&& read)
 }
 
 } // namespace
+
+std::string archiveBaseUrl()
+{
+    return core::serviceOrigin("ARCHIVE", ARCHIVE_ORIGIN) + "/";
+}
 
 core::HttpClient archiveHttpClient(const std::function<void(core::HttpClientConfig&)>& configure)
 {

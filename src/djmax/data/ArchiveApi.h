@@ -20,8 +20,12 @@
 
 namespace djmax {
 
-/// The archive service's base address; the per-player graph hands it to its ArchiveApi.
-inline constexpr std::string_view ARCHIVE_BASE_URL = "https://v-archive.net/";
+/// The archive service's origin as built.
+inline constexpr std::string_view ARCHIVE_ORIGIN = "https://v-archive.net";
+
+/// The archive service's base address that the per-player graph hands to its ArchiveApi: the
+/// origin SCORVANE_ARCHIVE_ORIGIN names when set, else ARCHIVE_ORIGIN, followed by "/".
+[[nodiscard]] std::string archiveBaseUrl();
 
 inline constexpr std::int64_t ARCHIVE_REQUEST_TIMEOUT_MILLIS = 45'000;
 inline constexpr std::int64_t ARCHIVE_CONNECT_TIMEOUT_MILLIS = 15'000;

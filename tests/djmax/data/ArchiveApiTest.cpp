@@ -1,5 +1,5 @@
 #include "ArchivePlayer.h"
-#include "FakeArchive.h"
+#include "fixtures/archive/FakeArchive.h"
 
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/ArchiveException.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArchivePlayer.h"
-#include "FakeArchive.h"
+#include "fixtures/archive/FakeArchive.h"
 
 #include "djmax/data/AppData.h"
 #include "djmax/data/DirectoryResourceRoot.h"

@@ -1,5 +1,6 @@
 #include "djmax/data/steam/SteamServices.h"
 
+#include "core/ServiceOrigin.h"
 #include "djmax/data/steam/ManagedSteamPriceFeed.h"
 #include "djmax/data/steam/SteamAddressRules.h"
 #include "djmax/data/steam/SteamApi.h"
@@ -10,10 +11,11 @@ namespace djmax {
 SteamEndpoints SteamEndpoints::fromBuild()
 {
     SteamEndpoints endpoints;
-    endpoints.storeBase = std::string(build::kSteamStoreOrigin) + "/";
-    endpoints.newsBase = std::string(build::kSteamApiOrigin) + "/";
-    endpoints.historyBase = std::string(build::kPriceHistoryOrigin) + "/";
-    endpoints.managedPricesUrl = std::string(build::kPriceFeedOrigin) + std::string(MANAGED_PRICES_PATH);
+    endpoints.storeBase = core::serviceOrigin("STEAM_STORE", build::kSteamStoreOrigin) + "/";
+    endpoints.newsBase = core::serviceOrigin("STEAM_API", build::kSteamApiOrigin) + "/";
+    endpoints.historyBase = core::serviceOrigin("PRICE_HISTORY", build::kPriceHistoryOrigin) + "/";
+    endpoints.managedPricesUrl
+        = core::serviceOrigin("PRICE_FEED", build::kPriceFeedOrigin) + std::string(MANAGED_PRICES_PATH);
     endpoints.fallbackPricesUrl = std::string(build::kPriceFallbackUrl);
     endpoints.imageHosts = defaultSteamImageHosts();
     return endpoints;

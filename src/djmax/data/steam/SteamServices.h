@@ -28,7 +28,8 @@ struct SteamEndpoints {
     /// The hosts product images may come from.
     std::vector<std::string> imageHosts;
 
-    /// The origins, addresses and hosts this build was configured with.
+    /// The origins, addresses and hosts this build was configured with, each origin replaced by its
+    /// run-time override when one is set (see core::serviceOrigin).
     [[nodiscard]] static SteamEndpoints fromBuild();
 };
 

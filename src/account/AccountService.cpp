@@ -1,0 +1,85 @@
+#include "account/AccountService.h"
+
+#include "account/AccountError.h"
+
+#include "core/ApplicationIdentity.h"
+#include "core/Bytes.h"
+#include "core/Digest.h"
+#include "core/Failure.h"
+#include "core/KeychainStore.h"
+#include "core/async/CurrentJob.h"
+
+#include <utility>
+
+namespace account {
+
+std::string inboxKeychainService(std::string_view owner)
+{
+    return core::ApplicationIdentity::fromContext().packageName + ".inbox." + core::sha256Hex(core::bytesOf(owner));
+}
+
+AccountService::AccountService(
+    AccountHttp transport, SessionVault vault, core::KeychainStore& keychain, core::Clock& clock)
+    : transport_(std::move(transport))
+    , keychain_(keychain)
+    , session_(transport_, std::move(vault), clock)
+    , signIn_(transport_, session_, clock)
+    , access_(*this, NativePreferences::open("qz-account-access"), clock)
+{
+}
+
+core::json::Value AccountService::send(const AccountSession::Grant& grant, std::string_view path,
+    std::string_view method, const std::optional<core::json::Value>& body)
+{
+    core::ensureActive();
+    try {
+        core::json::Value reply = transport_.request(path, method, body, grant.token);
+        session_.checkCurrent(grant.generation);
+        return reply;
+    } catch (const AccountError&) {
+        // A failure of an earlier session is no more the caller's than its answer.
+        session_.checkCurrent(grant.generation);
+        throw;
+    }
+}
+
+core::json::Value AccountService::request(std::string_view path, std::string_view method,
+    const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId)
+{
+    core::require(isAccountPath(path));
+    AccountSession::Grant grant = session_.authorise(expectedUserId);
+    try {
+        return send(grant, path, method, body);
+    } catch (const AccountError& error) {
+        if (error.status() != 401) {
+            throw;
+        }
+    }
+    grant = session_.renewAfterRejection(grant);
+    try {
+        return send(grant, path, method, body);
+    } catch (const AccountError& error) {
+        if (error.status() == 401) {
+            session_.forgetIfCurrent(grant.generation);
+        }
+        throw;
+    }
+}
+
+void AccountService::activity(std::string_view game, const std::string& owner)
+{
+    core::json::Value body = core::json::Value::object();
+    body.set("game", core::json::Value::string(std::string(game)));
+    static_cast<void>(request("/v1/activity", "POST", body, owner));
+}
+
+void AccountService::eraseInbox(const std::string& owner)
+{
+    try {
+        keychain_.clearService(inboxKeychainService(owner));
+    } catch (const std::exception&) {
+        throw core::InvalidState("消息缓存暂未清理，请重试");
+    }
+}
+
+} // namespace account

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "account/AccountAccess.h"
+#include "account/AccountHttp.h"
+#include "account/AccountSession.h"
+#include "account/AccountState.h"
+#include "account/SignInFlows.h"
+
+#include "core/async/StateFlow.h"
+#include "core/json/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+class Clock;
+class KeychainStore;
+} // namespace core
+
+namespace account {
+
+/// The one client of the account service for everything that needs the signed-in account: it
+/// restores the stored session at start, signs requests with the bearer token, renews it before
+/// it ends and once after a 401, runs the sign-in steps, and owns the capability store. Every
+/// operation blocks a worker thread (never Main).
+class AccountService {
+public:
+    /// `keychain` and `clock` outlive the service. The capability cache is the preference file
+    /// "qz-account-access".
+    AccountService(AccountHttp transport, SessionVault vault, core::KeychainStore& keychain, core::Clock& clock);
+    AccountService(const AccountService&) = delete;
+    AccountService& operator=(const AccountService&) = delete;
+
+    [[nodiscard]] const core::StateFlow<AccountState>& state() const { return session_.state(); }
+    [[nodiscard]] AccountAccess& access() { return access_; }
+    [[nodiscard]] const AccountHttp& transport() const { return transport_; }
+
+    /// Reads the stored session once at start (see AccountSession::restore).
+    void restore() { session_.restore(); }
+
+    /// Sends `method` `path` with `body` as the signed-in account and returns the reply's object.
+    /// With `expectedUserId`, never answers for another account: a session of someone else, or
+    /// one that changes while the request runs, cancels with "账号已切换". A 401 renews the tokens
+    /// and repeats the request once; a second 401 signs out. Failures: InvalidArgument for a bad
+    /// path (before anything is sent), AccountError, and a renewal's own failures.
+    [[nodiscard]] core::json::Value request(std::string_view path, std::string_view method,
+        const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId);
+
+    /// Reports that `owner` opened the room of `game`.
+    void activity(std::string_view game, const std::string& owner);
+
+    /// Signs out (see AccountSession::logout).
+    void logout() { session_.logout(); }
+
+    /// Deletes every secret-store item of `owner`'s inbox cache; InvalidState("消息缓存暂未清理，
+    /// 请重试") when the store refuses. Leaves the session alone.
+    void eraseInbox(const std::string& owner);
+
+    [[nodiscard]] HumanChallenge startHuman(std::string_view email, std::string_view purpose) const
+    {
+        return signIn_.startHuman(email, purpose);
+    }
+    [[nodiscard]] EmailChallenge challenge(const HumanChallenge& human, std::string_view token) const
+    {
+        return signIn_.challenge(human, token);
+    }
+    [[nodiscard]] EmailGrant verifyEmail(const EmailChallenge& challenge, std::string_view code) const
+    {
+        return signIn_.verifyEmail(challenge, code);
+    }
+    void completePassword(const EmailGrant& grant, std::u16string_view password)
+    {
+        signIn_.completePassword(grant, password);
+    }
+    void login(std::string_view email, std::u16string_view password) { signIn_.login(email, password); }
+
+private:
+    [[nodiscard]] core::json::Value send(const AccountSession::Grant& grant, std::string_view path,
+        std::string_view method, const std::optional<core::json::Value>& body);
+
+    AccountHttp transport_;
+    core::KeychainStore& keychain_;
+    AccountSession session_;
+    SignInFlows signIn_;
+    AccountAccess access_;
+};
+
+/// The secret-store service of `owner`'s inbox cache: the bundle identifier, ".inbox." and the
+/// SHA-256 hex of the owner.
+[[nodiscard]] std::string inboxKeychainService(std::string_view owner);
+
+} // namespace account

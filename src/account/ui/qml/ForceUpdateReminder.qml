@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account
+
+// The bar that stays once the user went on past the force announcement, to see it again.
+Rectangle {
+    id: root
+
+    property ForceAnnouncementController controller
+
+    objectName: "force-update-reminder"
+    implicitHeight: reminder.implicitHeight + 16
+    color: root.Theme.palette.panel
+
+    RowLayout {
+        id: reminder
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 8
+
+        Note {
+            Layout.alignment: Qt.AlignVCenter
+            text: "当前版本需要更新"
+        }
+
+        ActionButton {
+            objectName: "force-update-show"
+            text: "查看"
+            onClicked: root.controller.showAgain()
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Scorvane.Design
+import Scorvane.Account
+
+// The notice archive over the whole window: the list page, and the detail page of the notice the
+// user opened, switched with the app's page motion. Back leaves a notice, then the archive.
+Rectangle {
+    id: root
+
+    signal closed()
+
+    // The motion of the latest page change, for both pages.
+    property var motion: PageTransitions.pageMotion(root.Theme.reduced, false, 1)
+
+    objectName: "service-notice-archive"
+    color: root.Theme.palette.bg
+
+    NoticeArchiveController {
+        id: archive
+        onCloseRequested: root.closed()
+        onDetailChanged: {
+            root.motion = PageTransitions.pageMotion(root.Theme.reduced, archive.detail, archive.detail ? 2 : 1)
+            listPage.follow(!archive.detail)
+            detailPage.follow(archive.detail)
+        }
+    }
+
+    // The archive is modal: nothing beneath takes taps.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    BackHandler {
+        onBack: archive.back()
+    }
+
+    NoticeArchivePage {
+        id: listPage
+        objectName: "service-notice-list-page"
+        anchors.fill: parent
+        model: archive.listItems
+        current: !archive.detail
+        motion: root.motion
+        controller: archive
+    }
+
+    NoticeArchivePage {
+        id: detailPage
+        objectName: "service-notice-detail-page"
+        anchors.fill: parent
+        model: archive.detailItems
+        current: archive.detail
+        motion: root.motion
+        controller: archive
+    }
+}

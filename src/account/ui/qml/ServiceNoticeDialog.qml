@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account
+
+// The notice dialog of AutomaticServiceNotice: a scrim that closes it and a card with the title,
+// the summary and body in a column that scrolls beyond 420 dp, and "取消" and "知道了".
+Item {
+    id: root
+
+    property NoticePopupController popup
+
+    Rectangle {
+        objectName: "service-notice-scrim"
+        anchors.fill: parent
+        color: "#8C000000"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.popup.acknowledge()
+        }
+    }
+
+    CardSurface {
+        objectName: "service-notice-dialog"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 480)
+        height: column.implicitHeight + 48
+
+        // Taps inside the dialog stay there.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            anchors.margins: 24
+            spacing: 16
+
+            Text {
+                objectName: "service-notice-title"
+                Layout.fillWidth: true
+                text: root.popup.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: root.Theme.palette.ink
+                font.pixelSize: TypeScale.heading
+                font.weight: Font.DemiBold
+            }
+
+            Flickable {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(content.implicitHeight, 420)
+                contentHeight: content.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                ColumnLayout {
+                    id: content
+                    width: parent.width
+                    spacing: 12
+
+                    Note {
+                        objectName: "service-notice-summary"
+                        visible: root.popup.summary.length > 0
+                        text: root.popup.summary
+                    }
+
+                    Text {
+                        objectName: "service-notice-body"
+                        Layout.fillWidth: true
+                        text: root.popup.body
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        color: root.Theme.palette.text
+                        font.pixelSize: TypeScale.body
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+
+                ActionButton {
+                    objectName: "service-notice-dismiss"
+                    text: "取消"
+                    onClicked: root.popup.acknowledge()
+                }
+
+                ActionButton {
+                    objectName: "service-notice-confirm"
+                    text: "知道了"
+                    onClicked: root.popup.acknowledge()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "support/LoopbackServer.h"
+#include "support/Reply.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace testing_support {
+
+/// An account service of the test's own: a loopback HTTPS server (test CA) whose "/v1/" routes a
+/// test scripts one by one through server(), or an account that signs in for real: addAccount()
+/// makes the sign-in, profile, renewal, revocation, capability and activity routes answer as the
+/// service does, issuing tokens that the test can expire.
+class FakeAccountService {
+public:
+    /// A signed-in-able account. `credential` is what the client derives from the password.
+    struct Account {
+        std::string id;
+        std::string email;
+        std::string credential;
+        /// The "capabilities" object of "/v1/me/access", as JSON text.
+        std::string capabilities
+            = R"({"game.djmax":true,"game.osu":true,"events.participate":true,)"
+              R"("cloud.backup":true,"community.use":true,"community.post":true,"lobby.use":true})";
+    };
+
+    FakeAccountService();
+    FakeAccountService(const FakeAccountService&) = delete;
+    FakeAccountService& operator=(const FakeAccountService&) = delete;
+
+    [[nodiscard]] LoopbackServer& server() { return server_; }
+    /// "https://127.0.0.1:<port>", the service's origin.
+    [[nodiscard]] std::string origin() const { return server_.baseUrl(); }
+
+    /// Serves `account` on "/v1/auth/login", "/v1/me", "/v1/auth/refresh", "/v1/auth/logout",
+    /// "/v1/me/access" and "/v1/activity". Wrong credentials, unknown or expired tokens get 401.
+    void addAccount(Account account);
+    /// The "expires_in" of the tokens issued from now on (900 s by default).
+    void setExpiresIn(std::int64_t seconds);
+    /// Every access token issued so far is answered with 401 from now on.
+    void expireAccessTokens();
+    /// How many token pairs were issued (sign-ins and renewals).
+    [[nodiscard]] std::size_t issued() const;
+
+    /// Answers "/v1/app/bootstrap" with `json` and each notice id of `notices` on
+    /// "/v1/app/notices/<id>" and the first archive page with them.
+    void publish(std::string bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices = {});
+
+    /// The requests of `method` `path` so far.
+    [[nodiscard]] std::vector<RecordedRequest> requestsTo(std::string_view method, std::string_view path) const;
+
+private:
+    struct Tokens {
+        std::string accountId;
+        bool accessValid = true;
+    };
+
+    [[nodiscard]] Reply issue(const std::string& accountId);
+    [[nodiscard]] const Account* bearer(const RecordedRequest& request) const;
+
+    LoopbackServer server_ { Transport::Https };
+    mutable std::mutex mutex_;
+    std::vector<Account> accounts_;
+    std::map<std::string, Tokens> access_;
+    std::map<std::string, std::string> refresh_;
+    std::map<std::string, Reply> renewals_;
+    std::int64_t expiresIn_ = 900;
+    std::size_t issued_ = 0;
+};
+
+} // namespace testing_support
