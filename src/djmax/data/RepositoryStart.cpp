@@ -122,7 +122,9 @@ void Repository::load()
             failed, [&] { return parts_.dao.events(userNo); }, events);
     }
     const ResourceSelection resources = parts_.resourceStore.load();
-    RadarData radar = loadShippedRadar(parts_.resources);
+    // A broken shipped radar is published empty and reported with the rest of what failed.
+    RadarData radar = orFallback(
+        failed, [this] { return loadShippedRadar(parts_.resources); }, RadarData {});
 
     AppData data;
     if (envelope) {
