@@ -68,6 +68,7 @@ int main(int argc, char** argv)
     app::installJacketImages(engine, imageLoaders, &reportEscapedFailure);
 
     djmax::ui::PlatformUi* platform = djmax::ui::PlatformUi::of(engine);
+    platform->setFailureHandler(&reportEscapedFailure);
     app::DesktopAppearance appearance(QDBusConnection::sessionBus(), app::DesktopAppearance::portalService());
     app::followDesktop(appearance, *platform);
     platform->setAppIcon(app::appIconSource(djmax::DirectoryResourceRoot::defaultDirectory()));

@@ -3,13 +3,30 @@
 #include "djmax/ui/design/UiClock.h"
 
 #include <QQmlEngine>
+#include <QtGlobal>
 
 #include <utility>
 
 namespace djmax::ui {
 
+namespace {
+
+void warnOfFailure(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(std::move(failure));
+    } catch (const std::exception& escaped) {
+        qWarning("A UI task failed: %s", escaped.what());
+    } catch (...) {
+        qWarning("A UI task failed");
+    }
+}
+
+} // namespace
+
 PlatformUi::PlatformUi(QObject* parent)
     : QObject(parent)
+    , failureHandler_(&warnOfFailure)
 {
 }
 
@@ -54,6 +71,11 @@ void PlatformUi::setAppIcon(const QUrl& appIcon)
 void PlatformUi::setJacketPixels(JacketPixelSource jacketPixels)
 {
     jacketPixels_ = std::move(jacketPixels);
+}
+
+void PlatformUi::setFailureHandler(std::function<void(std::exception_ptr)> failureHandler)
+{
+    failureHandler_ = failureHandler ? std::move(failureHandler) : &warnOfFailure;
 }
 
 qint64 PlatformUi::uiClockMillis() const

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QUrl>
 
+#include <exception>
+#include <functional>
+
 class QQmlEngine;
 
 namespace djmax::ui {
@@ -41,6 +44,11 @@ public:
     [[nodiscard]] const JacketPixelSource& jacketPixels() const { return jacketPixels_; }
     void setJacketPixels(JacketPixelSource jacketPixels);
 
+    /// Where failures that escape the UI's own tasks go (the app's handler); unset, they are
+    /// reported as Qt warnings. Main thread.
+    [[nodiscard]] const std::function<void(std::exception_ptr)>& failureHandler() const { return failureHandler_; }
+    void setFailureHandler(std::function<void(std::exception_ptr)> failureHandler);
+
     /// Milliseconds since the UI services were first used.
     Q_INVOKABLE [[nodiscard]] qint64 uiClockMillis() const;
 
@@ -54,6 +62,7 @@ private:
     bool systemDark_ = false;
     QUrl appIcon_;
     JacketPixelSource jacketPixels_;
+    std::function<void(std::exception_ptr)> failureHandler_;
 };
 
 } // namespace djmax::ui

@@ -1,8 +1,10 @@
 #include "djmax/ui/design/TransientMessageSource.h"
 
-#include "core/async/SystemClock.h"
+#include "djmax/ui/design/PlatformUi.h"
 #include "djmax/ui/design/TransientMessageLoop.h"
 #include "djmax/ui/design/TransientMessages.h"
+
+#include <QQmlEngine>
 
 namespace djmax::ui {
 
@@ -15,8 +17,9 @@ TransientMessageSource::~TransientMessageSource() = default;
 
 void TransientMessageSource::componentComplete()
 {
+    // Only QML completes a component, so the engine is there; failures go where the app sends its own.
     loop_ = std::make_unique<TransientMessageLoop>(
-        TransientMessages::shared(), core::systemClock(),
+        TransientMessages::shared(), PlatformUi::of(*qmlEngine(this))->failureHandler(),
         [this](const std::string& text) { show(QString::fromStdString(text)); }, [this] { hide(); });
 }
 
