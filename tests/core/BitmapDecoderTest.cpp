@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 namespace {
 
 using core::Bitmap;
@@ -112,6 +115,39 @@ TEST(DecodeBitmapFailures, BytesThatAreNoImageFailBeforeTheSizeTest)
         }
     }
 }
+
+struct ScanCase {
+    int side;
+    int scans;
+    bool decodes;
+};
+
+class DecodeBitmapScans : public testing::TestWithParam<ScanCase> { };
+
+// A progressive JPEG costs one pass over the whole image per scan; far more scans than any encoder
+// writes must fail fast instead of decoding for seconds.
+TEST_P(DecodeBitmapScans, ManyScansFailQuickly)
+{
+    const ScanCase& scanCase = GetParam();
+    const core::Bytes bytes = image_fixtures::manyScanJpeg(scanCase.side, scanCase.side, scanCase.scans);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        const Bitmap bitmap = decodeBitmap(bytes, scanCase.side, 8192);
+        EXPECT_TRUE(scanCase.decodes);
+        EXPECT_EQ(bitmap.width, scanCase.side);
+    } catch (const core::Failure& failure) {
+        EXPECT_FALSE(scanCase.decodes) << failure.what();
+        EXPECT_NE(std::string(failure.what()).find("too many scans"), std::string::npos) << failure.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Progressive, DecodeBitmapScans,
+    testing::Values(ScanCase { 64, 6, true }, ScanCase { 64, 500, true }, ScanCase { 64, 501, false },
+        ScanCase { 2048, 4000, false }),
+    [](const auto& named) {
+        return std::to_string(named.param.side) + "px_" + std::to_string(named.param.scans) + "scans";
+    });
 
 TEST(DecodeBitmapFailures, DamagedPixelDataFails)
 {
