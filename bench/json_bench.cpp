@@ -1,6 +1,6 @@
 // Decoding a large archive reply: 12,000 player records, about 4 MB of JSON, must stay well
-// under 100 ms. Run by hand: build/bench/json_bench; set SCORVANE_SHARED_DATA to the shared
-// data folder to include the song database. The parsing cases warm up first: a thread's first
+// under 100 ms. Run by hand: build/bench/json_bench. The song database case reads the shared real
+// data where the tests find it and is skipped without it. The parsing cases warm up first: a thread's first
 // document also pays for the buffers the parser then keeps, and for the first touch of the
 // memory its tree takes.
 
@@ -8,15 +8,12 @@
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "core/json/Parser.h"
+#include "support/SharedData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -150,13 +147,13 @@ BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
 
 void BM_ParseSongDatabase(benchmark::State& state)
 {
-    const char* root = std::getenv("SCORVANE_SHARED_DATA");
-    std::ifstream in(std::filesystem::path(root != nullptr ? root : "") / "varchive-songs.json", std::ios::binary);
-    if (root == nullptr || !in) {
-        state.SkipWithError("SCORVANE_SHARED_DATA does not hold varchive-songs.json");
+    const std::optional<std::string> songs = testing_support::sharedDataFile("varchive-songs.json");
+    if (!songs) {
+        state.SkipWithError(
+            ("skipped: no varchive-songs.json in " + testing_support::sharedDataDirectory().string()).c_str());
         return;
     }
-    const std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    const std::string& text = *songs;
     for (auto _ : state) {
         Value tree = parse(text);
         benchmark::DoNotOptimize(tree.elements().data());
