@@ -13,8 +13,8 @@ namespace {
 
 /// Past this many scans a progressive JPEG is refused. Every scan is one more pass over all of the
 /// image's blocks, so a small file of thousands of scans takes seconds to decode; encoders write
-/// about a dozen.
-constexpr int kMostScans = 500;
+/// about a dozen, and their most thorough settings a few dozen.
+constexpr int kMostScans = 100;
 
 /// libjpeg reports fatal errors through a callback that must not return; it jumps back into
 /// the function that started the step, which then turns the message into a Failure.

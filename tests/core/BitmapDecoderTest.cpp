@@ -143,8 +143,8 @@ TEST_P(DecodeBitmapScans, ManyScansFailQuickly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Progressive, DecodeBitmapScans,
-    testing::Values(ScanCase { 64, 6, true }, ScanCase { 64, 500, true }, ScanCase { 64, 501, false },
-        ScanCase { 2048, 4000, false }),
+    testing::Values(ScanCase { 64, 6, true }, ScanCase { 64, 100, true }, ScanCase { 64, 101, false },
+        ScanCase { 1024, 4000, false }),
     [](const auto& named) {
         return std::to_string(named.param.side) + "px_" + std::to_string(named.param.scans) + "scans";
     });
