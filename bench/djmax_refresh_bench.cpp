@@ -1,6 +1,9 @@
 // What a record refresh costs on the device once the replies have arrived: decoding and checking
-// four key modes of 3,000-record replies, then counting changes, answering events and the one
-// write transaction. The network is left out.
+// four key modes of 3,000-record replies (goal: at most 4x simdjson's DOM parse of the same
+// replies), then counting changes, answering events and the one write transaction. The network is
+// left out.
+
+#include "PairedTiming.h"
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
@@ -15,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <simdjson.h>
 
 #include <array>
 #include <charconv>
@@ -64,8 +68,9 @@ std::vector<djmax::Snapshot> decodeReplies(std::int64_t queriedAt)
     std::vector<djmax::Snapshot> snapshots;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const std::vector<std::string> path { "api", "v2", "archive", "Kite", "button", decimal(kButtons[i]) };
-        djmax::Scores scores = djmax::decodeArchiveReply(replies()[i], path, djmax::decodeScores);
-        scores.records = djmax::Scores::checked(scores);
+        djmax::Scores scores = djmax::decodeArchiveReply(
+            replies()[i], path, core::json::DirectCodec<djmax::Scores> { djmax::readScores, djmax::decodeScores });
+        scores.records = djmax::Scores::checked(std::move(scores));
         snapshots.push_back(djmax::Snapshot { std::move(scores), std::nullopt, std::nullopt, queriedAt });
     }
     return snapshots;
@@ -103,8 +108,19 @@ void decodeAndCheck(benchmark::State& state)
     for (const std::string& reply : replies()) {
         bytes += reply.size();
     }
+    simdjson::dom::parser dom;
+    bench_support::PairedTiming timing(state);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(decodeReplies(0));
+        timing.app([] { benchmark::DoNotOptimize(decodeReplies(0)); });
+        timing.baseline([&] {
+            for (const std::string& reply : replies()) {
+                simdjson::dom::element root;
+                if (dom.parse(reply).get(root)) {
+                    std::abort();
+                }
+                benchmark::DoNotOptimize(root);
+            }
+        });
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }

@@ -1,16 +1,21 @@
-// Decoding a large archive reply: 12,000 player records, about 4 MB of JSON, must stay well
-// under 100 ms. Run by hand: build/bench/json_bench. The song database case reads the shared real
-// data where the tests find it and is skipped without it. The parsing cases warm up first: a thread's first
-// document also pays for the buffers the parser then keeps, and for the first touch of the
-// memory its tree takes.
+// The JSON data path against simdjson's own DOM parse of the same bytes, which is as fast as a
+// strict reader of these documents gets: building the tree of the real song database (goal: at
+// most 3x), and reading 12,000 player records with the app's record codec, straight from the
+// parser and from a tree. Encoding 12,000 records should take at most 5 ms. Run by hand:
+// build/bench/json_bench; the song database comes from the shared data folder (see
+// tests/support/SharedData.h) and is skipped when absent.
 
-#include "core/json/Codec.h"
-#include "core/json/ObjectReader.h"
-#include "core/json/ObjectWriter.h"
-#include "core/json/Parser.h"
+#include "PairedTiming.h"
+#include "djmax/domain/PlayerJson.h"
 #include "support/SharedData.h"
 
+#include "core/json/Codec.h"
+#include "core/json/FieldReader.h"
+#include "core/json/ObjectWriter.h"
+#include "core/json/Parser.h"
+
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <charconv>
 #include <cstdint>
@@ -20,52 +25,9 @@
 
 namespace {
 
+using bench_support::PairedTiming;
+using djmax::Record;
 using namespace core::json;
-
-struct Record {
-    std::int32_t title;
-    std::string pattern;
-    std::int32_t level;
-    double score;
-    bool maxCombo;
-    std::optional<double> djpower;
-    std::optional<double> maxDjpower;
-    std::optional<bool> newTab;
-    std::optional<std::int32_t> floor;
-    std::optional<std::string> floorName;
-    std::optional<double> rating;
-    std::optional<std::string> updatedAt;
-};
-
-Record decodeRecord(const Value& value)
-{
-    ObjectReader r(value, "Record");
-    return Record { r.required<std::int32_t>("title"), r.required<std::string>("pattern"),
-        r.required<std::int32_t>("level"), r.required<double>("score"), r.required<bool>("maxCombo"),
-        r.nullable<double>("djpower"), r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"),
-        r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName"), r.nullable<double>("rating"),
-        r.nullable<std::string>("updatedAt") };
-}
-
-void encodeRecord(ObjectWriter& w, const Record& record)
-{
-    w.field("title", record.title);
-    w.field("pattern", record.pattern);
-    w.field("level", record.level);
-    w.field("score", record.score);
-    w.field("maxCombo", record.maxCombo);
-    w.field("djpower", record.djpower);
-    w.field("maxDjpower", record.maxDjpower);
-    w.field("newTab", record.newTab);
-    w.field("floor", record.floor);
-    w.field("floorName", record.floorName);
-    w.field("rating", record.rating);
-    w.field("updatedAt", record.updatedAt);
-    // Replies carry members that no record reads; they make up the reply's real size.
-    w.field("name", "Kamui (Extended Mix) ～ 神威 ～");
-    w.field("composer", "TANUKI & NieN feat. 某人");
-    w.field("dlc", "RESPECT V");
-}
 
 std::string digits(std::int32_t value)
 {
@@ -86,80 +48,126 @@ std::vector<Record> sampleRecords()
     return records;
 }
 
+// Replies carry members that no record reads; they make up the reply's real size.
+void encodeReplyRecord(ObjectWriter& w, const Record& record)
+{
+    djmax::encodeRecord(w, record);
+    w.field("name", "Kamui (Extended Mix) ～ 神威 ～");
+    w.field("composer", "TANUKI & NieN feat. 某人");
+    w.field("dlc", "RESPECT V");
+}
+
 const std::string& sampleReply()
 {
-    static const std::string reply = encodeList(sampleRecords(), encodeRecord);
+    static const std::string reply = encodeList(sampleRecords(), encodeReplyRecord);
     return reply;
 }
 
-void BM_DecodeRecords(benchmark::State& state)
+std::vector<Record> readRecordList(Cursor& in)
+{
+    return readList(in, djmax::readRecord);
+}
+
+std::vector<Record> decodeRecordList(const Value& tree)
+{
+    return readList(tree, djmax::decodeRecord);
+}
+
+void domParse(simdjson::dom::parser& parser, const std::string& text)
+{
+    simdjson::dom::element root;
+    if (parser.parse(text).get(root)) {
+        std::abort();
+    }
+    benchmark::DoNotOptimize(root);
+}
+
+void songDatabaseTree(benchmark::State& state)
+{
+    const std::optional<std::string> text = testing_support::sharedDataFile("varchive-songs.json");
+    if (!text) {
+        state.SkipWithError("varchive-songs.json is not in the shared data folder");
+        return;
+    }
+    simdjson::dom::parser dom;
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.app([&] { benchmark::DoNotOptimize(parse(*text)); });
+        timing.baseline([&] { domParse(dom, *text); });
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text->size()));
+}
+BENCHMARK(songDatabaseTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
+
+void recordsReplyTree(benchmark::State& state)
 {
     const std::string& reply = sampleReply();
+    simdjson::dom::parser dom;
+    PairedTiming timing(state);
     for (auto _ : state) {
-        std::vector<Record> records = decodeList(reply, decodeRecord);
-        benchmark::DoNotOptimize(records.data());
+        timing.app([&] { benchmark::DoNotOptimize(parse(reply)); });
+        timing.baseline([&] { domParse(dom, reply); });
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
     state.counters["bytes"] = static_cast<double>(reply.size());
 }
-BENCHMARK(BM_DecodeRecords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(recordsReplyTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
-void BM_ParseRecordsTree(benchmark::State& state)
+void readRecordsDirect(benchmark::State& state)
 {
     const std::string& reply = sampleReply();
+    simdjson::dom::parser dom;
+    PairedTiming timing(state);
     for (auto _ : state) {
-        Value tree = parse(reply);
-        benchmark::DoNotOptimize(tree.elements().data());
+        timing.app([&] { benchmark::DoNotOptimize(readDirect(reply, readRecordList, decodeRecordList)); });
+        timing.baseline([&] { domParse(dom, reply); });
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * reply.size()));
 }
-BENCHMARK(BM_ParseRecordsTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(readRecordsDirect)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
+
+void decodeRecordsFromTree(benchmark::State& state)
+{
+    const std::string& reply = sampleReply();
+    simdjson::dom::parser dom;
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.app([&] { benchmark::DoNotOptimize(decode(reply, decodeRecordList)); });
+        timing.baseline([&] { domParse(dom, reply); });
+    }
+}
+BENCHMARK(decodeRecordsFromTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
 // The stores read many small documents one after the other.
-void BM_ParseSmallDocuments(benchmark::State& state)
+void smallDocumentTrees(benchmark::State& state)
 {
     std::vector<std::string> documents;
-    std::size_t bytes = 0;
     for (const Record& record : sampleRecords()) {
-        documents.push_back(encode(record, encodeRecord));
-        bytes += documents.back().size();
+        documents.push_back(encode(record, djmax::encodeRecord));
     }
+    simdjson::dom::parser dom;
+    PairedTiming timing(state);
     for (auto _ : state) {
-        for (const std::string& document : documents) {
-            Value tree = parse(document);
-            benchmark::DoNotOptimize(tree.members().data());
-        }
+        timing.app([&] {
+            for (const std::string& document : documents) {
+                benchmark::DoNotOptimize(parse(document));
+            }
+        });
+        timing.baseline([&] {
+            for (const std::string& document : documents) {
+                domParse(dom, document);
+            }
+        });
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["documents"] = static_cast<double>(documents.size());
 }
-BENCHMARK(BM_ParseSmallDocuments)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(smallDocumentTrees)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
-void BM_EncodeRecords(benchmark::State& state)
+void encodeRecords(benchmark::State& state)
 {
     const std::vector<Record> records = sampleRecords();
     for (auto _ : state) {
-        std::string text = encodeList(records, encodeRecord);
-        benchmark::DoNotOptimize(text.data());
+        benchmark::DoNotOptimize(encodeList(records, djmax::encodeRecord));
     }
 }
-BENCHMARK(BM_EncodeRecords)->Unit(benchmark::kMillisecond);
-
-void BM_ParseSongDatabase(benchmark::State& state)
-{
-    const std::optional<std::string> songs = testing_support::sharedDataFile("varchive-songs.json");
-    if (!songs) {
-        state.SkipWithError(
-            ("skipped: no varchive-songs.json in " + testing_support::sharedDataDirectory().string()).c_str());
-        return;
-    }
-    const std::string& text = *songs;
-    for (auto _ : state) {
-        Value tree = parse(text);
-        benchmark::DoNotOptimize(tree.elements().data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-}
-BENCHMARK(BM_ParseSongDatabase)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(encodeRecords)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   libcurl4-openssl-dev libsimdjson-dev libsqlite3-dev libicu-dev zlib1g-dev libssl-dev
-  libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libsecret-1-dev
+  libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libdeflate-dev libsecret-1-dev
   libglib2.0-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-multimedia-dev qt6-5compat-dev qt6-svg-dev
@@ -16,9 +16,11 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qt5compat-graphicaleffects qml6-module-qtwebengine
   qml6-module-qtwebchannel qml6-module-qtmultimedia qml6-module-qtquick-dialogs
   qml6-module-qtqml-models qml6-module-qtqml qml6-module-qttest qml6-module-qtcore
+  qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins
   fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  rapidjson-dev
   dbus dbus-x11 gnome-keyring libsecret-tools openssl ca-certificates
 )
 

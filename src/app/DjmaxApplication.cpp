@@ -1,14 +1,18 @@
 #include "app/DjmaxApplication.h"
 
 #include "app/AuthorAvatarAddress.h"
+#include "app/ExportSetup.h"
 #include "app/ImageLoaders.h"
 #include "app/UserGameGraph.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
+#include "core/Failure.h"
 #include "core/SecureRandom.h"
 #include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
+#include "djmax/ui/b100/B100Export.h"
 
 #include <utility>
 
@@ -40,6 +44,15 @@ void DjmaxApplication::start()
     }
     started_ = true;
     environment_.imageLoaders.setFactory(environment_.newImageLoader);
+    // Images exported in an earlier run are not kept for ever. Tidying is best effort: folders that
+    // cannot be found or read now are tidied at the next start.
+    try {
+        scope_.launch(
+            core::Dispatchers::io(), [folders = ui::ExportFolders::standard(), b100 = djmax::ui::b100ShareDirectory()] {
+                sweepExportFolders(folders, b100);
+            });
+    } catch (const core::Failure&) {
+    }
 }
 
 std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)

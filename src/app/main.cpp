@@ -29,6 +29,7 @@
 
 Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 
 namespace {
 

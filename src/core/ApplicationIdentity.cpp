@@ -3,6 +3,7 @@
 #include "core/BuildInfo.h"
 #include "core/DecimalText.h"
 #include "core/TextHash.h"
+#include "core/record/HashCode.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +12,7 @@ namespace core {
 
 std::int32_t ApplicationIdentity::hashCode() const
 {
-    const auto code = static_cast<std::uint64_t>(versionCode);
-    const auto folded = static_cast<std::uint32_t>(code) ^ static_cast<std::uint32_t>(code >> 32);
-    const std::uint32_t hash = static_cast<std::uint32_t>(textHash(packageName)) * 961u
-        + static_cast<std::uint32_t>(textHash(versionName)) * 31u + folded;
-    return static_cast<std::int32_t>(hash);
+    return HashCode().add(textHash(packageName)).add(textHash(versionName)).add(versionCode).value();
 }
 
 std::string ApplicationIdentity::toString() const

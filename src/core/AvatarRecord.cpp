@@ -4,21 +4,20 @@
 #include "core/TextHash.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
+#include "core/record/HashCode.h"
 
 namespace core {
 
 std::int32_t AvatarRecord::hashCode() const
 {
-    const auto text = [](const std::optional<std::string>& value) {
-        return value ? static_cast<std::uint32_t>(textHash(*value)) : 0u;
-    };
-    const auto bits = static_cast<std::uint64_t>(checkedAt);
-    std::uint32_t hash = static_cast<std::uint32_t>(textHash(source));
-    hash = hash * 31u + static_cast<std::uint32_t>(bits ^ (bits >> 32));
-    hash = hash * 31u + static_cast<std::uint32_t>(textHash(image));
-    hash = hash * 31u + text(etag);
-    hash = hash * 31u + text(lastModified);
-    return static_cast<std::int32_t>(hash);
+    const auto text = [](const std::optional<std::string>& value) { return value ? textHash(*value) : 0; };
+    return HashCode()
+        .add(textHash(source))
+        .add(checkedAt)
+        .add(textHash(image))
+        .add(text(etag))
+        .add(text(lastModified))
+        .value();
 }
 
 std::string AvatarRecord::toString() const

@@ -37,6 +37,11 @@ void Deflater::write(ByteView input, const Sink& sink)
     run(input, Z_NO_FLUSH, sink);
 }
 
+void Deflater::restartPoint(const Sink& sink)
+{
+    run({}, Z_FULL_FLUSH, sink);
+}
+
 void Deflater::finish(const Sink& sink)
 {
     run({}, Z_FINISH, sink);

@@ -26,6 +26,10 @@ public:
     /// Compresses `input`; output comes as zlib releases it, without flush points.
     void write(ByteView input, const Sink& sink);
 
+    /// Hands over all output so far and resets the window (a full flush): the data written after it
+    /// can be inflated on its own, as a raw stream, starting at the next output byte.
+    void restartPoint(const Sink& sink);
+
     /// Ends the stream and hands over the rest of the output. Nothing may be written afterwards.
     void finish(const Sink& sink);
 

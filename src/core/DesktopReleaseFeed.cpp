@@ -19,7 +19,7 @@ namespace core {
 namespace {
 
 constexpr int kMaxRequests = 5;
-constexpr std::string_view kUserAgent = "tarnWick-iOS-updates/1";
+constexpr std::string_view kUserAgent = "tarnWick-Desktop-updates/1";
 
 bool isRedirect(std::int32_t status)
 {

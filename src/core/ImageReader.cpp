@@ -6,6 +6,7 @@
 #include "core/WebpReader.h"
 
 #include <cstring>
+#include <vector>
 
 namespace core {
 
@@ -38,6 +39,18 @@ std::unique_ptr<ImageReader> ImageReader::open(ByteView bytes)
         return std::make_unique<WebpReader>(bytes);
     }
     throw Failure("The data is not a PNG, JPEG or WebP image.");
+}
+
+void ImageReader::reduceToAtLeast(std::uint32_t, std::uint32_t) { }
+
+void ImageReader::readRows(const std::function<void(const std::uint32_t*)>& row)
+{
+    const std::size_t stride = outputWidth();
+    std::vector<std::uint32_t> pixels(stride * outputHeight());
+    readPixels(pixels.data());
+    for (std::size_t y = 0; y < outputHeight(); ++y) {
+        row(pixels.data() + y * stride);
+    }
 }
 
 void ImageReader::packRgba(std::uint32_t* pixels, std::size_t count)

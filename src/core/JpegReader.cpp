@@ -2,10 +2,15 @@
 
 #include "core/Failure.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs; gives the message codes.
+#include <jerror.h>
+#include <new>
+#include <vector>
 
 namespace core {
 
@@ -32,7 +37,7 @@ void onError(j_common_ptr info)
 }
 
 // Warnings (a truncated file, extra bytes) still give an image; stderr is not ours to write.
-void ignoreMessage(j_common_ptr) {}
+void ignoreMessage(j_common_ptr) { }
 
 // libjpeg calls its progress monitor as it reads, which is the one place to count scans from.
 void limitScans(j_common_ptr info)
@@ -69,6 +74,7 @@ struct JpegReader::Decoder {
     ErrorManager errors;
     jpeg_progress_mgr progress {};
     bool created = false;
+    bool cmyk = false;
 
     Decoder() = default;
     Decoder(const Decoder&) = delete;
@@ -96,21 +102,46 @@ struct JpegReader::Decoder {
         info.progress = &progress;
         jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
+        cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_calc_output_dimensions(&info);
         return true;
     }
 
-    bool decode(std::uint8_t* target, bool& cmyk)
+    bool scale(unsigned eighths)
     {
         if (setjmp(errors.jump) != 0) {
             return false;
         }
-        cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        info.scale_num = eighths;
+        info.scale_denom = 8;
+        jpeg_calc_output_dimensions(&info);
+        return true;
+    }
+
+    bool start()
+    {
+        if (setjmp(errors.jump) != 0) {
+            return false;
+        }
         jpeg_start_decompress(&info);
-        const std::size_t stride = static_cast<std::size_t>(info.output_width) * 4;
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = target + stride * info.output_scanline;
-            jpeg_read_scanlines(&info, &row, 1);
+        return true;
+    }
+
+    bool readRow(std::uint8_t* target)
+    {
+        if (setjmp(errors.jump) != 0) {
+            return false;
+        }
+        JSAMPROW row = target;
+        jpeg_read_scanlines(&info, &row, 1);
+        return true;
+    }
+
+    bool finish()
+    {
+        if (setjmp(errors.jump) != 0) {
+            return false;
         }
         jpeg_finish_decompress(&info);
         return true;
@@ -118,11 +149,15 @@ struct JpegReader::Decoder {
 
     [[noreturn]] void fail(const char* what) const
     {
+        if (errors.base.msg_code == JERR_OUT_OF_MEMORY) {
+            throw std::bad_alloc();
+        }
         throw Failure(std::string(what) + errors.message);
     }
 };
 
-JpegReader::JpegReader(ByteView bytes) : decoder_(std::make_unique<Decoder>())
+JpegReader::JpegReader(ByteView bytes)
+    : decoder_(std::make_unique<Decoder>())
 {
     if (!decoder_->readHeader(bytes)) {
         decoder_->fail("The JPEG image cannot be read: ");
@@ -141,18 +176,60 @@ std::uint32_t JpegReader::height() const
     return decoder_->info.image_height;
 }
 
-void JpegReader::readPixels(std::uint32_t* pixels)
+std::uint32_t JpegReader::outputWidth() const
 {
-    auto* bytes = reinterpret_cast<std::uint8_t*>(pixels);
-    bool cmyk = false;
-    if (!decoder_->decode(bytes, cmyk)) {
+    return decoder_->info.output_width;
+}
+
+std::uint32_t JpegReader::outputHeight() const
+{
+    return decoder_->info.output_height;
+}
+
+void JpegReader::reduceToAtLeast(std::uint32_t minWidth, std::uint32_t minHeight)
+{
+    // The fewest eighths that still cover the asked size; libjpeg rounds each side up.
+    for (unsigned eighths = 1; eighths <= 8; ++eighths) {
+        if (!decoder_->scale(eighths)) {
+            decoder_->fail("The JPEG image cannot be scaled: ");
+        }
+        if (outputWidth() >= std::min(minWidth, width()) && outputHeight() >= std::min(minHeight, height())) {
+            return;
+        }
+    }
+}
+
+void JpegReader::readRows(const std::function<void(const std::uint32_t*)>& row)
+{
+    if (!decoder_->start()) {
         decoder_->fail("The JPEG image cannot be decoded: ");
     }
-    const std::size_t count = static_cast<std::size_t>(width()) * height();
-    if (cmyk) {
-        cmykToRgba(bytes, count, decoder_->info.saw_Adobe_marker != 0);
+    const std::size_t count = outputWidth();
+    std::vector<std::uint32_t> line(count);
+    auto* bytes = reinterpret_cast<std::uint8_t*>(line.data());
+    while (decoder_->info.output_scanline < decoder_->info.output_height) {
+        if (!decoder_->readRow(bytes)) {
+            decoder_->fail("The JPEG image cannot be decoded: ");
+        }
+        if (decoder_->cmyk) {
+            cmykToRgba(bytes, count, decoder_->info.saw_Adobe_marker != 0);
+        }
+        packRgba(line.data(), count);
+        row(line.data());
     }
-    packRgba(pixels, count);
+    if (!decoder_->finish()) {
+        decoder_->fail("The JPEG image cannot be decoded: ");
+    }
+}
+
+void JpegReader::readPixels(std::uint32_t* pixels)
+{
+    const std::size_t stride = outputWidth();
+    std::uint32_t* next = pixels;
+    readRows([&next, stride](const std::uint32_t* line) {
+        std::memcpy(next, line, stride * sizeof(std::uint32_t));
+        next += stride;
+    });
 }
 
 } // namespace core

@@ -6,7 +6,8 @@
 
 namespace core {
 
-/// Baseline and progressive JPEG through libjpeg-turbo; grey, YCbCr and CMYK/YCCK images.
+/// Baseline and progressive JPEG through libjpeg-turbo; grey, YCbCr and CMYK/YCCK images. A
+/// reduced size comes from libjpeg's DCT scaling (eighths of the full size), row by row.
 class JpegReader : public ImageReader {
 public:
     explicit JpegReader(ByteView bytes);
@@ -16,7 +17,11 @@ public:
 
     [[nodiscard]] std::uint32_t width() const override;
     [[nodiscard]] std::uint32_t height() const override;
+    void reduceToAtLeast(std::uint32_t minWidth, std::uint32_t minHeight) override;
+    [[nodiscard]] std::uint32_t outputWidth() const override;
+    [[nodiscard]] std::uint32_t outputHeight() const override;
     void readPixels(std::uint32_t* pixels) override;
+    void readRows(const std::function<void(const std::uint32_t*)>& row) override;
 
 private:
     struct Decoder;

@@ -32,6 +32,10 @@ struct ReleaseSources {
     /// The bundle identifier the document must name.
     std::string bundleId;
 
+    /// Whether `address` may be offered as a release's download page: https without user
+    /// information, on a release host or the download page's own host and an allowed port.
+    [[nodiscard]] bool offersPage(std::string_view address) const;
+
     /// The addresses, hosts, page and bundle identifier this build was configured with.
     [[nodiscard]] static ReleaseSources fromBuild();
 };

@@ -2,24 +2,23 @@
 
 #include "core/DecimalText.h"
 #include "core/TextHash.h"
+#include "core/record/HashCode.h"
 
 namespace core {
 
 std::int32_t UpdateState::hashCode() const
 {
-    const auto text = [](const std::optional<std::string>& value) {
-        return value ? static_cast<std::uint32_t>(textHash(*value)) : 0u;
-    };
-    const auto bits = static_cast<std::uint64_t>(bytes);
-    std::uint32_t hash = static_cast<std::uint32_t>(phase);
-    hash = hash * 31u + (info ? static_cast<std::uint32_t>(info->hashCode()) : 0u);
-    hash = hash * 31u + static_cast<std::uint32_t>(bits ^ (bits >> 32));
-    hash = hash * 31u + text(error);
-    hash = hash * 31u + (notify ? 1231u : 1237u);
-    hash = hash * 31u + text(notice);
-    hash = hash * 31u + static_cast<std::uint32_t>(textHash(preferredSource));
-    hash = hash * 31u + (browserRelease ? static_cast<std::uint32_t>(browserRelease->hashCode()) : 0u);
-    return static_cast<std::int32_t>(hash);
+    const auto text = [](const std::optional<std::string>& value) { return value ? textHash(*value) : 0; };
+    return HashCode()
+        .add(static_cast<std::int32_t>(phase))
+        .add(info)
+        .add(bytes)
+        .add(text(error))
+        .add(notify)
+        .add(text(notice))
+        .add(textHash(preferredSource))
+        .add(browserRelease)
+        .value();
 }
 
 std::string UpdateState::toString() const

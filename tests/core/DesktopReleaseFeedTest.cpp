@@ -48,7 +48,7 @@ TEST_F(DesktopReleaseFeedTest, ReadsEachSourceWithItsOwnHeaders)
     const auto requests = server_.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].header("Accept"), "application/json");
-    EXPECT_EQ(requests[0].header("User-Agent"), "tarnWick-iOS-updates/1");
+    EXPECT_EQ(requests[0].header("User-Agent"), "tarnWick-Desktop-updates/1");
     EXPECT_EQ(requests[1].header("Accept"), "application/vnd.github.raw+json");
     EXPECT_EQ(requests[1].query, "ref=main");
 }

@@ -1,20 +1,21 @@
 #include "support/SharedData.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace testing_support {
 
-std::filesystem::path sharedDataDirectory()
-{
-    const char* chosen = std::getenv("SCORVANE_SHARED_DATA");
-    return chosen != nullptr ? std::filesystem::path(chosen) : std::filesystem::path(SCORVANE_SHARED_DATA_DIR);
-}
-
 std::optional<std::string> sharedDataFile(std::string_view name)
 {
-    std::ifstream file(sharedDataDirectory() / name, std::ios::binary);
+    // ctest passes the folder in the environment; a benchmark started by hand finds the one the
+    // build was configured with.
+    const char* root = std::getenv("SCORVANE_SHARED_DATA");
+    if (root == nullptr) {
+        root = SCORVANE_SHARED_DATA_DEFAULT;
+    }
+    std::ifstream file(std::filesystem::path(root) / name, std::ios::binary);
     if (!file) {
         return std::nullopt;
     }

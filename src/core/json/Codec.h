@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/Cursor.h"
 #include "core/json/Decoding.h"
 #include "core/json/ObjectWriter.h"
 #include "core/json/Parser.h"
@@ -8,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace core::json {
 
@@ -33,12 +35,17 @@ template <class Range, class F>
     return out;
 }
 
-/// A document parsed from UTF-8 and read by `decoder`, a function of `const Value&`.
+/// A document parsed from UTF-8 and read by `decoder`, a function of `const Value&`; a decoder
+/// that also reads from a Cursor (DirectCodec) reads it without a tree.
 template <class F>
 [[nodiscard]] auto decode(std::string_view utf8, F&& decoder)
 {
-    const Value tree = parse(utf8);
-    return decoder(tree);
+    if constexpr (std::is_invocable_v<F&, Cursor&>) {
+        return readDirect(utf8, decoder, decoder);
+    } else {
+        const Value tree = parse(utf8);
+        return decoder(tree);
+    }
 }
 
 /// A JSON array document read element by element with `decoder`.

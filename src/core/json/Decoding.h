@@ -6,6 +6,8 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +36,15 @@ extern template std::int64_t read<std::int64_t>(const Value&);
 extern template double read<double>(const Value&);
 extern template float read<float>(const Value&);
 extern template std::string read<std::string>(const Value&);
+
+/// A number literal read as T (an integer or floating type) by the rules of `read<T>`; none when
+/// the field would refuse it.
+template <class T> [[nodiscard]] std::optional<T> numberAs(std::string_view literal);
+
+extern template std::optional<std::int32_t> numberAs<std::int32_t>(std::string_view);
+extern template std::optional<std::int64_t> numberAs<std::int64_t>(std::string_view);
+extern template std::optional<double> numberAs<double>(std::string_view);
+extern template std::optional<float> numberAs<float>(std::string_view);
 
 /// The types a map key can be read as: text as it is, or a decimal integer in canonical form
 /// ("4", "-12"; not "04", "+4" or "-0"), so that distinct keys stay distinct.
@@ -75,7 +86,7 @@ template <class F>
 [[nodiscard]] auto readList(const Value& array, F&& decode)
 {
     using T = std::decay_t<std::invoke_result_t<F&, const Value&>>;
-    const std::vector<Value>& elements = array.elements();
+    const std::span<const Value> elements = array.elements();
     std::vector<T> list;
     list.reserve(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -90,7 +101,7 @@ template <MapKey K = std::string, class F>
 [[nodiscard]] auto readMap(const Value& object, F&& decode)
 {
     using T = std::decay_t<std::invoke_result_t<F&, const Value&>>;
-    const std::vector<Member>& members = object.members();
+    const std::span<const Member> members = object.members();
     std::vector<std::pair<K, T>> map;
     map.reserve(members.size());
     for (const Member& member : members) {

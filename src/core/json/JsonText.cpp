@@ -140,7 +140,7 @@ void appendDouble(std::string& out, double value)
     if (!std::isfinite(value)) {
         notAJsonNumber(core::text::doubleToText(value));
     }
-    out += core::text::doubleToText(value);
+    core::text::appendDoubleText(out, value);
 }
 
 void appendFloat(std::string& out, float value)
@@ -148,7 +148,7 @@ void appendFloat(std::string& out, float value)
     if (!std::isfinite(value)) {
         notAJsonNumber(core::text::floatToText(value));
     }
-    out += core::text::floatToText(value);
+    core::text::appendFloatText(out, value);
 }
 
 void appendValue(std::string& out, const Value& value)

@@ -1,8 +1,11 @@
 #include "core/json/Parser.h"
 
+#include "core/json/Arena.h"
 #include "core/json/JsonError.h"
 #include "core/json/NumberLiteral.h"
+#include "core/json/OndemandScalar.h"
 #include "core/json/ParseFailure.h"
+#include "core/json/RepeatedKeys.h"
 
 #include <simdjson.h>
 
@@ -10,7 +13,9 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace core::json {
@@ -18,33 +23,17 @@ namespace core::json {
 namespace {
 
 namespace ondemand = simdjson::ondemand;
+using ondemand_scalar::isContainer;
+using ondemand_scalar::Refusal;
+using ondemand_scalar::Scalar;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNowhere = ParseFailure::kNowhere;
 
-// A thread keeps its parser and buffers from one document to the next, which spares the
-// allocation (and the first touch of every page) per document; larger documents get buffers of
-// their own, so that one huge reply does not pin its memory for the life of the thread.
+// A thread keeps its parser and stacks from one document to the next, which spares their
+// allocation per document; larger documents get their own, so that one huge reply does not pin
+// its memory for the life of the thread.
 constexpr std::size_t kKeptDocumentSize = std::size_t { 8 } << 20;
-
-bool isWhitespace(char c)
-{
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-// simdjson hands out a scalar's token up to the next token, blanks included.
-std::string_view withoutTrailingBlanks(std::string_view token)
-{
-    while (!token.empty() && isWhitespace(token.back())) {
-        token.remove_suffix(1);
-    }
-    return token;
-}
-
-bool isContainer(ondemand::json_type type)
-{
-    return type == ondemand::json_type::array || type == ondemand::json_type::object;
-}
 
 // At most a few dozen bytes of a token, cut on a character boundary, for failure texts.
 std::string excerpt(std::string_view token)
@@ -60,11 +49,6 @@ std::string excerpt(std::string_view token)
     return std::string(token.substr(0, cut)) + "…";
 }
 
-bool isPlain(std::string_view stringContent)
-{
-    return stringContent.find('\\') == std::string_view::npos && stringContent.find('"') == std::string_view::npos;
-}
-
 std::string_view tokenOf(ondemand::value& value)
 {
     return value.raw_json_token();
@@ -75,9 +59,12 @@ std::string_view tokenOf(ondemand::document& document)
     return document.raw_json_token().value_unsafe(); // never fails: it only reads the token's bounds
 }
 
+} // namespace
+
 // Builds the tree from simdjson's on-demand iteration without recursion: each open container is
 // a frame, and the entries of all open containers wait on two stacks, innermost last. Each
-// container takes its own entries in one exactly sized allocation when it closes.
+// container takes its entries into the tree's arena when it closes; strings without escapes and
+// number literals stay where they are, in the arena's copy of the document.
 class TreeBuilder {
 public:
     /// The tree of `text` (without byte-order mark); throws JsonError when it is not one document.
@@ -88,13 +75,19 @@ public:
         elements_.clear();
         root_ = Value();
         failure_.clear();
-        copyPadded(text);
+        auto arena = std::make_unique<Arena>();
+        arena_ = arena.get();
+        size_ = text.size();
+        buffer_ = arena->reserveDocument(size_, simdjson::SIMDJSON_PADDING);
+        if (size_ != 0) {
+            std::memcpy(buffer_, text.data(), size_);
+        }
         if (!walk()) {
             members_.clear();
             elements_.clear();
             throw JsonError(failure_.text(input()));
         }
-        return std::move(root_);
+        return Value::adopt(std::move(root_), arena.release());
     }
 
 private:
@@ -105,25 +98,10 @@ private:
         ondemand::object_iterator nextMember;
     };
 
-    // simdjson reads a fixed number of bytes past the end of the input.
-    void copyPadded(std::string_view text)
-    {
-        const std::size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
-        if (capacity_ < needed) {
-            buffer_ = std::make_unique_for_overwrite<char[]>(needed);
-            capacity_ = needed;
-        }
-        if (!text.empty()) {
-            std::memcpy(buffer_.get(), text.data(), text.size());
-        }
-        std::memset(buffer_.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
-        size_ = text.size();
-    }
-
     bool walk()
     {
         ondemand::document document;
-        if (const auto error = parser_.iterate(buffer_.get(), size_, capacity_).get(document)) {
+        if (const auto error = parser_.iterate(buffer_, size_, size_ + simdjson::SIMDJSON_PADDING).get(document)) {
             return refuse(error, kNowhere);
         }
         ondemand::json_type type {};
@@ -183,15 +161,18 @@ private:
         if (!(top.nextMember != ondemand::object_iterator())) {
             return close();
         }
-        ondemand::field field;
-        std::string_view key;
-        if (const auto error = (*top.nextMember).get(field)) {
+        // The field is used where it lies: copying it out costs a stalled reload per member.
+        auto entry = *top.nextMember;
+        if (const auto error = entry.error()) {
             return refuse(error, locationIn(document));
         }
-        if (!plainKey(field, key)) {
+        ondemand::field& field = entry.value_unsafe();
+        std::string_view key;
+        if (!ondemand_scalar::plainKey(field, buffer_ + size_, key)) {
             if (const auto error = field.unescaped_key().get(key)) {
                 return refuse(error, locationIn(document));
             }
+            key = arena_->copy(key);
         }
         ondemand::value& value = field.value();
         const std::string_view token = tokenOf(value);
@@ -200,10 +181,10 @@ private:
             return refuse(error, offsetOf(token.data()));
         }
         if (isContainer(type)) {
-            members_.push_back(Member { std::string(key), Value() }); // filled when the container closes
+            members_.push_back(Member { keyOf(key), Value() }); // filled when the container closes
             return open(value, type, offsetOf(token.data()));
         }
-        members_.push_back(Member { std::string(key), readScalar(value, type, token) });
+        members_.push_back(Member { keyOf(key), readScalar(value, type, token) });
         return !failure_.happened() && advance();
     }
 
@@ -245,16 +226,8 @@ private:
     {
         const Frame frame = frames_.back();
         frames_.pop_back();
-        Value container;
-        if (frame.kind == Kind::Array) {
-            const auto first = elements_.begin() + static_cast<std::ptrdiff_t>(frame.start);
-            container = Value::array({ std::make_move_iterator(first), std::make_move_iterator(elements_.end()) });
-            elements_.erase(first, elements_.end());
-        } else {
-            const auto first = members_.begin() + static_cast<std::ptrdiff_t>(frame.start);
-            container = Value::object({ std::make_move_iterator(first), std::make_move_iterator(members_.end()) });
-            members_.erase(first, members_.end());
-        }
+        Value container = frame.kind == Kind::Array ? takeEntries(elements_, frame.start, Kind::Array)
+                                                    : takeEntries(members_, frame.start, Kind::Object);
         if (frames_.empty()) {
             root_ = std::move(container);
             return true;
@@ -263,6 +236,33 @@ private:
         (frames_.back().kind == Kind::Array ? elements_.back() : members_.back().value) = std::move(container);
         return advance();
     }
+
+    // The entries of a container from `start` on, moved into the arena.
+    template <class Entry> Value takeEntries(std::vector<Entry>& stack, std::size_t start, Kind kind)
+    {
+        std::span<Entry> entries = std::span(stack).subspan(start);
+        if constexpr (std::is_same_v<Entry, Member>) {
+            entries = entries.first(keepLastOfRepeatedKeys(entries));
+        }
+        if (entries.empty()) {
+            drop(stack, start);
+            return Value::view(kind, nullptr, 0);
+        }
+        auto* placed = static_cast<Entry*>(arena_->allocate(entries.size() * sizeof(Entry), alignof(Entry)));
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            new (placed + i) Entry(std::move(entries[i]));
+        }
+        const std::size_t count = entries.size();
+        drop(stack, start);
+        return Value::view(kind, placed, count);
+    }
+
+    template <class Entry> static void drop(std::vector<Entry>& stack, std::size_t start)
+    {
+        stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(start), stack.end());
+    }
+
+    static Key keyOf(std::string_view key) { return Key(Value::view(Kind::String, key.data(), key.size())); }
 
     // Moves the innermost container past the entry just read; a fault there (a missing comma, say)
     // surfaces when its next entry is asked for.
@@ -279,74 +279,48 @@ private:
 
     // simdjson checks strings itself; the other scalars are checked here from their tokens, which
     // it hands over unread. A refusal gives null and records the failure.
+    // A refusal gives null and records the failure.
     template <class Source> Value readScalar(Source& source, ondemand::json_type type, std::string_view token)
     {
-        const std::string_view word = withoutTrailingBlanks(token);
+        Scalar scalar;
+        simdjson::error_code error = simdjson::SUCCESS;
         const std::size_t at = offsetOf(token.data());
-        switch (type) {
-        case ondemand::json_type::string: {
-            // Without escapes a string is the bytes between its quotes, which simdjson has
-            // already checked; only escapes need its unescaping copy.
-            if (word.size() >= 2 && isPlain(word.substr(1, word.size() - 2))) {
-                return Value::string(std::string(word.substr(1, word.size() - 2)));
-            }
-            std::string_view text;
-            if (const auto error = source.get_string().get(text)) {
-                refuse(error, at);
-                return {};
-            }
-            return Value::string(std::string(text));
+        switch (ondemand_scalar::readScalar(source, type, token, scalar, error)) {
+        case Refusal::None:
+            break;
+        case Refusal::Simdjson:
+            refuse(error, at);
+            return {};
+        case Refusal::Number:
+            refuse("invalid number '" + excerpt(scalar.text) + "'", at);
+            return {};
+        case Refusal::Overflow:
+            refuse("number overflow parsing '" + excerpt(scalar.text) + "'", at);
+            return {};
+        case Refusal::Literal:
+            refuse("invalid literal '" + excerpt(scalar.text) + "'", at);
+            return {};
         }
-        case ondemand::json_type::number:
-            return readNumber(word, at);
-        case ondemand::json_type::boolean:
-            if (word == "true" || word == "false") {
-                return Value::boolean(word == "true");
-            }
-            break;
-        case ondemand::json_type::null:
-            if (word == "null") {
-                return {};
-            }
-            break;
-        case ondemand::json_type::array:
-        case ondemand::json_type::object:
-            break;
+        switch (scalar.kind) {
+        case Kind::Null:
+            return {};
+        case Kind::Bool:
+            return Value::boolean(scalar.flag);
+        case Kind::String:
+        case Kind::Number: {
+            const std::string_view text = scalar.unescaped ? arena_->copy(scalar.text) : scalar.text;
+            return Value::view(scalar.kind, text.data(), text.size());
         }
-        refuse("invalid literal '" + excerpt(word) + "'", at);
-        return {};
-    }
-
-    Value readNumber(std::string_view word, std::size_t at)
-    {
-        try {
-            Value number = Value::numberLiteral(word); // checks the grammar
-            if (!exceedsDoubleRange(word)) {
-                return number;
-            }
-            refuse("number overflow parsing '" + excerpt(word) + "'", at);
-        } catch (const JsonError&) {
-            refuse("invalid number '" + excerpt(word) + "'", at);
+        case Kind::Array:
+        case Kind::Object:
+            break;
         }
         return {};
-    }
-
-    // A key without escapes, read in place; false sends it through simdjson's unescaping.
-    bool plainKey(ondemand::field& field, std::string_view& key) const
-    {
-        const char* start = field.key().raw();
-        const char* end = buffer_.get() + size_;
-        const auto* quote = static_cast<const char*>(std::memchr(start, '"', static_cast<std::size_t>(end - start)));
-        if (quote == nullptr) {
-            return false;
-        }
-        key = std::string_view(start, static_cast<std::size_t>(quote - start));
-        return isPlain(key);
     }
 
     [[nodiscard]] std::size_t offsetOf(const char* position) const
     {
-        return static_cast<std::size_t>(position - buffer_.get());
+        return static_cast<std::size_t>(position - buffer_);
     }
 
     // Where the iteration stands after a fault; the end of the input when it has run out.
@@ -367,11 +341,11 @@ private:
         return false;
     }
 
-    [[nodiscard]] std::string_view input() const { return { buffer_.get(), size_ }; }
+    [[nodiscard]] std::string_view input() const { return { buffer_, size_ }; }
 
     ondemand::parser parser_;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
+    Arena* arena_ = nullptr;
+    char* buffer_ = nullptr;
     std::size_t size_ = 0;
     std::vector<Frame> frames_;
     std::vector<Member> members_;
@@ -379,8 +353,6 @@ private:
     Value root_;
     ParseFailure failure_;
 };
-
-} // namespace
 
 Value parse(std::string_view utf8)
 {

@@ -1,19 +1,29 @@
 #include "core/json/Value.h"
 
+#include "core/json/Arena.h"
 #include "core/json/JsonError.h"
 #include "core/json/JsonText.h"
 #include "core/json/NumberLiteral.h"
+#include "core/json/RepeatedKeys.h"
 #include "core/text/DoubleText.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <functional>
-#include <type_traits>
+#include <memory>
+#include <new>
+#include <ostream>
+#include <utility>
 
 namespace core::json {
+
+struct Value::Holder {
+    /// The arena of the nodes below that are views; declared first so that it goes last.
+    std::unique_ptr<Arena> arena;
+    std::string text;
+    std::vector<Value> elements;
+    std::vector<Member> members;
+};
 
 namespace {
 
@@ -47,98 +57,192 @@ template <class T> std::string integerText(T value)
     return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// Keys are mostly a few bytes long: up to 16 bytes they are hashed from two overlapping words,
-// longer ones by the library's hash.
-std::size_t keyHash(std::string_view key)
-{
-    const std::size_t n = key.size();
-    if (n > 16) {
-        return std::hash<std::string_view>()(key);
-    }
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    if (n >= 8) {
-        std::memcpy(&head, key.data(), 8);
-        std::memcpy(&tail, key.data() + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, key.data(), 4);
-        std::memcpy(&last, key.data() + n - 4, 4);
-        head = first;
-        tail = last;
-    } else if (n > 0) {
-        head = static_cast<unsigned char>(key[0]) | static_cast<unsigned char>(key[n / 2]) << 8
-            | static_cast<unsigned char>(key[n - 1]) << 16;
-    }
-    std::uint64_t hash = (head ^ n) * 0x9E3779B97F4A7C15 ^ tail * 0xC2B2AE3D27D4EB4F;
-    return static_cast<std::size_t>(hash ^ (hash >> 29));
-}
-
-// A repeated key keeps its first position and takes its last value, as a map does that stores
-// the members one after the other. Keys are found again through a small open-addressing table of
-// member positions, so that objects of thousands of members cost one pass.
-void keepLastOfRepeatedKeys(std::vector<Member>& members)
-{
-    const std::size_t n = members.size();
-    if (n < 2) {
-        return;
-    }
-    std::size_t capacity = 16;
-    while (capacity < 2 * n) {
-        capacity *= 2;
-    }
-    std::array<std::uint32_t, 64> onStack;
-    std::vector<std::uint32_t> onHeap;
-    std::uint32_t* slots = onStack.data();
-    if (capacity > onStack.size()) {
-        onHeap.resize(capacity);
-        slots = onHeap.data();
-    }
-    std::fill_n(slots, capacity, 0);
-    const std::size_t mask = capacity - 1;
-    std::vector<bool> dropped;
-    for (std::size_t later = 0; later < n; ++later) {
-        const std::string& key = members[later].key;
-        std::size_t slot = keyHash(key) & mask;
-        // Slots hold a position plus one; zero is an empty slot.
-        for (; slots[slot] != 0; slot = (slot + 1) & mask) {
-            Member& kept = members[slots[slot] - 1];
-            if (kept.key == key) {
-                kept.value = std::move(members[later].value);
-                if (dropped.empty()) {
-                    dropped.assign(n, false);
-                }
-                dropped[later] = true;
-                break;
-            }
-        }
-        if (slots[slot] == 0) {
-            slots[slot] = static_cast<std::uint32_t>(later + 1);
-        }
-    }
-    if (dropped.empty()) {
-        return;
-    }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!dropped[i]) {
-            if (kept != i) {
-                members[kept] = std::move(members[i]);
-            }
-            ++kept;
-        }
-    }
-    members.resize(kept);
-}
-
 } // namespace
 
-static_assert(std::is_nothrow_move_constructible_v<Value>, "trees move without copying when vectors grow");
+static_assert(sizeof(Value) == 16, "a node is two words");
 
-Value::Value(Data data)
-    : data_(std::move(data))
+Value::Value(Kind kind, Holder* holder) noexcept
+    : head_(headOf(kind, Mode::Own, false, 0))
+    , holder_(holder)
 {
+}
+
+Value::Value(const Value& other)
+{
+    if (other.mode() == Mode::Inline) {
+        head_ = other.head_;
+        return;
+    }
+    // A copy keeps its text or entries in a holder, and whatever lies below in one arena.
+    auto holder = std::make_unique<Holder>();
+    const auto intoArena = [&holder](const Value& node) {
+        if (!holder->arena) {
+            holder->arena = std::make_unique<Arena>();
+        }
+        return copyInto(node, *holder->arena);
+    };
+    switch (other.kind()) {
+    case Kind::Number:
+    case Kind::String:
+        holder->text = std::string(other.text());
+        break;
+    case Kind::Array: {
+        const std::span<const Value> all = other.elements();
+        holder->elements.reserve(all.size());
+        for (const Value& element : all) {
+            holder->elements.push_back(intoArena(element));
+        }
+        break;
+    }
+    case Kind::Object: {
+        const std::span<const Member> all = other.members();
+        holder->members.reserve(all.size());
+        for (const Member& member : all) {
+            holder->members.push_back(Member { Key(intoArena(member.key.text_)), intoArena(member.value) });
+        }
+        break;
+    }
+    case Kind::Null:
+    case Kind::Bool:
+        break;
+    }
+    head_ = headOf(other.kind(), Mode::Own, false, 0);
+    holder_ = holder.release();
+}
+
+Value& Value::operator=(const Value& other)
+{
+    if (this != &other) {
+        *this = Value(other);
+    }
+    return *this;
+}
+
+void Value::destroyHolder() noexcept
+{
+    delete holder_;
+}
+
+Value Value::alias(const Value& node) noexcept
+{
+    Value same;
+    same.head_ = node.head_;
+    same.data_ = node.data_;
+    return same;
+}
+
+Value Value::adopt(Value root, Arena* arena)
+{
+    std::unique_ptr<Arena> owned(arena);
+    if (root.mode() != Mode::View) {
+        return root;
+    }
+    auto holder = std::make_unique<Holder>();
+    switch (root.kind()) {
+    case Kind::Array:
+        holder->elements.reserve(root.count());
+        for (const Value& element : std::as_const(root).elements()) {
+            holder->elements.push_back(alias(element));
+        }
+        break;
+    case Kind::Object:
+        holder->members.reserve(root.count());
+        for (const Member& member : std::as_const(root).members()) {
+            holder->members.push_back(Member { Key(alias(member.key.text_)), alias(member.value) });
+        }
+        break;
+    default:
+        holder->text = std::string(root.text());
+        owned.reset();
+        break;
+    }
+    holder->arena = std::move(owned);
+    return Value(root.kind(), holder.release());
+}
+
+Value Value::copyInto(const Value& node, Arena& arena)
+{
+    switch (node.mode() == Mode::Inline ? Kind::Null : node.kind()) {
+    case Kind::Null:
+    case Kind::Bool:
+        return alias(node);
+    case Kind::Number:
+    case Kind::String: {
+        const std::string_view text = arena.copy(node.text());
+        return view(node.kind(), text.data(), text.size());
+    }
+    case Kind::Array: {
+        const std::span<const Value> all = node.elements();
+        auto* entries = static_cast<Value*>(arena.allocate(all.size() * sizeof(Value), alignof(Value)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            new (entries + i) Value(copyInto(all[i], arena));
+        }
+        return view(Kind::Array, entries, all.size());
+    }
+    case Kind::Object: {
+        const std::span<const Member> all = node.members();
+        auto* entries = static_cast<Member*>(arena.allocate(all.size() * sizeof(Member), alignof(Member)));
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            new (entries + i) Member { Key(copyInto(all[i].key.text_, arena)), copyInto(all[i].value, arena) };
+        }
+        return view(Kind::Object, entries, all.size());
+    }
+    }
+    return {};
+}
+
+Value Value::ownedCopy(const Value& node)
+{
+    if (node.mode() != Mode::View) {
+        return Value(node);
+    }
+    auto holder = std::make_unique<Holder>();
+    switch (node.kind()) {
+    case Kind::Array:
+        holder->elements.reserve(node.count());
+        for (const Value& element : node.elements()) {
+            holder->elements.push_back(ownedCopy(element));
+        }
+        break;
+    case Kind::Object:
+        holder->members.reserve(node.count());
+        for (const Member& member : node.members()) {
+            holder->members.push_back(Member { Key(ownedCopy(member.key.text_)), ownedCopy(member.value) });
+        }
+        break;
+    default:
+        holder->text = std::string(node.text());
+        break;
+    }
+    return Value(node.kind(), holder.release());
+}
+
+void Value::ownChildren()
+{
+    if (mode() != Mode::Own || !holder_->arena) {
+        return;
+    }
+    const auto own = [](Value& node) {
+        if (node.mode() == Mode::View) {
+            node = ownedCopy(node);
+        }
+    };
+    for (Value& element : holder_->elements) {
+        own(element);
+    }
+    for (Member& member : holder_->members) {
+        own(member.key.text_);
+        own(member.value);
+    }
+    holder_->arena.reset();
+}
+
+void Value::makeOwnContainer()
+{
+    if (mode() == Mode::Inline) {
+        holder_ = new Holder();
+        head_ = headOf(kind(), Mode::Own, false, 0);
+    }
 }
 
 Value Value::null()
@@ -148,17 +252,19 @@ Value Value::null()
 
 Value Value::boolean(bool value)
 {
-    return Value(Data(std::in_place_type<bool>, value));
+    Value node;
+    node.head_ = headOf(Kind::Bool, Mode::Inline, value, 0);
+    return node;
 }
 
 Value Value::number(std::int32_t value)
 {
-    return Value(Data(Number { integerText(value) }));
+    return Value(Kind::Number, new Holder { nullptr, integerText(value), {}, {} });
 }
 
 Value Value::number(std::int64_t value)
 {
-    return Value(Data(Number { integerText(value) }));
+    return Value(Kind::Number, new Holder { nullptr, integerText(value), {}, {} });
 }
 
 Value Value::number(double value)
@@ -166,7 +272,7 @@ Value Value::number(double value)
     if (!std::isfinite(value)) {
         throw JsonError("JSON has no number for " + core::text::doubleToText(value));
     }
-    return Value(Data(Number { core::text::doubleToText(value) }));
+    return Value(Kind::Number, new Holder { nullptr, core::text::doubleToText(value), {}, {} });
 }
 
 Value Value::numberLiteral(std::string_view literal)
@@ -174,33 +280,42 @@ Value Value::numberLiteral(std::string_view literal)
     if (!isJsonNumber(literal)) {
         throw JsonError("Not a JSON number literal: \"" + std::string(literal) + "\"");
     }
-    return Value(Data(Number { std::string(literal) }));
+    return Value(Kind::Number, new Holder { nullptr, std::string(literal), {}, {} });
 }
 
 Value Value::string(std::string text)
 {
-    return Value(Data(std::in_place_type<std::string>, std::move(text)));
+    return Value(Kind::String, new Holder { nullptr, std::move(text), {}, {} });
 }
 
 Value Value::array()
 {
-    return Value(Data(std::in_place_type<std::vector<Value>>));
+    Value node;
+    node.head_ = headOf(Kind::Array, Mode::Inline, false, 0);
+    return node;
 }
 
 Value Value::array(std::vector<Value> elements)
 {
-    return Value(Data(std::in_place_type<std::vector<Value>>, std::move(elements)));
+    return Value(Kind::Array, new Holder { nullptr, {}, std::move(elements), {} });
 }
 
 Value Value::object()
 {
-    return Value(Data(std::in_place_type<std::vector<Member>>));
+    Value node;
+    node.head_ = headOf(Kind::Object, Mode::Inline, false, 0);
+    return node;
 }
 
 Value Value::object(std::vector<Member> members)
 {
-    keepLastOfRepeatedKeys(members);
-    return Value(Data(std::in_place_type<std::vector<Member>>, std::move(members)));
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(keepLastOfRepeatedKeys(members)), members.end());
+    return Value(Kind::Object, new Holder { nullptr, {}, {}, std::move(members) });
+}
+
+std::string_view Value::ownText() const
+{
+    return holder_->text;
 }
 
 bool Value::asBool() const
@@ -208,61 +323,81 @@ bool Value::asBool() const
     if (!isBool()) {
         wrongKind(*this, Kind::Bool);
     }
-    return std::get<bool>(data_);
+    return flag();
 }
 
-const std::string& Value::asString() const
+std::string_view Value::asString() const
 {
     if (!isString()) {
         wrongKind(*this, Kind::String);
     }
-    return std::get<std::string>(data_);
+    return text();
 }
 
-const std::string& Value::literal() const
+std::string_view Value::literal() const
 {
     if (!isNumber()) {
         wrongKind(*this, Kind::Number);
     }
-    return std::get<Number>(data_).literal;
+    return text();
 }
 
-const std::vector<Value>& Value::elements() const
+std::span<const Value> Value::elements() const
 {
     if (!isArray()) {
         wrongKind(*this, Kind::Array);
     }
-    return std::get<std::vector<Value>>(data_);
+    switch (mode()) {
+    case Mode::Inline:
+        return {};
+    case Mode::View:
+        return { static_cast<const Value*>(data_), count() };
+    case Mode::Own:
+        break;
+    }
+    return holder_->elements;
 }
 
-std::vector<Value>& Value::elements()
+std::span<Value> Value::elements()
 {
     if (!isArray()) {
         wrongKind(*this, Kind::Array);
     }
-    return std::get<std::vector<Value>>(data_);
+    makeOwnContainer();
+    ownChildren();
+    return holder_->elements;
 }
 
-const std::vector<Member>& Value::members() const
+std::span<const Member> Value::members() const
 {
     if (!isObject()) {
         wrongKind(*this, Kind::Object);
     }
-    return std::get<std::vector<Member>>(data_);
+    switch (mode()) {
+    case Mode::Inline:
+        return {};
+    case Mode::View:
+        return { static_cast<const Member*>(data_), count() };
+    case Mode::Own:
+        break;
+    }
+    return holder_->members;
 }
 
-std::vector<Member>& Value::members()
+std::span<Member> Value::members()
 {
     if (!isObject()) {
         wrongKind(*this, Kind::Object);
     }
-    return std::get<std::vector<Member>>(data_);
+    makeOwnContainer();
+    ownChildren();
+    return holder_->members;
 }
 
 const Value* Value::find(std::string_view key) const
 {
-    for (const Member& member : members()) {
-        if (member.key == key) {
+    for (const Member& member : std::as_const(*this).members()) {
+        if (member.key.view() == key) {
             return &member.value;
         }
     }
@@ -271,25 +406,38 @@ const Value* Value::find(std::string_view key) const
 
 void Value::append(Value element)
 {
-    elements().push_back(std::move(element));
+    if (!isArray()) {
+        wrongKind(*this, Kind::Array);
+    }
+    makeOwnContainer();
+    holder_->elements.push_back(std::move(element));
 }
 
-void Value::set(std::string key, Value value)
+void Value::set(Key key, Value value)
 {
-    std::vector<Member>& all = members();
-    for (Member& member : all) {
-        if (member.key == key) {
+    if (!isObject()) {
+        wrongKind(*this, Kind::Object);
+    }
+    makeOwnContainer();
+    for (Member& member : holder_->members) {
+        if (member.key.view() == key.view()) {
             member.value = std::move(value);
             return;
         }
     }
-    all.push_back(Member { std::move(key), std::move(value) });
+    holder_->members.push_back(Member { std::move(key), std::move(value) });
 }
 
 bool Value::remove(std::string_view key)
 {
-    std::vector<Member>& all = members();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const Member& m) { return m.key == key; });
+    if (!isObject()) {
+        wrongKind(*this, Kind::Object);
+    }
+    if (mode() == Mode::Inline) {
+        return false;
+    }
+    std::vector<Member>& all = holder_->members;
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Member& m) { return m.key.view() == key; });
     if (found == all.end()) {
         return false;
     }
@@ -304,6 +452,11 @@ std::string Value::toText() const
     return out;
 }
 
+std::ostream& operator<<(std::ostream& out, const Key& key)
+{
+    return out << key.view();
+}
+
 std::string Value::summary() const
 {
     switch (kind()) {
@@ -312,11 +465,11 @@ std::string Value::summary() const
     case Kind::Bool:
         return asBool() ? "true" : "false";
     case Kind::Number:
-        return literal();
+        return std::string(literal());
     case Kind::String: {
         // Long texts are cut on a character boundary; a summary only has to be recognisable.
         constexpr std::size_t limit = 40;
-        const std::string& text = asString();
+        const std::string_view text = asString();
         std::string_view shown = text;
         if (shown.size() > limit) {
             std::size_t cut = limit;

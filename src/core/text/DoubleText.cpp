@@ -1,5 +1,6 @@
 #include "core/text/DoubleText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -7,12 +8,35 @@
 namespace core::text {
 namespace {
 
+// A fixed buffer that the layout appends to; the longest text is well under its size.
+class Buffer {
+public:
+    void push_back(char c) { text_[size_++] = c; }
+    void append(std::string_view part)
+    {
+        part.copy(text_ + size_, part.size());
+        size_ += part.size();
+    }
+    void append(std::size_t count, char c)
+    {
+        std::fill_n(text_ + size_, count, c);
+        size_ += count;
+    }
+    void append(const char* begin, const char* end)
+    {
+        append(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    }
+    [[nodiscard]] std::string_view view() const { return { text_, size_ }; }
+
+private:
+    char text_[48];
+    std::size_t size_ = 0;
+};
+
 // Lays out the shortest digits given by to_chars in scientific form ("d.ddde±x")
 // the way the platform writes doubles: plain in [1e-3, 1e7), else "d.dddE-x".
-std::string layOut(std::string_view scientific)
+void layOut(std::string_view scientific, Buffer& out)
 {
-    std::string out;
-    out.reserve(28);
     std::size_t pos = 0;
     if (scientific[0] == '-') {
         out.push_back('-');
@@ -55,7 +79,7 @@ std::string layOut(std::string_view scientific)
                 out.append(digits.substr(intDigits));
             }
         }
-        return out;
+        return;
     }
     out.push_back(digits[0]);
     out.push_back('.');
@@ -68,20 +92,21 @@ std::string layOut(std::string_view scientific)
     char buffer[8];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, exponent);
     out.append(buffer, result.ptr);
-    return out;
 }
 
-template <typename Float>
-std::string floatingToText(Float value)
+template <typename Float> void floatingToText(Float value, Buffer& out)
 {
     if (std::isnan(value)) {
-        return "NaN";
+        out.append("NaN");
+        return;
     }
     if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+        out.append(value > 0 ? "Infinity" : "-Infinity");
+        return;
     }
     if (value == 0) {
-        return std::signbit(value) ? "-0.0" : "0.0";
+        out.append(std::signbit(value) ? "-0.0" : "0.0");
+        return;
     }
     char buffer[40];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
@@ -91,19 +116,37 @@ std::string floatingToText(Float value)
         // two-digit decimal nearest the value: 4.9E-324 rather than 5.0E-324.
         result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 1);
     }
-    return layOut(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    layOut(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), out);
 }
 
 } // namespace
 
 std::string doubleToText(double value)
 {
-    return floatingToText(value);
+    Buffer text;
+    floatingToText(value, text);
+    return std::string(text.view());
 }
 
 std::string floatToText(float value)
 {
-    return floatingToText(value);
+    Buffer text;
+    floatingToText(value, text);
+    return std::string(text.view());
+}
+
+void appendDoubleText(std::string& out, double value)
+{
+    Buffer text;
+    floatingToText(value, text);
+    out += text.view();
+}
+
+void appendFloatText(std::string& out, float value)
+{
+    Buffer text;
+    floatingToText(value, text);
+    out += text.view();
 }
 
 } // namespace core::text

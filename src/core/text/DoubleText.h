@@ -12,4 +12,10 @@ namespace core::text {
 /// As doubleToText, with the shortest digits that read back as the same 32-bit float.
 [[nodiscard]] std::string floatToText(float value);
 
+/// doubleToText's text appended to `out`, without a text of its own.
+void appendDoubleText(std::string& out, double value);
+
+/// floatToText's text appended to `out`, without a text of its own.
+void appendFloatText(std::string& out, float value);
+
 } // namespace core::text

@@ -1,7 +1,7 @@
 #include "djmax/data/AppData.h"
 
+#include "core/record/TextForm.h"
 #include "djmax/domain/DemoData.h"
-#include "djmax/domain/TextForm.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ std::string snapshotsText(const std::map<std::int32_t, Shared<Snapshot>>& snapsh
     std::string text = "{";
     for (const auto& [button, snapshot] : snapshots) {
         text += text.size() == 1 ? "" : ", ";
-        TextForm::append(text, button);
+        core::TextForm::append(text, button);
         text += '=';
         text += snapshot->toString();
     }
@@ -24,7 +24,7 @@ std::string snapshotsText(const std::map<std::int32_t, Shared<Snapshot>>& snapsh
 
 std::string AppData::toString() const
 {
-    return TextForm("AppData")
+    return core::TextForm("AppData")
         .field("catalog", catalog)
         .field("snapshots", snapshotsText(snapshots))
         .field("histories", histories)

@@ -107,20 +107,23 @@ Catalog ArchiveApi::catalog() const
 
 Identity ArchiveApi::identity(std::string_view token) const
 {
-    return read({ "api", "v2", "open-token", "user" }, std::string(token), ARCHIVE_BODY_LIMIT, decodeIdentity);
+    return read({ "api", "v2", "open-token", "user" }, std::string(token), ARCHIVE_BODY_LIMIT,
+        core::json::DirectCodec<Identity> { readIdentity, decodeIdentity });
 }
 
 Scores ArchiveApi::scores(std::string_view nickname, std::int32_t button) const
 {
-    Scores scores = read(playerPath(nickname, "button", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeScores);
-    scores.records = Scores::checked(scores);
+    Scores scores = read(playerPath(nickname, "button", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+        core::json::DirectCodec<Scores> { readScores, decodeScores });
+    scores.records = Scores::checked(std::move(scores));
     return scores;
 }
 
 std::optional<DjClass> ArchiveApi::djClass(std::string_view nickname, std::int32_t button) const
 {
     try {
-        return read(playerPath(nickname, "djClass", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeDjClass);
+        return read(playerPath(nickname, "djClass", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+            core::json::DirectCodec<DjClass> { readDjClass, decodeDjClass });
     } catch (const ArchiveException& failure) {
         if (failure.kind() == ArchiveException::Kind::NoData) {
             return std::nullopt;
@@ -132,8 +135,8 @@ std::optional<DjClass> ArchiveApi::djClass(std::string_view nickname, std::int32
 std::optional<Tier> ArchiveApi::tier(std::string_view nickname, std::int32_t button) const
 {
     try {
-        return read(
-            playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT, decodeTier, EnvelopeRule::Tier);
+        return read(playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT,
+            core::json::DirectCodec<Tier> { readTier, decodeTier }, EnvelopeRule::Tier);
     } catch (const ArchiveException& failure) {
         if (failure.kind() == ArchiveException::Kind::NoData) {
             return std::nullopt;

@@ -12,7 +12,7 @@
 namespace djmax {
 namespace {
 
-using DifficultyCharts = OrderedMap<std::string, Pattern>;
+using DifficultyCharts = core::OrderedMap<std::string, Pattern>;
 
 const DifficultyCharts kNoCharts;
 

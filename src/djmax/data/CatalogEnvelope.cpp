@@ -1,8 +1,8 @@
 #include "djmax/data/CatalogEnvelope.h"
 
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/CatalogJson.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -11,12 +11,12 @@ namespace djmax {
 
 std::int32_t CatalogEnvelope::hashCode() const
 {
-    return HashCode().add(catalog).add(changes).value();
+    return core::HashCode().add(catalog).add(changes).value();
 }
 
 std::string CatalogEnvelope::toString() const
 {
-    return TextForm("CatalogEnvelope").field("catalog", catalog).field("changes", changes).str();
+    return core::TextForm("CatalogEnvelope").field("catalog", catalog).field("changes", changes).str();
 }
 
 CatalogEnvelope decodeCatalogEnvelope(const core::json::Value& value)

@@ -28,7 +28,7 @@ ClassStyles ClassStyles::parse(std::string_view json)
         // Null, arrays and objects have no text, so the family counts as having no colour.
         const std::optional<std::string_view> text = core::json::primitiveContent(*color);
         if (text) {
-            styles.colors_.insertOrAssign(entry.key, std::string(*text));
+            styles.colors_.insertOrAssign(std::string(entry.key), std::string(*text));
         }
     }
     return styles;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] std::size_t size() const { return colors_.size(); }
 
 private:
-    OrderedMap<std::string, std::string> colors_;
+    core::OrderedMap<std::string, std::string> colors_;
 };
 
 } // namespace djmax

@@ -1,9 +1,9 @@
 #include "djmax/data/DjmaxBackupDocument.h"
 
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/KeyModes.h"
 #include "djmax/domain/SnapshotJson.h"
-#include "djmax/domain/TextForm.h"
 
 #include "core/Failure.h"
 #include "core/json/Codec.h"
@@ -57,13 +57,13 @@ std::int32_t treeHash(const Value& value)
     case Kind::Null:
         return 0;
     case Kind::Bool:
-        return HashCode::hashOf(value.asBool());
+        return core::HashCode::hashOf(value.asBool());
     case Kind::Number:
-        return HashCode::hashOf(value.literal());
+        return core::HashCode::hashOf(value.literal());
     case Kind::String:
-        return HashCode().add(value.asString()).add(1).value();
+        return core::HashCode().add(value.asString()).add(1).value();
     case Kind::Array: {
-        HashCode hash;
+        core::HashCode hash;
         for (const Value& element : value.elements()) {
             hash.add(treeHash(element));
         }
@@ -72,7 +72,7 @@ std::int32_t treeHash(const Value& value)
     case Kind::Object: {
         std::uint32_t hash = 0;
         for (const core::json::Member& member : value.members()) {
-            hash += static_cast<std::uint32_t>(HashCode::hashOf(member.key) ^ treeHash(member.value));
+            hash += static_cast<std::uint32_t>(core::HashCode::hashOf(member.key.view()) ^ treeHash(member.value));
         }
         return static_cast<std::int32_t>(hash);
     }
@@ -187,12 +187,12 @@ bool DjmaxBackupDocument::operator==(const DjmaxBackupDocument& other) const
 
 std::int32_t DjmaxBackupDocument::hashCode() const
 {
-    return HashCode().add(schema).add(player).add(kind).add(button).add(queriedAt).add(treeHash(payload)).value();
+    return core::HashCode().add(schema).add(player).add(kind).add(button).add(queriedAt).add(treeHash(payload)).value();
 }
 
 std::string DjmaxBackupDocument::toString() const
 {
-    return TextForm("DjmaxBackupDocument")
+    return core::TextForm("DjmaxBackupDocument")
         .field("schema", schema)
         .field("player", player)
         .field("kind", kind)

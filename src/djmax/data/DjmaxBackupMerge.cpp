@@ -2,8 +2,8 @@
 
 #include "djmax/data/DjmaxBackupDocument.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include "core/Failure.h"
 
@@ -85,12 +85,12 @@ private:
 
 std::int32_t DjmaxBackupMerge::hashCode() const
 {
-    return HashCode().add(histories).add(snapshots).add(conflicts).value();
+    return core::HashCode().add(histories).add(snapshots).add(conflicts).value();
 }
 
 std::string DjmaxBackupMerge::toString() const
 {
-    return TextForm("DjmaxBackupMerge")
+    return core::TextForm("DjmaxBackupMerge")
         .field("histories", histories)
         .field("snapshots", snapshots)
         .field("conflicts", conflicts)

@@ -1,18 +1,18 @@
 #include "djmax/data/FavoriteEntity.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t FavoriteEntity::hashCode() const
 {
-    return HashCode().add(title).add(name).value();
+    return core::HashCode().add(title).add(name).value();
 }
 
 std::string FavoriteEntity::toString() const
 {
-    return TextForm("FavoriteEntity").field("title", title).field("name", name).str();
+    return core::TextForm("FavoriteEntity").field("title", title).field("name", name).str();
 }
 
 } // namespace djmax

@@ -2,8 +2,8 @@
 
 #include "djmax/data/FloatFields.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -18,7 +18,7 @@ bool PackGradient::operator==(const PackGradient& other) const
 
 std::int32_t PackGradient::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(colors)
         .add(float_fields::hash(stops))
         .add(static_cast<std::int32_t>(float_fields::bits(angle)))
@@ -28,7 +28,7 @@ std::int32_t PackGradient::hashCode() const
 std::string PackGradient::toString() const
 {
     std::string text = "PackGradient(colors=";
-    TextForm::append(text, colors);
+    core::TextForm::append(text, colors);
     text += ", stops=" + float_fields::listText(stops) + ", angle=" + core::text::floatToText(angle) + ")";
     return text;
 }

@@ -2,8 +2,8 @@
 
 #include "djmax/data/FloatFields.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -20,7 +20,7 @@ bool PackLook::operator==(const PackLook& other) const
 
 std::int32_t PackLook::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(colors)
         .add(textColor)
         .add(float_fields::hash(stops))
@@ -34,16 +34,16 @@ std::int32_t PackLook::hashCode() const
 std::string PackLook::toString() const
 {
     std::string text = "PackLook(colors=";
-    TextForm::append(text, colors);
+    core::TextForm::append(text, colors);
     text += ", textColor=" + textColor;
     text += ", stops=" + float_fields::listText(stops);
     text += ", angle=" + core::text::floatToText(angle);
     text += ", border=";
-    TextForm::append(text, border);
+    core::TextForm::append(text, border);
     text += ", textGradient=";
-    TextForm::append(text, textGradient);
+    core::TextForm::append(text, textGradient);
     text += ", textShadow=";
-    TextForm::append(text, textShadow);
+    core::TextForm::append(text, textShadow);
     text += ')';
     return text;
 }

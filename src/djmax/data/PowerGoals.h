@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,7 @@
 namespace djmax {
 
 /// DJ POWER goals: goal key to goal, in the order they were set.
-using PowerGoals = OrderedMap<std::string, double>;
+using PowerGoals = core::OrderedMap<std::string, double>;
 
 /// The form of a goal key, matched against the whole key: the player number has no leading zero.
 inline constexpr std::string_view POWER_GOAL_KEY_PATTERN = "djmax:[1-9][0-9]*:(4|5|6|8)";

@@ -1,6 +1,6 @@
 #include "djmax/data/PreferenceMap.h"
 
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 
 #include "core/text/Utf8.h"
 
@@ -24,7 +24,7 @@ bool sameEntry(const PreferenceValue& a, const PreferenceValue& b)
         return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     }
     if (const double* x = std::get_if<double>(&a)) {
-        return djmax::sameValue(*x, std::get<double>(b));
+        return core::sameValue(*x, std::get<double>(b));
     }
     return a == b;
 }

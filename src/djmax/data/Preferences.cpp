@@ -1,7 +1,7 @@
 #include "djmax/data/Preferences.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
@@ -13,7 +13,7 @@ std::optional<double> Preferences::powerGoal(std::int64_t user, std::int32_t but
 
 std::int32_t Preferences::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(nickname)
         .add(method)
         .add(userNo)
@@ -44,7 +44,7 @@ std::int32_t Preferences::hashCode() const
 
 std::string Preferences::toString() const
 {
-    return TextForm("Preferences")
+    return core::TextForm("Preferences")
         .field("nickname", nickname)
         .field("method", method)
         .field("userNo", userNo)

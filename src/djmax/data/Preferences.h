@@ -2,7 +2,7 @@
 
 #include "djmax/data/PowerGoals.h"
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,7 +44,7 @@ struct Preferences {
     std::string qq;
     std::string lastGame = "djmax";
     /// Game id to tab index (0 to 9).
-    OrderedMap<std::string, std::int32_t> roomTabs;
+    core::OrderedMap<std::string, std::int32_t> roomTabs;
     std::string announcedVersion;
     bool b70Ascending = false;
     bool b30Ascending = false;

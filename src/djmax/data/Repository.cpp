@@ -29,7 +29,7 @@ std::shared_ptr<SteamStore> Repository::steam()
     return steam_;
 }
 
-OrderedMap<std::string, Supplement> Repository::supplements() const
+core::OrderedMap<std::string, Supplement> Repository::supplements() const
 {
     return parts_.data.value().resources->supplements;
 }

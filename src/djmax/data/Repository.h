@@ -79,7 +79,7 @@ public:
     /// The space's Steam store, built on the first call; the same object afterwards.
     [[nodiscard]] std::shared_ptr<SteamStore> steam();
     /// The supplements of the published resources.
-    [[nodiscard]] OrderedMap<std::string, Supplement> supplements() const;
+    [[nodiscard]] core::OrderedMap<std::string, Supplement> supplements() const;
     [[nodiscard]] const core::StateFlow<std::optional<ConfirmedPlayer>>& confirmedName() const
     {
         return parts_.confirmed;

@@ -1,8 +1,8 @@
 #include "djmax/data/ResourceData.h"
 
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/CatalogJson.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -10,9 +10,9 @@
 namespace djmax {
 namespace {
 
-template <class Value> OrderedMap<std::string, Value> toMap(std::vector<std::pair<std::string, Value>> entries)
+template <class Value> core::OrderedMap<std::string, Value> toMap(std::vector<std::pair<std::string, Value>> entries)
 {
-    OrderedMap<std::string, Value> map;
+    core::OrderedMap<std::string, Value> map;
     map.reserve(entries.size());
     for (auto& [key, value] : entries) {
         map.insertOrAssign(std::move(key), std::move(value));
@@ -24,12 +24,12 @@ template <class Value> OrderedMap<std::string, Value> toMap(std::vector<std::pai
 
 std::int32_t ResourceData::hashCode() const
 {
-    return HashCode().add(packs).add(supplements).add(jackets).value();
+    return core::HashCode().add(packs).add(supplements).add(jackets).value();
 }
 
 std::string ResourceData::toString() const
 {
-    return TextForm("ResourceData")
+    return core::TextForm("ResourceData")
         .field("packs", packs)
         .field("supplements", supplements)
         .field("jackets", jackets)

@@ -2,7 +2,7 @@
 
 #include "djmax/data/PackLook.h"
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 #include "djmax/domain/Supplement.h"
 
 #include <cstdint>
@@ -15,9 +15,9 @@ namespace djmax {
 /// the song's number in decimal). The default value, three empty maps, stands in wherever no
 /// data has been loaded.
 struct ResourceData {
-    OrderedMap<std::string, PackLook> packs;
-    OrderedMap<std::string, Supplement> supplements;
-    OrderedMap<std::string, std::string> jackets;
+    core::OrderedMap<std::string, PackLook> packs;
+    core::OrderedMap<std::string, Supplement> supplements;
+    core::OrderedMap<std::string, std::string> jackets;
 
     [[nodiscard]] bool operator==(const ResourceData& other) const = default;
     [[nodiscard]] std::int32_t hashCode() const;

@@ -1,7 +1,7 @@
 #include "djmax/data/ResourceEnvelope.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -10,12 +10,12 @@ namespace djmax {
 
 std::int32_t ResourceEnvelope::hashCode() const
 {
-    return HashCode().add(manifest).add(data).value();
+    return core::HashCode().add(manifest).add(data).value();
 }
 
 std::string ResourceEnvelope::toString() const
 {
-    return TextForm("ResourceEnvelope").field("manifest", manifest).field("data", data).str();
+    return core::TextForm("ResourceEnvelope").field("manifest", manifest).field("data", data).str();
 }
 
 ResourceEnvelope decodeResourceEnvelope(const core::json::Value& value)

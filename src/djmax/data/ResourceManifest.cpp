@@ -1,7 +1,7 @@
 #include "djmax/data/ResourceManifest.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
@@ -10,7 +10,7 @@ namespace djmax {
 
 std::int32_t ResourceManifest::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(resourceVersion)
         .add(schemaVersion)
         .add(minAppVersionCode)
@@ -22,7 +22,7 @@ std::int32_t ResourceManifest::hashCode() const
 
 std::string ResourceManifest::toString() const
 {
-    return TextForm("ResourceManifest")
+    return core::TextForm("ResourceManifest")
         .field("resourceVersion", resourceVersion)
         .field("schemaVersion", schemaVersion)
         .field("minAppVersionCode", minAppVersionCode)

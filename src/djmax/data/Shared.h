@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/TextForm.h"
+#include "core/record/TextForm.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::string toString() const
     {
         std::string text;
-        TextForm::append(text, *value_);
+        core::TextForm::append(text, *value_);
         return text;
     }
 

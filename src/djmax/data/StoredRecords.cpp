@@ -8,6 +8,9 @@
 
 #include "core/json/Codec.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
 
 namespace djmax {
@@ -17,17 +20,64 @@ std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
     std::vector<Snapshot> snapshots;
     snapshots.reserve(rows.size());
     for (const SnapshotEntity& row : rows) {
-        snapshots.push_back(core::json::decode(row.payload, decodeSnapshot));
+        snapshots.push_back(
+            core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot }));
     }
     return snapshots;
 }
 
+namespace {
+
+CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
+{
+    return core::json::decode(
+        row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
+}
+
+// A long history is decoded by a few threads, each taking one stretch of rows in order.
+constexpr std::size_t kRowsPerThread = 32;
+constexpr std::size_t kMostThreads = 4;
+
+} // namespace
+
 std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
 {
-    std::vector<CurveSnapshot> points;
-    points.reserve(rows.size());
-    for (const HistoryEntity& row : rows) {
-        points.push_back(core::json::decode(row.payload, decodeCurveSnapshot));
+    std::vector<CurveSnapshot> points(rows.size());
+    const std::size_t threads
+        = std::min({ kMostThreads, rows.size() / kRowsPerThread, std::size_t { std::thread::hardware_concurrency() } });
+    if (threads < 2) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            points[i] = decodeHistoryRow(rows[i]);
+        }
+        return points;
+    }
+    // Each stretch keeps its first failure; the one of the earliest row is thrown, as a decoding
+    // row by row would.
+    std::vector<std::exception_ptr> failures(threads);
+    const auto decodeStretch = [&](std::size_t stretch) {
+        const std::size_t begin = rows.size() * stretch / threads;
+        const std::size_t end = rows.size() * (stretch + 1) / threads;
+        try {
+            for (std::size_t i = begin; i < end; ++i) {
+                points[i] = decodeHistoryRow(rows[i]);
+            }
+        } catch (...) {
+            failures[stretch] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (std::size_t stretch = 1; stretch < threads; ++stretch) {
+        helpers.emplace_back(decodeStretch, stretch);
+    }
+    decodeStretch(0);
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
     }
     return points;
 }

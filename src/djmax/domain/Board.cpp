@@ -1,8 +1,8 @@
 #include "djmax/domain/Board.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ std::vector<Record> group(std::span<const Record> records, bool isNew, std::size
     // A stable sort by DJ POWER, highest first, is a sort by (DJ POWER descending, input
     // position ascending); the key is unique, so a partial sort picks the same entries.
     const auto before = [](const Ranked& a, const Ranked& b) {
-        const int order = compareDoubles(a.djpower, b.djpower);
+        const int order = core::compareDoubles(a.djpower, b.djpower);
         return order != 0 ? order > 0 : a.index < b.index;
     };
     const std::size_t count = std::min(limit, kept.size());
@@ -71,12 +71,12 @@ std::optional<double> Board::cutoff(bool isNew) const
 
 std::int32_t Board::hashCode() const
 {
-    return HashCode().add(basic).add(new_).value();
+    return core::HashCode().add(basic).add(new_).value();
 }
 
 std::string Board::toString() const
 {
-    return TextForm("Board").field("basic", basic).field("new", new_).str();
+    return core::TextForm("Board").field("basic", basic).field("new", new_).str();
 }
 
 } // namespace djmax

@@ -1,7 +1,7 @@
 #include "djmax/domain/BoardTotals.h"
 
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/Board.h"
-#include "djmax/domain/DoubleBits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr std::size_t kNoIndex = std::numeric_limits<std::size_t>::max();
 bool BoardTotals::before(const Ranked& a, const Ranked& b)
 {
     // The board's stable sort by DJ POWER, highest first, as a sort on a unique key.
-    const int order = compareDoubles(a.djpower, b.djpower);
+    const int order = core::compareDoubles(a.djpower, b.djpower);
     return order != 0 ? order > 0 : a.index < b.index;
 }
 

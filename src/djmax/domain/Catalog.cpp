@@ -1,18 +1,18 @@
 #include "djmax/domain/Catalog.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t Catalog::hashCode() const
 {
-    return HashCode().add(songs).add(packs).add(checkedAt).value();
+    return core::HashCode().add(songs).add(packs).add(checkedAt).value();
 }
 
 std::string Catalog::toString() const
 {
-    return TextForm("Catalog").field("songs", songs).field("packs", packs).field("checkedAt", checkedAt).str();
+    return core::TextForm("Catalog").field("songs", songs).field("packs", packs).field("checkedAt", checkedAt).str();
 }
 
 } // namespace djmax

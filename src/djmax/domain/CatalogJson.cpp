@@ -14,12 +14,12 @@ using core::json::ValueWriter;
 
 namespace {
 
-OrderedMap<std::string, Pattern> decodeCharts(const Value& value)
+core::OrderedMap<std::string, Pattern> decodeCharts(const Value& value)
 {
     return toOrderedMap(core::json::readMap(value, decodePattern));
 }
 
-void encodeCharts(ValueWriter& writer, const OrderedMap<std::string, Pattern>& charts)
+void encodeCharts(ValueWriter& writer, const core::OrderedMap<std::string, Pattern>& charts)
 {
     writer.map(charts, encodePattern);
 }

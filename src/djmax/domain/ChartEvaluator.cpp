@@ -1,6 +1,6 @@
 #include "djmax/domain/ChartEvaluator.h"
 
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/WeightedStatistics.h"
 
 #include <algorithm>
@@ -196,7 +196,7 @@ double ChartEvaluator::medianDeviation(double median)
     }
     // Sorting by (deviation, position) is the stable sort by deviation.
     std::sort(deviations.begin(), deviations.end(), [](const auto& a, const auto& b) {
-        const int order = compareDoubles(a.first, b.first);
+        const int order = core::compareDoubles(a.first, b.first);
         return order != 0 ? order < 0 : a.second < b.second;
     });
     sorted_.clear();
@@ -240,16 +240,17 @@ std::vector<std::size_t> ChartEvaluator::references(std::size_t index, double q6
         if (!record.djpower || !(*record.djpower >= 0.0) || !(*record.djpower <= maxDjpower + kSameMaxDjpower)) {
             continue;
         }
-        const auto same = std::find_if(chosen.begin(), chosen.end(),
-            [&](std::size_t kept) { return canonicalBits(charts[kept].record->score) == canonicalBits(record.score); });
+        const auto same = std::find_if(chosen.begin(), chosen.end(), [&](std::size_t kept) {
+            return core::canonicalBits(charts[kept].record->score) == core::canonicalBits(record.score);
+        });
         if (same == chosen.end()) {
             chosen.push_back(other);
-        } else if (compareDoubles(*record.djpower, *charts[*same].record->djpower) < 0) {
+        } else if (core::compareDoubles(*record.djpower, *charts[*same].record->djpower) < 0) {
             *same = other;
         }
     }
     std::stable_sort(chosen.begin(), chosen.end(), [&](std::size_t a, std::size_t b) {
-        return compareDoubles(charts[a].record->score, charts[b].record->score) < 0;
+        return core::compareDoubles(charts[a].record->score, charts[b].record->score) < 0;
     });
     return chosen;
 }

@@ -1,6 +1,6 @@
 #include "djmax/domain/ChartPool.h"
 
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +89,7 @@ ChartPool::ChartPool(std::span<const Record> charts, std::int64_t now)
         byScore[i] = i;
     }
     std::sort(byScore.begin(), byScore.end(), [&](std::size_t a, std::size_t b) {
-        const int order = compareDoubles(charts[a].score, charts[b].score);
+        const int order = core::compareDoubles(charts[a].score, charts[b].score);
         return order != 0 ? order < 0 : a < b;
     });
     for (std::size_t position = 0; position < byScore.size(); ++position) {

@@ -1,10 +1,10 @@
 #include "djmax/domain/ClassRank.h"
 
 #include "core/TextHash.h"
+#include "core/record/TextForm.h"
 #include "core/text/CaseMapping.h"
 #include "core/text/Normalization.h"
 #include "core/text/Whitespace.h"
-#include "djmax/domain/TextForm.h"
 
 #include <algorithm>
 
@@ -62,7 +62,7 @@ std::int32_t ClassRank::hashCode() const
 
 std::string ClassRank::toString() const
 {
-    return TextForm("ClassRank").field("family", family).field("stage", stage).str();
+    return core::TextForm("ClassRank").field("family", family).field("stage", stage).str();
 }
 
 std::optional<std::size_t> ladderIndex(std::string_view family)

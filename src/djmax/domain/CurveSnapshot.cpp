@@ -1,25 +1,25 @@
 #include "djmax/domain/CurveSnapshot.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool CurveSnapshot::operator==(const CurveSnapshot& other) const
 {
-    return userNo == other.userNo && button == other.button && sameValue(conversion, other.conversion)
+    return userNo == other.userNo && button == other.button && core::sameValue(conversion, other.conversion)
         && accuracies == other.accuracies && queriedAt == other.queriedAt;
 }
 
 std::int32_t CurveSnapshot::hashCode() const
 {
-    return HashCode().add(userNo).add(button).add(conversion).add(accuracies).add(queriedAt).value();
+    return core::HashCode().add(userNo).add(button).add(conversion).add(accuracies).add(queriedAt).value();
 }
 
 std::string CurveSnapshot::toString() const
 {
-    return TextForm("CurveSnapshot")
+    return core::TextForm("CurveSnapshot")
         .field("userNo", userNo)
         .field("button", button)
         .field("conversion", conversion)

@@ -30,9 +30,9 @@ std::vector<Record> perfectRecords(const Catalog& catalog, std::int32_t button)
 
 } // namespace
 
-OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, std::int64_t queriedAt)
+core::OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, std::int64_t queriedAt)
 {
-    OrderedMap<std::int32_t, Snapshot> snapshots;
+    core::OrderedMap<std::int32_t, Snapshot> snapshots;
     for (const std::int32_t button : BUTTONS) {
         std::vector<Record> records = perfectRecords(catalog, button);
         const double djPowerSum = board(records).total();

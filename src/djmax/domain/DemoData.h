@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 #include "djmax/domain/Snapshot.h"
 
 #include <cstdint>
@@ -21,6 +21,6 @@ inline constexpr std::string_view kDemoDjClass = "THE LORD OF DJMAX";
 /// One snapshot per key mode (4, 5, 6, 8, in that order) in which every catalog chart of that
 /// key mode is played perfectly. Charts whose level lies outside 1 to 15 have no theoretical
 /// DJ POWER and are left out.
-[[nodiscard]] OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, std::int64_t queriedAt);
+[[nodiscard]] core::OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, std::int64_t queriedAt);
 
 } // namespace djmax

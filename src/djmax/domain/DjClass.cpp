@@ -1,21 +1,21 @@
 #include "djmax/domain/DjClass.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool DjClass::operator==(const DjClass& other) const
 {
     return success == other.success && userNo == other.userNo && nickname == other.nickname
-        && sameValue(djPowerSum, other.djPowerSum) && sameValue(djPowerConversion, other.djPowerConversion)
-        && djClass == other.djClass && sameValue(maxDjPower, other.maxDjPower);
+        && core::sameValue(djPowerSum, other.djPowerSum) && core::sameValue(djPowerConversion, other.djPowerConversion)
+        && djClass == other.djClass && core::sameValue(maxDjPower, other.maxDjPower);
 }
 
 std::int32_t DjClass::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(success)
         .add(userNo)
         .add(nickname)
@@ -28,7 +28,7 @@ std::int32_t DjClass::hashCode() const
 
 std::string DjClass::toString() const
 {
-    return TextForm("DjClass")
+    return core::TextForm("DjClass")
         .field("success", success)
         .field("userNo", userNo)
         .field("nickname", nickname)

@@ -1,25 +1,25 @@
 #include "djmax/domain/GoalStep.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool GoalStep::operator==(const GoalStep& other) const
 {
-    return recommendation == other.recommendation && sameValue(convertedGain, other.convertedGain)
-        && sameValue(after, other.after) && sameValue(remaining, other.remaining);
+    return recommendation == other.recommendation && core::sameValue(convertedGain, other.convertedGain)
+        && core::sameValue(after, other.after) && core::sameValue(remaining, other.remaining);
 }
 
 std::int32_t GoalStep::hashCode() const
 {
-    return HashCode().add(recommendation).add(convertedGain).add(after).add(remaining).value();
+    return core::HashCode().add(recommendation).add(convertedGain).add(after).add(remaining).value();
 }
 
 std::string GoalStep::toString() const
 {
-    return TextForm("GoalStep")
+    return core::TextForm("GoalStep")
         .field("recommendation", recommendation)
         .field("convertedGain", convertedGain)
         .field("after", after)

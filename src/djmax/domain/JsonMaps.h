@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <utility>
 #include <vector>
@@ -8,9 +8,9 @@
 namespace djmax {
 
 /// A decoded object's (key, value) pairs as an OrderedMap, in document order.
-template <class K, class V> [[nodiscard]] OrderedMap<K, V> toOrderedMap(std::vector<std::pair<K, V>> pairs)
+template <class K, class V> [[nodiscard]] core::OrderedMap<K, V> toOrderedMap(std::vector<std::pair<K, V>> pairs)
 {
-    OrderedMap<K, V> map;
+    core::OrderedMap<K, V> map;
     map.reserve(pairs.size());
     for (auto& [key, value] : pairs) {
         map.insertOrAssign(std::move(key), std::move(value));

@@ -1,18 +1,18 @@
 #include "djmax/domain/Pack.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t Pack::hashCode() const
 {
-    return HashCode().add(dlcCode).add(dlcName).add(ymdt).value();
+    return core::HashCode().add(dlcCode).add(dlcName).add(ymdt).value();
 }
 
 std::string Pack::toString() const
 {
-    return TextForm("Pack").field("dlcCode", dlcCode).field("dlcName", dlcName).field("ymdt", ymdt).str();
+    return core::TextForm("Pack").field("dlcCode", dlcCode).field("dlcName", dlcName).field("ymdt", ymdt).str();
 }
 
 } // namespace djmax

@@ -1,18 +1,18 @@
 #include "djmax/domain/Pattern.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t Pattern::hashCode() const
 {
-    return HashCode().add(level).add(floor).add(floorName).value();
+    return core::HashCode().add(level).add(floor).add(floorName).value();
 }
 
 std::string Pattern::toString() const
 {
-    return TextForm("Pattern").field("level", level).field("floor", floor).field("floorName", floorName).str();
+    return core::TextForm("Pattern").field("level", level).field("floor", floor).field("floorName", floorName).str();
 }
 
 } // namespace djmax

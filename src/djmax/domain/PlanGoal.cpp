@@ -1,9 +1,9 @@
 #include "djmax/domain/PlanGoal.h"
 
 #include "core/Failure.h"
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/BoardTotals.h"
 #include "djmax/domain/ConversionFactor.h"
-#include "djmax/domain/DoubleBits.h"
 #include "djmax/domain/Snapshot.h"
 
 #include <algorithm>
@@ -58,18 +58,18 @@ void rank(std::vector<Option>& options, double rest)
         if (x.safe != y.safe) {
             return x.safe;
         }
-        const std::int32_t fitX = truncateToInt32(x.fit / 0.05);
-        const std::int32_t fitY = truncateToInt32(y.fit / 0.05);
+        const std::int32_t fitX = core::truncateToInt32(x.fit / 0.05);
+        const std::int32_t fitY = core::truncateToInt32(y.fit / 0.05);
         if (fitX != fitY) {
             return fitX > fitY;
         }
         if (covers(a) != covers(b)) {
             return covers(a);
         }
-        if (const int order = compareDoubles(distance(a), distance(b)); order != 0) {
+        if (const int order = core::compareDoubles(distance(a), distance(b)); order != 0) {
             return order < 0;
         }
-        return compareDoubles(x.rankScore, y.rankScore) > 0;
+        return core::compareDoubles(x.rankScore, y.rankScore) > 0;
     });
 }
 

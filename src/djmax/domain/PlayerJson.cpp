@@ -1,10 +1,13 @@
 #include "djmax/domain/PlayerJson.h"
 
+#include "core/json/FieldReader.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 
 namespace djmax {
 
+using core::json::Cursor;
+using core::json::FieldReader;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
@@ -113,6 +116,100 @@ void encodeTier(ObjectWriter& writer, const Tier& tier)
     writer.field("tierPoint", tier.tierPoint);
     writer.record("tier", tier.tier, encodeTierName);
     writer.record("next", tier.next, encodeTierName);
+}
+
+namespace {
+
+std::vector<Record> readRecords(Cursor& in)
+{
+    return core::json::readList(in, readRecord);
+}
+
+} // namespace
+
+Identity readIdentity(Cursor& in)
+{
+    Identity identity;
+    FieldReader(in)
+        .required("success", identity.success)
+        .required("userNo", identity.userNo)
+        .required("nickname", identity.nickname)
+        .read();
+    return identity;
+}
+
+Record readRecord(Cursor& in)
+{
+    Record record;
+    FieldReader(in)
+        .required("title", record.title)
+        .required("pattern", record.pattern)
+        .required("level", record.level)
+        .required("score", record.score)
+        .required("maxCombo", record.maxCombo)
+        .nullable("djpower", record.djpower)
+        .nullable("maxDjpower", record.maxDjpower)
+        .nullable("newTab", record.newTab)
+        .nullable("floor", record.floor)
+        .nullable("floorName", record.floorName)
+        .nullable("rating", record.rating)
+        .nullable("updatedAt", record.updatedAt)
+        .read();
+    return record;
+}
+
+Scores readScores(Cursor& in)
+{
+    Scores scores;
+    FieldReader(in)
+        .required("success", scores.success)
+        .required("userNo", scores.userNo)
+        .required("nickname", scores.nickname)
+        .required("button", scores.button)
+        .required("count", scores.count)
+        .required("records", scores.records, readRecords)
+        .read();
+    return scores;
+}
+
+DjClass readDjClass(Cursor& in)
+{
+    DjClass djClass;
+    FieldReader(in)
+        .required("success", djClass.success)
+        .required("userNo", djClass.userNo)
+        .required("nickname", djClass.nickname)
+        .required("djPowerSum", djClass.djPowerSum)
+        .required("djPowerConversion", djClass.djPowerConversion)
+        .required("djClass", djClass.djClass)
+        .nullable("maxDjPower", djClass.maxDjPower)
+        .read();
+    return djClass;
+}
+
+TierName readTierName(Cursor& in)
+{
+    TierName tierName;
+    FieldReader(in)
+        .required("name", tierName.name)
+        .required("rating", tierName.rating)
+        .nullable("code", tierName.code)
+        .read();
+    return tierName;
+}
+
+Tier readTier(Cursor& in)
+{
+    Tier tier;
+    FieldReader(in)
+        .required("success", tier.success)
+        .required("userNo", tier.userNo)
+        .nullable("nickname", tier.nickname)
+        .required("tierPoint", tier.tierPoint)
+        .required("tier", tier.tier, readTierName)
+        .nullable("next", tier.next, readTierName)
+        .read();
+    return tier;
 }
 
 } // namespace djmax

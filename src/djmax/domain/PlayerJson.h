@@ -13,6 +13,16 @@ namespace djmax {
 // its key is missing or null, and is left out when absent. Decoding throws
 // core::json::JsonError for a missing required key or a value of the wrong type.
 
+// The same records read straight from the parser (see core::json::Cursor); a document they do not
+// take is decoded again from a tree, so the rules and failures above are the ones that hold.
+
+[[nodiscard]] Identity readIdentity(core::json::Cursor& in);
+[[nodiscard]] Record readRecord(core::json::Cursor& in);
+[[nodiscard]] Scores readScores(core::json::Cursor& in);
+[[nodiscard]] DjClass readDjClass(core::json::Cursor& in);
+[[nodiscard]] TierName readTierName(core::json::Cursor& in);
+[[nodiscard]] Tier readTier(core::json::Cursor& in);
+
 [[nodiscard]] Identity decodeIdentity(const core::json::Value& value);
 void encodeIdentity(core::json::ObjectWriter& writer, const Identity& identity);
 

@@ -1,12 +1,12 @@
 #include "djmax/domain/PlayerRadar.h"
 
 #include "core/Failure.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/Catalog.h"
-#include "djmax/domain/HashCode.h"
 #include "djmax/domain/KeyModes.h"
 #include "djmax/domain/RadarAxes.h"
 #include "djmax/domain/RadarData.h"
-#include "djmax/domain/TextForm.h"
 #include "djmax/domain/TheoreticalDjPower.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ public:
     {
     }
 
-    void add(std::int32_t title, bool isNew, double djpower, const OrderedMap<std::string, std::int32_t>& values)
+    void add(std::int32_t title, bool isNew, double djpower, const core::OrderedMap<std::string, std::int32_t>& values)
     {
         const auto [slot, inserted] = songs_.try_emplace(title, songs_.size());
         RadarContribution contribution{slot->second, isNew, djpower, {}};
@@ -138,12 +138,12 @@ PlayerRadar playerRadar(
 
 std::int32_t PlayerRadar::hashCode() const
 {
-    return HashCode().add(mode).add(axes).add(charts).add(available).value();
+    return core::HashCode().add(mode).add(axes).add(charts).add(available).value();
 }
 
 std::string PlayerRadar::toString() const
 {
-    return TextForm("PlayerRadar")
+    return core::TextForm("PlayerRadar")
         .field("mode", mode)
         .field("axes", axes)
         .field("charts", charts)

@@ -1,24 +1,25 @@
 #include "djmax/domain/PlayerRadarAxis.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool PlayerRadarAxis::operator==(const PlayerRadarAxis& other) const
 {
-    return axis == other.axis && sameValue(value, other.value) && sameValue(max, other.max) && used == other.used;
+    return axis == other.axis && core::sameValue(value, other.value) && core::sameValue(max, other.max)
+        && used == other.used;
 }
 
 std::int32_t PlayerRadarAxis::hashCode() const
 {
-    return HashCode().add(axis).add(value).add(max).add(used).value();
+    return core::HashCode().add(axis).add(value).add(max).add(used).value();
 }
 
 std::string PlayerRadarAxis::toString() const
 {
-    return TextForm("PlayerRadarAxis")
+    return core::TextForm("PlayerRadarAxis")
         .field("axis", axis)
         .field("value", value)
         .field("max", max)

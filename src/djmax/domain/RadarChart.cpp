@@ -1,18 +1,18 @@
 #include "djmax/domain/RadarChart.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t RadarChart::hashCode() const
 {
-    return HashCode().add(level).add(values).value();
+    return core::HashCode().add(level).add(values).value();
 }
 
 std::string RadarChart::toString() const
 {
-    return TextForm("RadarChart").field("level", level).field("values", values).str();
+    return core::TextForm("RadarChart").field("level", level).field("values", values).str();
 }
 
 } // namespace djmax

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@ namespace djmax {
 struct RadarChart {
     /// The chart's level when the data was taken.
     std::int32_t level = 0;
-    OrderedMap<std::string, std::int32_t> values;
+    core::OrderedMap<std::string, std::int32_t> values;
 
     [[nodiscard]] bool operator==(const RadarChart& other) const = default;
     [[nodiscard]] std::int32_t hashCode() const;

@@ -1,8 +1,8 @@
 #include "djmax/domain/RadarData.h"
 
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/Song.h"
-#include "djmax/domain/TextForm.h"
 
 #include <algorithm>
 #include <charconv>
@@ -28,12 +28,12 @@ const RadarChart* RadarData::chart(const Song& song, std::int32_t mode, std::str
 
 std::int32_t RadarData::hashCode() const
 {
-    return HashCode().add(source).add(sourceUrl).add(fetchedAt).add(charts).value();
+    return core::HashCode().add(source).add(sourceUrl).add(fetchedAt).add(charts).value();
 }
 
 std::string RadarData::toString() const
 {
-    return TextForm("RadarData")
+    return core::TextForm("RadarData")
         .field("source", source)
         .field("sourceUrl", sourceUrl)
         .field("fetchedAt", fetchedAt)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 #include "djmax/domain/RadarChart.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ struct RadarData {
     std::string sourceUrl{kDefaultSourceUrl};
     /// When the data was taken, as free text.
     std::string fetchedAt;
-    OrderedMap<std::string, RadarChart> charts;
+    core::OrderedMap<std::string, RadarChart> charts;
 
     /// The entry of one chart of `song`, only when the song has that chart at the entry's level
     /// (data taken before a level change is not used); else null.

@@ -1,8 +1,8 @@
 #include "djmax/domain/Recommend.h"
 
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/ChartEvaluator.h"
-#include "djmax/domain/DoubleBits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,7 +128,7 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
         if (a.safe != b.safe) {
             return a.safe;
         }
-        return compareDoubles(a.rankScore, b.rankScore) > 0;
+        return core::compareDoubles(a.rankScore, b.rankScore) > 0;
     });
     std::vector<Recommendation> items
         = limit == kNoLimit ? std::move(results) : diversify(std::move(results), limit, checkCancelled);

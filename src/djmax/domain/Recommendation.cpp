@@ -1,22 +1,22 @@
 #include "djmax/domain/Recommendation.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool Recommendation::operator==(const Recommendation& other) const
 {
-    return record == other.record && sameValue(target, other.target) && sameValue(referenceDp, other.referenceDp)
-        && sameValue(gain, other.gain) && safe == other.safe && sameValue(fit, other.fit)
-        && sameValue(rankScore, other.rankScore) && sameValue(effectiveSamples, other.effectiveSamples)
-        && inside == other.inside;
+    return record == other.record && core::sameValue(target, other.target)
+        && core::sameValue(referenceDp, other.referenceDp) && core::sameValue(gain, other.gain) && safe == other.safe
+        && core::sameValue(fit, other.fit) && core::sameValue(rankScore, other.rankScore)
+        && core::sameValue(effectiveSamples, other.effectiveSamples) && inside == other.inside;
 }
 
 std::int32_t Recommendation::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(record)
         .add(target)
         .add(referenceDp)
@@ -31,7 +31,7 @@ std::int32_t Recommendation::hashCode() const
 
 std::string Recommendation::toString() const
 {
-    return TextForm("Recommendation")
+    return core::TextForm("Recommendation")
         .field("record", record)
         .field("target", target)
         .field("referenceDp", referenceDp)

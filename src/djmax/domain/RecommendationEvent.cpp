@@ -1,23 +1,23 @@
 #include "djmax/domain/RecommendationEvent.h"
 
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 bool RecommendationEvent::operator==(const RecommendationEvent& other) const
 {
     return userNo == other.userNo && button == other.button && chartKey == other.chartKey && shownAt == other.shownAt
-        && sameValue(score, other.score) && sameValue(dp, other.dp) && sameValue(target, other.target)
-        && sameValue(maxDp, other.maxDp) && newTab == other.newTab && skipped == other.skipped
-        && sameValue(observedScore, other.observedScore) && observedAt == other.observedAt && reached == other.reached
-        && algorithm == other.algorithm;
+        && core::sameValue(score, other.score) && core::sameValue(dp, other.dp) && core::sameValue(target, other.target)
+        && core::sameValue(maxDp, other.maxDp) && newTab == other.newTab && skipped == other.skipped
+        && core::sameValue(observedScore, other.observedScore) && observedAt == other.observedAt
+        && reached == other.reached && algorithm == other.algorithm;
 }
 
 std::int32_t RecommendationEvent::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(userNo)
         .add(button)
         .add(chartKey)
@@ -37,7 +37,7 @@ std::int32_t RecommendationEvent::hashCode() const
 
 std::string RecommendationEvent::toString() const
 {
-    return TextForm("RecommendationEvent")
+    return core::TextForm("RecommendationEvent")
         .field("userNo", userNo)
         .field("button", button)
         .field("chartKey", chartKey)

@@ -1,18 +1,18 @@
 #include "djmax/domain/RecommendationResult.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
 std::int32_t RecommendationResult::hashCode() const
 {
-    return HashCode().add(items).add(message).value();
+    return core::HashCode().add(items).add(message).value();
 }
 
 std::string RecommendationResult::toString() const
 {
-    return TextForm("RecommendationResult").field("items", items).field("message", message).str();
+    return core::TextForm("RecommendationResult").field("items", items).field("message", message).str();
 }
 
 } // namespace djmax

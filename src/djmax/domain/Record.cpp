@@ -1,9 +1,9 @@
 #include "djmax/domain/Record.h"
 
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "core/text/IsoInstant.h"
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
 
 #include <charconv>
 
@@ -32,15 +32,15 @@ std::optional<std::int64_t> Record::updatedMillis() const
 
 bool Record::operator==(const Record& other) const
 {
-    return title == other.title && pattern == other.pattern && level == other.level && sameValue(score, other.score)
-        && maxCombo == other.maxCombo && sameValue(djpower, other.djpower) && sameValue(maxDjpower, other.maxDjpower)
-        && newTab == other.newTab && floor == other.floor && floorName == other.floorName
-        && sameValue(rating, other.rating) && updatedAt == other.updatedAt;
+    return title == other.title && pattern == other.pattern && level == other.level
+        && core::sameValue(score, other.score) && maxCombo == other.maxCombo && core::sameValue(djpower, other.djpower)
+        && core::sameValue(maxDjpower, other.maxDjpower) && newTab == other.newTab && floor == other.floor
+        && floorName == other.floorName && core::sameValue(rating, other.rating) && updatedAt == other.updatedAt;
 }
 
 std::int32_t Record::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(title)
         .add(pattern)
         .add(level)
@@ -58,7 +58,7 @@ std::int32_t Record::hashCode() const
 
 std::string Record::toString() const
 {
-    return TextForm("Record")
+    return core::TextForm("Record")
         .field("title", title)
         .field("pattern", pattern)
         .field("level", level)

@@ -21,6 +21,8 @@ struct Scores {
     /// key, in order of first appearance). Throws core::InvalidArgument: "Failed requirement."
     /// for a value out of range, "成绩包含冲突记录" for two different records of one chart.
     [[nodiscard]] static std::vector<Record> checked(const Scores& scores);
+    /// As checked(const Scores&), taking the records from `scores` rather than copying them.
+    [[nodiscard]] static std::vector<Record> checked(Scores&& scores);
 
     [[nodiscard]] bool operator==(const Scores& other) const = default;
     [[nodiscard]] std::int32_t hashCode() const;

@@ -1,9 +1,9 @@
 #include "djmax/domain/Selection.h"
 
+#include "core/record/DoubleBits.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/Board.h"
-#include "djmax/domain/DoubleBits.h"
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
 
 #include <algorithm>
 
@@ -73,7 +73,7 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew)
     const std::size_t count = std::min(kSelectionSize, near.size());
     std::partial_sort(
         near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(), [](const Near& a, const Near& b) {
-            const int order = compareDoubles(a.gap, b.gap);
+            const int order = core::compareDoubles(a.gap, b.gap);
             return order != 0 ? order < 0 : a.index < b.index;
         });
     std::vector<Selection> result;
@@ -86,17 +86,17 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew)
 
 bool Selection::operator==(const Selection& other) const
 {
-    return record == other.record && sameValue(gap, other.gap);
+    return record == other.record && core::sameValue(gap, other.gap);
 }
 
 std::int32_t Selection::hashCode() const
 {
-    return HashCode().add(record).add(gap).value();
+    return core::HashCode().add(record).add(gap).value();
 }
 
 std::string Selection::toString() const
 {
-    return TextForm("Selection").field("record", record).field("gap", gap).str();
+    return core::TextForm("Selection").field("record", record).field("gap", gap).str();
 }
 
 } // namespace djmax

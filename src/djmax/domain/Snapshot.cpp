@@ -1,7 +1,7 @@
 #include "djmax/domain/Snapshot.h"
 
-#include "djmax/domain/HashCode.h"
-#include "djmax/domain/TextForm.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 
 namespace djmax {
 
@@ -23,12 +23,12 @@ CurveSnapshot Snapshot::toCurveSnapshot(const Snapshot& snapshot)
 
 std::int32_t Snapshot::hashCode() const
 {
-    return HashCode().add(scores).add(djClass).add(tier).add(queriedAt).value();
+    return core::HashCode().add(scores).add(djClass).add(tier).add(queriedAt).value();
 }
 
 std::string Snapshot::toString() const
 {
-    return TextForm("Snapshot")
+    return core::TextForm("Snapshot")
         .field("scores", scores)
         .field("djClass", djClass)
         .field("tier", tier)

@@ -1,13 +1,20 @@
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/json/Decoding.h"
+#include "core/json/FieldReader.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "djmax/domain/JsonMaps.h"
 #include "djmax/domain/PlayerJson.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace djmax {
 
+using core::json::Cursor;
+using core::json::FieldReader;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
@@ -43,6 +50,50 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
     writer.field("conversion", point.conversion);
     writer.map("accuracies", point.accuracies);
     writer.field("queriedAt", point.queriedAt);
+}
+
+namespace {
+
+// The scores are gathered first, so that the map is built at its final size: growing thousands
+// of entries step by step costs more than reading them.
+core::OrderedMap<std::string, double> readAccuracies(Cursor& in)
+{
+    thread_local std::vector<std::pair<std::string, double>> read;
+    read.clear();
+    in.members([](std::string_view key, Cursor& score) { read.emplace_back(key, score.read<double>()); });
+    core::OrderedMap<std::string, double> accuracies;
+    accuracies.reserve(read.size());
+    for (auto& [key, score] : read) {
+        accuracies.insertOrAssign(std::move(key), score);
+    }
+    return accuracies;
+}
+
+} // namespace
+
+Snapshot readSnapshot(Cursor& in)
+{
+    Snapshot snapshot;
+    FieldReader(in)
+        .required("scores", snapshot.scores, readScores)
+        .nullable("djClass", snapshot.djClass, readDjClass)
+        .nullable("tier", snapshot.tier, readTier)
+        .required("queriedAt", snapshot.queriedAt)
+        .read();
+    return snapshot;
+}
+
+CurveSnapshot readCurveSnapshot(Cursor& in)
+{
+    CurveSnapshot point;
+    FieldReader(in)
+        .required("userNo", point.userNo)
+        .required("button", point.button)
+        .nullable("conversion", point.conversion)
+        .required("accuracies", point.accuracies, readAccuracies)
+        .required("queriedAt", point.queriedAt)
+        .read();
+    return point;
 }
 
 } // namespace djmax

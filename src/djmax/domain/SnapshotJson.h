@@ -10,6 +10,10 @@ namespace djmax {
 // JSON codecs of the stored forms: a snapshot and its history point, the payloads of the
 // database rows and backup documents.
 
+// Read straight from the parser; a payload they do not take is decoded again from a tree.
+[[nodiscard]] Snapshot readSnapshot(core::json::Cursor& in);
+[[nodiscard]] CurveSnapshot readCurveSnapshot(core::json::Cursor& in);
+
 [[nodiscard]] Snapshot decodeSnapshot(const core::json::Value& value);
 void encodeSnapshot(core::json::ObjectWriter& writer, const Snapshot& snapshot);
 

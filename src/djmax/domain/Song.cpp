@@ -1,8 +1,8 @@
 #include "djmax/domain/Song.h"
 
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/KeyModes.h"
-#include "djmax/domain/TextForm.h"
 
 #include <charconv>
 
@@ -33,12 +33,12 @@ std::vector<std::string_view> Song::difficultyNames() const
 
 std::int32_t Song::hashCode() const
 {
-    return HashCode().add(title).add(name).add(composer).add(dlcCode).add(newTab).add(patterns).value();
+    return core::HashCode().add(title).add(name).add(composer).add(dlcCode).add(newTab).add(patterns).value();
 }
 
 std::string Song::toString() const
 {
-    return TextForm("Song")
+    return core::TextForm("Song")
         .field("title", title)
         .field("name", name)
         .field("composer", composer)

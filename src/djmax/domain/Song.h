@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 #include "djmax/domain/Pattern.h"
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace djmax {
 /// One song of the catalog. Its charts are keyed by key mode ("4B" … "8B") and then by
 /// difficulty name, both in document order.
 struct Song {
-    using Charts = OrderedMap<std::string, OrderedMap<std::string, Pattern>>;
+    using Charts = core::OrderedMap<std::string, core::OrderedMap<std::string, Pattern>>;
 
     std::int32_t title = 0;
     std::string name;

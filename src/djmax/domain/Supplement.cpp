@@ -1,8 +1,8 @@
 #include "djmax/domain/Supplement.h"
 
-#include "djmax/domain/HashCode.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/domain/KeyModes.h"
-#include "djmax/domain/TextForm.h"
 
 #include <charconv>
 
@@ -23,7 +23,7 @@ std::optional<std::int32_t> Supplement::note(std::int32_t button, std::string_vi
 
 std::int32_t Supplement::hashCode() const
 {
-    return HashCode()
+    return core::HashCode()
         .add(sourceId)
         .add(bpm)
         .add(duration)
@@ -38,7 +38,7 @@ std::int32_t Supplement::hashCode() const
 
 std::string Supplement::toString() const
 {
-    return TextForm("Supplement")
+    return core::TextForm("Supplement")
         .field("sourceId", sourceId)
         .field("bpm", bpm)
         .field("duration", duration)

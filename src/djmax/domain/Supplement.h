@@ -1,6 +1,6 @@
 #pragma once
 
-#include "djmax/domain/OrderedMap.h"
+#include "core/record/OrderedMap.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,7 @@ struct Supplement {
     std::string bpm;
     std::string duration;
     /// Key mode as decimal text ("4" … "8") to one note count per difficulty, in PATTERNS order.
-    OrderedMap<std::string, std::vector<std::int32_t>> notes;
+    core::OrderedMap<std::string, std::vector<std::int32_t>> notes;
     std::string source{kDefaultSource};
     std::optional<std::string> steamAddedOn;
     std::optional<std::string> koreanName;

@@ -1,7 +1,7 @@
 #include "djmax/domain/WeightedStatistics.h"
 
 #include "core/Failure.h"
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace djmax {
 void sortByValue(std::vector<WeightedValue>& values)
 {
     std::stable_sort(values.begin(), values.end(),
-        [](const WeightedValue& a, const WeightedValue& b) { return compareDoubles(a.first, b.first) < 0; });
+        [](const WeightedValue& a, const WeightedValue& b) { return core::compareDoubles(a.first, b.first) < 0; });
 }
 
 double weightedQuantileOfSorted(std::span<const WeightedValue> sorted, double q)

@@ -8,7 +8,7 @@
 namespace djmax {
 namespace {
 
-using Charts = OrderedMap<std::string, Pattern>;
+using Charts = core::OrderedMap<std::string, Pattern>;
 
 Song song(std::int32_t title, std::string name, Song::Charts patterns = {}, std::string pack = "R", bool newTab = false,
     std::string composer = "Kite")

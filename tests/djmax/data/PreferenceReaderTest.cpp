@@ -107,7 +107,7 @@ TEST(PreferenceReaderTest, RoomTabsNeedAGameIdAndAnIntegerTabFromZeroToNine)
     const Preferences preferences = read({ { "tab:osu", std::int32_t { 3 } }, { "tab:djmax", std::int32_t { 9 } },
         { "tab:a", std::int32_t { 10 } }, { "tab:b", std::int32_t { -1 } }, { "tab:c", std::string("1") },
         { "tab:d", std::int64_t { 1 } }, { "tab:OSU", std::int32_t { 1 } }, { "tab:", std::int32_t { 1 } } });
-    EXPECT_EQ(preferences.roomTabs, (OrderedMap<std::string, std::int32_t> { { "osu", 3 }, { "djmax", 9 } }));
+    EXPECT_EQ(preferences.roomTabs, (core::OrderedMap<std::string, std::int32_t> { { "osu", 3 }, { "djmax", 9 } }));
 }
 
 TEST(PreferenceReaderTest, GoalsAreReadThroughTheirRules)

@@ -30,7 +30,7 @@ constexpr const char* kFailed = "曲库更新失败，保留本地资料";
 Song song(std::int32_t title, std::string name, std::int32_t level = 10)
 {
     Song song { .title = title, .name = std::move(name), .composer = "Composer", .dlcCode = "R", .newTab = false };
-    OrderedMap<std::string, Pattern> fourButtons;
+    core::OrderedMap<std::string, Pattern> fourButtons;
     fourButtons.insertOrAssign("MX", Pattern { .level = level });
     song.patterns.insertOrAssign("4B", fourButtons);
     return song;

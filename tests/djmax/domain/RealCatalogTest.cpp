@@ -37,7 +37,7 @@ TEST(RealCatalog, SearchKeysOfRealTitlesHoldOnlyLettersAndDigitsAndAreStable)
     const core::json::Value songs = core::json::parse(*text);
     ASSERT_GT(songs.elements().size(), 700U);
     for (const core::json::Value& song : songs.elements()) {
-        const std::string& name = song.find("name")->asString();
+        const std::string_view name = song.find("name")->asString();
         const std::string key = searchKey(name);
         EXPECT_EQ(searchKey(key), key) << name;
         EXPECT_EQ(core::text::keepLettersAndDigits(key), key) << name;

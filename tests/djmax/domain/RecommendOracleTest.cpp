@@ -2,8 +2,8 @@
 // and precomputations of the library, run against the generated player: both must agree bit
 // for bit, so that the fast path can never drift from the rules.
 
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/Board.h"
-#include "djmax/domain/DoubleBits.h"
 #include "djmax/domain/Recommend.h"
 #include "djmax/domain/WeightedStatistics.h"
 #include "fixtures/djmax/DjmaxFixture.h"
@@ -172,8 +172,8 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
                 || *p.djpower > *c.maxDjpower + 0.0001) {
                 continue;
             }
-            const Record*& kept = byScore[canonicalBits(p.score)];
-            if (kept == nullptr || compareDoubles(*p.djpower, *kept->djpower) < 0) {
+            const Record*& kept = byScore[core::canonicalBits(p.score)];
+            if (kept == nullptr || core::compareDoubles(*p.djpower, *kept->djpower) < 0) {
                 kept = &p;
             }
         }
@@ -228,7 +228,7 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
         }
     }
     std::stable_sort(results.begin(), results.end(), [](const Recommendation& x, const Recommendation& y) {
-        return x.safe != y.safe ? x.safe : compareDoubles(x.rankScore, y.rankScore) > 0;
+        return x.safe != y.safe ? x.safe : core::compareDoubles(x.rankScore, y.rankScore) > 0;
     });
     return results;
 }

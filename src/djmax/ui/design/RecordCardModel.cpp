@@ -1,6 +1,6 @@
 #include "djmax/ui/design/RecordCardModel.h"
 
-#include "djmax/domain/DoubleBits.h"
+#include "core/record/DoubleBits.h"
 #include "djmax/domain/Record.h"
 #include "djmax/domain/Song.h"
 #include "djmax/ui/design/DomainValues.h"
@@ -27,11 +27,11 @@ void RecordCardModel::setRecord(const QVariant& record)
     record_ = record;
     const Record* found = domainValue<Record>(record);
     const Record shown = found != nullptr ? *found : Record {};
-    if (!score_ || !sameValue(*score_, shown.score)) {
+    if (!score_ || !core::sameValue(*score_, shown.score)) {
         score_ = shown.score;
         rateText_ = QString::fromStdString(RecordCardText::rate(shown.score));
     }
-    if (!djpower_ || !sameValue(*djpower_, shown.djpower)) {
+    if (!djpower_ || !core::sameValue(*djpower_, shown.djpower)) {
         djpower_ = shown.djpower;
         djPowerText_ = QString::fromStdString(RecordCardText::djPower(shown.djpower));
     }

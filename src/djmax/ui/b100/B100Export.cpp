@@ -1,0 +1,299 @@
+#include "djmax/ui/b100/B100Export.h"
+
+#include "core/AppDirectories.h"
+#include "core/Failure.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+#include "core/async/SystemClock.h"
+#include "djmax/ui/b100/B100Build.h"
+#include "djmax/ui/b100/B100ExportCore.h"
+#include "djmax/ui/b100/B100ExportSession.h"
+#include "ui/export/B100Actions.h"
+#include "ui/export/B100Platform.h"
+
+#include <string>
+#include <utility>
+
+namespace djmax::ui {
+
+namespace {
+
+[[nodiscard]] std::optional<B100Input> decodeInput(const std::optional<std::string>& json)
+{
+    if (!json) {
+        return std::nullopt;
+    }
+    try {
+        return b100InputFromJson(*json);
+    } catch (const std::exception&) {
+        // Text that is not an input counts as no input.
+        return std::nullopt;
+    }
+}
+
+/// Deletes the platform on Main, where its actions live, whichever thread lets go of it last; once
+/// Main has gone (the app is ending), where it is.
+[[nodiscard]] std::shared_ptr<::ui::B100Platform> ownedOnMain(std::unique_ptr<::ui::B100Platform> platform)
+{
+    return std::shared_ptr<::ui::B100Platform>(platform.release(), [](::ui::B100Platform* raw) {
+        if (core::Dispatchers::onMainThread()) {
+            delete raw;
+            return;
+        }
+        try {
+            core::Dispatchers::main().post([raw] { delete raw; });
+        } catch (const core::InvalidState&) {
+            delete raw;
+        }
+    });
+}
+
+} // namespace
+
+std::filesystem::path b100ShareDirectory()
+{
+    return std::filesystem::path(core::systemDirectory(core::kCachesDirectory)) / "b100-share";
+}
+
+std::shared_ptr<const B100Art> B100ExportCore::artFor(const B100Input& input)
+{
+    std::pair<std::int32_t, std::string> key { input.mode, input.klass };
+    if (art == nullptr || artKey != key) {
+        art = std::make_shared<const B100Art>(b100Art(*environment.resources, input.mode, input.klass));
+        artKey = std::move(key);
+    }
+    return art;
+}
+
+B100Export::B100Export(Environment environment, Operations operations, QObject* parent)
+    : QObject(parent)
+    , core_(std::make_shared<B100ExportCore>())
+    // Runs report their own failures to the session; what reaches here is a bug with nobody to tell.
+    , scope_([](std::exception_ptr) {}, environment.clock != nullptr ? *environment.clock : core::systemClock())
+{
+    core_->environment = std::move(environment);
+    if (core_->environment.footerAddress.empty()) {
+        core_->environment.footerAddress = kB100FooterAddress;
+    }
+    core_->operations = std::move(operations);
+    ::ui::B100PlatformOptions options;
+    options.isCurrentFile = [self = QPointer<B100Export>(this)](
+                                const std::string& path) { return self != nullptr && self->isCurrentFile(path); };
+    core_->platform = ownedOnMain(core_->environment.makePlatform(std::move(options)));
+    compose();
+}
+
+B100Export::~B100Export()
+{
+    scope_.cancel();
+}
+
+::ui::B100Platform& B100Export::platform() const
+{
+    return *core_->platform;
+}
+
+::ui::B100Actions& B100Export::actions() const
+{
+    return core_->platform->actions();
+}
+
+QObject* B100Export::actionsObject() const
+{
+    return &actions();
+}
+
+void B100Export::setInputJson(std::optional<std::string> inputJson)
+{
+    if (inputJson == inputJson_) {
+        return;
+    }
+    inputJson_ = std::move(inputJson);
+    candidate_ = inputJson_;
+    input_ = decodeInput(candidate_);
+    compose();
+}
+
+void B100Export::setActive(bool active)
+{
+    if (active != active_) {
+        active_ = active;
+        compose();
+    }
+}
+
+void B100Export::setInitialDark(bool initialDark)
+{
+    initialDark_ = initialDark;
+}
+
+void B100Export::setPlayerKey(std::string playerKey)
+{
+    if (playerKey == playerKey_) {
+        return;
+    }
+    playerKey_ = std::move(playerKey);
+    dark_ = initialDark_;
+    compose();
+}
+
+void B100Export::setCompactPreference(bool compact)
+{
+    if (compact != compactPreference_) {
+        compactPreference_ = compact;
+        compose();
+    }
+}
+
+bool B100Export::samePlayer(const std::string& playerKey, const B100Input& input)
+{
+    return playerKey == (input.demo ? std::string("demo") : std::to_string(input.user));
+}
+
+std::string B100Export::renderKey() const
+{
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+    return candidate_.value_or("") + ":" + flag(dark_) + ":" + flag(effectiveCompact()) + ":"
+        + std::string(b100QualityName(session_->quality()));
+}
+
+bool B100Export::isCurrentFile(const std::string& path) const
+{
+    const std::optional<B100Document>& document = session_->document();
+    return active_ && input_ && samePlayer(playerKey_, *input_) && !session_->busy() && session_->renderedKey()
+        && *session_->renderedKey() == renderKey() && document && document->file == path;
+}
+
+void B100Export::compose()
+{
+    if (composing_) {
+        dirty_ = true;
+        return;
+    }
+    composing_ = true;
+    do {
+        dirty_ = false;
+        composeOnce();
+    } while (dirty_);
+    composing_ = false;
+}
+
+void B100Export::composeOnce()
+{
+    if (session_ == nullptr || sessionInput_ != inputJson_ || sessionPlayer_ != playerKey_) {
+        B100ExportSession* old = std::exchange(session_, new B100ExportSession(this));
+        sessionInput_ = inputJson_;
+        sessionPlayer_ = playerKey_;
+        ++sessionNumber_;
+        compactOverride_.reset();
+        connect(session_, &B100ExportSession::changed, this, &B100Export::compose);
+        if (old != nullptr) {
+            old->disconnect(this);
+            old->deleteLater();
+        }
+        Q_EMIT sessionChanged();
+    }
+    // The chosen style shows at once and lasts until the stored preference says the same.
+    if (compactOverride_ && *compactOverride_ == compactPreference_) {
+        compactOverride_.reset();
+    }
+    bindSessionActions();
+
+    RequeryKey requeryKey { active_, session_->requeryRequest(), playerKey_, sessionNumber_ };
+    if (requeryKey != requeryKey_) {
+        requeryKey_ = requeryKey;
+        if (requeryJob_) {
+            requeryJob_->cancel();
+        }
+        runRequery();
+    }
+    GenerationKey generationKey { active_, candidate_.value_or(""), dark_, effectiveCompact(), session_->quality(),
+        session_->redraw(), session_->requerying(), playerKey_, sessionNumber_ };
+    if (generationKey != generationKey_) {
+        generationKey_ = generationKey;
+        if (generationJob_) {
+            generationJob_->cancel();
+        }
+        runGeneration();
+    }
+}
+
+void B100Export::bindSessionActions()
+{
+    session_->setDark(dark_);
+    session_->setCompact(effectiveCompact());
+    session_->onDark = [this](bool dark) { onDark(dark); };
+    session_->onCompact = [this](bool compact) { onCompact(compact); };
+    session_->onRequery = [this] { onRequery(); };
+}
+
+void B100Export::onDark(bool dark)
+{
+    if (dark == dark_ || session_->busy() || actions().busy()) {
+        return;
+    }
+    session_->setDocument(std::nullopt);
+    session_->setError(std::nullopt);
+    session_->setKeptNote(std::nullopt);
+    session_->setGenerating(true);
+    dark_ = dark;
+    compose();
+}
+
+void B100Export::onCompact(bool compact)
+{
+    if (compact == effectiveCompact() || session_->busy() || actions().busy()) {
+        return;
+    }
+    compactOverride_ = compact;
+    session_->setSaving(true);
+    session_->setGenerating(true);
+    session_->setDocument(std::nullopt);
+    session_->setError(std::nullopt);
+    session_->setKeptNote(std::nullopt);
+    actions().setMessage(std::nullopt);
+    compose();
+    const std::uint64_t number = sessionNumber_;
+    scope_.launch(core::Dispatchers::io(), [core = core_, self = QPointer<B100Export>(this), compact, number] {
+        const auto finish = [self, number](bool failed) {
+            core::Dispatchers::main().post([self, number, failed] {
+                if (self == nullptr || self->sessionNumber_ != number) {
+                    return;
+                }
+                if (failed) {
+                    self->compactOverride_.reset();
+                    self->actions().setMessage("保存版式失败");
+                }
+                self->session_->setSaving(false);
+                self->compose();
+            });
+        };
+        try {
+            if (core->operations.saveCompact) {
+                core->operations.saveCompact(compact);
+            }
+        } catch (const std::exception&) {
+            finish(true);
+            return;
+        } catch (...) {
+            finish(false);
+            throw;
+        }
+        finish(false);
+    });
+}
+
+void B100Export::onRequery()
+{
+    if (session_->busy() || actions().busy()) {
+        return;
+    }
+    session_->setKeptNote(std::nullopt);
+    session_->setError(std::nullopt);
+    actions().setMessage(std::nullopt);
+    session_->setRequerying(true);
+    session_->setStatus("正在重新查分");
+    session_->raiseRequeryRequest();
+}
+
+} // namespace djmax::ui

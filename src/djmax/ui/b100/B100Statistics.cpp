@@ -1,0 +1,53 @@
+#include "djmax/ui/b100/B100Statistics.h"
+
+#include "core/TextFormat.h"
+#include "djmax/ui/b100/B100Entries.h"
+#include "djmax/ui/b100/B100Input.h"
+
+namespace djmax::ui {
+
+namespace {
+
+[[nodiscard]] QString twoDecimals(const std::optional<double>& value)
+{
+    return value ? QString::fromStdString(core::format("%.2f", { *value })) : QStringLiteral("—");
+}
+
+[[nodiscard]] double subtotal(const std::vector<B100Entry>& entries)
+{
+    double sum = 0;
+    for (const B100Entry& entry : entries) {
+        sum += entry.record.djpower.value_or(0);
+    }
+    return sum;
+}
+
+} // namespace
+
+std::array<B100Tile, 6> b100Statistics(const B100Input& input)
+{
+    double rates = 0;
+    int entries = 0;
+    int perfect = 0;
+    int maxCombo = 0;
+    for (const auto* half : { &input.basic, &input.fresh }) {
+        for (const B100Entry& entry : *half) {
+            rates += entry.record.score;
+            ++entries;
+            perfect += entry.record.score == 100.0 ? 1 : 0;
+            maxCombo += entry.record.maxCombo && entry.record.score != 100.0 ? 1 : 0;
+        }
+    }
+    return { {
+        { QStringLiteral("B70 小计"), twoDecimals(subtotal(input.basic)) },
+        { QStringLiteral("B30 小计"), twoDecimals(subtotal(input.fresh)) },
+        { QStringLiteral("入榜线"),
+            twoDecimals(b100EntryLine(input.basic)) + QStringLiteral(" / ") + twoDecimals(b100EntryLine(input.fresh)) },
+        { QStringLiteral("平均达成率"),
+            entries > 0 ? twoDecimals(rates / entries) + QLatin1Char('%') : QStringLiteral("—") },
+        { QStringLiteral("PERFECT"), QString::number(perfect) },
+        { QStringLiteral("MAX COMBO"), QString::number(maxCombo) },
+    } };
+}
+
+} // namespace djmax::ui

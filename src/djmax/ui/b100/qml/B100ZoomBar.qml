@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Window
+import Scorvane.B100
+
+// The zoom buttons of the preview; the bar is as wide as the strips it zooms.
+Flow {
+    id: root
+
+    required property B100ImagePage page
+
+    spacing: 8
+
+    B100Button {
+        text: "放大"
+        variant: "text"
+        onClicked: root.page.zoomIn(root.width, Screen.devicePixelRatio)
+    }
+    B100Button {
+        text: "缩小"
+        variant: "text"
+        onClicked: root.page.zoomOut()
+    }
+    B100Button {
+        text: "适合宽度"
+        variant: "text"
+        onClicked: root.page.fitWidth()
+    }
+    B100Button {
+        text: "原始像素"
+        variant: "text"
+        onClicked: root.page.originalPixels(root.width, Screen.devicePixelRatio)
+    }
+}

@@ -1,0 +1,254 @@
+#include "ui/platform/DesktopFileChooser.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QWindow>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+/// One rule of a portal file filter: 0 with a glob pattern, 1 with a MIME type.
+struct PortalFilterRule {
+    uint kind = 1;
+    QString pattern;
+};
+
+/// A named portal file filter, signature (sa(us)).
+struct PortalFilter {
+    QString name;
+    QList<PortalFilterRule> rules;
+};
+
+} // namespace
+
+} // namespace ui
+
+Q_DECLARE_METATYPE(ui::PortalFilterRule)
+Q_DECLARE_METATYPE(ui::PortalFilter)
+
+namespace ui {
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilterRule& rule)
+{
+    argument.beginStructure();
+    argument << rule.kind << rule.pattern;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilterRule& rule)
+{
+    argument.beginStructure();
+    argument >> rule.kind >> rule.pattern;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilter& filter)
+{
+    argument.beginStructure();
+    argument << filter.name << filter.rules;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilter& filter)
+{
+    argument.beginStructure();
+    argument >> filter.name >> filter.rules;
+    argument.endStructure();
+    return argument;
+}
+
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
+const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString kTitle = QStringLiteral("选择图片");
+
+// The formats the app's decoder reads.
+PortalFilter imageFilter()
+{
+    return { QStringLiteral("图片"),
+        { { 1, QStringLiteral("image/png") }, { 1, QStringLiteral("image/jpeg") },
+            { 1, QStringLiteral("image/webp") } } };
+}
+
+// The portal names its request object after the caller's unique bus name and the token; a direct
+// peer connection has no bus name, and its peer names the request under "peer".
+QString requestPath(const QDBusConnection& connection, const QString& token)
+{
+    QString sender = connection.baseService();
+    sender.remove(0, sender.startsWith(QLatin1Char(':')) ? 1 : 0);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    if (sender.isEmpty()) {
+        sender = QStringLiteral("peer");
+    }
+    return kPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+}
+
+// X11 windows can be named to the portal; elsewhere the chooser stands on its own.
+QString parentWindowOf(const QWindow* window)
+{
+    if (window != nullptr && QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        return QStringLiteral("x11:") + QString::number(window->winId(), 16);
+    }
+    return {};
+}
+
+} // namespace
+
+QString DesktopFileChooser::portalService()
+{
+    return QStringLiteral("org.freedesktop.portal.Desktop");
+}
+
+DesktopFileChooser::DesktopFileChooser(
+    const QDBusConnection& connection, const QString& service, QQmlEngine* engine, QObject* parent)
+    : QObject(parent)
+    , connection_(connection)
+    , service_(service)
+    , engine_(engine)
+{
+    qDBusRegisterMetaType<PortalFilterRule>();
+    qDBusRegisterMetaType<QList<PortalFilterRule>>();
+    qDBusRegisterMetaType<PortalFilter>();
+    qDBusRegisterMetaType<QList<PortalFilter>>();
+    if (connection_.isConnected()) {
+        // Every request object's Response, matched to its request by path in the slot, so an
+        // answer that comes before the call's own reply is not missed.
+        connection_.connect(service_, QString(), kRequestInterface, QStringLiteral("Response"), this,
+            SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    }
+}
+
+void DesktopFileChooser::chooseImage(QWindow* window, Done done)
+{
+    if (connection_.isConnected()) {
+        askPortal(window, std::move(done));
+    } else {
+        showQtDialog(window, std::move(done));
+    }
+}
+
+void DesktopFileChooser::askPortal(QWindow* window, Done done)
+{
+    const QString token = QStringLiteral("scorvane%1").arg(++nextToken_);
+    const QString expected = requestPath(connection_, token);
+    const QVariantMap options {
+        { QStringLiteral("handle_token"), token },
+        { QStringLiteral("modal"), true },
+        { QStringLiteral("multiple"), false },
+        { QStringLiteral("filters"), QVariant::fromValue(QList<PortalFilter> { imageFilter() }) },
+        { QStringLiteral("current_filter"), QVariant::fromValue(imageFilter()) },
+    };
+    QDBusMessage call = QDBusMessage::createMethodCall(service_, kPath, kInterface, QStringLiteral("OpenFile"));
+    call << parentWindowOf(window) << kTitle << options;
+    pending_.insert(expected, done);
+    auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), this);
+    const QPointer<QWindow> parentWindow(window);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, watcher, expected, parentWindow](QDBusPendingCallWatcher*) {
+            watcher->deleteLater();
+            const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
+            auto waiting = pending_.find(expected);
+            if (waiting == pending_.end()) {
+                return; // answered already
+            }
+            if (reply.isError()) {
+                // No portal runs (or it cannot choose files): Qt's own dialog takes over.
+                Done later = std::move(waiting.value());
+                pending_.erase(waiting);
+                showQtDialog(parentWindow, std::move(later));
+                return;
+            }
+            const QString handle = reply.value().path();
+            if (handle != expected) {
+                Done later = std::move(waiting.value());
+                pending_.erase(waiting);
+                pending_.insert(handle, std::move(later));
+            }
+        });
+}
+
+void DesktopFileChooser::onResponse(uint response, const QVariantMap& results, const QDBusMessage& message)
+{
+    const auto waiting = pending_.find(message.path());
+    if (waiting == pending_.end()) {
+        return;
+    }
+    const Done done = std::move(waiting.value());
+    pending_.erase(waiting);
+    const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
+    const QUrl chosen = uris.isEmpty() ? QUrl() : QUrl(uris.first());
+    if (response == 0 && chosen.isLocalFile()) {
+        done(Outcome::Chosen, chosen.toLocalFile());
+    } else {
+        done(Outcome::Closed, QString());
+    }
+}
+
+void DesktopFileChooser::showQtDialog(QWindow* window, Done done)
+{
+    if (engine_ == nullptr || window == nullptr) {
+        done(Outcome::Unavailable, QString());
+        return;
+    }
+    QQmlComponent component(engine_.data());
+    component.setData(QByteArrayLiteral("import QtQuick.Dialogs\n"
+                                        "FileDialog {\n"
+                                        "    fileMode: FileDialog.OpenFile\n"
+                                        "    nameFilters: [\"图片 (*.png *.jpg *.jpeg *.webp)\"]\n"
+                                        "}\n"),
+        QUrl());
+    QObject* dialog = component.create();
+    if (dialog == nullptr) {
+        done(Outcome::Unavailable, QString());
+        return;
+    }
+    dialog->setParent(this);
+    dialog->setProperty("title", kTitle);
+    dialog->setProperty("parentWindow", QVariant::fromValue(window));
+    dialogs_.insert(dialog, std::move(done));
+    connect(dialog, SIGNAL(accepted()), this, SLOT(onDialogAccepted()));
+    connect(dialog, SIGNAL(rejected()), this, SLOT(onDialogRejected()));
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void DesktopFileChooser::onDialogAccepted()
+{
+    QObject* dialog = sender();
+    const QUrl chosen = dialog->property("selectedFile").toUrl();
+    finishDialog(dialog, chosen.isLocalFile() ? Outcome::Chosen : Outcome::Closed, chosen.toLocalFile());
+}
+
+void DesktopFileChooser::onDialogRejected()
+{
+    finishDialog(sender(), Outcome::Closed, QString());
+}
+
+void DesktopFileChooser::finishDialog(QObject* dialog, Outcome outcome, const QString& path)
+{
+    const auto waiting = dialogs_.find(dialog);
+    if (waiting == dialogs_.end()) {
+        return;
+    }
+    const Done done = std::move(waiting.value());
+    dialogs_.erase(waiting);
+    dialog->deleteLater();
+    done(outcome, path);
+}
+
+} // namespace ui

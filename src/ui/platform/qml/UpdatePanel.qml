@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Platform
+
+// The version and update card of the About page. It draws nothing for a checker it cannot
+// drive; everything it shows and does comes from the controller.
+Panel {
+    id: root
+
+    required property UpdatePanelController controller
+    // The page's release-history button, shown last.
+    property Component releaseHistoryButton: null
+
+    objectName: "app-update"
+    visible: controller.shown
+    Accessible.role: Accessible.Grouping
+    Accessible.name: controller.heading
+
+    Heading {
+        text: root.controller.heading
+    }
+
+    Note {
+        objectName: "updateVersion"
+        text: root.controller.versionNote
+    }
+
+    Note {
+        text: root.controller.sourceNote
+    }
+
+    SourceChips {
+        objectName: "updateSources"
+        options: root.controller.sources
+        chosen: root.controller.preferredSource
+        enabled: !root.controller.checking
+        onPicked: (source) => root.controller.selectSource(source)
+    }
+
+    Note {
+        objectName: "updateStatusNote"
+        visible: root.controller.statusIsNote
+        text: root.controller.statusText
+    }
+
+    Text {
+        objectName: "updateStatusText"
+        visible: !root.controller.statusIsNote
+        text: root.controller.statusText
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: root.Theme.palette.text
+        font.pixelSize: TypeScale.body
+        Layout.fillWidth: true
+    }
+
+    ProgressLine {
+        objectName: "updateProgress"
+        visible: root.controller.checking
+        Layout.fillWidth: true
+    }
+
+    Note {
+        objectName: "updateError"
+        visible: root.controller.hasError
+        text: root.controller.error
+    }
+
+    Note {
+        objectName: "updateMessage"
+        visible: root.controller.hasMessage
+        text: root.controller.message
+    }
+
+    Note {
+        objectName: "updateReleaseNotes"
+        visible: text.length > 0
+        text: root.controller.releaseNotes
+    }
+
+    Row {
+        spacing: 8
+
+        PanelButton {
+            objectName: "updateCheck"
+            text: root.controller.checkLabel
+            enabled: !root.controller.checking
+            onClicked: root.controller.check()
+        }
+
+        PanelButton {
+            objectName: "updateOpen"
+            visible: root.controller.updateOffered
+            filled: true
+            text: root.controller.updateLabel
+            onClicked: root.controller.update()
+        }
+    }
+
+    Note {
+        objectName: "updateDownloadNote"
+        visible: root.controller.updateOffered
+        text: root.controller.downloadNote
+    }
+
+    Loader {
+        active: root.releaseHistoryButton !== null
+        visible: active
+        sourceComponent: root.releaseHistoryButton
+    }
+}

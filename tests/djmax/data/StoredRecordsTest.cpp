@@ -1,0 +1,76 @@
+#include "djmax/data/StoredRecords.h"
+
+#include "djmax/domain/SnapshotJson.h"
+
+#include "core/json/Codec.h"
+#include "core/json/JsonError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace djmax {
+namespace {
+
+CurveSnapshot point(std::int64_t queriedAt)
+{
+    CurveSnapshot p;
+    p.userNo = 7;
+    p.button = 4;
+    p.conversion = 8000.5 + static_cast<double>(queriedAt);
+    for (int title = 0; title < 50; ++title) {
+        p.accuracies.insertOrAssign(
+            std::to_string(title) + ":MX", 90.0 + title * 0.01 + static_cast<double>(queriedAt));
+    }
+    p.queriedAt = queriedAt;
+    return p;
+}
+
+std::vector<HistoryEntity> rowsOf(int count)
+{
+    std::vector<HistoryEntity> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(historyRow(7, point(i)));
+    }
+    return rows;
+}
+
+// Short histories are decoded on the caller's thread, long ones in stretches on several: either
+// way in order.
+TEST(DecodeHistory, KeepsTheOrderOfTheRows)
+{
+    for (const int count : { 0, 1, 31, 64, 200, 257 }) {
+        const std::vector<CurveSnapshot> points = decodeHistory(rowsOf(count));
+        ASSERT_EQ(points.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            EXPECT_TRUE(points[static_cast<std::size_t>(i)] == point(i)) << count << " " << i;
+        }
+    }
+}
+
+TEST(DecodeHistory, ThrowsTheFailureOfTheEarliestBrokenRow)
+{
+    std::vector<HistoryEntity> rows = rowsOf(200);
+    rows[150].payload = R"({"userNo":7})";
+    rows[60].payload = R"({"userNo":"7"})";
+    rows[190].payload = "not JSON";
+    const std::string expected = [&] {
+        try {
+            (void)core::json::decode(rows[60].payload, decodeCurveSnapshot);
+        } catch (const core::json::JsonError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    }();
+    ASSERT_FALSE(expected.empty());
+    try {
+        (void)decodeHistory(rows);
+        FAIL() << "decoded a broken history";
+    } catch (const core::json::JsonError& error) {
+        EXPECT_EQ(std::string(error.what()), expected);
+    }
+}
+
+} // namespace
+} // namespace djmax

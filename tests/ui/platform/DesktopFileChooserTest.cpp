@@ -1,0 +1,114 @@
+#include "ui/platform/DesktopFileChooser.h"
+
+#include "FakeFileChooserPortal.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QUrl>
+
+#include <optional>
+
+namespace ui {
+namespace {
+
+struct Choice {
+    DesktopFileChooser::Outcome outcome;
+    QString path;
+};
+
+class QtDialogFallback : public ::testing::Test {
+protected:
+    QtDialogFallback() { window.show(); }
+
+    void choose(DesktopFileChooser& chooser)
+    {
+        chooser.chooseImage(&window, [this](DesktopFileChooser::Outcome outcome, const QString& path) {
+            choice = Choice { outcome, path };
+        });
+    }
+
+    // The dialog the chooser made: the one child that has a file mode.
+    static QObject* dialogOf(const DesktopFileChooser& chooser)
+    {
+        for (QObject* child : chooser.children()) {
+            if (child->property("fileMode").isValid()) {
+                return child;
+            }
+        }
+        return nullptr;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    // A connection that was never made stands for a session without a bus.
+    QDBusConnection noBus { QStringLiteral("no-session-bus") };
+    std::optional<Choice> choice;
+};
+
+TEST_F(QtDialogFallback, ShowsQtsDialogOverTheWindowWhenNoPortalIsReachable)
+{
+    DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), &engine);
+    choose(chooser);
+    QObject* dialog = dialogOf(chooser);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("选择图片"));
+    EXPECT_EQ(dialog->property("parentWindow").value<QWindow*>(), &window);
+    EXPECT_TRUE(dialog->property("nameFilters").toStringList().first().contains(QStringLiteral("*.webp")));
+
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return choice.has_value(); }));
+    EXPECT_EQ(choice->outcome, DesktopFileChooser::Outcome::Closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogOf(chooser), nullptr);
+}
+
+TEST_F(QtDialogFallback, WithoutAnEngineNoChooserCanBeShown)
+{
+    DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), nullptr);
+    choose(chooser);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->outcome, DesktopFileChooser::Outcome::Unavailable);
+}
+
+TEST_F(QtDialogFallback, TakesOverFromAPortalThatFails)
+{
+    testing::FakeFileChooserPortal portal;
+    portal.failCalls();
+    DesktopFileChooser chooser(portal.client(), QString(), &engine);
+    choose(chooser);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return dialogOf(chooser) != nullptr; }));
+    EXPECT_FALSE(choice.has_value());
+}
+
+TEST(PortalResponses, OnlyALocalFileCountsAsChosen)
+{
+    testing::FakeFileChooserPortal portal;
+    QWindow window;
+    DesktopFileChooser chooser(portal.client(), QString(), nullptr);
+    std::vector<Choice> choices;
+    const auto ask = [&] {
+        chooser.chooseImage(&window, [&](DesktopFileChooser::Outcome outcome, const QString& path) {
+            choices.push_back({ outcome, path });
+        });
+        const auto before = portal.calls().size();
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return portal.calls().size() > before; }));
+        return portal.calls().last().handle;
+    };
+    portal.respond(ask(), 0, { QStringLiteral("file:///home/user/Pictures/a%20b.png") });
+    portal.respond(ask(), 0, { QStringLiteral("https://example.com/a.png") });
+    portal.respond(ask(), 0, {});
+    portal.respond(ask(), 2, { QStringLiteral("file:///tmp/x.png") });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return choices.size() == 4; }));
+    EXPECT_EQ(choices[0].outcome, DesktopFileChooser::Outcome::Chosen);
+    EXPECT_EQ(choices[0].path, QStringLiteral("/home/user/Pictures/a b.png"));
+    for (std::size_t i = 1; i < choices.size(); ++i) {
+        EXPECT_EQ(choices[i].outcome, DesktopFileChooser::Outcome::Closed) << i;
+    }
+}
+
+} // namespace
+} // namespace ui
