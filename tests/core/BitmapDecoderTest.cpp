@@ -124,6 +124,14 @@ struct ScanCase {
 
 class DecodeBitmapScans : public testing::TestWithParam<ScanCase> { };
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Instrumented builds run the decoder several times slower; the bound still tells seconds of scans
+// from a refusal.
+constexpr std::chrono::seconds kScanBound(10);
+#else
+constexpr std::chrono::seconds kScanBound(2);
+#endif
+
 // A progressive JPEG costs one pass over the whole image per scan; far more scans than any encoder
 // writes must fail fast instead of decoding for seconds.
 TEST_P(DecodeBitmapScans, ManyScansFailQuickly)
@@ -139,7 +147,7 @@ TEST_P(DecodeBitmapScans, ManyScansFailQuickly)
         EXPECT_FALSE(scanCase.decodes) << failure.what();
         EXPECT_NE(std::string(failure.what()).find("too many scans"), std::string::npos) << failure.what();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kScanBound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progressive, DecodeBitmapScans,
