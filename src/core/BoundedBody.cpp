@@ -2,7 +2,6 @@
 
 #include "core/Failure.h"
 
-#include <string>
 #include <utility>
 
 namespace core {
@@ -16,7 +15,7 @@ BoundedBody::BoundedBody(std::int32_t limit)
 void BoundedBody::append(ByteView chunk)
 {
     if (chunk.size() > limit_ - bytes_.size()) {
-        throw InvalidArgument(std::string(kResponseTooLarge));
+        throw ResponseTooLarge();
     }
     bytes_.insert(bytes_.end(), chunk.begin(), chunk.end());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/Failure.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace core {
@@ -10,8 +12,18 @@ namespace core {
 /// The failure text of a body over its cap.
 inline constexpr std::string_view kResponseTooLarge = "响应过大";
 
+/// A body went past its cap: an argument failure ("响应过大") of its own kind, so callers that
+/// treat it apart go by the type rather than the text.
+class ResponseTooLarge : public InvalidArgument {
+public:
+    ResponseTooLarge()
+        : InvalidArgument(std::string(kResponseTooLarge))
+    {
+    }
+};
+
 /// A body collected under a cap of `limit` bytes, as its pieces arrive. A body of exactly `limit`
-/// bytes is taken whole; the piece that would go past it throws InvalidArgument("响应过大")
+/// bytes is taken whole; the piece that would go past it throws ResponseTooLarge ("响应过大")
 /// instead of being held, so no more than `limit` bytes are ever kept and the transfer stops
 /// there. A declared length plays no part.
 class BoundedBody {

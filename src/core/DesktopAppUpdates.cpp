@@ -7,6 +7,7 @@
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
+#include "core/async/Generation.h"
 
 #include <exception>
 #include <new>
@@ -51,14 +52,45 @@ UpdateState failedState(const UpdateState& snapshot, std::string message)
 
 } // namespace
 
+struct DesktopAppUpdates::Shared {
+    Shared(ApplicationIdentity id, DesktopReleaseFeed releases, UpdateState initial)
+        : identity(std::move(id))
+        , feed(std::move(releases))
+        , state(std::move(initial))
+    {
+    }
+
+    const ApplicationIdentity identity;
+    const DesktopReleaseFeed feed;
+    StateFlow<UpdateState> state;
+    Generation generation;
+};
+
 DesktopAppUpdates::DesktopAppUpdates(
     Scope& scope, ApplicationIdentity identity, std::string choiceFile, DesktopReleaseFeed feed)
     : scope_(scope)
-    , identity_(std::move(identity))
     , choiceFile_(std::move(choiceFile))
-    , feed_(std::move(feed))
-    , state_(initialState(choiceFile_))
+    , shared_(std::make_shared<Shared>(std::move(identity), std::move(feed), initialState(choiceFile_)))
 {
+}
+
+// Cancels without waiting: the check keeps what it uses until it ends.
+DesktopAppUpdates::~DesktopAppUpdates()
+{
+    const std::lock_guard lock(mutex_);
+    if (task_) {
+        task_->cancel();
+    }
+}
+
+const ApplicationIdentity& DesktopAppUpdates::identity() const
+{
+    return shared_->identity;
+}
+
+const StateFlow<UpdateState>& DesktopAppUpdates::state() const
+{
+    return shared_->state;
 }
 
 std::unique_ptr<DesktopAppUpdates> DesktopAppUpdates::fromBuild(Scope& scope)
@@ -69,7 +101,7 @@ std::unique_ptr<DesktopAppUpdates> DesktopAppUpdates::fromBuild(Scope& scope)
 
 std::optional<std::string> DesktopAppUpdates::browserUpdateUrl() const
 {
-    const UpdateState current = state_.value();
+    const UpdateState current = shared_->state.value();
     if (current.phase == UpdatePhase::AVAILABLE && current.browserRelease) {
         return current.browserRelease->pageUrl;
     }
@@ -78,7 +110,7 @@ std::optional<std::string> DesktopAppUpdates::browserUpdateUrl() const
 
 void DesktopAppUpdates::dismissNotice()
 {
-    state_.update([](UpdateState current) {
+    shared_->state.update([](UpdateState current) {
         current.notify = false;
         return current;
     });
@@ -86,7 +118,7 @@ void DesktopAppUpdates::dismissNotice()
 
 void DesktopAppUpdates::announceAvailable()
 {
-    state_.update([](UpdateState current) {
+    shared_->state.update([](UpdateState current) {
         if (current.phase == UpdatePhase::AVAILABLE && current.browserRelease) {
             current.notify = true;
         }
@@ -100,51 +132,52 @@ Job DesktopAppUpdates::check()
     if (task_ && task_->isActive()) {
         return *task_;
     }
-    UpdateState snapshot = state_.value();
+    UpdateState snapshot = shared_->state.value();
     std::string source = snapshot.preferredSource;
-    const std::uint64_t generation = generation_.advance();
+    const std::uint64_t generation = shared_->generation.advance();
     task_ = scope_.launch(
-        Dispatchers::io(), [this, snapshot = std::move(snapshot), source = std::move(source), generation] {
-            runCheck(snapshot, source, generation);
+        Dispatchers::io(), [shared = shared_, snapshot = std::move(snapshot), source = std::move(source), generation] {
+            runCheck(*shared, snapshot, source, generation);
         });
     return *task_;
 }
 
-void DesktopAppUpdates::runCheck(const UpdateState& snapshot, const std::string& source, std::uint64_t generation)
+void DesktopAppUpdates::runCheck(
+    Shared& shared, const UpdateState& snapshot, const std::string& source, std::uint64_t generation)
 {
     UpdateState checking = snapshot;
     checking.phase = UpdatePhase::CHECKING;
     checking.error.reset();
     checking.notify = false;
-    state_.set(checking);
+    shared.state.set(checking);
     try {
-        const BrowserReleaseInfo release = withTimeout(kCheckLimitMillis, [&] { return feed_.latest(source); });
+        const BrowserReleaseInfo release = withTimeout(kCheckLimitMillis, [&] { return shared.feed.latest(source); });
         ensureActive();
-        if (!generation_.isCurrent(generation)) {
+        if (!shared.generation.isCurrent(generation)) {
             return;
         }
         UpdateState found;
-        found.phase = isNewerRelease(identity_, release) ? UpdatePhase::AVAILABLE : UpdatePhase::LATEST;
+        found.phase = isNewerRelease(shared.identity, release) ? UpdatePhase::AVAILABLE : UpdatePhase::LATEST;
         found.preferredSource = source;
         found.browserRelease = release;
-        state_.set(std::move(found));
+        shared.state.set(std::move(found));
     } catch (const TimeoutCancelled&) {
         // withTimeout reports a cancellation of the task itself as plain Cancelled, so this is the limit.
-        if (generation_.isCurrent(generation)) {
-            state_.set(failedState(snapshot, source + " 检查超时，请稍后重试"));
+        if (shared.generation.isCurrent(generation)) {
+            shared.state.set(failedState(snapshot, source + " 检查超时，请稍后重试"));
         }
     } catch (const Cancelled&) {
-        if (generation_.isCurrent(generation)) {
+        if (shared.generation.isCurrent(generation)) {
             UpdateState restored = snapshot;
             restored.notify = false;
-            state_.set(std::move(restored));
+            shared.state.set(std::move(restored));
         }
         throw;
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
-        if (generation_.isCurrent(generation)) {
-            state_.set(failedState(snapshot, source + " 检查失败，请检查网络后重试"));
+        if (shared.generation.isCurrent(generation)) {
+            shared.state.set(failedState(snapshot, source + " 检查失败，请检查网络后重试"));
         }
     }
 }
@@ -171,7 +204,7 @@ std::optional<std::string> DesktopAppUpdates::checkAndWait(bool reuseStartup)
         task->join();
     }
     ensureActive();
-    return state_.value().error;
+    return shared_->state.value().error;
 }
 
 void DesktopAppUpdates::selectSource(std::string_view source)
@@ -180,22 +213,22 @@ void DesktopAppUpdates::selectSource(std::string_view source)
         return;
     }
     const std::lock_guard lock(mutex_);
-    if (state_.value().preferredSource == source || (task_ && task_->isActive())) {
+    if (shared_->state.value().preferredSource == source || (task_ && task_->isActive())) {
         return;
     }
     try {
         AtomicDataFile(choiceFile_).write(bytesOf(source));
     } catch (const std::exception&) {
-        state_.update([](UpdateState current) {
+        shared_->state.update([](UpdateState current) {
             current.error = "更新渠道暂未保存，请重试";
             return current;
         });
         return;
     }
-    generation_.advance();
+    shared_->generation.advance();
     UpdateState reset;
     reset.preferredSource = std::string(source);
-    state_.set(std::move(reset));
+    shared_->state.set(std::move(reset));
 }
 
 } // namespace core

@@ -2,9 +2,9 @@
 
 #include "core/AppUpdater.h"
 #include "core/DesktopReleaseFeed.h"
-#include "core/async/Generation.h"
 #include "core/async/Job.h"
 #include "core/async/Scope.h"
+#include "core/async/StateFlow.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,9 +16,10 @@
 namespace core {
 
 /// Tells the user when a newer release exists; it downloads nothing and offers the maker's page.
-/// One per process, living as long as the scope it checks in.
+/// One per process, in the scope it checks in.
 ///
-/// At most one check runs at a time. Each check and each change of source takes a new
+/// At most one check runs at a time; a check holds what it uses, so the checker may go while one
+/// still runs (it is cancelled then). Each check and each change of source takes a new
 /// generation, and a check publishes its outcome only while its generation is current. A check's
 /// failure ends up as the state's `error`, never in the scope. The state may be read and the
 /// operations called from any thread; checks run on the I/O dispatcher.
@@ -30,14 +31,17 @@ public:
     /// Reads the saved source from `choiceFile` (anything but exactly "ZOZ" or "GitHub", or no
     /// readable file, means "ZOZ"). Checks run in `scope`.
     DesktopAppUpdates(Scope& scope, ApplicationIdentity identity, std::string choiceFile, DesktopReleaseFeed feed);
+    ~DesktopAppUpdates() override;
+    DesktopAppUpdates(const DesktopAppUpdates&) = delete;
+    DesktopAppUpdates& operator=(const DesktopAppUpdates&) = delete;
 
     /// The checker of this build: its identity, its feed, and the choice file
     /// "ios-update-channel.txt" in the app's data directory.
     [[nodiscard]] static std::unique_ptr<DesktopAppUpdates> fromBuild(Scope& scope);
 
     [[nodiscard]] std::optional<std::string> browserUpdateUrl() const override;
-    [[nodiscard]] const ApplicationIdentity& identity() const override { return identity_; }
-    [[nodiscard]] const StateFlow<UpdateState>& state() const override { return state_; }
+    [[nodiscard]] const ApplicationIdentity& identity() const override;
+    [[nodiscard]] const StateFlow<UpdateState>& state() const override;
     void dismissNotice() override;
 
     /// Starts a check of the chosen source, or returns the one still running.
@@ -56,14 +60,15 @@ public:
     void selectSource(std::string_view source);
 
 private:
-    void runCheck(const UpdateState& snapshot, const std::string& source, std::uint64_t generation);
+    /// What a check reads and writes; shared with the check, which may outlive the checker.
+    struct Shared;
+
+    static void runCheck(
+        Shared& shared, const UpdateState& snapshot, const std::string& source, std::uint64_t generation);
 
     Scope& scope_;
-    const ApplicationIdentity identity_;
     const std::string choiceFile_;
-    const DesktopReleaseFeed feed_;
-    StateFlow<UpdateState> state_;
-    Generation generation_;
+    const std::shared_ptr<Shared> shared_;
     std::mutex mutex_;
     std::optional<Job> task_;
     bool startupChecked_ = false;

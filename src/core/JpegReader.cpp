@@ -16,6 +16,11 @@ namespace core {
 
 namespace {
 
+/// Past this many scans a progressive JPEG is refused. Every scan is one more pass over all of the
+/// image's blocks, so a small file of thousands of scans takes seconds to decode; encoders write
+/// about a dozen, and their most thorough settings a few dozen.
+constexpr int kMostScans = 100;
+
 /// libjpeg reports fatal errors through a callback that must not return; it jumps back into
 /// the function that started the step, which then turns the message into a Failure.
 struct ErrorManager {
@@ -33,6 +38,17 @@ void onError(j_common_ptr info)
 
 // Warnings (a truncated file, extra bytes) still give an image; stderr is not ours to write.
 void ignoreMessage(j_common_ptr) { }
+
+// libjpeg calls its progress monitor as it reads, which is the one place to count scans from.
+void limitScans(j_common_ptr info)
+{
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) {
+        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+        constexpr char tooMany[] = "too many scans";
+        std::memcpy(errors->message, tooMany, sizeof tooMany);
+        std::longjmp(errors->jump, 1);
+    }
+}
 
 // CMYK from Adobe applications is stored inverted; the conversion is the usual naive one.
 void cmykToRgba(std::uint8_t* bytes, std::size_t count, bool inverted)
@@ -56,6 +72,7 @@ void cmykToRgba(std::uint8_t* bytes, std::size_t count, bool inverted)
 struct JpegReader::Decoder {
     jpeg_decompress_struct info {};
     ErrorManager errors;
+    jpeg_progress_mgr progress {};
     bool created = false;
     bool cmyk = false;
 
@@ -81,6 +98,8 @@ struct JpegReader::Decoder {
         }
         jpeg_create_decompress(&info);
         created = true;
+        progress.progress_monitor = limitScans;
+        info.progress = &progress;
         jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
         cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;

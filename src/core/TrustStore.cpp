@@ -1,9 +1,9 @@
 #include "core/TrustStore.h"
 
 #include "core/HttpTransportFailure.h"
+#include "core/TrustAnchors.h"
 
 #include <curl/curl.h>
-#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
@@ -26,14 +26,8 @@ struct EasyRelease {
 
 using StorePtr = std::unique_ptr<X509_STORE, StoreRelease>;
 
-[[noreturn]] void throwBadCaFile()
-{
-    // A failed load leaves its reasons on this thread's queue, where a later handshake would find them.
-    ERR_clear_error();
-    throw HttpTransportFailure(CURLE_SSL_CACERT_BADFILE, curl_easy_strerror(CURLE_SSL_CACERT_BADFILE));
-}
-
-// The bundle file and directory libcurl was built to read; without either, OpenSSL's own defaults.
+// The bundle file libcurl was built to read, else its directory. The bundle is the one to read when
+// both exist: it holds what the directory does, in one file.
 void loadSystemAnchors(X509_STORE* store)
 {
     const std::unique_ptr<CURL, EasyRelease> easy(curl_easy_init());
@@ -44,20 +38,9 @@ void loadSystemAnchors(X509_STORE* store)
     const char* directory = nullptr;
     curl_easy_getinfo(easy.get(), CURLINFO_CAINFO, &file);
     curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &directory);
-    bool loaded = true;
-    if (file == nullptr && directory == nullptr) {
-        loaded = X509_STORE_set_default_paths(store) == 1;
-    }
-    if (file != nullptr) {
-        loaded = X509_STORE_load_file(store, file) == 1;
-    }
-    if (directory != nullptr) {
-        // Only names the directory: its certificates are read when a chain asks for one.
-        loaded = loaded && X509_STORE_load_path(store, directory) == 1;
-    }
-    if (!loaded) {
-        throwBadCaFile();
-    }
+    const auto named
+        = [](const char* text) { return text != nullptr ? std::optional<std::string>(text) : std::nullopt; };
+    loadTrustAnchors(store, named(file), named(directory));
 }
 
 StorePtr loadStore(const std::optional<std::string>& extraCaFile)
@@ -67,8 +50,8 @@ StorePtr loadStore(const std::optional<std::string>& extraCaFile)
         throw std::bad_alloc();
     }
     loadSystemAnchors(store.get());
-    if (extraCaFile && X509_STORE_load_file(store.get(), extraCaFile->c_str()) != 1) {
-        throwBadCaFile();
+    if (extraCaFile) {
+        loadTrustAnchors(store.get(), extraCaFile, std::nullopt);
     }
     // What libcurl sets on a store it fills itself, so that chains are judged as they were before.
     X509_STORE_set_flags(store.get(), X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);

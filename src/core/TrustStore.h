@@ -9,8 +9,8 @@ namespace core::detail {
 
 /// The anchors a TLS peer is verified against: the system's, found where libcurl looks for them,
 /// plus an optional PEM file of further ones. Parsing the system bundle costs far more than the rest
-/// of a connection's set-up, so each distinct set is loaded once per process, on first use, and then
-/// shared read-only by every connection that verifies with it.
+/// of a connection's set-up, so each distinct set is loaded once per process, on first use, all of
+/// it at once (loadTrustAnchors), and then shared read-only by every connection that verifies with it.
 class TrustStore {
 public:
     /// The store of the system's anchors plus those in `extraCaFile`, when given: loaded on the

@@ -14,6 +14,7 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "djmax/data/Repository.h"
+#include "support/Eventually.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -31,6 +33,7 @@ namespace app {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::eventually;
 
 /// A latch a test opens by hand; waits never outlast ten seconds.
 class Latch {
@@ -52,19 +55,6 @@ private:
     std::condition_variable changed_;
     bool open_ = false;
 };
-
-/// Polls `done` for up to ten seconds.
-template <class Predicate> bool eventually(Predicate done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 /// Data spaces are named by lower-case UUIDs.
 const std::string kSpace1 = "11111111-1111-4111-8111-111111111111";
@@ -248,11 +238,17 @@ TEST(GraphReuse, ConcurrentCallsRunOneAfterTheOther)
     Latch release;
     first->scope().launch(core::Dispatchers::io(), [&] { core::nonCancellable([&] { ASSERT_TRUE(release.wait()); }); });
 
-    auto left
-        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-2", kSpace2); });
-    auto right
-        = fixture.callers.async(core::Dispatchers::io(), [&] { return fixture.application.userGames("a-3", kSpace2); });
-    std::this_thread::sleep_for(5ms);
+    std::atomic<int> calling { 0 };
+    const auto call = [&](std::string uid) {
+        return fixture.callers.async(core::Dispatchers::io(), [&, uid] {
+            ++calling;
+            return fixture.application.userGames(uid, kSpace2);
+        });
+    };
+    auto left = call("a-2");
+    auto right = call("a-3");
+    // One caller holds the graph lock while it closes the first graph; the other is on its way in.
+    ASSERT_TRUE(eventually([&] { return calling == 2 && !first->scope().isActive(); }));
     release.open();
     const auto a = left.await();
     const auto b = right.await();
@@ -339,6 +335,94 @@ TEST(GraphClose, ACloseRunsToItsEndEvenWhenItsCallerIsCancelled)
     EXPECT_THROW((void)caller.await(), core::Cancelled);
     EXPECT_EQ(fixture.application.currentGraph(), nullptr);
     EXPECT_FALSE(graph->scope().isActive());
+}
+
+/// Tells when the last part of a graph, its scope, is gone: its failure handler holds one.
+struct PartsGone {
+    std::promise<void> gone;
+    ~PartsGone() { gone.set_value(); }
+};
+
+/// A graph of its own over the test surroundings, outside any application; `watch` goes with its parts.
+std::unique_ptr<UserGameGraph> standaloneGraph(
+    testing::AppTestEnvironment& surroundings, std::shared_ptr<PartsGone> watch = nullptr)
+{
+    const DjmaxApplication::Environment environment = surroundings.environment();
+    core::Scope scope([watch = std::move(watch), report = environment.onFailure](
+                          std::exception_ptr failure) { report(std::move(failure)); });
+    return std::make_unique<UserGameGraph>("a-1", "session", std::move(scope), [&](core::Scope& tasks) {
+        return std::make_unique<djmax::Repository>(
+            tasks, environment.archiveApi(), surroundings.keychain, surroundings.resources,
+            [] { return std::shared_ptr<djmax::SteamStore>(); }, kSpace1);
+    });
+}
+
+// A graph dropped without close() had its repository destroyed under tasks still using it.
+TEST(GraphDrop, AnUnclosedGraphEndsItsTasksBeforeWhatTheyUseGoes)
+{
+    testing::AppTestEnvironment surroundings;
+    auto watch = std::make_shared<PartsGone>();
+    std::future<void> gone = watch->gone.get_future();
+    auto graph = standaloneGraph(surroundings, std::move(watch));
+    djmax::Repository& repository = graph->repository();
+    Latch running;
+    std::atomic<bool> sawRepository { false };
+    graph->scope().launch(core::Dispatchers::io(), [&] {
+        running.open();
+        try {
+            core::delay(60'000);
+        } catch (const core::Cancelled&) {
+            // Still there to be read while the task ends.
+            sawRepository = !repository.isClosed() && repository.storageId() == kSpace1;
+            throw;
+        }
+    });
+    ASSERT_TRUE(running.wait());
+
+    graph.reset();
+
+    ASSERT_EQ(gone.wait_for(10s), std::future_status::ready);
+    EXPECT_TRUE(sawRepository);
+    EXPECT_EQ(surroundings.escaped, 0);
+}
+
+TEST(GraphDrop, DroppingAGraphFromOneOfItsOwnTasksNeverWaitsOnItself)
+{
+    testing::AppTestEnvironment surroundings;
+    auto watch = std::make_shared<PartsGone>();
+    std::future<void> gone = watch->gone.get_future();
+    std::shared_ptr<UserGameGraph> graph = standaloneGraph(surroundings, std::move(watch));
+    graph->scope().launch(core::Dispatchers::io(), [&graph] { graph.reset(); });
+
+    EXPECT_EQ(gone.wait_for(10s), std::future_status::ready);
+}
+
+TEST(GraphClose, AClosedGraphRefusesNewWork)
+{
+    testing::AppTestEnvironment surroundings;
+    auto graph = standaloneGraph(surroundings);
+    core::Scope callers { [](std::exception_ptr) {} };
+    callers
+        .async(core::Dispatchers::io(),
+            [&] {
+                graph->close();
+                graph->close();
+                return true;
+            })
+        .await();
+
+    EXPECT_TRUE(graph->isClosed());
+    EXPECT_TRUE(graph->repository().isClosed());
+    std::atomic<bool> ran { false };
+    const core::Job late = graph->scope().launch(core::Dispatchers::io(), [&] { ran = true; });
+    EXPECT_TRUE(late.isCancelled());
+    graph->repository().refresh(true);
+    const auto configure = callers.async(core::Dispatchers::io(), [&] {
+        graph->repository().configure("nickname", std::string("Kite"));
+        return true;
+    });
+    EXPECT_THROW((void)configure.await(), core::InvalidState);
+    EXPECT_FALSE(ran);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "AppTestEnvironment.h"
 #include "app/DjmaxApplication.h"
 #include "core/AppDirectories.h"
+#include "support/Eventually.h"
 #include "support/LoopbackServer.h"
 #include "ui/images/ImageFixtures.h"
 #include "ui/images/ImageLoaders.h"
@@ -13,13 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <thread>
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 void writeFile(const fs::path& file, int ageSeconds)
 {
@@ -57,9 +56,7 @@ TEST(ExportSetup, StartKeepsOnlyTheNewestExportsAndNoWorkingCopies)
         return namesIn(caches / "b100-share") == std::set<std::string> { "b100-" + newer + ".png" }
         && namesIn(caches / "tmp").empty();
     };
-    for (int i = 0; i < 1000 && !swept(); ++i) {
-        std::this_thread::sleep_for(5ms);
-    }
+    EXPECT_TRUE(testing_support::eventually(swept));
     EXPECT_EQ(namesIn(caches / "b100-share"), std::set<std::string> { "b100-" + newer + ".png" });
     EXPECT_TRUE(namesIn(caches / "tmp").empty());
     EXPECT_EQ(namesIn(caches / "shared"),

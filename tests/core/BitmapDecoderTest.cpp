@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 namespace {
 
 using core::Bitmap;
@@ -112,6 +115,47 @@ TEST(DecodeBitmapFailures, BytesThatAreNoImageFailBeforeTheSizeTest)
         }
     }
 }
+
+struct ScanCase {
+    int side;
+    int scans;
+    bool decodes;
+};
+
+class DecodeBitmapScans : public testing::TestWithParam<ScanCase> { };
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Instrumented builds run the decoder several times slower; the bound still tells seconds of scans
+// from a refusal.
+constexpr std::chrono::seconds kScanBound(10);
+#else
+constexpr std::chrono::seconds kScanBound(2);
+#endif
+
+// A progressive JPEG costs one pass over the whole image per scan; far more scans than any encoder
+// writes must fail fast instead of decoding for seconds.
+TEST_P(DecodeBitmapScans, ManyScansFailQuickly)
+{
+    const ScanCase& scanCase = GetParam();
+    const core::Bytes bytes = image_fixtures::manyScanJpeg(scanCase.side, scanCase.side, scanCase.scans);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        const Bitmap bitmap = decodeBitmap(bytes, scanCase.side, 8192);
+        EXPECT_TRUE(scanCase.decodes);
+        EXPECT_EQ(bitmap.width, scanCase.side);
+    } catch (const core::Failure& failure) {
+        EXPECT_FALSE(scanCase.decodes) << failure.what();
+        EXPECT_NE(std::string(failure.what()).find("too many scans"), std::string::npos) << failure.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, kScanBound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progressive, DecodeBitmapScans,
+    testing::Values(ScanCase { 64, 6, true }, ScanCase { 64, 100, true }, ScanCase { 64, 101, false },
+        ScanCase { 1024, 4000, false }),
+    [](const auto& named) {
+        return std::to_string(named.param.side) + "px_" + std::to_string(named.param.scans) + "scans";
+    });
 
 TEST(DecodeBitmapFailures, DamagedPixelDataFails)
 {

@@ -1,6 +1,7 @@
 #include "core/DesktopAppUpdates.h"
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatcher.h"
+#include "support/Eventually.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 
@@ -22,6 +23,7 @@ namespace core {
 namespace {
 
 using namespace std::chrono_literals;
+using testing_support::eventually;
 using testing_support::jsonReply;
 using testing_support::LoopbackServer;
 using testing_support::reply;
@@ -85,18 +87,6 @@ protected:
     }
 
     void serveZoz(testing_support::Reply answer) { server_.reply("GET", std::string(kZozPath), std::move(answer)); }
-
-    bool eventually(const std::function<bool()>& condition)
-    {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > giveUp) {
-                return false;
-            }
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
-    }
 
     testing_support::TempDir directory_;
     std::string choiceFile_ = (directory_ / "ios-update-channel.txt").string();

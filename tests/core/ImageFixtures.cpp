@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 #include <png.h>
 #include <stdexcept>
+#include <vector>
 #include <webp/decode.h>
 #include <webp/encode.h>
 
@@ -71,6 +72,29 @@ core::Bytes encodeJpeg(int width, int height, const std::uint8_t* pixels, J_COLO
     return bytes;
 }
 
+/// Where each marker segment ends; a scan's segment runs on through its entropy-coded data.
+std::vector<std::size_t> segmentEnds(const core::Bytes& jpeg, std::vector<std::uint8_t>& markers)
+{
+    std::vector<std::size_t> ends;
+    std::size_t at = 2; // past SOI
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xff) {
+        const std::uint8_t marker = jpeg[at + 1];
+        if (marker == 0xd9) {
+            break;
+        }
+        at += 2 + ((static_cast<std::size_t>(jpeg[at + 2]) << 8) | jpeg[at + 3]);
+        if (marker == 0xda) {
+            // Entropy-coded data ends at the first marker that is neither a stuffed byte nor a restart.
+            while (at + 1 < jpeg.size() && !(jpeg[at] == 0xff && jpeg[at + 1] != 0 && (jpeg[at + 1] & 0xf8) != 0xd0)) {
+                ++at;
+            }
+        }
+        markers.push_back(marker);
+        ends.push_back(at);
+    }
+    return ends;
+}
+
 core::Bytes encodeWebp(int width, int height, const core::Bytes& rgba)
 {
     std::uint8_t* output = nullptr;
@@ -122,6 +146,55 @@ core::Bytes encodeImage(ImageKind kind, int width, int height, const core::Bytes
         return encodeWebp(width, height, rgba);
     }
     throw std::invalid_argument("kind");
+}
+
+core::Bytes manyScanJpeg(int width, int height, int scans)
+{
+    jpeg_compress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    const std::vector<std::uint8_t> row(static_cast<std::size_t>(width), 128);
+    while (info.next_scanline < info.image_height) {
+        auto* line = const_cast<JSAMPROW>(row.data());
+        jpeg_write_scanlines(&info, &line, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const core::Bytes progressive(buffer, buffer + size);
+    std::free(buffer);
+
+    std::vector<std::uint8_t> markers;
+    const std::vector<std::size_t> ends = segmentEnds(progressive, markers);
+    std::vector<std::size_t> scanEnds;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        if (markers[i] == 0xda) {
+            scanEnds.push_back(ends[i]);
+        }
+    }
+    if (scanEnds.size() < 2) {
+        throw std::runtime_error("the progressive fixture has fewer than two scans");
+    }
+    // The second scan with the tables written before it.
+    const core::Bytes repeated(progressive.begin() + static_cast<std::ptrdiff_t>(scanEnds[0]),
+        progressive.begin() + static_cast<std::ptrdiff_t>(scanEnds[1]));
+    core::Bytes bytes(progressive.begin(), progressive.begin() + static_cast<std::ptrdiff_t>(scanEnds[0]));
+    for (int scan = 1; scan < scans; ++scan) {
+        bytes.insert(bytes.end(), repeated.begin(), repeated.end());
+    }
+    bytes.push_back(0xff);
+    bytes.push_back(0xd9);
+    return bytes;
 }
 
 core::Bytes encodeAdobeCmykJpeg(

@@ -23,6 +23,10 @@ enum class ImageKind { Png, Jpeg, Webp };
 [[nodiscard]] core::Bytes encodeAdobeCmykJpeg(
     int width, int height, std::uint8_t cyan, std::uint8_t magenta, std::uint8_t yellow, std::uint8_t black);
 
+/// A grey progressive JPEG of `width` × `height` that holds `scans` scans: its first scan, then its
+/// second one repeated, as a hostile file would. libjpeg only warns about the repeats.
+[[nodiscard]] core::Bytes manyScanJpeg(int width, int height, int scans);
+
 /// A PNG signature, an IHDR chunk declaring `width` × `height` RGBA pixels and an empty IDAT
 /// chunk: the header reads, the pixels cannot be decoded.
 [[nodiscard]] core::Bytes pngHeaderOnly(std::uint32_t width, std::uint32_t height);

@@ -269,6 +269,9 @@ void limitAddressSpace(std::size_t extra)
 
 TEST(NormalizeImageMemoryDeathTest, FailsCleanlyWhenMemoryRunsOut)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory cannot live under an address-space limit";
+#endif
     // The child starts afresh rather than as a fork of a process with worker threads.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // 4000 × 4000 decodes into 64 MB, more than the child may take.

@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace core::detail {
 namespace {
@@ -92,6 +95,29 @@ TEST_F(TrustStoreTest, ASharedStoreStillVerifiesEveryPeer)
             EXPECT_EQ(networkFailure(failure), NetworkFailure::SSL) << urls[index];
         }
     }
+}
+
+TEST_F(TrustStoreTest, ConcurrentHandshakesShareTheStore)
+{
+    placeCaFile();
+    const HttpClient client = clientTrusting(caFile_);
+    std::vector<std::thread> callers;
+    std::atomic<int> answered { 0 };
+    for (int caller = 0; caller < 8; ++caller) {
+        callers.emplace_back([&] {
+            for (int exchange = 0; exchange < 4; ++exchange) {
+                try {
+                    answered += fetch(client) == "ok" ? 1 : 0;
+                } catch (const std::exception& failure) {
+                    ADD_FAILURE() << failure.what();
+                }
+            }
+        });
+    }
+    for (std::thread& caller : callers) {
+        caller.join();
+    }
+    EXPECT_EQ(answered, 32);
 }
 
 TEST_F(TrustStoreTest, AnUnreadableCaFileFailsAsSslAndIsReadAgainOnTheNextExchange)

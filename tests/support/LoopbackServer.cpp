@@ -85,6 +85,29 @@ Reply scriptedAnswer(const RouteHandler& handler, const RecordedRequest& request
     return reply(500);
 }
 
+/// The library's thread pool, telling `connections` when a thread is done with its connection.
+class TrackedThreads final : public httplib::TaskQueue {
+public:
+    explicit TrackedThreads(AcceptedConnections& connections)
+        : connections_(connections)
+    {
+    }
+
+    void enqueue(std::function<void()> serve) override
+    {
+        threads_.enqueue([this, serve = std::move(serve)] {
+            serve();
+            connections_.currentEnded();
+        });
+    }
+
+    void shutdown() override { threads_.shutdown(); }
+
+private:
+    AcceptedConnections& connections_;
+    httplib::ThreadPool threads_ { CPPHTTPLIB_THREAD_POOL_COUNT };
+};
+
 bool isStreamed(const Reply& answer)
 {
     return answer.generatedSize || answer.chunkBytes > 0 || answer.chunkedEncoding || answer.dropAfterBytes;
@@ -116,6 +139,8 @@ LoopbackServer::LoopbackServer(Transport transport)
     if (port_ < 0) {
         throw std::runtime_error("loopback server: no free port on 127.0.0.1");
     }
+    connections_ = std::make_unique<AcceptedConnections>(port_);
+    server_->new_task_queue = [this] { return new TrackedThreads(*connections_); };
     thread_ = std::thread([this] {
         server_->listen_after_bind();
         listenEnded_ = true;
@@ -206,12 +231,14 @@ void LoopbackServer::stop()
     server_->stop();
     // Idle keep-alive connections and writes to a stalled reader would hold the server's threads
     // for seconds; ending every connection lets them finish now.
-    shutDownAcceptedConnections(port_);
+    connections_->shutDownAll();
     thread_.join();
 }
 
 void LoopbackServer::serve(const httplib::Request& request, httplib::Response& response)
 {
+    connections_->noteCurrent(
+        request.remote_port, request.ssl != nullptr ? std::optional<int>(SSL_get_fd(request.ssl)) : std::nullopt);
     const RecordedRequest recorded = record(request);
     // The library compresses any reply whose client accepts it; tests need the scripted bytes.
     // The request object itself is not const, only the library's view of it.
@@ -225,7 +252,7 @@ void LoopbackServer::serve(const httplib::Request& request, httplib::Response& r
 
     Reply scripted = handler ? scriptedAnswer(handler, recorded) : testing_support::reply(404);
     if (!pause(scripted.delay) || scripted.dropBeforeHeaders) {
-        shutDownAcceptedConnections(port_, request.remote_port);
+        connections_->shutDownCurrent();
         return;
     }
     respond(std::move(scripted), response);

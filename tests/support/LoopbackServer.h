@@ -27,6 +27,8 @@ struct Response;
 
 namespace testing_support {
 
+class AcceptedConnections;
+
 /// What a loopback server speaks and, for HTTPS, which certificate of TestCertificates it shows.
 enum class Transport {
     Http,
@@ -83,6 +85,7 @@ private:
     std::string scheme_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = -1;
+    std::unique_ptr<AcceptedConnections> connections_;
     std::thread thread_;
     std::atomic<bool> listenEnded_{false};
 

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 
 namespace testing_support {
@@ -272,6 +277,59 @@ TEST(LoopbackServerStop, StopEndsIdleKeptAliveConnections)
     server.stop();
 
     EXPECT_LT(Clock::now() - stopping, kPromptly);
+}
+
+/// A connected pair of loopback sockets that are none of any server's business.
+struct SocketPair {
+    SocketPair()
+    {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            throw std::runtime_error("socketpair failed");
+        }
+    }
+    ~SocketPair()
+    {
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    SocketPair(const SocketPair&) = delete;
+    SocketPair& operator=(const SocketPair&) = delete;
+
+    [[nodiscard]] bool carries() const
+    {
+        char byte = 'x';
+        return ::send(ends[0], &byte, 1, MSG_NOSIGNAL) == 1 && ::recv(ends[1], &byte, 1, 0) == 1;
+    }
+
+    std::array<int, 2> ends {};
+};
+
+// Servers stop while another thread keeps closing and reopening descriptors: only the servers' own
+// connections may end, never a socket that happens to take a number one of them had.
+TEST(LoopbackServerStop, StoppingTouchesOnlyTheServersOwnConnections)
+{
+    std::atomic<bool> done { false };
+    std::atomic<int> broken { 0 };
+    std::thread churn([&] {
+        while (!done) {
+            const SocketPair pair;
+            for (int i = 0; i < 20; ++i) {
+                if (!pair.carries()) {
+                    ++broken;
+                }
+            }
+        }
+    });
+    for (int round = 0; round < 30; ++round) {
+        LoopbackServer server;
+        server.reply("GET", "/ping", reply(200, "pong"));
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+        EXPECT_EQ(fetchWith(handle.get(), server.url("/ping")).body, "pong");
+        server.stop();
+    }
+    done = true;
+    churn.join();
+    EXPECT_EQ(broken, 0);
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include "core/async/ThreadPool.h"
 
 #include <algorithm>
-#include <atomic>
+#include <mutex>
+#include <shared_mutex>
 #include <thread>
 #include <utility>
 
@@ -13,7 +14,54 @@ namespace core {
 
 namespace {
 
-std::atomic<MainDispatcher*> installedMain{nullptr};
+/// What Dispatchers::main() hands out: it forwards to the installed Main and drops what comes while
+/// none is. A worker that still posts after the UI loop has ended (a cancelled load finishing at exit)
+/// then does nothing, instead of reaching a destroyed dispatcher. Installing waits for the posts in
+/// progress, so the dispatcher that was replaced may be destroyed as soon as it is out.
+class MainRelay final : public MainDispatcher {
+public:
+    MainDispatcher* install(MainDispatcher* main)
+    {
+        const std::unique_lock lock(mutex_);
+        return std::exchange(installed_, main);
+    }
+
+    void post(std::function<void()> task) override
+    {
+        const std::shared_lock lock(mutex_);
+        if (installed_ != nullptr) {
+            installed_->post(std::move(task));
+        }
+    }
+
+    DelayedPost postDelayed(std::int64_t delayMillis, std::function<void()> task) override
+    {
+        const std::shared_lock lock(mutex_);
+        if (installed_ == nullptr) {
+            DelayedPost dropped;
+            dropped.cancel();
+            return dropped;
+        }
+        return installed_->postDelayed(delayMillis, std::move(task));
+    }
+
+    [[nodiscard]] bool isMainThread() const override
+    {
+        const std::shared_lock lock(mutex_);
+        return installed_ != nullptr && installed_->isMainThread();
+    }
+
+private:
+    mutable std::shared_mutex mutex_;
+    MainDispatcher* installed_ = nullptr;
+};
+
+// Never destroyed, so that a worker posting while the process exits still finds it.
+MainRelay& relay()
+{
+    static MainRelay* const instance = new MainRelay;
+    return *instance;
+}
 
 class ImmediateMain final : public Dispatcher {
 public:
@@ -32,9 +80,7 @@ public:
 
 MainDispatcher& Dispatchers::main()
 {
-    MainDispatcher* main = installedMain.load(std::memory_order_acquire);
-    check(main != nullptr);
-    return *main;
+    return relay();
 }
 
 Dispatcher& Dispatchers::mainImmediate()
@@ -59,13 +105,12 @@ Dispatcher& Dispatchers::compute()
 
 bool Dispatchers::onMainThread()
 {
-    MainDispatcher* main = installedMain.load(std::memory_order_acquire);
-    return main != nullptr && main->isMainThread();
+    return relay().isMainThread();
 }
 
 MainDispatcher* Dispatchers::installMain(MainDispatcher* main)
 {
-    return installedMain.exchange(main, std::memory_order_acq_rel);
+    return relay().install(main);
 }
 
 } // namespace core

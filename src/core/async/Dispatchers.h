@@ -10,7 +10,9 @@ class Dispatchers {
 public:
     Dispatchers() = delete;
 
-    /// The installed Main dispatcher; throws InvalidState when none is installed.
+    /// Main: forwards to the installed Main dispatcher. While none is installed (before the UI loop
+    /// starts, after it has ended) it is inert: posts are dropped and it is nobody's thread. The same
+    /// object for the life of the process.
     [[nodiscard]] static MainDispatcher& main();
 
     /// Main, except that a task posted from Main runs at once, inline.
@@ -25,8 +27,8 @@ public:
     /// True when a Main dispatcher is installed and the caller runs on its thread.
     [[nodiscard]] static bool onMainThread();
 
-    /// Installs `main` (null for none) and returns what was installed before. The caller keeps it alive
-    /// until it is replaced; ScopedMainDispatcher does both.
+    /// Installs `main` (null for none) and returns what was installed before, once no post still goes
+    /// to it. The caller keeps `main` alive until it is replaced; ScopedMainDispatcher does both.
     static MainDispatcher* installMain(MainDispatcher* main);
 };
 

@@ -91,9 +91,14 @@ std::int32_t Zone::offsetMillisAt(std::int64_t epochMillis) const
 
 LocalDateTime Zone::localDateTime(std::int64_t epochMillis) const
 {
-    // Split before adding the offset, so the sum cannot overflow near the 64-bit limits.
+    // Split before adding the offset, so the sum cannot overflow near the 64-bit limits. The time of
+    // day comes from the remainder: days × millisPerDay itself can pass the limits at their edges.
     std::int64_t days = detail::floorDiv(epochMillis, millisPerDay);
-    std::int64_t millisOfDay = epochMillis - days * millisPerDay + offsetMillisAt(epochMillis);
+    std::int64_t millisOfDay = epochMillis % millisPerDay;
+    if (millisOfDay < 0) {
+        millisOfDay += millisPerDay;
+    }
+    millisOfDay += offsetMillisAt(epochMillis);
     const std::int64_t dayShift = detail::floorDiv(millisOfDay, millisPerDay);
     days += dayShift;
     millisOfDay -= dayShift * millisPerDay;

@@ -82,16 +82,12 @@ core::Bytes ArchiveApi::fetch(const Path& path, const std::optional<std::string>
     core::HttpResponse response;
     try {
         response = client_.send(request, bodyLimit);
-    } catch (const core::InvalidArgument& failure) {
+    } catch (const core::ResponseTooLarge& failure) {
         // The cap is part of this client's contract, so it fails like the service's own refusals.
-        if (failure.message() == core::kResponseTooLarge) {
-            throw ArchiveException(failure.message());
-        }
-        throw;
+        throw ArchiveException(failure.message());
     }
     if (!isSuccess(response.status)) {
-        throw ArchiveException(
-            onText(response.body, [&](std::string_view text) { return statusMessage(response.status, text, path); }));
+        throw onText(response.body, [&](std::string_view text) { return statusFailure(response.status, text, path); });
     }
     return std::move(response.body);
 }
@@ -135,7 +131,7 @@ std::optional<DjClass> ArchiveApi::djClass(std::string_view nickname, std::int32
         return read(playerPath(nickname, "djClass", button), std::nullopt, ARCHIVE_BODY_LIMIT,
             core::json::DirectCodec<DjClass> { readDjClass, decodeDjClass });
     } catch (const ArchiveException& failure) {
-        if (failure.message() == ARCHIVE_NO_DJ_CLASS) {
+        if (failure.kind() == ArchiveException::Kind::NoData) {
             return std::nullopt;
         }
         throw;
@@ -148,7 +144,7 @@ std::optional<Tier> ArchiveApi::tier(std::string_view nickname, std::int32_t but
         return read(playerPath(nickname, "tier", button), std::nullopt, ARCHIVE_BODY_LIMIT,
             core::json::DirectCodec<Tier> { readTier, decodeTier }, EnvelopeRule::Tier);
     } catch (const ArchiveException& failure) {
-        if (failure.message() == ARCHIVE_NO_TIER) {
+        if (failure.kind() == ArchiveException::Kind::NoData) {
             return std::nullopt;
         }
         throw;

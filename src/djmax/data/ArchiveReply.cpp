@@ -1,7 +1,5 @@
 #include "djmax/data/ArchiveReply.h"
 
-#include "djmax/data/ArchiveException.h"
-
 #include "core/Failure.h"
 #include "core/TextFormat.h"
 #include "core/json/Parser.h"
@@ -76,24 +74,24 @@ std::string noDataMessage(std::span<const std::string> path)
     return std::string(ARCHIVE_NO_TIER);
 }
 
-std::string statusMessage(std::int32_t status, std::string_view body, std::span<const std::string> path)
+ArchiveException statusFailure(std::int32_t status, std::string_view body, std::span<const std::string> path)
 {
     const std::optional<core::json::Value> object = parseObject(body);
     const std::optional<std::int32_t> code = object ? errorCode(*object) : std::nullopt;
     if (code == kNoData) {
-        return noDataMessage(path);
+        return ArchiveException(noDataMessage(path), ArchiveException::Kind::NoData);
     }
     switch (status) {
     case 401:
-        return std::string(ARCHIVE_INVALID_TOKEN);
+        return ArchiveException(std::string(ARCHIVE_INVALID_TOKEN));
     case 403:
-        return std::string(ARCHIVE_FORBIDDEN);
+        return ArchiveException(std::string(ARCHIVE_FORBIDDEN));
     case 404:
-        return std::string(code == kUnknownNickname ? ARCHIVE_UNKNOWN_NICKNAME : ARCHIVE_NOT_FOUND);
+        return ArchiveException(std::string(code == kUnknownNickname ? ARCHIVE_UNKNOWN_NICKNAME : ARCHIVE_NOT_FOUND));
     case 429:
-        return std::string(ARCHIVE_TOO_MANY_REQUESTS);
+        return ArchiveException(std::string(ARCHIVE_TOO_MANY_REQUESTS));
     default:
-        return core::format("V-ARCHIVE 服务暂不可用（HTTP %d）", { status });
+        return ArchiveException(core::format("V-ARCHIVE 服务暂不可用（HTTP %d）", { status }));
     }
 }
 
@@ -115,7 +113,7 @@ core::json::Value explainUndecodedReply(
     if (succeeded == false) {
         const std::optional<std::int32_t> code = errorCode(*object);
         if (code == kNoData) {
-            throw ArchiveException(noDataMessage(path));
+            throw ArchiveException(noDataMessage(path), ArchiveException::Kind::NoData);
         }
         throw ArchiveException(
             std::string(code == kUnknownNickname ? ARCHIVE_UNKNOWN_NICKNAME : ARCHIVE_DATA_UNAVAILABLE));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "djmax/data/ArchiveException.h"
+
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
 #include "core/json/Value.h"
@@ -34,13 +36,16 @@ enum class EnvelopeRule {
 /// "djClass", else "尚无 Tier".
 [[nodiscard]] std::string noDataMessage(std::span<const std::string> path);
 
-/// The ArchiveException text of a reply with a status outside 200 to 299 and body `body`.
-/// Throws InvalidArgument when the body is an object whose "errorCode" is an object or array.
-[[nodiscard]] std::string statusMessage(std::int32_t status, std::string_view body, std::span<const std::string> path);
+/// The ArchiveException of a reply with a status outside 200 to 299 and body `body`; of the NoData
+/// kind for error code 111. Throws InvalidArgument when the body is an object whose "errorCode" is
+/// an object or array.
+[[nodiscard]] ArchiveException statusFailure(
+    std::int32_t status, std::string_view body, std::span<const std::string> path);
 
 /// What a reply that failed to decode with `failure` says through its envelope: the tree to decode
 /// again (a tier reply without its empty "next"), or a throw: ArchiveException for an error
-/// envelope, InvalidArgument for an unreadable "success" or "errorCode", else `failure` itself.
+/// envelope (NoData for error code 111), InvalidArgument for an unreadable "success" or "errorCode", else `failure`
+/// itself.
 [[nodiscard]] core::json::Value explainUndecodedReply(
     std::string_view body, std::span<const std::string> path, EnvelopeRule rule, const core::json::JsonError& failure);
 

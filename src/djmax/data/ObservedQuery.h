@@ -4,6 +4,7 @@
 #include "djmax/data/InvalidationTracker.h"
 
 #include "core/async/Channel.h"
+#include "core/async/ConflatedCalls.h"
 #include "core/async/Subscription.h"
 
 #include <functional>
@@ -78,6 +79,31 @@ public:
     }
 
     [[nodiscard]] Collector collect() const { return Collector(*database_, tables_, query_); }
+
+    /// Calls `onResult` on `dispatcher` with the query's result, then again after each commit that
+    /// changed the observed tables; the query runs in the call, so changes committed before a call
+    /// merge into it. Calls never overlap and end with the subscription; no thread waits in between.
+    /// `dispatcher` must queue what is posted to it; the database must outlive the subscription.
+    [[nodiscard]] core::Subscription subscribe(
+        core::Dispatcher& dispatcher, std::function<void(const T&)> onResult) const
+    {
+        auto calls = core::ConflatedCalls::create(
+            dispatcher, [database = database_, query = query_, onResult = std::move(onResult)] {
+                onResult(database->read([&](SqliteConnection& connection) { return query(connection); }));
+            });
+        // Observe before the first run, so that no commit can slip in between.
+        auto registration = std::make_shared<core::Subscription>(
+            database_->invalidationTracker().observe(tables_, [weak = std::weak_ptr<core::ConflatedCalls>(calls)] {
+                if (const auto live = weak.lock()) {
+                    live->signal();
+                }
+            }));
+        calls->signal();
+        return core::Subscription([calls, registration] {
+            registration->cancel();
+            calls->stop();
+        });
+    }
 
 private:
     AppDatabase* database_;

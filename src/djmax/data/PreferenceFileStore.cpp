@@ -5,6 +5,7 @@
 #include "core/AtomicDataFile.h"
 #include "core/Failure.h"
 #include "core/async/CancellableWait.h"
+#include "core/async/ConflatedCalls.h"
 
 #include <charconv>
 #include <filesystem>
@@ -63,6 +64,7 @@ PreferenceMap PreferenceFileStore::edit(const std::function<void(PreferenceMap&)
     }
     core::AtomicDataFile(*path_).write(core::bytesOf(encodePreferenceFile(next)));
     publish(next);
+    wakeSubscribers();
     return next;
 }
 
@@ -132,6 +134,49 @@ PreferenceFileError PreferenceFileStore::setAside(const std::string& problem)
             problem + "，已改用默认设置；原文件已另存为 " + std::filesystem::path(kept).filename().string(), kept);
     }
     return PreferenceFileError(problem + "，已暂时使用默认设置；原文件无法移开，设置暂不能保存");
+}
+
+core::Subscription PreferenceFileStore::subscribe(
+    core::Dispatcher& dispatcher, std::function<void(const PreferenceMap&)> onContents)
+{
+    // `seen` is touched only by the calls, which never overlap.
+    auto calls = core::ConflatedCalls::create(
+        dispatcher, [this, seen = std::optional<std::uint64_t>(), onContents = std::move(onContents)]() mutable {
+            ensureLoaded();
+            PreferenceMap contents;
+            {
+                std::lock_guard lock(stateMutex_);
+                if (seen == version_) {
+                    return;
+                }
+                seen = version_;
+                contents = contents_;
+            }
+            onContents(contents);
+        });
+    {
+        std::lock_guard lock(stateMutex_);
+        std::erase_if(subscribers_, [](const auto& subscriber) { return subscriber.expired(); });
+        subscribers_.push_back(calls);
+    }
+    calls->signal();
+    return core::Subscription([calls] { calls->stop(); });
+}
+
+void PreferenceFileStore::wakeSubscribers()
+{
+    std::vector<std::shared_ptr<core::ConflatedCalls>> live;
+    {
+        std::lock_guard lock(stateMutex_);
+        for (const auto& subscriber : subscribers_) {
+            if (auto calls = subscriber.lock()) {
+                live.push_back(std::move(calls));
+            }
+        }
+    }
+    for (const auto& calls : live) {
+        calls->signal();
+    }
 }
 
 void PreferenceFileStore::publish(PreferenceMap contents)

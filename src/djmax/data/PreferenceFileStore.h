@@ -4,13 +4,21 @@
 #include "djmax/data/PreferenceMap.h"
 
 #include "core/async/FairMutex.h"
+#include "core/async/Subscription.h"
 
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace core {
+class ConflatedCalls;
+class Dispatcher;
+} // namespace core
 
 namespace djmax {
 
@@ -60,6 +68,13 @@ public:
     /// A cold stream of the contents: nothing is read until the collector's first receive.
     [[nodiscard]] Collector collect() { return Collector(*this); }
 
+    /// Calls `onContents` on `dispatcher` with the current contents (the first call reads the file when
+    /// nobody has yet) and then after each committed change, conflated: one that falls behind gets only
+    /// the latest contents. Calls never overlap and end with the subscription; no thread waits in
+    /// between. `dispatcher` must queue what is posted to it; the store must outlive the subscription.
+    [[nodiscard]] core::Subscription subscribe(
+        core::Dispatcher& dispatcher, std::function<void(const PreferenceMap&)> onContents);
+
     /// The current contents, reading the file on first use.
     [[nodiscard]] PreferenceMap data();
 
@@ -80,6 +95,8 @@ private:
     /// Moves the unreadable file aside and describes the outcome.
     [[nodiscard]] PreferenceFileError setAside(const std::string& problem);
     void publish(PreferenceMap contents);
+    /// Asks every subscriber for a call; outside stateMutex_.
+    void wakeSubscribers();
 
     const std::function<std::string()> fileProducer_;
     std::optional<std::string> path_;
@@ -92,6 +109,7 @@ private:
     PreferenceMap contents_;
     std::uint64_t version_ = 0;
     std::optional<PreferenceFileError> loadFailure_;
+    std::vector<std::weak_ptr<core::ConflatedCalls>> subscribers_;
 };
 
 } // namespace djmax

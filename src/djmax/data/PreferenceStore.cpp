@@ -34,6 +34,14 @@ std::optional<Preferences> PreferenceStore::Collector::tryReceive()
     return contents ? std::optional<Preferences>(readPreferences(*contents)) : std::nullopt;
 }
 
+core::Subscription PreferenceStore::subscribe(
+    core::Dispatcher& dispatcher, std::function<void(const Preferences&)> onPreferences) const
+{
+    return store_->subscribe(dispatcher, [onPreferences = std::move(onPreferences)](const PreferenceMap& contents) {
+        onPreferences(readPreferences(contents));
+    });
+}
+
 void PreferenceStore::powerGoal(std::int64_t user, std::int32_t button, std::optional<double> value)
 {
     store_->edit([&](PreferenceMap& contents) {

@@ -5,6 +5,7 @@
 #include "djmax/data/Preferences.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ public:
 
     /// The cold stream of preferences (nothing is read until the first receive).
     [[nodiscard]] Collector flow() const { return Collector(store_->collect()); }
+
+    /// Calls `onPreferences` on `dispatcher` with the current preferences and then after each committed
+    /// change, conflated; see PreferenceFileStore::subscribe.
+    [[nodiscard]] core::Subscription subscribe(
+        core::Dispatcher& dispatcher, std::function<void(const Preferences&)> onPreferences) const;
 
     /// What went wrong reading the file, when something did: a corrupt or unreadable file is kept aside
     /// and the preferences start from their defaults.

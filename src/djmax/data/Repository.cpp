@@ -1,44 +1,23 @@
 #include "djmax/data/Repository.h"
 
-#include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
-#include "djmax/data/DataSpace.h"
-#include "djmax/data/StorageId.h"
 
-#include "games/RegisteredGames.h"
-
-#include "core/AppDirectories.h"
-#include "core/Failure.h"
+#include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 
 #include <utility>
 
 namespace djmax {
-namespace {
-
-std::unique_ptr<AppDatabase> openDatabase(std::string_view storageId)
-{
-    core::require(isValidStorageId(storageId));
-    return createDatabase(storageId);
-}
-
-} // namespace
 
 Repository::Repository(core::Scope& scope, ArchiveApi api, core::KeychainStore& keychain, const ResourceRoot& resources,
     SteamStoreFactory steam, std::string storageId)
-    : scope_(scope)
-    , clock_(scope.clock())
-    , api_(std::move(api))
-    , storageId_(std::move(storageId))
-    , resources_(resources)
-    , database_(openDatabase(storageId_))
-    , dao_(database_->dao())
-    , prefs_(storageId_)
+    : parts_(scope, std::move(api), keychain, resources, std::move(storageId))
+    , refresher_(parts_)
+    , catalog_(parts_)
+    , backups_(parts_)
+    , player_(parts_, refresher_)
     , steamFactory_(std::move(steam))
-    , tokenVault_(keychain, storageId_)
-    , catalogFile_(core::appDataPath("catalog.json"))
-    , resourceStore_(ResourceStore::forApp(resources))
-    , requestGate_(games::djmaxGame().id())
+    , followers_(scope, core::Dispatchers::io())
 {
 }
 
@@ -52,27 +31,61 @@ std::shared_ptr<SteamStore> Repository::steam()
 
 core::OrderedMap<std::string, Supplement> Repository::supplements() const
 {
-    return dataState_.value().resources->supplements;
+    return parts_.data.value().resources->supplements;
 }
 
 void Repository::close()
 {
     // A request still on its way must find its ticket stale rather than write to a closed database.
-    requestGate_.advance();
-    database_->close();
+    parts_.requestGate.advance();
+    {
+        std::lock_guard lock(followMutex_);
+        parts_.closed = true;
+        preferencesFeed_.cancel();
+        favoritesFeed_.cancel();
+    }
+    parts_.database->close();
+}
+
+void Repository::configure(std::string_view method, const std::optional<std::string>& value)
+{
+    player_.configure(method, value);
+}
+
+void Repository::refresh(bool manual)
+{
+    refresher_.refresh(manual);
+}
+
+core::Deferred<AppData> Repository::startRefresh(
+    bool manual, std::vector<std::int32_t> buttons, Preferences preferences, std::optional<std::int64_t> expected)
+{
+    return refresher_.start(manual, std::move(buttons), std::move(preferences), expected);
+}
+
+void Repository::exitDemo()
+{
+    player_.exitDemo();
+}
+
+AppData Repository::refreshForExport(std::int64_t user, std::int32_t button, bool demo)
+{
+    return refresher_.refreshForExport(user, button, demo);
 }
 
 std::optional<std::int64_t> Repository::confirmedBackupPlayer() const
 {
-    const AppData data = dataState_.value();
-    if (!data.initialized || data.preferences.demoMode || data.preferences.userNo < 1) {
-        return std::nullopt;
-    }
-    const std::optional<ConfirmedPlayer> confirmed = confirmedState_.value();
-    if (!confirmed || confirmed->userNo != data.preferences.userNo) {
-        return std::nullopt;
-    }
-    return data.preferences.userNo;
+    return backups_.confirmedPlayer();
+}
+
+std::vector<DjmaxBackupDocument> Repository::backupDocuments(std::int64_t player)
+{
+    return backups_.documents(player);
+}
+
+std::int32_t Repository::restoreBackup(std::int64_t player, std::span<const DjmaxBackupDocument> documents)
+{
+    return backups_.restore(player, documents);
 }
 
 } // namespace djmax

@@ -2,24 +2,23 @@
 
 #include "djmax/data/AppData.h"
 #include "djmax/data/ArchiveApi.h"
+#include "djmax/data/BackupService.h"
+#include "djmax/data/CatalogRefresher.h"
 #include "djmax/data/DjmaxBackupDocument.h"
+#include "djmax/data/PlayerSwitch.h"
 #include "djmax/data/PreferenceStore.h"
-#include "djmax/data/ResourceStore.h"
-#include "djmax/data/TokenVault.h"
+#include "djmax/data/RecordRefresher.h"
+#include "djmax/data/RepositoryParts.h"
 
 #include "djmax/domain/Recommendation.h"
 #include "djmax/domain/Song.h"
 #include "djmax/domain/Supplement.h"
 
-#include "games/GameRequestGate.h"
-#include "games/GameRequestToken.h"
-
-#include "core/AtomicDataFile.h"
 #include "core/async/Deferred.h"
 #include "core/async/EventFlow.h"
-#include "core/async/FairMutex.h"
-#include "core/async/Job.h"
+#include "core/async/ScopeDispatcher.h"
 #include "core/async/StateFlow.h"
+#include "core/async/Subscription.h"
 
 #include <atomic>
 #include <cstdint>
@@ -33,15 +32,12 @@
 #include <vector>
 
 namespace core {
-class Clock;
 class KeychainStore;
 class Scope;
 } // namespace core
 
 namespace djmax {
 
-class AppDao;
-class AppDatabase;
 class ResourceRoot;
 /// The data space's Steam store, defined with the Steam store data.
 class SteamStore;
@@ -50,25 +46,18 @@ class SteamStore;
 /// on the first read of Repository::steam.
 using SteamStoreFactory = std::function<std::shared_ptr<SteamStore>()>;
 
-/// The last player identity a record refresh confirmed; `counter` rises with every confirmation.
-struct ConfirmedPlayer {
-    std::string nickname;
-    std::int64_t userNo = 0;
-    std::int64_t counter = 0;
-
-    [[nodiscard]] bool operator==(const ConfirmedPlayer&) const = default;
-};
-
 /// The DJMAX module's one object per data space: it owns the space's database, preferences and
 /// token, reads the shared catalog and resources, publishes everything as one AppData, and carries
-/// every operation that changes it (player configuration, record and catalog refresh, demo mode,
-/// backups, favourites, recommendation events).
+/// every operation that changes it. It is the façade over the parts that do the work: the record
+/// refresher, the catalog refresher, the backup service and the player switch; start-up, the
+/// followers of the files, favourites and recommendation events are its own.
 ///
 /// Threads: the constructor, start, close and refresh may run anywhere and never block for long;
 /// every other operation blocks its caller, so it runs in a task on a worker thread, never on Main,
 /// and is cancelled through that task. Background work runs in `scope`, which its owner cancels and
 /// joins before the repository is destroyed. Changes of the published state are compare-and-set
 /// updates of the whole value, so concurrent writers of different fields never lose each other's work.
+/// Once closed, its operations fail with InvalidState and refresh does nothing.
 class Repository {
 public:
     /// Opens nothing yet: names the space's database, preference file, token item and the shared
@@ -82,26 +71,28 @@ public:
     Repository(const Repository&) = delete;
     Repository& operator=(const Repository&) = delete;
 
-    [[nodiscard]] const core::StateFlow<AppData>& data() const { return dataState_; }
+    [[nodiscard]] const core::StateFlow<AppData>& data() const { return parts_.data; }
     /// One-shot texts for the transient message bar; room for 4 undelivered ones, later ones dropped.
-    [[nodiscard]] const core::EventFlow<std::string>& messages() const { return messages_; }
-    [[nodiscard]] PreferenceStore& prefs() { return prefs_; }
-    [[nodiscard]] const std::string& storageId() const { return storageId_; }
+    [[nodiscard]] const core::EventFlow<std::string>& messages() const { return parts_.messages; }
+    [[nodiscard]] PreferenceStore& prefs() { return parts_.prefs; }
+    [[nodiscard]] const std::string& storageId() const { return parts_.storageId; }
     /// The space's Steam store, built on the first call; the same object afterwards.
     [[nodiscard]] std::shared_ptr<SteamStore> steam();
     /// The supplements of the published resources.
     [[nodiscard]] core::OrderedMap<std::string, Supplement> supplements() const;
     [[nodiscard]] const core::StateFlow<std::optional<ConfirmedPlayer>>& confirmedName() const
     {
-        return confirmedState_;
+        return parts_.confirmed;
     }
 
     /// Once: loads the stored and shipped data in the background, publishes it with `initialized`,
     /// keeps preferences and favourites in step, refreshes the catalog and runs an automatic record
     /// refresh. A part that cannot be read is published empty, with an `error` text; files are kept.
     void start();
-    /// Makes every running request stale, so none of them publishes any more, then closes the database.
+    /// Makes every running request stale, so none of them publishes any more, stops following the
+    /// preferences and favourites (waiting for an update in progress), then closes the database.
     void close();
+    [[nodiscard]] bool isClosed() const { return parts_.isClosed(); }
 
     /// Sets the queried player: `method` "nickname" or "token" with `value` (trimmed), or any other
     /// method with neither. The reserved demo nickname enters demo mode instead. Clears the previous
@@ -152,63 +143,30 @@ public:
     void shown(std::int32_t button, const Recommendation& r, bool skipped);
 
 private:
-    struct RefreshRequest {
-        bool manual = false;
-        std::vector<std::int32_t> buttons;
-        Preferences preferences;
-        std::optional<std::int64_t> expected;
-        games::GameRequestToken ticket;
-    };
-    struct FetchedRecords;
-
     // Start.
     void load();
-    void collectPreferences();
-    void collectFavorites();
+    /// Keeps the published preferences and favourites in step with the files, unless closed.
+    void follow();
+    void onPreferences(const Preferences& next);
+    void onFavorites(const std::vector<FavoriteEntity>& next);
 
-    // Record refresh.
-    /// startRefresh with refreshJobMutex_ held.
-    core::Deferred<AppData> launchRefresh(
-        bool manual, std::vector<std::int32_t> buttons, Preferences preferences, std::optional<std::int64_t> expected);
-    AppData runRefresh(const RefreshRequest& request);
-    FetchedRecords fetchRecords(const RefreshRequest& request);
-    AppData storeAndPublish(const RefreshRequest& request, FetchedRecords& fetched);
-    /// Applies `change` to the published state while `ticket` is current.
-    void publishFor(const games::GameRequestToken& ticket, const std::function<void(AppData&)>& change);
-    void cancelRefreshAndWait();
-    [[nodiscard]] std::optional<core::Job> currentRefreshJob();
+    RepositoryParts parts_;
+    RecordRefresher refresher_;
+    CatalogRefresher catalog_;
+    BackupService backups_;
+    PlayerSwitch player_;
 
-    // Player.
-    void enterDemo();
-
-    void refreshCatalog();
-
-    core::Scope& scope_;
-    core::Clock& clock_;
-    ArchiveApi api_;
-    std::string storageId_;
-    const ResourceRoot& resources_;
-    std::unique_ptr<AppDatabase> database_;
-    AppDao& dao_;
-    PreferenceStore prefs_;
     SteamStoreFactory steamFactory_;
     std::once_flag steamOnce_;
     std::shared_ptr<SteamStore> steam_;
-    TokenVault tokenVault_;
-    core::AtomicDataFile catalogFile_;
-    ResourceStore resourceStore_;
-
-    core::StateFlow<AppData> dataState_ { AppData {} };
-    core::EventFlow<std::string> messages_ { 4 };
-    core::StateFlow<std::optional<ConfirmedPlayer>> confirmedState_ { std::nullopt };
-
-    std::mutex refreshJobMutex_;
-    std::optional<core::Job> refreshJob_;
-    games::GameRequestGate requestGate_;
-    core::FairMutex playerLock_;
-    core::FairMutex backupLock_;
     // start may race itself from several threads; exactly one of them launches the load.
     std::atomic<bool> started_ { false };
+
+    // The followers' calls are tasks of the scope; declared before the subscriptions, which end first.
+    core::ScopeDispatcher followers_;
+    std::mutex followMutex_;
+    core::Subscription preferencesFeed_;
+    core::Subscription favoritesFeed_;
 };
 
 } // namespace djmax

@@ -24,22 +24,25 @@ void Repository::favorite(const Song& song)
 {
     // Decided inside the write transaction: two quick taps on one song are serialised by it and
     // toggle twice, instead of both deciding on the list published before either.
-    transact(*database_, [&] {
-        if (dao_.isFavorite(song.title)) {
-            dao_.removeFavorite(song.title);
+    parts_.checkOpen();
+    transact(*parts_.database, [&] {
+        if (parts_.dao.isFavorite(song.title)) {
+            parts_.dao.removeFavorite(song.title);
         } else {
-            dao_.saveFavorite(FavoriteEntity { song.title, song.name });
+            parts_.dao.saveFavorite(FavoriteEntity { song.title, song.name });
         }
     });
 }
 
 void Repository::shown(std::int32_t button, const Recommendation& r, bool skipped)
 {
-    if (dataState_.value().preferences.demoMode) {
+    parts_.checkOpen();
+    if (parts_.data.value().preferences.demoMode) {
         return;
     }
-    const games::GameRequestToken ticket = requestGate_.token(core::decimalText(dataState_.value().preferences.userNo));
-    const AppData data = dataState_.value();
+    const games::GameRequestToken ticket
+        = parts_.requestGate.token(core::decimalText(parts_.data.value().preferences.userNo));
+    const AppData data = parts_.data.value();
     const std::int64_t userNo = data.preferences.userNo;
     if (userNo < 1) {
         return;
@@ -47,7 +50,7 @@ void Repository::shown(std::int32_t button, const Recommendation& r, bool skippe
     const std::string chartKey = r.record.key();
     const auto recent = std::find_if(data.events.rbegin(), data.events.rend(), [&](const RecommendationEvent& event) {
         return event.button == button && event.chartKey == chartKey
-            && clock_.wallMillis() - event.shownAt <= kRecentMillis;
+            && parts_.clock.wallMillis() - event.shownAt <= kRecentMillis;
     });
 
     RecommendationEvent event;
@@ -64,7 +67,7 @@ void Repository::shown(std::int32_t button, const Recommendation& r, bool skippe
         event = RecommendationEvent { .userNo = userNo,
             .button = button,
             .chartKey = chartKey,
-            .shownAt = clock_.wallMillis(),
+            .shownAt = parts_.clock.wallMillis(),
             .score = r.record.score,
             .dp = *r.record.djpower,
             .target = r.target,
@@ -74,13 +77,13 @@ void Repository::shown(std::int32_t button, const Recommendation& r, bool skippe
             .algorithm = kAlgorithm };
     }
     const auto stillCurrent
-        = [&](const AppData& state) { return requestGate_.isCurrent(ticket) && !state.preferences.demoMode; };
-    if (!stillCurrent(dataState_.value())) {
+        = [&](const AppData& state) { return parts_.requestGate.isCurrent(ticket) && !state.preferences.demoMode; };
+    if (!stillCurrent(parts_.data.value())) {
         return;
     }
-    dao_.saveEvent(event);
-    const std::vector<RecommendationEvent> events = dao_.events(userNo);
-    dataState_.update([&](AppData state) {
+    parts_.dao.saveEvent(event);
+    const std::vector<RecommendationEvent> events = parts_.dao.events(userNo);
+    parts_.data.update([&](AppData state) {
         if (stillCurrent(state)) {
             state.events = events;
         }

@@ -1,4 +1,4 @@
-// Repository: start-up and the collectors that keep the published state in step with the files.
+// Repository: start-up and the followers that keep the published state in step with the files.
 
 #include "djmax/data/Repository.h"
 
@@ -81,26 +81,26 @@ void Repository::start()
     if (started_.exchange(true)) {
         return;
     }
-    scope_.launch(core::Dispatchers::io(), [this] { load(); });
+    parts_.scope.launch(core::Dispatchers::io(), [this] { load(); });
 }
 
 void Repository::load()
 {
     bool failed = false;
     const Preferences preferences = orFallback(
-        failed, [this] { return prefs_.flow().receive(); }, Preferences {});
+        failed, [this] { return parts_.prefs.flow().receive(); }, Preferences {});
 
     if (!core::text::isBlank(preferences.avatar)) {
         try {
             deleteLegacyAvatar(preferences.avatar);
-            prefs_.clearLegacyAvatar();
+            parts_.prefs.clearLegacyAvatar();
         } catch (const std::exception&) {
             // The cleanup is a courtesy; a later start tries again.
         }
     }
 
     std::optional<CatalogEnvelope> envelope = orFallback(
-        failed, [this] { return std::optional(loadCatalogEnvelope(catalogFile_, resources_)); },
+        failed, [this] { return std::optional(loadCatalogEnvelope(parts_.catalogFile, parts_.resources)); },
         std::optional<CatalogEnvelope>());
 
     const std::int64_t userNo = preferences.userNo;
@@ -109,20 +109,22 @@ void Repository::load()
     std::vector<CurveSnapshot> histories;
     std::vector<RecommendationEvent> events;
     if (preferences.demoMode && envelope) {
-        snapshots = demoSnapshotList(envelope->catalog, clock_.wallMillis());
+        snapshots = demoSnapshotList(envelope->catalog, parts_.clock.wallMillis());
         for (const Snapshot& snapshot : snapshots) {
             histories.push_back(Snapshot::toCurveSnapshot(snapshot));
         }
     } else if (player) {
         snapshots = orFallback(
-            failed, [&] { return decodeSnapshots(dao_.snapshots(userNo)); }, snapshots);
+            failed, [&] { return decodeSnapshots(parts_.dao.snapshots(userNo)); }, snapshots);
         histories = orFallback(
-            failed, [&] { return decodeHistory(dao_.history(userNo)); }, histories);
+            failed, [&] { return decodeHistory(parts_.dao.history(userNo)); }, histories);
         events = orFallback(
-            failed, [&] { return dao_.events(userNo); }, events);
+            failed, [&] { return parts_.dao.events(userNo); }, events);
     }
-    const ResourceSelection resources = resourceStore_.load();
-    RadarData radar = loadShippedRadar(resources_);
+    const ResourceSelection resources = parts_.resourceStore.load();
+    // A broken shipped radar is published empty and reported with the rest of what failed.
+    RadarData radar = orFallback(
+        failed, [this] { return loadShippedRadar(parts_.resources); }, RadarData {});
 
     AppData data;
     if (envelope) {
@@ -143,39 +145,43 @@ void Repository::load()
 
     // A player change made as soon as the state shows must find the first refresh already running, so
     // that it cancels it; otherwise the refresh could bring back the player or the demo it replaced.
-    core::FairMutex::Guard playerChanges(playerLock_);
-    dataState_.set(std::move(data));
-    scope_.launch(core::Dispatchers::io(), [this] { collectPreferences(); });
-    scope_.launch(core::Dispatchers::io(), [this] { collectFavorites(); });
-    scope_.launch(core::Dispatchers::io(), [this] { refreshCatalog(); });
-    refresh(false);
+    core::FairMutex::Guard playerChanges(parts_.playerLock);
+    parts_.data.set(std::move(data));
+    follow();
+    parts_.scope.launch(core::Dispatchers::io(), [this] { catalog_.refresh(); });
+    refresher_.refresh(false);
 }
 
-void Repository::collectPreferences()
+// Subscriptions rather than collecting tasks: a follower waits for changes without holding one of
+// the I/O threads for the life of the repository.
+void Repository::follow()
 {
-    PreferenceStore::Collector preferences = prefs_.flow();
-    for (;;) {
-        Preferences next = preferences.receive();
-        // Demo mode is published only by the operations that enter and leave it.
-        dataState_.update([&](AppData data) {
-            const bool demoMode = data.preferences.demoMode;
-            data.preferences = next;
-            data.preferences.demoMode = demoMode;
-            return data;
-        });
+    std::lock_guard lock(followMutex_);
+    if (parts_.isClosed()) {
+        return;
     }
+    preferencesFeed_ = parts_.prefs.subscribe(followers_, [this](const Preferences& next) { onPreferences(next); });
+    favoritesFeed_ = parts_.dao.favorites().subscribe(
+        followers_, [this](const std::vector<FavoriteEntity>& next) { onFavorites(next); });
 }
 
-void Repository::collectFavorites()
+void Repository::onPreferences(const Preferences& next)
 {
-    auto favorites = dao_.favorites().collect();
-    for (;;) {
-        std::vector<FavoriteEntity> next = favorites.receive();
-        dataState_.update([&](AppData data) {
-            data.favorites = next;
-            return data;
-        });
-    }
+    // Demo mode is published only by the operations that enter and leave it.
+    parts_.data.update([&](AppData data) {
+        const bool demoMode = data.preferences.demoMode;
+        data.preferences = next;
+        data.preferences.demoMode = demoMode;
+        return data;
+    });
+}
+
+void Repository::onFavorites(const std::vector<FavoriteEntity>& next)
+{
+    parts_.data.update([&](AppData data) {
+        data.favorites = next;
+        return data;
+    });
 }
 
 } // namespace djmax

@@ -11,7 +11,6 @@
 #include "core/json/PrimitiveContent.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 namespace djmax {
@@ -50,13 +49,9 @@ void checkShippedRadar(const RadarData& radar)
 
 RadarData loadShippedRadar(const ResourceRoot& root)
 {
-    try {
-        RadarData radar = core::json::decode(bundledText(root, "radar.json"), decodeRadarData);
-        checkShippedRadar(radar);
-        return radar;
-    } catch (const std::exception&) {
-        return RadarData {};
-    }
+    RadarData radar = core::json::decode(bundledText(root, "radar.json"), decodeRadarData);
+    checkShippedRadar(radar);
+    return radar;
 }
 
 } // namespace djmax

@@ -17,8 +17,8 @@ inline constexpr std::size_t kMaxRadarCharts = 25'000;
 /// otherwise), a level from 1 to 15, and values from 0 to 3 on that mode's axes only.
 void checkShippedRadar(const RadarData& radar);
 
-/// The shipped "radar.json", checked; the empty RadarData when it cannot be read, decoded or
-/// checked. Never throws except for cancellation; blocks on the file read.
+/// The shipped "radar.json", checked. Throws the failure to read, decode or check it: a broken
+/// shipped document is a fault to report, not an empty radar to show. Blocks on the file read.
 [[nodiscard]] RadarData loadShippedRadar(const ResourceRoot& root);
 
 } // namespace djmax

@@ -50,6 +50,39 @@ private:
         double weight;
     };
 
+    /// The neighbourhood's scores: quantiles, scale of the deviations and the band it must keep.
+    struct Spread {
+        double q60 = 0.0;
+        double median = 0.0;
+        double q70 = 0.0;
+        double scale = 0.0;
+        double band = 0.0;
+    };
+
+    /// What the tests of one candidate found, for ranking its references.
+    struct Judgement {
+        double samples = 0.0;
+        bool inside = false;
+        /// The DJ POWER a recommendation must pass: the chart's own on the board, else the line.
+        double base = 0.0;
+        double reach = 0.0;
+        Spread spread;
+        double gap = 0.0;
+        double z = 0.0;
+    };
+
+    /// A chart worth judging: a finite maximum DJ POWER, a known time, a score short of perfect
+    /// but at least the least one, and not resting after a recent showing.
+    [[nodiscard]] bool isCandidate(const PooledChart& chart) const;
+    /// The spread of the neighbourhood in members_.
+    [[nodiscard]] Spread spread();
+    /// Collects the members at or just above the chart's floor into `above`; true when the
+    /// neighbourhood lies mostly below the floor and too little weight is above it.
+    [[nodiscard]] bool thinAbove(const PooledChart& chart, std::vector<const Neighbour*>& above) const;
+    /// The best-ranked reference of chart `index`, if one fits.
+    [[nodiscard]] std::optional<Recommendation> bestReference(
+        std::size_t index, const Judgement& judgement, const std::vector<const Neighbour*>& above) const;
+
     /// Fills members_ with the neighbourhood of chart `index` and returns its effective size.
     double collectNeighbours(std::size_t index);
     void addNeighboursAt(std::size_t index, std::int32_t distance);

@@ -3,6 +3,7 @@
 #include "ui/motion/UiClock.h"
 
 #include <QQmlEngine>
+#include <QtGlobal>
 
 #include <exception>
 #include <utility>

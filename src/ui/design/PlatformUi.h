@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QUrl>
 
+#include <exception>
+#include <functional>
+
 class QQmlEngine;
 
 namespace design {

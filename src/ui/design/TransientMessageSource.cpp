@@ -1,8 +1,10 @@
 #include "ui/design/TransientMessageSource.h"
 
-#include "core/async/SystemClock.h"
+#include "ui/design/PlatformUi.h"
 #include "ui/design/TransientMessageLoop.h"
 #include "ui/design/TransientMessages.h"
+
+#include <QQmlEngine>
 
 namespace design {
 
@@ -20,8 +22,9 @@ QColor TransientMessageSource::barColor(bool dark) const
 
 void TransientMessageSource::componentComplete()
 {
+    // Only QML completes a component, so the engine is there; failures go where the app sends its own.
     loop_ = std::make_unique<TransientMessageLoop>(
-        TransientMessages::shared(), core::systemClock(),
+        TransientMessages::shared(), PlatformUi::of(*qmlEngine(this))->failureHandler(),
         [this](const std::string& text) { show(QString::fromStdString(text)); }, [this] { hide(); });
 }
 

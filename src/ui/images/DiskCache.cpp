@@ -4,6 +4,7 @@
 #include "core/Failure.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -31,9 +32,10 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 
 } // namespace
 
-DiskCache::DiskCache(fs::path directory, std::uint64_t maxBytes)
+DiskCache::DiskCache(fs::path directory, std::uint64_t maxBytes, core::Clock& clock)
     : directory_(std::move(directory))
     , maxBytes_(maxBytes)
+    , clock_(clock)
 {
 }
 
@@ -55,8 +57,7 @@ std::optional<core::Bytes> DiskCache::read(std::string_view key)
         return std::nullopt;
     }
     touch(name);
-    std::error_code ignored;
-    fs::last_write_time(directory_ / name, fs::file_time_type::clock::now(), ignored);
+    stamp(name);
     return bytes;
 }
 
@@ -91,6 +92,7 @@ void DiskCache::write(std::string_view key, core::ByteView bytes)
         fs::remove(temporary, ignored);
         throw core::IoError("Cannot replace " + (directory_ / name).string() + ": " + error.message(), false);
     }
+    stamp(name);
     forget(name);
     uses_.push_back(name);
     entries_[name] = Entry { bytes.size(), std::prev(uses_.end()) };
@@ -141,6 +143,14 @@ void DiskCache::loadIndex()
         total_ += entry.bytes;
     }
     trim();
+}
+
+void DiskCache::stamp(const std::string& name)
+{
+    const std::chrono::sys_time<std::chrono::milliseconds> used { std::chrono::milliseconds(clock_.wallMillis()) };
+    // A time that cannot be set only loses the order of this entry after a restart.
+    std::error_code ignored;
+    fs::last_write_time(directory_ / name, std::chrono::file_clock::from_sys(used), ignored);
 }
 
 void DiskCache::touch(const std::string& name)

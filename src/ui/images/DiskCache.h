@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/async/SystemClock.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,10 +16,11 @@ namespace images {
 
 /// Fetched bytes kept on disk under a size bound, the least recently used going first. One file
 /// per key, named by the key's SHA-256; the folder is made on the first write. Thread-safe.
-/// Use order survives restarts through the files' modification times.
+/// Use order survives restarts through the files' modification times, stamped from `clock`'s wall
+/// time on every write and read.
 class DiskCache {
 public:
-    DiskCache(std::filesystem::path directory, std::uint64_t maxBytes);
+    DiskCache(std::filesystem::path directory, std::uint64_t maxBytes, core::Clock& clock = core::systemClock());
     DiskCache(const DiskCache&) = delete;
     DiskCache& operator=(const DiskCache&) = delete;
 
@@ -46,11 +48,14 @@ private:
     /// files of an interrupted write are removed.
     void loadIndex();
     void touch(const std::string& name);
+    /// Stamps the entry's file with the time of its latest use.
+    void stamp(const std::string& name);
     void forget(const std::string& name);
     void trim();
 
     std::filesystem::path directory_;
     std::uint64_t maxBytes_;
+    core::Clock& clock_;
     std::mutex mutex_;
     bool indexed_ = false;
     std::uint64_t total_ = 0;

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/async/Scope.h"
+#include "support/Eventually.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -82,17 +83,6 @@ public:
     JoiningScope& operator=(const JoiningScope&) = delete;
 };
 
-/// Polls `condition` (state changed by worker threads without a signal to wait on) until it holds.
-[[nodiscard]] inline bool eventually(const std::function<bool()>& condition)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= giveUp) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 } // namespace async_test

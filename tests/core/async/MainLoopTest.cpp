@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace core {
 namespace {
@@ -120,18 +123,70 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MainLoop, InstallationsNestAndRestoreWhatWasThereBefore)
 {
-    EXPECT_THROW((void)Dispatchers::main(), InvalidState);
+    std::vector<std::string> ran;
+    const auto post = [&](const std::string& name) { Dispatchers::main().post([&ran, name] { ran.push_back(name); }); };
+    EXPECT_FALSE(Dispatchers::onMainThread());
     {
         TestMain outer;
-        EXPECT_EQ(&Dispatchers::main(), &outer.loop);
+        post("outer");
         {
             TestMain inner;
-            EXPECT_EQ(&Dispatchers::main(), &inner.loop);
+            post("inner");
+            inner.loop.runUntilIdle();
         }
-        EXPECT_EQ(&Dispatchers::main(), &outer.loop);
+        post("outer again");
+        outer.loop.runUntilIdle();
     }
-    EXPECT_THROW((void)Dispatchers::main(), InvalidState);
+    EXPECT_EQ(ran, (std::vector<std::string> { "inner", "outer", "outer again" }));
     EXPECT_FALSE(Dispatchers::onMainThread());
+}
+
+// Workers that outlive the UI loop (a cancelled load finishing at exit) may still post to Main.
+TEST(MainShutdown, PostingWithoutAnInstalledMainDoesNothing)
+{
+    MainDispatcher* main = nullptr;
+    {
+        TestMain running;
+        main = &Dispatchers::main();
+    }
+    bool ran = false;
+    std::thread worker([&] {
+        main->post([&] { ran = true; });
+        Dispatchers::main().post([&] { ran = true; });
+        EXPECT_TRUE(Dispatchers::main().postDelayed(10, [&] { ran = true; }).isCancelled());
+        Dispatchers::mainImmediate().post([&] { ran = true; });
+    });
+    worker.join();
+
+    TestMain later;
+    later.loop.advanceBy(100);
+    EXPECT_FALSE(ran) << "what was posted while no Main was installed is dropped, not kept for the next one";
+}
+
+TEST(MainShutdown, TheLoopMayEndWhileWorkersKeepPosting)
+{
+    std::atomic<bool> stop { false };
+    std::atomic<int> posted { 0 };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                Dispatchers::main().post([] {});
+                ++posted;
+            }
+        });
+    }
+    for (int round = 0; round < 50; ++round) {
+        TestMain main;
+        main.loop.runUntilIdle();
+    }
+    while (posted < 100) {
+        std::this_thread::yield();
+    }
+    stop = true;
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
 }
 
 } // namespace

@@ -5,12 +5,16 @@
 
 #include "core/AtomicDataFile.h"
 #include "core/Failure.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 #include "support/TempDir.h"
+#include "support/TestMain.h"
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -108,6 +112,31 @@ TEST_F(PreferenceFileStoreTest, ACollectorGetsTheCurrentContentsThenEachCommit)
     std::thread writer([this] { store_.edit([](PreferenceMap& contents) { contents.remove("a"); }); });
     EXPECT_EQ(collector.receive(), PreferenceMap());
     writer.join();
+}
+
+TEST_F(PreferenceFileStoreTest, ASubscriberGetsTheCurrentContentsThenEachCommitOnItsDispatcher)
+{
+    write("settings.preferences_pb", encodePreferenceFile(mapOf({ { "a", true } })));
+    testing_support::TestMain main;
+    // Main never waits for the file, so the edits come from a worker.
+    const auto offMain = [this](const std::function<void(PreferenceMap&)>& change) {
+        std::thread([&] { store_.edit(change); }).join();
+    };
+    std::vector<PreferenceMap> seen;
+    core::Subscription subscription = store_.subscribe(core::Dispatchers::io(), [&](const PreferenceMap& contents) {
+        core::Dispatchers::main().post([&seen, contents] { seen.push_back(contents); });
+    });
+    ASSERT_TRUE(main.loop.runUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, (std::vector<PreferenceMap> { mapOf({ { "a", true } }) }));
+
+    offMain([](PreferenceMap& contents) { contents.set("a", false); });
+    ASSERT_TRUE(main.loop.runUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen.back(), mapOf({ { "a", false } }));
+
+    subscription.cancel();
+    offMain([](PreferenceMap& contents) { contents.remove("a"); });
+    main.loop.runUntilIdle();
+    EXPECT_EQ(seen.size(), 2U);
 }
 
 TEST_F(PreferenceFileStoreTest, ConcurrentEditsEachSeeTheOneBefore)

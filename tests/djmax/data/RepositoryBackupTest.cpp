@@ -8,6 +8,7 @@
 #include "djmax/data/StoredRecords.h"
 
 #include "core/Failure.h"
+#include "support/Eventually.h"
 #include "support/FailureText.h"
 
 #include <gtest/gtest.h>
@@ -174,9 +175,7 @@ TEST_F(RepositoryBackupTest, AnExportWaitsForARefreshThatIsStoring)
     const auto refreshing
         = repository_.startRefresh(true, { 4, 5, 6, 8 }, repository_.data().value().preferences, std::nullopt);
     // The refresh has committed its rows and now waits to write the preferences, holding backupLock.
-    while (storedHistoryRows() < 8) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(testing_support::eventually([&] { return storedHistoryRows() >= 8; }));
     auto exported = std::async(std::launch::async, [&] { return repository_.backupDocuments(kArchiveUser); });
     EXPECT_EQ(exported.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
     held.release();

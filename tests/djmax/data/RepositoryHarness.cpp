@@ -4,6 +4,7 @@
 #include "djmax/data/DataSpace.h"
 
 #include "core/Failure.h"
+#include "support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,9 @@ std::string summary(const AppData& data)
 
 } // namespace
 
-RepositoryHarness::RepositoryHarness(std::string storageId)
-    : storageId_(std::move(storageId))
+RepositoryHarness::RepositoryHarness(std::string storageId, const std::string& resourcesDirectory)
+    : resources(resourcesDirectory)
+    , storageId_(std::move(storageId))
     , prefs_(storageId_)
 {
     build();
@@ -132,15 +134,12 @@ std::string RepositoryHarness::failedRefresh(bool manual)
 
 std::string RepositoryHarness::awaitMessage()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::optional<std::string> text = messages_->tryReceive()) {
-            return *text;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::optional<std::string> text;
+    if (!testing_support::eventually([&] { return (text = messages_->tryReceive()).has_value(); })) {
+        ADD_FAILURE() << "no message came; the state is " << summary(repository_->data().value());
+        return {};
     }
-    ADD_FAILURE() << "no message came; the state is " << summary(repository_->data().value());
-    return {};
+    return *text;
 }
 
 std::vector<std::string> RepositoryHarness::takeMessages()

@@ -65,7 +65,9 @@ std::optional<T> awaitValue(const core::StateFlow<T>& flow, const std::function<
 /// Main, so it may call the blocking operations directly.
 class RepositoryHarness {
 public:
-    explicit RepositoryHarness(std::string storageId = {});
+    /// Reads the shipped files from `resourcesDirectory`, the source tree's by default.
+    explicit RepositoryHarness(
+        std::string storageId = {}, const std::string& resourcesDirectory = SCORVANE_SOURCE_DIR "/resources");
     ~RepositoryHarness();
     RepositoryHarness(const RepositoryHarness&) = delete;
     RepositoryHarness& operator=(const RepositoryHarness&) = delete;
@@ -111,7 +113,7 @@ public:
     testing_support::ScopedDataHome home;
     testing_support::TestClock clock { 1'750'000'000'000 };
     testing_support::InMemoryKeychainStore keychain;
-    DirectoryResourceRoot resources { SCORVANE_SOURCE_DIR "/resources" };
+    DirectoryResourceRoot resources;
     FakeArchive archive;
 
 private:

@@ -12,6 +12,7 @@
 #include "core/AppDirectories.h"
 #include "core/AtomicDataFile.h"
 #include "core/Failure.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +84,23 @@ TEST_F(RepositoryStartTest, WithoutACatalogDocumentTheShippedCatalogIsPublished)
     EXPECT_EQ(*data.radar, loadShippedRadar(harness_.resources));
     EXPECT_EQ(*data.resources, ResourceStore::forApp(harness_.resources).shippedData());
     EXPECT_EQ(data.resourceVersion, 0);
+}
+
+TEST(RepositoryStartShipped, ABrokenRadarDocumentIsReportedAndPublishedEmpty)
+{
+    testing_support::TempDir shipped;
+    for (const auto& entry : std::filesystem::directory_iterator(SCORVANE_SOURCE_DIR "/resources")) {
+        if (entry.path().filename() != "radar.json") {
+            std::filesystem::create_symlink(entry.path(), shipped / entry.path().filename());
+        }
+    }
+    std::ofstream(shipped / "radar.json") << R"({"charts":{"1:4:MX":{"level":99,"values":{}}}})";
+    RepositoryHarness harness({}, shipped.path().string());
+    harness.repository().start();
+    const AppData data = harness.awaitData([](const AppData& published) { return published.initialized; });
+
+    EXPECT_EQ(*data.radar, RadarData {});
+    EXPECT_EQ(data.error, "部分本机资料读取失败，本机数据已保留");
 }
 
 TEST_F(RepositoryStartTest, ABrokenCatalogDocumentCountsAsMissing)

@@ -49,7 +49,7 @@ TEST(ShippedRadarTest, AcceptsValidChartsAndEmptyValues)
     EXPECT_EQ(radar.fetchedAt, "2026-01-01");
 }
 
-TEST(ShippedRadarTest, AnyBrokenRuleEmptiesTheWholeDocument)
+TEST(ShippedRadarTest, AnyBrokenRuleFailsTheWholeDocument)
 {
     const std::vector<std::string> documents {
         radarDocument(R"("1:4:MX:x":{"level":5,"values":{}})"),
@@ -68,9 +68,9 @@ TEST(ShippedRadarTest, AnyBrokenRuleEmptiesTheWholeDocument)
         "not json",
     };
     for (const std::string& document : documents) {
-        EXPECT_EQ(load(document), RadarData {}) << document;
+        EXPECT_THROW((void)load(document), std::exception) << document;
     }
-    EXPECT_EQ(loadShippedRadar(FakeResourceRoot {}), RadarData {});
+    EXPECT_THROW((void)loadShippedRadar(FakeResourceRoot {}), std::exception);
 }
 
 TEST(ShippedRadarTest, AnUnknownKeyModeHasItsOwnText)

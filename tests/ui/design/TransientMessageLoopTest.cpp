@@ -1,11 +1,16 @@
 #include "ui/design/TransientMessageLoop.h"
 
+#include "core/async/Dispatchers.h"
 #include "support/TestMain.h"
 #include "ui/design/TransientMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <exception>
+#include <future>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,45 +19,47 @@ namespace {
 
 using testing_support::TestMain;
 
-/// A loop on a test clock that writes what the bar does, with the time it happened.
+/// A loop on the test's Main that writes what the bar does, with the time it happened.
 class MessageLoop : public ::testing::Test {
 protected:
     TestMain main;
     TransientMessages messages;
     std::vector<std::string> log;
+    std::vector<std::string> failures;
     std::unique_ptr<TransientMessageLoop> loop;
 
-    // The loop's task may still be waiting on this test's clock when the loop goes: let it end
-    // before the clock does.
-    void TearDown() override
+    void start(std::function<void(const std::string&)> onShow = {})
     {
-        loop.reset();
-        EXPECT_TRUE(main.loop.runUntil([&] { return messages.messages().collectorCount() == 0; }));
-    }
-
-    void start()
-    {
+        if (!onShow) {
+            onShow = [this](const std::string& text) { log.push_back("show " + text + " @" + now()); };
+        }
         loop = std::make_unique<TransientMessageLoop>(
-            messages, main.clock, [this](const std::string& text) { log.push_back("show " + text + " @" + now()); },
-            [this] { log.push_back("hide @" + now()); });
+            messages,
+            [this](std::exception_ptr failure) {
+                try {
+                    std::rethrow_exception(std::move(failure));
+                } catch (const std::exception& escaped) {
+                    failures.emplace_back(escaped.what());
+                }
+            },
+            std::move(onShow), [this] { log.push_back("hide @" + now()); });
     }
 
     [[nodiscard]] std::string now() const { return std::to_string(main.clock.monotonicMillis()); }
 
-    /// Moves the clock by `millis` and waits for the bar's next change, then for the loop's next wait.
+    /// Moves Main's clock by `millis`, and the bar must change on the way.
     void step(std::int64_t millis)
     {
         const std::size_t before = log.size();
-        main.clock.advanceBy(millis);
-        ASSERT_TRUE(main.loop.runUntil([&] { return log.size() > before; }));
-        ASSERT_TRUE(main.clock.awaitWaiters(1));
+        main.loop.advanceBy(millis);
+        ASSERT_GT(log.size(), before);
     }
 
-    /// Waits for the first text to come up.
+    /// Lets the first text come up.
     void firstShown()
     {
-        ASSERT_TRUE(main.loop.runUntil([&] { return !log.empty(); }));
-        ASSERT_TRUE(main.clock.awaitWaiters(1));
+        main.loop.runUntilIdle();
+        ASSERT_FALSE(log.empty());
     }
 };
 
@@ -62,8 +69,7 @@ TEST_F(MessageLoop, ShowsEachTextForTwoSecondsWithAQuarterSecondBetween)
     messages.send("无法打开链接");
     firstShown();
     messages.send("无法打开公告");
-    main.clock.advanceBy(1999);
-    main.loop.runUntilIdle();
+    main.loop.advanceBy(1999);
     EXPECT_EQ(log.size(), 1U) << "nothing happens before the 2000 ms are over";
     step(1);
     step(250);
@@ -126,10 +132,39 @@ TEST_F(MessageLoop, NothingReachesTheBarOnceTheLoopIsGone)
     messages.send("shown");
     firstShown();
     loop.reset();
-    main.clock.advanceBy(5000);
-    EXPECT_TRUE(main.loop.runUntil([&] { return messages.messages().collectorCount() == 0; }))
-        << "the loop stops collecting";
+    EXPECT_EQ(messages.messages().collectorCount(), 0U) << "the loop stops collecting at once";
+    messages.send("late");
+    main.loop.advanceBy(5000);
     EXPECT_EQ(log, (std::vector<std::string> { "show shown @0" }));
+}
+
+TEST_F(MessageLoop, TwoHundredLoopsLeaveTheIoPoolFreeForARequest)
+{
+    std::vector<std::unique_ptr<TransientMessageLoop>> loops;
+    for (int i = 0; i < 200; ++i) {
+        loops.push_back(std::make_unique<TransientMessageLoop>(
+            messages, [](std::exception_ptr) {}, [](const std::string&) {}, [] {}));
+    }
+    // Shared with the request, which may outlive a failed test.
+    auto served = std::make_shared<std::promise<void>>();
+    core::Dispatchers::io().post([served] { served->set_value(); });
+    EXPECT_EQ(served->get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+}
+
+TEST_F(MessageLoop, AFailingBarIsReportedAndTheLoopGoesOn)
+{
+    start([this](const std::string& text) {
+        log.push_back("show " + text + " @" + now());
+        throw std::runtime_error("bar broken");
+    });
+    messages.send("first");
+    messages.send("second");
+    firstShown();
+    step(2000);
+    step(250);
+
+    EXPECT_EQ(failures, (std::vector<std::string> { "bar broken", "bar broken" }));
+    EXPECT_EQ(log, (std::vector<std::string> { "show first @0", "hide @2000", "show second @2250" }));
 }
 
 } // namespace

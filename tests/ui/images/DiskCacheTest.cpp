@@ -2,20 +2,20 @@
 
 #include "core/Bytes.h"
 #include "support/TempDir.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 namespace images {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::TempDir;
+using testing_support::TestClock;
 
 core::Bytes bytesOfSize(std::size_t size, std::uint8_t fill)
 {
@@ -92,12 +92,13 @@ TEST(DiskCacheRestart, AnotherInstanceFindsTheEntriesInTheirOrderOfUse)
 {
     TempDir root;
     {
-        DiskCache first(root.path(), 100);
-        // File times order the entries after a restart; a short pause keeps them apart.
+        // File times order the entries after a restart; each use comes a second after the last.
+        TestClock clock;
+        DiskCache first(root.path(), 100, clock);
         first.write("a", bytesOfSize(40, 1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        clock.advanceBy(1000);
         first.write("b", bytesOfSize(40, 2));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        clock.advanceBy(1000);
         ASSERT_TRUE(first.read("a").has_value());
     }
     // Left behind by a write that never finished.

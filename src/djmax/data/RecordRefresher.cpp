@@ -1,11 +1,10 @@
-// Repository: the record refresh, from the player's identity to the published snapshots.
-
-#include "djmax/data/Repository.h"
+#include "djmax/data/RecordRefresher.h"
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/ArchiveException.h"
 #include "djmax/data/RecordChanges.h"
 #include "djmax/data/RefreshFailure.h"
+#include "djmax/data/RepositoryParts.h"
 #include "djmax/data/StoredRecords.h"
 
 #include "djmax/domain/KeyModes.h"
@@ -29,6 +28,8 @@ namespace {
 /// The cancellation of a refresh whose player was replaced while it ran; never shown.
 constexpr const char* kPlayerChanged = "Player changed";
 
+constexpr const char* kExportPlayerChanged = "查分玩家已变化，请返回成绩页重新生成";
+
 void checkDjClass(const DjClass& djClass)
 {
     core::require(djClass.success && std::isfinite(djClass.djPowerSum) && djClass.djPowerSum >= 0
@@ -37,84 +38,85 @@ void checkDjClass(const DjClass& djClass)
 
 } // namespace
 
-struct Repository::FetchedRecords {
+struct RecordRefresher::Fetched {
     std::string nickname;
     std::int64_t userNo = 0;
     std::vector<Snapshot> snapshots;
 };
 
-void Repository::refresh(bool manual)
+void RecordRefresher::refresh(bool manual)
 {
-    std::lock_guard lock(refreshJobMutex_);
-    if (refreshJob_ && refreshJob_->isActive()) {
+    std::lock_guard lock(jobMutex_);
+    if (parts_.isClosed() || (job_ && job_->isActive())) {
         return;
     }
-    const Preferences preferences = dataState_.value().preferences;
+    const Preferences preferences = parts_.data.value().preferences;
     if (preferences.demoMode) {
-        refreshJob_ = scope_.launch(core::Dispatchers::compute(), [this, manual] {
+        job_ = parts_.scope.launch(core::Dispatchers::compute(), [this, manual] {
             // Demo mode may have been left meanwhile; its data must not come back then.
-            dataState_.update([this](AppData data) {
-                return data.preferences.demoMode ? withDemoData(std::move(data), clock_.wallMillis()) : data;
+            parts_.data.update([this](AppData data) {
+                return data.preferences.demoMode ? withDemoData(std::move(data), parts_.clock.wallMillis()) : data;
             });
             if (manual) {
-                messages_.tryEmit("演示数据已就绪");
+                parts_.messages.tryEmit("演示数据已就绪");
             }
         });
         return;
     }
     if (preferences.method == "nickname" && core::text::isBlank(preferences.nickname)) {
         if (manual) {
-            messages_.tryEmit("先设置查分玩家");
+            parts_.messages.tryEmit("先设置查分玩家");
         }
         return;
     }
-    (void)launchRefresh(manual, { BUTTONS.begin(), BUTTONS.end() }, preferences, std::nullopt);
+    (void)launch(manual, { BUTTONS.begin(), BUTTONS.end() }, preferences, std::nullopt);
 }
 
-core::Deferred<AppData> Repository::startRefresh(
+core::Deferred<AppData> RecordRefresher::start(
     bool manual, std::vector<std::int32_t> buttons, Preferences preferences, std::optional<std::int64_t> expected)
 {
-    std::lock_guard lock(refreshJobMutex_);
-    return launchRefresh(manual, std::move(buttons), std::move(preferences), expected);
+    parts_.checkOpen();
+    std::lock_guard lock(jobMutex_);
+    return launch(manual, std::move(buttons), std::move(preferences), expected);
 }
 
-core::Deferred<AppData> Repository::launchRefresh(
+core::Deferred<AppData> RecordRefresher::launch(
     bool manual, std::vector<std::int32_t> buttons, Preferences preferences, std::optional<std::int64_t> expected)
 {
-    games::GameRequestToken ticket = requestGate_.token(core::decimalText(preferences.userNo));
-    auto request = std::make_shared<const RefreshRequest>(
-        RefreshRequest { manual, std::move(buttons), std::move(preferences), expected, std::move(ticket) });
+    games::GameRequestToken ticket = parts_.requestGate.token(core::decimalText(preferences.userNo));
+    auto request = std::make_shared<const Request>(
+        Request { manual, std::move(buttons), std::move(preferences), expected, std::move(ticket) });
     core::Deferred<AppData> job
-        = scope_.async(core::Dispatchers::io(), [this, request] { return runRefresh(*request); });
-    refreshJob_ = job;
+        = parts_.scope.async(core::Dispatchers::io(), [this, request] { return run(*request); });
+    job_ = job;
     return job;
 }
 
-std::optional<core::Job> Repository::currentRefreshJob()
+std::optional<core::Job> RecordRefresher::currentJob()
 {
-    std::lock_guard lock(refreshJobMutex_);
-    return refreshJob_;
+    std::lock_guard lock(jobMutex_);
+    return job_;
 }
 
-void Repository::cancelRefreshAndWait()
+void RecordRefresher::cancelAndWait()
 {
-    if (const std::optional<core::Job> job = currentRefreshJob()) {
+    if (const std::optional<core::Job> job = currentJob()) {
         job->cancel();
         job->join();
     }
 }
 
-void Repository::publishFor(const games::GameRequestToken& ticket, const std::function<void(AppData&)>& change)
+void RecordRefresher::publishFor(const games::GameRequestToken& ticket, const std::function<void(AppData&)>& change)
 {
-    dataState_.update([&](AppData data) {
-        if (requestGate_.isCurrent(ticket)) {
+    parts_.data.update([&](AppData data) {
+        if (parts_.requestGate.isCurrent(ticket)) {
             change(data);
         }
         return data;
     });
 }
 
-AppData Repository::runRefresh(const RefreshRequest& request)
+AppData RecordRefresher::run(const Request& request)
 {
     // Every write below goes through the ticket: a refresh whose player was replaced meanwhile
     // leaves the published state, its error included, to the operation that replaced it.
@@ -124,7 +126,7 @@ AppData Repository::runRefresh(const RefreshRequest& request)
         data.error.reset();
     });
     try {
-        FetchedRecords fetched = fetchRecords(request);
+        Fetched fetched = fetch(request);
         AppData published = storeAndPublish(request, fetched);
         settle();
         return published;
@@ -133,10 +135,10 @@ AppData Repository::runRefresh(const RefreshRequest& request)
         throw;
     } catch (const std::exception& failure) {
         const std::string text = refreshFailureText(failure);
-        if (requestGate_.isCurrent(request.ticket)) {
+        if (parts_.requestGate.isCurrent(request.ticket)) {
             publishFor(request.ticket, [&](AppData& data) { data.error = text; });
             if (request.manual) {
-                messages_.tryEmit(text);
+                parts_.messages.tryEmit(text);
             }
         }
         settle();
@@ -144,16 +146,16 @@ AppData Repository::runRefresh(const RefreshRequest& request)
     }
 }
 
-Repository::FetchedRecords Repository::fetchRecords(const RefreshRequest& request)
+RecordRefresher::Fetched RecordRefresher::fetch(const Request& request)
 {
-    FetchedRecords fetched;
+    Fetched fetched;
     std::optional<std::int64_t> known;
     if (request.preferences.method == "token") {
-        const std::optional<std::string> token = tokenVault_.read();
+        const std::optional<std::string> token = parts_.tokenVault.read();
         if (!token) {
             throw ArchiveException("先配置 Token");
         }
-        const Identity identity = api_.identity(*token);
+        const Identity identity = parts_.api.identity(*token);
         if (!identity.success || identity.userNo < 1 || core::text::isBlank(identity.nickname)) {
             throw ArchiveException("身份资料无效");
         }
@@ -168,12 +170,12 @@ Repository::FetchedRecords Repository::fetchRecords(const RefreshRequest& reques
     std::optional<std::int64_t> expected = request.expected ? request.expected : known;
 
     for (const std::int32_t button : request.buttons) {
-        Scores scores = api_.scores(fetched.nickname, button);
+        Scores scores = parts_.api.scores(fetched.nickname, button);
         if (!expected) {
             expected = scores.userNo;
         }
-        std::optional<DjClass> djClass = api_.djClass(fetched.nickname, button);
-        std::optional<Tier> tier = api_.tier(fetched.nickname, button);
+        std::optional<DjClass> djClass = parts_.api.djClass(fetched.nickname, button);
+        std::optional<Tier> tier = parts_.api.tier(fetched.nickname, button);
         if (scores.button != button || scores.userNo != *expected || (djClass && djClass->userNo != *expected)
             || (tier && tier->userNo != *expected)) {
             throw ArchiveException("玩家身份已变化，请重试");
@@ -182,34 +184,34 @@ Repository::FetchedRecords Repository::fetchRecords(const RefreshRequest& reques
             checkDjClass(*djClass);
         }
         fetched.snapshots.push_back(
-            Snapshot { std::move(scores), std::move(djClass), std::move(tier), clock_.wallMillis() });
+            Snapshot { std::move(scores), std::move(djClass), std::move(tier), parts_.clock.wallMillis() });
     }
     core::check(expected.has_value());
     fetched.userNo = *expected;
     return fetched;
 }
 
-AppData Repository::storeAndPublish(const RefreshRequest& request, FetchedRecords& fetched)
+AppData RecordRefresher::storeAndPublish(const Request& request, Fetched& fetched)
 {
     const auto stayCurrent = [&] {
         core::ensureActive();
-        if (!requestGate_.isCurrent(request.ticket)) {
+        if (!parts_.requestGate.isCurrent(request.ticket)) {
             throw core::Cancelled(kPlayerChanged);
         }
     };
     stayCurrent();
-    core::FairMutex::Guard backup(backupLock_);
+    core::FairMutex::Guard backup(parts_.backupLock);
     const std::int64_t userNo = fetched.userNo;
-    const std::vector<Snapshot> stored = decodeSnapshots(dao_.snapshots(userNo));
+    const std::vector<Snapshot> stored = decodeSnapshots(parts_.dao.snapshots(userNo));
     const std::int32_t changed = countChangedRecords(fetched.snapshots, stored);
     std::vector<RecommendationEvent> events
-        = observeEvents(dao_.events(userNo), fetched.snapshots, clock_.wallMillis());
-    storeRefresh(*database_, userNo, fetched.snapshots, events);
+        = observeEvents(parts_.dao.events(userNo), fetched.snapshots, parts_.clock.wallMillis());
+    storeRefresh(*parts_.database, userNo, fetched.snapshots, events);
     // Written only after the commit, so a failed commit never leaves the preferences naming records
     // that were not stored.
     stayCurrent();
-    prefs_.identity(fetched.nickname, request.preferences.method, userNo);
-    std::vector<CurveSnapshot> histories = decodeHistory(dao_.history(userNo));
+    parts_.prefs.identity(fetched.nickname, request.preferences.method, userNo);
+    std::vector<CurveSnapshot> histories = decodeHistory(parts_.dao.history(userNo));
     stayCurrent();
 
     publishFor(request.ticket, [&](AppData& data) {
@@ -223,14 +225,51 @@ AppData Repository::storeAndPublish(const RefreshRequest& request, FetchedRecord
         data.error.reset();
     });
     if (request.manual) {
-        messages_.tryEmit(core::format("更新 %d 条", { changed }));
+        parts_.messages.tryEmit(core::format("更新 %d 条", { changed }));
     }
-    if (userNo >= 1 && requestGate_.isCurrent(request.ticket)) {
-        confirmedState_.update([&](const std::optional<ConfirmedPlayer>& previous) {
+    if (userNo >= 1 && parts_.requestGate.isCurrent(request.ticket)) {
+        parts_.confirmed.update([&](const std::optional<ConfirmedPlayer>& previous) {
             return std::optional(ConfirmedPlayer { fetched.nickname, userNo, previous ? previous->counter + 1 : 1 });
         });
     }
-    return dataState_.value();
+    return parts_.data.value();
+}
+
+AppData RecordRefresher::refreshForExport(std::int64_t user, std::int32_t button, bool demo)
+{
+    if (!isKeyMode(button)) {
+        throw core::InvalidArgument("键数无效");
+    }
+    parts_.checkOpen();
+    const Preferences first = parts_.data.value().preferences;
+    const bool samePlayer = first.demoMode || demo ? first.demoMode == demo : first.userNo == user;
+    if (!samePlayer) {
+        throw core::InvalidArgument(kExportPlayerChanged);
+    }
+    for (std::optional<core::Job> running = currentJob(); running && running->isActive(); running = currentJob()) {
+        running->join();
+        core::ensureActive();
+    }
+    const Preferences second = parts_.data.value().preferences;
+    if (second.demoMode != demo || second.userNo != first.userNo || second.method != first.method
+        || second.nickname != first.nickname) {
+        throw core::InvalidArgument(kExportPlayerChanged);
+    }
+    if (demo) {
+        return parts_.data.update(
+            [this](AppData data) { return withDemoData(std::move(data), parts_.clock.wallMillis()); });
+    }
+    if (user < 1 || (second.method == "nickname" && core::text::isBlank(second.nickname))) {
+        throw core::InvalidArgument("请先配置查分玩家");
+    }
+    const core::Deferred<AppData> job = start(false, { button }, second, user);
+    try {
+        return job.await();
+    } catch (const core::Cancelled&) {
+        // The refresh belongs to this call: when the caller gives up, so does the refresh.
+        job.cancel();
+        throw;
+    }
 }
 
 } // namespace djmax

@@ -1,9 +1,8 @@
-// Repository: the daily refresh of the song catalog from the archive service.
-
-#include "djmax/data/Repository.h"
+#include "djmax/data/CatalogRefresher.h"
 
 #include "djmax/data/CatalogChanges.h"
 #include "djmax/data/CatalogEnvelope.h"
+#include "djmax/data/RepositoryParts.h"
 
 #include "core/Failure.h"
 #include "core/async/Clock.h"
@@ -41,33 +40,33 @@ void checkFetchedCatalog(const Catalog& catalog)
 
 } // namespace
 
-void Repository::refreshCatalog()
+void CatalogRefresher::refresh()
 {
-    const std::optional<Shared<Catalog>> previous = dataState_.value().catalog;
-    if (!previous || clock_.wallMillis() - (*previous)->checkedAt < kCatalogRefreshIntervalMillis) {
+    const std::optional<Shared<Catalog>> previous = parts_.data.value().catalog;
+    if (!previous || parts_.clock.wallMillis() - (*previous)->checkedAt < kCatalogRefreshIntervalMillis) {
         return;
     }
     try {
-        CatalogEnvelope envelope { api_.catalog(), {} };
+        CatalogEnvelope envelope { parts_.api.catalog(), {} };
         checkFetchedCatalog(envelope.catalog);
-        envelope.changes = *dataState_.value().changes;
+        envelope.changes = *parts_.data.value().changes;
         if ((*previous)->checkedAt != 0) {
             // The first fetch after the shipped catalog lists nothing: the shipped one may be old.
             for (CatalogChange& change : catalogChanges(**previous, envelope.catalog)) {
                 envelope.changes.push_back(std::move(change));
             }
         }
-        catalogFile_.write(core::bytesOf(core::json::encode(envelope, encodeCatalogEnvelope)));
+        parts_.catalogFile.write(core::bytesOf(core::json::encode(envelope, encodeCatalogEnvelope)));
         const Shared<Catalog> catalog(std::move(envelope.catalog));
         const Shared<std::vector<CatalogChange>> changes(std::move(envelope.changes));
-        dataState_.update([&](AppData data) {
+        parts_.data.update([&](AppData data) {
             data.catalog = catalog;
             data.catalogError.reset();
             data.changes = changes;
-            return data.preferences.demoMode ? withDemoData(std::move(data), clock_.wallMillis()) : data;
+            return data.preferences.demoMode ? withDemoData(std::move(data), parts_.clock.wallMillis()) : data;
         });
     } catch (const std::exception&) {
-        dataState_.update([](AppData data) {
+        parts_.data.update([](AppData data) {
             data.catalogError = kCatalogRefreshFailed;
             return data;
         });
