@@ -34,8 +34,10 @@ TEST(SeededHash, SpreadsKeysThatDifferInAFewInnerBytes)
         key[14] = static_cast<char>('a' + i / 260 % 26);
         ++load[core::seededHash(key) % kSlots];
     }
-    // About five per slot on average; a hash that missed those bytes would put them all in one.
-    EXPECT_LT(*std::max_element(load.begin(), load.end()), 25);
+    // 6,760 distinct keys, each about three times: under two keys per slot on average, and with a
+    // random seed the fullest slot holds up to about ten of them. A hash that missed those bytes
+    // would put them all in one.
+    EXPECT_LT(*std::max_element(load.begin(), load.end()), 60);
 }
 
 } // namespace
