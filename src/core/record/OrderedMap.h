@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/record/DoubleBits.h"
+#include "core/record/SeededHash.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -100,16 +100,18 @@ public:
 private:
     static constexpr std::size_t kLinearLimit = 16;
 
+    // Keys often come from outside (backup documents), so the index uses the keyed hash: with a
+    // fixed hash, chosen keys could all share one slot and make filling the map quadratic.
     template <class K> [[nodiscard]] static std::size_t hashOf(const K& key)
     {
-        std::size_t hash;
         if constexpr (std::is_same_v<Key, std::string>) {
-            hash = std::hash<std::string_view> {}(std::string_view(key));
+            return static_cast<std::size_t>(seededHash(std::string_view(key)));
         } else {
-            hash = std::hash<Key> {}(key);
+            static_assert(std::is_integral_v<Key>, "keys are texts or integers");
+            const Key value = key;
+            return static_cast<std::size_t>(
+                seededHash(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)));
         }
-        // Integer hashes are the identity; spread them before masking.
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 16);
     }
 
     void place(std::size_t position)
