@@ -6,10 +6,13 @@
 
 #include "djmax/domain/SnapshotJson.h"
 
+#include "core/async/CurrentJob.h"
 #include "core/json/Codec.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -47,10 +50,15 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
         = std::min({ kMostThreads, rows.size() / kRowsPerThread, std::size_t { std::thread::hardware_concurrency() } });
     if (threads < 2) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
+            core::ensureActive();
             points[i] = decodeHistoryRow(rows[i]);
         }
         return points;
     }
+    // The helper threads are outside the caller's job, so they watch its stop token themselves and
+    // leave their stretch unfinished; the caller then throws the job's own cancellation.
+    const std::stop_token stop = core::currentStopToken();
+    std::atomic<bool> stopped { false };
     // Each stretch keeps its first failure; the one of the earliest row is thrown, as a decoding
     // row by row would.
     std::vector<std::exception_ptr> failures(threads);
@@ -59,6 +67,10 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
         const std::size_t end = rows.size() * (stretch + 1) / threads;
         try {
             for (std::size_t i = begin; i < end; ++i) {
+                if (stop.stop_requested()) {
+                    stopped.store(true, std::memory_order_relaxed);
+                    return;
+                }
                 points[i] = decodeHistoryRow(rows[i]);
             }
         } catch (...) {
@@ -73,6 +85,10 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
     decodeStretch(0);
     for (std::thread& helper : helpers) {
         helper.join();
+    }
+    if (stopped.load(std::memory_order_relaxed)) {
+        core::ensureActive();
+        throw core::Cancelled();
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) {
