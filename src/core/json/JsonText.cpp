@@ -186,6 +186,10 @@ void appendDouble(std::string& out, double value)
     // Records mostly hold plain magnitudes: their shortest fixed form is the platform's text, with
     // ".0" added to whole numbers, and costs one conversion instead of a scientific form laid out.
     const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        out += std::signbit(value) ? "-0.0" : "0.0";
+        return;
+    }
     if (magnitude >= 1e-3 && magnitude < 1e7) {
         char digits[32];
         char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;

@@ -8,6 +8,7 @@
 
 #include "core/async/CurrentJob.h"
 #include "core/json/Codec.h"
+#include "core/json/EncodeBuffer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -121,18 +122,36 @@ std::map<std::int32_t, Shared<Snapshot>> byKeyMode(std::vector<Snapshot> snapsho
 void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Snapshot> snapshots,
     std::span<const RecommendationEvent> events)
 {
-    std::vector<SnapshotEntity> snapshotRows;
-    std::vector<HistoryEntity> historyRows;
-    snapshotRows.reserve(snapshots.size());
-    historyRows.reserve(snapshots.size());
+    std::vector<CurveSnapshot> points;
+    points.reserve(snapshots.size());
     for (const Snapshot& snapshot : snapshots) {
-        snapshotRows.push_back(snapshotRow(userNo, snapshot));
-        historyRows.push_back(historyRow(userNo, Snapshot::toCurveSnapshot(snapshot)));
+        points.push_back(Snapshot::toCurveSnapshot(snapshot));
     }
     AppDao& dao = database.dao();
     transact(database, [&] {
-        dao.saveSnapshots(snapshotRows);
-        dao.saveHistory(historyRows);
+        // Each payload is written into the one buffer the thread keeps and stored from there: a
+        // refresh writes megabytes, and copies of them into fresh memory cost more than the writing.
+        core::json::EncodeBuffer buffer;
+        std::string& payload = buffer.text();
+        SnapshotEntity snapshotEntity { userNo, 0, {} };
+        for (const Snapshot& snapshot : snapshots) {
+            payload.clear();
+            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
+            snapshotEntity.button = snapshot.scores.button;
+            snapshotEntity.payload.swap(payload);
+            dao.saveSnapshots({ &snapshotEntity, 1 });
+            snapshotEntity.payload.swap(payload);
+        }
+        HistoryEntity historyEntity { 0, userNo, 0, 0, {} };
+        for (const CurveSnapshot& point : points) {
+            payload.clear();
+            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
+            historyEntity.button = point.button;
+            historyEntity.queriedAt = point.queriedAt;
+            historyEntity.payload.swap(payload);
+            dao.saveHistory({ &historyEntity, 1 });
+            historyEntity.payload.swap(payload);
+        }
         for (const RecommendationEvent& event : events) {
             dao.saveEvent(event);
         }

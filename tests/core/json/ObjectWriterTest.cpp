@@ -97,7 +97,7 @@ TEST(Writing, DoublesTakeThePlatformForm)
 // Plain magnitudes take a shorter road to their text than the rest; both must give the one form.
 TEST(Writing, DoublesWriteTheTextOfTheTextFormatter)
 {
-    std::vector<double> values { 1e-3, 1e7, 0.5, 1.0, 3.0, 9999999.0, 1234567.5, 0.3, 97.53, 200.137, 5e-324,
+    std::vector<double> values { 0.0, 1e-3, 1e7, 0.5, 1.0, 3.0, 9999999.0, 1234567.5, 0.3, 97.53, 200.137, 5e-324,
         std::numeric_limits<double>::max(), std::numeric_limits<double>::min() };
     for (const double edge : { 1e-3, 1e7, 1.0, 0.01, 100.0 }) {
         double below = edge;
@@ -121,6 +121,26 @@ TEST(Writing, DoublesWriteTheTextOfTheTextFormatter)
             ASSERT_EQ(written, core::text::doubleToText(value)) << magnitude;
         }
     }
+}
+
+// Documents are written into a buffer the thread keeps; one written while another is being written
+// must not write into it, and a failed one leaves nothing behind for the next.
+TEST(Writing, AnEncodingInsideAnotherKeepsBothDocuments)
+{
+    const auto inner = [](ObjectWriter& w, int value) { w.field("inner", value); };
+    const std::string outer = encode(7, [&](ObjectWriter& w, int value) {
+        w.field("before", value);
+        w.field("text", encode(value + 1, inner));
+        w.field("after", value + 2);
+    });
+    EXPECT_EQ(outer, R"({"before":7,"text":"{\"inner\":8}","after":9})");
+    EXPECT_THROW((void)encode(std::numeric_limits<double>::quiet_NaN(),
+                     [](ObjectWriter& w, double value) {
+                         w.field("ok", 1);
+                         w.field("nan", value);
+                     }),
+        JsonError);
+    EXPECT_EQ(encode(1, inner), R"({"inner":1})");
 }
 
 TEST(Writing, NonFiniteNumbersAreRefused)
