@@ -34,15 +34,33 @@ public:
     /// Adds the key at the end, or replaces the value of a key already present in its place.
     void insertOrAssign(Key key, Value value)
     {
-        if (Value* existing = findMutable(key)) {
-            *existing = std::move(value);
+        if (slots_.empty()) {
+            if (Value* existing = findMutable(key)) {
+                *existing = std::move(value);
+                return;
+            }
+            entries_.emplace_back(std::move(key), std::move(value));
+            if (entries_.size() > kLinearLimit) {
+                rebuildIndex(entries_.size() * 4);
+            }
             return;
         }
-        entries_.emplace_back(std::move(key), std::move(value));
-        if (!slots_.empty() && entries_.size() * 2 <= slots_.size()) {
-            place(entries_.size() - 1);
-        } else if (entries_.size() > kLinearLimit) {
-            rebuildIndex(entries_.size() * 4);
+        if ((entries_.size() + 1) * 2 > slots_.size()) {
+            rebuildIndex((entries_.size() + 1) * 4);
+        }
+        // One probe finds the key or the free slot it takes: the key is hashed once.
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t position = slots_[slot];
+            if (position == 0) {
+                entries_.emplace_back(std::move(key), std::move(value));
+                slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+                return;
+            }
+            if (entries_[position - 1].first == key) {
+                entries_[position - 1].second = std::move(value);
+                return;
+            }
         }
     }
 
