@@ -2,6 +2,7 @@
 
 #include "core/json/Cursor.h"
 #include "core/json/Decoding.h"
+#include "core/json/EncodeBuffer.h"
 #include "core/json/ObjectWriter.h"
 #include "core/json/Parser.h"
 #include "core/json/ValueWriter.h"
@@ -21,24 +22,23 @@ namespace core::json {
 template <class T, class F>
 [[nodiscard]] std::string encode(const T& value, F&& encoder, WriteMode mode = WriteMode::OmitDefaults)
 {
-    std::string out;
-    ValueWriter(out, mode).encoded(value, encoder);
-    return out;
+    EncodeBuffer out;
+    ValueWriter(out.text(), mode).encoded(value, encoder);
+    return out.take();
 }
 
 /// A list as a JSON array, each element written by `encoder`.
 template <class Range, class F>
 [[nodiscard]] std::string encodeList(const Range& items, F&& encoder, WriteMode mode = WriteMode::OmitDefaults)
 {
-    std::string out;
-    ValueWriter(out, mode).list(items, encoder);
-    return out;
+    EncodeBuffer out;
+    ValueWriter(out.text(), mode).list(items, encoder);
+    return out.take();
 }
 
 /// A document parsed from UTF-8 and read by `decoder`, a function of `const Value&`; a decoder
 /// that also reads from a Cursor (DirectCodec) reads it without a tree.
-template <class F>
-[[nodiscard]] auto decode(std::string_view utf8, F&& decoder)
+template <class F> [[nodiscard]] auto decode(std::string_view utf8, F&& decoder)
 {
     if constexpr (std::is_invocable_v<F&, Cursor&>) {
         return readDirect(utf8, decoder, decoder);
@@ -49,8 +49,7 @@ template <class F>
 }
 
 /// A JSON array document read element by element with `decoder`.
-template <class F>
-[[nodiscard]] auto decodeList(std::string_view utf8, F&& decoder)
+template <class F> [[nodiscard]] auto decodeList(std::string_view utf8, F&& decoder)
 {
     return readList(parse(utf8), decoder);
 }

@@ -4,6 +4,7 @@
 #include "core/json/Value.h"
 #include "core/text/DoubleText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -84,7 +85,7 @@ void appendEscape(std::string& out, unsigned char c)
         return;
     default: {
         static constexpr char hex[] = "0123456789abcdef";
-        const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+        const char escaped[] = { '\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF] };
         out.append(escaped, sizeof escaped);
     }
     }
@@ -95,12 +96,32 @@ void appendEscape(std::string& out, unsigned char c)
     throw JsonError("JSON has no number for " + text);
 }
 
+std::size_t plainPrefix(std::string_view text)
+{
+    std::size_t plain = 0;
+    while (plain < text.size() && !needsEscape(static_cast<unsigned char>(text[plain]))) {
+        ++plain;
+    }
+    return plain;
+}
+
 } // namespace
 
 void appendQuoted(std::string& out, std::string_view text)
 {
+    std::size_t i = plainPrefix(text);
+    if (i == text.size()) {
+        // Most texts need no escape: one copy, quotes included.
+        const std::size_t at = out.size();
+        out.resize(at + text.size() + 2);
+        char* to = out.data() + at;
+        to[0] = '"';
+        text.copy(to + 1, text.size());
+        to[text.size() + 1] = '"';
+        return;
+    }
     out += '"';
-    std::size_t i = 0;
+    out.append(text.data(), i);
     while (i < text.size()) {
         std::size_t plain = i;
         while (plain < text.size() && !needsEscape(static_cast<unsigned char>(text[plain]))) {
@@ -129,6 +150,28 @@ void appendQuoted(std::string& out, std::string_view text)
     out += '"';
 }
 
+void appendMemberKey(std::string& out, std::string_view key, bool first)
+{
+    if (plainPrefix(key) != key.size()) {
+        if (!first) {
+            out += ',';
+        }
+        appendQuoted(out, key);
+        out += ':';
+        return;
+    }
+    // The comma, the quoted key and the colon in one copy.
+    const std::size_t at = out.size();
+    const std::size_t lead = first ? 0 : 1;
+    out.resize(at + lead + key.size() + 3);
+    char* to = out.data() + at;
+    to[0] = ',';
+    to[lead] = '"';
+    key.copy(to + lead + 1, key.size());
+    to[lead + 1 + key.size()] = '"';
+    to[lead + 2 + key.size()] = ':';
+}
+
 void appendInteger(std::string& out, std::int64_t value)
 {
     char digits[24];
@@ -139,6 +182,23 @@ void appendDouble(std::string& out, double value)
 {
     if (!std::isfinite(value)) {
         notAJsonNumber(core::text::doubleToText(value));
+    }
+    // Records mostly hold plain magnitudes: their shortest fixed form is the platform's text, with
+    // ".0" added to whole numbers, and costs one conversion instead of a scientific form laid out.
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        out += std::signbit(value) ? "-0.0" : "0.0";
+        return;
+    }
+    if (magnitude >= 1e-3 && magnitude < 1e7) {
+        char digits[32];
+        char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+        if (std::find(digits, end, '.') == end) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        out.append(digits, end);
+        return;
     }
     core::text::appendDoubleText(out, value);
 }

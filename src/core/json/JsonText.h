@@ -16,6 +16,9 @@ class Value;
 /// subsequence), so writing never fails on bad text.
 void appendQuoted(std::string& out, std::string_view text);
 
+/// An object member's key as `"key":`, after a comma unless it is the object's `first` member.
+void appendMemberKey(std::string& out, std::string_view key, bool first);
+
 void appendInteger(std::string& out, std::int64_t value);
 
 /// core::text::doubleToText's form ("9500.0", "1.2E7"); NaN and infinities throw JsonError.

@@ -6,12 +6,8 @@ namespace core::json {
 
 ValueWriter ObjectWriter::member(std::string_view key)
 {
-    if (!first_) {
-        *out_ += ',';
-    }
+    appendMemberKey(*out_, key, first_);
     first_ = false;
-    appendQuoted(*out_, key);
-    *out_ += ':';
     return ValueWriter(*out_, mode_);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/record/DoubleBits.h"
+#include "core/record/SeededHash.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -34,15 +34,33 @@ public:
     /// Adds the key at the end, or replaces the value of a key already present in its place.
     void insertOrAssign(Key key, Value value)
     {
-        if (Value* existing = findMutable(key)) {
-            *existing = std::move(value);
+        if (slots_.empty()) {
+            if (Value* existing = findMutable(key)) {
+                *existing = std::move(value);
+                return;
+            }
+            entries_.emplace_back(std::move(key), std::move(value));
+            if (entries_.size() > kLinearLimit) {
+                rebuildIndex(entries_.size() * 4);
+            }
             return;
         }
-        entries_.emplace_back(std::move(key), std::move(value));
-        if (!slots_.empty() && entries_.size() * 2 <= slots_.size()) {
-            place(entries_.size() - 1);
-        } else if (entries_.size() > kLinearLimit) {
-            rebuildIndex(entries_.size() * 4);
+        if ((entries_.size() + 1) * 2 > slots_.size()) {
+            rebuildIndex((entries_.size() + 1) * 4);
+        }
+        // One probe finds the key or the free slot it takes: the key is hashed once.
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t position = slots_[slot];
+            if (position == 0) {
+                entries_.emplace_back(std::move(key), std::move(value));
+                slots_[slot] = static_cast<std::uint32_t>(entries_.size());
+                return;
+            }
+            if (entries_[position - 1].first == key) {
+                entries_[position - 1].second = std::move(value);
+                return;
+            }
         }
     }
 
@@ -100,16 +118,18 @@ public:
 private:
     static constexpr std::size_t kLinearLimit = 16;
 
+    // Keys often come from outside (backup documents), so the index uses the keyed hash: with a
+    // fixed hash, chosen keys could all share one slot and make filling the map quadratic.
     template <class K> [[nodiscard]] static std::size_t hashOf(const K& key)
     {
-        std::size_t hash;
         if constexpr (std::is_same_v<Key, std::string>) {
-            hash = std::hash<std::string_view> {}(std::string_view(key));
+            return static_cast<std::size_t>(seededHash(std::string_view(key)));
         } else {
-            hash = std::hash<Key> {}(key);
+            static_assert(std::is_integral_v<Key>, "keys are texts or integers");
+            const Key value = key;
+            return static_cast<std::size_t>(
+                seededHash(std::string_view(reinterpret_cast<const char*>(&value), sizeof value)));
         }
-        // Integer hashes are the identity; spread them before masking.
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> 16);
     }
 
     void place(std::size_t position)

@@ -177,7 +177,8 @@ void AppDao::saveHistory(std::span<const HistoryEntity> rows)
             statement.bind(2, row.userNo);
             statement.bind(3, row.button);
             statement.bind(4, row.queriedAt);
-            statement.bind(5, row.payload);
+            // Payloads run to megabytes; the row outlives its step.
+            statement.bindUncopied(5, row.payload);
             statement.step();
             statement.reset();
         }
@@ -191,7 +192,7 @@ void AppDao::saveSnapshots(std::span<const SnapshotEntity> rows)
         for (const SnapshotEntity& row : rows) {
             statement.bind(1, row.userNo);
             statement.bind(2, row.button);
-            statement.bind(3, row.payload);
+            statement.bindUncopied(3, row.payload);
             statement.step();
             statement.reset();
         }

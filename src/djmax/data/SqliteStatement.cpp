@@ -57,6 +57,14 @@ void SqliteStatement::bind(int index, std::string_view text)
     }
 }
 
+void SqliteStatement::bindUncopied(int index, std::string_view text)
+{
+    const int code = sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (code != SQLITE_OK) {
+        throw sqliteFailure(database_, code);
+    }
+}
+
 void SqliteStatement::bindNull(int index)
 {
     if (const int code = sqlite3_bind_null(statement_, index); code != SQLITE_OK) {

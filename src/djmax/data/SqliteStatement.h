@@ -30,6 +30,8 @@ public:
     void bind(int index, std::string_view text);
     void bind(int index, const std::string& text) { bind(index, std::string_view(text)); }
     void bind(int index, const char* text) = delete;
+    /// Binds `text` without a copy of it: it must stay as it is until the statement is reset.
+    void bindUncopied(int index, std::string_view text);
     void bindNull(int index);
     /// None binds NULL.
     template <class T> void bind(int index, const std::optional<T>& value)

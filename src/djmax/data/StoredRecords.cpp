@@ -6,10 +6,14 @@
 
 #include "djmax/domain/SnapshotJson.h"
 
+#include "core/async/CurrentJob.h"
 #include "core/json/Codec.h"
+#include "core/json/EncodeBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <stop_token>
 #include <thread>
 #include <utility>
 
@@ -47,10 +51,15 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
         = std::min({ kMostThreads, rows.size() / kRowsPerThread, std::size_t { std::thread::hardware_concurrency() } });
     if (threads < 2) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
+            core::ensureActive();
             points[i] = decodeHistoryRow(rows[i]);
         }
         return points;
     }
+    // The helper threads are outside the caller's job, so they watch its stop token themselves and
+    // leave their stretch unfinished; the caller then throws the job's own cancellation.
+    const std::stop_token stop = core::currentStopToken();
+    std::atomic<bool> stopped { false };
     // Each stretch keeps its first failure; the one of the earliest row is thrown, as a decoding
     // row by row would.
     std::vector<std::exception_ptr> failures(threads);
@@ -59,6 +68,10 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
         const std::size_t end = rows.size() * (stretch + 1) / threads;
         try {
             for (std::size_t i = begin; i < end; ++i) {
+                if (stop.stop_requested()) {
+                    stopped.store(true, std::memory_order_relaxed);
+                    return;
+                }
                 points[i] = decodeHistoryRow(rows[i]);
             }
         } catch (...) {
@@ -73,6 +86,10 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
     decodeStretch(0);
     for (std::thread& helper : helpers) {
         helper.join();
+    }
+    if (stopped.load(std::memory_order_relaxed)) {
+        core::ensureActive();
+        throw core::Cancelled();
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) {
@@ -105,18 +122,36 @@ std::map<std::int32_t, Shared<Snapshot>> byKeyMode(std::vector<Snapshot> snapsho
 void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Snapshot> snapshots,
     std::span<const RecommendationEvent> events)
 {
-    std::vector<SnapshotEntity> snapshotRows;
-    std::vector<HistoryEntity> historyRows;
-    snapshotRows.reserve(snapshots.size());
-    historyRows.reserve(snapshots.size());
+    std::vector<CurveSnapshot> points;
+    points.reserve(snapshots.size());
     for (const Snapshot& snapshot : snapshots) {
-        snapshotRows.push_back(snapshotRow(userNo, snapshot));
-        historyRows.push_back(historyRow(userNo, Snapshot::toCurveSnapshot(snapshot)));
+        points.push_back(Snapshot::toCurveSnapshot(snapshot));
     }
     AppDao& dao = database.dao();
     transact(database, [&] {
-        dao.saveSnapshots(snapshotRows);
-        dao.saveHistory(historyRows);
+        // Each payload is written into the one buffer the thread keeps and stored from there: a
+        // refresh writes megabytes, and copies of them into fresh memory cost more than the writing.
+        core::json::EncodeBuffer buffer;
+        std::string& payload = buffer.text();
+        SnapshotEntity snapshotEntity { userNo, 0, {} };
+        for (const Snapshot& snapshot : snapshots) {
+            payload.clear();
+            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
+            snapshotEntity.button = snapshot.scores.button;
+            snapshotEntity.payload.swap(payload);
+            dao.saveSnapshots({ &snapshotEntity, 1 });
+            snapshotEntity.payload.swap(payload);
+        }
+        HistoryEntity historyEntity { 0, userNo, 0, 0, {} };
+        for (const CurveSnapshot& point : points) {
+            payload.clear();
+            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
+            historyEntity.button = point.button;
+            historyEntity.queriedAt = point.queriedAt;
+            historyEntity.payload.swap(payload);
+            dao.saveHistory({ &historyEntity, 1 });
+            historyEntity.payload.swap(payload);
+        }
         for (const RecommendationEvent& event : events) {
             dao.saveEvent(event);
         }

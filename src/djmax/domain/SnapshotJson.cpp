@@ -22,8 +22,8 @@ using core::json::Value;
 Snapshot decodeSnapshot(const Value& value)
 {
     const ObjectReader r(value, "Snapshot");
-    return Snapshot{r.required("scores", decodeScores), r.nullable("djClass", decodeDjClass),
-        r.nullable("tier", decodeTier), r.required<std::int64_t>("queriedAt")};
+    return Snapshot { r.required("scores", decodeScores), r.nullable("djClass", decodeDjClass),
+        r.nullable("tier", decodeTier), r.required<std::int64_t>("queriedAt") };
 }
 
 void encodeSnapshot(ObjectWriter& writer, const Snapshot& snapshot)
@@ -37,10 +37,10 @@ void encodeSnapshot(ObjectWriter& writer, const Snapshot& snapshot)
 CurveSnapshot decodeCurveSnapshot(const Value& value)
 {
     const ObjectReader r(value, "CurveSnapshot");
-    return CurveSnapshot{r.required<std::int64_t>("userNo"), r.required<std::int32_t>("button"),
+    return CurveSnapshot { r.required<std::int64_t>("userNo"), r.required<std::int32_t>("button"),
         r.nullable<double>("conversion"),
         toOrderedMap(r.requiredMap("accuracies", [](const Value& score) { return core::json::read<double>(score); })),
-        r.required<std::int64_t>("queriedAt")};
+        r.required<std::int64_t>("queriedAt") };
 }
 
 void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
@@ -55,16 +55,17 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
 namespace {
 
 // The scores are gathered first, so that the map is built at its final size: growing thousands
-// of entries step by step costs more than reading them.
+// of entries step by step costs more than reading them. Keys stay where the reader found them (in
+// the document, or unescaped in the parser's string buffer) until the document is read.
 core::OrderedMap<std::string, double> readAccuracies(Cursor& in)
 {
-    thread_local std::vector<std::pair<std::string, double>> read;
+    thread_local std::vector<std::pair<std::string_view, double>> read;
     read.clear();
     in.members([](std::string_view key, Cursor& score) { read.emplace_back(key, score.read<double>()); });
     core::OrderedMap<std::string, double> accuracies;
     accuracies.reserve(read.size());
-    for (auto& [key, score] : read) {
-        accuracies.insertOrAssign(std::move(key), score);
+    for (const auto& [key, score] : read) {
+        accuracies.insertOrAssign(std::string(key), score);
     }
     return accuracies;
 }

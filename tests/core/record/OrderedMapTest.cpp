@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace core {
 namespace {
@@ -89,6 +94,56 @@ TEST(OrderedMap, EqualityIgnoresOrderButNotContent)
     backward.insertOrAssign(chartKey(7), -0.0);
     forward.insertOrAssign(chartKey(7), 0.0);
     EXPECT_NE(forward, backward);
+}
+
+// Keys that the standard library's unseeded string hash maps to one value. It mixes each 8-byte
+// word w into the state as h = (h ^ f(w)) * m, where f is invertible; flipping the top bit of f(w)
+// flips only the top bit of h, and flipping it again in the next word cancels it. So every 16-byte
+// block has two forms, and `blocks` blocks give 2^blocks keys of one hash whatever its seed.
+std::vector<std::string> collidingKeys(int blocks)
+{
+    constexpr std::uint64_t kMul = 0xc6a4a7935bd1e995ULL;
+    std::uint64_t inverse = kMul; // Newton's iteration for the inverse modulo 2^64
+    for (int i = 0; i < 5; ++i) {
+        inverse *= 2 - kMul * inverse;
+    }
+    const auto shiftMix = [](std::uint64_t v) { return v ^ (v >> 47); };
+    const auto mix = [&](std::uint64_t w) { return shiftMix(w * kMul) * kMul; };
+    const auto unmix = [&](std::uint64_t d) { return shiftMix(d * inverse) * inverse; };
+    constexpr std::uint64_t kTop = 1ULL << 63;
+    std::vector<std::string> keys(std::size_t { 1 } << blocks);
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        for (int block = 0; block < blocks; ++block) {
+            std::uint64_t words[2]
+                = { 0x6b6579206b657920ULL + static_cast<std::uint64_t>(block), 0x626c6f636b2d2d2dULL };
+            if ((index >> block & 1) != 0) {
+                words[0] = unmix(mix(words[0]) ^ kTop);
+                words[1] = unmix(mix(words[1]) ^ kTop);
+            }
+            char bytes[16];
+            std::memcpy(bytes, words, sizeof bytes);
+            keys[index].append(bytes, sizeof bytes);
+        }
+    }
+    return keys;
+}
+
+TEST(OrderedMap, AFloodOfKeysOfOneStandardHashFillsInLinearTime)
+{
+    const std::vector<std::string> keys = collidingKeys(15);
+    const std::hash<std::string_view> standardHash;
+    ASSERT_EQ(standardHash(keys[0]), standardHash(keys[12345]));
+    ASSERT_EQ(standardHash(keys[0]), standardHash(keys.back()));
+    const auto start = std::chrono::steady_clock::now();
+    OrderedMap<std::string, int> map;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        map.insertOrAssign(keys[i], static_cast<int>(i));
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(map.size(), keys.size());
+    EXPECT_EQ(*map.find(keys[777]), 777);
+    // Linear work is a few milliseconds; one shared slot took tens of seconds.
+    EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "djmax/domain/SnapshotJson.h"
 
+#include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/Scope.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
 
@@ -69,6 +72,26 @@ TEST(DecodeHistory, ThrowsTheFailureOfTheEarliestBrokenRow)
         FAIL() << "decoded a broken history";
     } catch (const core::json::JsonError& error) {
         EXPECT_EQ(std::string(error.what()), expected);
+    }
+}
+
+// Short histories are decoded on the job's own thread, long ones also on helper threads that are
+// outside the job: both stop, and the job's cancellation is what leaves.
+TEST(DecodeHistory, StopsWhenItsJobIsCancelled)
+{
+    for (const int count : { 10, 1000 }) {
+        const std::vector<HistoryEntity> rows = rowsOf(count);
+        core::Scope scope([](std::exception_ptr) {});
+        const auto job = scope.async(core::Dispatchers::io(), [&rows] {
+            core::currentJob()->cancel("账号已切换");
+            return decodeHistory(rows);
+        });
+        try {
+            (void)job.await();
+            FAIL() << count << " rows decoded in a cancelled job";
+        } catch (const core::Cancelled& cancelled) {
+            EXPECT_EQ(cancelled.message(), "账号已切换") << count;
+        }
     }
 }
 
