@@ -93,16 +93,16 @@ int main(int argc, char** argv)
         QGuiApplication::setWindowIcon(QIcon(platform->appIcon().toLocalFile()));
     }
 
-    djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
-    widgets->setArchiveBaseUrl(
-        QString::fromUtf8(djmax::ARCHIVE_BASE_URL.data(), static_cast<qsizetype>(djmax::ARCHIVE_BASE_URL.size())));
-    widgets->setResources(resources);
-
-    core::DesktopKeychainStore keychain;
     // Read once: a malformed override stops the start with its name rather than a later refresh.
     const std::string archiveBase = djmax::archiveBaseUrl();
     const std::string accountBase = account::accountServiceBaseUrl();
     const djmax::SteamEndpoints steamEndpoints = djmax::SteamEndpoints::fromBuild();
+
+    djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
+    widgets->setArchiveBaseUrl(QString::fromStdString(archiveBase));
+    widgets->setResources(resources);
+
+    core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(
         QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
         QGuiApplication::applicationDisplayName());

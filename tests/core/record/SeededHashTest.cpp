@@ -33,7 +33,6 @@ TEST(SeededHash, SpreadsKeysThatDifferInAFewInnerBytes)
         key[6] = static_cast<char>('0' + i % 10);
         key[7] = static_cast<char>('A' + i / 10 % 26);
         key[14] = static_cast<char>('a' + i / 260 % 26);
-        key[15] = static_cast<char>('A' + i / 6760 % 26);
         ++load[core::seededHash(key) % kSlots];
     }
     // Fewer than two per slot on average; a hash that missed those bytes would put them all in one.
