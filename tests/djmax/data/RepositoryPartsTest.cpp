@@ -1,6 +1,6 @@
 // The repository's parts work alone over a RepositoryParts, without the façade.
 
-#include "FakeArchive.h"
+#include "fixtures/archive/FakeArchive.h"
 
 #include "djmax/data/BackupService.h"
 #include "djmax/data/CatalogRefresher.h"
