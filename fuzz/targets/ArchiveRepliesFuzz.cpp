@@ -72,7 +72,7 @@ SCORVANE_FUZZ_TARGET(archive_replies)
 
     for (const std::int32_t status : { 400, 401, 403, 404, 429, 500, 503 }) {
         try {
-            const std::string message = statusMessage(status, body, classPath);
+            const std::string message = statusFailure(status, body, classPath).what();
             fuzz::expect(!message.empty() && core::text::isValidUtf8(message), "a status message is readable text");
         } catch (const core::InvalidArgument&) {
             // An error code given as an object or array is refused, not read.

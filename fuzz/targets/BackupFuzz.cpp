@@ -11,6 +11,7 @@
 #include "djmax/data/DjmaxBackupMerge.h"
 
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
