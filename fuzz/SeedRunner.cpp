@@ -32,10 +32,10 @@ void addFiles(const std::filesystem::path& folder, std::string_view extension, s
     }
 }
 
-std::vector<std::filesystem::path> seedFiles(std::string_view spec)
+std::vector<std::filesystem::path> seedFiles(std::string_view seed)
 {
     std::vector<std::filesystem::path> files;
-    std::filesystem::path path(spec);
+    std::filesystem::path path(seed);
     std::string extension;
     if (path.filename().string().starts_with("*.")) {
         extension = path.filename().string().substr(1);

@@ -34,30 +34,30 @@ cmake --build build-fuzz -j"$jobs"
 # name, longest input and seeds of each target asked for (all by default).
 declare -A max_len seeds
 names=()
-while read -r name length _deps specs; do
+while read -r name length _deps seedlist; do
   [[ -z "$name" || "$name" == \#* ]] && continue
   if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then
     continue
   fi
   names+=("$name")
   max_len[$name]=$length
-  seeds[$name]=$specs
+  seeds[$name]=$seedlist
 done < fuzz/targets.list
 
 # Copies a target's seeds into one folder of the build tree, so that "folder/*.ext" seeds work and
 # the shared data is read where it lies, never kept in the source tree.
 gather_seeds() {
-  local name=$1 into=$2 spec path pattern
+  local name=$1 into=$2 seed path pattern
   rm -rf "$into"
   mkdir -p "$into"
-  for spec in ${seeds[$name]} "SOURCE/fuzz/regressions/$name"; do
-    spec=${spec/#SOURCE\//$root/}
-    spec=${spec/#SHARED\//$shared/}
+  for seed in ${seeds[$name]} "SOURCE/fuzz/regressions/$name"; do
+    seed=${seed/#SOURCE\//$root/}
+    seed=${seed/#SHARED\//$shared/}
     pattern='*'
-    path=$spec
-    if [[ "$(basename "$spec")" == \*.* ]]; then
-      pattern=$(basename "$spec")
-      path=$(dirname "$spec")
+    path=$seed
+    if [[ "$(basename "$seed")" == \*.* ]]; then
+      pattern=$(basename "$seed")
+      path=$(dirname "$seed")
     fi
     if [ -d "$path" ]; then
       find "$path" -type f -name "$pattern" -print0
