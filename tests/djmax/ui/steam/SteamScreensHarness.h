@@ -71,7 +71,11 @@ struct SteamScreensHarness {
             { "img.steam.example" }, { "store.steam.example" }, [this] { return store.world.clock.wallMillis(); },
             std::move(storedRegion), [this](const std::string& region) { savedRegions.push_back(region); },
             [this](const QString& route) { routes.push_back(route.toStdString()); }, openRequests };
-        return std::make_unique<SteamScreens>(std::move(services));
+        auto screens = std::make_unique<SteamScreens>(std::move(services));
+        // The store's current state also arrives through the subscription; let it land before a
+        // test shows states of its own.
+        (void)testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(20));
+        return screens;
     }
 
     /// One price reply per shipped product and region.
