@@ -43,6 +43,7 @@ public:
     void storeLastGame(const std::string&) override { }
     void refresh(bool) override { }
     void shown(std::int32_t, const djmax::Recommendation&, bool) override { }
+    void refreshForExport(std::int64_t, std::int32_t, bool) override { }
     [[nodiscard]] std::shared_ptr<djmax::SteamStore> steam() override { return nullptr; }
 
 private:

@@ -1,6 +1,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 
 #include "djmax/ui/root/ActivityHeartbeat.h"
+#include "djmax/ui/root/ExportFetch.h"
 #include "djmax/ui/root/JacketPreload.h"
 #include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RecommendationTracker.h"
@@ -73,6 +74,9 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
     , heartbeat_(std::make_unique<ActivityHeartbeat>(main, clock, options_.accountActivity))
     , recommendations_(std::make_unique<RecommendationTracker>(
           *data_, scope_, main, clock, backend_, [this] { Q_EMIT recommendationsChanged(); }))
+    , export_(std::make_unique<ExportFetch>(
+          scope_, main, backend_, [this] { return std::make_pair(data_.get(), navigation().route); },
+          [this] { Q_EMIT exportChanged(); }))
 {
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
@@ -83,6 +87,17 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
     }
     if (data_->initialized && keyMode(data_->preferences.mode)) {
         initial.mode = data_->preferences.mode;
+    }
+    initial.b100Mode = initial.mode;
+    if (options_.loginTarget && options_.loginTarget->first == "djmax") {
+        if (options_.loginTarget->second == "scores") {
+            initial.tab = tabs::SCORES;
+        } else {
+            initial.route = options_.loginTarget->second;
+        }
+    }
+    if (options_.loginTarget && registered(options_.games, options_.loginTarget->first)) {
+        initial.game = options_.loginTarget->first;
     }
     std::optional<RoomNavigation> saved;
     if (options_.persistent && options_.sessions != nullptr) {
@@ -137,6 +152,8 @@ void DjmaxRoomController::onData(const AppData& next)
 {
     const bool becameInitialized = next.initialized && !data_->initialized;
     const bool refreshStarted = next.busy && !data_->busy;
+    const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
+        || next.preferences.demoMode != data_->preferences.demoMode;
     const bool jacketsChanged = next.catalog != data_->catalog || next.resources != data_->resources;
     const bool eventsChanged = next.events != data_->events || next.snapshots != data_->snapshots
         || next.preferences.powerGoals != data_->preferences.powerGoals
@@ -145,6 +162,9 @@ void DjmaxRoomController::onData(const AppData& next)
     *data_ = next;
     if (refreshStarted) {
         banner_->hide();
+    }
+    if (exportPlayerChanged) {
+        export_->playerChanged();
     }
     if (jacketsChanged && jackets_ != nullptr) {
         jackets_->follow(JacketPreload::addresses(*data_, options_.archiveBase));
@@ -163,7 +183,67 @@ void DjmaxRoomController::onData(const AppData& next)
         }
     }
     Q_EMIT dataChanged();
+    Q_EMIT themeChanged();
     follow();
+    answerSongRequest();
+}
+
+bool DjmaxRoomController::applyLoginTarget(const QString& game, const QString& page)
+{
+    const std::string target = game.toStdString();
+    if (!registered(options_.games, target)) {
+        return false;
+    }
+    navigate([&](RoomNavigator& n) {
+        n.navigation().game = target;
+        if (target != "djmax") {
+            return;
+        }
+        if (page == QStringLiteral("scores")) {
+            n.navigation().route = "home";
+            n.navigation().tab = tabs::SCORES;
+        } else {
+            n.go(page.toStdString());
+        }
+    });
+    return true;
+}
+
+void DjmaxRoomController::reportRoomTab(const QString& game, int tab)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().sessionTabs[game.toStdString()] = tab; });
+}
+
+int DjmaxRoomController::roomTab(const QString& game) const
+{
+    const auto found = navigation().sessionTabs.find(game.toStdString());
+    return found == navigation().sessionTabs.end() ? -1 : found->second;
+}
+
+void DjmaxRoomController::requestSong(int title)
+{
+    songRequest_ = title;
+    answerSongRequest();
+}
+
+void DjmaxRoomController::answerSongRequest()
+{
+    // A request waits for the catalog.
+    if (!songRequest_ || !data_->catalog) {
+        return;
+    }
+    const std::int32_t title = *songRequest_;
+    songRequest_.reset();
+    const std::vector<Song>& songs = (*data_->catalog)->songs;
+    if (std::any_of(songs.begin(), songs.end(), [title](const Song& song) { return song.title == title; })) {
+        navigate([&](RoomNavigator& n) {
+            n.navigation().game = "djmax";
+            n.open(title, std::nullopt, "home", "none", std::nullopt, layout_);
+        });
+    } else {
+        design::TransientMessages::shared().send("这首歌暂不在当前曲库中");
+    }
+    Q_EMIT songConsumed();
 }
 
 template <class Change>
@@ -426,6 +506,96 @@ void DjmaxRoomController::setPassRequest(qint64 request)
             n.navigation().passOrigin = "steam";
             n.go("steam-passes");
         });
+    }
+}
+
+void DjmaxRoomController::setB100Mode(int mode)
+{
+    if (keyMode(mode)) {
+        navigate([&](RoomNavigator& n) { n.navigation().b100Mode = mode; });
+    }
+}
+
+void DjmaxRoomController::setB100InitialDark(bool dark)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().b100InitialDark = dark; });
+}
+
+QString DjmaxRoomController::statsPack() const
+{
+    return text(navigation().statsPack);
+}
+
+void DjmaxRoomController::setStatsPack(const QString& pack)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().statsPack = pack.toStdString(); });
+}
+
+QString DjmaxRoomController::statsDifficulty() const
+{
+    return text(navigation().statsDifficulty);
+}
+
+void DjmaxRoomController::setStatsDifficulty(const QString& difficulty)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().statsDifficulty = difficulty.toStdString(); });
+}
+
+bool DjmaxRoomController::exportFetching() const
+{
+    return export_->fetching();
+}
+
+QString DjmaxRoomController::exportErrorRoute() const
+{
+    return export_->failure() ? text(export_->failure()->route) : QString();
+}
+
+int DjmaxRoomController::exportErrorMode() const
+{
+    return export_->failure() ? export_->failure()->mode : 0;
+}
+
+QString DjmaxRoomController::exportError() const
+{
+    return export_->failure() ? text(export_->failure()->message) : QString();
+}
+
+QString DjmaxRoomController::appearance() const
+{
+    return text(data_->preferences.appearance);
+}
+
+bool DjmaxRoomController::glassFrost() const
+{
+    return data_->preferences.glassFrost;
+}
+
+QString DjmaxRoomController::titleLanguage() const
+{
+    return text(data_->preferences.titleLanguage);
+}
+
+void DjmaxRoomController::setSystemDark(bool dark)
+{
+    if (systemDark_ != dark) {
+        systemDark_ = dark;
+        Q_EMIT themeChanged();
+    }
+}
+
+design::ThemePalette DjmaxRoomController::palette() const
+{
+    const std::string& appearance = data_->preferences.appearance;
+    const bool dark = appearance == "dark" || (appearance != "light" && systemDark_);
+    return design::ThemePalette(
+        design::paletteFor(dark, data_->preferences.accent, data_->preferences.customAccent));
+}
+
+void DjmaxRoomController::fetchExport(const QString& route, int mode)
+{
+    if (keyMode(mode)) {
+        export_->fetch(*data_, mode, route.toStdString());
     }
 }
 

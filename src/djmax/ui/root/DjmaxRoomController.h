@@ -4,6 +4,8 @@
 #include "djmax/ui/root/ListPositions.h"
 #include "djmax/ui/root/RoomNavigator.h"
 
+#include "ui/design/ThemePalette.h"
+
 #include "core/async/EventFlow.h"
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
@@ -35,6 +37,7 @@ class SteamStore;
 namespace djmax::ui {
 
 class ActivityHeartbeat;
+class ExportFetch;
 class JacketPreload;
 class NavigationSessions;
 class RecommendationTracker;
@@ -100,6 +103,23 @@ class DjmaxRoomController : public QObject {
     /// seasons with back leading to the Steam page.
     Q_PROPERTY(qint64 openRequest READ openRequest WRITE setOpenRequest NOTIFY requestsChanged FINAL)
     Q_PROPERTY(qint64 passRequest READ passRequest WRITE setPassRequest NOTIFY requestsChanged FINAL)
+    Q_PROPERTY(int b100Mode READ b100Mode WRITE setB100Mode NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool b100InitialDark READ b100InitialDark WRITE setB100InitialDark NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString statsPack READ statsPack WRITE setStatsPack NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString statsDifficulty READ statsDifficulty WRITE setStatsDifficulty NOTIFY navigationChanged FINAL)
+    /// A refresh before an export runs; its failure for the page and key mode it was made for.
+    Q_PROPERTY(bool exportFetching READ exportFetching NOTIFY exportChanged FINAL)
+    Q_PROPERTY(QString exportErrorRoute READ exportErrorRoute NOTIFY exportChanged FINAL)
+    Q_PROPERTY(int exportErrorMode READ exportErrorMode NOTIFY exportChanged FINAL)
+    Q_PROPERTY(QString exportError READ exportError NOTIFY exportChanged FINAL)
+    /// The player's appearance: "dark", "light" or following the system; the glass frost and title language.
+    Q_PROPERTY(QString appearance READ appearance NOTIFY dataChanged FINAL)
+    /// Whether the desktop is dark now; set by the room frame.
+    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY themeChanged FINAL)
+    /// The palette the player's appearance asks for now.
+    Q_PROPERTY(design::ThemePalette palette READ palette NOTIFY themeChanged FINAL)
+    Q_PROPERTY(bool glassFrost READ glassFrost NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString titleLanguage READ titleLanguage NOTIFY dataChanged FINAL)
     Q_PROPERTY(bool recommendationBusy READ recommendationBusy NOTIFY recommendationsChanged FINAL)
     /// The list's note, the plan's verdict and the text of a failed computation or skip.
     Q_PROPERTY(QString recommendationMessage READ recommendationMessage NOTIFY recommendationsChanged FINAL)
@@ -123,6 +143,8 @@ public:
         /// from the archive at `archiveBase` with it.
         std::function<bool(const std::string& address)> fetchJacket;
         std::string archiveBase;
+        /// The game and page a sign-in was asked for, where the room starts (see applyLoginTarget).
+        std::optional<std::pair<std::string, std::string>> loginTarget;
     };
 
     /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
@@ -181,6 +203,24 @@ public:
     void setOpenRequest(qint64 request);
     [[nodiscard]] qint64 passRequest() const { return passRequest_; }
     void setPassRequest(qint64 request);
+    [[nodiscard]] int b100Mode() const { return navigation().b100Mode; }
+    void setB100Mode(int mode);
+    [[nodiscard]] bool b100InitialDark() const { return navigation().b100InitialDark; }
+    void setB100InitialDark(bool dark);
+    [[nodiscard]] QString statsPack() const;
+    void setStatsPack(const QString& pack);
+    [[nodiscard]] QString statsDifficulty() const;
+    void setStatsDifficulty(const QString& difficulty);
+    [[nodiscard]] bool exportFetching() const;
+    [[nodiscard]] QString exportErrorRoute() const;
+    [[nodiscard]] int exportErrorMode() const;
+    [[nodiscard]] QString exportError() const;
+    [[nodiscard]] QString appearance() const;
+    [[nodiscard]] bool systemDark() const { return systemDark_; }
+    void setSystemDark(bool dark);
+    [[nodiscard]] design::ThemePalette palette() const;
+    [[nodiscard]] bool glassFrost() const;
+    [[nodiscard]] QString titleLanguage() const;
     [[nodiscard]] bool recommendationBusy() const;
     [[nodiscard]] QString recommendationMessage() const;
     [[nodiscard]] QString planMessage() const;
@@ -207,6 +247,19 @@ public:
     Q_INVOKABLE void hideBanner();
     /// Refreshes the home: through the host's home refresh when there is one, else the room's Steam data.
     Q_INVOKABLE void refreshHome();
+    /// Opens the game and page a sign-in was asked for: the game when the app offers it, and in the
+    /// DJMAX room the page ("scores" is the scores tab). False when the game is unknown, and the target
+    /// stays unhandled.
+    Q_INVOKABLE bool applyLoginTarget(const QString& game, const QString& page);
+    /// The room of another game reports the tab the player selected there; it is kept with the room's
+    /// saved state. -1 when the room has none remembered.
+    Q_INVOKABLE void reportRoomTab(const QString& game, int tab);
+    Q_INVOKABLE int roomTab(const QString& game) const;
+    /// The community layer asks to open song `title`; the request is answered with songConsumed once
+    /// the catalog is there: the song opens, or the room says it is not in the catalog.
+    Q_INVOKABLE void requestSong(int title);
+    /// Refreshes key mode `mode` of the export player before the export page `route` uses it.
+    Q_INVOKABLE void fetchExport(const QString& route, int mode);
     /// Opens the detail of the player's record of song `title` at `pattern`, from a card on the B100
     /// board, else without a transition; nothing when the catalog has no such song.
     Q_INVOKABLE void openRecord(int title, const QString& pattern);
@@ -232,10 +285,14 @@ Q_SIGNALS:
     void bannerChanged();
     void recommendationsChanged();
     void requestsChanged();
+    void exportChanged();
+    void themeChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
     /// The keyboard focus should go (an open text input closes).
     void clearFocusRequested();
+    /// A song request was handled; the community layer clears it.
+    void songConsumed();
     /// List `list` should show item `index` at pixel `offset` at once, without animation.
     void listPositionRequested(const QString& list, int index, int offset);
 
@@ -250,6 +307,7 @@ private:
     void takeMessages();
     [[nodiscard]] bool bannerSuppressed() const;
     void refreshHome(bool firstEntry);
+    void answerSongRequest();
     /// Loads the Steam data of the home and the deals page while they show, as their keys change.
     void followSteam();
     void launchSteam(std::function<void(SteamStore&)> load);
@@ -269,13 +327,16 @@ private:
     std::unique_ptr<ActivityHeartbeat> heartbeat_;
     std::unique_ptr<RecommendationTracker> recommendations_;
     std::unique_ptr<JacketPreload> jackets_;
+    std::unique_ptr<ExportFetch> export_;
     QPointer<HomeRefreshUi> homeRefresh_;
     bool resumed_ = false;
+    bool systemDark_ = true;
     bool roomBackAllowed_ = true;
     bool markedHome_ = false;
     bool homeEntered_ = false;
     std::string steamRegion_ = "cn";
     int homeReloads_ = 0;
+    std::optional<std::int32_t> songRequest_;
     qint64 openRequest_ = 0;
     qint64 passRequest_ = 0;
     int homeReloadsSeen_ = 0;

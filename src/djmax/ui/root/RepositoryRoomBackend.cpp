@@ -68,6 +68,11 @@ void RepositoryRoomBackend::shown(std::int32_t button, const Recommendation& sho
     repository_.shown(button, shown, skipped);
 }
 
+void RepositoryRoomBackend::refreshForExport(std::int64_t user, std::int32_t button, bool demo)
+{
+    static_cast<void>(repository_.refreshForExport(user, button, demo));
+}
+
 std::shared_ptr<SteamStore> RepositoryRoomBackend::steam()
 {
     return repository_.steam();

@@ -29,6 +29,7 @@ public:
     void storeLastGame(const std::string& game) override;
     void refresh(bool manual) override;
     void shown(std::int32_t button, const Recommendation& shown, bool skipped) override;
+    void refreshForExport(std::int64_t user, std::int32_t button, bool demo) override;
     [[nodiscard]] std::shared_ptr<SteamStore> steam() override;
 
     [[nodiscard]] Repository& repository() const { return repository_; }

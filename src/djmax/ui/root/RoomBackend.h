@@ -35,6 +35,9 @@ public:
     /// Records that recommendation `shown` of key mode `button` was on show (or skipped). Blocks: call
     /// it on a worker. Throws what the store throws.
     virtual void shown(std::int32_t button, const Recommendation& shown, bool skipped) = 0;
+    /// Refreshes key mode `button` of player `user` right before an export (or rebuilds the demo data
+    /// with `demo`). Blocks: call it on a worker. Throws the refresh's failure with its text.
+    virtual void refreshForExport(std::int64_t user, std::int32_t button, bool demo) = 0;
     /// The player's Steam store, made on first use; null where there is none.
     [[nodiscard]] virtual std::shared_ptr<SteamStore> steam() = 0;
 };

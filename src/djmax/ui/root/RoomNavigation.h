@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace djmax::ui {
@@ -33,6 +34,14 @@ struct RoomNavigation {
     std::string passOrigin = "steam";
     /// The topic shown on "help-detail".
     std::string helpTopicId = "signup";
+    /// The key mode of the B100 image export, and whether its page opens dark.
+    std::int32_t b100Mode = 4;
+    bool b100InitialDark = false;
+    /// The pack and difficulty filters of the statistics page.
+    std::string statsPack;
+    std::string statsDifficulty;
+    /// The tab last selected in each other game room.
+    std::map<std::string, std::int32_t> sessionTabs;
     /// The board tab of each key mode, in the order 4, 5, 6, 8.
     std::array<std::string, 4> boardTabs { "basic", "basic", "basic", "basic" };
 

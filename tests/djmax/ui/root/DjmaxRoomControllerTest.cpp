@@ -205,5 +205,83 @@ TEST(DjmaxRoomControllerTest, ARecordOpensItsSongFromTheBoardWithACard)
     EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("none"));
 }
 
+TEST(DjmaxRoomControllerTest, ASignInTargetChoosesWhereTheRoomStarts)
+{
+    struct Case {
+        std::string game;
+        std::string page;
+        std::string route;
+        int tab;
+        std::string startGame;
+    };
+    const std::vector<Case> cases {
+        { "djmax", "scores", "home", 1, "djmax" },
+        { "djmax", "favorites", "favorites", 3, "djmax" },
+        { "djmax", "steam", "steam", 3, "djmax" },
+        { "osu", "profile", "home", 3, "osu" },
+    };
+    for (const Case& c : cases) {
+        DjmaxRoomController::Options options { "graph-1", { "djmax", "osu" }, false };
+        options.loginTarget = std::make_pair(c.game, c.page);
+        Room room(options);
+        EXPECT_EQ(room.controller->route().toStdString(), c.route) << c.page;
+        EXPECT_EQ(room.controller->tab(), c.tab) << c.page;
+        EXPECT_EQ(room.controller->game().toStdString(), c.startGame) << c.page;
+    }
+    Room room;
+    EXPECT_FALSE(room.controller->applyLoginTarget(QStringLiteral("unknown"), QStringLiteral("scores")));
+    EXPECT_TRUE(room.controller->applyLoginTarget(QStringLiteral("djmax"), QStringLiteral("scores")));
+    EXPECT_EQ(room.controller->tab(), 1);
+}
+
+TEST(DjmaxRoomControllerTest, ASongRequestWaitsForTheCatalogAndIsConsumedOnce)
+{
+    Room room;
+    int consumed = 0;
+    QObject::connect(room.controller.get(), &DjmaxRoomController::songConsumed, room.controller.get(), [&] { ++consumed; });
+    room.controller->requestSong(120);
+    EXPECT_EQ(consumed, 0);
+    AppData data = initializedData();
+    Catalog catalog;
+    Song song;
+    song.title = 120;
+    catalog.songs.push_back(song);
+    data.catalog = Shared<Catalog>(catalog);
+    room.publish(data);
+    EXPECT_EQ(consumed, 1);
+    EXPECT_EQ(room.controller->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.controller->songId(), 120);
+    EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("none"));
+
+    room.controller->back();
+    room.controller->requestSong(999);
+    EXPECT_EQ(consumed, 2);
+    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+}
+
+TEST(DjmaxRoomControllerTest, TheAppearanceChoosesDarkOrLightOrFollowsTheSystem)
+{
+    struct Case {
+        std::string appearance;
+        bool systemDark;
+        bool dark;
+    };
+    const std::vector<Case> cases {
+        { "dark", false, true },
+        { "light", true, false },
+        { "system", true, true },
+        { "system", false, false },
+        { "anything", false, false },
+    };
+    for (const Case& c : cases) {
+        Room room;
+        AppData data = initializedData();
+        data.preferences.appearance = c.appearance;
+        room.publish(data);
+        room.controller->setSystemDark(c.systemDark);
+        EXPECT_EQ(room.controller->palette().dark(), c.dark) << c.appearance << c.systemDark;
+    }
+}
+
 } // namespace
 } // namespace djmax::ui::testing

@@ -5,7 +5,9 @@
 #include "core/Failure.h"
 
 #include <cstdint>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,38 @@ public:
         shown_.push_back({ button, item.record.key(), skipped });
     }
 
+    void refreshForExport(std::int64_t user, std::int32_t button, bool demo) override
+    {
+        std::unique_lock lock(mutex_);
+        exports_.push_back({ user, button, demo });
+        exportGate_.wait(lock, [this] { return exportOpen_; });
+        if (failExport) {
+            throw core::Failure(*failExport);
+        }
+    }
     [[nodiscard]] std::shared_ptr<SteamStore> steam() override { return nullptr; }
+
+    /// Export refreshes wait until the test lets them end.
+    void holdExports()
+    {
+        std::lock_guard lock(mutex_);
+        exportOpen_ = false;
+    }
+    void releaseExports()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            exportOpen_ = true;
+        }
+        exportGate_.notify_all();
+    }
+    [[nodiscard]] std::size_t exportCount() const
+    {
+        std::lock_guard lock(mutex_);
+        return exports_.size();
+    }
+    /// When set, an export refresh fails with this text (which may be empty).
+    std::optional<std::string> failExport;
 
     /// One recorded showing.
     struct Shown {
@@ -59,7 +92,15 @@ public:
     std::vector<bool> refreshes;
 
 private:
+    struct ExportCall {
+        std::int64_t user;
+        std::int32_t button;
+        bool demo;
+    };
     mutable std::mutex mutex_;
+    std::condition_variable exportGate_;
+    bool exportOpen_ = true;
+    std::vector<ExportCall> exports_;
     std::vector<Shown> shown_;
     core::StateFlow<AppData> data_ { AppData {} };
     core::EventFlow<std::string> messages_ { 4 };

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,8 +81,12 @@ TEST(HomeRefreshUiTest, BothPartsTimingOutGiveTheirTimeOutTexts)
         return std::vector<std::string> {};
     });
     ASSERT_TRUE(s.clock.awaitWaiters(2));
-    s.clock.advanceBy(40'000);
-    s.clock.advanceBy(50'000);
+    // Time moves a second at a time, so each part meets its own limit whenever its wait began.
+    for (int second = 0; second < 200 && s.refresh->running(); ++second) {
+        s.clock.advanceBy(1'000);
+        s.loop.runUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     s.settle();
     EXPECT_EQ(s.refresh->message().toStdString(), "首页内容：连接超时，可稍后重试\n公共检查：连接超时，可稍后重试");
 }

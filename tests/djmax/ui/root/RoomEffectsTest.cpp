@@ -187,13 +187,16 @@ TEST(RoomEffectsTest, ARebuiltRoomComesBackWhereItWasOnlyInTheSameSession)
     Room room;
     room.controller->selectTab(1);
     room.controller->go(QStringLiteral("stats"));
+    room.controller->reportRoomTab(QStringLiteral("osu"), 2);
     room.start();
     EXPECT_EQ(room.controller->route(), QStringLiteral("stats"));
     EXPECT_EQ(room.controller->tab(), 1);
+    EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), 2);
     room.options.sessionKey = "graph-2";
     room.start();
     EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
     EXPECT_EQ(room.controller->tab(), 3);
+    EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), -1);
 }
 
 } // namespace

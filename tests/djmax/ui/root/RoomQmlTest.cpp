@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -121,6 +124,34 @@ TEST(RoomQmlTest, TabsShowTheirPagesAndBackKeysLeaveARoute)
     scene.controller->go(QStringLiteral("help-detail"));
     QTest::keyClick(&scene.window, Qt::Key_Left, Qt::AltModifier);
     EXPECT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("help"); }));
+}
+
+TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
+{
+    RoomScene scene;
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:2") || scene.pageName() == QStringLiteral("page:home:3"); }));
+    scene.tapTab(2);
+    ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:2"); }));
+    const QImage shot = scene.window.grabWindow();
+    ASSERT_FALSE(shot.isNull());
+    if (const QByteArray folder = qgetenv("SCORVANE_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/djmax-room.png"));
+    }
+    // The page and the bar draw text and icons over their backgrounds: far more than a couple of colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3) {
+        for (int x = 0; x < shot.width(); x += 3) {
+            colours.insert(shot.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 20);
+    // The selected tab is drawn in the accent, unlike the others.
+    QQuickItem* mine = findItem(scene.root.get(), QStringLiteral("tab:2"));
+    QQuickItem* home = findItem(scene.root.get(), QStringLiteral("tab:3"));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_NE(mine->property("tint").value<QColor>(), home->property("tint").value<QColor>());
 }
 
 } // namespace

@@ -12,6 +12,18 @@ Item {
 
     objectName: "djmax-room"
 
+    // The player's appearance, eased from one palette to the next (at once with reduced motion).
+    Theme.palette: palette.value
+    Theme.reduced: PlatformUi.reduceMotion
+    Theme.glassFrost: controller.glassFrost
+    Theme.titleLanguage: controller.titleLanguage
+
+    AnimatedPalette {
+        id: palette
+        target: root.controller.palette
+        reduced: PlatformUi.reduceMotion
+    }
+
     Rectangle {
         anchors.fill: parent
         color: root.Theme.palette.bg
@@ -51,6 +63,12 @@ Item {
     BackHandler {
         enabled: root.controller.canGoBack && root.visible
         onBack: root.controller.back()
+    }
+
+    Binding {
+        target: root.controller
+        property: "systemDark"
+        value: PlatformUi.systemDark
     }
 
     // In the foreground while the window shows and is not minimised; never tied to the keyboard focus.
