@@ -65,6 +65,21 @@ qreal ChromeLayout::backToTopPadding(const QString& route, int tab) const
     return backToTopBottomPadding(route.toStdString(), tab, layout_);
 }
 
+QVariantMap ChromeLayout::pageTransition(
+    const QString& from, const QString& to, const QString& detailTransition, bool reduced, bool backGesture)
+{
+    const PageTransition transition = ui::pageTransition(
+        from.toStdString(), to.toStdString(), detailTransition.toStdString(), reduced, backGesture);
+    QString motion = QStringLiteral("none");
+    if (transition.motion == PageMotion::CROSSFADE) {
+        motion = QStringLiteral("crossfade");
+    } else if (transition.motion == PageMotion::SCALE) {
+        motion = QStringLiteral("scale");
+    }
+    return {{QStringLiteral("motion"), motion}, {QStringLiteral("forward"), transition.forward},
+        {QStringLiteral("z"), transition.zOrder}};
+}
+
 void ChromeLayout::relayout()
 {
     const WindowLayout next = windowLayout(static_cast<float>(width_), static_cast<float>(height_));

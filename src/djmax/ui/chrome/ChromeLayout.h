@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace djmax::ui {
@@ -55,6 +56,9 @@ public:
     Q_INVOKABLE [[nodiscard]] qreal listBottomPadding(
         const QString& route, int section, bool recentShown, bool keyboardUp, qreal barHeight) const;
     Q_INVOKABLE [[nodiscard]] qreal backToTopPadding(const QString& route, int tab) const;
+    /// The switch from page `from` to page `to`: {motion: "none" | "crossfade" | "scale", forward, z}.
+    Q_INVOKABLE [[nodiscard]] static QVariantMap pageTransition(
+        const QString& from, const QString& to, const QString& detailTransition, bool reduced, bool backGesture);
 
 Q_SIGNALS:
     void windowChanged();

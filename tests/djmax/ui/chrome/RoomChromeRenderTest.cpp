@@ -101,6 +101,36 @@ TEST_P(RoomChromeRender, ShowsTheTabOnEveryWindowClass)
     }
 }
 
+TEST(RoomChromeRoutes, RoutePagesTakeTheDetailAreaAndKeepHomeAlive)
+{
+    ChromeData data;
+    fill(data);
+    OffscreenScene scene;
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("roomData"), &data);
+    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Djmax.Chrome\nRoomChrome { chromeData: roomData; tab: 0 }",
+        design::testing::sceneTheme(Shade::Dark), QSize(400, 800)))
+        << scene.errors().toStdString();
+    (void)scene.render();
+    QQuickItem* home = scene.item(QStringLiteral("homePage"));
+    scene.root()->setProperty("route", QStringLiteral("stats"));
+    (void)scene.render();
+    EXPECT_FALSE(home->isVisible());
+    QQuickItem* stats = scene.item(QStringLiteral("page:stats"));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->isVisible());
+    EXPECT_NE(scene.item(QStringLiteral("page-list:stats:-1")), nullptr);
+
+    // Widening to two panes shows home beside the route page, the same home page as before.
+    scene.root()->setWidth(1000);
+    (void)scene.render();
+    EXPECT_EQ(scene.item(QStringLiteral("homePage")), home);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_FALSE(scene.item(QStringLiteral("panePlaceholder"))->isVisible());
+    scene.root()->setProperty("route", QStringLiteral("home"));
+    (void)scene.render();
+    EXPECT_TRUE(scene.item(QStringLiteral("panePlaceholder"))->isVisible());
+}
+
 std::string renderName(const testing::TestParamInfo<std::tuple<QSize, Shade, int>>& param)
 {
     const QSize size = std::get<0>(param.param);

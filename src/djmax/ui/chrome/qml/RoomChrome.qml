@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Scorvane.Design
 import Scorvane.Djmax.Chrome
@@ -20,6 +18,9 @@ Item {
     property bool bannerShown: false
     property string bannerMessage
     property bool bannerFailed: false
+    /// How the song detail was opened: "none", "card" or "jacket".
+    property string detailTransition: "none"
+    property bool backGestureActive: false
     property var updatePrompt: null
     readonly property alias layout: chromeLayout
     readonly property alias homePage: home
@@ -89,8 +90,12 @@ Item {
         }
 
         Loader {
+            id: routePage
             anchors.fill: parent
             active: root.route !== "home"
+            opacity: enter.value
+            scale: motion.scale
+            transformOrigin: Item.Center
             sourceComponent: PageView {
                 chromeData: root.chromeData
                 layout: chromeLayout
@@ -102,6 +107,38 @@ Item {
                 onRetrySteam: root.retrySteam()
             }
         }
+    }
+
+    // The entering page fades in over 220 ms, scaling in from 0.96 going deeper or 1.02 going
+    // back over 300 ms; a detail opened from a card or jacket only fades.
+    QtObject {
+        id: motion
+        property string shown: root.route
+        property real from: 1
+        readonly property real scale: from + (1 - from) * grow.value
+    }
+    MotionValue {
+        id: enter
+        target: 1
+    }
+    MotionValue {
+        id: grow
+        target: 1
+    }
+    onRouteChanged: {
+        const change = chromeLayout.pageTransition(motion.shown, route, detailTransition, Theme.reduced,
+            backGestureActive)
+        motion.shown = route
+        if (change.motion === "none") {
+            enter.snapTo(1)
+            grow.snapTo(1)
+            return
+        }
+        motion.from = change.motion === "scale" ? (change.forward ? 0.96 : 1.02) : 1
+        enter.snapTo(0)
+        grow.snapTo(0)
+        enter.animateTo(1, Motion.tween(220))
+        grow.animateTo(1, Motion.tween(300))
     }
 
     GlassNavigation {
