@@ -25,6 +25,8 @@ SteamScreens::SteamScreens(Services services, QObject* parent)
     if (!services_.now) {
         services_.now = [] { return std::int64_t { 0 }; };
     }
+    minute_.setInterval(60'000);
+    connect(&minute_, &QTimer::timeout, this, [this] { home_.apply(djmax::ui::homeItems(state_, region_, context())); });
     if (services_.store) {
         apply(services_.store->state().value());
         following_ = services_.store->state().subscribe(core::Dispatchers::main(),
@@ -113,6 +115,13 @@ void SteamScreens::setActive(bool active)
     }
     active_ = active;
     Q_EMIT activeChanged();
+    if (active_) {
+        // Back on screen: the countdown and the season labels catch up at once.
+        rebuild();
+        minute_.start();
+    } else {
+        minute_.stop();
+    }
     fetchDealPrices(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -154,6 +155,8 @@ private:
     int carouselPage_ = 0;
     int dealsRefreshes_ = 0;
     int handledRefreshes_ = 0;
+    /// Re-reads the clock for the season countdown once a minute while the window is shown.
+    QTimer minute_;
     core::Scope scope_;
     core::Subscription following_;
     core::Subscription openRequests_;

@@ -144,6 +144,21 @@ TEST(SteamScreens, StorePagesAndAnnouncementsOpenOnlyAllowedAddresses)
     EXPECT_EQ(harness.links.opened.back(), "https://store.steam.example/news/12");
 }
 
+TEST(SteamScreens, TheCountdownCatchesUpWhenTheWindowReturns)
+{
+    SteamScreensHarness harness;
+    const auto screens = harness.make();
+    const auto countdown = [&] {
+        return screens->homeItems()->items()[0].payload.toMap()[QStringLiteral("countdown")].toString().toStdString();
+    };
+    EXPECT_EQ(countdown(), "剩余 91 天结束");
+    // Past midnight in Seoul while the window is away: nothing changes until it is back.
+    harness.store.world.clock.advanceBy(12 * 3'600'000LL);
+    EXPECT_EQ(countdown(), "剩余 91 天结束");
+    screens->setActive(true);
+    EXPECT_EQ(countdown(), "剩余 90 天结束");
+}
+
 TEST(SteamScreens, RefreshingTheHomeRunsAForcedUpdate)
 {
     SteamScreensHarness harness;
