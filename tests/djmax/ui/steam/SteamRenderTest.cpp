@@ -72,7 +72,8 @@ constexpr Look kLooks[] {
 /// a warning, show `expected` and draw more than a blank frame. SCORVANE_RENDER_DIR keeps the
 /// pictures for a look by eye.
 void renderEveryLook(SteamScreens& screens, const char* page, const char* state, const std::vector<const char*>& expected,
-    const std::function<void(design::testing::OffscreenScene&)>& settle = {}, const std::function<void(int)>& prepare = {})
+    const std::function<void(design::testing::OffscreenScene&)>& settle = {}, const std::function<void(int)>& prepare = {},
+    bool letEventsRun = true)
 {
     for (int lookIndex = 0; lookIndex < static_cast<int>(std::size(kLooks)); ++lookIndex) {
         const Look& look = kLooks[lookIndex];
@@ -87,7 +88,11 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
         theme.reduced = true;
         const QByteArray qml = QByteArray("import QtQuick\nimport Scorvane.Steam\n") + page + " { screens: testScreens }\n";
         ASSERT_TRUE(scene.load(qml, theme, look.size)) << scene.errors().toStdString();
-        (void)pumpUntil([] { return false; }, std::chrono::milliseconds(30));
+        // A load's end reaches the page only through the event loop; a look at a running load
+        // draws before any event is handled.
+        if (letEventsRun) {
+            (void)pumpUntil([] { return false; }, std::chrono::milliseconds(30));
+        }
         if (settle) {
             settle(scene);
         }
@@ -210,7 +215,7 @@ TEST(SteamRender, PriceHistoryInItsStates)
 
     screens->openPriceHistory(104);
     renderEveryLook(*screens, "SteamHistoryPage", "loading", { "steam-history-progress" }, {},
-        [&](int look) { screens->chooseRegion(look); });
+        [&](int look) { screens->chooseRegion(look); }, false);
 
     screens->openPriceHistory(999);
     renderEveryLook(*screens, "SteamHistoryPage", "empty", {});
