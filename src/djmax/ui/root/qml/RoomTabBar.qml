@@ -36,7 +36,7 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property bool selected: root.controller.tabPosition === index
-                readonly property color tint: selected ? root.Theme.palette.accent : root.Theme.palette.muted
+                readonly property color tint: selected ? root.Theme.palette.ink : Design.withAlpha(root.Theme.palette.muted, 0.75)
 
                 objectName: "tab:" + modelData.value
                 Layout.fillWidth: true
@@ -44,6 +44,16 @@ Rectangle {
                 Accessible.role: Accessible.PageTab
                 Accessible.name: modelData.label
                 Accessible.onPressAction: root.controller.selectTabAt(index)
+
+                // The selected tab sits on a pill of the accent.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 8, 72)
+                    height: parent.height - 12
+                    radius: height / 2
+                    color: Design.withAlpha(root.Theme.palette.accent, 0.35)
+                    visible: entry.selected
+                }
 
                 Column {
                     anchors.centerIn: parent
