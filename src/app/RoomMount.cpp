@@ -7,6 +7,8 @@
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
 #include "djmax/domain/DemoData.h"
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
@@ -93,6 +95,11 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         djmax::ui::DjmaxRoomController::Options {
             graph_->session(), { "djmax" }, true, {}, sessions_, fetchJacket_, archiveBase_ });
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
+    // The library's pages share one state beside the room, fed by this space's repository.
+    auto* library = djmax::ui::LibraryState::of(room_.get());
+    auto* librarySource = new djmax::ui::LibrarySource(library);
+    librarySource->follow(repository, graph_->scope());
+    library->setSource(librarySource);
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {

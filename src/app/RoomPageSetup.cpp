@@ -8,6 +8,9 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
 {
     auto pages = std::make_shared<djmax::ui::RoomPages>();
     // Screen modules add their tab and route pages here, one line each.
+    pages->setTabPage(0, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/LibraryTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/DetailRoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("favorites"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/FavoritesRoutePage.qml")));
     return pages;
 }
 

@@ -111,6 +111,10 @@ void LibraryState::setTab(int tab)
 
 void LibraryState::setMode(int mode)
 {
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "changeMode", Q_ARG(int, mode));
+        return;
+    }
     update([&](LibraryViewState& s) { s.mode = mode; });
 }
 
@@ -200,6 +204,11 @@ QString LibraryState::filterDescription() const
 
 void LibraryState::open(int songId, const QString& pattern, const QString& origin, const QString& transition, int mode)
 {
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "open", Q_ARG(int, songId), Q_ARG(QString, pattern), Q_ARG(QString, origin),
+            Q_ARG(QString, transition), Q_ARG(int, mode));
+        return;
+    }
     update([&](LibraryViewState& s) {
         openSong(s, songId, pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()),
             origin.toStdString(), transition.toStdString(), mode == 0 ? std::nullopt : std::optional(mode));
@@ -208,6 +217,21 @@ void LibraryState::open(int songId, const QString& pattern, const QString& origi
 
 bool LibraryState::back()
 {
+    if (room_ != nullptr) {
+        if (view_.route == "home" && view_.libraryReturn) {
+            // Back to the saved place and the song that was open there.
+            update([&](LibraryViewState& s) { restorePlace(s, catalog(), true); });
+            if (view_.route == "detail") {
+                QMetaObject::invokeMethod(room_, "open", Q_ARG(int, view_.songId),
+                    Q_ARG(QString, QString::fromStdString(view_.pattern)),
+                    Q_ARG(QString, QString::fromStdString(view_.origin)),
+                    Q_ARG(QString, QString::fromStdString(view_.detailTransition)), Q_ARG(int, view_.mode));
+            }
+            return true;
+        }
+        QMetaObject::invokeMethod(room_, "back");
+        return true;
+    }
     bool moved = false;
     update([&](LibraryViewState& s) { moved = goBack(s, catalog()); });
     return moved;
@@ -224,6 +248,11 @@ void LibraryState::openPack(const QString& code)
     update([&](LibraryViewState& s) { shown = djmax::ui::openPack(s, catalog(), code.toStdString()); });
     if (!shown) {
         design::TransientMessages::shared().send("此曲包暂不可用");
+        return;
+    }
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "selectTab", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(room_, "go", Q_ARG(QString, QStringLiteral("home")));
     }
 }
 

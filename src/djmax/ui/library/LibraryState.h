@@ -22,6 +22,9 @@ class LibraryState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(djmax::ui::LibrarySource* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    /// The DJMAX room that owns navigation, when the library runs inside it: its route, tab, key
+    /// mode and open song are followed, and opening, going back and changing the mode go through it.
+    Q_PROPERTY(QObject* room READ room WRITE setRoom NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY changed FINAL)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed FINAL)
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed FINAL)
@@ -55,6 +58,11 @@ public:
 
     [[nodiscard]] LibrarySource* source() const { return source_; }
     void setSource(LibrarySource* source);
+    [[nodiscard]] QObject* room() const { return room_; }
+    void setRoom(QObject* room);
+    /// The state that lives beside `room` (made there on first use), so that every page the room
+    /// loads shares one library.
+    [[nodiscard]] static LibraryState* of(QObject* room);
     [[nodiscard]] const LibraryViewState& view() const { return view_; }
     [[nodiscard]] const LibraryContents& contents() const { return contents_; }
     [[nodiscard]] const std::vector<LevelGroup>& levelGroups() const { return groups_; }
@@ -130,6 +138,9 @@ Q_SIGNALS:
     void changed();
     void contentsChanged();
 
+private Q_SLOTS:
+    void pullRoom();
+
 private:
     void update(const std::function<void(LibraryViewState&)>& edit);
     void setFilter(LibraryFilter filter);
@@ -151,6 +162,8 @@ private:
     };
 
     QPointer<LibrarySource> source_;
+    QPointer<QObject> room_;
+    QList<QMetaObject::Connection> roomConnections_;
     QMetaObject::Connection sourceConnection_;
     LibraryViewState view_;
     Shared<SongAliases> aliases_;

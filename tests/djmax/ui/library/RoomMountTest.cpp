@@ -1,0 +1,114 @@
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomPages.h"
+#include "LibraryData.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include "core/async/Scope.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQuickWindow>
+
+namespace djmax::ui {
+namespace {
+
+using testing_support::pumpUntil;
+
+bool shownIn(QQuickItem* from, const char* objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
+    return std::any_of(found.begin(), found.end(), [](const QQuickItem* i) { return i->isVisible() && i->width() > 0; });
+}
+
+// The library's pages put in the DJMAX room as the app does, and reached through the room.
+TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
+{
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<testing::FakeRoomBackend>();
+    auto pages = std::make_shared<RoomPages>();
+    pages->setTabPage(0, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/LibraryTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/DetailRoutePage.qml")));
+    pages->setRoutePage(
+        QStringLiteral("favorites"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/FavoritesRoutePage.qml")));
+    AppData data = test::libraryData();
+    backend->publish(data);
+    DjmaxRoomController room(backend, pages, loop, clock, DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+
+    LibrarySource source;
+    source.setData(data);
+    core::Scope scope([](std::exception_ptr) {});
+    source.setFavoriteWrite(
+        [&](const Song& song) {
+            QMetaObject::invokeMethod(&source, [&, song] {
+                AppData next = source.data();
+                next.favorites.push_back(FavoriteEntity { song.title, song.name });
+                source.setData(next);
+            });
+        },
+        &scope);
+    LibraryState* library = LibraryState::of(&room);
+    library->setSource(&source);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Design
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            width: 420
+            height: 760
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(420, 760);
+    root->setParentItem(window.contentItem());
+    window.show();
+
+    room.selectTab(0);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+    library->toggleDifficulty(QStringLiteral("NM"));
+    ASSERT_TRUE(pumpUntil([&] { return !shownIn(root.get(), "song-row:4") && shownIn(root.get(), "song-row:1"); }));
+    library->clearFilter();
+    library->setNewest(false);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+
+    library->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail") && shownIn(root.get(), "detail-title"); }));
+    EXPECT_TRUE(shownIn(root.get(), "score-rate"));
+    EXPECT_TRUE(shownIn(root.get(), "detail-changes"));
+    QQuickItem* heart = nullptr;
+    {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(window.contentItem(), QStringLiteral("detail-favorite"), found);
+        ASSERT_FALSE(found.isEmpty());
+        heart = found.first();
+    }
+    QMetaObject::invokeMethod(heart, "clicked");
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "detail-heart-filled"); }));
+
+    room.go(QStringLiteral("favorites"));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+    const QImage frame = window.grabWindow();
+    EXPECT_FALSE(frame.isNull());
+    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-library-screens/room-favorites.png")));
+}
+
+} // namespace
+} // namespace djmax::ui
