@@ -1,6 +1,7 @@
 #include "app/RoomPageSetup.h"
 
 #include "djmax/ui/root/RoomPages.h"
+#include "djmax/ui/root/RoomTabs.h"
 
 namespace app {
 
@@ -8,6 +9,9 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
 {
     auto pages = std::make_shared<djmax::ui::RoomPages>();
     // Screen modules add their tab and route pages here, one line each.
+    pages->setTabPage(djmax::ui::tabs::SCORES, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/ScoresTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("stats"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/StatsRoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("growth"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/GrowthRoutePage.qml")));
     return pages;
 }
 
