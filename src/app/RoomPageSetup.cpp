@@ -1,6 +1,7 @@
 #include "app/RoomPageSetup.h"
 
 #include "djmax/ui/root/RoomPages.h"
+#include "djmax/ui/root/RoomTabs.h"
 
 namespace app {
 
@@ -11,6 +12,9 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setTabPage(0, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/LibraryTabPage.qml")));
     pages->setRoutePage(QStringLiteral("detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/DetailRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("favorites"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Library/FavoritesRoutePage.qml")));
+    pages->setTabPage(djmax::ui::tabs::SCORES, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/ScoresTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("stats"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/StatsRoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("growth"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/GrowthRoutePage.qml")));
     return pages;
 }
 

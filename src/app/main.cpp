@@ -44,6 +44,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_RoomPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_ScoresPlugin)
 
 namespace {
 

@@ -54,6 +54,16 @@ void RepositoryRoomBackend::storeLastGame(const std::string& game)
     write([&repository = repository_, game] { repository.prefs().lastGame(game); });
 }
 
+void RepositoryRoomBackend::storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal)
+{
+    write([&repository = repository_, user, button, goal] { repository.prefs().powerGoal(user, button, goal); });
+}
+
+void RepositoryRoomBackend::storeBoardSort(bool isNew, bool ascending)
+{
+    write([&repository = repository_, isNew, ascending] { repository.prefs().boardSort(isNew, ascending); });
+}
+
 void RepositoryRoomBackend::refresh(bool manual)
 {
     repository_.refresh(manual);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace djmax {
@@ -30,6 +31,11 @@ public:
     virtual void storeMode(std::int32_t mode) = 0;
     /// Stores the game room shown last ("lastGame").
     virtual void storeLastGame(const std::string& game) = 0;
+    /// Stores (or with none removes) player `user`'s DJ POWER goal of key mode `button`; the write runs
+    /// in the player's scope, so it outlives the page that asked for it.
+    virtual void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) = 0;
+    /// Stores the board order of the NEW (`isNew`) or BASIC part.
+    virtual void storeBoardSort(bool isNew, bool ascending) = 0;
     /// Starts a record refresh unless one runs; a manual one reports its outcome as a message.
     virtual void refresh(bool manual) = 0;
     /// Records that recommendation `shown` of key mode `button` was on show (or skipped). Blocks: call

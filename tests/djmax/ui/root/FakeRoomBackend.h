@@ -9,6 +9,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace djmax::ui::testing {
@@ -20,6 +22,11 @@ public:
     [[nodiscard]] const core::EventFlow<std::string>& messages() const override { return messages_; }
     void storeMode(std::int32_t mode) override { storedModes.push_back(mode); }
     void storeLastGame(const std::string& game) override { storedGames.push_back(game); }
+    void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) override
+    {
+        storedGoals.push_back({ user, button, goal });
+    }
+    void storeBoardSort(bool isNew, bool ascending) override { storedSorts.push_back({ isNew, ascending }); }
     void refresh(bool manual) override { refreshes.push_back(manual); }
     void shown(std::int32_t button, const Recommendation& item, bool skipped) override
     {
@@ -89,6 +96,8 @@ public:
 
     std::vector<std::int32_t> storedModes;
     std::vector<std::string> storedGames;
+    std::vector<std::tuple<std::int64_t, std::int32_t, std::optional<double>>> storedGoals;
+    std::vector<std::pair<bool, bool>> storedSorts;
     std::vector<bool> refreshes;
 
 private:
