@@ -2,6 +2,8 @@
 
 #include "account/ui/AccountUi.h"
 #include "app/DjmaxApplication.h"
+#include "app/RoomMount.h"
+#include "app/RoomPageSetup.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
@@ -48,6 +50,7 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
     accountUi->setNotices(&application_->notices());
     accountUi->setUpdatePanel(updatePanel_.get());
+    RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);
