@@ -24,6 +24,8 @@
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/b100/B100Export.h"
+#include "djmax/ui/share/CardBackgroundFiles.h"
+#include "djmax/ui/share/QqAvatars.h"
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
@@ -70,6 +72,15 @@ core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
     return *authorAvatar_;
 }
 
+djmax::ui::QqAvatars& DjmaxApplication::qqAvatars()
+{
+    std::call_once(qqAvatarsOnce_, [this] {
+        qqAvatars_ = std::make_unique<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
+            core::systemDirectory(core::kApplicationSupportDirectory), &core::avatarHttpClient, environment_.clock);
+    });
+    return *qqAvatars_;
+}
+
 void DjmaxApplication::start()
 {
     if (started_) {
@@ -104,6 +115,15 @@ void DjmaxApplication::start()
             core::Dispatchers::io(), [folders = ui::ExportFolders::standard(), b100 = djmax::ui::b100ShareDirectory()] {
                 sweepExportFolders(folders, b100);
             });
+        // Card backgrounds whose record was replaced while the app was stopped go too; recent ones
+        // may still be waiting for their record.
+        scope_.launch(core::Dispatchers::io(), [] {
+            try {
+                djmax::ui::CardBackgroundFiles(djmax::ui::CardBackgroundFiles::standardFolder()).sweep(std::chrono::hours(1));
+            } catch (const core::Failure&) {
+                // No data directory now: the next start sweeps.
+            }
+        });
     } catch (const core::Failure&) {
     }
     // The delegate is in place before the first reminder is planned.

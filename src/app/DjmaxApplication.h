@@ -38,6 +38,10 @@ class ResourceRoot;
 class SteamStore;
 } // namespace djmax
 
+namespace djmax::ui {
+class QqAvatars;
+}
+
 namespace images {
 class ImageLoader;
 class ImageLoaders;
@@ -110,6 +114,9 @@ public:
     /// The author's avatar, cached in "author-avatar" of the application-support directory; made
     /// with its HTTP client on first use, from any thread, once.
     [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
+    /// The players' QQ avatars ("profile-avatar/<number>" of the application-support directory), with
+    /// their HTTP client; made on first use, from any thread, once.
+    [[nodiscard]] djmax::ui::QqAvatars& qqAvatars();
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
     [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
     [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
@@ -130,6 +137,8 @@ private:
     core::Scope scope_;
     std::once_flag authorAvatarOnce_;
     std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
+    std::once_flag qqAvatarsOnce_;
+    std::unique_ptr<djmax::ui::QqAvatars> qqAvatars_;
     std::unique_ptr<account::AccountService> accountService_;
     std::unique_ptr<account::AccountBinding> binding_;
     std::unique_ptr<core::DesktopAppUpdates> updates_;

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Share
+
+// The player card's editor controls: style, shown parts, representative song and difficulty,
+// background and date.
+ColumnLayout {
+    id: root
+
+    required property DjmaxCardEditor editor
+
+    Layout.fillWidth: true
+    spacing: 6
+
+    CardStyleControls {
+        themeLabels: root.editor.themeLabels
+        layoutLabels: root.editor.layoutLabels
+        theme: root.editor.theme
+        layout: root.editor.layout
+        onChooseTheme: index => root.editor.theme = index
+        onChooseLayout: index => root.editor.layout = index
+    }
+    Heading {
+        text: "卡片内容"
+    }
+    CardSwitch {
+        objectName: "switchRecord"
+        label: "代表歌曲"
+        checked: root.editor.recordChecked
+        enabled: root.editor.hasRecord
+        onToggled: checked => root.editor.recordChecked = checked
+    }
+    CardChoicePicker {
+        objectName: "songPicker"
+        visible: root.editor.recordChecked
+        label: "选择歌曲"
+        value: root.editor.songValue
+        choices: root.editor.choices
+        onSelect: id => root.editor.selectSong(id)
+    }
+    Flow {
+        visible: root.editor.recordChecked
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: root.editor.patterns
+
+            FilterChip {
+                required property string modelData
+                text: modelData
+                selected: modelData === root.editor.pattern
+                bright: Theme.palette.accent
+                tone: Theme.palette.muted
+                onClicked: root.editor.selectPattern(modelData)
+            }
+        }
+    }
+    Note {
+        visible: root.editor.recordChecked && root.editor.unplayed
+        text: "这张谱面尚无已查询成绩，图片只显示歌曲信息。"
+    }
+    CardSwitch {
+        objectName: "switchRadar"
+        label: "能力雷达"
+        checked: root.editor.radarChecked
+        enabled: root.editor.radarEnabled
+        onToggled: checked => root.editor.radarChecked = checked
+    }
+    CardSwitch {
+        objectName: "switchArt"
+        label: "显示背景"
+        checked: root.editor.showArt
+        onToggled: checked => root.editor.showArt = checked
+    }
+    CardBackgroundControls {
+        background: root.editor.background
+    }
+    Note {
+        visible: text.length > 0
+        text: root.editor.backgroundNotice
+    }
+    CardSwitch {
+        objectName: "switchDate"
+        label: "数据日期"
+        checked: root.editor.showDate
+        onToggled: checked => root.editor.showDate = checked
+    }
+    Note {
+        text: "卡片只用已缓存的 V-ARCHIVE 成绩，不会重新查分；数据日期是最近一次查分时间，不是游玩时间。能力雷达为非官方估算。"
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Djmax.Widgets
+import Scorvane.Share
+
+// One item of the card page, drawn by its kind.
+Item {
+    id: row
+
+    required property DjmaxCardEditor editor
+    required property string kind
+    required property var payload
+
+    implicitHeight: content.item ? content.item.implicitHeight : 0
+    height: implicitHeight
+
+    Loader {
+        id: content
+        width: parent.width
+        sourceComponent: row.kind === "fetch-error" ? fetchError
+            : row.kind === "mode" ? modePicker
+            : row.kind === "preview" ? preview
+            : row.kind === "actions" ? actions
+            : row.kind === "controls" ? controls
+            : empty
+    }
+
+    Component {
+        id: fetchError
+        Note {
+            objectName: "profileFetchError"
+            text: row.payload
+        }
+    }
+    Component {
+        id: modePicker
+        ModePicker {
+            width: row.width
+            selected: row.editor.main
+            onSelect: mode => row.editor.selectMain(mode)
+        }
+    }
+    Component {
+        id: preview
+        ProfileCardPreview {
+            editor: row.editor
+        }
+    }
+    Component {
+        id: actions
+        ProfileCardActions {
+            editor: row.editor
+        }
+    }
+    Component {
+        id: controls
+        Panel {
+            DjmaxCardControls {
+                editor: row.editor
+            }
+        }
+    }
+    Component {
+        id: empty
+        Panel {
+            objectName: "profileCardEmpty"
+            Note {
+                text: "此键位尚无已查成绩"
+            }
+            CardButton {
+                objectName: "profileCardFetch"
+                text: row.editor.fetching ? "正在获取成绩…" : "获取当前键位成绩"
+                enabled: !row.editor.fetching
+                onClicked: row.editor.fetch()
+            }
+        }
+    }
+}

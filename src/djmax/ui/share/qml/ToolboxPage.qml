@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The DJMAX toolbox tab: the B100 image, the personal score card and the alias search.
+Flickable {
+    id: root
+
+    signal openB100Image()
+    signal go(string route)
+
+    objectName: "toolboxPage"
+    contentHeight: menu.implicitHeight
+
+    MenuCard {
+        id: menu
+        objectName: "toolbox-exports"
+        width: root.width
+
+        MenuRow {
+            objectName: "toolboxB100"
+            first: true
+            title: "生成B100成绩图"
+            icon: "outlined/image"
+            onClicked: root.openB100Image()
+        }
+        MenuRow {
+            objectName: "toolboxCard"
+            title: "生成个人成绩卡片"
+            icon: "outlined/share"
+            onClicked: root.go("profile-card")
+        }
+        MenuRow {
+            objectName: "toolboxAlias"
+            title: "别名搜索"
+            icon: "outlined/search"
+            onClicked: root.go("alias-search")
+        }
+    }
+}

@@ -1,0 +1,218 @@
+#include "FakePlatform.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/cards/CardDataException.h"
+#include "ui/cards/CardFonts.h"
+#include "ui/cards/ProfileCardContext.h"
+#include "ui/cards/ProfileCardSession.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using namespace cards;
+using namespace std::chrono_literals;
+using share_test::FakePlatform;
+using testing_support::pumpUntil;
+
+TEST(CardSizesTest, PixelSizesBudgetAndPreview)
+{
+    EXPECT_EQ(cardPixelSize(CardLayout::Portrait, false), QSize(2160, 2880));
+    EXPECT_EQ(cardPixelSize(CardLayout::Landscape, false), QSize(2880, 1620));
+    EXPECT_EQ(cardPixelSize(CardLayout::Portrait, true), QSize(1080, 1440));
+    EXPECT_EQ(cardPixelSize(CardLayout::Landscape, true), QSize(1440, 810));
+    EXPECT_EQ(cardBytesNeeded({ 2160, 2880 }), 2160LL * 8 * 2880 + 33'554'432);
+    struct Case {
+        QSize image;
+        QSize preview;
+    };
+    for (const Case& c : std::vector<Case> { { { 2160, 2880 }, { 1080, 1440 } }, { { 2880, 1620 }, { 1080, 608 } },
+             { { 1080, 1440 }, { 1080, 1440 } }, { { 1440, 810 }, { 1080, 608 } }, { { 1081, 100 }, { 1080, 100 } } }) {
+        EXPECT_EQ(cardPreviewSize(c.image), c.preview) << c.image.width();
+    }
+}
+
+class ProfileCardSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FakePlatform::budget = std::int64_t(1) << 40;
+        FakePlatform::shared = 0;
+        FakePlatform::saved = 0;
+        FakePlatform::refused = 0;
+    }
+
+    ProfileCardSession::Request request(std::optional<std::string> input = "card-1", bool active = true)
+    {
+        ProfileCardSession::Request r;
+        r.active = active;
+        r.owner = owner;
+        r.input = std::move(input);
+        r.layout = layout;
+        r.accountCheck = [this] { return accountOk.load(); };
+        r.draw = [this](const ProfileCardContext& context) {
+            ++draws;
+            if (failWith) {
+                throw CardDataException(*failWith);
+            }
+            QImage image(context.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::darkCyan);
+            return image;
+        };
+        return r;
+    }
+
+    bool settled() { return pumpUntil([this] { return !session.busy(); }, 20s); }
+
+    core::QtMainDispatcher main_;
+    core::ScopedMainDispatcher installed_ { main_ };
+    std::string owner = "false:4242";
+    CardLayout layout = CardLayout::Portrait;
+    std::atomic<bool> accountOk { true };
+    std::atomic<int> draws { 0 };
+    std::optional<std::string> failWith;
+    ProfileCardSession session {
+        [](::ui::B100PlatformOptions options) { return std::make_unique<FakePlatform>(std::move(options)); },
+        "DJMAX 分享卡片", CardFonts::sansSerif()
+    };
+};
+
+TEST_F(ProfileCardSessionTest, RendersAtTwiceTheDesignSizeWithAScaledPreview)
+{
+    session.update(request());
+    EXPECT_TRUE(session.busy());
+    EXPECT_EQ(session.status(), QStringLiteral("正在准备图片"));
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(session.png().has_value());
+    EXPECT_EQ(session.pixelSize(), QSize(2160, 2880));
+    EXPECT_EQ(session.preview().size(), QSize(1080, 1440));
+    EXPECT_FALSE(session.errorText().has_value());
+    EXPECT_TRUE(session.canExport(*session.png()));
+
+    session.useSmaller();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(session.pixelSize(), QSize(1080, 1440));
+    EXPECT_EQ(FakePlatform::lastHeld.load(), std::int64_t(1080) * 1440 * 4) << "the preview on screen counts as held";
+}
+
+TEST_F(ProfileCardSessionTest, QuickChangesRenderOnlyTheLast)
+{
+    session.update(request("a"));
+    session.update(request("b"));
+    session.update(request("c"));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(draws.load(), 1);
+    // The same key again renders nothing, even after a retry.
+    session.update(request("c"));
+    EXPECT_FALSE(session.busy());
+    session.raiseRetry();
+    EXPECT_FALSE(session.busy());
+    EXPECT_EQ(draws.load(), 1);
+}
+
+TEST_F(ProfileCardSessionTest, BudgetIsCheckedToTheByte)
+{
+    FakePlatform::budget = cardBytesNeeded({ 2160, 2880 });
+    session.update(request("fits"));
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(session.hasPng());
+
+    const std::int64_t held = std::int64_t(1080) * 1440 * 4;
+    FakePlatform::budget = cardBytesNeeded({ 2160, 2880 }) + held - 1;
+    session.update(request("one byte short"));
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(session.hasPng());
+    EXPECT_EQ(session.errorText(), std::optional<std::string>("可用内存不足，请使用较小图片重试"));
+    EXPECT_TRUE(session.preview().isNull());
+}
+
+TEST_F(ProfileCardSessionTest, FailuresShowTheirTexts)
+{
+    failWith = "请先获取成绩";
+    session.update(request());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(session.errorText(), failWith);
+    failWith.reset();
+    session.raiseRetry();
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(session.errorText().has_value());
+    EXPECT_TRUE(session.hasPng());
+}
+
+TEST_F(ProfileCardSessionTest, AccountChangedDuringTheRenderDropsIt)
+{
+    session.update(request());
+    accountOk = false;
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(session.hasPng());
+    EXPECT_EQ(session.errorText(), std::optional<std::string>("账号已变化，请重新打开分享卡片"));
+}
+
+TEST_F(ProfileCardSessionTest, StalePngsAreNeverExported)
+{
+    session.update(request());
+    ASSERT_TRUE(settled());
+    const QByteArray png = *session.png();
+    const QByteArray sameContent(png.constData(), png.size());
+    EXPECT_TRUE(session.canExport(png));
+    EXPECT_FALSE(session.canExport(sameContent)) << "equal bytes are not the card on screen";
+    session.share();
+    EXPECT_EQ(FakePlatform::shared.load(), 1);
+    session.actions().shareBytes(sameContent);
+    EXPECT_EQ(FakePlatform::refused.load(), 1);
+
+    accountOk = false;
+    EXPECT_FALSE(session.canExport(png));
+    accountOk = true;
+    session.update(request("changed"));
+    EXPECT_FALSE(session.canExport(png)) << "busy with another key";
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(session.canExport(png)) << "rendered for an older key";
+    EXPECT_TRUE(session.canExport(*session.png()));
+}
+
+TEST_F(ProfileCardSessionTest, InactiveDropsThePngAtOnceAndThePreviewLater)
+{
+    session.update(request());
+    ASSERT_TRUE(settled());
+    session.update(request("card-1", false));
+    EXPECT_FALSE(session.hasPng());
+    EXPECT_FALSE(session.preview().isNull());
+    EXPECT_TRUE(pumpUntil([this] { return session.preview().isNull(); }, 3s));
+
+    session.update(request("card-1", true));
+    ASSERT_TRUE(settled());
+    session.update(request("card-1", false));
+    session.update(request("card-1", true));
+    EXPECT_FALSE(session.preview().isNull()) << "coming back within the linger keeps the old preview";
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(session.hasPng());
+}
+
+TEST_F(ProfileCardSessionTest, AnotherOwnerStartsAfresh)
+{
+    session.update(request());
+    session.useSmaller();
+    ASSERT_TRUE(settled());
+    owner = "true:-1";
+    session.update(request());
+    EXPECT_FALSE(session.smaller());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(session.pixelSize(), QSize(2160, 2880));
+}
+
+TEST_F(ProfileCardSessionTest, NoInputMeansNoRender)
+{
+    session.update(request(std::nullopt));
+    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.hasPng());
+    EXPECT_EQ(draws.load(), 0);
+}
+
+} // namespace

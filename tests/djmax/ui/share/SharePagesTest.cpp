@@ -1,0 +1,130 @@
+#include "FakePlatform.h"
+#include "ShareFixtures.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/ui/share/DjmaxCardEditor.h"
+#include "support/TempDir.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/Palette.h"
+#include "ui/design/QtColor.h"
+#include "ui/design/harness/OffscreenScene.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+// The modules are linked statically; this pulls their plugins (types and QML files) in.
+Q_IMPORT_QML_PLUGIN(Scorvane_SharePlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
+
+namespace {
+
+using namespace djmax;
+using namespace djmax::ui;
+using namespace std::chrono_literals;
+using testing_support::pumpUntil;
+
+/// The first item of `root`'s visual tree named `name`, list delegates included.
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (root == nullptr) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+QRectF sceneBounds(const QQuickItem* item)
+{
+    return item == nullptr ? QRectF() : item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+class SharePagesTest : public ::testing::Test {
+protected:
+    DjmaxCardEditor::Environment environment()
+    {
+        DjmaxCardEditor::Environment env;
+        env.resources = std::make_shared<DirectoryResourceRoot>(DirectoryResourceRoot::defaultDirectory());
+        env.makePlatform = [](::ui::B100PlatformOptions options) {
+            return std::make_unique<share_test::FakePlatform>(std::move(options));
+        };
+        env.backgroundFolder = temp.path() / "card-backgrounds";
+        return env;
+    }
+
+    core::QtMainDispatcher main_;
+    core::ScopedMainDispatcher installed_ { main_ };
+    testing_support::TempDir temp;
+    DjmaxCardEditor editor { environment(), {} };
+};
+
+TEST_F(SharePagesTest, TheCardPageShowsThePreviewAndSaves)
+{
+    share_test::FakePlatform::saved = 0;
+    editor.setAppData(share_test::fixtureAppData());
+    editor.setActive(true);
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        design::testing::OffscreenScene scene;
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testEditor"), &editor);
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(dark, "silver", "");
+        ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Share\nProfileCardPage { editor: testEditor }", theme,
+            QSize(420, 1400)))
+            << scene.errors().toStdString();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                (void)scene.render();
+                const QQuickItem* save = findItem(scene.root(), QStringLiteral("profileCardSave"));
+                return save != nullptr && save->isEnabled();
+            },
+            60s));
+        const QImage frame = scene.render();
+        const QRectF preview = sceneBounds(findItem(scene.root(), QStringLiteral("profileCardPreview")));
+        ASSERT_GT(preview.height(), 300);
+        EXPECT_NEAR(preview.width() / preview.height(), 0.75, 0.01);
+        EXPECT_NE(frame.pixelColor(preview.center().toPoint()), QColor(design::toQColor(theme.palette.bg)));
+        const QQuickItem* size = findItem(scene.root(), QStringLiteral("profileCardSize"));
+        ASSERT_NE(size, nullptr);
+        EXPECT_TRUE(size->property("text").toString().startsWith(QStringLiteral("2160 × 2880")));
+        ASSERT_NE(findItem(scene.root(), QStringLiteral("switchRecord")), nullptr);
+        ASSERT_NE(findItem(scene.root(), QStringLiteral("songPicker")), nullptr);
+    }
+    editor.session()->save();
+    EXPECT_EQ(share_test::FakePlatform::saved.load(), 1);
+}
+
+TEST_F(SharePagesTest, TheToolboxOpensItsThreePages)
+{
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Share\nToolboxPage {}", {}, QSize(420, 600)))
+        << scene.errors().toStdString();
+    (void)scene.render();
+    QObject* page = findItem(scene.root(), QStringLiteral("toolboxPage"));
+    ASSERT_NE(page, nullptr);
+    QSignalSpy b100(page, SIGNAL(openB100Image()));
+    QSignalSpy routes(page, SIGNAL(go(QString)));
+    for (const char* name : { "toolboxB100", "toolboxCard", "toolboxAlias" }) {
+        QObject* row = findItem(scene.root(), QString::fromLatin1(name));
+        ASSERT_NE(row, nullptr) << name;
+        QMetaObject::invokeMethod(row, "clicked");
+    }
+    EXPECT_EQ(b100.count(), 1);
+    ASSERT_EQ(routes.count(), 2);
+    EXPECT_EQ(routes[0][0].toString(), QStringLiteral("profile-card"));
+    EXPECT_EQ(routes[1][0].toString(), QStringLiteral("alias-search"));
+}
+
+} // namespace
