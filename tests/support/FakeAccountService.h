@@ -98,6 +98,8 @@ private:
     };
 
     [[nodiscard]] Reply issue(const std::string& accountId);
+    /// Answers the sign-in, profile, renewal, revocation, capability and activity routes.
+    void serveAccounts();
     [[nodiscard]] const Account* bearer(const RecordedRequest& request) const;
     [[nodiscard]] Account* bearerAccount(const RecordedRequest& request);
     void serveBackupPlayer(std::int64_t player, const std::vector<CloudObject>& objects, std::size_t pageSize);

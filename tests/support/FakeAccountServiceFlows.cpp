@@ -62,6 +62,8 @@ std::string FakeAccountService::credentialOf(std::string_view email) const
 
 void FakeAccountService::serveSignInFlows(std::string code)
 {
+    // Registered accounts sign in like the others.
+    serveAccounts();
     for (int n = 1; n <= kHumanChecks; ++n) {
         // The page hands its token over as soon as it runs, as a passed check does.
         server_.reply("GET", "/v1/auth/human/page/" + humanId(n),
