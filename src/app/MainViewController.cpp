@@ -1,12 +1,13 @@
 #include "app/MainViewController.h"
 
 #include "account/ui/AccountUi.h"
+#include "account/ui/signin/SignInUi.h"
 #include "app/DjmaxApplication.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
-#include "ui/design/TransientMessages.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/platform/DesktopLinks.h"
 #include "ui/platform/UpdatePanelController.h"
 
@@ -48,6 +49,9 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
     accountUi->setNotices(&application_->notices());
     accountUi->setUpdatePanel(updatePanel_.get());
+    account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
+    signInUi->setService(&application_->accountService());
+    signInUi->setNotices(&application_->notices());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -27,6 +27,7 @@
 #include <QQuickView>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <exception>
@@ -40,6 +41,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Account_SignInPlugin)
 
 namespace {
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
         check.emplace();
     }
 
+    // The human check's web view needs the engine set up before the application object exists.
+    QtWebEngineQuick::initialize();
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
     const QStringList arguments = QCoreApplication::arguments();

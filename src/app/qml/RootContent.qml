@@ -1,6 +1,7 @@
 import QtQuick
 import Scorvane.Design
 import Scorvane.Account
+import Scorvane.Account.SignIn
 
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
@@ -13,10 +14,9 @@ BackInput {
     ForceUpdateGate {
         anchors.fill: parent
 
-        Rectangle {
+        AccountArea {
             objectName: "account-area"
             anchors.fill: parent
-            color: root.Theme.palette.bg
         }
 
         AutomaticServiceNotice {

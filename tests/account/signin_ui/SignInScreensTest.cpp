@@ -121,5 +121,17 @@ TEST_F(SignInScreensTest, TheAccountPanelAsksBeforeSigningOut)
     EXPECT_FALSE(service.state().value().user.has_value());
 }
 
+TEST_F(SignInScreensTest, TheAccountAreaShowsSignInUntilSomeoneSignsInThenThePanel)
+{
+    ASSERT_TRUE(load("AccountArea {}"));
+    EXPECT_TRUE(waitFor([&] { return shows("login-title"); }));
+    EXPECT_FALSE(shows("account-area-panel"));
+    signInAlice();
+    EXPECT_TRUE(waitFor([&] { return shows("account-area-panel") && shows("backup-card"); }));
+    keepFrame(QStringLiteral("area-signed-in"));
+    ASSERT_TRUE(run([&] { service.logout(); }));
+    EXPECT_TRUE(waitFor([&] { return shows("login-title") && !shows("account-area-panel"); }));
+}
+
 } // namespace
 } // namespace account::ui::test

@@ -200,11 +200,19 @@ Rectangle {
         }
     }
 
+    // Loaded by address only when a check starts: the web engine's module comes in with it.
     Loader {
+        id: humanCheck
         active: screen.humanCheckShown && screen.humanBrowser !== null
-        sourceComponent: HumanCheckDialog {
-            browser: screen.humanBrowser
-            onDismiss: screen.dismissHumanCheck()
+        onActiveChanged: {
+            if (active)
+                setSource("HumanCheckDialog.qml", { browser: screen.humanBrowser })
+        }
+
+        Connections {
+            target: humanCheck.item
+            ignoreUnknownSignals: true
+            function onDismiss() { screen.dismissHumanCheck() }
         }
     }
 }
