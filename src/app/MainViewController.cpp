@@ -6,8 +6,8 @@
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
-#include "djmax/ui/steam/PassReminderUi.h"
 #include "ui/design/TransientMessages.h"
+#include "djmax/ui/steam/PassReminderUi.h"
 #include "ui/platform/DesktopLinks.h"
 #include "ui/platform/UpdatePanelController.h"
 
