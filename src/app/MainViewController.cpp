@@ -3,6 +3,8 @@
 #include "account/ui/AccountUi.h"
 #include "account/ui/signin/SignInUi.h"
 #include "app/DjmaxApplication.h"
+#include "app/RoomMount.h"
+#include "app/RoomPageSetup.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
@@ -52,6 +54,7 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
     signInUi->setService(&application_->accountService());
     signInUi->setNotices(&application_->notices());
+    RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -4,9 +4,12 @@ import Scorvane.Design
 import Scorvane.Account.SignIn
 
 // The account area in its silver theme: the loading screen while the stored session is checked,
-// the sign-in screen while nobody is signed in, and the account panel once someone is.
+// the sign-in screen while nobody is signed in, and the account panel once someone is. `guest`
+// turns true when a signed-out user takes the guest entry.
 AccountTheme {
     id: root
+
+    property bool guest: false
 
     AccountStateController {
         id: account
@@ -21,7 +24,9 @@ AccountTheme {
         objectName: "account-area-sign-in"
         anchors.fill: parent
         active: !account.checking && !account.signedIn
-        sourceComponent: LoginScreen {}
+        sourceComponent: LoginScreen {
+            onGuest: root.guest = true
+        }
     }
 
     Flickable {
