@@ -1,6 +1,7 @@
 #include "app/MainViewController.h"
 
 #include "account/ui/AccountUi.h"
+#include "account/ui/signin/SignInUi.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomMount.h"
 #include "app/RoomPageSetup.h"
@@ -50,6 +51,9 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
     accountUi->setNotices(&application_->notices());
     accountUi->setUpdatePanel(updatePanel_.get());
+    account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
+    signInUi->setService(&application_->accountService());
+    signInUi->setNotices(&application_->notices());
     RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);

@@ -29,6 +29,7 @@
 #include <QQuickView>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cstdio>
 #include <exception>
@@ -45,6 +46,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_RoomPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_ScoresPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Account_SignInPlugin)
 
 namespace {
 
@@ -72,6 +74,8 @@ int main(int argc, char** argv)
         check.emplace();
     }
 
+    // The human check's web view needs the engine set up before the application object exists.
+    QtWebEngineQuick::initialize();
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
     const QStringList arguments = QCoreApplication::arguments();

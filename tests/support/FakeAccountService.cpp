@@ -90,6 +90,11 @@ void FakeAccountService::addAccount(Account account)
         std::lock_guard hold(mutex_);
         accounts_.push_back(std::move(account));
     }
+    serveAccounts();
+}
+
+void FakeAccountService::serveAccounts()
+{
     server_.on("POST", "/v1/auth/login", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         const std::string email = member(request.body, "email");

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,41 @@ public:
     /// "/v1/app/notices/<id>" and the first archive page with them.
     void publish(std::string bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices = {});
 
+    /// One stored cloud backup object of a player.
+    struct CloudObject {
+        std::vector<std::uint8_t> bytes;
+        std::string kind = "history";
+        std::int32_t button = 4;
+        std::int64_t queriedAt = 1;
+    };
+    /// The cloud backups that every signed-in account sees.
+    struct CloudBackups {
+        std::int64_t revision = 1;
+        std::string qq;
+        std::int64_t qqRevision = 0;
+        std::vector<std::pair<std::int64_t, std::vector<CloudObject>>> players;
+        /// Index entries per page.
+        std::size_t pageSize = 2;
+        /// Summaries after this many report `laterRevision` instead (none: never).
+        std::optional<std::size_t> changeAfter;
+        std::int64_t laterRevision = 0;
+        /// Index pages carry this revision instead of `revision`, when set.
+        std::optional<std::int64_t> indexRevision;
+    };
+
+    /// Serves `backups` on "/v1/me/game-backups", each player's index pages and object parts.
+    void serveBackups(CloudBackups backups);
+
+    /// Makes the sign-in steps answer as the service does: human checks whose page (served here,
+    /// speaking to the app through "window.qzHuman") completes with a token, mailed codes (always
+    /// `code`), grants, registration and reset; and the signed-in account's "/v1/me/password",
+    /// "/v1/me/delete" and "/v1/me/export". Accounts hold the credential the client sent.
+    void serveSignInFlows(std::string code = "246810");
+    /// The token the human-check pages hand over.
+    [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
+    /// The credential `email`'s account holds now; empty when there is none.
+    [[nodiscard]] std::string credentialOf(std::string_view email) const;
+
     /// The requests of `method` `path` so far.
     [[nodiscard]] std::vector<RecordedRequest> requestsTo(std::string_view method, std::string_view path) const;
 
@@ -62,7 +98,11 @@ private:
     };
 
     [[nodiscard]] Reply issue(const std::string& accountId);
+    /// Answers the sign-in, profile, renewal, revocation, capability and activity routes.
+    void serveAccounts();
     [[nodiscard]] const Account* bearer(const RecordedRequest& request) const;
+    [[nodiscard]] Account* bearerAccount(const RecordedRequest& request);
+    void serveBackupPlayer(std::int64_t player, const std::vector<CloudObject>& objects, std::size_t pageSize);
 
     LoopbackServer server_ { Transport::Https };
     mutable std::mutex mutex_;
@@ -72,6 +112,12 @@ private:
     std::map<std::string, Reply> renewals_;
     std::int64_t expiresIn_ = 900;
     std::size_t issued_ = 0;
+    CloudBackups backups_;
+    std::size_t summaries_ = 0;
+    std::map<std::string, std::pair<std::string, std::string>> humans_;
+    std::map<std::string, std::pair<std::string, std::string>> codes_;
+    std::map<std::string, std::pair<std::string, std::string>> grants_;
+    std::size_t serial_ = 0;
 };
 
 } // namespace testing_support

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/async/Scope.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace core::json {
+class Value;
+}
+
+namespace account {
+class AccountService;
+}
+
+namespace account::ui {
+
+class ExportSaveChooser;
+
+/// The account security page of one signed-in account: password change, data export, sign-out
+/// and deletion, each confirmed in a dialog whose fields are wiped the moment a request starts.
+/// Every request names the page's account as the expected user, so none runs for another. The
+/// export's archive waits in the private caches folder until the save dialog closes and is
+/// removed then, whatever the outcome. Main thread; requests and the archive run on workers.
+class AccountSafetyController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userChanged FINAL)
+    Q_PROPERTY(bool logoutEnabled MEMBER logoutEnabled_ NOTIFY changed FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    Q_PROPERTY(QString action READ action NOTIFY changed FINAL)
+    Q_PROPERTY(QString currentPassword READ currentPassword WRITE setCurrentPassword NOTIFY changed FINAL)
+    Q_PROPERTY(QString newPassword READ newPassword WRITE setNewPassword NOTIFY changed FINAL)
+    Q_PROPERTY(QString repeatPassword READ repeatPassword WRITE setRepeatPassword NOTIFY changed FINAL)
+    Q_PROPERTY(QString deleteConfirmation READ deleteConfirmation WRITE setDeleteConfirmation NOTIFY changed FINAL)
+    Q_PROPERTY(bool exportPending READ exportPending NOTIFY changed FINAL)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString confirmText READ confirmText NOTIFY changed FINAL)
+    Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(bool repeatMismatch READ repeatMismatch NOTIFY changed FINAL)
+
+public:
+    explicit AccountSafetyController(QObject* parent = nullptr);
+    ~AccountSafetyController() override;
+
+    /// Works with `service`, `chooser` (which outlives this) and exports in `exportDirectory`
+    /// instead of what the engine provides.
+    void attach(AccountService* service, ExportSaveChooser* chooser, std::string exportDirectory);
+
+    [[nodiscard]] QString userId() const { return userId_; }
+    /// Another account starts the page afresh; an archive waiting for the previous one is removed.
+    void setUserId(const QString& id);
+    [[nodiscard]] QString message() const { return message_; }
+    [[nodiscard]] bool busy() const { return busy_; }
+    [[nodiscard]] QString action() const { return action_; }
+    [[nodiscard]] QString currentPassword() const { return currentPassword_; }
+    void setCurrentPassword(const QString& text);
+    [[nodiscard]] QString newPassword() const { return newPassword_; }
+    void setNewPassword(const QString& text);
+    [[nodiscard]] QString repeatPassword() const { return repeatPassword_; }
+    void setRepeatPassword(const QString& text);
+    [[nodiscard]] QString deleteConfirmation() const { return deleteConfirmation_; }
+    void setDeleteConfirmation(const QString& text);
+    [[nodiscard]] bool exportPending() const { return pendingExport_.has_value(); }
+    [[nodiscard]] QString dialogTitle() const;
+    [[nodiscard]] QString confirmText() const;
+    [[nodiscard]] bool confirmEnabled() const;
+    [[nodiscard]] bool repeatMismatch() const { return !repeatPassword_.isEmpty() && repeatPassword_ != newPassword_; }
+    /// The archive waiting for the save dialog, if any.
+    [[nodiscard]] std::optional<std::string> pendingExport() const { return pendingExport_; }
+
+    /// Opens the dialog of "password", "export" or "delete" with empty fields.
+    Q_INVOKABLE void open(const QString& action);
+    /// "取消", or a dismissal while idle: closes the dialog and wipes its fields.
+    Q_INVOKABLE void cancel();
+    /// Runs the open dialog's request; the dialog closes and its fields are wiped first.
+    Q_INVOKABLE void confirm();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    void userChanged();
+
+private:
+    using Request = std::function<std::function<void(AccountSafetyController&)>()>;
+
+    void perform(Request request);
+    void wipeFields();
+    void dispose();
+    void launchExport(const std::string& path);
+    void exportDone(const std::string& path, std::optional<QString> destination);
+    [[nodiscard]] bool signedInAsPage() const;
+
+    AccountService* service_ = nullptr;
+    ExportSaveChooser* chooser_ = nullptr;
+    std::string exportDirectory_;
+    QString userId_;
+    bool logoutEnabled_ = true;
+    QString message_;
+    bool busy_ = false;
+    QString action_;
+    QString currentPassword_;
+    QString newPassword_;
+    QString repeatPassword_;
+    QString deleteConfirmation_;
+    std::optional<std::string> pendingExport_;
+    std::unique_ptr<core::Scope> scope_;
+};
+
+} // namespace account::ui

@@ -1,0 +1,148 @@
+#include "HumanBrowser.h"
+
+#include "ExtraCaTrust.h"
+#include "HumanBridge.h"
+
+#include "account/signin/HumanCheckRules.h"
+
+#include "core/Failure.h"
+
+#include <QFile>
+#include <QQmlWebChannel>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineNavigationRequest>
+
+namespace account::ui {
+
+namespace {
+
+// The page object that the check page calls, over the message route that a WebKit view offers
+// its pages; here the route ends in the web channel's "qzHuman" object. Page messages sent
+// before the channel is up wait for it.
+const char* const kShim = R"JS(
+(function () {
+    var bridge = null;
+    var waiting = [];
+    window.webkit = { messageHandlers: { qzHuman: { postMessage: function (body) {
+        if (bridge) { bridge.postMessage(body); } else { waiting.push(body); }
+    } } } };
+    new QWebChannel(qt.webChannelTransport, function (channel) {
+        bridge = channel.objects.qzHuman;
+        while (waiting.length) { bridge.postMessage(waiting.shift()); }
+    });
+})();
+window.qzHuman={complete:function(token){window.webkit.messageHandlers.qzHuman.postMessage(token)}};
+)JS";
+
+} // namespace
+
+HumanBrowser::HumanBrowser(
+    HumanChallenge challenge, const std::string& origin, std::string extraCaFile, QObject* parent)
+    : QObject(parent)
+    , challenge_(std::move(challenge))
+    , extraCaFile_(std::move(extraCaFile))
+{
+    core::require(signin::followsPageAddressRule(challenge_, origin));
+    // A profile without a storage name is off the record: no cookie or site storage outlives it.
+    profile_ = new QQuickWebEngineProfile(this);
+    channel_ = new QQmlWebChannel(this);
+    bridge_ = new HumanBridge(*this);
+    channel_->registerObject(
+        QString::fromUtf8(signin::HUMAN_BRIDGE_NAME.data(), static_cast<qsizetype>(signin::HUMAN_BRIDGE_NAME.size())),
+        bridge_);
+}
+
+HumanBrowser::~HumanBrowser() = default;
+
+QUrl HumanBrowser::url() const
+{
+    return QUrl(QString::fromStdString(challenge_.url));
+}
+
+QString HumanBrowser::userScript() const
+{
+    QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    const QByteArray library = channelScript.open(QIODevice::ReadOnly) ? channelScript.readAll() : QByteArray();
+    return QString::fromUtf8(library) + QString::fromUtf8(kShim);
+}
+
+QObject* HumanBrowser::profile() const
+{
+    return profile_;
+}
+
+QObject* HumanBrowser::channel() const
+{
+    return channel_;
+}
+
+void HumanBrowser::setCurrentUrl(const QUrl& url)
+{
+    if (currentUrl_ != url) {
+        currentUrl_ = url;
+        Q_EMIT currentUrlChanged();
+    }
+}
+
+bool HumanBrowser::allows(const QUrl& url, bool mainFrame) const
+{
+    return signin::allowsNavigation(mainFrame ? signin::HumanFrame::Main : signin::HumanFrame::Sub,
+        url.scheme().toStdString(), url.host().toStdString(), url.toString(QUrl::FullyEncoded).toStdString(),
+        challenge_);
+}
+
+void HumanBrowser::judge(QWebEngineNavigationRequest* request) const
+{
+    if (request == nullptr) {
+        return;
+    }
+    if (allows(request->url(), request->isMainFrame())) {
+        request->accept();
+    } else {
+        request->reject();
+    }
+}
+
+void HumanBrowser::judgeCertificate(QWebEngineCertificateError error) const
+{
+    const QUrl page = url();
+    if (error.url().host() == page.host() && error.url().port(443) == page.port(443)
+        && chainTrustedByExtraCa(error.certificateChain(), page.host(), extraCaFile_)) {
+        error.acceptCertificate();
+    } else {
+        error.rejectCertificate();
+    }
+}
+
+void HumanBrowser::loadFailed()
+{
+    if (!failed_) {
+        failed_ = true;
+        Q_EMIT failedChanged();
+    }
+}
+
+void HumanBrowser::close()
+{
+    if (active_) {
+        active_ = false;
+        Q_EMIT activeChanged();
+    }
+    channel_->deregisterObject(bridge_);
+}
+
+void HumanBrowser::receive(const QVariant& body)
+{
+    // The shim runs in the main frame only, so the channel answers the main frame alone.
+    const bool isText = body.metaType() == QMetaType::fromType<QString>();
+    const QString token = isText ? body.toString() : QString();
+    if (!signin::acceptsToken(isText, active_, true, currentUrl_.toString(QUrl::FullyEncoded).toStdString(), challenge_,
+            static_cast<std::size_t>(token.size()))) {
+        return;
+    }
+    active_ = false;
+    Q_EMIT activeChanged();
+    Q_EMIT tokenAccepted(token);
+}
+
+} // namespace account::ui

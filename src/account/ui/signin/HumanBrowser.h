@@ -1,0 +1,87 @@
+#pragma once
+
+#include "account/HumanChallenge.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QWebEngineCertificateError>
+#include <QWebEngineNavigationRequest>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlWebChannel;
+class QQuickWebEngineProfile;
+
+namespace account::ui {
+
+class HumanBridge;
+
+/// The bridge between one human check's page and the sign-in screen: a private browsing profile
+/// that keeps nothing after the dialog, the "qzHuman" script bridge over a web channel, the
+/// navigation rules (only the check's page in the main frame; the provider's frames besides) and
+/// token acceptance. At most one token leaves per check. Main thread.
+class HumanBrowser : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the sign-in screen for each human check.")
+    Q_PROPERTY(QUrl url READ url CONSTANT FINAL)
+    Q_PROPERTY(QString userScript READ userScript CONSTANT FINAL)
+    Q_PROPERTY(QObject* profile READ profile CONSTANT FINAL)
+    Q_PROPERTY(QObject* channel READ channel CONSTANT FINAL)
+    Q_PROPERTY(QUrl currentUrl READ currentUrl WRITE setCurrentUrl NOTIFY currentUrlChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged FINAL)
+    Q_PROPERTY(bool active READ active NOTIFY activeChanged FINAL)
+
+public:
+    /// Throws InvalidArgument("Failed requirement.") when `challenge.url` is not exactly the check
+    /// page of `origin`, before anything is made.
+    /// `extraCaFile` names a PEM anchor that the view trusts for the check page besides the
+    /// system's, as the app's HTTP clients do; empty for none.
+    HumanBrowser(
+        HumanChallenge challenge, const std::string& origin, std::string extraCaFile = {}, QObject* parent = nullptr);
+    ~HumanBrowser() override;
+
+    [[nodiscard]] const HumanChallenge& challenge() const { return challenge_; }
+    [[nodiscard]] QUrl url() const;
+    [[nodiscard]] QString userScript() const;
+    [[nodiscard]] QObject* profile() const;
+    [[nodiscard]] QObject* channel() const;
+    [[nodiscard]] QUrl currentUrl() const { return currentUrl_; }
+    void setCurrentUrl(const QUrl& url);
+    [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] bool active() const { return active_; }
+
+    /// Accepts or refuses a navigation of the check's view.
+    Q_INVOKABLE void judge(QWebEngineNavigationRequest* request) const;
+    /// Accepts a certificate the system refused only for the check page's own host, when it
+    /// leads to the extra anchor; refuses every other.
+    Q_INVOKABLE void judgeCertificate(QWebEngineCertificateError error) const;
+    /// Whether the view may load `url` in the main frame (`mainFrame`) or a sub-frame.
+    [[nodiscard]] Q_INVOKABLE bool allows(const QUrl& url, bool mainFrame) const;
+    /// The page failed to load; shown until the dialog closes.
+    Q_INVOKABLE void loadFailed();
+    /// The dialog left: no message is taken from now on.
+    Q_INVOKABLE void close();
+
+    /// A message of the page's bridge.
+    void receive(const QVariant& body);
+
+Q_SIGNALS:
+    void tokenAccepted(const QString& token);
+    void currentUrlChanged();
+    void failedChanged();
+    void activeChanged();
+
+private:
+    HumanChallenge challenge_;
+    std::string extraCaFile_;
+    QUrl currentUrl_;
+    bool active_ = true;
+    bool failed_ = false;
+    QQuickWebEngineProfile* profile_ = nullptr;
+    QQmlWebChannel* channel_ = nullptr;
+    HumanBridge* bridge_ = nullptr;
+};
+
+} // namespace account::ui

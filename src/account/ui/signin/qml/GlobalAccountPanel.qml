@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.SignIn
+
+// What a signed-in user sees of the account: the host's header (given the address), the card of
+// the automatic game-data backup, the security page and the sign-out confirmation. Without a
+// backup worker for the account the card says that cloud backup is not open to it.
+ColumnLayout {
+    id: root
+
+    property alias userId: panel.userId
+    property Component header
+    property Component backupCard
+    readonly property AccountPanelController controller: panel
+
+    spacing: 12
+
+    AccountPanelController {
+        id: panel
+    }
+
+    Loader {
+        Layout.fillWidth: true
+        active: root.header !== null
+        sourceComponent: root.header
+        property string email: panel.email
+    }
+
+    Loader {
+        Layout.fillWidth: true
+        sourceComponent: root.backupCard !== null ? root.backupCard : noBackup
+    }
+
+    Component {
+        id: noBackup
+
+        Panel {
+            objectName: "backup-card"
+
+            Heading {
+                text: "游戏数据自动备份"
+            }
+            Note {
+                text: "当前账号未开放此模块的云备份，已有资料保留。"
+            }
+        }
+    }
+
+    AccountSafety {
+        userId: panel.userId
+        logoutEnabled: !panel.signingOut
+        onLogout: panel.requestLogout()
+    }
+
+    AccountDialog {
+        objectName: "logout-dialog"
+        shown: panel.confirmLogout
+        title: "退出登录？"
+        confirmText: panel.signingOut ? "正在退出" : "退出"
+        dismissText: "取消"
+        confirmEnabled: !panel.signingOut
+        dismissEnabled: !panel.signingOut
+        onConfirmed: panel.logout()
+        onDismissed: panel.dismissLogout()
+
+        Note {
+            text: "本机资料将保留，后台备份停止。"
+        }
+    }
+}

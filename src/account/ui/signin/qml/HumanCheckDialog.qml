@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import QtWebEngine
+import Scorvane.Design
+import Scorvane.Account.SignIn
+
+// "安全验证": the account service's human-check page of one check in a private web view. The
+// browser decides which navigations load and which messages are tokens; "取消" or a tap outside
+// abandons the check. Closing stops the page, cuts the bridge and blanks the view.
+AccountDialog {
+    id: root
+
+    required property HumanBrowser browser
+
+    signal dismiss()
+
+    objectName: "human-check-dialog"
+    shown: true
+    title: "安全验证"
+    confirmText: "取消"
+    onConfirmed: root.dismiss()
+    onDismissed: root.dismiss()
+    onAboutToHide: {
+        root.browser.close()
+        view.stop()
+        view.loadHtml("")
+    }
+
+    Text {
+        Layout.fillWidth: true
+        text: "完成验证后继续获取邮箱验证码。"
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: root.Theme.palette.text
+        font.pixelSize: TypeScale.body
+    }
+
+    WebEngineView {
+        id: view
+        objectName: "human-check-view"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 260
+        profile: root.browser.profile
+        webChannel: root.browser.channel
+        onUrlChanged: root.browser.currentUrl = url
+        onNavigationRequested: request => root.browser.judge(request)
+        onCertificateError: error => root.browser.judgeCertificate(error)
+        onNewWindowRequested: request => {}
+        onLoadingChanged: info => {
+            if (info.status === WebEngineView.LoadFailedStatus)
+                root.browser.loadFailed()
+        }
+        Component.onCompleted: {
+            const script = WebEngine.script()
+            script.name = "qzHuman"
+            script.sourceCode = root.browser.userScript
+            script.injectionPoint = WebEngineScript.DocumentCreation
+            script.worldId = WebEngineScript.MainWorld
+            script.runsOnSubFrames = false
+            view.userScripts.insert(script)
+            view.url = root.browser.url
+        }
+    }
+
+    Text {
+        objectName: "human-check-failed"
+        visible: root.browser.failed
+        Layout.fillWidth: true
+        text: "验证页面未能加载，请取消后检查网络并重试。"
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: "#E5484D"
+        font.pixelSize: TypeScale.body
+    }
+}

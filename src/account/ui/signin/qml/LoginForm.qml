@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.SignIn
+
+// The form panel of one scene of the sign-in screen. `sceneMode` and `sceneSetting` choose what
+// it shows; `current` is false while the scene animates out, which disables every control.
+Panel {
+    id: root
+
+    required property LoginScreenController controller
+    property string sceneMode: "login"
+    property bool sceneSetting: false
+    property bool current: true
+    readonly property bool stepOne: sceneMode !== "login" && !sceneSetting
+    readonly property bool idle: current && !controller.busy
+
+    ProgressBar {
+        objectName: "login-progress"
+        visible: root.controller.busy
+        indeterminate: true
+        Layout.fillWidth: true
+    }
+
+    AccountField {
+        objectName: "login-email"
+        label: "邮箱"
+        enabled: root.idle && !root.sceneSetting
+        text: root.controller.email
+        error: root.controller.emailError
+        onEdited: text => root.controller.email = text
+    }
+
+    Note {
+        visible: root.stepOne
+        text: root.controller.stepNote
+    }
+
+    RowLayout {
+        visible: root.stepOne
+        Layout.fillWidth: true
+        spacing: 10
+
+        AccountField {
+            objectName: "login-code"
+            label: "邮箱验证码"
+            numeric: true
+            enabled: root.idle
+            text: root.controller.code
+            onEdited: text => root.controller.code = text
+        }
+
+        AccountButton {
+            objectName: "login-send-code"
+            Layout.alignment: Qt.AlignBottom
+            implicitHeight: 44
+            kind: "outlined"
+            enabled: root.current && root.controller.codeButtonEnabled
+            text: root.controller.codeButtonLabel
+            onClicked: root.controller.startHumanCheck()
+        }
+    }
+
+    Note {
+        visible: root.sceneSetting
+        text: root.controller.stepNote
+    }
+
+    AccountField {
+        objectName: "login-password"
+        visible: !root.stepOne
+        label: root.controller.passwordLabel
+        secret: true
+        showToggle: true
+        revealed: root.controller.passwordVisible
+        enabled: root.idle
+        text: root.controller.password
+        onEdited: text => root.controller.password = text
+        onToggled: root.controller.passwordVisible = !root.controller.passwordVisible
+    }
+
+    AccountField {
+        objectName: "login-repeat"
+        visible: root.sceneSetting
+        label: "再次确认密码"
+        secret: true
+        revealed: root.controller.passwordVisible
+        enabled: root.idle
+        text: root.controller.repeatPassword
+        error: root.controller.repeatError
+        onEdited: text => root.controller.repeatPassword = text
+    }
+
+    Note {
+        objectName: "login-message"
+        visible: root.controller.message.length > 0
+        text: root.controller.message
+    }
+
+    AccountButton {
+        objectName: "login-submit"
+        Layout.fillWidth: true
+        implicitHeight: 48
+        kind: "filled"
+        enabled: root.current && root.controller.submitEnabled
+        text: root.controller.submitLabel
+        onClicked: root.controller.submit()
+    }
+
+    AccountButton {
+        objectName: "login-reverify"
+        visible: root.sceneSetting
+        enabled: root.idle
+        text: "重新验证邮箱"
+        onClicked: root.controller.reverify()
+    }
+
+    AccountPrivacyNotice {
+    }
+
+    AccountButton {
+        objectName: "login-forgot"
+        visible: root.sceneMode === "login"
+        Layout.alignment: Qt.AlignRight
+        enabled: root.idle
+        text: "忘记密码 / 旧账号升级"
+        onClicked: root.controller.selectMode("reset")
+    }
+}

@@ -1,0 +1,243 @@
+// The fake account service's sign-in steps, account security requests and cloud backups.
+#include "support/FakeAccountService.h"
+
+#include "core/Base64.h"
+#include "core/Digest.h"
+#include "core/json/JsonError.h"
+#include "core/json/Parser.h"
+#include "core/json/PrimitiveContent.h"
+#include "core/json/Value.h"
+
+#include <algorithm>
+
+namespace testing_support {
+
+namespace {
+
+// Enough human checks for one test; each has its page route from the start.
+constexpr int kHumanChecks = 24;
+
+std::string field(const std::string& body, std::string_view name)
+{
+    try {
+        const core::json::Value object = core::json::parse(body);
+        const core::json::Value* value = object.isObject() ? object.find(name) : nullptr;
+        const auto text = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
+        return text ? std::string(*text) : std::string();
+    } catch (const core::json::JsonError&) {
+        return {};
+    }
+}
+
+std::string quote(std::string_view text)
+{
+    return core::json::Value::string(std::string(text)).toText();
+}
+
+std::string humanId(int n)
+{
+    const std::string digits = std::to_string(n);
+    return "0000abcd-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
+}
+
+const Reply kRefused = jsonReply(403, R"({"detail":"当前密码不正确"})");
+
+} // namespace
+
+FakeAccountService::Account* FakeAccountService::bearerAccount(const RecordedRequest& request)
+{
+    return const_cast<Account*>(bearer(request));
+}
+
+std::string FakeAccountService::credentialOf(std::string_view email) const
+{
+    std::lock_guard hold(mutex_);
+    for (const Account& account : accounts_) {
+        if (account.email == email) {
+            return account.credential;
+        }
+    }
+    return {};
+}
+
+void FakeAccountService::serveSignInFlows(std::string code)
+{
+    // Registered accounts sign in like the others.
+    serveAccounts();
+    for (int n = 1; n <= kHumanChecks; ++n) {
+        // The page hands its token over as soon as it runs, as a passed check does.
+        server_.reply("GET", "/v1/auth/human/page/" + humanId(n),
+            Reply { 200, { { "Content-Type", "text/html; charset=utf-8" } },
+                "<!doctype html><html><body><p>human check</p><script>"
+                "setTimeout(function(){window.qzHuman.complete("
+                    + quote(humanToken())
+                    + ");},50);"
+                      "</script></body></html>" });
+    }
+    server_.on("POST", "/v1/auth/human/start", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        const std::string id = humanId(static_cast<int>(++serial_ % kHumanChecks) + 1);
+        humans_[id] = { field(request.body, "email"), field(request.body, "purpose") };
+        return jsonReply(
+            200, R"({"id":)" + quote(id) + R"(,"url":)" + quote(origin() + "/v1/auth/human/page/" + id) + "}");
+    });
+    server_.on("POST", "/v1/auth/v2/challenges", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        const auto human = humans_.find(field(request.body, "human_id"));
+        if (human == humans_.end() || field(request.body, "human_token") != humanToken()) {
+            return jsonReply(400, R"({"detail":"人机验证未通过"})");
+        }
+        const std::string challenge = "challenge-" + std::to_string(++serial_);
+        codes_[challenge] = human->second;
+        humans_.erase(human);
+        return jsonReply(200, R"({"challenge_id":)" + quote(challenge) + R"(,"resend_after":60})");
+    });
+    server_.on("POST", "/v1/auth/v2/verify", [this, code](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        const auto challenge = codes_.find(field(request.body, "challenge_id"));
+        if (challenge == codes_.end() || field(request.body, "code") != code) {
+            return jsonReply(400, R"({"detail":"验证码错误"})");
+        }
+        const std::string grant = "grant-" + std::to_string(++serial_);
+        grants_[grant] = challenge->second;
+        return jsonReply(200, R"({"grant":)" + quote(grant) + R"(,"expires_in":600})");
+    });
+    server_.on("POST", "/v1/auth/v2/complete", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        const auto grant = grants_.find(field(request.body, "grant"));
+        if (grant == grants_.end()) {
+            return jsonReply(400, R"({"detail":"邮箱验证已过期，请重新获取验证码"})");
+        }
+        const auto [email, purpose] = grant->second;
+        grants_.erase(grant);
+        const std::string credential = field(request.body, "password");
+        auto account = std::find_if(
+            accounts_.begin(), accounts_.end(), [&](const Account& candidate) { return candidate.email == email; });
+        if (purpose == "register") {
+            if (account != accounts_.end()) {
+                return jsonReply(409, R"({"detail":"该邮箱已注册"})");
+            }
+            const std::string digits = std::to_string(accounts_.size() + 1);
+            accounts_.push_back(Account {
+                "c0ffee00-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits, email, credential });
+            return issue(accounts_.back().id);
+        }
+        if (account == accounts_.end()) {
+            return jsonReply(404, R"({"detail":"账号不存在"})");
+        }
+        account->credential = credential;
+        return jsonReply(200, "{}");
+    });
+    server_.on("POST", "/v1/me/password", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        Account* account = bearerAccount(request);
+        if (account == nullptr) {
+            return jsonReply(401, R"({"detail":"请重新登录"})");
+        }
+        if (field(request.body, "current_password") != account->credential) {
+            return kRefused;
+        }
+        account->credential = field(request.body, "new_password");
+        return jsonReply(200, "{}");
+    });
+    server_.on("POST", "/v1/me/delete", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        Account* account = bearerAccount(request);
+        if (account == nullptr) {
+            return jsonReply(401, R"({"detail":"请重新登录"})");
+        }
+        if (field(request.body, "current_password") != account->credential
+            || field(request.body, "confirm") != "DELETE") {
+            return kRefused;
+        }
+        const std::string id = account->id;
+        std::erase_if(accounts_, [&](const Account& candidate) { return candidate.id == id; });
+        return jsonReply(200, "{}");
+    });
+    server_.on("POST", "/v1/me/export", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        Account* account = bearerAccount(request);
+        if (account == nullptr) {
+            return jsonReply(401, R"({"detail":"请重新登录"})");
+        }
+        if (field(request.body, "current_password") != account->credential) {
+            return kRefused;
+        }
+        return jsonReply(200,
+            R"({"id":)" + quote(account->id) + R"(,"email":)" + quote(account->email)
+                + R"(,"created_at":1700000000000})");
+    });
+}
+
+void FakeAccountService::serveBackups(CloudBackups backups)
+{
+    {
+        std::lock_guard hold(mutex_);
+        backups_ = backups;
+        summaries_ = 0;
+    }
+    server_.on("GET", "/v1/me/game-backups", [this](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        if (bearer(request) == nullptr) {
+            return jsonReply(401, R"({"detail":"请重新登录"})");
+        }
+        ++summaries_;
+        const bool changed = backups_.changeAfter && summaries_ > *backups_.changeAfter;
+        std::string players;
+        for (const auto& [player, objects] : backups_.players) {
+            players += (players.empty() ? "" : ",") + std::to_string(player);
+        }
+        return jsonReply(200,
+            R"({"revision":)" + std::to_string(changed ? backups_.laterRevision : backups_.revision) + R"(,"qq":)"
+                + quote(backups_.qq) + R"(,"qq_revision":)" + std::to_string(backups_.qqRevision) + R"(,"players":[)"
+                + players + "]}");
+    });
+    for (const auto& [player, objects] : backups.players) {
+        serveBackupPlayer(player, objects, std::max<std::size_t>(backups.pageSize, 1));
+    }
+}
+
+void FakeAccountService::serveBackupPlayer(
+    std::int64_t player, const std::vector<CloudObject>& objects, std::size_t pageSize)
+{
+    const std::string base = "/v1/me/game-backups/djmax/" + std::to_string(player);
+    const std::int64_t revision = backups_.indexRevision.value_or(backups_.revision);
+    std::int64_t cursor = 0;
+    std::size_t at = 0;
+    do {
+        const std::size_t end = std::min(at + pageSize, objects.size());
+        std::string items;
+        for (std::size_t i = at; i < end; ++i) {
+            const CloudObject& object = objects[i];
+            items += std::string(items.empty() ? "" : ",") + R"({"id":)" + std::to_string(i + 1) + R"(,"sha":)"
+                + quote(core::sha256Hex(object.bytes)) + R"(,"bytes":)" + std::to_string(object.bytes.size())
+                + R"(,"parts":)" + std::to_string((object.bytes.size() + 8191) / 8192) + R"(,"kind":)"
+                + quote(object.kind) + R"(,"button":)" + std::to_string(object.button) + R"(,"queried_at":)"
+                + std::to_string(object.queriedAt) + "}";
+        }
+        const std::int64_t next = end < objects.size() ? static_cast<std::int64_t>(end) : 0;
+        const Reply page = jsonReply(200,
+            R"({"revision":)" + std::to_string(revision) + R"(,"items":[)" + items + R"(],"next":)"
+                + std::to_string(next) + "}");
+        // The first page is asked for at revision 0, the later ones at the first page's.
+        server_.reply("GET",
+            base + "/index/" + (cursor == 0 ? "0" : std::to_string(revision)) + "/" + std::to_string(cursor), page);
+        cursor = next;
+        at = end;
+    } while (cursor != 0);
+    for (const CloudObject& object : objects) {
+        const std::string sha = core::sha256Hex(object.bytes);
+        const std::size_t parts = (object.bytes.size() + 8191) / 8192;
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::size_t from = part * 8192;
+            const std::size_t length = std::min<std::size_t>(8192, object.bytes.size() - from);
+            server_.reply("GET", base + "/objects/" + sha + "/parts/" + std::to_string(part),
+                jsonReply(200,
+                    R"({"bytes":)" + std::to_string(object.bytes.size()) + R"(,"parts":)" + std::to_string(parts)
+                        + R"(,"data":)" + quote(core::base64Encode(core::ByteView(object.bytes).subspan(from, length)))
+                        + "}"));
+        }
+    }
+}
+
+} // namespace testing_support
