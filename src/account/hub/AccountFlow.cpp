@@ -146,7 +146,8 @@ AccountScreen AccountFlow::decide()
         return AccountScreen { Kind::Checking };
     }
     if (!account_.user) {
-        signed_.reset();
+        // Whatever the account's group still had running must not open its graph now.
+        dropSigned();
         if (!showLogin_ && *visiting_) {
             loginShown_ = false;
             return guestSpace();
@@ -160,9 +161,7 @@ AccountScreen AccountFlow::decide()
         return AccountScreen { Kind::Login };
     }
     loginShown_ = false;
-    if (guest_) {
-        dropGroups();
-    }
+    dropGuest();
     if (access_.owner != account_.user->id) {
         dropGroups();
         return AccountScreen { Kind::AwaitingAccess, account_.user };
@@ -338,10 +337,20 @@ void AccountFlow::startRoom()
 
 void AccountFlow::dropGroups()
 {
+    dropGuest();
+    dropSigned();
+}
+
+void AccountFlow::dropGuest()
+{
     if (guest_ && guest_->producer) {
         guest_->producer->cancel();
     }
     guest_.reset();
+}
+
+void AccountFlow::dropSigned()
+{
     if (signed_) {
         if (signed_->binder) {
             signed_->binder->cancel();

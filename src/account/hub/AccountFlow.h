@@ -106,6 +106,8 @@ private:
     void startBinding();
     void startRoom();
     void dropGroups();
+    void dropGuest();
+    void dropSigned();
 
     /// The way back from a task to the flow: posts a change to Main, where it runs unless the flow
     /// has gone meanwhile.
