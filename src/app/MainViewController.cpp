@@ -1,6 +1,10 @@
 #include "app/MainViewController.h"
 
+#include "account/AccountService.h"
+#include "account/ServiceNotices.h"
 #include "account/ui/AccountUi.h"
+#include "account/ui/hub/AccountHub.h"
+#include "app/AccountGraphs.h"
 #include "app/DjmaxApplication.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
@@ -48,6 +52,11 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
     accountUi->setNotices(&application_->notices());
     accountUi->setUpdatePanel(updatePanel_.get());
+    if (!graphs_) {
+        graphs_ = std::make_unique<AccountGraphs>(*application_);
+    }
+    account::ui::AccountHub::of(engine_)->setServices({ &application_->accountService(), &application_->binding(),
+        graphs_.get(), &application_->notices().state(), &application_->scope() });
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

@@ -1,11 +1,11 @@
 import QtQuick
 import Scorvane.Design
 import Scorvane.Account
+import Scorvane.Account.Hub
 
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
-// Alt+Left, the mouse's back button, a swipe from a side). Until the account hub exists the
-// account area is an empty page in the theme's background.
+// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root.
 BackInput {
     id: root
     focus: true
@@ -13,10 +13,9 @@ BackInput {
     ForceUpdateGate {
         anchors.fill: parent
 
-        Rectangle {
+        AccountRoot {
             objectName: "account-area"
             anchors.fill: parent
-            color: root.Theme.palette.bg
         }
 
         AutomaticServiceNotice {
