@@ -6,6 +6,8 @@
 #include "account/ui/hub/AccountHub.h"
 #include "app/AccountGraphs.h"
 #include "app/DjmaxApplication.h"
+#include "app/RoomMount.h"
+#include "app/RoomPageSetup.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
@@ -57,6 +59,7 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     }
     account::ui::AccountHub::of(engine_)->setServices({ &application_->accountService(), &application_->binding(),
         graphs_.get(), &application_->notices().state(), &application_->scope() });
+    RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);
     view->setResizeMode(QQuickView::SizeRootObjectToView);

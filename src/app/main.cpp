@@ -6,6 +6,7 @@
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
+#include "app/RoomMount.h"
 #include "app/SelfTest.h"
 #include "app/SingleInstance.h"
 #include "core/ApplicationIdentity.h"
@@ -20,6 +21,7 @@
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/PlatformUi.h"
+#include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
 #include <QDBusConnection>
@@ -43,6 +45,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_Account_HubPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_RoomPlugin)
 
 namespace {
 
@@ -114,6 +117,10 @@ int main(int argc, char** argv)
     djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
     widgets->setArchiveBaseUrl(QString::fromStdString(archiveBase));
     widgets->setResources(resources);
+    // The room preloads jackets as the jacket widget loads them; a tiny decode keeps them off the memory budget.
+    app::RoomMount::of(engine)->setJackets(archiveBase, [&imageLoaders](const std::string& address) {
+        return !imageLoaders.get()->load(address, QSize(16, 16)).isNull();
+    });
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

@@ -2,10 +2,13 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Account
 import Scorvane.Account.Hub
+import Scorvane.Djmax.Room
+import Scorvane.App
 
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
-// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root.
+// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root,
+// whose rooms show the DJMAX room over the open player graph.
 BackInput {
     id: root
     focus: true
@@ -16,6 +19,28 @@ BackInput {
         AccountRoot {
             objectName: "account-area"
             anchors.fill: parent
+
+            rooms: AccountRooms {
+                id: rooms
+                room: Component {
+                    Loader {
+                        anchors.fill: parent
+                        active: RoomMount.room !== null
+                        sourceComponent: Component {
+                            DjmaxRoom {
+                                controller: RoomMount.room
+                            }
+                        }
+                    }
+                }
+
+                // The room follows the graph that the account root opened.
+                Binding {
+                    target: RoomMount
+                    property: "session"
+                    value: rooms.flow ? rooms.flow.session : ""
+                }
+            }
         }
 
         AutomaticServiceNotice {

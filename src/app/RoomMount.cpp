@@ -1,0 +1,153 @@
+#include "app/RoomMount.h"
+
+#include "app/DjmaxApplication.h"
+#include "app/UserGameGraph.h"
+#include "account/AccountService.h"
+#include "account/hub/RoomsGates.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+#include "djmax/data/Repository.h"
+#include "djmax/domain/DemoData.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/RepositoryRoomBackend.h"
+#include "ui/design/TransientMessages.h"
+
+#include <QQmlEngine>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+constexpr const char* GUEST_UID = "guest";
+
+// Entering a game room is reported for the signed-in account that owns the graph.
+std::function<void(const std::string&)> activityReport(DjmaxApplication& application, const std::string& uid)
+{
+    std::optional<account::AccountUser> owner;
+    if (uid != GUEST_UID) {
+        owner = account::AccountUser { uid, {} };
+    }
+    return [&application, owner](const std::string& game) {
+        application.scope().launch(core::Dispatchers::io(), [&application, owner, game] {
+            account::AccountService& service = application.accountService();
+            account::hub::reportGameEntry(service, owner, service.access().state().value(), game);
+        });
+    };
+}
+
+} // namespace
+
+RoomMount::RoomMount(QObject* parent)
+    : QObject(parent)
+    , sessions_(std::make_shared<djmax::ui::NavigationSessions>())
+{
+}
+
+RoomMount::~RoomMount() = default;
+
+RoomMount* RoomMount::of(QQmlEngine& engine)
+{
+    auto* found = engine.findChild<RoomMount*>(QString(), Qt::FindDirectChildrenOnly);
+    if (found == nullptr) {
+        found = new RoomMount(&engine);
+    }
+    return found;
+}
+
+RoomMount* RoomMount::create(QQmlEngine* engine, QJSEngine* script)
+{
+    Q_UNUSED(script);
+    RoomMount* mount = of(*engine);
+    QQmlEngine::setObjectOwnership(mount, QQmlEngine::CppOwnership);
+    return mount;
+}
+
+void RoomMount::setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch)
+{
+    archiveBase_ = std::move(archiveBase);
+    fetchJacket_ = std::move(fetch);
+}
+
+void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax::ui::RoomPages> pages)
+{
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    application_ = &application;
+    pages_ = std::move(pages);
+}
+
+QString RoomMount::session() const
+{
+    return graph_ ? QString::fromStdString(graph_->session()) : QString();
+}
+
+void RoomMount::setSession(const QString& session)
+{
+    if (application_ == nullptr || session == this->session()) {
+        return;
+    }
+    unmount();
+    const std::shared_ptr<UserGameGraph> open = application_->currentGraph();
+    if (!session.isEmpty() && open != nullptr && QString::fromStdString(open->session()) == session) {
+        mount(open);
+    }
+}
+
+void RoomMount::unmount()
+{
+    demoFeed_.cancel();
+    demoChecked_ = false;
+    std::unique_ptr<djmax::ui::DjmaxRoomController> old = std::move(room_);
+    std::shared_ptr<UserGameGraph> oldGraph = std::move(graph_);
+    Q_EMIT roomChanged();
+    if (old) {
+        // The screens let go of the room first; its graph lives until the room has gone.
+        QObject::connect(old.get(), &QObject::destroyed, [oldGraph] {});
+        old.release()->deleteLater();
+    }
+}
+
+void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
+{
+    djmax::Repository& repository = graph->repository();
+    auto backend = std::make_shared<djmax::ui::RepositoryRoomBackend>(
+        repository, graph->scope(), [](std::string text) { design::TransientMessages::shared().send(std::move(text)); });
+    graph_ = std::move(graph);
+    room_ = std::make_unique<djmax::ui::DjmaxRoomController>(std::move(backend), pages_, core::Dispatchers::main(),
+        graph_->scope().clock(),
+        djmax::ui::DjmaxRoomController::Options {
+            graph_->session(), { "djmax" }, true, activityReport(*application_, graph_->uid()), sessions_,
+            fetchJacket_, archiveBase_ });
+    QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
+    // A guest who never chose a player sees the demo records rather than an empty room; decided
+    // once, when the stored preferences have been read.
+    demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
+        if (demoChecked_ || !data.initialized || graph_->uid() != GUEST_UID) {
+            return;
+        }
+        demoChecked_ = true;
+        if (data.preferences.demoMode || !data.preferences.nickname.empty()) {
+            return;
+        }
+        std::shared_ptr<UserGameGraph> owner = graph_;
+        owner->scope().launch(core::Dispatchers::io(), [owner] {
+            try {
+                owner->repository().configure("nickname", std::string(djmax::kDemoNickname));
+            } catch (const std::exception& failure) {
+                design::TransientMessages::shared().send(failure.what());
+            }
+        });
+    });
+    Q_EMIT roomChanged();
+}
+
+} // namespace app

@@ -1,0 +1,26 @@
+import QtQuick
+import Scorvane.Djmax.Chrome
+
+// The room's keys: Ctrl+1 … Ctrl+5 choose a tab by its place on the bar; F5 and Ctrl+R refresh
+// the home page.
+Item {
+    id: root
+
+    signal place(int place)
+    signal refresh()
+
+    Repeater {
+        model: 5
+        Item {
+            required property int index
+            Shortcut {
+                sequence: "Ctrl+" + (parent.index + 1)
+                onActivated: root.place(parent.index + 1)
+            }
+        }
+    }
+    Shortcut {
+        sequences: ["F5", "Ctrl+R"]
+        onActivated: root.refresh()
+    }
+}

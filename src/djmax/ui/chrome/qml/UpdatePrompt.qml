@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Djmax.Chrome
+
+// The update prompt over the room: a newer release with "更新" or "查看更新" and "稍后".
+// Clicking beside the card dismisses it like "稍后".
+Item {
+    id: root
+
+    property var controller: null
+
+    visible: controller !== null && controller.shown
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.alpha("black", 0.4)
+        TapHandler { onTapped: root.controller.dismiss() }
+    }
+
+    Panel {
+        objectName: "updatePrompt"
+        anchors.centerIn: parent
+        width: Math.min(root.width - 48, 360)
+
+        Heading { text: root.controller ? root.controller.title : "" }
+        Note { text: root.controller ? root.controller.text : "" }
+        RowLayout {
+            Layout.alignment: Qt.AlignRight
+            Button {
+                text: root.controller ? root.controller.dismissLabel : ""
+                flat: true
+                onClicked: root.controller.dismiss()
+            }
+            Button {
+                text: root.controller ? root.controller.confirmLabel : ""
+                highlighted: true
+                onClicked: root.controller.confirm()
+            }
+        }
+    }
+}

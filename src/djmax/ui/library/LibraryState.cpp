@@ -1,0 +1,407 @@
+#include "djmax/ui/library/LibraryState.h"
+
+#include "djmax/ui/library/LibraryComputation.h"
+#include "djmax/ui/library/LibraryReturn.h"
+#include "djmax/ui/library/LibrarySource.h"
+#include "ui/design/TransientMessages.h"
+
+#include <QPromise>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace djmax::ui {
+
+namespace {
+
+QStringList texts(const std::vector<std::string>& values)
+{
+    QStringList list;
+    for (const std::string& value : values) {
+        list.append(QString::fromStdString(value));
+    }
+    return list;
+}
+
+QVariant bound(std::optional<double> value)
+{
+    return value ? QVariant(*value) : QVariant();
+}
+
+std::vector<std::string> toggled(std::vector<std::string> codes, const std::string& code)
+{
+    if (const auto at = std::find(codes.begin(), codes.end(), code); at != codes.end()) {
+        codes.erase(at);
+    } else {
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+} // namespace
+
+LibraryState::LibraryState(QObject* parent)
+    : QObject(parent)
+{
+    connect(&watcher_, &QFutureWatcher<Result>::finished, this, &LibraryState::finished);
+}
+
+LibraryState::~LibraryState()
+{
+    // The worker holds only its own copies; a result that arrives after this is dropped.
+    watcher_.disconnect(this);
+}
+
+void LibraryState::setSource(LibrarySource* source)
+{
+    if (source_ == source) {
+        return;
+    }
+    disconnect(sourceConnection_);
+    source_ = source;
+    if (source_ != nullptr) {
+        sourceConnection_ = connect(source_, &LibrarySource::dataChanged, this, [this] {
+            schedule();
+            Q_EMIT changed();
+        });
+    }
+    Q_EMIT sourceChanged();
+    schedule();
+}
+
+void LibraryState::setAliases(Shared<SongAliases> aliases)
+{
+    aliases_ = std::move(aliases);
+    schedule();
+}
+
+const Catalog* LibraryState::catalog() const
+{
+    return source_ != nullptr && source_->data().catalog ? &source_->data().catalog->get() : nullptr;
+}
+
+void LibraryState::update(const std::function<void(LibraryViewState&)>& edit)
+{
+    LibraryViewState next = view_;
+    edit(next);
+    if (next == view_) {
+        return;
+    }
+    view_ = std::move(next);
+    Q_EMIT changed();
+    schedule();
+}
+
+void LibraryState::setRoute(const QString& route)
+{
+    update([&](LibraryViewState& s) {
+        s.route = route.toStdString();
+        // Leaving the library and the detail puts a saved place back.
+        if (s.route != "home" && s.route != "detail") {
+            restorePlace(s, catalog(), false);
+        }
+    });
+}
+
+void LibraryState::setTab(int tab)
+{
+    update([&](LibraryViewState& s) { s.tab = tab; });
+}
+
+void LibraryState::setMode(int mode)
+{
+    update([&](LibraryViewState& s) { s.mode = mode; });
+}
+
+void LibraryState::setTwoPane(bool twoPane)
+{
+    update([&](LibraryViewState& s) { s.twoPane = twoPane; });
+}
+
+void LibraryState::setQuery(const QString& query)
+{
+    update([&](LibraryViewState& s) {
+        s.typedQuery = query.toStdString();
+        s.query = s.typedQuery;
+    });
+}
+
+void LibraryState::setNewest(bool newest)
+{
+    update([&](LibraryViewState& s) { s.newest = newest; });
+}
+
+void LibraryState::setGrid(bool grid)
+{
+    update([&](LibraryViewState& s) { s.grid = grid; });
+}
+
+void LibraryState::setLevels(bool levels)
+{
+    update([&](LibraryViewState& s) { s.levels = levels; });
+}
+
+void LibraryState::setLevelMode(int mode)
+{
+    update([&](LibraryViewState& s) { s.levelMode = mode; });
+}
+
+void LibraryState::setLevelPattern(const QString& pattern)
+{
+    update([&](LibraryViewState& s) { s.levelPattern = pattern.toStdString(); });
+}
+
+void LibraryState::setLevelLevel(int level)
+{
+    update([&](LibraryViewState& s) { s.levelLevel = level; });
+}
+
+QStringList LibraryState::filterPacks() const
+{
+    return texts(view_.filter.packs());
+}
+
+QStringList LibraryState::filterDifficulties() const
+{
+    return texts(view_.filter.difficulties());
+}
+
+void LibraryState::setFilter(LibraryFilter filter)
+{
+    update([&](LibraryViewState& s) { s.filter = std::move(filter); });
+}
+
+void LibraryState::setFavoritesOnly(bool favoritesOnly)
+{
+    setFilter(view_.filter.withFavoritesOnly(favoritesOnly));
+}
+
+void LibraryState::setAchievement(const QString& achievement)
+{
+    setFilter(view_.filter.withAchievement(achievement.toStdString()));
+}
+
+QVariant LibraryState::rateMin() const
+{
+    return bound(view_.filter.rateMin());
+}
+
+QVariant LibraryState::rateMax() const
+{
+    return bound(view_.filter.rateMax());
+}
+
+QString LibraryState::filterDescription() const
+{
+    const int count = activeCount();
+    return count == 0 ? QStringLiteral("筛选曲库") : QStringLiteral("筛选曲库，已选 %1 项").arg(count);
+}
+
+void LibraryState::open(int songId, const QString& pattern, const QString& origin, const QString& transition, int mode)
+{
+    update([&](LibraryViewState& s) {
+        openSong(s, songId, pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()),
+            origin.toStdString(), transition.toStdString(), mode == 0 ? std::nullopt : std::optional(mode));
+    });
+}
+
+bool LibraryState::back()
+{
+    bool moved = false;
+    update([&](LibraryViewState& s) { moved = goBack(s, catalog()); });
+    return moved;
+}
+
+void LibraryState::selectPattern(const QString& pattern)
+{
+    update([&](LibraryViewState& s) { s.pattern = pattern.toStdString(); });
+}
+
+void LibraryState::openPack(const QString& code)
+{
+    bool shown = true;
+    update([&](LibraryViewState& s) { shown = djmax::ui::openPack(s, catalog(), code.toStdString()); });
+    if (!shown) {
+        design::TransientMessages::shared().send("此曲包暂不可用");
+    }
+}
+
+void LibraryState::selectTab(int tab)
+{
+    update([&](LibraryViewState& s) { djmax::ui::selectTab(s, catalog(), tab); });
+}
+
+void LibraryState::toggleSection(const QString& code)
+{
+    update([&](LibraryViewState& s) { djmax::ui::toggleSection(s, code.toStdString()); });
+}
+
+void LibraryState::toggleFilterPack(const QString& code)
+{
+    setFilter(view_.filter.withPacks(toggled(view_.filter.packs(), code.toStdString())));
+}
+
+void LibraryState::setFilterPack(const QString& code, bool checked)
+{
+    std::vector<std::string> packs = view_.filter.packs();
+    std::erase(packs, code.toStdString());
+    if (checked) {
+        packs.push_back(code.toStdString());
+    }
+    setFilter(view_.filter.withPacks(std::move(packs)));
+}
+
+void LibraryState::toggleDifficulty(const QString& code)
+{
+    setFilter(view_.filter.withDifficulties(toggled(view_.filter.difficulties(), code.toStdString())));
+}
+
+void LibraryState::applyRange(double low, double high)
+{
+    try {
+        setFilter(view_.filter.withRange(low, high));
+    } catch (const std::exception&) {
+        // The sheet offers only checked ranges; a stray call keeps the filter as it was.
+    }
+}
+
+void LibraryState::clearRange()
+{
+    setFilter(view_.filter.withRange(std::nullopt, std::nullopt));
+}
+
+void LibraryState::clearFilter()
+{
+    setFilter(LibraryFilter());
+}
+
+void LibraryState::setListPosition(int index, int offset)
+{
+    view_.index = index;
+    view_.offset = offset;
+}
+
+void LibraryState::setLevelPosition(int index, int offset)
+{
+    view_.levelIndex = index;
+    view_.levelOffset = offset;
+}
+
+QVariantMap LibraryState::takeRestore()
+{
+    if (!view_.restoreLibrary) {
+        return {};
+    }
+    QVariantMap positions;
+    try {
+        const LibraryReturn place = parseLibraryReturn(*view_.restoreLibrary);
+        positions = { { QStringLiteral("index"), place.index }, { QStringLiteral("offset"), place.offset },
+            { QStringLiteral("levelIndex"), place.levelIndex }, { QStringLiteral("levelOffset"), place.levelOffset } };
+    } catch (const std::exception&) {
+        positions = {};
+    }
+    view_.restoreLibrary.reset();
+    return positions;
+}
+
+QString LibraryState::takePendingPack()
+{
+    const QString code = view_.pendingPack ? QString::fromStdString(*view_.pendingPack) : QString();
+    view_.pendingPack.reset();
+    return code;
+}
+
+LibraryQuery LibraryState::currentQuery() const
+{
+    LibraryQuery q;
+    q.query = view_.query;
+    q.newest = view_.newest;
+    q.filter = view_.filter;
+    q.aliases = aliases_;
+    if (source_ != nullptr) {
+        const AppData& data = source_->data();
+        q.catalog = data.catalog;
+        q.resources = data.resources;
+        q.snapshots = data.snapshots;
+        q.titleLanguage = data.preferences.titleLanguage;
+        for (const FavoriteEntity& favorite : data.favorites) {
+            q.favorites.push_back(favorite.title);
+        }
+        std::sort(q.favorites.begin(), q.favorites.end());
+    }
+    return q;
+}
+
+bool LibraryState::ready() const
+{
+    // Older contents stay on show while new ones are computed, except right after a place was
+    // restored: its scroll positions belong to the restored contents.
+    return computedWithCatalog_ && (!view_.restoreLibrary || upToDate());
+}
+
+bool LibraryState::upToDate() const
+{
+    return computedFor_ && computedFor_->input == currentQuery()
+        && computedFor_->mode == view_.levelMode && computedFor_->pattern == view_.levelPattern
+        && computedFor_->level == view_.levelLevel;
+}
+
+void LibraryState::schedule()
+{
+    if (scheduled_) {
+        return;
+    }
+    scheduled_ = true;
+    // Edits of one event-loop turn make one computation.
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        compute();
+    });
+}
+
+void LibraryState::compute()
+{
+    if (running_ || upToDate()) {
+        return;
+    }
+    running_ = true;
+    Result job { currentQuery(), view_.levelMode, view_.levelPattern, view_.levelLevel, {}, {} };
+    // Shared, since the pool takes a copyable task and a promise only moves.
+    auto promise = std::make_shared<QPromise<Result>>();
+    watcher_.setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, job = std::move(job)]() mutable {
+        promise->start();
+        try {
+            job.contents = libraryContents(job.input);
+            job.groups = djmax::ui::levelGroups(job.input, job.mode, job.pattern, job.level);
+        } catch (const std::exception&) {
+            // The computations only read values; should one fail, these inputs show nothing
+            // rather than being tried again and again.
+            job.contents = LibraryContents();
+            job.groups.clear();
+        }
+        promise->addResult(std::move(job));
+        promise->finish();
+    });
+}
+
+void LibraryState::finished()
+{
+    running_ = false;
+    const QFuture<Result> future = watcher_.future();
+    if (future.resultCount() > 0) {
+        Result result = future.result();
+        contents_ = result.contents;
+        groups_ = result.groups;
+        computedWithCatalog_ = computedWithCatalog_ || result.input.catalog.has_value();
+        computedFor_ = std::move(result);
+        Q_EMIT contentsChanged();
+    }
+    // Inputs that changed while it ran get their own run.
+    if (!upToDate()) {
+        schedule();
+    }
+}
+
+} // namespace djmax::ui

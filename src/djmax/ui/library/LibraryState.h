@@ -1,0 +1,166 @@
+#pragma once
+
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LevelGroup.h"
+#include "djmax/ui/library/LibraryContents.h"
+#include "djmax/ui/library/LibraryQuery.h"
+#include "djmax/ui/library/LibraryViewState.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace djmax::ui {
+
+/// The DJMAX room's library and song-detail state, as QML sees it, and the library's contents and
+/// level groups, recomputed on a worker whenever an input changes. Every action of the library,
+/// detail and favourites pages lands here; the room binds `route`, `tab` and `mode` to its own.
+class LibraryState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(djmax::ui::LibrarySource* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
+    Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY changed FINAL)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed FINAL)
+    Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed FINAL)
+    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY changed FINAL)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed FINAL)
+    Q_PROPERTY(bool newest READ newest WRITE setNewest NOTIFY changed FINAL)
+    Q_PROPERTY(bool grid READ grid WRITE setGrid NOTIFY changed FINAL)
+    Q_PROPERTY(bool levels READ levels WRITE setLevels NOTIFY changed FINAL)
+    Q_PROPERTY(int levelMode READ levelMode WRITE setLevelMode NOTIFY changed FINAL)
+    Q_PROPERTY(QString levelPattern READ levelPattern WRITE setLevelPattern NOTIFY changed FINAL)
+    Q_PROPERTY(int levelLevel READ levelLevel WRITE setLevelLevel NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList filterPacks READ filterPacks NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList filterDifficulties READ filterDifficulties NOTIFY changed FINAL)
+    Q_PROPERTY(bool favoritesOnly READ favoritesOnly WRITE setFavoritesOnly NOTIFY changed FINAL)
+    Q_PROPERTY(QString achievement READ achievement WRITE setAchievement NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant rateMin READ rateMin NOTIFY changed FINAL)
+    Q_PROPERTY(QVariant rateMax READ rateMax NOTIFY changed FINAL)
+    Q_PROPERTY(int activeCount READ activeCount NOTIFY changed FINAL)
+    /// "筛选曲库", or "筛选曲库，已选 N 项" while conditions are set.
+    Q_PROPERTY(QString filterDescription READ filterDescription NOTIFY changed FINAL)
+    Q_PROPERTY(int songId READ songId NOTIFY changed FINAL)
+    Q_PROPERTY(QString pattern READ pattern NOTIFY changed FINAL)
+    Q_PROPERTY(QString detailTransition READ detailTransition NOTIFY changed FINAL)
+    Q_PROPERTY(bool placeSaved READ placeSaved NOTIFY changed FINAL)
+    /// Contents of a loaded catalog may be shown.
+    Q_PROPERTY(bool ready READ ready NOTIFY contentsChanged FINAL)
+
+public:
+    explicit LibraryState(QObject* parent = nullptr);
+    ~LibraryState() override;
+
+    [[nodiscard]] LibrarySource* source() const { return source_; }
+    void setSource(LibrarySource* source);
+    [[nodiscard]] const LibraryViewState& view() const { return view_; }
+    [[nodiscard]] const LibraryContents& contents() const { return contents_; }
+    [[nodiscard]] const std::vector<LevelGroup>& levelGroups() const { return groups_; }
+    /// The alias dictionary the search also looks in.
+    void setAliases(Shared<SongAliases> aliases);
+
+    [[nodiscard]] QString route() const { return QString::fromStdString(view_.route); }
+    void setRoute(const QString& route);
+    [[nodiscard]] int tab() const { return view_.tab; }
+    void setTab(int tab);
+    [[nodiscard]] int mode() const { return view_.mode; }
+    void setMode(int mode);
+    [[nodiscard]] bool twoPane() const { return view_.twoPane; }
+    void setTwoPane(bool twoPane);
+    [[nodiscard]] QString query() const { return QString::fromStdString(view_.typedQuery); }
+    void setQuery(const QString& query);
+    [[nodiscard]] bool newest() const { return view_.newest; }
+    void setNewest(bool newest);
+    [[nodiscard]] bool grid() const { return view_.grid; }
+    void setGrid(bool grid);
+    [[nodiscard]] bool levels() const { return view_.levels; }
+    void setLevels(bool levels);
+    [[nodiscard]] int levelMode() const { return view_.levelMode; }
+    void setLevelMode(int mode);
+    [[nodiscard]] QString levelPattern() const { return QString::fromStdString(view_.levelPattern); }
+    void setLevelPattern(const QString& pattern);
+    [[nodiscard]] int levelLevel() const { return view_.levelLevel; }
+    void setLevelLevel(int level);
+    [[nodiscard]] QStringList filterPacks() const;
+    [[nodiscard]] QStringList filterDifficulties() const;
+    [[nodiscard]] bool favoritesOnly() const { return view_.filter.favoritesOnly(); }
+    void setFavoritesOnly(bool favoritesOnly);
+    [[nodiscard]] QString achievement() const { return QString::fromStdString(view_.filter.achievement()); }
+    void setAchievement(const QString& achievement);
+    [[nodiscard]] QVariant rateMin() const;
+    [[nodiscard]] QVariant rateMax() const;
+    [[nodiscard]] int activeCount() const { return view_.filter.activeCount(); }
+    [[nodiscard]] QString filterDescription() const;
+    [[nodiscard]] int songId() const { return view_.songId; }
+    [[nodiscard]] QString pattern() const { return QString::fromStdString(view_.pattern); }
+    [[nodiscard]] QString detailTransition() const { return QString::fromStdString(view_.detailTransition); }
+    [[nodiscard]] bool placeSaved() const { return view_.libraryReturn.has_value(); }
+    [[nodiscard]] bool ready() const;
+    /// The shown contents were computed for the current inputs.
+    [[nodiscard]] bool current() const { return upToDate(); }
+
+    /// Opens song `songId`'s detail; an empty `pattern` asks for "SC", a `mode` of 0 keeps the key mode.
+    Q_INVOKABLE void open(int songId, const QString& pattern, const QString& origin, const QString& transition, int mode);
+    /// False when there was nothing to go back to.
+    Q_INVOKABLE bool back();
+    Q_INVOKABLE void selectPattern(const QString& pattern);
+    /// Shows the pack in the library; "此曲包暂不可用" when the catalog has no song of it.
+    Q_INVOKABLE void openPack(const QString& code);
+    Q_INVOKABLE void selectTab(int tab);
+    Q_INVOKABLE void toggleSection(const QString& code);
+    Q_INVOKABLE void toggleFilterPack(const QString& code);
+    Q_INVOKABLE void setFilterPack(const QString& code, bool checked);
+    Q_INVOKABLE void toggleDifficulty(const QString& code);
+    Q_INVOKABLE void applyRange(double low, double high);
+    Q_INVOKABLE void clearRange();
+    Q_INVOKABLE void clearFilter();
+    /// The lists report where they stand, for the saved place.
+    Q_INVOKABLE void setListPosition(int index, int offset);
+    Q_INVOKABLE void setLevelPosition(int index, int offset);
+    /// The scroll positions of a restored place, once: {index, offset, levelIndex, levelOffset}, or
+    /// an empty map when none waits.
+    Q_INVOKABLE QVariantMap takeRestore();
+    /// The pack to bring into view after openPack, once; empty when none waits.
+    Q_INVOKABLE QString takePendingPack();
+
+Q_SIGNALS:
+    void sourceChanged();
+    void changed();
+    void contentsChanged();
+
+private:
+    void update(const std::function<void(LibraryViewState&)>& edit);
+    void setFilter(LibraryFilter filter);
+    void schedule();
+    void compute();
+    void finished();
+    [[nodiscard]] LibraryQuery currentQuery() const;
+    /// The shown contents were computed for the current inputs.
+    [[nodiscard]] bool upToDate() const;
+    [[nodiscard]] const Catalog* catalog() const;
+
+    struct Result {
+        LibraryQuery input;
+        std::int32_t mode = 0;
+        std::string pattern;
+        std::int32_t level = 0;
+        LibraryContents contents;
+        std::vector<LevelGroup> groups;
+    };
+
+    QPointer<LibrarySource> source_;
+    QMetaObject::Connection sourceConnection_;
+    LibraryViewState view_;
+    Shared<SongAliases> aliases_;
+    LibraryContents contents_;
+    std::vector<LevelGroup> groups_;
+    std::optional<Result> computedFor_;
+    bool computedWithCatalog_ = false;
+    bool scheduled_ = false;
+    bool running_ = false;
+    QFutureWatcher<Result> watcher_;
+};
+
+} // namespace djmax::ui

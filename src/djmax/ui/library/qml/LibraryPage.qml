@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Library
+
+// The library tab: the search field and the view chooser ("列表", "曲包", "按等级") above one
+// list of the song list, the pack view or the level view. A song opens its detail page.
+ListView {
+    id: root
+
+    required property LibraryState state
+
+    objectName: "library-page"
+    clip: true
+    spacing: 8
+    reuseItems: false
+    model: controller.items
+
+    LibraryPageController {
+        id: controller
+        state: root.state
+    }
+
+    header: ColumnLayout {
+        width: root.width
+        spacing: 8
+
+        TextField {
+            objectName: "library-search"
+            Layout.fillWidth: true
+            placeholderText: "搜索曲名、作曲或别名"
+            text: root.state.query
+            onTextEdited: root.state.query = text
+        }
+
+        Row {
+            objectName: "library-views"
+            spacing: 6
+            bottomPadding: 4
+            Repeater {
+                model: [{ "label": "列表", "view": 0 }, { "label": "曲包", "view": 1 }, { "label": "按等级", "view": 2 }]
+                FilterChip {
+                    required property var modelData
+                    objectName: "library-view:" + modelData.label
+                    text: modelData.label
+                    bright: root.Theme.palette.accent
+                    tone: root.Theme.palette.accent
+                    selected: modelData.view === 2 ? root.state.levels : !root.state.levels && root.state.grid === (modelData.view === 1)
+                    onClicked: {
+                        root.state.levels = modelData.view === 2
+                        if (modelData.view !== 2)
+                            root.state.grid = modelData.view === 1
+                    }
+                }
+            }
+        }
+    }
+
+    delegate: LibraryPageRow {
+        width: ListView.view.width
+        state: root.state
+        listHeight: root.height
+    }
+
+    onContentYChanged: {
+        const index = indexAt(10, contentY + 10)
+        if (index < 0)
+            return
+        const item = itemAtIndex(index)
+        const offset = item ? Math.round(contentY - item.y) : 0
+        if (root.state.levels)
+            root.state.setLevelPosition(index, offset)
+        else
+            root.state.setListPosition(index, offset)
+    }
+
+    Connections {
+        target: root.state
+        function onContentsChanged() {
+            const place = root.state.takeRestore()
+            if (place.index !== undefined)
+                root.positionViewAtIndex(root.state.levels ? place.levelIndex : place.index, ListView.Beginning)
+            const pack = root.state.takePendingPack()
+            const at = pack.length > 0 ? controller.indexOfKey("pack:" + pack) : -1
+            if (at >= 0)
+                root.positionViewAtIndex(at, ListView.Beginning)
+        }
+    }
+}

@@ -1,0 +1,350 @@
+#pragma once
+
+#include "djmax/ui/root/HomeRefreshUi.h"
+#include "djmax/ui/root/ListPositions.h"
+#include "djmax/ui/root/RoomNavigator.h"
+
+#include "ui/design/ThemePalette.h"
+
+#include "core/async/EventFlow.h"
+#include "core/async/Scope.h"
+#include "core/async/Subscription.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace core {
+class Clock;
+class MainDispatcher;
+} // namespace core
+
+namespace djmax {
+struct AppData;
+class SteamStore;
+} // namespace djmax
+
+namespace djmax::ui {
+
+class ActivityHeartbeat;
+class ExportFetch;
+class JacketPreload;
+class NavigationSessions;
+class RecommendationTracker;
+class RoomBackend;
+class RoomBanner;
+class RoomPages;
+
+/// The DJMAX room's controller, one per player graph: it holds where the room stands (route, tab,
+/// game, key mode, the open detail), carries the actions the pages call, and tells the room frame
+/// which page to show. The host makes it with the graph's data and hands it to `DjmaxRoom`.
+/// Main thread only.
+class DjmaxRoomController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app makes one room controller per player.")
+    Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
+    /// The tab's position on the bar.
+    Q_PROPERTY(int tabPosition READ tabPosition NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString game READ game NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(int mode READ mode NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(int songId READ songId NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString pattern READ pattern NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString origin READ origin NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString detailTransition READ detailTransition NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString scoreTab READ scoreTab WRITE setScoreTab NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString passOrigin READ passOrigin WRITE setPassOrigin NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString helpTopicId READ helpTopicId WRITE setHelpTopicId NOTIFY navigationChanged FINAL)
+    /// The route back leads to from here.
+    Q_PROPERTY(QString backTarget READ backTarget NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY navigationChanged FINAL)
+    /// The page on screen: the route, or "home:" and the tab's page value on "home".
+    Q_PROPERTY(QString pageKey READ pageKey NOTIFY navigationChanged FINAL)
+    /// The QML page of the route or tab on screen.
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY navigationChanged FINAL)
+    /// The bar's rows in display order: { value, label, icon }.
+    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
+    /// Set by the room frame from the window's layout.
+    Q_PROPERTY(bool sideNavigation READ sideNavigation WRITE setSideNavigation NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
+    /// The player's data has been read.
+    Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString routeTitle READ routeTitle NOTIFY navigationChanged FINAL)
+    /// The personal menu: [{ title, rows: [{ route, title, icon }] }].
+    Q_PROPERTY(QVariantList mineMenu READ mineMenu CONSTANT FINAL)
+    /// The room is in the foreground: its window is exposed and not minimised. Set by the room frame.
+    Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
+    /// The host lets the room take back gestures (no page of the host covers it).
+    Q_PROPERTY(bool roomBackAllowed READ roomBackAllowed WRITE setRoomBackAllowed NOTIFY activityChanged FINAL)
+    /// The home of the DJMAX room is on screen.
+    Q_PROPERTY(bool homeShowing READ homeShowing NOTIFY activityChanged FINAL)
+    /// The host's home refresh; null outside the host, where the room refreshes its own home.
+    Q_PROPERTY(djmax::ui::HomeRefreshUi* homeRefresh READ homeRefresh WRITE setHomeRefresh NOTIFY homeRefreshChanged FINAL)
+    /// The price region of every Steam price shown.
+    Q_PROPERTY(QString steamRegion READ steamRegion WRITE setSteamRegion NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY bannerChanged FINAL)
+    Q_PROPERTY(QString bannerMessage READ bannerMessage NOTIFY bannerChanged FINAL)
+    /// The message on the banner reports a problem; the banner then offers retryRefresh.
+    Q_PROPERTY(bool bannerProblem READ bannerProblem NOTIFY bannerChanged FINAL)
+    /// Request counters of the host: every new positive value opens the about page, or the CLEAR PASS
+    /// seasons with back leading to the Steam page.
+    Q_PROPERTY(qint64 openRequest READ openRequest WRITE setOpenRequest NOTIFY requestsChanged FINAL)
+    Q_PROPERTY(qint64 passRequest READ passRequest WRITE setPassRequest NOTIFY requestsChanged FINAL)
+    Q_PROPERTY(int b100Mode READ b100Mode WRITE setB100Mode NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool b100InitialDark READ b100InitialDark WRITE setB100InitialDark NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString statsPack READ statsPack WRITE setStatsPack NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(QString statsDifficulty READ statsDifficulty WRITE setStatsDifficulty NOTIFY navigationChanged FINAL)
+    /// A refresh before an export runs; its failure for the page and key mode it was made for.
+    Q_PROPERTY(bool exportFetching READ exportFetching NOTIFY exportChanged FINAL)
+    Q_PROPERTY(QString exportErrorRoute READ exportErrorRoute NOTIFY exportChanged FINAL)
+    Q_PROPERTY(int exportErrorMode READ exportErrorMode NOTIFY exportChanged FINAL)
+    Q_PROPERTY(QString exportError READ exportError NOTIFY exportChanged FINAL)
+    /// The player's appearance: "dark", "light" or following the system; the glass frost and title language.
+    Q_PROPERTY(QString appearance READ appearance NOTIFY dataChanged FINAL)
+    /// Whether the desktop is dark now; set by the room frame.
+    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY themeChanged FINAL)
+    /// The palette the player's appearance asks for now.
+    Q_PROPERTY(design::ThemePalette palette READ palette NOTIFY themeChanged FINAL)
+    Q_PROPERTY(bool glassFrost READ glassFrost NOTIFY dataChanged FINAL)
+    Q_PROPERTY(QString titleLanguage READ titleLanguage NOTIFY dataChanged FINAL)
+    Q_PROPERTY(bool recommendationBusy READ recommendationBusy NOTIFY recommendationsChanged FINAL)
+    /// The list's note, the plan's verdict and the text of a failed computation or skip.
+    Q_PROPERTY(QString recommendationMessage READ recommendationMessage NOTIFY recommendationsChanged FINAL)
+    Q_PROPERTY(QString planMessage READ planMessage NOTIFY recommendationsChanged FINAL)
+    Q_PROPERTY(QString recommendationError READ recommendationError NOTIFY recommendationsChanged FINAL)
+
+public:
+    /// What the host decides about the room.
+    struct Options {
+        /// The id of the player graph; keys the saved state.
+        std::string sessionKey;
+        /// The games the app offers; "djmax" is always one of them.
+        std::vector<std::string> games { "djmax" };
+        /// Remembers the last game room and keeps the saved state of the session.
+        bool persistent = false;
+        /// Told, with the game id, that the player is active in a game room.
+        std::function<void(const std::string&)> accountActivity;
+        /// Where a persistent room keeps its navigation while it is rebuilt; none keeps nothing.
+        std::shared_ptr<NavigationSessions> sessions;
+        /// Brings a jacket into the image disk cache; a persistent room preloads the catalog's jackets
+        /// from the archive at `archiveBase` with it.
+        std::function<bool(const std::string& address)> fetchJacket;
+        std::string archiveBase;
+        /// The game and page a sign-in was asked for, where the room starts (see applyLoginTarget).
+        std::optional<std::pair<std::string, std::string>> loginTarget;
+    };
+
+    /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
+    DjmaxRoomController(std::shared_ptr<RoomBackend> backend, std::shared_ptr<const RoomPages> pages,
+        core::MainDispatcher& main, core::Clock& clock, Options options, QObject* parent = nullptr);
+    ~DjmaxRoomController() override;
+
+    [[nodiscard]] const RoomNavigation& navigation() const { return navigator_.state(); }
+    [[nodiscard]] const AppData& data() const;
+    [[nodiscard]] RoomBackend& backend() const { return *backend_; }
+    [[nodiscard]] core::Clock& clock() const { return clock_; }
+    [[nodiscard]] RoomLayout layout() const { return layout_; }
+
+    [[nodiscard]] QString route() const;
+    [[nodiscard]] int tab() const { return navigation().tab; }
+    [[nodiscard]] int tabPosition() const;
+    [[nodiscard]] QString game() const;
+    [[nodiscard]] int mode() const { return navigation().mode; }
+    [[nodiscard]] int songId() const { return navigation().songId; }
+    [[nodiscard]] QString pattern() const;
+    [[nodiscard]] QString origin() const;
+    [[nodiscard]] QString detailTransition() const;
+    [[nodiscard]] QString scoreTab() const;
+    void setScoreTab(const QString& scoreTab);
+    [[nodiscard]] QString passOrigin() const;
+    void setPassOrigin(const QString& passOrigin);
+    [[nodiscard]] QString helpTopicId() const;
+    void setHelpTopicId(const QString& topic);
+    [[nodiscard]] QString backTarget() const;
+    [[nodiscard]] bool canGoBack() const;
+    [[nodiscard]] QString pageKey() const;
+    [[nodiscard]] QUrl pageUrl() const;
+    [[nodiscard]] QVariantList tabs() const;
+    [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
+    void setSideNavigation(bool side);
+    [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
+    void setTwoPane(bool twoPane);
+    [[nodiscard]] bool initialized() const;
+    [[nodiscard]] QString playerLine() const;
+    [[nodiscard]] QString catalogLine() const;
+    [[nodiscard]] QString routeTitle() const;
+    [[nodiscard]] QVariantList mineMenu() const;
+    [[nodiscard]] bool resumed() const { return resumed_; }
+    void setResumed(bool resumed);
+    [[nodiscard]] bool roomBackAllowed() const { return roomBackAllowed_; }
+    void setRoomBackAllowed(bool allowed);
+    [[nodiscard]] bool homeShowing() const;
+    [[nodiscard]] HomeRefreshUi* homeRefresh() const { return homeRefresh_; }
+    void setHomeRefresh(HomeRefreshUi* refresh);
+    [[nodiscard]] QString steamRegion() const;
+    void setSteamRegion(const QString& region);
+    [[nodiscard]] bool bannerVisible() const;
+    [[nodiscard]] QString bannerMessage() const;
+    [[nodiscard]] bool bannerProblem() const;
+    [[nodiscard]] qint64 openRequest() const { return openRequest_; }
+    void setOpenRequest(qint64 request);
+    [[nodiscard]] qint64 passRequest() const { return passRequest_; }
+    void setPassRequest(qint64 request);
+    [[nodiscard]] int b100Mode() const { return navigation().b100Mode; }
+    void setB100Mode(int mode);
+    [[nodiscard]] bool b100InitialDark() const { return navigation().b100InitialDark; }
+    void setB100InitialDark(bool dark);
+    [[nodiscard]] QString statsPack() const;
+    void setStatsPack(const QString& pack);
+    [[nodiscard]] QString statsDifficulty() const;
+    void setStatsDifficulty(const QString& difficulty);
+    [[nodiscard]] bool exportFetching() const;
+    [[nodiscard]] QString exportErrorRoute() const;
+    [[nodiscard]] int exportErrorMode() const;
+    [[nodiscard]] QString exportError() const;
+    [[nodiscard]] QString appearance() const;
+    [[nodiscard]] bool systemDark() const { return systemDark_; }
+    void setSystemDark(bool dark);
+    [[nodiscard]] design::ThemePalette palette() const;
+    [[nodiscard]] bool glassFrost() const;
+    [[nodiscard]] QString titleLanguage() const;
+    [[nodiscard]] bool recommendationBusy() const;
+    [[nodiscard]] QString recommendationMessage() const;
+    [[nodiscard]] QString planMessage() const;
+    [[nodiscard]] QString recommendationError() const;
+    [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
+    /// How often the home asked for a forced Steam reload without a host's refresh.
+    [[nodiscard]] int homeReloads() const { return homeReloads_; }
+
+    /// Shows route `page`.
+    Q_INVOKABLE void go(const QString& page);
+    /// Opens the detail of song `title`; an empty `pattern` means "SC", a `mode` of 0 keeps the key mode.
+    Q_INVOKABLE void open(int title, const QString& pattern, const QString& origin, const QString& transition,
+        int mode = 0);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void selectTab(int tab);
+    /// Selects the tab at bar position `position`.
+    Q_INVOKABLE void selectTabAt(int position);
+    /// Shows the CLEAR PASS seasons, which back leaves for `origin`.
+    Q_INVOKABLE void openPasses(const QString& origin);
+    /// Shows key mode `mode` everywhere and stores it.
+    Q_INVOKABLE void changeMode(int mode);
+    /// The banner's action: checks the settings when the failure names one, else refreshes the records.
+    Q_INVOKABLE void retryRefresh();
+    Q_INVOKABLE void hideBanner();
+    /// Refreshes the home: through the host's home refresh when there is one, else the room's Steam data.
+    Q_INVOKABLE void refreshHome();
+    /// Opens the game and page a sign-in was asked for: the game when the app offers it, and in the
+    /// DJMAX room the page ("scores" is the scores tab). False when the game is unknown, and the target
+    /// stays unhandled.
+    Q_INVOKABLE bool applyLoginTarget(const QString& game, const QString& page);
+    /// The room of another game reports the tab the player selected there; it is kept with the room's
+    /// saved state. -1 when the room has none remembered.
+    Q_INVOKABLE void reportRoomTab(const QString& game, int tab);
+    Q_INVOKABLE int roomTab(const QString& game) const;
+    /// The community layer asks to open song `title`; the request is answered with songConsumed once
+    /// the catalog is there: the song opens, or the room says it is not in the catalog.
+    Q_INVOKABLE void requestSong(int title);
+    /// Refreshes key mode `mode` of the export player before the export page `route` uses it.
+    Q_INVOKABLE void fetchExport(const QString& route, int mode);
+    /// Opens the detail of the player's record of song `title` at `pattern`, from a card on the B100
+    /// board, else without a transition; nothing when the catalog has no such song.
+    Q_INVOKABLE void openRecord(int title, const QString& pattern);
+    /// Steps to the next recommendation, or skips the one on show.
+    Q_INVOKABLE void advance(bool skipped);
+    /// Shows board tab `boardTab` ("new", "basic", "selection") for key mode `mode`.
+    Q_INVOKABLE void setBoardTab(int mode, const QString& boardTab);
+    /// The board tab key mode `mode` shows.
+    Q_INVOKABLE QString boardTab(int mode) const;
+    /// The key of the list that `page` shows now (see ListPositions::listForPage).
+    Q_INVOKABLE QString listForPage(const QString& page) const;
+    /// A page host reports where list `list` stands.
+    Q_INVOKABLE void reportListPosition(const QString& list, int index, int offset);
+    /// Where list `list` stood last; { index, offset }.
+    Q_INVOKABLE QVariantMap listPosition(const QString& list) const;
+
+Q_SIGNALS:
+    void navigationChanged();
+    void layoutChanged();
+    void dataChanged();
+    void activityChanged();
+    void homeRefreshChanged();
+    void bannerChanged();
+    void recommendationsChanged();
+    void requestsChanged();
+    void exportChanged();
+    void themeChanged();
+    /// A list should show its first item: "route", "route:" and a route, or a tab list.
+    void scrollToTopRequested(const QString& list);
+    /// The keyboard focus should go (an open text input closes).
+    void clearFocusRequested();
+    /// A song request was handled; the community layer clears it.
+    void songConsumed();
+    /// List `list` should show item `index` at pixel `offset` at once, without animation.
+    void listPositionRequested(const QString& list, int index, int offset);
+
+private:
+    /// Runs `change` on the navigation and announces it when anything moved.
+    template <class Change>
+    void navigate(Change change);
+    void onData(const AppData& next);
+    void onGameChanged(const std::string& before);
+    /// Brings every effect that follows the navigation, the data or the foreground up to date.
+    void follow();
+    void takeMessages();
+    [[nodiscard]] bool bannerSuppressed() const;
+    void refreshHome(bool firstEntry);
+    void answerSongRequest();
+    /// Loads the Steam data of the home and the deals page while they show, as their keys change.
+    void followSteam();
+    void launchSteam(std::function<void(SteamStore&)> load);
+
+    std::shared_ptr<RoomBackend> backend_;
+    std::shared_ptr<const RoomPages> pages_;
+    core::MainDispatcher& main_;
+    core::Clock& clock_;
+    Options options_;
+    RoomNavigator navigator_;
+    RoomLayout layout_;
+    std::unique_ptr<AppData> data_;
+    ListPositions lists_;
+    // Declared before what runs in it, so its tasks are cancelled after those are gone.
+    core::Scope scope_;
+    std::unique_ptr<RoomBanner> banner_;
+    std::unique_ptr<ActivityHeartbeat> heartbeat_;
+    std::unique_ptr<RecommendationTracker> recommendations_;
+    std::unique_ptr<JacketPreload> jackets_;
+    std::unique_ptr<ExportFetch> export_;
+    QPointer<HomeRefreshUi> homeRefresh_;
+    bool resumed_ = false;
+    bool systemDark_ = true;
+    bool roomBackAllowed_ = true;
+    bool markedHome_ = false;
+    bool homeEntered_ = false;
+    std::string steamRegion_ = "cn";
+    int homeReloads_ = 0;
+    std::optional<std::int32_t> songRequest_;
+    qint64 openRequest_ = 0;
+    qint64 passRequest_ = 0;
+    int homeReloadsSeen_ = 0;
+    std::string steamHomeKey_;
+    std::string steamPageKey_;
+    bool steamStarted_ = false;
+    std::optional<core::EventFlow<std::string>::Collector> messages_;
+    core::Subscription dataFeed_;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/async/Job.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core {
+class Scope;
+}
+
+namespace djmax {
+struct AppData;
+}
+
+namespace djmax::ui {
+
+/// Fetches, in the background, the catalog's jackets that the resource pack does not supply, so that
+/// later screens find them in the image disk cache: four at a time, each at most once per process,
+/// and none after twelve failures in a row. Main only.
+class JacketPreload {
+public:
+    /// Brings one jacket into the disk cache (a hit there counts); true on success. Runs on a worker
+    /// and may block; it may throw, which counts as a failure.
+    using Fetch = std::function<bool(const std::string& address)>;
+
+    /// The archive's jacket addresses of the catalog's songs without a pack jacket, in catalog order,
+    /// without repeats; none without a catalog or an archive address.
+    [[nodiscard]] static std::vector<std::string> addresses(const AppData& data, std::string_view archiveBase);
+
+    /// Whether `address` is known to be in the disk cache in this process.
+    [[nodiscard]] static bool preloaded(const std::string& address);
+
+    /// Runs as tasks of `scope`, which outlives it.
+    JacketPreload(core::Scope& scope, Fetch fetch);
+    ~JacketPreload();
+    JacketPreload(const JacketPreload&) = delete;
+    JacketPreload& operator=(const JacketPreload&) = delete;
+
+    /// Preloads `addresses`; a list equal to the last one changes nothing, another one stops the run
+    /// in progress and starts anew.
+    void follow(std::vector<std::string> addresses);
+
+private:
+    struct Run;
+
+    core::Scope& scope_;
+    Fetch fetch_;
+    std::optional<std::vector<std::string>> current_;
+    std::shared_ptr<Run> run_;
+    std::vector<core::Job> workers_;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,33 @@
+#include "djmax/ui/root/NavigationSessions.h"
+
+#include <algorithm>
+
+namespace djmax::ui {
+
+namespace {
+
+bool blank(const std::string& key)
+{
+    return std::all_of(key.begin(), key.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+} // namespace
+
+void NavigationSessions::save(const std::string& key, const RoomNavigation& navigation)
+{
+    if (blank(key)) {
+        return;
+    }
+    key_ = key;
+    saved_ = navigation;
+}
+
+std::optional<RoomNavigation> NavigationSessions::restore(const std::string& key) const
+{
+    if (blank(key) || key != key_) {
+        return std::nullopt;
+    }
+    return saved_;
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "djmax/ui/root/RoomNavigation.h"
+
+#include <optional>
+#include <string>
+
+namespace djmax::ui {
+
+/// The room's saved navigation, kept in memory for the life of the process: one slot, as a room has
+/// one place on screen. A room rebuilt for the same session (player graph) comes back where it was;
+/// one for another session starts afresh. Main only.
+class NavigationSessions {
+public:
+    /// Keeps `navigation` for session `key`; a blank key keeps nothing.
+    void save(const std::string& key, const RoomNavigation& navigation);
+    /// The navigation saved for `key`, when the slot holds that key.
+    [[nodiscard]] std::optional<RoomNavigation> restore(const std::string& key) const;
+
+private:
+    std::string key_;
+    std::optional<RoomNavigation> saved_;
+};
+
+} // namespace djmax::ui

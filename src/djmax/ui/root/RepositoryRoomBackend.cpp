@@ -1,0 +1,81 @@
+#include "djmax/ui/root/RepositoryRoomBackend.h"
+
+#include "djmax/data/Repository.h"
+
+#include "core/async/Cancelled.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/Scope.h"
+
+#include <exception>
+#include <utility>
+
+namespace djmax::ui {
+
+RepositoryRoomBackend::RepositoryRoomBackend(
+    Repository& repository, core::Scope& scope, std::function<void(std::string)> onFailure)
+    : repository_(repository)
+    , scope_(scope)
+    , onFailure_(std::move(onFailure))
+{
+}
+
+const core::StateFlow<AppData>& RepositoryRoomBackend::data() const
+{
+    return repository_.data();
+}
+
+const core::EventFlow<std::string>& RepositoryRoomBackend::messages() const
+{
+    return repository_.messages();
+}
+
+void RepositoryRoomBackend::write(std::function<void()> change)
+{
+    scope_.launch(core::Dispatchers::io(), [change = std::move(change), onFailure = onFailure_] {
+        try {
+            change();
+        } catch (const core::Cancelled&) {
+            throw;
+        } catch (const std::exception& failure) {
+            if (onFailure) {
+                onFailure(failure.what());
+            }
+        }
+    });
+}
+
+void RepositoryRoomBackend::storeMode(std::int32_t mode)
+{
+    write([&repository = repository_, mode] { repository.prefs().mode(mode); });
+}
+
+void RepositoryRoomBackend::storeLastGame(const std::string& game)
+{
+    write([&repository = repository_, game] { repository.prefs().lastGame(game); });
+}
+
+void RepositoryRoomBackend::refresh(bool manual)
+{
+    repository_.refresh(manual);
+}
+
+} // namespace djmax::ui
+
+namespace djmax::ui {
+
+void RepositoryRoomBackend::shown(std::int32_t button, const Recommendation& shown, bool skipped)
+{
+    repository_.shown(button, shown, skipped);
+}
+
+void RepositoryRoomBackend::refreshForExport(std::int64_t user, std::int32_t button, bool demo)
+{
+    static_cast<void>(repository_.refreshForExport(user, button, demo));
+}
+
+std::shared_ptr<SteamStore> RepositoryRoomBackend::steam()
+{
+    return repository_.steam();
+}
+
+} // namespace djmax::ui

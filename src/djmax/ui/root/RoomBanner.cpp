@@ -1,0 +1,63 @@
+#include "djmax/ui/root/RoomBanner.h"
+
+#include "core/async/MainDispatcher.h"
+
+#include <utility>
+
+namespace djmax::ui {
+
+RoomBanner::RoomBanner(core::MainDispatcher& main, std::function<void()> changed)
+    : main_(main)
+    , changed_(std::move(changed))
+{
+}
+
+RoomBanner::~RoomBanner()
+{
+    timer_.cancel();
+}
+
+bool RoomBanner::isUpdate(std::string_view message)
+{
+    return message.starts_with("更新 ");
+}
+
+std::int64_t RoomBanner::showMillis(std::string_view message)
+{
+    return isUpdate(message) ? 2500 : 5000;
+}
+
+void RoomBanner::offer(const std::string& message, bool suppressed)
+{
+    timer_.cancel();
+    const bool update = isUpdate(message);
+    if (suppressed && !update) {
+        setVisible(false);
+        return;
+    }
+    message_ = Message { message, !update };
+    visible_ = true;
+    if (changed_) {
+        changed_();
+    }
+    timer_ = main_.postDelayed(showMillis(message), [this] { setVisible(false); });
+}
+
+void RoomBanner::hide()
+{
+    timer_.cancel();
+    setVisible(false);
+}
+
+void RoomBanner::setVisible(bool visible)
+{
+    if (visible_ == visible) {
+        return;
+    }
+    visible_ = visible;
+    if (changed_) {
+        changed_();
+    }
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "djmax/ui/root/RoomTabs.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace djmax::ui {
+
+/// Where the DJMAX room stands: not a stack, but one route and the few values a detail page
+/// needs to come back. Every field is kept with the room's saved state.
+struct RoomNavigation {
+    /// The page on screen; "home" shows the page of `tab`.
+    std::string route = "home";
+    std::int32_t tab = tabs::HOME;
+    /// The game room the host shows.
+    std::string game = "djmax";
+    /// The key mode of every score view (4, 5, 6 or 8).
+    std::int32_t mode = 4;
+    /// The song (its `title` number) and difficulty shown on "detail".
+    std::int32_t songId = 553;
+    std::string pattern = "SC";
+    /// Where back leaves "detail" for, and how the detail enters and leaves: "none", "card" or "jacket".
+    std::string origin = "home";
+    std::string detailTransition = "none";
+    /// The key mode and difficulty put back when the detail is left.
+    std::int32_t sourceMode = 4;
+    std::string sourcePattern = "SC";
+    /// The sub-page of the scores tab.
+    std::string scoreTab = "b100";
+    /// Where back leaves "steam-passes" for.
+    std::string passOrigin = "steam";
+    /// The topic shown on "help-detail".
+    std::string helpTopicId = "signup";
+    /// The key mode of the B100 image export, and whether its page opens dark.
+    std::int32_t b100Mode = 4;
+    bool b100InitialDark = false;
+    /// The pack and difficulty filters of the statistics page.
+    std::string statsPack;
+    std::string statsDifficulty;
+    /// The tab last selected in each other game room.
+    std::map<std::string, std::int32_t> sessionTabs;
+    /// The board tab of each key mode, in the order 4, 5, 6, 8.
+    std::array<std::string, 4> boardTabs { "basic", "basic", "basic", "basic" };
+
+    [[nodiscard]] bool operator==(const RoomNavigation&) const = default;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The home tab as the room draws it alone: the player and the ways into the Steam pages.
+RoomPage {
+    id: page
+
+    objectName: "page:home:3"
+    title: "首页"
+
+    Note {
+        text: page.room ? page.room.playerLine : ""
+    }
+
+    MenuCard {
+        Layout.fillWidth: true
+
+        MenuRow {
+            first: true
+            title: "DLC 优惠"
+            icon: "filled/local_offer"
+            onClicked: page.room.go("steam")
+        }
+        MenuRow {
+            title: "CLEAR PASS"
+            icon: "filled/confirmation_number"
+            onClicked: page.room.openPasses("home")
+        }
+    }
+}

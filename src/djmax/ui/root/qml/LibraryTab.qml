@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The library tab as the room draws it alone: how many songs the catalog holds.
+RoomPage {
+    id: page
+
+    objectName: "page:home:0"
+    title: "曲库"
+
+    Note {
+        text: page.room ? page.room.catalogLine : ""
+    }
+}

@@ -1,0 +1,96 @@
+#include "djmax/ui/scores/GoalInput.h"
+
+#include "core/TextFormat.h"
+#include "core/text/Whitespace.h"
+#include "djmax/domain/GoalPlan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace djmax::ui {
+
+namespace {
+
+/// The whole of `text` as a decimal number; a leading "+" is allowed, as the number readers of other
+/// platforms allow it.
+std::optional<double> parseDecimal(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool acceptable(double value)
+{
+    if (!std::isfinite(value) || value < 0.0 || value > 10000.0) {
+        return false;
+    }
+    const double hundredths = value * 100.0;
+    return std::abs(hundredths - std::round(hundredths)) < 0.000001;
+}
+
+} // namespace
+
+GoalApply applyGoalInput(std::string_view input)
+{
+    if (core::text::isBlank(input)) {
+        return { true, std::nullopt, std::nullopt };
+    }
+    const std::optional<double> value = parseDecimal(core::text::trim(input));
+    if (value && acceptable(*value)) {
+        return { true, value, std::nullopt };
+    }
+    return { false, std::nullopt, std::string(kGoalInputError) };
+}
+
+std::string goalInputText(std::optional<double> stored) { return stored ? core::format("%.2f", { *stored }) : ""; }
+
+std::string goalHeading(std::int32_t button) { return core::format("%dB 目标 DJ POWER", { button }); }
+
+std::string goalCurrentLine(std::optional<double> current)
+{
+    return current ? core::format("当前 %.2f · 最高目标 10000", { *current }) : "先绑定并刷新成绩，取得当前总分";
+}
+
+std::string goalTargetLine(const GoalPlan& plan)
+{
+    std::string line = core::format("目标 %.2f", { plan.target });
+    if (plan.current) {
+        line += core::format(" · 还差 %.2f", { std::max(0.0, plan.target - *plan.current) });
+    }
+    return line;
+}
+
+std::optional<float> goalStepProgress(const GoalPlan& plan, const GoalStep& step)
+{
+    if (!plan.current || !(plan.target - *plan.current > 0.0)) {
+        return std::nullopt;
+    }
+    const double gap = plan.target - *plan.current;
+    const auto progress = static_cast<float>((step.after - *plan.current) / gap);
+    return std::min(1.0F, std::max(0.0F, progress));
+}
+
+std::string goalRouteNote(const GoalPlan& plan)
+{
+    if (plan.steps.empty()) {
+        return {};
+    }
+    std::string note = "路线按顺序估计；未完成前仍以真实查询总分为准。";
+    if (plan.remaining && *plan.remaining > 0.0) {
+        note += "当前可靠候选尚不能覆盖全部差距。";
+    }
+    return note;
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,86 @@
+#include "djmax/ui/scores/GoalPanel.h"
+
+#include "core/TextFormat.h"
+#include "djmax/data/AppData.h"
+#include "djmax/domain/GoalPlan.h"
+#include "djmax/domain/Song.h"
+#include "djmax/ui/scores/GoalInput.h"
+#include "djmax/ui/scores/SongLookup.h"
+
+#include <QVariantList>
+
+namespace djmax::ui {
+
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+std::optional<double> currentTotal(const AppData& data, std::int32_t button)
+{
+    const auto found = data.snapshots.find(button);
+    if (found == data.snapshots.end() || !found->second->djClass) {
+        return std::nullopt;
+    }
+    return found->second->djClass->djPowerConversion;
+}
+
+QVariantMap stepPayload(const GoalPlan& plan, std::size_t index, const SongLookup* songs, const SongTitle& title)
+{
+    const GoalStep& step = plan.steps[index];
+    const Record& record = step.recommendation.record;
+    const Song* song = songs == nullptr ? nullptr : songs->find(record.title);
+    std::optional<std::string> name = song != nullptr && title ? title(song) : std::nullopt;
+    const std::optional<float> progress = goalStepProgress(plan, step);
+    return { { QStringLiteral("index"), static_cast<int>(index) },
+        { QStringLiteral("title"),
+            text(core::format("%d. %s",
+                { static_cast<std::int64_t>(index + 1), name.value_or(core::format("曲目 %d", { record.title })) })) },
+        { QStringLiteral("pattern"), text(record.pattern) }, { QStringLiteral("level"), record.level },
+        { QStringLiteral("rates"),
+            text(core::format("%.2f%% → %.2f%%", { record.score, step.recommendation.target })) },
+        { QStringLiteral("gain"), text(core::format("+%.2f", { step.convertedGain })) },
+        { QStringLiteral("progress"), progress ? QVariant(static_cast<double>(*progress)) : QVariant() },
+        { QStringLiteral("after"),
+            text(core::format("本步后约 %.2f · 剩余 %.2f", { step.after, step.remaining })) },
+        { QStringLiteral("record"), QVariant::fromValue(record) },
+        { QStringLiteral("song"), song == nullptr ? QVariant() : QVariant::fromValue(*song) } };
+}
+
+} // namespace
+
+std::optional<double> storedGoal(const AppData& data, std::int32_t button)
+{
+    if (data.preferences.demoMode) {
+        return std::nullopt;
+    }
+    return data.preferences.powerGoal(data.preferences.userNo, button);
+}
+
+QVariantMap goalPanel(
+    const AppData& data, std::int32_t button, const GoalPlan* plan, const SongLookup* songs, const SongTitle& title)
+{
+    const Preferences& preferences = data.preferences;
+    const std::optional<double> stored = storedGoal(data, button);
+    QVariantMap panel { { QStringLiteral("button"), button },
+        { QStringLiteral("user"), QString::number(preferences.userNo) },
+        { QStringLiteral("heading"), text(goalHeading(button)) },
+        { QStringLiteral("current"), text(goalCurrentLine(currentTotal(data, button))) },
+        { QStringLiteral("stored"), stored ? QVariant(*stored) : QVariant() },
+        { QStringLiteral("input"), text(goalInputText(stored)) },
+        { QStringLiteral("applyEnabled"), preferences.userNo >= 1 && !preferences.demoMode },
+        { QStringLiteral("clearEnabled"), stored.has_value() },
+        { QStringLiteral("demo"), preferences.demoMode }, { QStringLiteral("hasPlan"), plan != nullptr } };
+    if (plan != nullptr) {
+        QVariantList steps;
+        for (std::size_t i = 0; i < plan->steps.size(); ++i) {
+            steps.append(stepPayload(*plan, i, songs, title));
+        }
+        panel.insert(QStringLiteral("target"), text(goalTargetLine(*plan)));
+        panel.insert(QStringLiteral("message"), text(plan->message));
+        panel.insert(QStringLiteral("steps"), steps);
+        panel.insert(QStringLiteral("routeNote"), text(goalRouteNote(*plan)));
+    }
+    return panel;
+}
+
+} // namespace djmax::ui

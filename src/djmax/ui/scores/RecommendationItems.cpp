@@ -1,0 +1,127 @@
+#include "djmax/ui/scores/RecommendationItems.h"
+
+#include "core/TextFormat.h"
+#include "djmax/domain/Recommendation.h"
+#include "djmax/domain/RecommendationEvent.h"
+#include "djmax/domain/RecommendationResult.h"
+#include "djmax/domain/Song.h"
+#include "djmax/ui/scores/RecommendationProgress.h"
+#include "djmax/ui/scores/ScoreItems.h"
+#include "djmax/ui/scores/SongLookup.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace djmax::ui {
+
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+const Song* songOf(const RecommendationInputs& inputs, std::int32_t title)
+{
+    return inputs.songs == nullptr ? nullptr : inputs.songs->find(title);
+}
+
+std::string titleOf(const RecommendationInputs& inputs, std::int32_t title)
+{
+    const Song* song = songOf(inputs, title);
+    std::optional<std::string> name = song != nullptr && inputs.title ? inputs.title(song) : std::nullopt;
+    return name ? *name : core::format("曲目 %d", { title });
+}
+
+void mainPick(const RecommendationInputs& inputs, const Recommendation& pick, QList<design::KeyedItem>& items)
+{
+    design::KeyedItem card
+        = recordItem(QStringLiteral("recommendation-main"), pick.record, songOf(inputs, pick.record.title),
+            std::nullopt, mainPickDetail(pick));
+    card.kind = QStringLiteral("main");
+    items.append(card);
+    items.append({ QStringLiteral("recommendation-details"), QStringLiteral("details"),
+        QVariantMap { { QStringLiteral("rates"),
+                          text(core::format("%.2f%% → %.2f%%", { pick.record.score, pick.target })) },
+            { QStringLiteral("gain"), text(core::format("+%.2f DJP", { pick.gain })) },
+            { QStringLiteral("safety"), pick.safe ? QStringLiteral("较稳妥") : QStringLiteral("适合尝试") },
+            { QStringLiteral("reasons"),
+                text(core::format("有效参考 %.1f 首。目标使用已有 DJP 锚点，非保证收益；更新时间不等于游玩时间。",
+                    { pick.effectiveSamples })) },
+            { QStringLiteral("busy"), inputs.busy } } });
+}
+
+void alternates(const RecommendationInputs& inputs, std::size_t selected, QList<design::KeyedItem>& items)
+{
+    const std::size_t count = inputs.list.size() - 1;
+    if (count == 0) {
+        return;
+    }
+    items.append({ QStringLiteral("alternates-heading"), QStringLiteral("heading"),
+        QStringLiteral("候补 · %1").arg(count) });
+    QSet<QString> keys;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < inputs.list.size() && shown < 10; ++i) {
+        if (i == selected) {
+            continue;
+        }
+        ++shown;
+        const Recommendation& item = inputs.list[i];
+        const QString key = QStringLiteral("alternate:") + text(item.record.key());
+        if (keys.contains(key)) {
+            continue;
+        }
+        keys.insert(key);
+        items.append({ key, QStringLiteral("alternate"),
+            QVariantMap { { QStringLiteral("title"), text(titleOf(inputs, item.record.title)) },
+                { QStringLiteral("line"),
+                    text(item.record.pattern
+                        + core::format(" · %.2f%% → %.2f%% · +%.2f DJP", { item.record.score, item.target, item.gain })) },
+                { QStringLiteral("index"), static_cast<int>(i) },
+                { QStringLiteral("record"), QVariant::fromValue(item.record) } } });
+    }
+}
+
+QVariantMap progressPayload(const RecommendationInputs& inputs)
+{
+    const RecommendationProgress progress = recommendationProgress(inputs.events, inputs.button, inputs.now,
+        [&inputs](std::int32_t title) -> std::optional<std::string> {
+            const Song* song = songOf(inputs, title);
+            return song != nullptr && inputs.title ? inputs.title(song) : std::nullopt;
+        });
+    QStringList lines;
+    for (const std::string& line : progress.lines) {
+        lines.append(text(line));
+    }
+    return { { QStringLiteral("recommended"), QStringLiteral("推荐 %1").arg(progress.recommended) },
+        { QStringLiteral("improved"), QStringLiteral("涨分 %1").arg(progress.improved) },
+        { QStringLiteral("reached"), QStringLiteral("达标 %1").arg(progress.reached) },
+        { QStringLiteral("lines"), lines } };
+}
+
+} // namespace
+
+std::string mainPickDetail(const Recommendation& pick)
+{
+    std::string detail = pick.record.newTab.value_or(false) ? "B30" : "B70";
+    detail += " · ";
+    detail += pick.inside ? "榜内补分" : "榜外入榜";
+    return detail;
+}
+
+QList<design::KeyedItem> recommendationItems(const RecommendationInputs& inputs)
+{
+    QList<design::KeyedItem> items;
+    const bool picked = inputs.selected >= 0 && static_cast<std::size_t>(inputs.selected) < inputs.list.size();
+    if (picked) {
+        const auto selected = static_cast<std::size_t>(inputs.selected);
+        mainPick(inputs, inputs.list[selected], items);
+        alternates(inputs, selected, items);
+    } else {
+        const QString message = inputs.busy || inputs.result == nullptr ? QStringLiteral("计算中")
+                                                                         : text(inputs.result->message);
+        items.append({ QStringLiteral("recommendation-empty"), QStringLiteral("empty"), message });
+    }
+    items.append({ QStringLiteral("recommendation-progress"), QStringLiteral("progress"), progressPayload(inputs) });
+    return items;
+}
+
+} // namespace djmax::ui

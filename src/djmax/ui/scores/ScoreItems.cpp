@@ -1,0 +1,140 @@
+#include "djmax/ui/scores/ScoreItems.h"
+
+#include "djmax/domain/Board.h"
+#include "djmax/domain/Selection.h"
+#include "djmax/domain/Snapshot.h"
+#include "djmax/domain/Song.h"
+#include "djmax/ui/scores/BoardPartView.h"
+#include "djmax/ui/scores/SongLookup.h"
+#include "ui/design/RefreshMessageText.h"
+
+#include <QSet>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace djmax::ui {
+
+namespace {
+
+QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+
+design::KeyedItem single(const char* key, const char* kind, QVariant payload = {})
+{
+    return { QString::fromLatin1(key), QString::fromLatin1(kind), std::move(payload) };
+}
+
+const Song* songOf(const SongLookup* songs, const Record& record)
+{
+    return songs == nullptr ? nullptr : songs->find(record.title);
+}
+
+void statusItem(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
+{
+    if (inputs.busy) {
+        items.append(single("score-status", "status", QVariantMap { { QStringLiteral("state"), QStringLiteral("busy") },
+                                                          { QStringLiteral("text"), QStringLiteral("刷新中") } }));
+    } else if (inputs.error) {
+        items.append(single("score-status", "status",
+            QVariantMap { { QStringLiteral("state"), QStringLiteral("error") },
+                { QStringLiteral("heading"), QStringLiteral("暂未取得成绩") },
+                { QStringLiteral("text"), text(*inputs.error) },
+                { QStringLiteral("action"), text(design::refreshActionLabel(*inputs.error)) } }));
+    } else {
+        items.append(single("score-status", "status", QVariantMap { { QStringLiteral("state"), QStringLiteral("empty") },
+                                                          { QStringLiteral("text"), QStringLiteral("先设置查分玩家") } }));
+    }
+}
+
+void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& keys, QList<design::KeyedItem>& items)
+{
+    const std::span<const Selection> candidates = isNew ? inputs.newCandidates : inputs.basicCandidates;
+    const QString part = isNew ? QStringLiteral("new") : QStringLiteral("basic");
+    items.append({ QStringLiteral("selection-header:") + part, QStringLiteral("selection-header"),
+        QVariantMap { { QStringLiteral("heading"), text(selectionHeading(isNew)) },
+            { QStringLiteral("count"), text(selectionCount(candidates.size())) } } });
+    if (candidates.empty()) {
+        items.append({ QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), QStringLiteral("暂无候选") });
+        return;
+    }
+    std::int32_t rank = 0;
+    for (const Selection& candidate : candidates) {
+        ++rank;
+        const QString key = QStringLiteral("selection:") + text(candidate.record.key());
+        if (keys.contains(key)) {
+            continue;
+        }
+        keys.insert(key);
+        items.append(recordItem(key, candidate.record, songOf(inputs.songs, candidate.record), rank,
+            selectionGap(candidate.gap)));
+    }
+}
+
+void boardPart(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
+{
+    const bool isNew = isNewTab(inputs.tab);
+    const BoardPartView view
+        = boardPartView(*inputs.board, isNew, isNew ? inputs.b30Ascending : inputs.b70Ascending);
+    items.append(single("part-header", "part-header",
+        QVariantMap { { QStringLiteral("entryLine"), text(view.entryLine) },
+            { QStringLiteral("subtotal"), text(view.subtotal) }, { QStringLiteral("sort"), text(view.sortLabel) },
+            { QStringLiteral("isNew"), isNew }, { QStringLiteral("ascending"), view.ascending } }));
+    if (view.rows.empty()) {
+        items.append(single("part-empty", "empty", QStringLiteral("暂无记录")));
+        return;
+    }
+    for (const BoardRow& row : view.rows) {
+        items.append(
+            recordItem(text(row.record->key()), *row.record, songOf(inputs.songs, *row.record), row.rank, std::nullopt));
+    }
+}
+
+} // namespace
+
+design::KeyedItem recordItem(const QString& key, const Record& record, const Song* song,
+    std::optional<std::int32_t> rank, const std::optional<std::string>& detail)
+{
+    return { key, QStringLiteral("record"),
+        QVariantMap { { QStringLiteral("record"), QVariant::fromValue(record) },
+            { QStringLiteral("song"), song == nullptr ? QVariant() : QVariant::fromValue(*song) },
+            { QStringLiteral("rank"), rank ? QVariant(*rank) : QVariant() },
+            { QStringLiteral("detail"), detail ? QVariant(text(*detail)) : QVariant() },
+            { QStringLiteral("chartKey"), text(record.key()) } } };
+}
+
+QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
+{
+    QList<design::KeyedItem> items;
+    if (inputs.snapshot == nullptr || inputs.board == nullptr) {
+        statusItem(inputs, items);
+        return items;
+    }
+    const Snapshot& snapshot = *inputs.snapshot;
+    items.reserve(112);
+    items.append(single("score-summary", "summary",
+        QVariantMap { { QStringLiteral("snapshot"), inputs.snapshotValue },
+            { QStringLiteral("count"),
+                static_cast<int>(inputs.board->basic.size() + inputs.board->new_.size()) } }));
+    items.append(single("score-radar", "radar", inputs.radar));
+    items.append(single("score-fetch", "note",
+        text(fetchLine(snapshot.scores.nickname, snapshot.queriedAt, inputs.error.has_value()))));
+
+    const std::vector<Record>& records = snapshot.scores.records;
+    const bool incomplete = std::any_of(records.begin(), records.end(),
+        [](const Record& record) { return !record.newTab.has_value() || !record.djpower.has_value(); });
+    if (incomplete) {
+        items.append(single("score-incomplete", "empty", QStringLiteral("成绩分组资料不完整")));
+        return items;
+    }
+    items.append(single("board-tabs", "tabs", text(inputs.tab)));
+    if (inputs.tab == "selection") {
+        QSet<QString> keys;
+        selectionPart(inputs, false, keys, items);
+        selectionPart(inputs, true, keys, items);
+    } else {
+        boardPart(inputs, items);
+    }
+    return items;
+}
+
+} // namespace djmax::ui

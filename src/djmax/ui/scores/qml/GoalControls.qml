@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Scores
+
+// The DJ POWER goal panel of one key mode: the current total, the goal field with its two buttons,
+// the plan's steps and the usage guide. The goal is written by the room, never by this page.
+Panel {
+    id: root
+
+    required property ScoresSession session
+    required property var panel
+
+    objectName: "goal-panel"
+
+    GoalControlsController {
+        id: controls
+        session: root.session
+        user: root.panel.user
+        button: root.panel.button
+        stored: root.panel.stored
+    }
+
+    Heading {
+        text: root.panel.heading
+    }
+    Note {
+        objectName: "goal-current"
+        text: root.panel.current
+    }
+    TextField {
+        id: field
+        objectName: "power-goal-input"
+        Layout.fillWidth: true
+        placeholderText: "总目标 · 0–10000"
+        inputMethodHints: Qt.ImhFormattedNumbersOnly
+        color: Theme.palette.text
+        text: controls.text
+        onTextEdited: controls.edit(text)
+        background: Rectangle {
+            radius: 8
+            color: "transparent"
+            border.width: controls.error.length > 0 ? 2 : 1
+            border.color: controls.error.length > 0 ? (Theme.palette.dark ? "#FFB4AB" : "#BA1A1A") : Theme.palette.line
+        }
+    }
+    Note {
+        objectName: "power-goal-error"
+        visible: controls.error.length > 0
+        text: controls.error
+    }
+    RowLayout {
+        spacing: 8
+        ScoresButton {
+            objectName: "power-goal-apply"
+            variant: "filled"
+            text: "应用目标"
+            enabled: root.panel.applyEnabled
+            onClicked: controls.apply()
+        }
+        ScoresButton {
+            objectName: "power-goal-clear"
+            variant: "outlined"
+            text: "自动推荐"
+            enabled: root.panel.clearEnabled
+            onClicked: controls.clear()
+        }
+    }
+    Note {
+        visible: root.panel.demo
+        text: "演示成绩已满分，不保存真实玩家目标"
+    }
+    Note {
+        objectName: "goal-target"
+        visible: root.panel.hasPlan
+        text: root.panel.target || ""
+    }
+    Text {
+        objectName: "goal-message"
+        visible: root.panel.hasPlan
+        Layout.fillWidth: true
+        text: root.panel.message || ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.palette.text
+        font.pixelSize: TypeScale.body
+    }
+    Repeater {
+        model: root.panel.hasPlan ? root.panel.steps : []
+        GoalStepCard {
+            required property var modelData
+            Layout.fillWidth: true
+            step: modelData
+            onClicked: root.session.open(modelData.record)
+        }
+    }
+    Note {
+        objectName: "goal-route-note"
+        visible: root.panel.hasPlan && text.length > 0
+        text: root.panel.routeNote || ""
+    }
+    ScoresButton {
+        objectName: "goal-guide-toggle"
+        text: controls.guideLabel
+        onClicked: controls.guideOpen = !controls.guideOpen
+    }
+    Note {
+        objectName: "goal-guide"
+        visible: controls.guideOpen
+        text: "先选择键数并刷新成绩，再输入该模式的总目标。建议准确率来自相近成绩，收益会扣除入榜门槛；不是保证能打到的分数。换一个可查看候补，跳过会暂时避开这张谱面。游玩后刷新，才会更新总分与推荐进度；资料不足时不会强行推荐。"
+    }
+}

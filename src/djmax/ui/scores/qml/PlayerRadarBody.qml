@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Scores
+
+// The open player radar: the profile column with "计算说明", and the chart whose axis values grow
+// from 0 with a spring each time the body appears.
+ColumnLayout {
+    id: root
+
+    required property var card
+    property bool showSheet: false
+
+    spacing: 0
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.topMargin: 4
+        spacing: 0
+
+        ColumnLayout {
+            Layout.preferredWidth: 76
+            Layout.maximumWidth: 76
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 4
+
+            SvgIcon {
+                Layout.alignment: Qt.AlignHCenter
+                width: 52
+                height: 52
+                name: "filled/person"
+                color: Theme.palette.ink
+            }
+            Text {
+                objectName: "player-radar-profile"
+                Layout.fillWidth: true
+                text: root.card.profileName || ""
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: Theme.palette.text
+                font.pixelSize: TypeScale.heading
+                font.weight: Font.DemiBold
+            }
+            Text {
+                objectName: "player-radar-nickname"
+                Layout.fillWidth: true
+                text: root.card.nickname || ""
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.palette.muted
+                font.pixelSize: TypeScale.caption
+            }
+            ScoresButton {
+                objectName: "player-radar-explain"
+                Layout.alignment: Qt.AlignHCenter
+                implicitHeight: 32
+                text: "计算说明"
+                textSize: TypeScale.label
+                enabled: root.card.hasData
+                onClicked: root.showSheet = true
+            }
+        }
+
+        PlayerRadarChart {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            card: root.card
+        }
+    }
+
+    Drawer {
+        id: sheet
+        objectName: "player-radar-sheet"
+        edge: Qt.BottomEdge
+        modal: true
+        parent: Overlay.overlay
+        width: parent ? parent.width : 0
+        height: parent ? Math.min(parent.height * 0.9, sheetContent.implicitHeight + 32) : 0
+        visible: root.showSheet && root.card.present
+        onClosed: root.showSheet = false
+        background: Rectangle {
+            color: root.Theme.palette.panel
+        }
+        contentItem: PlayerRadarSheet {
+            id: sheetContent
+            card: root.card
+            onDismiss: root.showSheet = false
+        }
+    }
+}

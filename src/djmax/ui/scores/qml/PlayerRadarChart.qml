@@ -1,0 +1,106 @@
+import QtQuick
+import Scorvane.Design
+import Scorvane.Scores
+
+// The player radar's chart area: the no-data box, or the canvas with one label per axis. The labels
+// show the radar's values; only the drawing follows the animated ones.
+Item {
+    id: root
+
+    required property var card
+    readonly property var axes: card.axes || []
+    readonly property var animated: {
+        const values = [];
+        for (let i = 0; i < motions.count; ++i) {
+            const motion = motions.itemAt(i);
+            values.push(motion ? motion.value : 0);
+        }
+        return values;
+    }
+
+    implicitHeight: canvas.chartHeight
+
+    Repeater {
+        id: motions
+        model: root.card.axisCount
+        Item {
+            required property int index
+            readonly property real value: motion.value
+            MotionValue {
+                id: motion
+                target: 0
+                animation: Motion.spring(0.82, 160)
+                reduced: root.Theme.reduced
+            }
+            Component.onCompleted: motion.target = Qt.binding(() => index < root.axes.length ? root.axes[index].value : 0)
+        }
+    }
+
+    PlayerRadarCanvas {
+        id: canvas
+        objectName: "player-radar-canvas"
+        width: root.width
+        height: chartHeight
+        visible: root.card.hasData
+        palette: root.Theme.palette
+        values: root.animated
+        colors: root.axes.map(axis => root.Theme.palette.dark ? axis.dark : axis.light)
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.card.description || ""
+    }
+
+    Repeater {
+        model: root.card.hasData ? root.axes : []
+        Column {
+            required property var modelData
+            required property int index
+            // chartHeight follows the width, so the corner moves with it.
+            readonly property point corner: canvas.chartHeight > 0 ? canvas.labelPosition(index, root.axes.length)
+                                                                    : Qt.point(0, 0)
+            objectName: "player-radar-label:" + index
+            x: corner.x
+            y: corner.y + (32 - implicitHeight) / 2
+            width: 60
+            Text {
+                objectName: "player-radar-axis"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData.label
+                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 13
+                color: root.Theme.palette.dark ? modelData.dark : modelData.light
+                font.pixelSize: 10
+                font.bold: true
+            }
+            Text {
+                objectName: "player-radar-value"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData.valueText
+                textFormat: Text.PlainText
+                wrapMode: Text.NoWrap
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 13
+                color: root.Theme.palette.ink
+                font.pixelSize: 11
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    Item {
+        objectName: "player-radar-empty"
+        anchors.fill: parent
+        visible: !root.card.hasData
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "玩家特征图：数据不足"
+        Note {
+            anchors.centerIn: parent
+            width: implicitWidth
+            text: root.card.failure ? "数据不足 · " + root.card.failure : "数据不足"
+        }
+    }
+}

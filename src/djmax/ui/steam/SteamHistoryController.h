@@ -1,0 +1,89 @@
+#pragma once
+
+#include "djmax/data/steam/SteamPriceHistory.h"
+#include "djmax/ui/steam/SteamHistoryChartModel.h"
+#include "djmax/ui/steam/SteamScreens.h"
+
+#include "core/async/Job.h"
+#include "core/async/Scope.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace djmax::ui {
+
+/// The price-history page of the pack the Steam screens chose, in their region. It shows the stored
+/// history at once, then asks the store for a refreshed one, forced only once the user has pressed
+/// "重试". Loading runs while the window is shown, and starts again whenever the pack, the region,
+/// the retry count or the window's state changes; a cancelled load is never a failure.
+class SteamHistoryController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(djmax::ui::SteamScreens* screens READ screens WRITE setScreens NOTIFY screensChanged FINAL)
+    /// A Qt::ApplicationState; hidden or suspended stops loading.
+    Q_PROPERTY(int lifecycleState READ lifecycleState WRITE setLifecycleState NOTIFY lifecycleStateChanged FINAL)
+    Q_PROPERTY(bool hasProduct READ hasProduct NOTIFY productChanged FINAL)
+    /// "title", "image", "regionLabel", "appId" and the price tag under "tag".
+    Q_PROPERTY(QVariantMap header READ header NOTIFY productChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY loadChanged FINAL)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY loadChanged FINAL)
+    Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY loadChanged FINAL)
+    Q_PROPERTY(djmax::ui::SteamHistoryChartModel* chart READ chart CONSTANT FINAL)
+
+public:
+    explicit SteamHistoryController(QObject* parent = nullptr);
+    ~SteamHistoryController() override;
+
+    [[nodiscard]] SteamScreens* screens() const { return screens_; }
+    void setScreens(SteamScreens* screens);
+    [[nodiscard]] int lifecycleState() const { return lifecycleState_; }
+    void setLifecycleState(int state);
+
+    [[nodiscard]] bool hasProduct() const;
+    [[nodiscard]] QVariantMap header() const;
+    [[nodiscard]] bool loading() const { return loading_; }
+    [[nodiscard]] bool failed() const { return failed_; }
+    [[nodiscard]] QString failureText() const;
+    [[nodiscard]] bool hasHistory() const { return history_.has_value(); }
+    [[nodiscard]] SteamHistoryChartModel* chart() { return &chart_; }
+    [[nodiscard]] int retryCount() const { return retries_; }
+
+    /// "重试": the next loads are forced.
+    Q_INVOKABLE void retry();
+
+Q_SIGNALS:
+    void screensChanged();
+    void lifecycleStateChanged();
+    void productChanged();
+    void loadChanged();
+
+private:
+    void follow();
+    void stateArrived();
+    void restart();
+    void show(std::uint64_t pass, const std::optional<SteamPriceHistory>& history);
+    void finish(std::uint64_t pass, bool failed);
+
+    QPointer<SteamScreens> screens_;
+    int lifecycleState_ = Qt::ApplicationActive;
+    int appId_ = 0;
+    std::string region_;
+    std::optional<SteamPriceHistory> history_;
+    bool loading_ = true;
+    bool failed_ = false;
+    int retries_ = 0;
+    bool knownProduct_ = false;
+    std::uint64_t pass_ = 0;
+    SteamHistoryChartModel chart_;
+    core::Scope scope_;
+    std::optional<core::Job> running_;
+};
+
+} // namespace djmax::ui

@@ -1,0 +1,44 @@
+#include "djmax/ui/steam/SteamPriceTagText.h"
+
+#include "ui/design/DateTimeText.h"
+
+namespace djmax::ui {
+
+std::string steamCheckedText(std::int64_t at)
+{
+    return at >= 1 ? design::formatMonthDayTime(at) : std::string("尚未获取");
+}
+
+SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool loading, std::int64_t now)
+{
+    SteamPriceTagText tag;
+    if (!quote) {
+        tag.placeholder = loading ? "获取价格中" : "价格暂不可用";
+        return tag;
+    }
+    tag.priced = true;
+    tag.price = quote->priceText;
+    const bool discounted = quote->discount >= 1;
+    tag.description = quote->currency + " ";
+    if (discounted) {
+        tag.discount = "-" + std::to_string(quote->discount) + "%";
+        tag.original = quote->originalText;
+        tag.description += "优惠 " + std::to_string(quote->discount) + "%，原价 " + quote->originalText + "，";
+    }
+    tag.description += "现价 " + quote->priceText;
+    if (quote->source == "heybox") {
+        tag.source = "参考 · " + steamCheckedText(quote->observedAt);
+    } else {
+        // Subtracting in unsigned arithmetic keeps a wild checkedAt from overflowing.
+        const bool future = quote->checkedAt > now;
+        const bool old = !future
+            && static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(quote->checkedAt)
+                >= static_cast<std::uint64_t>(PRICE_TAG_CACHED_MS);
+        if (future || old) {
+            tag.source = "缓存 · " + steamCheckedText(quote->checkedAt);
+        }
+    }
+    return tag;
+}
+
+} // namespace djmax::ui

@@ -1,0 +1,39 @@
+import QtQuick
+import Scorvane.Design
+import Scorvane.Steam
+
+// The Steam part of the DJMAX home page as a list of its own, refreshed by a pull, F5 or Ctrl+R.
+// The room's home list places SteamHomeItem delegates the same way among its own items.
+PullRefreshHost {
+    id: root
+
+    property SteamScreens screens: null
+    property real topInset: 0
+
+    indicatorOffset: topInset
+    refreshing: screens ? screens.homeRefreshing : false
+    flickable: list
+    onRefresh: screens.refreshHome()
+
+    ListView {
+        id: list
+        objectName: "steam-home-list"
+        anchors.fill: parent
+        topMargin: root.topInset + 12
+        bottomMargin: 24
+        // Wide windows keep a readable column in the middle.
+        leftMargin: Math.max(16, (width - 720) / 2)
+        rightMargin: leftMargin
+        spacing: 16
+        boundsBehavior: Flickable.DragOverBounds
+        model: root.screens ? root.screens.homeItems : null
+        delegate: SteamHomeItem {
+            width: list.width - list.leftMargin - list.rightMargin
+            screens: root.screens
+        }
+    }
+
+    SteamLinkDialog {
+        screens: root.screens
+    }
+}

@@ -1,0 +1,123 @@
+#include "core/async/Dispatchers.h"
+#include "djmax/ui/chrome/ChromeData.h"
+#include "support/Eventually.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <mutex>
+
+namespace djmax::ui {
+namespace {
+
+using design::testing::OffscreenScene;
+using design::testing::SceneTheme;
+
+// A bar of 524 px: five tabs of 100 px after its 12 px end.
+constexpr int kBarTop = 100;
+
+QPoint tabCentre(int position)
+{
+    return {12 + 50 + 100 * position + 20, kBarTop + 34};
+}
+
+class TabBarInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Djmax.Chrome\n"
+                               "Item { property var chosen: []\n"
+                               "  GlassNavigation { objectName: 'bar'; x: 20; y: 100; width: 524; height: 68; selected: 3\n"
+                               "    onSelect: value => { parent.chosen = parent.chosen.concat([value]); selected = value } } }",
+                        SceneTheme {}, QSize(600, 300)))
+            << scene.errors().toStdString();
+        window = scene.root()->window();
+        window->show();
+    }
+
+    [[nodiscard]] QList<int> chosen() const
+    {
+        QList<int> values;
+        for (const QVariant& value : scene.root()->property("chosen").toList()) {
+            values.append(value.toInt());
+        }
+        return values;
+    }
+
+    OffscreenScene scene;
+    QQuickWindow* window = nullptr;
+};
+
+TEST_F(TabBarInput, DragChoosesTheTabUnderThePointerOnRelease)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, tabCentre(0));
+    for (int x = tabCentre(0).x(); x <= tabCentre(3).x(); x += 10) {
+        QTest::mouseMove(window, QPoint(x, kBarTop + 34));
+    }
+    EXPECT_TRUE(chosen().isEmpty());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, tabCentre(3));
+    EXPECT_EQ(chosen(), QList<int>{4});
+}
+
+TEST_F(TabBarInput, LeavingTheBarCancelsTheDrag)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, tabCentre(0));
+    for (int x = tabCentre(0).x(); x <= tabCentre(2).x(); x += 10) {
+        QTest::mouseMove(window, QPoint(x, kBarTop + 34));
+    }
+    QTest::mouseMove(window, QPoint(tabCentre(2).x(), kBarTop - 40));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(tabCentre(2).x(), kBarTop - 40));
+    EXPECT_TRUE(chosen().isEmpty());
+}
+
+TEST_F(TabBarInput, ClicksKeysAndWheelChoose)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, tabCentre(2));
+    EXPECT_EQ(chosen(), QList<int>{1});
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Left);
+    EXPECT_EQ(chosen(), (QList<int>{1, 4, 1}));
+    QWheelEvent wheel(QPointF(tabCentre(1)), window->mapToGlobal(QPointF(tabCentre(1))), QPoint(), QPoint(0, -120),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+    EXPECT_EQ(chosen(), (QList<int>{1, 4, 1, 4}));
+}
+
+TEST(ChromeDataTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
+{
+    std::mutex mutex;
+    std::vector<std::string> written;
+    ChromeData data;
+    data.setRecentSearches({"old"});
+    data.setRecentSearchWriter([&](std::string_view stored) {
+        const std::lock_guard lock(mutex);
+        written.emplace_back(stored);
+    });
+    data.submitSearch(QStringLiteral("  Airwave "));
+    data.submitSearch(QStringLiteral("Blythe"));
+    data.submitSearch(QStringLiteral("   "));
+    ASSERT_TRUE(testing_support::eventually([&] {
+        QCoreApplication::processEvents();
+        const std::lock_guard lock(mutex);
+        return written.size() == 2;
+    }));
+    EXPECT_EQ(data.recentSearches(), (QStringList{QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old")}));
+    data.clearRecentSearches();
+    ASSERT_TRUE(testing_support::eventually([&] {
+        const std::lock_guard lock(mutex);
+        return written.size() == 3;
+    }));
+    EXPECT_EQ(written.back(), "");
+}
+
+} // namespace
+} // namespace djmax::ui

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "djmax/ui/root/RoomBackend.h"
+
+#include "core/Failure.h"
+
+#include <cstdint>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace djmax::ui::testing {
+
+/// A backend in memory: the test sets the published data and reads back what the room stored.
+class FakeRoomBackend final : public RoomBackend {
+public:
+    [[nodiscard]] const core::StateFlow<AppData>& data() const override { return data_; }
+    [[nodiscard]] const core::EventFlow<std::string>& messages() const override { return messages_; }
+    void storeMode(std::int32_t mode) override { storedModes.push_back(mode); }
+    void storeLastGame(const std::string& game) override { storedGames.push_back(game); }
+    void refresh(bool manual) override { refreshes.push_back(manual); }
+    void shown(std::int32_t button, const Recommendation& item, bool skipped) override
+    {
+        std::lock_guard lock(mutex_);
+        if (!failShown.empty()) {
+            throw core::Failure(failShown);
+        }
+        shown_.push_back({ button, item.record.key(), skipped });
+    }
+
+    void refreshForExport(std::int64_t user, std::int32_t button, bool demo) override
+    {
+        std::unique_lock lock(mutex_);
+        exports_.push_back({ user, button, demo });
+        exportGate_.wait(lock, [this] { return exportOpen_; });
+        if (failExport) {
+            throw core::Failure(*failExport);
+        }
+    }
+    [[nodiscard]] std::shared_ptr<SteamStore> steam() override { return nullptr; }
+
+    /// Export refreshes wait until the test lets them end.
+    void holdExports()
+    {
+        std::lock_guard lock(mutex_);
+        exportOpen_ = false;
+    }
+    void releaseExports()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            exportOpen_ = true;
+        }
+        exportGate_.notify_all();
+    }
+    [[nodiscard]] std::size_t exportCount() const
+    {
+        std::lock_guard lock(mutex_);
+        return exports_.size();
+    }
+    /// When set, an export refresh fails with this text (which may be empty).
+    std::optional<std::string> failExport;
+
+    /// One recorded showing.
+    struct Shown {
+        std::int32_t button;
+        std::string key;
+        bool skipped;
+    };
+    [[nodiscard]] std::size_t shownCount() const
+    {
+        std::lock_guard lock(mutex_);
+        return shown_.size();
+    }
+    [[nodiscard]] Shown lastShown() const
+    {
+        std::lock_guard lock(mutex_);
+        return shown_.back();
+    }
+    /// When set, recording a showing fails with this text.
+    std::string failShown;
+
+    /// Publishes `next` as the player's data.
+    void publish(AppData next) { data_.set(std::move(next)); }
+    /// Sends a one-shot message.
+    bool send(std::string text) { return messages_.tryEmit(std::move(text)); }
+
+    std::vector<std::int32_t> storedModes;
+    std::vector<std::string> storedGames;
+    std::vector<bool> refreshes;
+
+private:
+    struct ExportCall {
+        std::int64_t user;
+        std::int32_t button;
+        bool demo;
+    };
+    mutable std::mutex mutex_;
+    std::condition_variable exportGate_;
+    bool exportOpen_ = true;
+    std::vector<ExportCall> exports_;
+    std::vector<Shown> shown_;
+    core::StateFlow<AppData> data_ { AppData {} };
+    core::EventFlow<std::string> messages_ { 4 };
+};
+
+/// Data as the repository publishes it once the stored preferences are read.
+inline AppData initializedData(std::int32_t mode = 4, std::string lastGame = "djmax")
+{
+    AppData data;
+    data.initialized = true;
+    data.preferences.mode = mode;
+    data.preferences.lastGame = std::move(lastGame);
+    return data;
+}
+
+} // namespace djmax::ui::testing

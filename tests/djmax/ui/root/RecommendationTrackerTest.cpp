@@ -1,0 +1,203 @@
+#include "FakeRoomBackend.h"
+
+#include "djmax/ui/root/RecommendationTracker.h"
+
+#include "djmax/data/PowerGoals.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+
+#include "core/async/Scope.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace djmax::ui::testing {
+namespace {
+
+using testing_support::DjmaxFixture;
+
+AppData fixtureData(std::optional<double> goal = std::nullopt)
+{
+    const DjmaxFixture& fixture = DjmaxFixture::shared();
+    AppData data = initializedData(4);
+    data.catalog = Shared<Catalog>(fixture.catalog);
+    for (const Snapshot& snapshot : fixture.snapshots) {
+        data.snapshots.emplace(snapshot.scores.button, Shared<Snapshot>(snapshot));
+    }
+    data.events = fixture.events;
+    data.preferences.userNo = DjmaxFixture::kUserNo;
+    if (goal) {
+        data.preferences.powerGoals.insertOrAssign(powerGoalKey(DjmaxFixture::kUserNo, 4), *goal);
+    }
+    return data;
+}
+
+TEST(PlanKeyTest, FivePartsJoinedWithColons)
+{
+    const DjmaxFixture& fixture = DjmaxFixture::shared();
+    const AppData data = fixtureData(9000.0);
+    const std::int32_t hash = settledEventsHash(data.events);
+    EXPECT_EQ(planKey(data, 4, hash),
+        "4242:4:" + std::to_string(fixture.snapshot(4).queriedAt) + ":9000.0:" + std::to_string(hash));
+
+    AppData empty = initializedData();
+    empty.preferences.userNo = 7;
+    EXPECT_EQ(planKey(empty, 6, 1), "7:6:null:null:1");
+
+    AppData demo = fixtureData(9000.0);
+    demo.preferences.demoMode = true;
+    EXPECT_TRUE(planKey(demo, 4, 1).starts_with("-1:4:"));
+    EXPECT_TRUE(planKey(demo, 4, 1).ends_with(":null:1"));
+}
+
+TEST(PlanKeyTest, OnlySettledEventsMoveTheHashWhichWrapsIn32Bits)
+{
+    RecommendationEvent shown;
+    shown.button = 4;
+    shown.chartKey = "1:SC";
+    RecommendationEvent skipped = shown;
+    skipped.skipped = true;
+    RecommendationEvent scored = shown;
+    scored.observedScore = 99.5;
+    EXPECT_EQ(settledEventsHash({}), 1);
+    const std::vector<RecommendationEvent> justShown { shown, shown };
+    EXPECT_EQ(settledEventsHash(justShown), 1);
+    const std::vector<RecommendationEvent> settled { shown, skipped, scored };
+    const std::uint32_t expected
+        = 31U * (31U * 1U + static_cast<std::uint32_t>(skipped.hashCode())) + static_cast<std::uint32_t>(scored.hashCode());
+    EXPECT_EQ(settledEventsHash(settled), static_cast<std::int32_t>(expected));
+}
+
+TEST(ComputePlanTest, AGoalOutOfRangeCountsAsNoneAndSaysSo)
+{
+    for (const double goal : { -1.0, 10000.5, std::numeric_limits<double>::infinity() }) {
+        AppData data = fixtureData(goal);
+        const PlanOutcome outcome = computePlan(data, 4, DjmaxFixture::kNow, [] { });
+        EXPECT_FALSE(outcome.plan.has_value()) << goal;
+        EXPECT_EQ(outcome.result.message, INVALID_GOAL_NOTE) << goal;
+    }
+}
+
+TEST(ComputePlanTest, DemoModeListsNothingAndAGoalWithoutRecordsAsksForThem)
+{
+    AppData demo = fixtureData();
+    demo.preferences.demoMode = true;
+    const PlanOutcome demoOutcome = computePlan(demo, 4, DjmaxFixture::kNow, [] { });
+    EXPECT_TRUE(demoOutcome.result.items.empty());
+    EXPECT_EQ(demoOutcome.result.message, "已全部满分，暂无提升空间");
+
+    AppData noRecords = initializedData();
+    noRecords.preferences.userNo = 5;
+    noRecords.preferences.powerGoals.insertOrAssign(powerGoalKey(5, 4), 9000.0);
+    const PlanOutcome outcome = computePlan(noRecords, 4, DjmaxFixture::kNow, [] { });
+    ASSERT_TRUE(outcome.plan.has_value());
+    EXPECT_EQ(outcome.plan->message, "先绑定并刷新成绩");
+}
+
+/// A tracker over the fixture player, on a Main loop the test pumps.
+struct Tracker {
+    explicit Tracker(AppData initial)
+        : data(std::move(initial))
+    {
+        clock.setWallMillis(DjmaxFixture::kNow);
+    }
+
+    void waitIdle()
+    {
+        ASSERT_TRUE(loop.runUntil([&] { return !tracker.busy(); }));
+        loop.runUntilIdle();
+    }
+
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    core::Scope scope { [](std::exception_ptr) { }, clock };
+    std::shared_ptr<FakeRoomBackend> backend = std::make_shared<FakeRoomBackend>();
+    AppData data;
+    int computations = 0;
+    RecommendationTracker tracker { data, scope, loop, clock, backend, [this] {
+                                       if (tracker.busy()) {
+                                           ++computations;
+                                       }
+                                   } };
+};
+
+TEST(RecommendationTrackerTest, AKeptPlanIsReusedFor600000MsAndRecomputedAfter)
+{
+    struct Case {
+        std::int64_t later;
+        int computations;
+    };
+    for (const Case c : { Case { 600'000, 1 }, Case { 600'001, 2 } }) {
+        Tracker t(fixtureData());
+        t.tracker.follow(4, true, false);
+        t.waitIdle();
+        ASSERT_NE(t.tracker.result(), std::nullopt);
+        EXPECT_EQ(t.tracker.plannedKey(), t.tracker.currentKey());
+        t.tracker.follow(4, false, false);
+        t.clock.advanceBy(c.later);
+        t.tracker.follow(4, true, false);
+        t.waitIdle();
+        EXPECT_EQ(t.computations, c.computations) << c.later;
+    }
+}
+
+TEST(RecommendationTrackerTest, ANewKeyMakesTheKeptPlanStaleUntilItIsRecomputed)
+{
+    Tracker t(fixtureData());
+    t.tracker.follow(4, true, true);
+    t.waitIdle();
+    ASSERT_FALSE(t.tracker.queue().empty());
+    ASSERT_NE(t.tracker.current(), nullptr);
+    ASSERT_TRUE(t.loop.runUntil([&] { return t.backend->shownCount() == 1; }));
+
+    // Another key mode: the old list stays, but nothing is on show until the new one is in.
+    t.tracker.follow(5, false, false);
+    EXPECT_EQ(t.tracker.current(), nullptr);
+    EXPECT_NE(t.tracker.result(), std::nullopt);
+}
+
+TEST(RecommendationTrackerTest, AdvanceCyclesWithoutRecordingAndSkipRecordsAndRemoves)
+{
+    Tracker t(fixtureData());
+    t.tracker.follow(4, true, false);
+    t.waitIdle();
+    const std::size_t size = t.tracker.queue().size();
+    ASSERT_GE(size, 3U);
+    for (std::size_t i = 1; i <= size; ++i) {
+        t.tracker.advance(false);
+        EXPECT_EQ(t.tracker.index(), static_cast<std::int32_t>(i % size));
+    }
+    EXPECT_EQ(t.backend->shownCount(), 0U);
+
+    t.tracker.advance(false);
+    const std::string skippedKey = t.tracker.current()->record.key();
+    t.tracker.advance(true);
+    EXPECT_TRUE(t.tracker.busy());
+    t.waitIdle();
+    EXPECT_EQ(t.tracker.queue().size(), size - 1);
+    EXPECT_EQ(t.tracker.index(), 0);
+    ASSERT_EQ(t.backend->shownCount(), 1U);
+    EXPECT_TRUE(t.backend->lastShown().skipped);
+    EXPECT_EQ(t.backend->lastShown().key, skippedKey);
+}
+
+TEST(RecommendationTrackerTest, AFailedSkipKeepsTheListAndSaysWhy)
+{
+    Tracker t(fixtureData());
+    t.tracker.follow(4, true, false);
+    t.waitIdle();
+    const std::size_t size = t.tracker.queue().size();
+    t.backend->failShown = "记录失败";
+    t.tracker.advance(true);
+    t.waitIdle();
+    EXPECT_EQ(t.tracker.queue().size(), size);
+    EXPECT_EQ(t.tracker.error(), "记录失败");
+}
+
+} // namespace
+} // namespace djmax::ui::testing

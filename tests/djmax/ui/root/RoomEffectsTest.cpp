@@ -1,0 +1,203 @@
+#include "FakeRoomBackend.h"
+
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/HomeRefreshUi.h"
+#include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/RoomPages.h"
+
+#include "core/async/Scope.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace djmax::ui::testing {
+namespace {
+
+/// A controller, and the host's home refresh around it, over a backend in memory.
+struct Room {
+    Room()
+    {
+        options.accountActivity = [this](const std::string& game) { activity.push_back(game); };
+        options.sessions = sessions;
+        start();
+    }
+
+    void start()
+    {
+        controller.reset();
+        controller = std::make_unique<DjmaxRoomController>(backend, std::make_shared<RoomPages>(), loop, clock, options);
+        loop.runUntilIdle();
+    }
+
+    void publish(AppData data)
+    {
+        backend->publish(std::move(data));
+        loop.runUntilIdle();
+    }
+
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    core::Scope hostScope { [](std::exception_ptr) { }, clock };
+    std::shared_ptr<FakeRoomBackend> backend = std::make_shared<FakeRoomBackend>();
+    std::shared_ptr<NavigationSessions> sessions = std::make_shared<NavigationSessions>();
+    std::vector<std::string> activity;
+    int claims = 0;
+    HomeRefreshUi refresh { hostScope, loop,
+        HomeRefreshUi::Host { [](bool) { return std::vector<std::string> {}; },
+            [this] { return ++claims == 1; }, {} } };
+    DjmaxRoomController::Options options { "graph-1", { "djmax", "osu" }, true };
+    std::unique_ptr<DjmaxRoomController> controller;
+};
+
+TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed)
+{
+    struct Case {
+        std::string name;
+        std::string route;
+        int tab;
+        bool resumed;
+        bool backAllowed;
+        bool showing;
+    };
+    const std::vector<Case> cases {
+        { "home tab", "home", 3, true, true, true },
+        { "library tab", "home", 0, true, true, false },
+        { "route page", "steam", 3, true, true, false },
+        { "minimised", "home", 3, false, true, false },
+        { "covered by the host", "home", 3, true, false, false },
+    };
+    for (const Case& c : cases) {
+        Room room;
+        room.controller->setHomeRefresh(&room.refresh);
+        room.controller->selectTab(c.tab);
+        if (c.route != "home") {
+            room.controller->go(QString::fromStdString(c.route));
+        }
+        room.controller->setResumed(c.resumed);
+        room.controller->setRoomBackAllowed(c.backAllowed);
+        EXPECT_EQ(room.controller->homeShowing(), c.showing) << c.name;
+        EXPECT_EQ(room.refresh.showing("djmax"), c.showing) << c.name;
+    }
+}
+
+TEST(RoomEffectsTest, TheFirstEntryRefreshWaitsForTheDataAndRunsOncePerProcess)
+{
+    Room room;
+    room.controller->setHomeRefresh(&room.refresh);
+    room.controller->setResumed(true);
+    EXPECT_EQ(room.claims, 0);
+    room.publish(initializedData());
+    EXPECT_EQ(room.claims, 1);
+    EXPECT_TRUE(room.refresh.running());
+    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.running(); }));
+    // Leaving and entering again asks again; the process's gate says no.
+    room.controller->selectTab(0);
+    room.controller->selectTab(3);
+    EXPECT_EQ(room.claims, 2);
+    EXPECT_FALSE(room.refresh.running());
+}
+
+TEST(RoomEffectsTest, LeavingTheRoomTakesItsHomeOffScreen)
+{
+    Room room;
+    room.controller->setHomeRefresh(&room.refresh);
+    room.controller->setResumed(true);
+    ASSERT_TRUE(room.refresh.showing("djmax"));
+    room.controller.reset();
+    EXPECT_FALSE(room.refresh.showing("djmax"));
+}
+
+TEST(RoomEffectsTest, BannerFollowsMessagesAndHidesWhenARefreshStarts)
+{
+    Room room;
+    room.publish(initializedData());
+    room.backend->send("网络连接失败");
+    room.loop.runUntilIdle();
+    EXPECT_TRUE(room.controller->bannerVisible());
+    EXPECT_TRUE(room.controller->bannerProblem());
+    AppData busy = initializedData();
+    busy.busy = true;
+    room.publish(busy);
+    EXPECT_FALSE(room.controller->bannerVisible());
+    EXPECT_EQ(room.controller->bannerMessage(), QStringLiteral("网络连接失败"));
+}
+
+TEST(RoomEffectsTest, OnTheB100BoardWithoutRecordsAnErrorHidesTheBanner)
+{
+    Room room;
+    AppData failed = initializedData();
+    failed.error = "网络连接失败";
+    room.publish(failed);
+    room.backend->send("网络连接失败");
+    room.loop.runUntilIdle();
+    ASSERT_TRUE(room.controller->bannerVisible());
+    room.controller->selectTab(1);
+    EXPECT_FALSE(room.controller->bannerVisible());
+    room.backend->send("网络连接失败");
+    room.loop.runUntilIdle();
+    EXPECT_FALSE(room.controller->bannerVisible());
+    room.backend->send("更新 2 条");
+    room.loop.runUntilIdle();
+    EXPECT_TRUE(room.controller->bannerVisible());
+}
+
+TEST(RoomEffectsTest, RetryChecksTheSettingsOrRefreshes)
+{
+    struct Case {
+        std::string error;
+        std::string route;
+        std::size_t refreshes;
+    };
+    const std::vector<Case> cases {
+        { "先设置查分玩家", "connection", 0 },
+        { "网络连接失败", "home", 1 },
+    };
+    for (const Case& c : cases) {
+        Room room;
+        AppData failed = initializedData();
+        failed.error = c.error;
+        room.publish(failed);
+        room.controller->retryRefresh();
+        EXPECT_EQ(room.controller->route().toStdString(), c.route) << c.error;
+        EXPECT_EQ(room.backend->refreshes.size(), c.refreshes) << c.error;
+    }
+}
+
+TEST(RoomEffectsTest, TheHeartbeatFollowsTheForeground)
+{
+    Room room;
+    EXPECT_TRUE(room.activity.empty());
+    room.controller->setResumed(true);
+    EXPECT_EQ(room.activity, std::vector<std::string> { "djmax" });
+    room.loop.advanceBy(1'800'000);
+    EXPECT_EQ(room.activity.size(), 2U);
+    room.controller->setResumed(false);
+    room.loop.advanceBy(3'600'000);
+    EXPECT_EQ(room.activity.size(), 2U);
+}
+
+TEST(RoomEffectsTest, ARebuiltRoomComesBackWhereItWasOnlyInTheSameSession)
+{
+    Room room;
+    room.controller->selectTab(1);
+    room.controller->go(QStringLiteral("stats"));
+    room.controller->reportRoomTab(QStringLiteral("osu"), 2);
+    room.start();
+    EXPECT_EQ(room.controller->route(), QStringLiteral("stats"));
+    EXPECT_EQ(room.controller->tab(), 1);
+    EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), 2);
+    room.options.sessionKey = "graph-2";
+    room.start();
+    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->tab(), 3);
+    EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), -1);
+}
+
+} // namespace
+} // namespace djmax::ui::testing

@@ -1,0 +1,147 @@
+#include "djmax/data/AppData.h"
+#include "djmax/domain/RadarAxes.h"
+#include "djmax/ui/scores/ScoresSession.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace djmax::ui {
+namespace {
+
+using namespace design::testing;
+using testing_support::DjmaxFixture;
+
+/// A song of the fixture with feature data for its 6B HD chart, and that chart's values.
+const Song* featuredSong(const DjmaxFixture& fixture)
+{
+    for (const Song& song : fixture.catalog.songs) {
+        const RadarChart* chart = fixture.radar.chart(song, 6, "HD");
+        if (chart != nullptr && !chart->values.empty()) {
+            return &song;
+        }
+    }
+    return nullptr;
+}
+
+/// The text of `objectName` anywhere in the window, popups included.
+QString windowText(const OffscreenScene& scene, const char* objectName)
+{
+    QList<QQuickItem*> found;
+    collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(objectName), found);
+    return found.isEmpty() ? QString() : found.first()->property("text").toString();
+}
+
+class ChartRadarQmlTest : public ::testing::TestWithParam<Shade> {};
+
+TEST_P(ChartRadarQmlTest, LabelsOpenTheSheetOfTheirAxis)
+{
+    const DjmaxFixture& fixture = DjmaxFixture::shared();
+    const Song* song = featuredSong(fixture);
+    ASSERT_NE(song, nullptr);
+    OffscreenScene scene;
+    ASSERT_TRUE(loadWidget(scene, R"(import Scorvane.Scores
+        Item {
+            property var radarData
+            property var song
+            ChartRadar { objectName: "radar"; width: 332; radarData: parent.radarData; song: parent.song; button: 6; pattern: "HD" }
+        })",
+        sceneTheme(GetParam()), { 360, 500 }));
+    scene.root()->setProperty("radarData", QVariant::fromValue(Shared<RadarData>(fixture.radar)));
+    scene.root()->setProperty("song", QVariant::fromValue(*song));
+    settle(scene);
+    EXPECT_FALSE(itemNamed(scene, "chart-radar-empty")->isVisible());
+    EXPECT_EQ(itemsNamed(scene, "chart-radar-canvas").size(), 1);
+    // 6B has 9 axes; the top label sits 32 dp beyond the outer ring (R = 82 in the 300 dp box).
+    ASSERT_NE(itemNamed(scene, "chart-radar-label:8"), nullptr);
+    EXPECT_EQ(itemNamed(scene, "chart-radar-label:9"), nullptr);
+    const QQuickItem* top = itemNamed(scene, "chart-radar-label:0");
+    EXPECT_DOUBLE_EQ(top->x(), 150.0 - 36.0);
+    EXPECT_DOUBLE_EQ(top->y(), 140.0 - 82.0 - 32.0 - 24.0);
+
+    QQuickItem* radar = itemNamed(scene, "radar");
+    radar->setProperty("openAxis", 1);
+    settle(scene);
+    const int value = fixture.radar.chart(*song, 6, "HD")->values.find(std::string(radarAxes(6)[1])) != nullptr
+        ? *fixture.radar.chart(*song, 6, "HD")->values.find(std::string(radarAxes(6)[1]))
+        : 0;
+    EXPECT_TRUE(radar->findChild<QObject*>(QStringLiteral("chart-radar-sheet"))->property("visible").toBool());
+    EXPECT_EQ(windowText(scene, "chart-radar-sheet-current"), QStringLiteral("当前值：%1／3 · 6B HD").arg(value));
+
+    // Another difficulty closes the sheet.
+    radar->setProperty("pattern", QStringLiteral("NM"));
+    EXPECT_EQ(radar->property("openAxis").toInt(), -1);
+    (void)scene.render().save(QStringLiteral("chart-radar-%1.png")
+                                  .arg(GetParam() == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light")));
+}
+
+TEST_P(ChartRadarQmlTest, AChartWithoutFeaturesShowsTheNote)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(loadWidget(scene, R"(import Scorvane.Scores
+        ChartRadar { width: 300; button: 4; pattern: "SC" })",
+        sceneTheme(GetParam()), { 360, 400 }));
+    settle(scene);
+    EXPECT_TRUE(itemNamed(scene, "chart-radar-empty")->isVisible());
+    EXPECT_EQ(textOf(scene, "chart-radar-footer"), QStringLiteral("Hangibot · 暂无快照"));
+    EXPECT_EQ(itemNamed(scene, "chart-radar-label:0"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shades, ChartRadarQmlTest, ::testing::Values(Shade::Dark, Shade::Light), shadeName);
+
+TEST(PlayerRadarQmlTest, TheHeaderTogglesThroughTheRoomAndTheSheetExplains)
+{
+    const DjmaxFixture& fixture = DjmaxFixture::shared();
+    AppData data;
+    data.catalog = Shared<Catalog>(fixture.catalog);
+    data.snapshots.emplace(5, Shared<Snapshot>(fixture.snapshot(5)));
+    data.radar = Shared<RadarData>(fixture.radar);
+    auto shared = std::make_shared<const AppData>(data);
+
+    ScoresSession session;
+    ScoresState state;
+    state.data = shared;
+    state.button = 5;
+    ScoresActions actions;
+    actions.radarExpanded = [&session](bool expanded) {
+        ScoresState next = session.state();
+        next.radarExpanded = expanded;
+        session.setState(next);
+    };
+    session.setActions(actions);
+    session.setState(state);
+
+    OffscreenScene scene;
+    ASSERT_TRUE(loadWidget(scene, R"(import Scorvane.Scores
+        Item { property ScoresSession session: null
+            ScoresPage { anchors.fill: parent; session: parent.session } })",
+        sceneTheme(Shade::Dark), { 400, 1200 }));
+    scene.root()->setProperty("session", QVariant::fromValue(&session));
+    settle(scene);
+    EXPECT_EQ(textOf(scene, "player-radar-title"), QStringLiteral("玩家特征图 · 5B"));
+    EXPECT_EQ(attachedOf(scene, "player-radar-header", "Accessible.name").toString(), QStringLiteral("展开玩家特征图"));
+    EXPECT_EQ(itemNamed(scene, "player-radar-canvas"), nullptr);
+
+    session.toggleRadar();
+    settle(scene);
+    ASSERT_NE(itemNamed(scene, "player-radar-canvas"), nullptr);
+    EXPECT_EQ(itemsNamed(scene, "player-radar-axis").size(), 9);
+    EXPECT_EQ(attachedOf(scene, "player-radar-header", "Accessible.description").toString(), QStringLiteral("已展开"));
+    EXPECT_TRUE(itemNamed(scene, "player-radar-explain")->isEnabled());
+    QMetaObject::invokeMethod(itemNamed(scene, "player-radar-explain"), "clicked");
+    settle(scene);
+    EXPECT_TRUE(windowText(scene, "player-radar-sheet-counts").startsWith(QStringLiteral("按 ")));
+    EXPECT_TRUE(windowText(scene, "player-radar-sheet-source").startsWith(QStringLiteral("特征来自 Hangibot · ")));
+    (void)scene.render().save(QStringLiteral("player-radar-open.png"));
+
+    session.toggleRadar();
+    settle(scene);
+    EXPECT_EQ(itemNamed(scene, "player-radar-canvas"), nullptr);
+}
+
+} // namespace
+} // namespace djmax::ui

@@ -1,0 +1,222 @@
+#include "SteamScreensHarness.h"
+
+#include "djmax/data/steam/SteamRegions.h"
+#include "ui/design/harness/OffscreenScene.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace djmax::ui::testing {
+namespace {
+
+using testing_support::pumpUntil;
+
+/// Warnings and errors of Qt and QML while a scene loads and draws.
+class MessageTrap {
+public:
+    MessageTrap() { previous_ = qInstallMessageHandler(&MessageTrap::trap); messages().clear(); }
+    ~MessageTrap() { qInstallMessageHandler(previous_); }
+    MessageTrap(const MessageTrap&) = delete;
+    MessageTrap& operator=(const MessageTrap&) = delete;
+
+    static QStringList& messages()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void trap(QtMsgType type, const QMessageLogContext&, const QString& message)
+    {
+        // The render backend is chosen once per process; another test's window may have come first.
+        if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QStringLiteral("Scenegraph already initialized"))) {
+            messages().append(message);
+        }
+    }
+
+    QtMessageHandler previous_ = nullptr;
+};
+
+/// The item named `name` under `item` in the visual tree, where list delegates live.
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+struct Look {
+    const char* name;
+    bool dark;
+    QSize size;
+};
+
+constexpr Look kLooks[] {
+    { "dark-narrow", true, { 360, 760 } },
+    { "light-narrow", false, { 360, 760 } },
+    { "dark-wide", true, { 1000, 760 } },
+    { "light-wide", false, { 1000, 760 } },
+};
+
+/// Renders `page` (a Scorvane.Steam page over `testScreens`) in every look; each must load without
+/// a warning, show `expected` and draw more than a blank frame. SCORVANE_RENDER_DIR keeps the
+/// pictures for a look by eye.
+void renderEveryLook(SteamScreens& screens, const char* page, const char* state, const std::vector<const char*>& expected,
+    const std::function<void(design::testing::OffscreenScene&)>& settle = {}, const std::function<void(int)>& prepare = {})
+{
+    for (int lookIndex = 0; lookIndex < static_cast<int>(std::size(kLooks)); ++lookIndex) {
+        const Look& look = kLooks[lookIndex];
+        if (prepare) {
+            prepare(lookIndex);
+        }
+        MessageTrap trap;
+        design::testing::OffscreenScene scene;
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testScreens"), &screens);
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(look.dark, "gold", "");
+        theme.reduced = true;
+        const QByteArray qml = QByteArray("import QtQuick\nimport Scorvane.Steam\n") + page + " { screens: testScreens }\n";
+        ASSERT_TRUE(scene.load(qml, theme, look.size)) << scene.errors().toStdString();
+        (void)pumpUntil([] { return false; }, std::chrono::milliseconds(30));
+        if (settle) {
+            settle(scene);
+        }
+        const QImage image = scene.render();
+        for (const char* name : expected) {
+            QQuickItem* item = findItem(scene.root(), QString::fromUtf8(name));
+            ASSERT_NE(item, nullptr) << page << ' ' << state << ' ' << look.name << ": " << name;
+            EXPECT_TRUE(item->isVisible()) << page << ' ' << state << ' ' << look.name << ": " << name;
+            EXPECT_GT(item->width() * item->height(), 0) << page << ' ' << state << ' ' << name;
+        }
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7) {
+                colours.insert(image.pixel(x, y));
+            }
+        }
+        EXPECT_GT(colours.size(), 3) << page << ' ' << state << ' ' << look.name;
+        EXPECT_TRUE(MessageTrap::messages().isEmpty())
+            << page << ' ' << state << ' ' << look.name << ": " << MessageTrap::messages().join(u'\n').toStdString();
+        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
+            image.save(QDir(QString::fromLocal8Bit(dir)).filePath(
+                QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(page), QString::fromLatin1(state), QString::fromLatin1(look.name))));
+        }
+    }
+}
+
+SteamQuote quote(const char* price, std::int32_t discount, std::int64_t checkedAt)
+{
+    return SteamQuote { .currency = "CNY", .discount = discount, .originalText = "¥ 30.00", .priceText = price,
+        .checkedAt = checkedAt };
+}
+
+TEST(SteamRender, HomeInItsStates)
+{
+    SteamScreensHarness harness;
+    const auto screens = harness.make();
+    SteamState state = screens->state();
+    state.quotes["cn"][105] = quote("¥ 19.50", 35, harness.store.world.clock.wallMillis());
+    state.quotes["cn"][900] = quote("¥ 58.00", 0, 1);
+    screens->apply(state);
+    renderEveryLook(*screens, "SteamHomePage", "loaded", { "steam-pass", "steam-carousel", "steam-pager-dots" });
+
+    SteamState failed = state;
+    failed.homeError = "网络异常";
+    failed.busyRegion = "cn";
+    screens->apply(failed);
+    renderEveryLook(*screens, "SteamHomePage", "error", { "steam-update-failed", "steam-retry" },
+        [](design::testing::OffscreenScene& scene) {
+            // Rows of unknown height: the end moves as they are made, so it is sought twice.
+            for (int i = 0; i < 2; ++i) {
+                QMetaObject::invokeMethod(findItem(scene.root(), QStringLiteral("steam-home-list")), "positionViewAtEnd");
+                (void)pumpUntil([] { return false; }, std::chrono::milliseconds(60));
+            }
+        });
+
+    screens->apply(SteamState {});
+    renderEveryLook(*screens, "SteamHomePage", "preparing", { "steam-preparing" });
+}
+
+TEST(SteamRender, DealsInTheirStates)
+{
+    SteamScreensHarness harness;
+    const auto screens = harness.make();
+    SteamState state = screens->state();
+    state.quotes["cn"][105] = quote("¥ 19.50", 35, harness.store.world.clock.wallMillis());
+    state.quotes["cn"][104] = quote("¥ 18.00", 0, 1);
+    screens->apply(state);
+    renderEveryLook(*screens, "SteamDealsPage", "loaded", { "steam-region", "steam-search", "steam-price:105" });
+
+    SteamState busy = state;
+    busy.busyRegion = "cn";
+    busy.errors["cn"] = "x";
+    screens->apply(busy);
+    renderEveryLook(*screens, "SteamDealsPage", "loading", { "steam-deals-progress" });
+
+    screens->setQuery(QStringLiteral("nothing like it"));
+    renderEveryLook(*screens, "SteamDealsPage", "empty", { "steam-region" });
+}
+
+TEST(SteamRender, SeasonList)
+{
+    SteamScreensHarness harness;
+    const auto screens = harness.make();
+    renderEveryLook(*screens, "SteamPassesPage", "loaded", { "pass-reminder", "clear-pass:12" });
+    screens->apply(SteamState {});
+    renderEveryLook(*screens, "SteamPassesPage", "empty", { "pass-reminder" });
+}
+
+TEST(SteamRender, PriceHistoryInItsStates)
+{
+    SteamScreensHarness harness;
+    const std::int64_t now = harness.store.world.clock.wallMillis();
+    std::vector<std::string> prices;
+    for (int day = 80; day >= 1; day -= 9) {
+        prices.push_back(test::historyPrice(now / 1000 - day * 86'400, day % 2 == 0 ? "19.90" : "9.90", day % 2 == 0 ? 0 : 50));
+    }
+    harness.store.history.setReply(102, "cn", testing_support::jsonReply(200, test::historyReply(prices)));
+    // A slow answer in each of four regions, one per look, so that every look catches its load running.
+    const std::vector<std::string> regions { "cn", "hk", "tw", "jp" };
+    for (const std::string& region : regions) {
+        harness.store.history.setReply(104, region,
+            testing_support::jsonReply(200,
+                test::historyReply({ test::historyPrice(now / 1000 - 60, "1.00", 0, std::string(*steamCurrency(region))) }))
+                .afterDelay(std::chrono::milliseconds(500)));
+    }
+    const auto screens = harness.make();
+
+    screens->openPriceHistory(102);
+    renderEveryLook(*screens, "SteamHistoryPage", "loaded", { "steam-history-header", "steam-history-chart", "steam-chart-curve" },
+        [](design::testing::OffscreenScene& scene) {
+            (void)pumpUntil([&] { return findItem(scene.root(), QStringLiteral("steam-chart-curve")) != nullptr
+                    && findItem(scene.root(), QStringLiteral("steam-chart-curve"))->isVisible(); });
+        });
+
+    screens->openPriceHistory(103);
+    renderEveryLook(*screens, "SteamHistoryPage", "error", { "steam-history-failed", "steam-history-retry" },
+        [](design::testing::OffscreenScene& scene) {
+            (void)pumpUntil([&] { return findItem(scene.root(), QStringLiteral("steam-history-failed"))->isVisible(); });
+        });
+
+    screens->openPriceHistory(104);
+    renderEveryLook(*screens, "SteamHistoryPage", "loading", { "steam-history-progress" }, {},
+        [&](int look) { screens->chooseRegion(look); });
+
+    screens->openPriceHistory(999);
+    renderEveryLook(*screens, "SteamHistoryPage", "empty", {});
+    // The slow answer is still on its way; the store outlives it.
+    (void)pumpUntil([] { return false; }, std::chrono::milliseconds(1500));
+}
+
+} // namespace
+} // namespace djmax::ui::testing

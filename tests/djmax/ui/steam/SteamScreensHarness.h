@@ -1,0 +1,104 @@
+#pragma once
+
+#include "djmax/data/steam/SteamStoreHarness.h"
+#include "djmax/ui/steam/SteamScreens.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/Reply.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/platform/ExternalLinks.h"
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace djmax::ui::testing {
+
+/// External links that record what was opened and posted, failing to open when told to.
+class RecordingLinks final : public ::ui::ExternalLinks {
+public:
+    void open(const std::string& url, std::function<void()> onFailure) override { openBrowser(url, std::move(onFailure)); }
+    void openBrowser(const std::string& url, std::function<void()> onFailure) override
+    {
+        opened.push_back(url);
+        if (fail) {
+            onFailure();
+        }
+    }
+    void searchVideo(std::int32_t, const std::string&, std::string_view, std::int32_t, std::string_view,
+        std::function<void(const std::string&)>) override
+    {
+    }
+    void showMessage(const std::string& message) override { messages.push_back(message); }
+
+    std::vector<std::string> opened;
+    std::vector<std::string> messages;
+    bool fail = false;
+};
+
+/// The Steam screens over a store on loopback fakes, with Main on the test's Qt loop, a room that
+/// records where it was sent and a preference that records the stored region.
+struct SteamScreensHarness {
+    SteamScreensHarness()
+    {
+        store.shipPasses(R"([{"season":12,"startDate":"2025-07-01","endDate":"2025-12-31","announcement":"https://store.steam.example/news/12"}])");
+        store.shipIndex(5, true);
+        // The store blocks its callers and refuses Main.
+        std::thread([this] { store.build().initialize(); }).join();
+    }
+
+    /// The screens' fetches run on workers over the store; they end before the store does.
+    ~SteamScreensHarness()
+    {
+        (void)testing_support::pumpUntil([this] {
+            const SteamState state = store.state();
+            return !state.busyRegion && !state.homeBusy;
+        });
+        // The cache write that follows a fetch.
+        (void)testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+    SteamScreensHarness(const SteamScreensHarness&) = delete;
+    SteamScreensHarness& operator=(const SteamScreensHarness&) = delete;
+
+    [[nodiscard]] std::unique_ptr<SteamScreens> make(std::string storedRegion = "",
+        const core::StateFlow<std::int64_t>* openRequests = nullptr)
+    {
+        // The harness owns the store; the screens hold it without taking it over.
+        std::shared_ptr<SteamStore> shared(store.store.get(), [](SteamStore*) {});
+        SteamScreens::Services services { shared, &links, "https://store.steam.example",
+            { "img.steam.example" }, { "store.steam.example" }, [this] { return store.world.clock.wallMillis(); },
+            std::move(storedRegion), [this](const std::string& region) { savedRegions.push_back(region); },
+            [this](const QString& route) { routes.push_back(route.toStdString()); }, openRequests };
+        auto screens = std::make_unique<SteamScreens>(std::move(services));
+        // The store's current state also arrives through the subscription; let it land before a
+        // test shows states of its own.
+        (void)testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(20));
+        return screens;
+    }
+
+    /// One price reply per shipped product and region.
+    void price(const std::string& region, const std::string& currency)
+    {
+        store.priceAll(5, region, currency);
+    }
+
+    /// A history reply for `appId` in "cn" of one price an hour ago.
+    void serveHistory(std::int32_t appId, const std::string& price, std::int32_t discount = 0)
+    {
+        store.history.setReply(appId, "cn",
+            testing_support::jsonReply(200,
+                test::historyReply(
+                    { test::historyPrice(store.world.clock.wallMillis() / 1000 - 3600, price, discount) })));
+    }
+
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    test::SteamStoreHarness store;
+    RecordingLinks links;
+    std::vector<std::string> savedRegions;
+    std::vector<std::string> routes;
+};
+
+} // namespace djmax::ui::testing
