@@ -38,7 +38,8 @@ class RoomMount : public QObject {
     Q_PROPERTY(QString session READ session WRITE setSession NOTIFY roomChanged FINAL)
 
 public:
-    explicit RoomMount(QObject* parent = nullptr);
+    // No default constructor: QML then takes the engine's instance from create(), not one of its own.
+    explicit RoomMount(QObject* parent);
     ~RoomMount() override;
 
     /// The instance of `engine`, made on first use and kept by the engine.

@@ -173,6 +173,7 @@ TEST(RootContent, AFreshStartOffersTheLoginAndALaterStartAfterASkipShowsTheGuest
     RootWindow root(surroundings);
     ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("account-rooms"); }));
     EXPECT_TRUE(root.shows("account-bar-sign-in"));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("djmax-room"); })) << "the room over the guest graph";
     EXPECT_TRUE(drawn(root.grab()));
 }
 
