@@ -46,6 +46,19 @@ core::json::Value AccountService::send(const AccountSession::Grant& grant, std::
 core::json::Value AccountService::request(std::string_view path, std::string_view method,
     const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId)
 {
+    return requestAs(path, method, body, expectedUserId, true);
+}
+
+core::json::Value AccountService::relay(std::string_view path, std::string_view method,
+    const std::optional<core::json::Value>& body, const std::string& expectedUserId)
+{
+    return requestAs(path, method, body, expectedUserId, false);
+}
+
+core::json::Value AccountService::requestAs(std::string_view path, std::string_view method,
+    const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId,
+    bool signOutOnRejection)
+{
     core::require(isAccountPath(path));
     AccountSession::Grant grant = session_.authorise(expectedUserId);
     try {
@@ -59,7 +72,7 @@ core::json::Value AccountService::request(std::string_view path, std::string_vie
     try {
         return send(grant, path, method, body);
     } catch (const AccountError& error) {
-        if (error.status() == 401) {
+        if (error.status() == 401 && signOutOnRejection) {
             session_.forgetIfCurrent(grant.generation);
         }
         throw;

@@ -47,6 +47,13 @@ public:
     [[nodiscard]] core::json::Value request(std::string_view path, std::string_view method,
         const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId);
 
+    /// Like request(), for a path that the service relays to another service: a 401 that is still
+    /// there after a successful renewal came from the other service, so it passes on as the
+    /// caller's AccountError and the account stays signed in. A renewal the service refuses still
+    /// signs out.
+    [[nodiscard]] core::json::Value relay(std::string_view path, std::string_view method,
+        const std::optional<core::json::Value>& body, const std::string& expectedUserId);
+
     /// Reports that `owner` opened the room of `game`.
     void activity(std::string_view game, const std::string& owner);
 
@@ -76,6 +83,9 @@ public:
     void login(std::string_view email, std::u16string_view password) { signIn_.login(email, password); }
 
 private:
+    [[nodiscard]] core::json::Value requestAs(std::string_view path, std::string_view method,
+        const std::optional<core::json::Value>& body, const std::optional<std::string>& expectedUserId,
+        bool signOutOnRejection);
     [[nodiscard]] core::json::Value send(const AccountSession::Grant& grant, std::string_view path,
         std::string_view method, const std::optional<core::json::Value>& body);
 

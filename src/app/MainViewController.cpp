@@ -1,7 +1,11 @@
 #include "app/MainViewController.h"
 
+#include "account/AccountService.h"
+#include "account/ServiceNotices.h"
 #include "account/ui/AccountUi.h"
+#include "account/ui/hub/AccountHub.h"
 #include "account/ui/signin/SignInUi.h"
+#include "app/AccountGraphs.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomMount.h"
 #include "app/RoomPageSetup.h"
@@ -54,6 +58,11 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
     signInUi->setService(&application_->accountService());
     signInUi->setNotices(&application_->notices());
+    if (!graphs_) {
+        graphs_ = std::make_unique<AccountGraphs>(*application_);
+    }
+    account::ui::AccountHub::of(engine_)->setServices({ &application_->accountService(), &application_->binding(),
+        graphs_.get(), &application_->notices().state(), &application_->scope() });
     RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);

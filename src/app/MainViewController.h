@@ -15,6 +15,7 @@ class UpdatePanelController;
 
 namespace app {
 
+class AccountGraphs;
 class DjmaxApplication;
 
 /// The one entry the shell calls for a window's root: the first call creates the process's
@@ -44,6 +45,7 @@ private:
     QQmlEngine& engine_;
     ApplicationFactory makeApplication_;
     std::unique_ptr<DjmaxApplication> application_;
+    std::unique_ptr<AccountGraphs> graphs_;
     // Declared after the application they use, so they go first.
     std::unique_ptr<ui::DesktopLinks> links_;
     std::unique_ptr<ui::UpdatePanelController> updatePanel_;

@@ -2,7 +2,8 @@
 
 #include "app/DjmaxApplication.h"
 #include "app/UserGameGraph.h"
-#include "account/AccountBinding.h"
+#include "account/AccountService.h"
+#include "account/hub/RoomsGates.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
@@ -17,6 +18,8 @@
 #include <QQmlEngine>
 
 #include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,6 +28,21 @@ namespace app {
 namespace {
 
 constexpr const char* GUEST_UID = "guest";
+
+// Entering a game room is reported for the signed-in account that owns the graph.
+std::function<void(const std::string&)> activityReport(DjmaxApplication& application, const std::string& uid)
+{
+    std::optional<account::AccountUser> owner;
+    if (uid != GUEST_UID) {
+        owner = account::AccountUser { uid, {} };
+    }
+    return [&application, owner](const std::string& game) {
+        application.scope().launch(core::Dispatchers::io(), [&application, owner, game] {
+            account::AccountService& service = application.accountService();
+            account::hub::reportGameEntry(service, owner, service.access().state().value(), game);
+        });
+    };
+}
 
 } // namespace
 
@@ -67,21 +85,37 @@ void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax
     started_ = true;
     application_ = &application;
     pages_ = std::move(pages);
-    QPointer<RoomMount> self(this);
-    application.scope().launch(core::Dispatchers::io(), [&application, self] {
-        std::shared_ptr<UserGameGraph> graph;
-        try {
-            graph = application.userGames(GUEST_UID, application.binding().guestStorageId());
-        } catch (const std::exception& failure) {
-            design::TransientMessages::shared().send(failure.what());
-            return;
-        }
-        core::Dispatchers::main().post([self, graph = std::move(graph)]() mutable {
-            if (self) {
-                self->mount(std::move(graph));
-            }
-        });
-    });
+}
+
+QString RoomMount::session() const
+{
+    return graph_ ? QString::fromStdString(graph_->session()) : QString();
+}
+
+void RoomMount::setSession(const QString& session)
+{
+    if (application_ == nullptr || session == this->session()) {
+        return;
+    }
+    unmount();
+    const std::shared_ptr<UserGameGraph> open = application_->currentGraph();
+    if (!session.isEmpty() && open != nullptr && QString::fromStdString(open->session()) == session) {
+        mount(open);
+    }
+}
+
+void RoomMount::unmount()
+{
+    demoFeed_.cancel();
+    demoChecked_ = false;
+    std::unique_ptr<djmax::ui::DjmaxRoomController> old = std::move(room_);
+    std::shared_ptr<UserGameGraph> oldGraph = std::move(graph_);
+    Q_EMIT roomChanged();
+    if (old) {
+        // The screens let go of the room first; its graph lives until the room has gone.
+        QObject::connect(old.get(), &QObject::destroyed, [oldGraph] {});
+        old.release()->deleteLater();
+    }
 }
 
 void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
@@ -93,7 +127,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     room_ = std::make_unique<djmax::ui::DjmaxRoomController>(std::move(backend), pages_, core::Dispatchers::main(),
         graph_->scope().clock(),
         djmax::ui::DjmaxRoomController::Options {
-            graph_->session(), { "djmax" }, true, {}, sessions_, fetchJacket_, archiveBase_ });
+            graph_->session(), { "djmax" }, true, activityReport(*application_, graph_->uid()), sessions_,
+            fetchJacket_, archiveBase_ });
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
     // The library's pages share one state beside the room, fed by this space's repository.
     auto* library = djmax::ui::LibraryState::of(room_.get());
@@ -103,7 +138,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
-        if (demoChecked_ || !data.initialized) {
+        if (demoChecked_ || !data.initialized || graph_->uid() != GUEST_UID) {
             return;
         }
         demoChecked_ = true;

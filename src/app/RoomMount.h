@@ -34,9 +34,12 @@ class RoomMount : public QObject {
     QML_SINGLETON
     /// Null until the guest's graph is open.
     Q_PROPERTY(djmax::ui::DjmaxRoomController* room READ room NOTIFY roomChanged FINAL)
+    /// The session of the player graph the account root shows; the room is made over that graph.
+    Q_PROPERTY(QString session READ session WRITE setSession NOTIFY roomChanged FINAL)
 
 public:
-    explicit RoomMount(QObject* parent = nullptr);
+    // No default constructor: QML then takes the engine's instance from create(), not one of its own.
+    explicit RoomMount(QObject* parent);
     ~RoomMount() override;
 
     /// The instance of `engine`, made on first use and kept by the engine.
@@ -48,6 +51,10 @@ public:
     void start(DjmaxApplication& application, std::shared_ptr<const djmax::ui::RoomPages> pages);
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
+    [[nodiscard]] QString session() const;
+    /// Makes the room over the application's open graph when its session is `session`; an empty one
+    /// takes the room away.
+    void setSession(const QString& session);
 
     /// How the room preloads jackets: `fetch` brings the jacket at an address into the image disk
     /// cache (on a worker), for the archive at `archiveBase`. Before start.
@@ -58,6 +65,7 @@ Q_SIGNALS:
 
 private:
     void mount(std::shared_ptr<UserGameGraph> graph);
+    void unmount();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;

@@ -8,6 +8,8 @@
 #include "app/PlatformUiFeed.h"
 #include "app/RoomMount.h"
 #include "app/SelfTest.h"
+#include "app/SingleInstance.h"
+#include "core/ApplicationIdentity.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
@@ -40,6 +42,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Account_HubPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_B100Plugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
@@ -79,6 +82,16 @@ int main(int argc, char** argv)
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
     const QStringList arguments = QCoreApplication::arguments();
+
+    // A second start raises the first one's window and ends. The self-test always runs on its own.
+    std::optional<app::SingleInstance> instance;
+    if (!selfTest) {
+        instance.emplace(QDBusConnection::sessionBus(),
+            QString::fromStdString(core::ApplicationIdentity::fromContext().packageName));
+        if (instance->claim() == app::SingleInstance::Role::Secondary) {
+            return 0;
+        }
+    }
 
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
@@ -138,6 +151,13 @@ int main(int argc, char** argv)
                 std::fflush(stdout);
             },
             static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    }
+    if (instance) {
+        QObject::connect(instance.operator->(), &app::SingleInstance::activated, view.get(), [&view] {
+            view->show();
+            view->raise();
+            view->requestActivate();
+        });
     }
     view->show();
     if (const QString notice = app::headlessNotice(QGuiApplication::platformName(), selfTest); !notice.isEmpty()) {

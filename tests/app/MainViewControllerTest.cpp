@@ -2,7 +2,9 @@
 
 #include "AppTestEnvironment.h"
 
+#include "account/AccountBinding.h"
 #include "app/DjmaxApplication.h"
+#include "app/UserGameGraph.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -18,6 +20,7 @@
 #include <QTest>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,9 +83,20 @@ public:
     ~RootWindow()
     {
         view_.reset();
+        // An open player graph ends before the surroundings its tasks use.
+        if (DjmaxApplication* application = controller_.application()) {
+            std::async(std::launch::async, [application] {
+                if (const auto open = application->currentGraph()) {
+                    application->closeGames(open->uid());
+                }
+            }).wait();
+        }
         // Main goes first, so the application waits for its tasks as it closes.
         installedMain_.reset();
     }
+
+    /// The window as drawn now.
+    [[nodiscard]] QImage grab() const { return view_->grabWindow(); }
 
     /// Whether the item named `name` is in the root's visual tree (which holds what repeaters
     /// made) and visible.
@@ -136,6 +150,31 @@ TEST(RootContent, AForcedUpdateShowsTheAnnouncementInPlaceOfTheAccountArea)
     EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("force-announcement"); }));
     EXPECT_FALSE(root.shows("account-area"));
     EXPECT_FALSE(root.shows("service-notice-dialog"));
+}
+
+TEST(RootContent, AFreshStartOffersTheLoginAndALaterStartAfterASkipShowsTheGuestRooms)
+{
+    const auto drawn = [](const QImage& frame) {
+        int other = 0;
+        for (int y = 0; y < frame.height(); y += 4) {
+            for (int x = 0; x < frame.width(); x += 4) {
+                other += frame.pixel(x, y) != frame.pixel(0, 0) ? 1 : 0;
+            }
+        }
+        return other > 20;
+    };
+    testing::AppTestEnvironment surroundings;
+    {
+        RootWindow root(surroundings);
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("hub-login-skip"); }));
+        EXPECT_TRUE(drawn(root.grab()));
+    }
+    account::AccountBinding::forApp()->guestMode(true);
+    RootWindow root(surroundings);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("account-rooms"); }));
+    EXPECT_TRUE(root.shows("account-bar-sign-in"));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("djmax-room"); })) << "the room over the guest graph";
+    EXPECT_TRUE(drawn(root.grab()));
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 import QtQuick
 import Scorvane.Design
 import Scorvane.Account
+import Scorvane.Account.Hub
 import Scorvane.Account.SignIn
 import Scorvane.Djmax.Room
 import Scorvane.App
 
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
-// Alt+Left, the mouse's back button, a swipe from a side). Until the account hub exists the
-// account area signs the user in and shows the account panel, and the guest entry opens the
-// DJMAX room over the guest's data.
+// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root,
+// whose login state is the sign-in screen and whose rooms show the DJMAX room over the open player
+// graph.
 BackInput {
     id: root
     focus: true
@@ -17,20 +18,41 @@ BackInput {
     ForceUpdateGate {
         anchors.fill: parent
 
-        AccountArea {
-            id: accountArea
+        AccountRoot {
             objectName: "account-area"
             anchors.fill: parent
-            visible: !room.active
-        }
 
-        Loader {
-            id: room
-            anchors.fill: parent
-            active: RoomMount.room !== null && accountArea.guest
-            sourceComponent: Component {
-                DjmaxRoom {
-                    controller: RoomMount.room
+            login: Component {
+                AccountTheme {
+                    id: signIn
+                    property var flow
+
+                    LoginScreen {
+                        anchors.fill: parent
+                        onGuest: signIn.flow.skip()
+                    }
+                }
+            }
+
+            rooms: AccountRooms {
+                id: rooms
+                room: Component {
+                    Loader {
+                        anchors.fill: parent
+                        active: RoomMount.room !== null
+                        sourceComponent: Component {
+                            DjmaxRoom {
+                                controller: RoomMount.room
+                            }
+                        }
+                    }
+                }
+
+                // The room follows the graph that the account root opened.
+                Binding {
+                    target: RoomMount
+                    property: "session"
+                    value: rooms.flow ? rooms.flow.session : ""
                 }
             }
         }

@@ -1,0 +1,35 @@
+#include "account/hub/HomeRefreshPart.h"
+
+#include "core/async/Cancelled.h"
+#include "core/async/CurrentJob.h"
+
+#include <exception>
+
+namespace account::hub {
+
+ProblemTexts homeRefreshPart(std::string_view name, std::int64_t limitMillis, const std::function<ProblemTexts()>& block)
+{
+    try {
+        return core::withTimeout(limitMillis, block);
+    } catch (const core::TimeoutCancelled&) {
+        // An outer limit that ran out is the caller's, not this part's.
+        if (!core::isActive()) {
+            throw;
+        }
+        return { std::string(name) + "：连接超时，可稍后重试" };
+    } catch (const core::Cancelled&) {
+        throw;
+    } catch (const std::exception&) {
+        return { std::string(name) + "：暂未完成，请稍后重试" };
+    }
+}
+
+ProblemTexts problemOf(std::string_view name, const std::optional<std::string>& text)
+{
+    if (!text) {
+        return {};
+    }
+    return { std::string(name) + "：" + *text };
+}
+
+} // namespace account::hub

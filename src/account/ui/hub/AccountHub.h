@@ -1,0 +1,55 @@
+#pragma once
+
+#include "account/NoticesState.h"
+
+#include "core/async/StateFlow.h"
+
+#include <QObject>
+
+class QQmlEngine;
+
+namespace core {
+class Scope;
+}
+
+namespace account {
+class AccountBinding;
+class AccountService;
+} // namespace account
+
+namespace account::hub {
+class GameGraphs;
+}
+
+namespace account::ui {
+
+/// What the account hub's screens of one QML engine work with: the account service, the storage
+/// binding, the per-player graphs, the service notices' state and the scope of the hub's tasks. The
+/// app shell fills it before it loads the root; the controllers find it through their engine.
+class AccountHub : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        AccountService* service = nullptr;
+        AccountBinding* binding = nullptr;
+        hub::GameGraphs* graphs = nullptr;
+        const core::StateFlow<NoticesState>* notices = nullptr;
+        core::Scope* scope = nullptr;
+    };
+
+    explicit AccountHub(QObject* parent = nullptr);
+
+    /// The instance of `engine`, made on first use and kept by the engine.
+    [[nodiscard]] static AccountHub* of(QQmlEngine& engine);
+
+    /// Empty until the shell sets them; the account root then shows its loading placeholder.
+    [[nodiscard]] const Services& services() const { return services_; }
+    [[nodiscard]] bool ready() const;
+    void setServices(Services services) { services_ = services; }
+
+private:
+    Services services_;
+};
+
+} // namespace account::ui

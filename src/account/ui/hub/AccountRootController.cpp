@@ -1,0 +1,161 @@
+#include "AccountRootController.h"
+
+#include "AccountHub.h"
+
+#include "account/AccountService.h"
+#include "account/hub/AccountFlow.h"
+#include "account/hub/PlayerGraph.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+#include "ui/design/TransientMessages.h"
+
+#include <QGuiApplication>
+#include <QQmlEngine>
+
+#include <exception>
+
+namespace account::ui {
+
+namespace {
+
+QString stateName(hub::AccountScreen::Kind kind)
+{
+    using Kind = hub::AccountScreen::Kind;
+    switch (kind) {
+    case Kind::Login:
+        return QStringLiteral("login");
+    case Kind::Guest:
+        return QStringLiteral("guest");
+    case Kind::Rooms:
+        return QStringLiteral("rooms");
+    case Kind::LegacyChoice:
+        return QStringLiteral("legacy");
+    case Kind::GuestFailed:
+    case Kind::LocalFailed:
+    case Kind::RoomFailed:
+        return QStringLiteral("failure");
+    case Kind::Held:
+        return QStringLiteral("held");
+    case Kind::NoticesLoading:
+    case Kind::Checking:
+    case Kind::GuestPreparing:
+    case Kind::AwaitingAccess:
+    case Kind::Resolving:
+    case Kind::RoomPreparing:
+        break;
+    }
+    return QStringLiteral("loading");
+}
+
+} // namespace
+
+AccountRootController::AccountRootController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AccountRootController::~AccountRootController()
+{
+    feed_.cancel();
+}
+
+void AccountRootController::componentComplete()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (engine == nullptr) {
+        return;
+    }
+    const AccountHub* hub = AccountHub::of(*engine);
+    if (!hub->ready()) {
+        return;
+    }
+    const AccountHub::Services& services = hub->services();
+    flow_ = std::make_unique<hub::AccountFlow>(hub::AccountFlow::Collaborators { *services.notices, *services.service,
+        *services.binding, *services.graphs, core::Dispatchers::main(), core::Dispatchers::io(), *services.scope });
+    feed_ = flow_->screen().subscribe(core::Dispatchers::main(), [this](const hub::AccountScreen& value) { show(value); });
+    // The capability switches are read again when the app comes back to the foreground.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive && flow_) {
+            flow_->foreground();
+        }
+    });
+}
+
+void AccountRootController::show(const hub::AccountScreen& screen)
+{
+    if (screen == screen_) {
+        return;
+    }
+    screen_ = screen;
+    Q_EMIT changed();
+}
+
+QString AccountRootController::state() const
+{
+    return stateName(screen_.kind);
+}
+
+QString AccountRootController::text() const
+{
+    const std::string_view text = hub::screenText(screen_.kind);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString AccountRootController::email() const
+{
+    return screen_.user ? QString::fromStdString(screen_.user->email) : QString();
+}
+
+QString AccountRootController::session() const
+{
+    return screen_.graph ? QString::fromStdString(screen_.graph->session()) : QString();
+}
+
+void AccountRootController::skip()
+{
+    if (flow_) {
+        flow_->skip();
+    }
+}
+
+void AccountRootController::retry()
+{
+    if (flow_) {
+        flow_->retry();
+    }
+}
+
+void AccountRootController::chooseLegacy(bool legacy)
+{
+    if (flow_) {
+        flow_->chooseLegacy(legacy);
+    }
+}
+
+void AccountRootController::requestLogin(const QString& game, const QString& page)
+{
+    if (flow_) {
+        flow_->requestLogin(game.toStdString(), page.toStdString());
+    }
+}
+
+void AccountRootController::signOut()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (engine == nullptr || !AccountHub::of(*engine)->ready()) {
+        return;
+    }
+    const AccountHub::Services& services = AccountHub::of(*engine)->services();
+    AccountService& service = *services.service;
+    services.scope->launch(core::Dispatchers::io(), [&service] {
+        try {
+            service.logout();
+        } catch (const std::exception&) {
+            // Signed out already; only the stored session could not be deleted, so a later start
+            // may find it again.
+            design::TransientMessages::shared().send("已退出登录，但本机登录信息暂未清除");
+        }
+    });
+}
+
+} // namespace account::ui

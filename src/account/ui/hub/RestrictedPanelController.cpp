@@ -1,0 +1,114 @@
+#include "RestrictedPanelController.h"
+
+#include "AccountHub.h"
+
+#include "account/AccountService.h"
+#include "account/hub/RoomsGates.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+#include "games/GameRegistry.h"
+#include "games/RegisteredGames.h"
+
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <exception>
+
+namespace account::ui {
+
+RestrictedPanelController::RestrictedPanelController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+RestrictedPanelController::~RestrictedPanelController()
+{
+    feed_.cancel();
+    if (scope_) {
+        scope_->cancel();
+    }
+}
+
+void RestrictedPanelController::componentComplete()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (engine == nullptr || !AccountHub::of(*engine)->ready()) {
+        return;
+    }
+    const AccountHub::Services& services = AccountHub::of(*engine)->services();
+    scope_.emplace(services.scope->child());
+    feed_ = services.service->access().state().subscribe(
+        core::Dispatchers::main(), [this](const AccountAccessState& value) { setAccess(value); });
+}
+
+void RestrictedPanelController::setGameId(const QString& gameId)
+{
+    if (gameId_ != gameId) {
+        gameId_ = gameId;
+        Q_EMIT changed();
+    }
+}
+
+void RestrictedPanelController::setAccess(const AccountAccessState& access)
+{
+    if (!(access_ == access)) {
+        access_ = access;
+        Q_EMIT changed();
+    }
+}
+
+QString RestrictedPanelController::heading() const
+{
+    const games::GameRegistry& registry = games::registeredGames();
+    const std::string id = gameId_.toStdString();
+    const QString name = registry.contains(id) ? QString::fromStdString(registry.get(id).name()) : gameId_;
+    return QStringLiteral("此账号暂未开放 ") + name;
+}
+
+QString RestrictedPanelController::note() const
+{
+    return QStringLiteral("可切换其他可用模块，或联系管理员调整。你的本机资料会保留。");
+}
+
+QVariantList RestrictedPanelController::alternatives() const
+{
+    QVariantList list;
+    for (const games::GameDefinition* game :
+        hub::restrictedAlternatives(games::registeredGames(), gameId_.toStdString(), access_)) {
+        list.append(QVariantMap { { QStringLiteral("id"), QString::fromStdString(game->id()) },
+            { QStringLiteral("label"), QStringLiteral("进入 ") + QString::fromStdString(game->name()) } });
+    }
+    return list;
+}
+
+QString RestrictedPanelController::refreshLabel() const
+{
+    return access_.busy ? QStringLiteral("正在刷新") : QStringLiteral("刷新功能权限");
+}
+
+QString RestrictedPanelController::message() const
+{
+    return access_.message ? QString::fromStdString(*access_.message) : QString();
+}
+
+void RestrictedPanelController::refresh()
+{
+    QQmlEngine* engine = qmlEngine(this);
+    if (!scope_ || engine == nullptr) {
+        return;
+    }
+    AccountService& service = *AccountHub::of(*engine)->services().service;
+    const std::optional<AccountUser> user = service.state().value().user;
+    if (!user) {
+        return;
+    }
+    scope_->launch(core::Dispatchers::io(), [&service, uid = user->id] {
+        try {
+            service.access().refresh(uid, true);
+        } catch (const std::exception&) {
+            // The capability store keeps its switches and shows its own message for a failure.
+        }
+    });
+}
+
+} // namespace account::ui

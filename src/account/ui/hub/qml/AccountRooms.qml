@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account
+
+// The rooms over the open player graph: the account's bar above the game room. The guest is
+// offered the sign-in; a signed-in account shows its address and the sign-out.
+Item {
+    id: rooms
+    objectName: "account-rooms"
+
+    /// The account root's flow.
+    property var flow
+    /// The game room shown under the bar.
+    property Component room: null
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            objectName: "account-bar"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 8
+
+            Note {
+                objectName: "account-bar-name"
+                Layout.fillWidth: true
+                text: rooms.flow && rooms.flow.signedIn ? rooms.flow.email : "游客"
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            ActionButton {
+                objectName: rooms.flow && rooms.flow.signedIn ? "account-bar-sign-out" : "account-bar-sign-in"
+                outlined: true
+                text: rooms.flow && rooms.flow.signedIn ? "退出登录" : "登录"
+                onClicked: {
+                    if (rooms.flow.signedIn) {
+                        rooms.flow.signOut();
+                    } else {
+                        rooms.flow.requestLogin("djmax", "account");
+                    }
+                }
+            }
+        }
+
+        Loader {
+            objectName: "account-room"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: rooms.room
+        }
+    }
+}

@@ -1,0 +1,197 @@
+#include "../../hub/FakeGraphs.h"
+
+#include "account/AccountBinding.h"
+#include "account/AccountHttp.h"
+#include "account/AccountService.h"
+#include "account/Credential.h"
+#include "account/NoticesState.h"
+#include "account/SessionVault.h"
+#include "account/ui/hub/AccountHub.h"
+
+#include "core/async/Dispatchers.h"
+#include "core/async/Scope.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/StateFlow.h"
+#include "core/async/Subscription.h"
+#include "core/async/SystemClock.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/FakeAccountService.h"
+#include "support/InMemoryKeychainStore.h"
+#include "support/LoopbackClient.h"
+#include "support/ScopedDataHome.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/OffscreenScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace account::ui::test {
+namespace {
+
+const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
+
+/// The account root over a fake account service, the real binding in a data home of its own and
+/// fake graphs, with Main pumped by the Qt event loop.
+class AccountRootScreen : public ::testing::Test {
+protected:
+    AccountRootScreen()
+    {
+        fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"pw") });
+        AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope });
+        // The capability store follows whoever signs in, as the application makes it.
+        bindAccess = service.state().subscribe(core::Dispatchers::io(), [this](const AccountState& state) {
+            if (!state.checking) {
+                const std::optional<std::string> owner = state.user ? std::optional(state.user->id) : std::nullopt;
+                scope.launch(core::Dispatchers::io(), [this, owner] { service.access().bind(owner); });
+            }
+        });
+    }
+
+    void TearDown() override
+    {
+        bindAccess.cancel();
+        installedMain.reset();
+        scope.cancelAndJoin();
+    }
+
+    bool load()
+    {
+        const QByteArray qml = "import QtQuick\nimport Scorvane.Account.Hub\nAccountRoot {}\n";
+        const bool loaded = scene.load(qml, design::testing::SceneTheme {}, { 420, 720 });
+        EXPECT_TRUE(loaded) << scene.errors().toStdString();
+        if (!loaded) {
+            return false;
+        }
+        scene.root()->window()->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(scene.root()->window()));
+        notices.update([](NoticesState state) {
+            state.cacheLoading = false;
+            return state;
+        });
+        run([this] { service.restore(); });
+        return loaded;
+    }
+
+    /// Runs a blocking call of the service on a thread of its own while Main is pumped here.
+    template <class Body> void run(Body body)
+    {
+        auto call = std::async(std::launch::async, body);
+        ASSERT_TRUE(testing_support::pumpUntil(
+            [&] { return call.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+        call.get();
+    }
+
+    [[nodiscard]] QQuickItem* item(const char* name) const
+    {
+        return find(scene.root()->window()->contentItem(), QString::fromUtf8(name));
+    }
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name) {
+                return child;
+            }
+            if (QQuickItem* found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] bool showsSoon(const char* name)
+    {
+        return testing_support::pumpUntil([&] {
+            QQuickItem* found = item(name);
+            return found != nullptr && found->isVisible();
+        });
+    }
+    void click(const char* name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        (void)scene.render();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    /// Whether the frame holds more than its background.
+    [[nodiscard]] bool drawsSomething()
+    {
+        const QImage frame = scene.render();
+        const QRgb background = frame.pixel(0, 0);
+        int other = 0;
+        for (int y = 0; y < frame.height(); y += 2) {
+            for (int x = 0; x < frame.width(); x += 2) {
+                other += frame.pixel(x, y) != background ? 1 : 0;
+            }
+        }
+        return other > 100;
+    }
+
+    testing_support::ScopedDataHome home;
+    testing_support::FakeAccountService fake;
+    core::QtMainDispatcher mainDispatcher;
+    std::optional<core::ScopedMainDispatcher> installedMain { std::in_place, mainDispatcher };
+    core::Scope scope { [](std::exception_ptr) { ADD_FAILURE() << "a task failed"; } };
+    testing_support::InMemoryKeychainStore keychain;
+    AccountService service { AccountHttp(accountHttpClient(&testing_support::trustTestCa), fake.origin()),
+        SessionVault(keychain, "test.account-session-v1", (home.root() / "marker").string()), keychain,
+        core::systemClock() };
+    std::unique_ptr<AccountBinding> binding = AccountBinding::forApp();
+    hub::test::FakeGraphs graphs;
+    core::StateFlow<NoticesState> notices { NoticesState {} };
+    core::Subscription bindAccess;
+    design::testing::OffscreenScene scene;
+};
+
+TEST_F(AccountRootScreen, AFreshStartOffersTheLoginAndSkippingOpensTheGuestSpace)
+{
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("hub-login-skip"));
+    EXPECT_TRUE(drawsSomething());
+
+    click("hub-login-skip");
+    ASSERT_TRUE(showsSoon("account-rooms"));
+    EXPECT_TRUE(showsSoon("account-bar-sign-in"));
+    EXPECT_EQ(graphs.current()->uid(), "guest");
+    EXPECT_TRUE(drawsSomething());
+}
+
+TEST_F(AccountRootScreen, SigningInOpensTheAccountsSpaceAndSigningOutReturnsToTheGuestSpace)
+{
+    binding->guestMode(true);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+
+    click("account-bar-sign-in");
+    ASSERT_TRUE(showsSoon("hub-login-skip"));
+    run([this] { service.login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+    EXPECT_EQ(item("account-bar-name")->property("text").toString(), QStringLiteral("alice@example.com"));
+    EXPECT_EQ(graphs.current()->uid(), kAlice);
+
+    click("account-bar-sign-out");
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return graphs.current() && graphs.current()->uid() == "guest"; }));
+}
+
+TEST_F(AccountRootScreen, AFailedGuestSpaceShowsItsPanelAndRetries)
+{
+    binding->guestMode(true);
+    graphs.failures = 1;
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("account-failure-retry"));
+    EXPECT_EQ(item("account-failure-text")->property("text").toString(), QStringLiteral("游客资料暂不可用"));
+
+    click("account-failure-retry");
+    ASSERT_TRUE(showsSoon("account-rooms"));
+}
+
+} // namespace
+} // namespace account::ui::test
