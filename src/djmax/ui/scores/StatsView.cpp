@@ -85,26 +85,4 @@ StatsView statsView(const Snapshot& snapshot, const Catalog* catalog, std::int32
     return view;
 }
 
-std::vector<const Pack*> packs(const Catalog* catalog)
-{
-    std::vector<const Pack*> ordered;
-    if (catalog == nullptr) {
-        return ordered;
-    }
-    static constexpr std::array<std::string_view, 6> kOwn { "R", "RV", "P1", "P2", "BS", "CE" };
-    const auto own = [](const Pack* pack) {
-        return std::find(kOwn.begin(), kOwn.end(), pack->dlcCode) != kOwn.end();
-    };
-    for (const Pack& pack : catalog->packs) {
-        ordered.push_back(&pack);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [&own](const Pack* a, const Pack* b) {
-        if (own(a) != own(b)) {
-            return own(a);
-        }
-        return a->ymdt.value_or(std::string()) > b->ymdt.value_or(std::string());
-    });
-    return ordered;
-}
-
 } // namespace djmax::ui

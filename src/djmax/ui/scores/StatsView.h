@@ -37,8 +37,4 @@ inline constexpr std::size_t kRecentLimit = 40;
 [[nodiscard]] StatsView statsView(const Snapshot& snapshot, const Catalog* catalog, std::int32_t button,
     std::string_view pack, std::string_view difficulty);
 
-/// The catalog's packs in menu order: the game's own packs ("R", "RV", "P1", "P2", "BS", "CE") first,
-/// then the rest, each group newest release text first (none last), ties in catalog order.
-[[nodiscard]] std::vector<const Pack*> packs(const Catalog* catalog);
-
 } // namespace djmax::ui
