@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "account/hub/HomeRefreshPart.h"
+
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace djmax::ui {
@@ -11,11 +11,7 @@ namespace djmax::ui {
 /// The problem texts of one part of a home refresh.
 using HomeRefreshBlock = std::function<std::vector<std::string>()>;
 
-/// Runs one named part of a home refresh under a time limit and returns its problem texts: the block's
-/// own, or one text of the part's name followed by "：连接超时，可稍后重试" when the limit passed, or by
-/// "：暂未完成，请稍后重试" when the block failed. A cancellation of the calling task passes through.
-/// Inside a task, on a worker.
-[[nodiscard]] std::vector<std::string> homeRefreshPart(
-    std::string_view name, std::int64_t timeoutMillis, const HomeRefreshBlock& block);
+// The room's parts run under the same limit and texts as the account layer's checks.
+using account::hub::homeRefreshPart;
 
 } // namespace djmax::ui
