@@ -166,7 +166,7 @@ TEST(RootContent, AFreshStartOffersTheLoginAndALaterStartAfterASkipShowsTheGuest
     testing::AppTestEnvironment surroundings;
     {
         RootWindow root(surroundings);
-        ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("hub-login-skip"); }));
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("login-guest"); }));
         EXPECT_TRUE(drawn(root.grab()));
     }
     account::AccountBinding::forApp()->guestMode(true);
