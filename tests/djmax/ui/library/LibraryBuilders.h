@@ -15,7 +15,7 @@
 namespace djmax::ui::test {
 
 /// A chart: key mode, difficulty, level, and an optional floor with its name.
-struct ChartSpec {
+struct ChartFields {
     std::int32_t mode = 4;
     std::string pattern = "SC";
     std::int32_t level = 10;
@@ -23,7 +23,7 @@ struct ChartSpec {
     std::optional<std::string> floorName;
 };
 
-inline Song song(std::int32_t id, std::string name, std::string pack = "R", std::vector<ChartSpec> charts = { {} },
+inline Song song(std::int32_t id, std::string name, std::string pack = "R", std::vector<ChartFields> charts = { {} },
     std::string composer = "someone")
 {
     Song s;
@@ -31,7 +31,7 @@ inline Song song(std::int32_t id, std::string name, std::string pack = "R", std:
     s.name = std::move(name);
     s.composer = std::move(composer);
     s.dlcCode = std::move(pack);
-    for (const ChartSpec& c : charts) {
+    for (const ChartFields& c : charts) {
         const std::string mode = std::to_string(c.mode) + "B";
         core::OrderedMap<std::string, Pattern> modeCharts;
         if (const auto* existing = s.patterns.find(mode)) {
@@ -64,7 +64,7 @@ inline Shared<Snapshot> snapshot(std::int32_t mode, std::vector<Record> records,
 }
 
 /// Supplements by song id: the Steam date, Korean and English names, the catalog name.
-struct SupplementSpec {
+struct SupplementFields {
     std::int32_t id;
     std::optional<std::string> added;
     std::optional<std::string> korean;
@@ -72,16 +72,16 @@ struct SupplementSpec {
     std::optional<std::string> catalogName;
 };
 
-inline Shared<ResourceData> resources(std::initializer_list<SupplementSpec> specs)
+inline Shared<ResourceData> resources(std::initializer_list<SupplementFields> rows)
 {
     ResourceData data;
-    for (const SupplementSpec& spec : specs) {
+    for (const SupplementFields& row : rows) {
         Supplement s;
-        s.steamAddedOn = spec.added;
-        s.koreanName = spec.korean;
-        s.englishName = spec.english;
-        s.catalogName = spec.catalogName;
-        data.supplements.insertOrAssign(std::to_string(spec.id), s);
+        s.steamAddedOn = row.added;
+        s.koreanName = row.korean;
+        s.englishName = row.english;
+        s.catalogName = row.catalogName;
+        data.supplements.insertOrAssign(std::to_string(row.id), s);
     }
     return data;
 }
