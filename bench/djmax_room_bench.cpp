@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const core::EventFlow<std::string>& messages() const override { return messages_; }
     void storeMode(std::int32_t) override { }
     void storeLastGame(const std::string&) override { }
+    void storeGoal(std::int64_t, std::int32_t, std::optional<double>) override { }
+    void storeBoardSort(bool, bool) override { }
     void refresh(bool) override { }
     void shown(std::int32_t, const djmax::Recommendation&, bool) override { }
     void refreshForExport(std::int64_t, std::int32_t, bool) override { }
