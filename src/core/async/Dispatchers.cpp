@@ -22,13 +22,16 @@ class MainRelay final : public MainDispatcher {
 public:
     MainDispatcher* install(MainDispatcher* main)
     {
+        // Holding the turnstile stops new posts from taking the shared lock, so workers that post without
+        // pause cannot keep the swap (and the end of the UI loop) waiting for ever.
+        const std::lock_guard turn(turnstile_);
         const std::unique_lock lock(mutex_);
         return std::exchange(installed_, main);
     }
 
     void post(std::function<void()> task) override
     {
-        const std::shared_lock lock(mutex_);
+        const std::shared_lock lock = readLock();
         if (installed_ != nullptr) {
             installed_->post(std::move(task));
         }
@@ -36,7 +39,7 @@ public:
 
     DelayedPost postDelayed(std::int64_t delayMillis, std::function<void()> task) override
     {
-        const std::shared_lock lock(mutex_);
+        const std::shared_lock lock = readLock();
         if (installed_ == nullptr) {
             DelayedPost dropped;
             dropped.cancel();
@@ -47,11 +50,18 @@ public:
 
     [[nodiscard]] bool isMainThread() const override
     {
-        const std::shared_lock lock(mutex_);
+        const std::shared_lock lock = readLock();
         return installed_ != nullptr && installed_->isMainThread();
     }
 
 private:
+    std::shared_lock<std::shared_mutex> readLock() const
+    {
+        { const std::lock_guard turn(turnstile_); }
+        return std::shared_lock(mutex_);
+    }
+
+    mutable std::mutex turnstile_;
     mutable std::shared_mutex mutex_;
     MainDispatcher* installed_ = nullptr;
 };

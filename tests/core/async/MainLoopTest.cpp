@@ -176,12 +176,14 @@ TEST(MainShutdown, TheLoopMayEndWhileWorkersKeepPosting)
             }
         });
     }
+    // Each Main ends with the workers' posts still queued: pumping it until idle would never end while
+    // four threads post without pause.
     for (int round = 0; round < 50; ++round) {
         TestMain main;
-        main.loop.runUntilIdle();
-    }
-    while (posted < 100) {
-        std::this_thread::yield();
+        const int before = posted;
+        while (posted < before + 20) {
+            std::this_thread::yield();
+        }
     }
     stop = true;
     for (std::thread& worker : workers) {
