@@ -1,9 +1,11 @@
 #include "app/RoomMount.h"
 
 #include "app/DjmaxApplication.h"
+#include "app/RoomSteamScreens.h"
 #include "app/UserGameGraph.h"
 #include "account/AccountService.h"
 #include "account/hub/RoomsGates.h"
+#include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
@@ -14,6 +16,7 @@
 #include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
 #include "ui/design/TransientMessages.h"
+#include "ui/platform/DesktopLinks.h"
 
 #include <QQmlEngine>
 
@@ -49,6 +52,7 @@ std::function<void(const std::string&)> activityReport(DjmaxApplication& applica
 RoomMount::RoomMount(QObject* parent)
     : QObject(parent)
     , sessions_(std::make_shared<djmax::ui::NavigationSessions>())
+    , links_(std::make_unique<ui::DesktopLinks>(design::TransientMessages::shared()))
 {
 }
 
@@ -135,6 +139,10 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     auto* librarySource = new djmax::ui::LibrarySource(library);
     librarySource->follow(repository, graph_->scope());
     library->setSource(librarySource);
+    // The Steam pages share one set of screens beside the room, over this space's store.
+    core::Clock& clock = graph_->scope().clock();
+    attachSteamScreens(*room_,
+        steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {

@@ -19,6 +19,10 @@ class NavigationSessions;
 class RoomPages;
 } // namespace djmax::ui
 
+namespace ui {
+class DesktopLinks;
+}
+
 namespace app {
 
 class DjmaxApplication;
@@ -70,6 +74,8 @@ private:
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
     std::shared_ptr<djmax::ui::NavigationSessions> sessions_;
+    // Where the Steam pages open store pages and announcements.
+    std::unique_ptr<ui::DesktopLinks> links_;
     std::string archiveBase_;
     std::function<bool(const std::string&)> fetchJacket_;
     bool started_ = false;

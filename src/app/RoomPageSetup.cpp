@@ -15,6 +15,12 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setTabPage(djmax::ui::tabs::SCORES, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/ScoresTabPage.qml")));
     pages->setRoutePage(QStringLiteral("stats"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/StatsRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("growth"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/GrowthRoutePage.qml")));
+    pages->setTabPage(djmax::ui::tabs::HOME, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamHomeTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("steam"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamDealsRoutePage.qml")));
+    pages->setRoutePage(
+        QStringLiteral("steam-passes"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamPassesRoutePage.qml")));
+    pages->setRoutePage(
+        QStringLiteral("steam-detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamHistoryRoutePage.qml")));
     return pages;
 }
 

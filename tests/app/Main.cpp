@@ -9,6 +9,9 @@ Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_PlatformPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_RoomPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_LibraryPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_ScoresPlugin)
 
 int main(int argc, char** argv)
 {

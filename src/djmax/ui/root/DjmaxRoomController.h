@@ -308,7 +308,7 @@ private:
     [[nodiscard]] bool bannerSuppressed() const;
     void refreshHome(bool firstEntry);
     void answerSongRequest();
-    /// Loads the Steam data of the home and the deals page while they show, as their keys change.
+    /// Loads the Steam data of the home while it shows, as its key changes; the deals page fetches its own.
     void followSteam();
     void launchSteam(std::function<void(SteamStore&)> load);
 
@@ -341,7 +341,6 @@ private:
     qint64 passRequest_ = 0;
     int homeReloadsSeen_ = 0;
     std::string steamHomeKey_;
-    std::string steamPageKey_;
     bool steamStarted_ = false;
     std::optional<core::EventFlow<std::string>::Collector> messages_;
     core::Subscription dataFeed_;

@@ -236,13 +236,6 @@ void DjmaxRoomController::followSteam()
             launchSteam([force, region = steamRegion_](SteamStore& steam) { steam.prices(region, force, true); });
         }
     }
-    const std::string pageKey = djmax && at.route == "steam" && resumed_ ? steamRegion_ : std::string();
-    if (pageKey != steamPageKey_) {
-        steamPageKey_ = pageKey;
-        if (!pageKey.empty()) {
-            launchSteam([region = steamRegion_](SteamStore& steam) { steam.prices(region, false, false); });
-        }
-    }
 }
 
 // Recommendations.

@@ -1,0 +1,56 @@
+#include "app/RoomSteamScreens.h"
+
+#include "djmax/data/steam/SteamAddressRules.h"
+#include "djmax/data/steam/SteamServices.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+
+#include <string>
+#include <utility>
+
+namespace app {
+
+djmax::ui::SteamScreens::Services steamScreenServices(
+    std::shared_ptr<djmax::SteamStore> store, ::ui::ExternalLinks* links, std::function<std::int64_t()> now)
+{
+    const djmax::SteamEndpoints endpoints = djmax::SteamEndpoints::fromBuild();
+    std::string origin = endpoints.storeBase;
+    while (!origin.empty() && origin.back() == '/') {
+        origin.pop_back();
+    }
+    djmax::ui::SteamScreens::Services services;
+    services.store = std::move(store);
+    services.links = links;
+    services.storeOrigin = std::move(origin);
+    services.imageHosts = endpoints.imageHosts;
+    services.linkHosts = djmax::defaultSteamLinkHosts();
+    services.now = std::move(now);
+    return services;
+}
+
+djmax::ui::SteamScreens* attachSteamScreens(
+    djmax::ui::DjmaxRoomController& room, djmax::ui::SteamScreens::Services services)
+{
+    // The screens are the room's child, so the room outlives every call they make into it.
+    djmax::ui::DjmaxRoomController* owner = &room;
+    services.storedRegion = room.steamRegion().toStdString();
+    services.saveRegion = [owner](const std::string& region) { owner->setSteamRegion(QString::fromStdString(region)); };
+    services.go = [owner](const QString& route) {
+        // The season list is opened with the screens' origin, so the room's back returns there too.
+        if (route == QStringLiteral("steam-passes")) {
+            const auto* screens = owner->findChild<djmax::ui::SteamScreens*>(QString(), Qt::FindDirectChildrenOnly);
+            owner->openPasses(screens != nullptr ? screens->passOrigin() : QStringLiteral("steam"));
+        } else {
+            owner->go(route);
+        }
+    };
+    auto* screens = new djmax::ui::SteamScreens(std::move(services), &room);
+    const auto followRoute = [owner, screens] { screens->setRoute(owner->route()); };
+    const auto followShown = [owner, screens] { screens->setActive(owner->resumed()); };
+    QObject::connect(&room, &djmax::ui::DjmaxRoomController::navigationChanged, screens, followRoute);
+    QObject::connect(&room, &djmax::ui::DjmaxRoomController::activityChanged, screens, followShown);
+    followRoute();
+    followShown();
+    return screens;
+}
+
+} // namespace app

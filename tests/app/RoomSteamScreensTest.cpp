@@ -1,0 +1,145 @@
+#include "app/RoomSteamScreens.h"
+
+#include "app/RoomPageSetup.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomTabs.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace app {
+namespace {
+
+using djmax::ui::DjmaxRoomController;
+using djmax::ui::SteamScreens;
+using testing_support::pumpUntil;
+
+bool shownIn(QQuickItem* from, const char* objectName)
+{
+    const QList<QQuickItem*> found = from->findChildren<QQuickItem*>(QString::fromUtf8(objectName));
+    return std::any_of(found.begin(), found.end(), [](const QQuickItem* i) { return i->isVisible() && i->width() > 0; });
+}
+
+struct SteamRoom {
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend
+        = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    DjmaxRoomController room { backend, roomPages(), loop, clock,
+        DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    SteamScreens* screens = nullptr;
+
+    SteamRoom()
+    {
+        backend->publish(djmax::ui::testing::initializedData());
+        room.setSteamRegion(QStringLiteral("jp"));
+        screens = attachSteamScreens(room, steamScreenServices(nullptr, nullptr, [this] { return clock.wallMillis(); }));
+    }
+};
+
+// The screens start from the room's region, hand a new one back and follow the room's page.
+TEST(RoomSteamScreens, FollowTheRoomAndMoveItThroughItsNavigation)
+{
+    SteamRoom at;
+    EXPECT_EQ(at.screens->region(), QStringLiteral("jp"));
+    at.screens->chooseRegion(0);
+    EXPECT_EQ(at.room.steamRegion(), at.screens->region());
+    EXPECT_NE(at.room.steamRegion(), QStringLiteral("jp"));
+
+    at.screens->openDeals();
+    EXPECT_EQ(at.room.route(), QStringLiteral("steam"));
+    EXPECT_EQ(at.screens->route(), QStringLiteral("steam"));
+    at.screens->openPriceHistory(960170);
+    EXPECT_EQ(at.room.route(), QStringLiteral("steam-detail"));
+    EXPECT_EQ(at.screens->appId(), 960170);
+    at.room.back();
+    EXPECT_EQ(at.screens->route(), QStringLiteral("steam"));
+
+    // The room's own back leaves the season list for where the screens opened it from.
+    at.room.selectTab(djmax::ui::tabs::HOME);
+    at.screens->openHomePasses();
+    EXPECT_EQ(at.room.route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(at.room.passOrigin(), QStringLiteral("home"));
+    at.room.back();
+    EXPECT_EQ(at.room.route(), QStringLiteral("home"));
+    at.screens->openDeals();
+    at.screens->openPasses();
+    at.room.back();
+    EXPECT_EQ(at.room.route(), QStringLiteral("steam"));
+
+    at.room.setResumed(true);
+    EXPECT_TRUE(at.screens->active());
+    at.room.setResumed(false);
+    EXPECT_FALSE(at.screens->active());
+}
+
+// The Steam pages put in the DJMAX room as the app does, and reached through the room.
+TEST(RoomSteamScreens, TheRoomShowsTheStoreHomeDealsPassesAndPriceHistory)
+{
+    SteamRoom at;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            width: 420
+            height: 760
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&at.room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(420, 760);
+    root->setParentItem(window.contentItem());
+    window.show();
+
+    struct Step {
+        const char* name;
+        std::function<void()> open;
+        const char* route;
+        const char* shown;
+    };
+    const std::vector<Step> steps {
+        { "home tab", [&] { at.room.selectTab(djmax::ui::tabs::HOME); }, "home", "steam-home-list" },
+        { "deals", [&] { at.room.go(QStringLiteral("steam")); }, "steam", "steam-deals-list" },
+        { "passes from the deals", [&] { at.screens->openPasses(); }, "steam-passes", "steam-passes-list" },
+        { "back to the deals", [&] { at.room.back(); }, "steam", "steam-deals-list" },
+        { "price history", [&] { at.screens->openPriceHistory(960170); }, "steam-detail", "steam-history-page" },
+        { "passes from the home", [&] { at.room.openPasses(QStringLiteral("home")); }, "steam-passes",
+            "steam-passes-list" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.open();
+        EXPECT_EQ(at.room.route(), QString::fromUtf8(step.route));
+        EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), step.shown); }));
+    }
+    const QImage frame = window.grabWindow();
+    EXPECT_FALSE(frame.isNull());
+    QDir::temp().mkpath(QStringLiteral("scorvane-steam-screens"));
+    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-steam-screens/room-passes.png")));
+}
+
+} // namespace
+} // namespace app
