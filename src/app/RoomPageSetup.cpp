@@ -15,6 +15,7 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setTabPage(djmax::ui::tabs::SCORES, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/ScoresTabPage.qml")));
     pages->setRoutePage(QStringLiteral("stats"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/StatsRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("growth"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Scores/GrowthRoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("b100-image"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/B100RoutePage.qml")));
     return pages;
 }
 

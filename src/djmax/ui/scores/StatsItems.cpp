@@ -24,7 +24,7 @@ QVariantMap filters(const AppData& data, std::string_view pack, std::string_view
     const Catalog* catalog = data.catalog ? &data.catalog->get() : nullptr;
     QString label = QStringLiteral("全部曲包");
     QVariantList entries;
-    for (const Pack* item : packs(catalog)) {
+    for (const Pack* item : statsPacks(catalog)) {
         entries.append(QVariantMap {
             { QStringLiteral("code"), text(item->dlcCode) }, { QStringLiteral("name"), text(item->dlcName) } });
         if (!pack.empty() && label == QStringLiteral("全部曲包") && item->dlcCode == pack) {

@@ -85,7 +85,7 @@ StatsView statsView(const Snapshot& snapshot, const Catalog* catalog, std::int32
     return view;
 }
 
-std::vector<const Pack*> packs(const Catalog* catalog)
+std::vector<const Pack*> statsPacks(const Catalog* catalog)
 {
     std::vector<const Pack*> ordered;
     if (catalog == nullptr) {

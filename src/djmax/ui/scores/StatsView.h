@@ -39,6 +39,6 @@ inline constexpr std::size_t kRecentLimit = 40;
 
 /// The catalog's packs in menu order: the game's own packs ("R", "RV", "P1", "P2", "BS", "CE") first,
 /// then the rest, each group newest release text first (none last), ties in catalog order.
-[[nodiscard]] std::vector<const Pack*> packs(const Catalog* catalog);
+[[nodiscard]] std::vector<const Pack*> statsPacks(const Catalog* catalog);
 
 } // namespace djmax::ui

@@ -112,11 +112,11 @@ TEST(StatsViewTest, PacksPutTheGamesOwnFirstThenNewestRelease)
     c.packs = { packOf("VE", "2021"), packOf("R", "2020"), packOf("TR", std::nullopt), packOf("CE", "2022"),
         packOf("ES", "2023"), packOf("P1", "2020") };
     std::vector<std::string> codes;
-    for (const Pack* pack : packs(&c)) {
+    for (const Pack* pack : statsPacks(&c)) {
         codes.push_back(pack->dlcCode);
     }
     EXPECT_EQ(codes, (std::vector<std::string> { "CE", "R", "P1", "ES", "VE", "TR" }));
-    EXPECT_TRUE(packs(nullptr).empty());
+    EXPECT_TRUE(statsPacks(nullptr).empty());
 }
 
 struct TierCase {
