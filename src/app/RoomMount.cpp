@@ -1,5 +1,6 @@
 #include "app/RoomMount.h"
 
+#include "app/B100RoomFeed.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomSteamScreens.h"
 #include "app/UserGameGraph.h"
@@ -10,11 +11,13 @@
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
 #include "djmax/domain/DemoData.h"
+#include "djmax/ui/b100/B100InputBuilder.h"
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
+#include "djmax/ui/share/QqAvatars.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/DesktopLinks.h"
 
@@ -81,6 +84,11 @@ void RoomMount::setJackets(std::string archiveBase, std::function<bool(const std
     fetchJacket_ = std::move(fetch);
 }
 
+void RoomMount::setB100Export(djmax::ui::B100Export::Environment environment)
+{
+    b100_ = std::move(environment);
+}
+
 void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax::ui::RoomPages> pages)
 {
     if (started_) {
@@ -143,6 +151,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     core::Clock& clock = graph_->scope().clock();
     attachSteamScreens(*room_,
         steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
+    mountB100Export();
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
@@ -163,6 +172,29 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         });
     });
     Q_EMIT roomChanged();
+}
+
+void RoomMount::mountB100Export()
+{
+    if (!b100_) {
+        return;
+    }
+    // The operations run on workers and may outlast the room: they hold the graph themselves.
+    std::shared_ptr<UserGameGraph> graph = graph_;
+    DjmaxApplication* application = application_;
+    djmax::ui::B100Export::Operations operations;
+    operations.saveCompact = [graph](bool compact) { graph->repository().prefs().b100Compact(compact); };
+    operations.requeryInput = [graph, archiveBase = archiveBase_](const djmax::ui::B100Input& input) {
+        const djmax::AppData data = graph->repository().refreshForExport(input.user, input.mode, input.demo);
+        return djmax::ui::b100Input(data, input.mode, archiveBase);
+    };
+    operations.avatarLoader = [application](const std::string& qq, bool revalidate) -> djmax::ui::B100AvatarLoader {
+        if (qq.empty()) {
+            return [] { return QImage(); };
+        }
+        return [application, qq, revalidate] { return application->qqAvatars().load(qq, revalidate); };
+    };
+    new B100RoomFeed(*room_, *b100_, std::move(operations), archiveBase_);
 }
 
 } // namespace app

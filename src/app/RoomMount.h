@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Subscription.h"
+#include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QJSEngine;
@@ -64,12 +66,17 @@ public:
     /// cache (on a worker), for the archive at `archiveBase`. Before start.
     void setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch);
 
+    /// What the room's B100 image export is made with; without it the room has no export. Before
+    /// start.
+    void setB100Export(djmax::ui::B100Export::Environment environment);
+
 Q_SIGNALS:
     void roomChanged();
 
 private:
     void mount(std::shared_ptr<UserGameGraph> graph);
     void unmount();
+    void mountB100Export();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<ui::DesktopLinks> links_;
     std::string archiveBase_;
     std::function<bool(const std::string&)> fetchJacket_;
+    std::optional<djmax::ui::B100Export::Environment> b100_;
     bool started_ = false;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;

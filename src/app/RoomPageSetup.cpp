@@ -21,6 +21,7 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
         QStringLiteral("steam-passes"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamPassesRoutePage.qml")));
     pages->setRoutePage(
         QStringLiteral("steam-detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamHistoryRoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("b100-image"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/B100RoutePage.qml")));
     return pages;
 }
 

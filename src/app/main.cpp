@@ -1,6 +1,7 @@
 #include "account/AccountHttp.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
+#include "app/ExportSetup.h"
 #include "app/HeadlessNotice.h"
 #include "app/ImageLoaderSetup.h"
 #include "app/JacketImages.h"
@@ -19,6 +20,7 @@
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
+#include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
@@ -127,6 +129,10 @@ int main(int argc, char** argv)
     app::RoomMount::of(engine)->setJackets(archiveBase, [&imageLoaders](const std::string& address) {
         return !imageLoaders.get()->load(address, QSize(16, 16)).isNull();
     });
+    app::RoomMount::of(engine)->setB100Export(djmax::ui::B100Export::Environment {
+        [services = app::exportServices(imageLoaders)](
+            ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
+        resources.get(), djmax::ui::b100ShareDirectory(), nullptr, {} });
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

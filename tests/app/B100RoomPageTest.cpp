@@ -1,0 +1,160 @@
+#include "app/B100RoomFeed.h"
+#include "app/RoomPageSetup.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/AppData.h"
+#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+#include "support/TempDir.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+#include "ui/export/desktop/DesktopB100Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <memory>
+
+namespace app {
+namespace {
+
+using testing_support::pumpUntil;
+
+QQuickItem* shownItem(QQuickItem* from, const char* objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
+    const auto shown = std::find_if(
+        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
+    return shown == found.end() ? nullptr : *shown;
+}
+
+djmax::AppData playerData(bool withRecords)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    djmax::AppData data = djmax::ui::testing::initializedData();
+    data.catalog = fixture.catalog;
+    if (withRecords) {
+        for (const djmax::Snapshot& snapshot : fixture.snapshots) {
+            data.snapshots.emplace(snapshot.scores.button, snapshot);
+        }
+    }
+    data.preferences.userNo = testing_support::DjmaxFixture::kUserNo;
+    data.preferences.nickname = "player";
+    return data;
+}
+
+// The room as the app builds it, with the app's pages and the B100 export kept beside it, shown
+// offscreen.
+class B100RoomPageTest : public ::testing::Test {
+protected:
+    void open(const djmax::AppData& data)
+    {
+        backend_->publish(data);
+        room_ = std::make_unique<djmax::ui::DjmaxRoomController>(backend_, roomPages(), main_, clock_,
+            djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+        ::ui::DesktopExportServices services;
+        services.memoryBytes = [] { return 8ULL * 1024 * 1024 * 1024; };
+        services.folders = { dir_ / "Pictures", dir_ / "shared", dir_ / "tmp" };
+        services.reveal = [](const std::filesystem::path&) { return true; };
+        services.loadImage = [](const std::string&, QSize) { return QImage(); };
+        djmax::ui::B100Export::Environment environment;
+        environment.makePlatform = [services](::ui::B100PlatformOptions options) {
+            return ::ui::rememberB100Platform(services, std::move(options));
+        };
+        environment.resources = &resources_;
+        environment.directory = dir_ / "b100-share";
+        feed_ = new B100RoomFeed(*room_, std::move(environment), {}, "http://127.0.0.1:9");
+
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine_);
+        component.setData(R"(
+            import QtQuick
+            import Scorvane.Djmax.Room
+            Item {
+                id: host
+                property DjmaxRoomController controller
+                width: 420
+                height: 760
+                DjmaxRoom { anchors.fill: parent; controller: host.controller }
+            }
+        )",
+            QUrl());
+        root_.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
+        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
+        window_.resize(420, 760);
+        root_->setParentItem(window_.contentItem());
+        window_.show();
+    }
+
+    core::QtMainDispatcher main_;
+    core::ScopedMainDispatcher installed_ { main_ };
+    testing_support::TestClock clock_;
+    testing_support::TempDir dir_;
+    djmax::DirectoryResourceRoot resources_ { djmax::DirectoryResourceRoot::defaultDirectory() };
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
+    B100RoomFeed* feed_ = nullptr;
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    std::unique_ptr<QQuickItem> root_;
+};
+
+TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
+{
+    open(playerData(true));
+    EXPECT_FALSE(feed_->prepared()) << "the input waits until the page shows";
+
+    room_->go(QStringLiteral("b100-image"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-export") != nullptr; }));
+    EXPECT_TRUE(feed_->prepared());
+    EXPECT_EQ(shownItem(root_.get(), "b100-fetch"), nullptr);
+    ASSERT_NE(feed_->exporter()->session(), nullptr);
+    // The export runs while the page shows: the options row is there and the work starts or ends.
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "requeryButton") != nullptr; }));
+    const QImage frame = window_.grabWindow();
+    EXPECT_FALSE(frame.isNull());
+    QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
+    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-b100-image.png")));
+
+    // The drawing ends before the fixture goes: its work reads the resources and folders above.
+    ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));
+    room_->go(QStringLiteral("home"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-route") == nullptr; }));
+}
+
+TEST_F(B100RoomPageTest, WithoutRecordsOfTheModeThePageOffersTheirFetch)
+{
+    open(playerData(false));
+    room_->go(QStringLiteral("b100-image"));
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (button = shownItem(root_.get(), "b100-fetch-button")) != nullptr; }));
+    EXPECT_FALSE(feed_->prepared());
+    EXPECT_EQ(shownItem(root_.get(), "b100-export"), nullptr);
+
+    backend_->failExport = "键数无效";
+    QMetaObject::invokeMethod(button, "clicked");
+    ASSERT_TRUE(pumpUntil([&] { return backend_->exportCount() == 1 && !room_->exportFetching(); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-fetch-error") != nullptr; }));
+    EXPECT_EQ(room_->exportError(), QStringLiteral("键数无效"));
+
+    // Records of the mode arrive: the board replaces the fetch.
+    backend_->publish(playerData(true));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-export") != nullptr; }));
+    EXPECT_EQ(shownItem(root_.get(), "b100-fetch"), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));
+}
+
+} // namespace
+} // namespace app
