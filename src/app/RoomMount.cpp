@@ -1,6 +1,7 @@
 #include "app/RoomMount.h"
 
 #include "app/B100RoomFeed.h"
+#include "app/CardRoomFeed.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomSteamScreens.h"
 #include "app/UserGameGraph.h"
@@ -89,6 +90,11 @@ void RoomMount::setB100Export(djmax::ui::B100Export::Environment environment)
     b100_ = std::move(environment);
 }
 
+void RoomMount::setCardExport(djmax::ui::DjmaxCardEditor::Environment environment)
+{
+    card_ = std::move(environment);
+}
+
 void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax::ui::RoomPages> pages)
 {
     if (started_) {
@@ -152,6 +158,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     attachSteamScreens(*room_,
         steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
     mountB100Export();
+    mountCard();
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
@@ -195,6 +202,21 @@ void RoomMount::mountB100Export()
         return [application, qq, revalidate] { return application->qqAvatars().load(qq, revalidate); };
     };
     new B100RoomFeed(*room_, *b100_, std::move(operations), archiveBase_);
+}
+
+void RoomMount::mountCard()
+{
+    if (!card_) {
+        return;
+    }
+    djmax::ui::DjmaxCardEditor::Environment environment = *card_;
+    try {
+        environment.avatars = &application_->qqAvatars();
+    } catch (const std::exception&) {
+        // No avatar folder or a malformed avatar host: the card is drawn without the avatar.
+    }
+    environment.archiveBase = archiveBase_;
+    new CardRoomFeed(*room_, std::move(environment), graph_->uid());
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "core/async/Subscription.h"
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/share/DjmaxCardEditor.h"
 
 #include <QObject>
 #include <QPointer>
@@ -70,6 +71,10 @@ public:
     /// start.
     void setB100Export(djmax::ui::B100Export::Environment environment);
 
+    /// What the room's player card is made with, besides the players' QQ avatars and the archive's
+    /// address, which the mount adds; without it the room has no card. Before start.
+    void setCardExport(djmax::ui::DjmaxCardEditor::Environment environment);
+
 Q_SIGNALS:
     void roomChanged();
 
@@ -77,6 +82,7 @@ private:
     void mount(std::shared_ptr<UserGameGraph> graph);
     void unmount();
     void mountB100Export();
+    void mountCard();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
@@ -86,6 +92,7 @@ private:
     std::string archiveBase_;
     std::function<bool(const std::string&)> fetchJacket_;
     std::optional<djmax::ui::B100Export::Environment> b100_;
+    std::optional<djmax::ui::DjmaxCardEditor::Environment> card_;
     bool started_ = false;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;

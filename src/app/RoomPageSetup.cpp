@@ -22,6 +22,8 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setRoutePage(
         QStringLiteral("steam-detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamHistoryRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("b100-image"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/B100RoutePage.qml")));
+    pages->setTabPage(djmax::ui::tabs::TOOLBOX, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/ToolboxTabPage.qml")));
+    pages->setRoutePage(QStringLiteral("profile-card"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/CardRoutePage.qml")));
     return pages;
 }
 

@@ -1,4 +1,5 @@
 #include "account/AccountHttp.h"
+#include "app/CardRadarLook.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/ExportSetup.h"
@@ -21,10 +22,13 @@
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/b100/B100Export.h"
+#include "djmax/ui/share/CardBackgroundFiles.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
+#include "ui/platform/DesktopFileChooser.h"
+#include "ui/platform/PhotoPicker.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -51,6 +55,7 @@ Q_IMPORT_QML_PLUGIN(Scorvane_SteamPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_RoomPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_ScoresPlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_SharePlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Account_SignInPlugin)
 
 namespace {
@@ -133,6 +138,26 @@ int main(int argc, char** argv)
         [services = app::exportServices(imageLoaders)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
         resources.get(), djmax::ui::b100ShareDirectory(), nullptr, {} });
+    // Card backgrounds are picked like photos, at most 2880 pixels on their longer side.
+    ui::DesktopFileChooser fileChooser(QDBusConnection::sessionBus(), ui::DesktopFileChooser::portalService(), &engine);
+    ui::PhotoPicker backgroundPicker(fileChooser, 2880, {});
+    try {
+        djmax::ui::DjmaxCardEditor::Environment card;
+        card.resources = resources;
+        card.makePlatform = [services = app::exportServices(imageLoaders)](ui::B100PlatformOptions options) {
+            return ui::rememberB100Platform(services, std::move(options));
+        };
+        card.openPicker = [&backgroundPicker](djmax::ui::CardBackground::OnPicked onPicked) {
+            backgroundPicker.setOnPicked(std::move(onPicked));
+            backgroundPicker.open();
+        };
+        card.backgroundFolder = djmax::ui::CardBackgroundFiles::standardFolder();
+        card.radarLook = app::cardRadarLook();
+        app::RoomMount::of(engine)->setCardExport(std::move(card));
+    } catch (const std::exception& failure) {
+        // Without the app data folder there is nowhere to keep backgrounds: the room has no card.
+        qWarning("The player card is unavailable: %s", failure.what());
+    }
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

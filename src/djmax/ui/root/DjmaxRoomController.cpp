@@ -354,6 +354,11 @@ QUrl DjmaxRoomController::pageUrl() const
     return pages_->pageFor(route(), navigation().tab);
 }
 
+bool DjmaxRoomController::hasRoutePage(const QString& route) const
+{
+    return pages_->hasRoutePage(route);
+}
+
 QVariantList DjmaxRoomController::tabs() const
 {
     QVariantList rows;

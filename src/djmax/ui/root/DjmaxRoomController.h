@@ -231,6 +231,8 @@ public:
 
     /// Shows route `page`.
     Q_INVOKABLE void go(const QString& page);
+    /// Whether a screen module put a page of its own on `route`; menus leave out routes without one.
+    Q_INVOKABLE bool hasRoutePage(const QString& route) const;
     /// Opens the detail of song `title`; an empty `pattern` means "SC", a `mode` of 0 keeps the key mode.
     Q_INVOKABLE void open(int title, const QString& pattern, const QString& origin, const QString& transition,
         int mode = 0);

@@ -26,7 +26,7 @@ ColumnLayout {
         }
         CardButton {
             objectName: "profileCardSave"
-            text: "保存相册"
+            text: "保存到图片文件夹"
             enabled: root.editor.exportEnabled
             onClicked: root.session.save()
         }

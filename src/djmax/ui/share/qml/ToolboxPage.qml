@@ -6,6 +6,10 @@ import Scorvane.Design
 Flickable {
     id: root
 
+    // Rows whose page the host has; a row without one is left out rather than leading nowhere.
+    property bool cardShown: true
+    property bool aliasSearchShown: true
+
     signal openB100Image()
     signal go(string route)
 
@@ -26,12 +30,14 @@ Flickable {
         }
         MenuRow {
             objectName: "toolboxCard"
+            visible: root.cardShown
             title: "生成个人成绩卡片"
             icon: "outlined/share"
             onClicked: root.go("profile-card")
         }
         MenuRow {
             objectName: "toolboxAlias"
+            visible: root.aliasSearchShown
             title: "别名搜索"
             icon: "outlined/search"
             onClicked: root.go("alias-search")

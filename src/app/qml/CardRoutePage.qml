@@ -1,0 +1,30 @@
+import QtQuick
+import Scorvane.Share
+import Scorvane.App
+
+// The room's page for "profile-card": the player card editor kept beside the room, with its key
+// mode, preview, save and share, and style controls.
+Item {
+    id: page
+
+    // The DjmaxRoomController that loads this page.
+    property QtObject room: null
+
+    readonly property CardRoomFeed feed: link.feed
+
+    objectName: "profile-card-route"
+
+    RoomCard {
+        id: link
+        room: page.room
+    }
+
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 16
+        active: page.feed !== null
+        sourceComponent: ProfileCardPage {
+            editor: link.feed.editor
+        }
+    }
+}

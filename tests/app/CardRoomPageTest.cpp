@@ -1,0 +1,293 @@
+#include "app/CardRadarLook.h"
+#include "app/CardRoomFeed.h"
+#include "app/RoomPageSetup.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/AppData.h"
+#include "djmax/data/DirectoryResourceRoot.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomTabs.h"
+#include "djmax/ui/share/CardBackground.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+#include "support/TempDir.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/cards/ProfileCardSession.h"
+#include "ui/design/harness/WidgetScene.h"
+#include "ui/export/desktop/DesktopB100Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::pumpUntil;
+
+QQuickItem* shownItem(QQuickItem* from, const char* objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
+    const auto shown = std::find_if(
+        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
+    return shown == found.end() ? nullptr : *shown;
+}
+
+void click(QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    QMetaObject::invokeMethod(item, "clicked");
+}
+
+std::vector<std::filesystem::path> pngsIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".png") {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+core::Bytes pngBytes(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return core::Bytes(encoded.begin(), encoded.end());
+}
+
+djmax::AppData playerData(bool withRecords)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    djmax::AppData data = djmax::ui::testing::initializedData();
+    data.catalog = fixture.catalog;
+    data.radar = djmax::Shared<djmax::RadarData>(fixture.radar);
+    if (withRecords) {
+        for (const djmax::Snapshot& snapshot : fixture.snapshots) {
+            data.snapshots.emplace(snapshot.scores.button, snapshot);
+        }
+    }
+    data.preferences.userNo = testing_support::DjmaxFixture::kUserNo;
+    data.preferences.nickname = "player";
+    return data;
+}
+
+// The room as the app builds it, with the app's pages and the player card kept beside it, shown
+// offscreen; saved and shared cards go to folders of the test, the photo picker hands over a PNG.
+class CardRoomPageTest : public ::testing::Test {
+protected:
+    void open(const djmax::AppData& data)
+    {
+        backend_->publish(data);
+        room_ = std::make_unique<djmax::ui::DjmaxRoomController>(backend_, roomPages(), main_, clock_,
+            djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+        ::ui::DesktopExportServices services;
+        services.memoryBytes = [] { return 8ULL * 1024 * 1024 * 1024; };
+        services.folders = { dir_ / "Pictures", dir_ / "shared", dir_ / "tmp" };
+        services.reveal = [revealed = revealed_](const std::filesystem::path&) {
+            ++*revealed;
+            return true;
+        };
+        services.loadImage = [](const std::string&, QSize) { return QImage(); };
+        djmax::ui::DjmaxCardEditor::Environment environment;
+        environment.resources = std::make_shared<djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
+        environment.makePlatform = [services](::ui::B100PlatformOptions options) {
+            return ::ui::rememberB100Platform(services, std::move(options));
+        };
+        environment.openPicker = [this](djmax::ui::CardBackground::OnPicked onPicked) {
+            ++pickerOpened_;
+            onPicked(pngBytes(QSize(96, 128), QColor(40, 90, 200)), std::nullopt);
+        };
+        environment.backgroundFolder = dir_ / "card-backgrounds";
+        environment.archiveBase = "http://127.0.0.1:9";
+        environment.radarLook = cardRadarLook();
+        feed_ = new CardRoomFeed(*room_, std::move(environment), "guest");
+
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine_);
+        component.setData(R"(
+            import QtQuick
+            import Scorvane.Djmax.Room
+            Item {
+                id: host
+                property DjmaxRoomController controller
+                width: 420
+                height: 760
+                DjmaxRoom { anchors.fill: parent; controller: host.controller }
+            }
+        )",
+            QUrl());
+        root_.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
+        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
+        window_.resize(420, 760);
+        root_->setParentItem(window_.contentItem());
+        window_.show();
+    }
+
+    cards::ProfileCardSession& session() const { return *feed_->editor()->session(); }
+
+    // The drawing ends before the fixture goes: its work reads the resources and folders above.
+    void TearDown() override
+    {
+        if (feed_ != nullptr) {
+            EXPECT_TRUE(pumpUntil([&] { return !session().busy(); }, 60s));
+        }
+    }
+
+    core::QtMainDispatcher main_;
+    core::ScopedMainDispatcher installed_ { main_ };
+    testing_support::TestClock clock_;
+    testing_support::TempDir dir_;
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
+    CardRoomFeed* feed_ = nullptr;
+    std::shared_ptr<std::atomic<int>> revealed_ = std::make_shared<std::atomic<int>>(0);
+    int pickerOpened_ = 0;
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    std::unique_ptr<QQuickItem> root_;
+};
+
+TEST_F(CardRoomPageTest, TheToolboxLeadsOnlyToPagesTheRoomHas)
+{
+    open(playerData(true));
+    room_->selectTab(djmax::ui::tabs::TOOLBOX);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "toolboxPage") != nullptr; }));
+    EXPECT_NE(shownItem(root_.get(), "toolboxB100"), nullptr);
+    EXPECT_NE(shownItem(root_.get(), "toolboxCard"), nullptr);
+    EXPECT_EQ(shownItem(root_.get(), "toolboxAlias"), nullptr) << "the room has no alias search page";
+
+    click(shownItem(root_.get(), "toolboxB100"));
+    EXPECT_EQ(room_->route(), QStringLiteral("b100-image"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-route") != nullptr; }));
+    EXPECT_FALSE(room_->b100InitialDark()) << "the light palette starts the image on white";
+}
+
+TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
+{
+    open(playerData(true));
+    room_->selectTab(djmax::ui::tabs::TOOLBOX);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "toolboxCard") != nullptr; }));
+    click(shownItem(root_.get(), "toolboxCard"));
+    EXPECT_EQ(room_->route(), QStringLiteral("profile-card"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr; }));
+    djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
+    EXPECT_EQ(editor.main(), room_->mode()) << "the card starts on the room's key mode";
+
+    ASSERT_TRUE(pumpUntil([&] { return session().hasPng() && editor.exportEnabled(); }, 60s));
+    EXPECT_EQ(session().pixelSize(), QSize(2160, 2880));
+    // The radar's axes are named as on the scores page: short Chinese names, not the data's keys.
+    ASSERT_TRUE(editor.data().has_value());
+    ASSERT_GT(editor.data()->input.radar.size(), 2U);
+    for (const djmax::ui::DjmaxCardAxis& axis : editor.data()->input.radar) {
+        const QString label = QString::fromStdString(axis.label);
+        EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[\\x{AC00}-\\x{D7A3}]")))) << axis.label;
+    }
+    QQuickItem* size = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (size = shownItem(root_.get(), "profileCardSize")) != nullptr; }));
+    EXPECT_TRUE(size->property("text").toString().startsWith(QStringLiteral("2160 × 2880 像素")));
+    const QImage frame = window_.grabWindow();
+    ASSERT_FALSE(frame.isNull());
+    QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
+    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-profile-card.png")));
+
+    // Layout, theme and a background of the user's: each draws the card again.
+    editor.setLayout(1);
+    editor.setTheme(3);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "backgroundPick") != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return editor.background()->loaded(); }, 10s));
+    click(shownItem(root_.get(), "backgroundPick"));
+    EXPECT_EQ(pickerOpened_, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !editor.background()->fileNameText().isEmpty(); }, 10s));
+    EXPECT_EQ(pngsIn(dir_ / "card-backgrounds").size(), 1U);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return session().hasPng() && editor.exportEnabled() && session().pixelSize() == QSize(2880, 1620); }, 60s));
+
+    click(shownItem(root_.get(), "profileCardSave"));
+    ASSERT_TRUE(pumpUntil([&] { return pngsIn(dir_ / "Pictures").size() == 1; }, 20s));
+    ASSERT_TRUE(pumpUntil([&] { return !session().actions().busy(); }, 20s));
+    QImage saved(QString::fromStdString(pngsIn(dir_ / "Pictures").front().string()));
+    EXPECT_EQ(saved.size(), QSize(2880, 1620)) << "the saved file is the card on screen";
+    QQuickItem* message = shownItem(root_.get(), "profileCardMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->property("text").toString().contains(
+        QStringLiteral("已保存到图片文件夹：") + QString::fromStdString((dir_ / "Pictures").string())));
+
+    click(shownItem(root_.get(), "profileCardShare"));
+    ASSERT_TRUE(pumpUntil([&] { return revealed_->load() == 1 && !session().actions().busy(); }, 20s));
+    EXPECT_EQ(pngsIn(dir_ / "shared").size(), 1U);
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("已复制到剪贴板，并在文件管理器中显示"));
+}
+
+TEST_F(CardRoomPageTest, ChoicesStayWhileOtherPagesShow)
+{
+    open(playerData(true));
+    room_->go(QStringLiteral("profile-card"));
+    djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
+    ASSERT_TRUE(pumpUntil([&] { return editor.hasRecord(); }, 10s));
+    const int other = editor.main() == 8 ? 4 : 8;
+    editor.selectMain(other);
+    editor.setTheme(2);
+
+    room_->go(QStringLiteral("home"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profile-card-route") == nullptr; }));
+    EXPECT_FALSE(editor.data().has_value()) << "no card data while the page is hidden";
+    room_->go(QStringLiteral("profile-card"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr && editor.hasRecord(); }, 10s));
+    EXPECT_EQ(editor.main(), other);
+    EXPECT_EQ(editor.theme(), 2);
+}
+
+TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
+{
+    open(playerData(false));
+    room_->go(QStringLiteral("profile-card"));
+    QQuickItem* fetch = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (fetch = shownItem(root_.get(), "profileCardFetch")) != nullptr; }));
+
+    backend_->failExport = "键数无效";
+    click(fetch);
+    ASSERT_TRUE(pumpUntil([&] { return backend_->exportCount() == 1 && !room_->exportFetching(); }));
+    EXPECT_EQ(room_->exportErrorRoute(), QStringLiteral("profile-card"));
+    QQuickItem* error = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (error = shownItem(root_.get(), "profileFetchError")) != nullptr; }));
+    EXPECT_EQ(error->property("text").toString(), QStringLiteral("键数无效"));
+
+    // The failure belongs to that key mode: another one does not show it.
+    feed_->editor()->selectMain(feed_->editor()->main() == 8 ? 4 : 8);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileFetchError") == nullptr; }));
+
+    // Records arrive: the card replaces the fetch.
+    backend_->publish(playerData(true));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPreview") != nullptr
+                                    || feed_->editor()->hasPreview(); }, 60s));
+    EXPECT_EQ(shownItem(root_.get(), "profileCardFetch"), nullptr);
+}
+
+} // namespace
+} // namespace app
