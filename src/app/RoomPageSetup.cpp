@@ -22,6 +22,7 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setRoutePage(
         QStringLiteral("steam-detail"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Steam/SteamHistoryRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("b100-image"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/B100RoutePage.qml")));
+    pages->setRoutePage(QStringLiteral("account"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/AccountRoutePage.qml")));
     return pages;
 }
 
