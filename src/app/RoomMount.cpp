@@ -122,6 +122,18 @@ void RoomMount::setSession(const QString& session)
     }
 }
 
+void RoomMount::setLoginTarget(const QStringList& target)
+{
+    if (target == loginTarget_) {
+        return;
+    }
+    loginTarget_ = target;
+    Q_EMIT loginTargetChanged();
+    if (room_ && loginTarget_.size() == 2) {
+        room_->applyLoginTarget(loginTarget_[0], loginTarget_[1]);
+    }
+}
+
 void RoomMount::unmount()
 {
     demoFeed_.cancel();
@@ -142,11 +154,15 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     auto backend = std::make_shared<djmax::ui::RepositoryRoomBackend>(
         repository, graph->scope(), [](std::string text) { design::TransientMessages::shared().send(std::move(text)); });
     graph_ = std::move(graph);
+    std::optional<std::pair<std::string, std::string>> target;
+    if (loginTarget_.size() == 2) {
+        target.emplace(loginTarget_[0].toStdString(), loginTarget_[1].toStdString());
+    }
     room_ = std::make_unique<djmax::ui::DjmaxRoomController>(std::move(backend), pages_, core::Dispatchers::main(),
         graph_->scope().clock(),
         djmax::ui::DjmaxRoomController::Options {
             graph_->session(), { "djmax" }, true, activityReport(*application_, graph_->uid()), sessions_,
-            fetchJacket_, archiveBase_ });
+            fetchJacket_, archiveBase_, std::move(target) });
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
     // The library's pages share one state beside the room, fed by this space's repository.
     auto* library = djmax::ui::LibraryState::of(room_.get());

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -43,6 +44,8 @@ class RoomMount : public QObject {
     Q_PROPERTY(djmax::ui::DjmaxRoomController* room READ room NOTIFY roomChanged FINAL)
     /// The session of the player graph the account root shows; the room is made over that graph.
     Q_PROPERTY(QString session READ session WRITE setSession NOTIFY roomChanged FINAL)
+    /// Where the room goes after a sign-in that one of its pages asked for: [game, page], or empty.
+    Q_PROPERTY(QStringList loginTarget READ loginTarget WRITE setLoginTarget NOTIFY loginTargetChanged FINAL)
 
 public:
     // No default constructor: QML then takes the engine's instance from create(), not one of its own.
@@ -63,6 +66,10 @@ public:
     /// takes the room away.
     void setSession(const QString& session);
 
+    [[nodiscard]] QStringList loginTarget() const { return loginTarget_; }
+    /// A room made from now on starts there; the room on screen goes there now.
+    void setLoginTarget(const QStringList& target);
+
     /// How the room preloads jackets: `fetch` brings the jacket at an address into the image disk
     /// cache (on a worker), for the archive at `archiveBase`. Before start.
     void setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch);
@@ -77,6 +84,7 @@ public:
 
 Q_SIGNALS:
     void roomChanged();
+    void loginTargetChanged();
 
 private:
     void mount(std::shared_ptr<UserGameGraph> graph);
@@ -94,6 +102,7 @@ private:
     std::optional<djmax::ui::B100Export::Environment> b100_;
     std::optional<djmax::ui::DjmaxCardEditor::Environment> card_;
     bool started_ = false;
+    QStringList loginTarget_;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;

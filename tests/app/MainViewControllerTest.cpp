@@ -1,6 +1,7 @@
 #include "app/MainViewController.h"
 
 #include "AppTestEnvironment.h"
+#include "RootWindow.h"
 
 #include "account/AccountBinding.h"
 #include "app/DjmaxApplication.h"
@@ -65,67 +66,7 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
     }
 }
 
-/// The root window of an application over `surroundings`, shown and active, with Main pumped by Qt.
-class RootWindow {
-public:
-    explicit RootWindow(testing::AppTestEnvironment& surroundings)
-        : controller_(engine_, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
-    {
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        installedMain_.emplace(mainDispatcher_);
-        view_ = controller_.makeRootView();
-        view_->resize(420, 720);
-        view_->show();
-        view_->requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view_.get()));
-    }
-
-    ~RootWindow()
-    {
-        view_.reset();
-        // An open player graph ends before the surroundings its tasks use.
-        if (DjmaxApplication* application = controller_.application()) {
-            std::async(std::launch::async, [application] {
-                if (const auto open = application->currentGraph()) {
-                    application->closeGames(open->uid());
-                }
-            }).wait();
-        }
-        // Main goes first, so the application waits for its tasks as it closes.
-        installedMain_.reset();
-    }
-
-    /// The window as drawn now.
-    [[nodiscard]] QImage grab() const { return view_->grabWindow(); }
-
-    /// Whether the item named `name` is in the root's visual tree (which holds what repeaters
-    /// made) and visible.
-    [[nodiscard]] bool shows(const char* name) const
-    {
-        const QQuickItem* found = find(view_->rootObject(), QString::fromUtf8(name));
-        return found != nullptr && found->isVisible();
-    }
-
-private:
-    static const QQuickItem* find(const QQuickItem* from, const QString& name)
-    {
-        for (const QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (const QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    core::QtMainDispatcher mainDispatcher_;
-    std::optional<core::ScopedMainDispatcher> installedMain_;
-    QQmlEngine engine_;
-    MainViewController controller_;
-    std::unique_ptr<QQuickView> view_;
-};
+using testing::RootWindow;
 
 const char* const kNotice = R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护"})";
 

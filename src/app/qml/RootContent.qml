@@ -54,6 +54,11 @@ BackInput {
                     property: "session"
                     value: rooms.flow ? rooms.flow.session : ""
                 }
+                Binding {
+                    target: RoomMount
+                    property: "loginTarget"
+                    value: rooms.flow ? rooms.flow.loginTarget : []
+                }
             }
         }
 

@@ -5,6 +5,7 @@
 #include "core/async/StateFlow.h"
 
 #include <QObject>
+#include <QString>
 
 class QQmlEngine;
 
@@ -47,6 +48,13 @@ public:
     [[nodiscard]] const Services& services() const { return services_; }
     [[nodiscard]] bool ready() const;
     void setServices(Services services) { services_ = services; }
+
+    /// A page of the rooms asks for the sign-in screen, to come back to `page` of `game` after it.
+    void requestLogin(const QString& game, const QString& page) { Q_EMIT loginRequested(game, page); }
+
+Q_SIGNALS:
+    /// The account root shows the sign-in screen on it.
+    void loginRequested(const QString& game, const QString& page);
 
 private:
     Services services_;

@@ -5,6 +5,7 @@
 #include "account/AccountService.h"
 #include "account/hub/AccountFlow.h"
 #include "account/hub/PlayerGraph.h"
+#include "account/hub/RoomsGates.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "ui/design/TransientMessages.h"
@@ -65,7 +66,7 @@ void AccountRootController::componentComplete()
     if (engine == nullptr) {
         return;
     }
-    const AccountHub* hub = AccountHub::of(*engine);
+    AccountHub* hub = AccountHub::of(*engine);
     if (!hub->ready()) {
         return;
     }
@@ -73,6 +74,8 @@ void AccountRootController::componentComplete()
     flow_ = std::make_unique<hub::AccountFlow>(hub::AccountFlow::Collaborators { *services.notices, *services.service,
         *services.binding, *services.graphs, core::Dispatchers::main(), core::Dispatchers::io(), *services.scope });
     feed_ = flow_->screen().subscribe(core::Dispatchers::main(), [this](const hub::AccountScreen& value) { show(value); });
+    // The rooms' pages that need an account ask for the sign-in through the hub.
+    connect(hub, &AccountHub::loginRequested, this, &AccountRootController::requestLogin);
     // The capability switches are read again when the app comes back to the foreground.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && flow_) {
@@ -109,6 +112,18 @@ QString AccountRootController::email() const
 QString AccountRootController::session() const
 {
     return screen_.graph ? QString::fromStdString(screen_.graph->session()) : QString();
+}
+
+QStringList AccountRootController::loginTarget() const
+{
+    if (screen_.kind != hub::AccountScreen::Kind::Rooms) {
+        return {};
+    }
+    const std::optional<hub::GameLoginTarget> target = hub::roomsLoginTarget(screen_.loginTarget);
+    if (!target) {
+        return {};
+    }
+    return { QString::fromStdString(target->game), QString::fromStdString(target->page) };
 }
 
 void AccountRootController::skip()

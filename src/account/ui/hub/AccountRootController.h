@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -33,6 +34,8 @@ class AccountRootController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool choosing READ choosing NOTIFY changed FINAL)
     /// Names the open graph; empty while none is on screen. Everything kept per opening follows it.
     Q_PROPERTY(QString session READ session NOTIFY changed FINAL)
+    /// Where the game rooms go after a sign-in that a page asked for: [game, page], or empty.
+    Q_PROPERTY(QStringList loginTarget READ loginTarget NOTIFY changed FINAL)
 
 public:
     explicit AccountRootController(QObject* parent = nullptr);
@@ -47,6 +50,7 @@ public:
     [[nodiscard]] QString email() const;
     [[nodiscard]] bool choosing() const { return screen_.choosing; }
     [[nodiscard]] QString session() const;
+    [[nodiscard]] QStringList loginTarget() const;
     [[nodiscard]] const hub::AccountScreen& screen() const { return screen_; }
 
     Q_INVOKABLE void skip();

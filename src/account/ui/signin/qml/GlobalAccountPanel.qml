@@ -48,6 +48,7 @@ ColumnLayout {
     }
 
     AccountSafety {
+        objectName: "account-safety"
         userId: panel.userId
         logoutEnabled: !panel.signingOut
         onLogout: panel.requestLogout()

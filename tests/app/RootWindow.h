@@ -1,0 +1,136 @@
+#pragma once
+
+#include "AppTestEnvironment.h"
+
+#include "app/DjmaxApplication.h"
+#include "app/MainViewController.h"
+#include "app/UserGameGraph.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+
+namespace app::testing {
+
+/// The root window of an application over `surroundings`, shown and active, with Main pumped by Qt.
+class RootWindow {
+public:
+    explicit RootWindow(AppTestEnvironment& surroundings)
+        : controller_(engine_, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
+    {
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        installedMain_.emplace(mainDispatcher_);
+        view_ = controller_.makeRootView();
+        view_->resize(420, 720);
+        view_->show();
+        view_->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view_.get()));
+    }
+
+    ~RootWindow()
+    {
+        view_.reset();
+        // An open player graph ends before the surroundings its tasks use.
+        if (DjmaxApplication* application = controller_.application()) {
+            std::async(std::launch::async, [application] {
+                if (const auto open = application->currentGraph()) {
+                    application->closeGames(open->uid());
+                }
+            }).wait();
+        }
+        // Main goes first, so the application waits for its tasks as it closes.
+        installedMain_.reset();
+    }
+
+    RootWindow(const RootWindow&) = delete;
+    RootWindow& operator=(const RootWindow&) = delete;
+
+    [[nodiscard]] QQmlEngine& engine() { return engine_; }
+    [[nodiscard]] DjmaxApplication& application() const { return *controller_.application(); }
+
+    /// The window as drawn now.
+    [[nodiscard]] QImage grab() const { return view_->grabWindow(); }
+
+    /// The item named `name` in the root's visual tree (which holds what repeaters made), or null.
+    [[nodiscard]] QQuickItem* item(const char* name) const { return find(view_->rootObject(), QString::fromUtf8(name)); }
+
+    /// Whether the item named `name` is in the root's visual tree and visible.
+    [[nodiscard]] bool shows(const char* name) const
+    {
+        const QQuickItem* found = item(name);
+        return found != nullptr && found->isVisible();
+    }
+
+    /// Whether `name` shows before the pump gives up.
+    [[nodiscard]] bool showsSoon(const char* name) const
+    {
+        return testing_support::pumpUntil([&] { return shows(name); });
+    }
+
+    /// Clicks the middle of the item named `name`, scrolled into view.
+    void click(const char* name) const
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name;
+        scrollTo(*target);
+        (void)grab();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(view_.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    /// Runs a blocking call on a thread of its own while Main is pumped here.
+    template <class Body> static void run(Body body)
+    {
+        auto call = std::async(std::launch::async, body);
+        ASSERT_TRUE(testing_support::pumpUntil(
+            [&] { return call.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }));
+        call.get();
+    }
+
+private:
+    // Every list or page around `target` scrolls until its middle shows.
+    static void scrollTo(QQuickItem& target)
+    {
+        for (QQuickItem* around = target.parentItem(); around != nullptr; around = around->parentItem()) {
+            if (!around->inherits("QQuickFlickable")) {
+                continue;
+            }
+            auto* content = around->property("contentItem").value<QQuickItem*>();
+            const QPointF middle = target.mapToItem(content, QPointF(target.width() / 2, target.height() / 2));
+            around->setProperty("contentY", std::max(0.0, middle.y() - around->height() / 2));
+        }
+    }
+
+    static QQuickItem* find(QQuickItem* from, const QString& name)
+    {
+        for (QQuickItem* child : from->childItems()) {
+            if (child->objectName() == name) {
+                return child;
+            }
+            if (QQuickItem* found = find(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    core::QtMainDispatcher mainDispatcher_;
+    std::optional<core::ScopedMainDispatcher> installedMain_;
+    QQmlEngine engine_;
+    MainViewController controller_;
+    std::unique_ptr<QQuickView> view_;
+};
+
+} // namespace app::testing
