@@ -267,6 +267,8 @@ public:
     Q_INVOKABLE void openRecord(int title, const QString& pattern);
     /// Steps to the next recommendation, or skips the one on show.
     Q_INVOKABLE void advance(bool skipped);
+    /// Makes the recommendation at list position `index` the main pick and shows the list's top.
+    Q_INVOKABLE void chooseRecommendation(int index);
     /// Shows board tab `boardTab` ("new", "basic", "selection") for key mode `mode`.
     Q_INVOKABLE void setBoardTab(int mode, const QString& boardTab);
     /// The board tab key mode `mode` shows.

@@ -265,4 +265,14 @@ void DjmaxRoomController::advance(bool skipped)
     recommendations_->advance(skipped);
 }
 
+void DjmaxRoomController::chooseRecommendation(int index)
+{
+    recommendations_->choose(index);
+    // The new main pick sits at the top of the list: show it at once.
+    const RoomNavigation& at = navigation();
+    const std::string list = ListPositions::scoresList("recommend", at.mode, at.boardTabs);
+    lists_.report(list, ListPosition { 0, 0 });
+    Q_EMIT listPositionRequested(text(list), 0, 0);
+}
+
 } // namespace djmax::ui

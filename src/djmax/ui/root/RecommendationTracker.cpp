@@ -196,6 +196,17 @@ void RecommendationTracker::recordShown()
     });
 }
 
+void RecommendationTracker::choose(std::int32_t index)
+{
+    const std::int32_t chosen = index >= 0 && static_cast<std::size_t>(index) < queue_.size() ? index : -1;
+    if (chosen == index_) {
+        return;
+    }
+    index_ = chosen;
+    notify();
+    recordShown();
+}
+
 void RecommendationTracker::advance(bool skipped)
 {
     const Recommendation* shown = current();

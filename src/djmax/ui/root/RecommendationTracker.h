@@ -44,6 +44,9 @@ public:
     /// Steps to the next recommendation (cycling), or skips the one on show: that is recorded, and it
     /// leaves the list. Nothing while busy or without a recommendation on show.
     void advance(bool skipped);
+    /// Makes the recommendation at list position `index` the one on show; a position outside the
+    /// list shows none.
+    void choose(std::int32_t index);
 
     [[nodiscard]] const std::optional<RecommendationResult>& result() const { return result_; }
     [[nodiscard]] const std::optional<GoalPlan>& plan() const { return plan_; }

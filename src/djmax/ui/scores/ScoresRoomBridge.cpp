@@ -100,6 +100,11 @@ ScoresActions ScoresRoomBridge::actions()
             room->advance(skipped);
         }
     };
+    actions.choose = [room](std::int32_t index) {
+        if (room != nullptr) {
+            room->chooseRecommendation(index);
+        }
+    };
     actions.storeGoal = [room](std::int64_t user, std::int32_t button, std::optional<double> goal) {
         if (room != nullptr) {
             room->backend().storeGoal(user, button, goal);

@@ -105,6 +105,19 @@ TEST(ListPositionsTest, ChangingTheModeCarriesABoardPositionNearTheTopOnly)
     }
 }
 
+TEST(ListPositionsTest, AChosenMainPickShowsTheRecommendationListFromItsTop)
+{
+    Scores s;
+    s.controller.setScoreTab(QStringLiteral("recommend"));
+    const QString list = s.controller.listForPage(QStringLiteral("home"));
+    s.controller.reportListPosition(list, 7, 30);
+    QSignalSpy requested(&s.controller, &DjmaxRoomController::listPositionRequested);
+    s.controller.chooseRecommendation(1);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.front(), (QVariantList { list, 0, 0 }));
+    EXPECT_EQ(s.controller.listPosition(list), (QVariantMap { { QStringLiteral("index"), 0 }, { QStringLiteral("offset"), 0 } }));
+}
+
 TEST(ListPositionsTest, ChangingTheModeElsewhereOnlyChangesAndStoresIt)
 {
     Scores s;

@@ -186,6 +186,35 @@ TEST(RecommendationTrackerTest, AdvanceCyclesWithoutRecordingAndSkipRecordsAndRe
     EXPECT_EQ(t.backend->lastShown().key, skippedKey);
 }
 
+TEST(RecommendationTrackerTest, ChoosingMakesAnAlternateTheMainPickAndRecordsItAsShown)
+{
+    Tracker t(fixtureData());
+    t.tracker.follow(4, true, true);
+    t.waitIdle();
+    const auto size = static_cast<std::int32_t>(t.tracker.queue().size());
+    ASSERT_GE(size, 3);
+    ASSERT_TRUE(t.loop.runUntil([&] { return t.backend->shownCount() == 1; }));
+    struct Case {
+        std::int32_t chosen;
+        std::int32_t index;
+    };
+    for (const Case c : { Case { 1, 1 }, Case { size - 1, size - 1 }, Case { size, -1 }, Case { -3, -1 }, Case { 0, 0 } }) {
+        const std::size_t before = t.backend->shownCount();
+        t.tracker.choose(c.chosen);
+        EXPECT_EQ(t.tracker.index(), c.index) << c.chosen;
+        if (c.index < 0) {
+            EXPECT_EQ(t.tracker.current(), nullptr);
+            continue;
+        }
+        ASSERT_NE(t.tracker.current(), nullptr);
+        EXPECT_EQ(t.tracker.current()->record.key(), t.tracker.queue()[static_cast<std::size_t>(c.index)].record.key());
+        // The pick on show counts as seen, and never as skipped.
+        ASSERT_TRUE(t.loop.runUntil([&] { return t.backend->shownCount() == before + 1; })) << c.chosen;
+        EXPECT_FALSE(t.backend->lastShown().skipped);
+        EXPECT_EQ(t.backend->lastShown().key, t.tracker.current()->record.key());
+    }
+}
+
 TEST(RecommendationTrackerTest, AFailedSkipKeepsTheListAndSaysWhy)
 {
     Tracker t(fixtureData());
