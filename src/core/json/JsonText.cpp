@@ -5,8 +5,11 @@
 #include "core/text/DoubleText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace core::json {
 
@@ -14,9 +17,17 @@ namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+    std::array<bool, 256> table {};
+    for (std::size_t c = 0; c < table.size(); ++c) {
+        table[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    }
+    return table;
+}();
+
 bool needsEscape(unsigned char c)
 {
-    return c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return kNeedsEscape[c];
 }
 
 bool isContinuation(unsigned char c)
@@ -105,10 +116,74 @@ std::size_t plainPrefix(std::string_view text)
     return plain;
 }
 
+// Writes `lead`, a short `text` needing no escape, and `trail` with one append, checking the
+// text while copying it; false, with nothing written, for a longer text or one to escape. Keys and
+// short texts are written by the hundred thousand, and growing the buffer piece by piece costs
+// more than their bytes.
+bool appendShortPlain(std::string& out, std::string_view lead, std::string_view text, std::string_view trail)
+{
+    constexpr std::size_t kShort = 64;
+    if (text.size() > kShort) {
+        return false;
+    }
+    char framed[kShort + 8];
+    char* to = std::copy(lead.begin(), lead.end(), framed);
+    for (const char c : text) {
+        if (needsEscape(static_cast<unsigned char>(c))) {
+            return false;
+        }
+        *to++ = c;
+    }
+    to = std::copy(trail.begin(), trail.end(), to);
+    out.append(framed, to);
+    return true;
+}
+
+// Scores and powers mostly have a few decimals. When value is m / 10^k for the first such k, the
+// decimal m / 10^k is the one shortest fixed form that reads back as value (below 1e7 a double's
+// spacing is under 10^-6, so no other k-decimal text does), which the platform's shortest fixed
+// form finds at several times the cost.
+bool appendFewDecimals(std::string& out, double value)
+{
+    static constexpr double kScales[] = { 1.0, 10.0, 100.0, 1000.0, 10000.0 };
+    for (std::size_t decimals = 0; decimals < std::size(kScales); ++decimals) {
+        const double scaled = std::nearbyint(value * kScales[decimals]);
+        if (scaled / kScales[decimals] != value) {
+            continue;
+        }
+        const auto units = static_cast<std::int64_t>(scaled);
+        char digits[32];
+        char* end = digits;
+        if (units < 0) {
+            *end++ = '-';
+        }
+        const std::uint64_t whole = static_cast<std::uint64_t>(units < 0 ? -units : units);
+        const auto scale = static_cast<std::uint64_t>(kScales[decimals]);
+        end = std::to_chars(end, std::end(digits), whole / scale).ptr;
+        *end++ = '.';
+        if (decimals == 0) {
+            *end++ = '0';
+        } else {
+            std::uint64_t fraction = whole % scale;
+            for (std::size_t i = decimals; i > 0; --i) {
+                end[i - 1] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            end += decimals;
+        }
+        out.append(digits, end);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void appendQuoted(std::string& out, std::string_view text)
 {
+    if (appendShortPlain(out, "\"", text, "\"")) {
+        return;
+    }
     std::size_t i = plainPrefix(text);
     if (i == text.size()) {
         // Most texts need no escape: one copy, quotes included.
@@ -152,6 +227,9 @@ void appendQuoted(std::string& out, std::string_view text)
 
 void appendMemberKey(std::string& out, std::string_view key, bool first)
 {
+    if (appendShortPlain(out, first ? std::string_view("\"") : std::string_view(",\""), key, "\":")) {
+        return;
+    }
     if (plainPrefix(key) != key.size()) {
         if (!first) {
             out += ',';
@@ -191,6 +269,9 @@ void appendDouble(std::string& out, double value)
         return;
     }
     if (magnitude >= 1e-3 && magnitude < 1e7) {
+        if (appendFewDecimals(out, value)) {
+            return;
+        }
         char digits[32];
         char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
         if (std::find(digits, end, '.') == end) {

@@ -3,6 +3,8 @@
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/SqliteConnection.h"
 
+#include <algorithm>
+
 namespace djmax {
 
 namespace {
@@ -10,7 +12,9 @@ namespace {
 constexpr std::string_view kSelectEvents = "SELECT * FROM RecommendationEvent WHERE userNo=?";
 constexpr std::string_view kSelectFavorites = "SELECT * FROM FavoriteEntity";
 constexpr std::string_view kSelectFavorite = "SELECT 1 FROM FavoriteEntity WHERE title=?";
-constexpr std::string_view kSelectHistory = "SELECT * FROM HistoryEntity WHERE userNo=? ORDER BY queriedAt";
+// In the unique index's order, so that SQLite streams the rows instead of copying every payload
+// into a sorter; they are put in query time order afterwards.
+constexpr std::string_view kSelectHistory = "SELECT * FROM HistoryEntity WHERE userNo=? ORDER BY button, queriedAt";
 constexpr std::string_view kSelectSnapshots = "SELECT * FROM SnapshotEntity WHERE userNo=?";
 constexpr std::string_view kDeleteFavorite = "DELETE FROM FavoriteEntity WHERE title=?";
 constexpr std::string_view kInsertEvent
@@ -123,6 +127,8 @@ std::vector<HistoryEntity> AppDao::history(std::int64_t userNo)
                 .payload = statement.text(payload),
             });
         }
+        // Stable, so that points of one query time stay in key mode order.
+        std::ranges::stable_sort(rows, {}, &HistoryEntity::queriedAt);
         return rows;
     });
 }

@@ -110,6 +110,8 @@ std::unique_ptr<SqliteConnection> AppDatabase::takeReader()
     }
     auto reader = std::make_unique<SqliteConnection>(path_, SqliteConnection::Access::ReadOnly);
     reader->execute("PRAGMA busy_timeout = 3000");
+    // Payloads run to hundreds of kilobytes: mapped pages spare a read call per page.
+    reader->execute("PRAGMA mmap_size = 268435456");
     sortInMemory(*reader);
     return reader;
 }

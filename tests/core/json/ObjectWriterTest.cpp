@@ -115,6 +115,13 @@ TEST(Writing, DoublesWriteTheTextOfTheTextFormatter)
         values.push_back(std::pow(10.0, exponent(random)));
         values.push_back(static_cast<double>(random() % 100'000) / 100.0);
     }
+    // Few decimals, and their neighbours, which have none.
+    for (int i = 0; i < 20'000; ++i) {
+        const double decimal = static_cast<double>(random() % 10'000'000'000) / std::pow(10.0, i % 7);
+        values.push_back(decimal);
+        values.push_back(std::nextafter(decimal, 0.0));
+        values.push_back(std::nextafter(decimal, 1e300));
+    }
     for (const double magnitude : values) {
         for (const double value : { magnitude, -magnitude }) {
             const std::string written = encode(value, [](ValueWriter& w, double v) { w.value(v); });

@@ -63,6 +63,21 @@ TEST_F(AppDaoTest, HistoryIgnoresRowsWhoseKeyIsStoredAndComesBackOldestFirst)
     EXPECT_TRUE(dao_.history(10).empty());
 }
 
+TEST_F(AppDaoTest, HistoryPointsOfOneQueryTimeComeBackInKeyModeOrderWhateverTheirStoringOrder)
+{
+    // Large payloads as well, which SQLite's own sorting would have kept outside memory.
+    const std::string large(200'000, 'x');
+    dao_.saveHistory(std::vector { point(8, 20, large), point(5, 10), point(8, 10), point(4, 20, large) });
+    dao_.saveHistory(std::vector { point(6, 10, large), point(4, 10), point(5, 20) });
+    std::vector<std::pair<std::int64_t, std::int32_t>> order;
+    for (const HistoryEntity& row : dao_.history(9)) {
+        order.emplace_back(row.queriedAt, row.button);
+    }
+    EXPECT_EQ(order,
+        (std::vector<std::pair<std::int64_t, std::int32_t>> {
+            { 10, 4 }, { 10, 5 }, { 10, 6 }, { 10, 8 }, { 20, 4 }, { 20, 5 }, { 20, 8 } }));
+}
+
 TEST_F(AppDaoTest, NewHistoryRowsGetIncreasingIdsThatAreNeverReused)
 {
     dao_.saveHistory(std::vector { point(4, 1), point(4, 2) });
