@@ -1,5 +1,6 @@
 #include "app/CardRadarLook.h"
 #include "app/CardRoomFeed.h"
+#include "app/QqAvatarImageProvider.h"
 #include "app/RoomPageSetup.h"
 
 #include "core/async/ScopedMainDispatcher.h"
@@ -96,8 +97,9 @@ djmax::AppData playerData(bool withRecords)
     return data;
 }
 
-// The room as the app builds it, with the app's pages and the player card kept beside it, shown
-// offscreen; saved and shared cards go to folders of the test, the photo picker hands over a PNG.
+// The room as the app builds it, with the app's pages, the player card kept beside it and the QQ
+// avatar images, shown offscreen; saved and shared cards go to folders of the test, the photo picker
+// hands over a PNG, and only the number 123456789 has an avatar.
 class CardRoomPageTest : public ::testing::Test {
 protected:
     void open(const djmax::AppData& data)
@@ -128,6 +130,14 @@ protected:
         feed_ = new CardRoomFeed(*room_, std::move(environment), "guest");
 
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine_.addImageProvider(QStringLiteral("qq-avatars"),
+            new QqAvatarImageProvider(
+                [](const std::string& qq) {
+                    QImage avatar(qq == "123456789" ? QSize(64, 64) : QSize(), QImage::Format_ARGB32_Premultiplied);
+                    avatar.fill(Qt::darkGreen);
+                    return avatar;
+                },
+                [](std::exception_ptr) {}));
         QQmlComponent component(&engine_);
         component.setData(R"(
             import QtQuick
@@ -287,6 +297,23 @@ TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
     ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPreview") != nullptr
                                     || feed_->editor()->hasPreview(); }, 60s));
     EXPECT_EQ(shownItem(root_.get(), "profileCardFetch"), nullptr);
+}
+
+TEST_F(CardRoomPageTest, TheScoresRadarCardShowsThePlayersQqAvatar)
+{
+    djmax::AppData data = playerData(true);
+    data.preferences.qq = "123456789";
+    open(data);
+    room_->selectTab(djmax::ui::tabs::SCORES);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (card = shownItem(root_.get(), "player-radar")) != nullptr; }));
+    QMetaObject::invokeMethod(card->property("session").value<QObject*>(), "toggleRadar");
+    QQuickItem* avatar = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        avatar = shownItem(root_.get(), "player-radar-avatar");
+        return avatar != nullptr && avatar->property("status").toInt() == 1;
+    }, 10s));
+    EXPECT_EQ(avatar->property("source").toUrl(), QUrl(QStringLiteral("image://qq-avatars/123456789")));
 }
 
 } // namespace
