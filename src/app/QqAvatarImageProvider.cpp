@@ -23,24 +23,25 @@ QQuickImageResponse* QqAvatarImageProvider::requestImageResponse(const QString& 
     auto load = std::make_shared<JacketLoad>();
     auto* response = new JacketImageResponse(load);
     // Every path hands an outcome over, so the engine always hears finished().
-    load->attach(scope_.launch(core::Dispatchers::io(), [loadAvatar = load_, load, qq = id.toStdString(), requestedSize] {
-        try {
-            QImage image = loadAvatar(qq);
-            if (image.isNull()) {
-                load->deliver({}, QStringLiteral("No avatar"));
-                return;
+    load->attach(
+        scope_.launch(core::Dispatchers::io(), [loadAvatar = load_, load, qq = id.toStdString(), requestedSize] {
+            try {
+                QImage image = loadAvatar(qq);
+                if (image.isNull()) {
+                    load->deliver({}, QStringLiteral("No avatar"));
+                    return;
+                }
+                if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+                    image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+                }
+                load->deliver(image, {});
+            } catch (const core::Cancelled&) {
+                load->deliver({}, QStringLiteral("Cancelled"));
+                throw;
+            } catch (const std::exception& failure) {
+                load->deliver({}, QString::fromUtf8(failure.what()));
             }
-            if (requestedSize.isValid() && !requestedSize.isEmpty()) {
-                image = image.scaled(requestedSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            }
-            load->deliver(image, {});
-        } catch (const core::Cancelled&) {
-            load->deliver({}, QStringLiteral("Cancelled"));
-            throw;
-        } catch (const std::exception& failure) {
-            load->deliver({}, QString::fromUtf8(failure.what()));
-        }
-    }));
+        }));
     return response;
 }
 

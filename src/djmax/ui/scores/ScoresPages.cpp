@@ -125,7 +125,8 @@ void ScoresPages::boardItems(const ScoresState& state, QList<design::KeyedItem>&
         // The player's QQ avatar in place of the person icon, served by the app; the number is the
         // user's own setting and only ever one segment of the address.
         const std::string& qq = data.preferences.qq;
-        const bool digits = !qq.empty() && std::all_of(qq.begin(), qq.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const bool digits
+            = !qq.empty() && std::all_of(qq.begin(), qq.end(), [](char c) { return c >= '0' && c <= '9'; });
         card.insert(QStringLiteral("avatar"),
             digits ? QStringLiteral("image://qq-avatars/") + QString::fromStdString(qq) : QString());
         inputs.radar = card;
