@@ -37,9 +37,8 @@ CardRoomFeed::CardRoomFeed(djmax::ui::DjmaxRoomController& room, djmax::ui::Djma
 
 CardRoomFeed* CardRoomFeed::of(const QObject* room)
 {
-    return room == nullptr
-        ? nullptr
-        : room->findChild<CardRoomFeed*>(QString::fromLatin1(kFeedName), Qt::FindDirectChildrenOnly);
+    return room == nullptr ? nullptr
+                           : room->findChild<CardRoomFeed*>(QString::fromLatin1(kFeedName), Qt::FindDirectChildrenOnly);
 }
 
 void CardRoomFeed::update()

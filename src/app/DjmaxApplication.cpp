@@ -29,6 +29,7 @@
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace app {
@@ -59,6 +60,10 @@ DjmaxApplication::~DjmaxApplication()
     scope_.cancel();
     if (!core::Dispatchers::onMainThread()) {
         scope_.cancelAndJoin();
+    } else if (qqAvatars_) {
+        // The avatars wait for their revalidations when they go, which Main may not do: they go on a
+        // thread of their own.
+        std::thread([avatars = std::move(qqAvatars_)]() mutable { avatars.reset(); }).join();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/CardRadarLook.h"
 #include "app/CardRoomFeed.h"
+#include "app/QqAvatarImageProvider.h"
 #include "app/RoomPageSetup.h"
 
 #include "core/async/ScopedMainDispatcher.h"
@@ -96,8 +97,9 @@ djmax::AppData playerData(bool withRecords)
     return data;
 }
 
-// The room as the app builds it, with the app's pages and the player card kept beside it, shown
-// offscreen; saved and shared cards go to folders of the test, the photo picker hands over a PNG.
+// The room as the app builds it, with the app's pages, the player card kept beside it and the QQ
+// avatar images, shown offscreen; saved and shared cards go to folders of the test, the photo picker
+// hands over a PNG, and only the number 123456789 has an avatar.
 class CardRoomPageTest : public ::testing::Test {
 protected:
     void open(const djmax::AppData& data)
@@ -114,7 +116,8 @@ protected:
         };
         services.loadImage = [](const std::string&, QSize) { return QImage(); };
         djmax::ui::DjmaxCardEditor::Environment environment;
-        environment.resources = std::make_shared<djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
+        environment.resources
+            = std::make_shared<djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
         environment.makePlatform = [services](::ui::B100PlatformOptions options) {
             return ::ui::rememberB100Platform(services, std::move(options));
         };
@@ -128,6 +131,14 @@ protected:
         feed_ = new CardRoomFeed(*room_, std::move(environment), "guest");
 
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine_.addImageProvider(QStringLiteral("qq-avatars"),
+            new QqAvatarImageProvider(
+                [](const std::string& qq) {
+                    QImage avatar(qq == "123456789" ? QSize(64, 64) : QSize(), QImage::Format_ARGB32_Premultiplied);
+                    avatar.fill(Qt::darkGreen);
+                    return avatar;
+                },
+                [](std::exception_ptr) {}));
         QQmlComponent component(&engine_);
         component.setData(R"(
             import QtQuick
@@ -141,8 +152,8 @@ protected:
             }
         )",
             QUrl());
-        root_.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
+        root_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            { { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
         ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
         window_.resize(420, 760);
         root_->setParentItem(window_.contentItem());
@@ -163,7 +174,8 @@ protected:
     core::ScopedMainDispatcher installed_ { main_ };
     testing_support::TestClock clock_;
     testing_support::TempDir dir_;
-    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_
+        = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     CardRoomFeed* feed_ = nullptr;
     std::shared_ptr<std::atomic<int>> revealed_ = std::make_shared<std::atomic<int>>(0);
@@ -226,7 +238,8 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     ASSERT_TRUE(pumpUntil([&] { return !editor.background()->fileNameText().isEmpty(); }, 10s));
     EXPECT_EQ(pngsIn(dir_ / "card-backgrounds").size(), 1U);
     ASSERT_TRUE(pumpUntil(
-        [&] { return session().hasPng() && editor.exportEnabled() && session().pixelSize() == QSize(2880, 1620); }, 60s));
+        [&] { return session().hasPng() && editor.exportEnabled() && session().pixelSize() == QSize(2880, 1620); },
+        60s));
 
     click(shownItem(root_.get(), "profileCardSave"));
     ASSERT_TRUE(pumpUntil([&] { return pngsIn(dir_ / "Pictures").size() == 1; }, 20s));
@@ -258,7 +271,8 @@ TEST_F(CardRoomPageTest, ChoicesStayWhileOtherPagesShow)
     ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profile-card-route") == nullptr; }));
     EXPECT_FALSE(editor.data().has_value()) << "no card data while the page is hidden";
     room_->go(QStringLiteral("profile-card"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr && editor.hasRecord(); }, 10s));
+    ASSERT_TRUE(
+        pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr && editor.hasRecord(); }, 10s));
     EXPECT_EQ(editor.main(), other);
     EXPECT_EQ(editor.theme(), 2);
 }
@@ -284,9 +298,28 @@ TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
 
     // Records arrive: the card replaces the fetch.
     backend_->publish(playerData(true));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPreview") != nullptr
-                                    || feed_->editor()->hasPreview(); }, 60s));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return shownItem(root_.get(), "profileCardPreview") != nullptr || feed_->editor()->hasPreview(); }, 60s));
     EXPECT_EQ(shownItem(root_.get(), "profileCardFetch"), nullptr);
+}
+
+TEST_F(CardRoomPageTest, TheScoresRadarCardShowsThePlayersQqAvatar)
+{
+    djmax::AppData data = playerData(true);
+    data.preferences.qq = "123456789";
+    open(data);
+    room_->selectTab(djmax::ui::tabs::SCORES);
+    QQuickItem* card = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (card = shownItem(root_.get(), "player-radar")) != nullptr; }));
+    QMetaObject::invokeMethod(card->property("session").value<QObject*>(), "toggleRadar");
+    QQuickItem* avatar = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            avatar = shownItem(root_.get(), "player-radar-avatar");
+            return avatar != nullptr && avatar->property("status").toInt() == 1;
+        },
+        10s));
+    EXPECT_EQ(avatar->property("source").toUrl(), QUrl(QStringLiteral("image://qq-avatars/123456789")));
 }
 
 } // namespace

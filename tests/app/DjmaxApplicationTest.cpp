@@ -13,7 +13,9 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
+#include "core/async/ScopedMainDispatcher.h"
 #include "djmax/data/Repository.h"
+#include "djmax/ui/share/QqAvatars.h"
 #include "support/Eventually.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
@@ -137,6 +139,18 @@ TEST(ApplicationMembers, TheAuthorAvatarStoreIsMadeOnceWhicheverThreadAsksFirst)
     }
     EXPECT_FALSE(fixture.application.authorAvatar().image().value().has_value())
         << "nothing loaded before a page opens";
+}
+
+TEST(ApplicationMembers, TheQqAvatarsGoWithAnApplicationEndedOnMain)
+{
+    testing::AppTestEnvironment surroundings;
+    core::ScopedMainDispatcher installed { surroundings.main };
+    auto application = std::make_unique<DjmaxApplication>(surroundings.environment());
+    (void)application->qqAvatars();
+    // The avatars join their tasks as they go, which Main may not do: ending the application here
+    // once ended the process.
+    application.reset();
+    EXPECT_EQ(surroundings.escaped, 0);
 }
 
 TEST(ApplicationMembers, TheUpdateCheckerStartsIdleOnTheSavedSource)

@@ -14,6 +14,7 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <exception>
 
 namespace djmax::ui {
@@ -121,6 +122,13 @@ void ScoresPages::boardItems(const ScoresState& state, QList<design::KeyedItem>&
         card.insert(QStringLiteral("profileName"), QString::fromStdString(data.preferences.profileName));
         card.insert(QStringLiteral("nickname"),
             core::text::isBlank(nickname) ? QStringLiteral("查分玩家") : QString::fromStdString(nickname));
+        // The player's QQ avatar in place of the person icon, served by the app; the number is the
+        // user's own setting and only ever one segment of the address.
+        const std::string& qq = data.preferences.qq;
+        const bool digits
+            = !qq.empty() && std::all_of(qq.begin(), qq.end(), [](char c) { return c >= '0' && c <= '9'; });
+        card.insert(QStringLiteral("avatar"),
+            digits ? QStringLiteral("image://qq-avatars/") + QString::fromStdString(qq) : QString());
         inputs.radar = card;
     }
     QList<design::KeyedItem> board = scoreItems(inputs);

@@ -76,6 +76,26 @@ TEST(ScoresPagesTest, TheFixturePlayersBoardListsSeventyRowsAndTheRadar)
     EXPECT_EQ(card.value(QStringLiteral("profileName")).toString(), QStringLiteral("DJMAX 玩家"));
 }
 
+TEST(ScoresPagesTest, TheRadarCardAsksForTheQqAvatarOfAPlayerWithADigitsOnlyNumber)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "123456789", "image://qq-avatars/123456789" },
+        { "", "" },
+        { "12 34", "" },
+        { "../123", "" },
+        { "123/x", "" },
+    };
+    ScoresPages pages;
+    for (const auto& [qq, address] : cases) {
+        AppData data = *fixtureData();
+        data.preferences.qq = qq;
+        const QList<design::KeyedItem> items = pages.scores(stateOf(std::make_shared<const AppData>(data)));
+        const design::KeyedItem* radar = findKind(items, "radar");
+        ASSERT_NE(radar, nullptr);
+        EXPECT_EQ(radar->payload.toMap().value(QStringLiteral("avatar")).toString(), QString::fromUtf8(address)) << qq;
+    }
+}
+
 TEST(ScoresPagesTest, AFailingRadarComputationLeavesTheBoardStanding)
 {
     // The radar refuses a key mode it has no axes for; the board of that mode still shows.

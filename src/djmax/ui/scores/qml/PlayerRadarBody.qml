@@ -25,12 +25,33 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             spacing: 4
 
-            SvgIcon {
+            Item {
                 Layout.alignment: Qt.AlignHCenter
-                width: 52
-                height: 52
-                name: "filled/person"
-                color: Theme.palette.ink
+                implicitWidth: 52
+                implicitHeight: 52
+
+                // The person icon until the player's QQ avatar is there, and for players without one.
+                SvgIcon {
+                    anchors.fill: parent
+                    visible: avatar.status !== Image.Ready
+                    name: "filled/person"
+                    color: Theme.palette.ink
+                }
+                RoundedClip {
+                    anchors.fill: parent
+                    radius: width / 2
+                    visible: avatar.status === Image.Ready
+
+                    Image {
+                        id: avatar
+                        objectName: "player-radar-avatar"
+                        anchors.fill: parent
+                        source: root.card.avatar || ""
+                        sourceSize: Qt.size(104, 104)
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                }
             }
             Text {
                 objectName: "player-radar-profile"
