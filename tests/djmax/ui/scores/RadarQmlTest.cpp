@@ -75,8 +75,6 @@ TEST_P(ChartRadarQmlTest, LabelsOpenTheSheetOfTheirAxis)
     // Another difficulty closes the sheet.
     radar->setProperty("pattern", QStringLiteral("NM"));
     EXPECT_EQ(radar->property("openAxis").toInt(), -1);
-    (void)scene.render().save(QStringLiteral("chart-radar-%1.png")
-                                  .arg(GetParam() == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light")));
 }
 
 TEST_P(ChartRadarQmlTest, AChartWithoutFeaturesShowsTheNote)
@@ -136,7 +134,6 @@ TEST(PlayerRadarQmlTest, TheHeaderTogglesThroughTheRoomAndTheSheetExplains)
     settle(scene);
     EXPECT_TRUE(windowText(scene, "player-radar-sheet-counts").startsWith(QStringLiteral("按 ")));
     EXPECT_TRUE(windowText(scene, "player-radar-sheet-source").startsWith(QStringLiteral("特征来自 Hangibot · ")));
-    (void)scene.render().save(QStringLiteral("player-radar-open.png"));
 
     session.toggleRadar();
     settle(scene);

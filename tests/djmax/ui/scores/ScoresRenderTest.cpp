@@ -89,10 +89,6 @@ TEST_P(ScoresRenderTest, EachPageRendersOnBothThemesNarrowAndWide)
     const QImage frame = scene.render();
     ASSERT_FALSE(frame.isNull());
     EXPECT_TRUE(drawsSomething(frame)) << page.name;
-    frame.save(QStringLiteral("scores-%1-%2-%3.png")
-                   .arg(QString::fromLatin1(page.name))
-                   .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
-                   .arg(width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ScoresRenderTest,
