@@ -19,46 +19,39 @@
 
 namespace djmax {
 
-std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
-{
-    std::vector<Snapshot> snapshots;
-    snapshots.reserve(rows.size());
-    for (const SnapshotEntity& row : rows) {
-        snapshots.push_back(
-            core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot }));
-    }
-    return snapshots;
-}
-
 namespace {
 
-CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
-{
-    return core::json::decode(
-        row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
-}
-
-// A long history is decoded by a few threads, each taking one stretch of rows in order.
+// Many rows, or few large ones (a snapshot holds thousands of records), are decoded by a few
+// threads, each taking one stretch of rows in order.
 constexpr std::size_t kRowsPerThread = 32;
+constexpr std::size_t kBytesPerThread = 256 * 1024;
 constexpr std::size_t kMostThreads = 4;
 
-} // namespace
-
-std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
+/// Every row decoded by `decodeRow`, in order. With `stoppable`, the caller's job is watched between
+/// rows and its cancellation thrown.
+template <class Row, class Decoded, class Decode>
+std::vector<Decoded> decodeRows(std::span<const Row> rows, Decode decodeRow, bool stoppable)
 {
-    std::vector<CurveSnapshot> points(rows.size());
-    const std::size_t threads
-        = std::min({ kMostThreads, rows.size() / kRowsPerThread, std::size_t { std::thread::hardware_concurrency() } });
+    std::vector<Decoded> decoded(rows.size());
+    std::size_t bytes = 0;
+    for (const Row& row : rows) {
+        bytes += row.payload.size();
+    }
+    const std::size_t threads = std::min({ kMostThreads, rows.size(),
+        std::max(rows.size() / kRowsPerThread, bytes / kBytesPerThread),
+        std::size_t { std::thread::hardware_concurrency() } });
     if (threads < 2) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            core::ensureActive();
-            points[i] = decodeHistoryRow(rows[i]);
+            if (stoppable) {
+                core::ensureActive();
+            }
+            decoded[i] = decodeRow(rows[i]);
         }
-        return points;
+        return decoded;
     }
     // The helper threads are outside the caller's job, so they watch its stop token themselves and
     // leave their stretch unfinished; the caller then throws the job's own cancellation.
-    const std::stop_token stop = core::currentStopToken();
+    const std::stop_token stop = stoppable ? core::currentStopToken() : std::stop_token();
     std::atomic<bool> stopped { false };
     // Each stretch keeps its first failure; the one of the earliest row is thrown, as a decoding
     // row by row would.
@@ -72,7 +65,7 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
                     stopped.store(true, std::memory_order_relaxed);
                     return;
                 }
-                points[i] = decodeHistoryRow(rows[i]);
+                decoded[i] = decodeRow(rows[i]);
             }
         } catch (...) {
             failures[stretch] = std::current_exception();
@@ -96,7 +89,30 @@ std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
             std::rethrow_exception(failure);
         }
     }
-    return points;
+    return decoded;
+}
+
+Snapshot decodeSnapshotRow(const SnapshotEntity& row)
+{
+    return core::json::decode(row.payload, core::json::DirectCodec<Snapshot> { readSnapshot, decodeSnapshot });
+}
+
+CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
+{
+    return core::json::decode(
+        row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
+}
+
+} // namespace
+
+std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
+{
+    return decodeRows<SnapshotEntity, Snapshot>(rows, decodeSnapshotRow, false);
+}
+
+std::vector<CurveSnapshot> decodeHistory(std::span<const HistoryEntity> rows)
+{
+    return decodeRows<HistoryEntity, CurveSnapshot>(rows, decodeHistoryRow, true);
 }
 
 SnapshotEntity snapshotRow(std::int64_t userNo, const Snapshot& snapshot)

@@ -7,6 +7,7 @@
 #include "core/async/Scope.h"
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
+#include "fixtures/djmax/DjmaxFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,38 @@ TEST(DecodeHistory, StopsWhenItsJobIsCancelled)
         } catch (const core::Cancelled& cancelled) {
             EXPECT_EQ(cancelled.message(), "账号已切换") << count;
         }
+    }
+}
+
+// Snapshots hold thousands of records, so a few rows are already decoded on several threads.
+TEST(DecodeSnapshots, DecodesLargeRowsInOrderAndThrowsTheEarliestFailure)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    std::vector<SnapshotEntity> rows;
+    std::vector<Snapshot> expected;
+    for (const std::int32_t button : { 4, 5, 6, 8 }) {
+        expected.push_back(fixture.snapshot(button));
+        rows.push_back(snapshotRow(7, expected.back()));
+    }
+    ASSERT_GT(rows.front().payload.size(), 256U * 1024U);
+    EXPECT_EQ(decodeSnapshots(rows), expected);
+
+    rows[3].payload = "not JSON";
+    rows[1].payload = R"({"scores":1})";
+    const std::string first = [&] {
+        try {
+            (void)core::json::decode(rows[1].payload, decodeSnapshot);
+        } catch (const core::json::JsonError& error) {
+            return std::string(error.what());
+        }
+        return std::string();
+    }();
+    ASSERT_FALSE(first.empty());
+    try {
+        (void)decodeSnapshots(rows);
+        FAIL() << "decoded a broken snapshot";
+    } catch (const core::json::JsonError& error) {
+        EXPECT_EQ(std::string(error.what()), first);
     }
 }
 
