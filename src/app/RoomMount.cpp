@@ -16,6 +16,7 @@
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/RoomPages.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
 #include "djmax/ui/share/QqAvatars.h"
 #include "ui/design/TransientMessages.h"
@@ -97,6 +98,34 @@ void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax
     started_ = true;
     application_ = &application;
     pages_ = std::move(pages);
+    passFeed_ = application.passOpenRequests().subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+        passRequest_ = count;
+        handRequests();
+    });
+    // The about page opens on an activation only once a screen module has put one in place.
+    if (openRequests_ != nullptr && pages_->hasRoutePage(QStringLiteral("about"))) {
+        openFeed_ = openRequests_->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+            openRequest_ = count;
+            handRequests();
+        });
+    }
+}
+
+void RoomMount::handRequests()
+{
+    if (!room_) {
+        return;
+    }
+    // A new room starts at zero: it gets only what no room acted on yet, so a reminder opened once
+    // does not bring the season list back at every switch of account.
+    if (openRequest_ > openHanded_) {
+        openHanded_ = openRequest_;
+        room_->setOpenRequest(openRequest_);
+    }
+    if (passRequest_ > passHanded_) {
+        passHanded_ = passRequest_;
+        room_->setPassRequest(passRequest_);
+    }
 }
 
 QString RoomMount::session() const
@@ -168,6 +197,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     attachSteamScreens(*room_,
         steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
     mountB100Export();
+    handRequests();
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {

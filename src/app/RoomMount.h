@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +79,11 @@ public:
     /// start.
     void setB100Export(djmax::ui::B100Export::Environment environment);
 
+    /// The count of the app's activations from outside (a second start); without it, and while the
+    /// room has no about page to open, an activation only raises the window. Before start; the flow
+    /// outlives the mount.
+    void setOpenRequests(const core::StateFlow<std::int64_t>* requests) { openRequests_ = requests; }
+
 Q_SIGNALS:
     void roomChanged();
     void loginTargetChanged();
@@ -85,6 +92,9 @@ private:
     void mount(std::shared_ptr<UserGameGraph> graph);
     void unmount();
     void mountB100Export();
+    /// Hands the room the requests it has not acted on yet: each one opens its page once, in the
+    /// room on screen or, when none is, in the next one.
+    void handRequests();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
@@ -100,6 +110,13 @@ private:
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     core::Subscription demoFeed_;
+    const core::StateFlow<std::int64_t>* openRequests_ = nullptr;
+    std::int64_t openRequest_ = 0;
+    std::int64_t openHanded_ = 0;
+    std::int64_t passRequest_ = 0;
+    std::int64_t passHanded_ = 0;
+    core::Subscription openFeed_;
+    core::Subscription passFeed_;
     bool demoChecked_ = false;
 };
 

@@ -133,6 +133,9 @@ int main(int argc, char** argv)
         [services = app::exportServices(imageLoaders)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
         resources.get(), djmax::ui::b100ShareDirectory(), nullptr, {} });
+    if (instance) {
+        app::RoomMount::of(engine)->setOpenRequests(&instance->openRequests());
+    }
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

@@ -26,6 +26,8 @@ public:
     /// The page to show for `route`, or on "home" for `tab`; a value that is not a tab shows the
     /// personal tab, and a route without a page of its own the room's route page.
     [[nodiscard]] QUrl pageFor(const QString& route, std::int32_t tab) const;
+    /// Whether a screen module put a page of its own in place for `route`.
+    [[nodiscard]] bool hasRoutePage(const QString& route) const { return routes_.contains(route); }
 
 private:
     QHash<std::int32_t, QUrl> tabs_;
