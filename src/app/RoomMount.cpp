@@ -7,6 +7,7 @@
 #include "account/AccountService.h"
 #include "account/hub/RoomsGates.h"
 #include "core/async/Clock.h"
+#include "core/DesktopAppUpdates.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
@@ -15,6 +16,7 @@
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RoomPages.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
@@ -197,6 +199,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     attachSteamScreens(*room_,
         steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
     mountB100Export();
+    mountHomeRefresh();
     handRequests();
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
@@ -218,6 +221,23 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         });
     });
     Q_EMIT roomChanged();
+}
+
+void RoomMount::mountHomeRefresh()
+{
+    if (!publicChecks_) {
+        return;
+    }
+    DjmaxApplication* application = application_;
+    // One per opening of the graph; it goes with the room, while the graph its tasks run in lives.
+    auto* refresh = new djmax::ui::HomeRefreshUi(graph_->scope(), core::Dispatchers::main(),
+        djmax::ui::HomeRefreshUi::Host {
+            [checks = publicChecks_(*application, graph_->uid() != GUEST_UID)](
+                bool firstEntry) { return checks.run(firstEntry); },
+            [application] { return application->homeStartup().claim(); },
+            [application] { application->updates().announceAvailable(); } },
+        room_.get());
+    room_->setHomeRefresh(refresh);
 }
 
 void RoomMount::mountB100Export()

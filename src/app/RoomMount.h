@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/hub/PublicChecks.h"
 #include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
 #include "djmax/ui/b100/B100Export.h"
@@ -84,6 +85,12 @@ public:
     /// outlives the mount.
     void setOpenRequests(const core::StateFlow<std::int64_t>* requests) { openRequests_ = requests; }
 
+    /// Builds the account layer's checks of a home refresh, for the guest or a signed-in account.
+    using PublicChecksFactory = std::function<account::hub::PublicChecks(DjmaxApplication&, bool signedIn)>;
+    /// Each room's home refresh runs `factory`'s checks beside the room's own content; without it the
+    /// room refreshes its own home alone. Before start.
+    void setPublicChecks(PublicChecksFactory factory) { publicChecks_ = std::move(factory); }
+
 Q_SIGNALS:
     void roomChanged();
     void loginTargetChanged();
@@ -95,6 +102,7 @@ private:
     /// Hands the room the requests it has not acted on yet: each one opens its page once, in the
     /// room on screen or, when none is, in the next one.
     void handRequests();
+    void mountHomeRefresh();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
@@ -111,6 +119,7 @@ private:
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     core::Subscription demoFeed_;
     const core::StateFlow<std::int64_t>* openRequests_ = nullptr;
+    PublicChecksFactory publicChecks_;
     std::int64_t openRequest_ = 0;
     std::int64_t openHanded_ = 0;
     std::int64_t passRequest_ = 0;

@@ -1,4 +1,5 @@
 #include "account/AccountHttp.h"
+#include "app/ApplicationPublicChecks.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/ExportSetup.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     if (instance) {
         app::RoomMount::of(engine)->setOpenRequests(&instance->openRequests());
     }
+    app::RoomMount::of(engine)->setPublicChecks(&app::applicationPublicChecks);
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

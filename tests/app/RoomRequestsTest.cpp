@@ -1,4 +1,5 @@
 #include "AppTestEnvironment.h"
+#include "MountedRoom.h"
 #include "RootWindow.h"
 
 #include "account/AccountBinding.h"
@@ -31,6 +32,7 @@
 namespace app {
 namespace {
 
+using testing::MountedRoom;
 using testing::RootWindow;
 using testing_support::pumpUntil;
 
@@ -87,60 +89,6 @@ TEST(RoomRequests, AReminderOpenedOnTheDesktopShowsTheClearPassSeasonsInTheRoomO
     openReminder(*center);
     ASSERT_TRUE(pumpUntil([&] { return accountRoom->route() == QStringLiteral("steam-passes"); }));
 }
-
-/// The mount over an application of its own, without a window: the guest's graph opened, and the
-/// room made over it with `pages`.
-class MountedRoom {
-public:
-    MountedRoom(std::shared_ptr<const djmax::ui::RoomPages> pages, const core::StateFlow<std::int64_t>* opens)
-    {
-        installedMain_.emplace(surroundings_.main);
-        application_.start();
-        mount_ = RoomMount::of(engine_);
-        mount_->setOpenRequests(opens);
-        mount_->start(application_, std::move(pages));
-    }
-
-    ~MountedRoom()
-    {
-        mount_->setSession(QString());
-        (void)pumpUntil([] { return false; }, std::chrono::milliseconds(200));
-        if (const auto open = application_.currentGraph()) {
-            RootWindow::run([this, uid = open->uid()] { application_.closeGames(uid); });
-        }
-        // Main goes first, so the application waits for its tasks as it closes.
-        installedMain_.reset();
-    }
-
-    MountedRoom(const MountedRoom&) = delete;
-    MountedRoom& operator=(const MountedRoom&) = delete;
-
-    /// The room over a newly opened guest graph.
-    djmax::ui::DjmaxRoomController* open()
-    {
-        std::shared_ptr<UserGameGraph> graph;
-        RootWindow::run([this, &graph] { graph = application_.userGames("guest", ""); });
-        mount_->setSession(QString::fromStdString(graph->session()));
-        return mount_->room();
-    }
-
-    /// Takes the room away, as a sign-in or sign-out does.
-    void close() { mount_->setSession(QString()); }
-
-    djmax::test::FakeNotificationCenter& center() { return *center_; }
-
-private:
-    testing::AppTestEnvironment surroundings_;
-    std::shared_ptr<djmax::test::FakeNotificationCenter> center_ = [this] {
-        auto center = std::make_shared<djmax::test::FakeNotificationCenter>();
-        surroundings_.notifications = center;
-        return center;
-    }();
-    DjmaxApplication application_ { surroundings_.environment() };
-    QQmlEngine engine_;
-    RoomMount* mount_ = nullptr;
-    std::optional<core::ScopedMainDispatcher> installedMain_;
-};
 
 std::shared_ptr<const djmax::ui::RoomPages> pagesWithAbout(bool about)
 {
