@@ -8,6 +8,7 @@
 #include "account/AccountService.h"
 #include "account/hub/RoomsGates.h"
 #include "core/async/Clock.h"
+#include "core/DesktopAppUpdates.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "djmax/data/Repository.h"
@@ -16,7 +17,9 @@
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/RoomPages.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
 #include "djmax/ui/share/QqAvatars.h"
 #include "ui/design/TransientMessages.h"
@@ -103,6 +106,34 @@ void RoomMount::start(DjmaxApplication& application, std::shared_ptr<const djmax
     started_ = true;
     application_ = &application;
     pages_ = std::move(pages);
+    passFeed_ = application.passOpenRequests().subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+        passRequest_ = count;
+        handRequests();
+    });
+    // The about page opens on an activation only once a screen module has put one in place.
+    if (openRequests_ != nullptr && pages_->hasRoutePage(QStringLiteral("about"))) {
+        openFeed_ = openRequests_->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+            openRequest_ = count;
+            handRequests();
+        });
+    }
+}
+
+void RoomMount::handRequests()
+{
+    if (!room_) {
+        return;
+    }
+    // A new room starts at zero: it gets only what no room acted on yet, so a reminder opened once
+    // does not bring the season list back at every switch of account.
+    if (openRequest_ > openHanded_) {
+        openHanded_ = openRequest_;
+        room_->setOpenRequest(openRequest_);
+    }
+    if (passRequest_ > passHanded_) {
+        passHanded_ = passRequest_;
+        room_->setPassRequest(passRequest_);
+    }
 }
 
 QString RoomMount::session() const
@@ -175,6 +206,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         steamScreenServices(repository.steam(), links_.get(), [&clock] { return clock.wallMillis(); }));
     mountB100Export();
     mountCard();
+    mountHomeRefresh();
+    handRequests();
     // A guest who never chose a player sees the demo records rather than an empty room; decided
     // once, when the stored preferences have been read.
     demoFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
@@ -195,6 +228,23 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         });
     });
     Q_EMIT roomChanged();
+}
+
+void RoomMount::mountHomeRefresh()
+{
+    if (!publicChecks_) {
+        return;
+    }
+    DjmaxApplication* application = application_;
+    // One per opening of the graph; it goes with the room, while the graph its tasks run in lives.
+    auto* refresh = new djmax::ui::HomeRefreshUi(graph_->scope(), core::Dispatchers::main(),
+        djmax::ui::HomeRefreshUi::Host {
+            [checks = publicChecks_(*application, graph_->uid() != GUEST_UID)](
+                bool firstEntry) { return checks.run(firstEntry); },
+            [application] { return application->homeStartup().claim(); },
+            [application] { application->updates().announceAvailable(); } },
+        room_.get());
+    room_->setHomeRefresh(refresh);
 }
 
 void RoomMount::mountB100Export()

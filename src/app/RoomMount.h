@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/hub/PublicChecks.h"
+#include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
@@ -10,6 +12,7 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,6 +84,16 @@ public:
     /// What the room's player card is made with, besides the players' QQ avatars and the archive's
     /// address, which the mount adds; without it the room has no card. Before start.
     void setCardExport(djmax::ui::DjmaxCardEditor::Environment environment);
+    /// The count of the app's activations from outside (a second start); without it, and while the
+    /// room has no about page to open, an activation only raises the window. Before start; the flow
+    /// outlives the mount.
+    void setOpenRequests(const core::StateFlow<std::int64_t>* requests) { openRequests_ = requests; }
+
+    /// Builds the account layer's checks of a home refresh, for the guest or a signed-in account.
+    using PublicChecksFactory = std::function<account::hub::PublicChecks(DjmaxApplication&, bool signedIn)>;
+    /// Each room's home refresh runs `factory`'s checks beside the room's own content; without it the
+    /// room refreshes its own home alone. Before start.
+    void setPublicChecks(PublicChecksFactory factory) { publicChecks_ = std::move(factory); }
 
 Q_SIGNALS:
     void roomChanged();
@@ -91,6 +104,10 @@ private:
     void unmount();
     void mountB100Export();
     void mountCard();
+    /// Hands the room the requests it has not acted on yet: each one opens its page once, in the
+    /// room on screen or, when none is, in the next one.
+    void handRequests();
+    void mountHomeRefresh();
 
     DjmaxApplication* application_ = nullptr;
     std::shared_ptr<const djmax::ui::RoomPages> pages_;
@@ -107,6 +124,14 @@ private:
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     core::Subscription demoFeed_;
+    const core::StateFlow<std::int64_t>* openRequests_ = nullptr;
+    PublicChecksFactory publicChecks_;
+    std::int64_t openRequest_ = 0;
+    std::int64_t openHanded_ = 0;
+    std::int64_t passRequest_ = 0;
+    std::int64_t passHanded_ = 0;
+    core::Subscription openFeed_;
+    core::Subscription passFeed_;
     bool demoChecked_ = false;
 };
 

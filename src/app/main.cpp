@@ -1,5 +1,6 @@
 #include "account/AccountHttp.h"
 #include "app/CardRadarLook.h"
+#include "app/ApplicationPublicChecks.h"
 #include "app/DesktopAppearance.h"
 #include "app/DjmaxApplication.h"
 #include "app/ExportSetup.h"
@@ -160,6 +161,10 @@ int main(int argc, char** argv)
         // Without the app data folder there is nowhere to keep backgrounds: the room has no card.
         qWarning("The player card is unavailable: %s", failure.what());
     }
+    if (instance) {
+        app::RoomMount::of(engine)->setOpenRequests(&instance->openRequests());
+    }
+    app::RoomMount::of(engine)->setPublicChecks(&app::applicationPublicChecks);
 
     core::DesktopKeychainStore keychain;
     const auto notifications = std::make_shared<djmax::DesktopNotificationCenter>(

@@ -36,6 +36,15 @@ BackInput {
 
             rooms: AccountRooms {
                 id: rooms
+                accountPanel: Component {
+                    GlobalAccountPanel {
+                        header: Component {
+                            Note {
+                                text: rooms.flow ? rooms.flow.email : ""
+                            }
+                        }
+                    }
+                }
                 room: Component {
                     Loader {
                         anchors.fill: parent

@@ -57,6 +57,14 @@ void RestrictedPanelController::setAccess(const AccountAccessState& access)
     }
 }
 
+void RestrictedPanelController::setRooms(const QStringList& rooms)
+{
+    if (rooms_ != rooms) {
+        rooms_ = rooms;
+        Q_EMIT changed();
+    }
+}
+
 QString RestrictedPanelController::heading() const
 {
     const games::GameRegistry& registry = games::registeredGames();
@@ -75,6 +83,10 @@ QVariantList RestrictedPanelController::alternatives() const
     QVariantList list;
     for (const games::GameDefinition* game :
         hub::restrictedAlternatives(games::registeredGames(), gameId_.toStdString(), access_)) {
+        // A module the host has no room for would open nothing.
+        if (!rooms_.isEmpty() && !rooms_.contains(QString::fromStdString(game->id()))) {
+            continue;
+        }
         list.append(QVariantMap { { QStringLiteral("id"), QString::fromStdString(game->id()) },
             { QStringLiteral("label"), QStringLiteral("进入 ") + QString::fromStdString(game->name()) } });
     }

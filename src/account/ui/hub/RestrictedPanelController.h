@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -26,6 +27,8 @@ class RestrictedPanelController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString gameId READ gameId WRITE setGameId NOTIFY changed FINAL)
     Q_PROPERTY(QString heading READ heading NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note CONSTANT FINAL)
+    /// The games the host has rooms for; empty for every registered game.
+    Q_PROPERTY(QStringList rooms READ rooms WRITE setRooms NOTIFY changed FINAL)
     /// One map per module the account may open instead, in registry order: id, label.
     Q_PROPERTY(QVariantList alternatives READ alternatives NOTIFY changed FINAL)
     Q_PROPERTY(QString refreshLabel READ refreshLabel NOTIFY changed FINAL)
@@ -42,6 +45,8 @@ public:
 
     [[nodiscard]] QString gameId() const { return gameId_; }
     void setGameId(const QString& gameId);
+    [[nodiscard]] QStringList rooms() const { return rooms_; }
+    void setRooms(const QStringList& rooms);
     [[nodiscard]] QString heading() const;
     [[nodiscard]] QString note() const;
     [[nodiscard]] QVariantList alternatives() const;
@@ -60,6 +65,7 @@ Q_SIGNALS:
 
 private:
     QString gameId_;
+    QStringList rooms_;
     AccountAccessState access_;
     std::optional<core::Scope> scope_;
     core::Subscription feed_;

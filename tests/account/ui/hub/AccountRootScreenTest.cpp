@@ -37,6 +37,7 @@ namespace account::ui::test {
 namespace {
 
 const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
+const std::string kBob = "b0b00000-0000-4000-8000-000000000002";
 
 /// The account root over a fake account service, the real binding in a data home of its own and
 /// fake graphs, with Main pumped by the Qt event loop.
@@ -45,6 +46,10 @@ protected:
     AccountRootScreen()
     {
         fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"pw") });
+        // DJMAX is not open to Bob; osu! is, but the rooms have no room for it.
+        fake.addAccount({ kBob, "bob@example.com", deriveCredential(u"pw"), 
+            R"({"game.djmax":false,"game.osu":true,"events.participate":true,"cloud.backup":true,)"
+            R"("community.use":true,"community.post":true,"lobby.use":true})" });
         AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope });
         // The capability store follows whoever signs in, as the application makes it.
         bindAccess = service.state().subscribe(core::Dispatchers::io(), [this](const AccountState& state) {
@@ -179,6 +184,25 @@ TEST_F(AccountRootScreen, SigningInOpensTheAccountsSpaceAndSigningOutReturnsToTh
     click("account-bar-sign-out");
     ASSERT_TRUE(showsSoon("account-bar-sign-in"));
     ASSERT_TRUE(testing_support::pumpUntil([&] { return graphs.current() && graphs.current()->uid() == "guest"; }));
+}
+
+TEST_F(AccountRootScreen, ARoomTheAccountMayNotUseGivesWayToTheRestrictedPanel)
+{
+    binding->guestMode(true);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    EXPECT_EQ(item("restricted-panel"), nullptr) << "the guest may enter every room";
+
+    run([this] { service.login("bob@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+    ASSERT_TRUE(showsSoon("restricted-panel"));
+    EXPECT_EQ(item("restricted-heading")->property("text").toString(), QStringLiteral("此账号暂未开放 DJMAX"));
+    EXPECT_TRUE(showsSoon("restricted-refresh"));
+    EXPECT_EQ(item("restricted-open-osu"), nullptr) << "no room to open";
+
+    click("account-bar-sign-out");
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return item("restricted-panel") == nullptr; }));
 }
 
 TEST_F(AccountRootScreen, AFailedGuestSpaceShowsItsPanelAndRetries)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account
+import Scorvane.Account.Hub
 
 // The rooms over the open player graph: the account's bar above the game room. The guest is
 // offered the sign-in; a signed-in account shows its address and the sign-out.
@@ -13,6 +14,12 @@ Item {
     property var flow
     /// The game room shown under the bar.
     property Component room: null
+    /// The signed-in account panel, shown at the end of a refused room's panel.
+    property Component accountPanel: null
+
+    RoomsAccessController {
+        id: access
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -50,7 +57,17 @@ Item {
             objectName: "account-room"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sourceComponent: rooms.room
+            sourceComponent: access.gameAllowed ? rooms.room : refused
+        }
+    }
+
+    Component {
+        id: refused
+
+        RestrictedAccountPanel {
+            gameId: access.game
+            hostRooms: ["djmax"]
+            accountPanel: rooms.accountPanel
         }
     }
 }

@@ -15,6 +15,8 @@ Flickable {
 
     /// The refused module's game id.
     property alias gameId: controller.gameId
+    /// The games the host has rooms for.
+    property alias hostRooms: controller.rooms
     /// The signed-in account panel at the end.
     property Component accountPanel: null
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "account/AccountAccessState.h"
+#include "account/AccountUser.h"
+
+#include "core/async/Subscription.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace account::ui {
+
+/// The capability test of the rooms: whether the game room on screen may be shown to whoever is
+/// signed in. The guest may enter every room (its pages ask for a sign-in themselves); a signed-in
+/// account follows its switches, and a refused room gives way to the restricted panel. Main thread.
+class RoomsAccessController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    /// The game of the room on screen.
+    Q_PROPERTY(QString game READ game WRITE setGame NOTIFY changed FINAL)
+    Q_PROPERTY(bool gameAllowed READ gameAllowed NOTIFY changed FINAL)
+
+public:
+    explicit RoomsAccessController(QObject* parent = nullptr);
+    ~RoomsAccessController() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    [[nodiscard]] QString game() const { return game_; }
+    void setGame(const QString& game);
+    [[nodiscard]] bool gameAllowed() const;
+
+    /// Whether the rooms may offer the feature of capability `key` now.
+    Q_INVOKABLE bool allows(const QString& key) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString game_ = QStringLiteral("djmax");
+    std::optional<AccountUser> user_;
+    AccountAccessState access_;
+    core::Subscription userFeed_;
+    core::Subscription accessFeed_;
+};
+
+} // namespace account::ui

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "AppTestEnvironment.h"
+#include "RootWindow.h"
+
+#include "app/DjmaxApplication.h"
+#include "app/RoomMount.h"
+#include "app/UserGameGraph.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/StateFlow.h"
+#include "djmax/data/steam/FakeNotificationCenter.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/RoomPages.h"
+#include "support/qt/PumpUntil.h"
+
+#include <QQmlEngine>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app::testing {
+
+/// The mount over an application of its own, without a window: the guest's graph opened, and the
+/// room made over it with `pages`.
+class MountedRoom {
+public:
+    MountedRoom(std::shared_ptr<const djmax::ui::RoomPages> pages, const core::StateFlow<std::int64_t>* opens,
+        RoomMount::PublicChecksFactory publicChecks = {})
+    {
+        installedMain_.emplace(surroundings_.main);
+        application_.start();
+        mount_ = RoomMount::of(engine_);
+        mount_->setOpenRequests(opens);
+        mount_->setPublicChecks(std::move(publicChecks));
+        mount_->start(application_, std::move(pages));
+    }
+
+    ~MountedRoom()
+    {
+        mount_->setSession(QString());
+        (void)testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+        if (const auto open = application_.currentGraph()) {
+            RootWindow::run([this, uid = open->uid()] { application_.closeGames(uid); });
+        }
+        // Main goes first, so the application waits for its tasks as it closes.
+        installedMain_.reset();
+    }
+
+    MountedRoom(const MountedRoom&) = delete;
+    MountedRoom& operator=(const MountedRoom&) = delete;
+
+    /// The room over the graph of `uid` (the guest's unless given).
+    djmax::ui::DjmaxRoomController* open(const std::string& uid = "guest")
+    {
+        std::shared_ptr<UserGameGraph> graph;
+        RootWindow::run([this, &graph, uid] { graph = application_.userGames(uid, ""); });
+        mount_->setSession(QString::fromStdString(graph->session()));
+        return mount_->room();
+    }
+
+    /// Takes the room away, as a sign-in or sign-out does.
+    void close() { mount_->setSession(QString()); }
+
+    djmax::test::FakeNotificationCenter& center() { return *center_; }
+
+private:
+    testing::AppTestEnvironment surroundings_;
+    std::shared_ptr<djmax::test::FakeNotificationCenter> center_ = [this] {
+        auto center = std::make_shared<djmax::test::FakeNotificationCenter>();
+        surroundings_.notifications = center;
+        return center;
+    }();
+    DjmaxApplication application_ { surroundings_.environment() };
+    QQmlEngine engine_;
+    RoomMount* mount_ = nullptr;
+    std::optional<core::ScopedMainDispatcher> installedMain_;
+};
+
+} // namespace app::testing

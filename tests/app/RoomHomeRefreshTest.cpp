@@ -1,0 +1,65 @@
+#include "MountedRoom.h"
+
+#include "account/hub/PublicChecks.h"
+#include "app/RoomPageSetup.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/HomeRefreshUi.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using testing::MountedRoom;
+using testing_support::pumpUntil;
+
+// The home refresh of the room runs the account layer's checks for whoever owns the graph, beside
+// the room's own content, and shows their problems on the home.
+TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
+{
+    struct Case {
+        const char* uid;
+        bool signedIn;
+    };
+    for (const Case& at : std::vector<Case> { { "guest", false }, { "a11ce000-0000-4000-8000-000000000001", true } }) {
+        SCOPED_TRACE(at.uid);
+        std::atomic<int> updates { 0 };
+        std::optional<bool> builtSignedIn;
+        MountedRoom mounted(roomPages(), nullptr, [&](DjmaxApplication&, bool signedIn) {
+            builtSignedIn = signedIn;
+            account::hub::PublicChecks checks;
+            checks.signedIn = signedIn;
+            checks.update = [&updates](bool) -> std::optional<std::string> {
+                ++updates;
+                return "更新源暂不可用";
+            };
+            checks.notices = [](bool) -> std::optional<std::string> { return std::nullopt; };
+            return checks;
+        });
+        djmax::ui::DjmaxRoomController* room = mounted.open(at.uid);
+        ASSERT_NE(room, nullptr);
+        djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_EQ(builtSignedIn, at.signedIn);
+
+        room->setResumed(true);
+        ASSERT_TRUE(pumpUntil([&] { return updates > 0 && !refresh->running(); }, std::chrono::seconds(20)))
+            << "the first entry of the home refreshes it";
+        const QString message = refresh->message();
+        EXPECT_TRUE(message.contains(QStringLiteral("软件更新：更新源暂不可用"))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("公告")));
+        EXPECT_EQ(message.contains(QStringLiteral("站内信：站内信暂不可用")), at.signedIn) << message.toStdString();
+
+        room->refreshHome();
+        EXPECT_TRUE(pumpUntil([&] { return updates > 1 && !refresh->running(); }, std::chrono::seconds(20)));
+    }
+}
+
+} // namespace
+} // namespace app

@@ -1,0 +1,143 @@
+#include "AppTestEnvironment.h"
+#include "MountedRoom.h"
+#include "RootWindow.h"
+
+#include "account/AccountBinding.h"
+#include "account/AccountService.h"
+#include "account/Credential.h"
+#include "app/DjmaxApplication.h"
+#include "app/RoomMount.h"
+#include "app/RoomPageSetup.h"
+#include "app/UserGameGraph.h"
+#include "core/ApplicationIdentity.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/StateFlow.h"
+#include "djmax/data/steam/FakeNotificationCenter.h"
+#include "djmax/data/steam/PassNotificationDelegate.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/RoomPages.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using testing::MountedRoom;
+using testing::RootWindow;
+using testing_support::pumpUntil;
+
+const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
+
+/// The user opens a CLEAR PASS reminder on the desktop.
+void openReminder(djmax::test::FakeNotificationCenter& center)
+{
+    ASSERT_NE(center.delegate, nullptr);
+    center.delegate->didReceive({ { { "action",
+                                      djmax::openClearPassMarker(
+                                          core::ApplicationIdentity::fromContext().packageName) } },
+        djmax::DEFAULT_NOTIFICATION_ACTION });
+}
+
+djmax::ui::DjmaxRoomController* currentRoom(QQmlEngine& engine, const djmax::ui::DjmaxRoomController* other = nullptr)
+{
+    djmax::ui::DjmaxRoomController* room = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        room = RoomMount::of(engine)->room();
+        return room != nullptr && room != other;
+    }));
+    return room;
+}
+
+TEST(RoomRequests, AReminderOpenedOnTheDesktopShowsTheClearPassSeasonsInTheRoomOnce)
+{
+    testing::AppTestEnvironment surroundings;
+    const auto center = std::make_shared<djmax::test::FakeNotificationCenter>();
+    surroundings.notifications = center;
+    surroundings.accountService.addAccount({ kAlice, "alice@example.com", account::deriveCredential(u"pw") });
+    account::AccountBinding::forApp()->guestMode(true);
+    RootWindow root(surroundings);
+    djmax::ui::DjmaxRoomController* guestRoom = currentRoom(root.engine());
+    ASSERT_NE(guestRoom, nullptr);
+    ASSERT_TRUE(root.showsSoon("djmax-room"));
+    EXPECT_EQ(guestRoom->route(), QStringLiteral("home"));
+
+    openReminder(*center);
+    ASSERT_TRUE(pumpUntil([&] { return guestRoom->route() == QStringLiteral("steam-passes"); }));
+    EXPECT_TRUE(root.showsSoon("steam-passes-list"));
+    guestRoom->back();
+    EXPECT_EQ(guestRoom->route(), QStringLiteral("steam")) << "back leads to the Steam page";
+
+    // The account's own room starts where it would have: the reminder was opened already.
+    root.click("account-bar-sign-in");
+    ASSERT_TRUE(root.showsSoon("login-guest"));
+    RootWindow::run([&root] { root.application().accountService().login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(root.showsSoon("account-bar-sign-out"));
+    djmax::ui::DjmaxRoomController* accountRoom = currentRoom(root.engine(), guestRoom);
+    ASSERT_NE(accountRoom, nullptr);
+    EXPECT_NE(accountRoom->route(), QStringLiteral("steam-passes"));
+
+    openReminder(*center);
+    ASSERT_TRUE(pumpUntil([&] { return accountRoom->route() == QStringLiteral("steam-passes"); }));
+}
+
+std::shared_ptr<const djmax::ui::RoomPages> pagesWithAbout(bool about)
+{
+    auto pages = std::make_shared<djmax::ui::RoomPages>();
+    if (about) {
+        pages->setRoutePage(QStringLiteral("about"), QUrl(QStringLiteral("qrc:/about.qml")));
+    }
+    return pages;
+}
+
+TEST(RoomRequests, AnActivationFromOutsideOpensTheAboutPageOnlyWhenTheRoomHasOne)
+{
+    struct Case {
+        const char* name;
+        bool aboutPage;
+        const char* route;
+    };
+    for (const Case& at : std::vector<Case> { { "with an about page", true, "about" },
+             { "without one: the window is only raised", false, "home" } }) {
+        SCOPED_TRACE(at.name);
+        core::StateFlow<std::int64_t> opens { 0 };
+        MountedRoom mounted(pagesWithAbout(at.aboutPage), &opens);
+        djmax::ui::DjmaxRoomController* room = mounted.open();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(room->route(), QStringLiteral("home"));
+
+        opens.update([](std::int64_t count) { return count + 1; });
+        (void)pumpUntil([&] { return room->route() != QStringLiteral("home"); }, std::chrono::milliseconds(500));
+        EXPECT_EQ(room->route(), QString::fromUtf8(at.route));
+    }
+}
+
+TEST(RoomRequests, ARequestMadeWhileNoRoomShowsOpensTheNextRoomAndNoLaterOne)
+{
+    core::StateFlow<std::int64_t> opens { 0 };
+    MountedRoom mounted(pagesWithAbout(true), &opens);
+    (void)pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    openReminder(mounted.center());
+    (void)pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+
+    djmax::ui::DjmaxRoomController* first = mounted.open();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->route(), QStringLiteral("steam-passes"));
+
+    mounted.close();
+    djmax::ui::DjmaxRoomController* second = mounted.open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->route(), QStringLiteral("home"));
+}
+
+} // namespace
+} // namespace app
