@@ -193,7 +193,7 @@ QList<design::KeyedItem> favoriteItems(const AppData& data)
     for (const FavoriteEntity& favorite : data.favorites) {
         const QString key = QString::number(favorite.title);
         if (const Song* song = findSong(data, favorite.title)) {
-            items.append({ key, QStringLiteral("song"), songRow(*song, data) });
+            items.append({ key, QStringLiteral("song"), songRow(*song, *data.catalog, data) });
         } else {
             items.append({ key, QStringLiteral("missing"),
                 QVariantMap {

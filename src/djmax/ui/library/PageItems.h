@@ -40,7 +40,8 @@ namespace djmax::ui {
 /// on, or nothing matched.
 [[nodiscard]] QString libraryEmptyText(const LibraryFilter& filter, const AppData& data);
 
-/// One song row's payload: the song, its display title, composer and difficulty chips.
-[[nodiscard]] QVariantMap songRow(const Song& song, const AppData& data);
+/// One song row's payload: the song (by reference into `catalog`, which holds it), its display
+/// title, composer and difficulty chips.
+[[nodiscard]] QVariantMap songRow(const Song& song, const Shared<Catalog>& catalog, const AppData& data);
 
 } // namespace djmax::ui
