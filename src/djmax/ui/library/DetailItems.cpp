@@ -118,19 +118,36 @@ QVariantList timelinePayload(const AppData& data, const Song& song)
     return rows;
 }
 
+// "别名：" and the song's aliases joined with " · "; empty when the dictionary has none for it.
+QString aliasLine(const SongAliases* aliases, std::int32_t title)
+{
+    if (aliases == nullptr) {
+        return {};
+    }
+    const auto found = aliases->find(title);
+    if (found == aliases->end() || found->second.empty()) {
+        return {};
+    }
+    QStringList names;
+    for (const std::string& name : found->second) {
+        names.append(text(name));
+    }
+    return QStringLiteral("别名：") + names.join(QStringLiteral(" · "));
+}
+
 } // namespace
 
-QList<design::KeyedItem> detailItems(const AppData& data, const LibraryViewState& state)
+QList<design::KeyedItem> detailItems(const AppData& data, const LibraryNavigation& at, const SongAliases* aliases)
 {
     QList<design::KeyedItem> items;
-    const Song* song = findSong(data, state.songId);
+    const Song* song = findSong(data, at.songId);
     if (song == nullptr) {
         items.append({ QStringLiteral("detail-missing"), QStringLiteral("missing"),
             QVariantMap { { QStringLiteral("text"), QStringLiteral("曲目资料暂不可用") } } });
         return items;
     }
-    const std::int32_t mode = state.mode;
-    const std::optional<std::string> shown = shownPattern(*song, mode, state.pattern);
+    const std::int32_t mode = at.mode;
+    const std::optional<std::string> shown = shownPattern(*song, mode, at.pattern);
     items.append({ QStringLiteral("detail-header"), QStringLiteral("header"), headerPayload(data, *song, mode) });
     items.append({ QStringLiteral("detail-mode"), QStringLiteral("mode"), QVariantMap { { QStringLiteral("mode"), mode } } });
     items.append({ QStringLiteral("detail-chips"), QStringLiteral("chips"),
@@ -142,8 +159,20 @@ QList<design::KeyedItem> detailItems(const AppData& data, const LibraryViewState
     }
     items.append({ QStringLiteral("detail-facts"), QStringLiteral("facts"), factsPayload(data, *song, mode, *shown) });
     items.append({ QStringLiteral("detail-score"), QStringLiteral("score"), scorePayload(data, *song, mode, *shown) });
+    if (const QString names = aliasLine(aliases, song->title); !names.isEmpty()) {
+        items.append({ QStringLiteral("detail-aliases"), QStringLiteral("aliases"),
+            QVariantMap { { QStringLiteral("text"), names } } });
+    }
     items.append({ QStringLiteral("detail-video"), QStringLiteral("video"),
         QVariantMap { { QStringLiteral("mode"), mode }, { QStringLiteral("pattern"), text(*shown) } } });
+    // The radar reads the shipped radar data and the song itself; both travel as opaque values.
+    items.append({ QStringLiteral("detail-radar"), QStringLiteral("radar"),
+        QVariantMap {
+            { QStringLiteral("radar"), QVariant::fromValue(data.radar) },
+            { QStringLiteral("song"), QVariant::fromValue(*song) },
+            { QStringLiteral("mode"), mode },
+            { QStringLiteral("pattern"), text(*shown) },
+        } });
     items.append({ QStringLiteral("detail-curve"), QStringLiteral("curve"),
         QVariantMap { { QStringLiteral("points"), curvePayload(data, *song, mode, *shown) } } });
     const QVariantList timeline = timelinePayload(data, *song);
@@ -164,7 +193,7 @@ QList<design::KeyedItem> favoriteItems(const AppData& data)
     for (const FavoriteEntity& favorite : data.favorites) {
         const QString key = QString::number(favorite.title);
         if (const Song* song = findSong(data, favorite.title)) {
-            items.append({ key, QStringLiteral("song"), songRow(*song, data) });
+            items.append({ key, QStringLiteral("song"), songRow(*song, *data.catalog, data) });
         } else {
             items.append({ key, QStringLiteral("missing"),
                 QVariantMap {

@@ -1,6 +1,7 @@
 #include "djmax/ui/library/LibraryComputation.h"
 #include "djmax/ui/library/LibraryPacks.h"
 #include "djmax/ui/library/PageItems.h"
+#include "djmax/ui/widgets/SongRef.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -22,14 +23,14 @@ QString libraryEmptyText(const LibraryFilter& filter, const AppData& data)
                                                           : QStringLiteral("未找到曲目");
 }
 
-QVariantMap songRow(const Song& song, const AppData& data)
+QVariantMap songRow(const Song& song, const Shared<Catalog>& catalog, const AppData& data)
 {
     QStringList chips;
     for (std::string_view code : song.difficultyNames()) {
         chips.append(QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
     }
     return {
-        { QStringLiteral("song"), QVariant::fromValue(song) },
+        { QStringLiteral("song"), QVariant::fromValue(SongRef { catalog, &song }) },
         { QStringLiteral("songId"), song.title },
         { QStringLiteral("title"), text(displayTitle(song, data.resources.get(), data.preferences.titleLanguage)) },
         { QStringLiteral("composer"), text(song.composer) },
@@ -46,6 +47,8 @@ QList<design::KeyedItem> libraryItems(
         return items;
     }
     const Catalog& catalog = data.catalog->get();
+    // The rows point into the catalog the contents were computed from, which may be older.
+    const Shared<Catalog>& owner = contents.catalog ? *contents.catalog : *data.catalog;
     items.append({ QStringLiteral("library-header"), QStringLiteral("header"),
         QVariantMap {
             { QStringLiteral("count"), QStringLiteral("%1 首").arg(contents.matching.size()) },
@@ -58,7 +61,7 @@ QList<design::KeyedItem> libraryItems(
     }
     if (!state.grid) {
         for (const Song* song : contents.ordered()) {
-            items.append({ QStringLiteral("song:%1").arg(song->title), QStringLiteral("song"), songRow(*song, data) });
+            items.append({ QStringLiteral("song:%1").arg(song->title), QStringLiteral("song"), songRow(*song, owner, data) });
         }
         return items;
     }
@@ -81,7 +84,7 @@ QList<design::KeyedItem> libraryItems(
         for (std::size_t start = 0; start < songs.size(); start += 4) {
             QVariantList cells;
             for (std::size_t i = start; i < start + 4; ++i) {
-                cells.append(i < songs.size() ? QVariant(QVariantMap { { QStringLiteral("song"), QVariant::fromValue(*songs[i]) },
+                cells.append(i < songs.size() ? QVariant(QVariantMap { { QStringLiteral("song"), QVariant::fromValue(SongRef { owner, songs[i] }) },
                                                     { QStringLiteral("songId"), songs[i]->title } })
                                               : QVariant());
             }

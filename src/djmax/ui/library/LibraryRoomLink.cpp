@@ -3,8 +3,8 @@
 #include <QMetaMethod>
 
 // The library inside the DJMAX room: the room owns the route, the tab, the key mode and the open
-// song; the library follows them and hands its navigation back. The room is reached through its
-// meta-object, so the library needs no part of the room's code.
+// song; the library reads them from it and hands every navigation to it. The room is reached
+// through its meta-object, so the library needs no part of the room's code.
 
 namespace djmax::ui {
 
@@ -40,43 +40,39 @@ void LibraryState::setRoom(QObject* room)
     room_ = room;
     if (room_ != nullptr) {
         const QMetaObject* meta = room_->metaObject();
-        const QMetaMethod pull = metaObject()->method(metaObject()->indexOfSlot("pullRoom()"));
+        const QMetaMethod pull = metaObject()->method(metaObject()->indexOfSlot("followRoom()"));
         for (const char* signal : { "navigationChanged()", "layoutChanged()" }) {
             const int index = meta->indexOfSignal(signal);
             if (index >= 0) {
                 roomConnections_.append(connect(room_, meta->method(index), this, pull));
             }
         }
-        pullRoom();
+        followRoom();
     }
     Q_EMIT sourceChanged();
 }
 
-void LibraryState::pullRoom()
+LibraryNavigation LibraryState::navigation() const
 {
     if (room_ == nullptr) {
-        return;
+        return nav_;
     }
     const auto read = [this](const char* name) { return room_->property(name); };
-    update([&](LibraryViewState& s) {
-        const std::string route = read("route").toString().toStdString();
-        const std::int32_t songId = read("songId").toInt();
-        if (route == "detail" && (s.route != "detail" || s.songId != songId)) {
-            // A newly opened song shows the difficulty it was opened with.
-            s.pattern = read("pattern").toString().toStdString();
-        }
-        s.route = route;
-        s.tab = read("tab").toInt();
-        s.mode = read("mode").toInt();
-        s.songId = songId;
-        s.origin = read("origin").toString().toStdString();
-        s.detailTransition = read("detailTransition").toString().toStdString();
-        s.twoPane = read("twoPane").toBool();
-        // Leaving the library for another tab or page puts a saved place back.
-        if ((s.route != "home" && s.route != "detail") || (s.route == "home" && s.tab != 0)) {
-            restorePlace(s, catalog(), false);
-        }
-    });
+    LibraryNavigation at;
+    at.route = read("route").toString().toStdString();
+    at.tab = read("tab").toInt();
+    at.mode = read("mode").toInt();
+    at.twoPane = read("twoPane").toBool();
+    at.songId = read("songId").toInt();
+    at.pattern = read("pattern").toString().toStdString();
+    at.origin = read("origin").toString().toStdString();
+    at.detailTransition = read("detailTransition").toString().toStdString();
+    return at;
+}
+
+void LibraryState::followRoom()
+{
+    Q_EMIT changed();
 }
 
 } // namespace djmax::ui

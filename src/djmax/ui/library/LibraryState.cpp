@@ -73,6 +73,7 @@ void LibraryState::setSource(LibrarySource* source)
 void LibraryState::setAliases(Shared<SongAliases> aliases)
 {
     aliases_ = std::move(aliases);
+    Q_EMIT changed();
     schedule();
 }
 
@@ -93,20 +94,42 @@ void LibraryState::update(const std::function<void(LibraryViewState&)>& edit)
     schedule();
 }
 
+void LibraryState::navigate(const std::function<void(LibraryViewState&, LibraryNavigation&)>& edit)
+{
+    LibraryViewState next = view_;
+    LibraryNavigation at = nav_;
+    edit(next, at);
+    if (next == view_ && at == nav_) {
+        return;
+    }
+    view_ = std::move(next);
+    nav_ = std::move(at);
+    Q_EMIT changed();
+    schedule();
+}
+
 void LibraryState::setRoute(const QString& route)
 {
-    update([&](LibraryViewState& s) {
-        s.route = route.toStdString();
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "go", Q_ARG(QString, route));
+        return;
+    }
+    navigate([&](LibraryViewState& s, LibraryNavigation& at) {
+        at.route = route.toStdString();
         // Leaving the library and the detail puts a saved place back.
-        if (s.route != "home" && s.route != "detail") {
-            restorePlace(s, catalog(), false);
+        if (at.route != "home" && at.route != "detail") {
+            djmax::ui::restorePlace(s, catalog());
         }
     });
 }
 
 void LibraryState::setTab(int tab)
 {
-    update([&](LibraryViewState& s) { s.tab = tab; });
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "selectTab", Q_ARG(int, tab));
+        return;
+    }
+    navigate([&](LibraryViewState&, LibraryNavigation& at) { at.tab = tab; });
 }
 
 void LibraryState::setMode(int mode)
@@ -115,12 +138,15 @@ void LibraryState::setMode(int mode)
         QMetaObject::invokeMethod(room_, "changeMode", Q_ARG(int, mode));
         return;
     }
-    update([&](LibraryViewState& s) { s.mode = mode; });
+    navigate([&](LibraryViewState&, LibraryNavigation& at) { at.mode = mode; });
 }
 
 void LibraryState::setTwoPane(bool twoPane)
 {
-    update([&](LibraryViewState& s) { s.twoPane = twoPane; });
+    // Inside the room the window's layout is the room's.
+    if (room_ == nullptr) {
+        navigate([&](LibraryViewState&, LibraryNavigation& at) { at.twoPane = twoPane; });
+    }
 }
 
 void LibraryState::setQuery(const QString& query)
@@ -209,8 +235,8 @@ void LibraryState::open(int songId, const QString& pattern, const QString& origi
             Q_ARG(QString, transition), Q_ARG(int, mode));
         return;
     }
-    update([&](LibraryViewState& s) {
-        openSong(s, songId, pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()),
+    navigate([&](LibraryViewState&, LibraryNavigation& at) {
+        openSong(at, songId, pattern.isEmpty() ? std::nullopt : std::optional(pattern.toStdString()),
             origin.toStdString(), transition.toStdString(), mode == 0 ? std::nullopt : std::optional(mode));
     });
 }
@@ -218,47 +244,63 @@ void LibraryState::open(int songId, const QString& pattern, const QString& origi
 bool LibraryState::back()
 {
     if (room_ != nullptr) {
-        if (view_.route == "home" && view_.libraryReturn) {
-            // Back to the saved place and the song that was open there.
-            update([&](LibraryViewState& s) { restorePlace(s, catalog(), true); });
-            if (view_.route == "detail") {
-                QMetaObject::invokeMethod(room_, "open", Q_ARG(int, view_.songId),
-                    Q_ARG(QString, QString::fromStdString(view_.pattern)),
-                    Q_ARG(QString, QString::fromStdString(view_.origin)),
-                    Q_ARG(QString, QString::fromStdString(view_.detailTransition)), Q_ARG(int, view_.mode));
-            }
-            return true;
-        }
+        // The room's back puts a saved place back too.
         QMetaObject::invokeMethod(room_, "back");
         return true;
     }
     bool moved = false;
-    update([&](LibraryViewState& s) { moved = goBack(s, catalog()); });
+    navigate([&](LibraryViewState& s, LibraryNavigation& at) { moved = goBack(s, at, catalog()); });
     return moved;
 }
 
 void LibraryState::selectPattern(const QString& pattern)
 {
-    update([&](LibraryViewState& s) { s.pattern = pattern.toStdString(); });
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "selectPattern", Q_ARG(QString, pattern));
+        return;
+    }
+    navigate([&](LibraryViewState&, LibraryNavigation& at) { at.pattern = pattern.toStdString(); });
 }
 
 void LibraryState::openPack(const QString& code)
 {
-    bool shown = true;
-    update([&](LibraryViewState& s) { shown = djmax::ui::openPack(s, catalog(), code.toStdString()); });
-    if (!shown) {
-        design::TransientMessages::shared().send("此曲包暂不可用");
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "openPack", Q_ARG(QString, code));
         return;
     }
-    if (room_ != nullptr) {
-        QMetaObject::invokeMethod(room_, "selectTab", Q_ARG(int, 0));
-        QMetaObject::invokeMethod(room_, "go", Q_ARG(QString, QStringLiteral("home")));
+    bool shown = true;
+    navigate([&](LibraryViewState& s, LibraryNavigation& at) {
+        shown = djmax::ui::openPack(s, at, catalog(), code.toStdString());
+        if (shown) {
+            djmax::ui::showPack(at);
+        }
+    });
+    if (!shown) {
+        design::TransientMessages::shared().send("此曲包暂不可用");
     }
+}
+
+bool LibraryState::showPack(const std::string& code, const LibraryNavigation& at, const Catalog* catalog)
+{
+    bool shown = false;
+    update([&](LibraryViewState& s) { shown = djmax::ui::openPack(s, at, catalog, code); });
+    return shown;
+}
+
+std::optional<RestoredPlace> LibraryState::restorePlace(const Catalog* catalog)
+{
+    std::optional<RestoredPlace> restored;
+    update([&](LibraryViewState& s) { restored = djmax::ui::restorePlace(s, catalog); });
+    return restored;
 }
 
 void LibraryState::selectTab(int tab)
 {
-    update([&](LibraryViewState& s) { djmax::ui::selectTab(s, catalog(), tab); });
+    if (room_ != nullptr) {
+        QMetaObject::invokeMethod(room_, "selectTab", Q_ARG(int, tab));
+        return;
+    }
+    navigate([&](LibraryViewState& s, LibraryNavigation& at) { djmax::ui::selectTab(s, at, catalog(), tab); });
 }
 
 void LibraryState::toggleSection(const QString& code)

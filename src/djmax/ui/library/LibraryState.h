@@ -15,15 +15,17 @@
 
 namespace djmax::ui {
 
-/// The DJMAX room's library and song-detail state, as QML sees it, and the library's contents and
-/// level groups, recomputed on a worker whenever an input changes. Every action of the library,
-/// detail and favourites pages lands here; the room binds `route`, `tab` and `mode` to its own.
+/// The DJMAX room's library state, as QML sees it, and the library's contents and level groups,
+/// recomputed on a worker whenever an input changes. Every action of the library, detail and
+/// favourites pages lands here. Inside the room, the room owns this object and the navigation
+/// (route, tab, key mode, open song): they are read from it and navigating goes through it, pack
+/// links included; a library on its own keeps its navigation itself.
 class LibraryState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(djmax::ui::LibrarySource* source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     /// The DJMAX room that owns navigation, when the library runs inside it: its route, tab, key
-    /// mode and open song are followed, and opening, going back and changing the mode go through it.
+    /// mode and open song are read from it, and every navigation goes through it.
     Q_PROPERTY(QObject* room READ room WRITE setRoom NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY changed FINAL)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed FINAL)
@@ -64,18 +66,21 @@ public:
     /// loads shares one library.
     [[nodiscard]] static LibraryState* of(QObject* room);
     [[nodiscard]] const LibraryViewState& view() const { return view_; }
+    /// Where the pages stand: the room's navigation inside the room, else the library's own.
+    [[nodiscard]] LibraryNavigation navigation() const;
     [[nodiscard]] const LibraryContents& contents() const { return contents_; }
     [[nodiscard]] const std::vector<LevelGroup>& levelGroups() const { return groups_; }
-    /// The alias dictionary the search also looks in.
+    /// The alias dictionary the search also looks in, and the song detail shows.
     void setAliases(Shared<SongAliases> aliases);
+    [[nodiscard]] const SongAliases* aliases() const { return &aliases_.get(); }
 
-    [[nodiscard]] QString route() const { return QString::fromStdString(view_.route); }
+    [[nodiscard]] QString route() const { return QString::fromStdString(navigation().route); }
     void setRoute(const QString& route);
-    [[nodiscard]] int tab() const { return view_.tab; }
+    [[nodiscard]] int tab() const { return navigation().tab; }
     void setTab(int tab);
-    [[nodiscard]] int mode() const { return view_.mode; }
+    [[nodiscard]] int mode() const { return navigation().mode; }
     void setMode(int mode);
-    [[nodiscard]] bool twoPane() const { return view_.twoPane; }
+    [[nodiscard]] bool twoPane() const { return navigation().twoPane; }
     void setTwoPane(bool twoPane);
     [[nodiscard]] QString query() const { return QString::fromStdString(view_.typedQuery); }
     void setQuery(const QString& query);
@@ -101,9 +106,9 @@ public:
     [[nodiscard]] QVariant rateMax() const;
     [[nodiscard]] int activeCount() const { return view_.filter.activeCount(); }
     [[nodiscard]] QString filterDescription() const;
-    [[nodiscard]] int songId() const { return view_.songId; }
-    [[nodiscard]] QString pattern() const { return QString::fromStdString(view_.pattern); }
-    [[nodiscard]] QString detailTransition() const { return QString::fromStdString(view_.detailTransition); }
+    [[nodiscard]] int songId() const { return navigation().songId; }
+    [[nodiscard]] QString pattern() const { return QString::fromStdString(navigation().pattern); }
+    [[nodiscard]] QString detailTransition() const { return QString::fromStdString(navigation().detailTransition); }
     [[nodiscard]] bool placeSaved() const { return view_.libraryReturn.has_value(); }
     [[nodiscard]] bool ready() const;
     /// The shown contents were computed for the current inputs.
@@ -114,7 +119,8 @@ public:
     /// False when there was nothing to go back to.
     Q_INVOKABLE bool back();
     Q_INVOKABLE void selectPattern(const QString& pattern);
-    /// Shows the pack in the library; "此曲包暂不可用" when the catalog has no song of it.
+    /// Shows the pack in the library; "此曲包暂不可用" when the catalog has no song of it. Inside
+    /// the room this is the room's openPack.
     Q_INVOKABLE void openPack(const QString& code);
     Q_INVOKABLE void selectTab(int tab);
     Q_INVOKABLE void toggleSection(const QString& code);
@@ -133,16 +139,27 @@ public:
     /// The pack to bring into view after openPack, once; empty when none waits.
     Q_INVOKABLE QString takePendingPack();
 
+    /// For the room that owns the navigation: sets the library up to show pack `code`, saving the
+    /// place (with `at`, the detail it is left from) unless one is saved. False, and nothing
+    /// changes, when `catalog` has no song of the pack.
+    bool showPack(const std::string& code, const LibraryNavigation& at, const Catalog* catalog);
+    /// For the room: puts the saved place back and clears it; none when no place was saved or its
+    /// text did not read. The room reopens the detail, when it asks for it and the song is known.
+    std::optional<RestoredPlace> restorePlace(const Catalog* catalog);
+
 Q_SIGNALS:
     void sourceChanged();
     void changed();
     void contentsChanged();
 
 private Q_SLOTS:
-    void pullRoom();
+    /// The room's navigation moved: what the pages read from it changed.
+    void followRoom();
 
 private:
     void update(const std::function<void(LibraryViewState&)>& edit);
+    /// Changes the library's own navigation, when it runs without a room.
+    void navigate(const std::function<void(LibraryViewState&, LibraryNavigation&)>& edit);
     void setFilter(LibraryFilter filter);
     void schedule();
     void compute();
@@ -166,6 +183,7 @@ private:
     QList<QMetaObject::Connection> roomConnections_;
     QMetaObject::Connection sourceConnection_;
     LibraryViewState view_;
+    LibraryNavigation nav_;
     Shared<SongAliases> aliases_;
     LibraryContents contents_;
     std::vector<LevelGroup> groups_;

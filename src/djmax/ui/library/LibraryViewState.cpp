@@ -27,7 +27,7 @@ std::vector<std::string> knownPacks(const Catalog* catalog, std::vector<std::str
     return codes;
 }
 
-LibraryReturn placeOf(const LibraryViewState& state)
+LibraryReturn placeOf(const LibraryViewState& state, const LibraryNavigation& at)
 {
     LibraryReturn place;
     place.query = state.query;
@@ -41,56 +41,58 @@ LibraryReturn placeOf(const LibraryViewState& state)
     place.offset = state.offset;
     place.levelIndex = state.levelIndex;
     place.levelOffset = state.levelOffset;
-    place.tab = state.tab;
-    place.songId = state.songId;
-    place.pattern = state.pattern;
-    place.mode = state.mode;
-    place.sourceMode = state.sourceMode;
-    place.sourcePattern = state.sourcePattern;
-    place.origin = state.origin;
-    place.detailTransition = state.detailTransition;
+    place.tab = at.tab;
+    place.songId = at.songId;
+    place.pattern = at.pattern;
+    place.mode = at.mode;
+    place.sourceMode = at.sourceMode;
+    place.sourcePattern = at.sourcePattern;
+    place.origin = at.origin;
+    place.detailTransition = at.detailTransition;
     return place;
 }
 
 } // namespace
 
-void openSong(LibraryViewState& state, std::int32_t songId, const std::optional<std::string>& pattern,
+void openSong(LibraryNavigation& at, std::int32_t songId, const std::optional<std::string>& pattern,
     const std::string& origin, const std::string& transition, std::optional<std::int32_t> mode)
 {
-    state.songId = songId;
-    state.pattern = pattern.value_or("SC");
-    state.origin = origin;
-    state.detailTransition = state.twoPane ? "none" : transition;
-    state.sourceMode = state.mode;
-    state.sourcePattern = state.pattern;
+    at.songId = songId;
+    at.pattern = pattern.value_or("SC");
+    at.origin = origin;
+    at.detailTransition = at.twoPane ? "none" : transition;
+    at.sourceMode = at.mode;
+    at.sourcePattern = at.pattern;
     if (mode) {
-        state.mode = *mode;
+        at.mode = *mode;
     }
-    state.route = "detail";
+    at.route = "detail";
 }
 
-bool goBack(LibraryViewState& state, const Catalog* catalog)
+bool goBack(LibraryViewState& state, LibraryNavigation& at, const Catalog* catalog)
 {
-    if (state.route == "detail") {
-        state.mode = state.sourceMode;
-        state.pattern = state.sourcePattern;
-        state.route = state.origin;
+    if (at.route == "detail") {
+        at.mode = at.sourceMode;
+        at.pattern = at.sourcePattern;
+        at.route = at.origin;
         return true;
     }
-    if (state.route == "home" && state.libraryReturn) {
-        restorePlace(state, catalog, true);
+    if (at.route == "home" && state.libraryReturn) {
+        if (const std::optional<RestoredPlace> restored = restorePlace(state, catalog); restored && restored->songKnown) {
+            reopenDetail(at, restored->place);
+        }
         return true;
     }
     return false;
 }
 
-bool openPack(LibraryViewState& state, const Catalog* catalog, const std::string& code)
+bool openPack(LibraryViewState& state, const LibraryNavigation& at, const Catalog* catalog, const std::string& code)
 {
     if (!hasPackSongs(catalog, code)) {
         return false;
     }
     if (!state.libraryReturn) {
-        state.libraryReturn = libraryReturnText(placeOf(state));
+        state.libraryReturn = libraryReturnText(placeOf(state, at));
     }
     state.query.clear();
     state.typedQuery.clear();
@@ -98,60 +100,71 @@ bool openPack(LibraryViewState& state, const Catalog* catalog, const std::string
     state.levels = false;
     state.grid = true;
     state.collapsedSearch.clear();
+    // A pending restore of list positions belongs to the view that is being replaced.
+    state.restoreLibrary.reset();
     if (std::find(state.expanded.begin(), state.expanded.end(), code) == state.expanded.end()) {
         state.expanded.push_back(code);
     }
-    state.detailTransition = "none";
-    state.route = "home";
-    state.tab = 0;
     state.pendingPack = code;
     return true;
 }
 
-void restorePlace(LibraryViewState& state, const Catalog* catalog, bool reopenDetail)
+void showPack(LibraryNavigation& at)
+{
+    at.detailTransition = "none";
+    at.route = "home";
+    at.tab = 0;
+}
+
+std::optional<RestoredPlace> restorePlace(LibraryViewState& state, const Catalog* catalog)
 {
     if (!state.libraryReturn) {
-        return;
+        return std::nullopt;
     }
     const std::string text = std::move(*state.libraryReturn);
     state.libraryReturn.reset();
+    state.pendingPack.reset();
     LibraryReturn place;
     try {
         place = parseLibraryReturn(text);
     } catch (const std::exception&) {
         // Only our own texts are saved; one that does not read is dropped rather than half applied.
-        return;
+        return std::nullopt;
     }
     state.query = place.query;
     state.typedQuery = place.query;
-    state.filter = place.filter.withPacks(knownPacks(catalog, place.filter.packs()));
     state.grid = place.grid;
     state.levels = place.levels;
     state.newest = place.newest;
     state.expanded = knownPacks(catalog, place.expanded);
     state.collapsedSearch = knownPacks(catalog, place.collapsedSearch);
+    state.filter = place.filter.withPacks(knownPacks(catalog, place.filter.packs()));
     place.expanded = state.expanded;
     place.collapsedSearch = state.collapsedSearch;
     state.restoreLibrary = libraryReturnText(place);
-    if (reopenDetail && hasSong(catalog, place.songId)) {
-        state.tab = place.tab;
-        state.songId = place.songId;
-        state.pattern = place.pattern;
-        state.mode = place.mode;
-        state.sourceMode = place.sourceMode;
-        state.sourcePattern = place.sourcePattern;
-        state.origin = place.origin;
-        state.detailTransition = place.detailTransition;
-        state.route = "detail";
-    }
+    const bool songKnown = hasSong(catalog, place.songId);
+    return RestoredPlace { std::move(place), songKnown };
 }
 
-void selectTab(LibraryViewState& state, const Catalog* catalog, std::int32_t tab)
+void reopenDetail(LibraryNavigation& at, const LibraryReturn& place)
+{
+    at.tab = place.tab;
+    at.songId = place.songId;
+    at.pattern = place.pattern;
+    at.mode = place.mode;
+    at.sourceMode = place.sourceMode;
+    at.sourcePattern = place.sourcePattern;
+    at.origin = place.origin;
+    at.detailTransition = place.detailTransition;
+    at.route = "detail";
+}
+
+void selectTab(LibraryViewState& state, LibraryNavigation& at, const Catalog* catalog, std::int32_t tab)
 {
     if (tab != 0) {
-        restorePlace(state, catalog, false);
+        restorePlace(state, catalog);
     }
-    state.tab = tab;
+    at.tab = tab;
 }
 
 void toggleSection(LibraryViewState& state, const std::string& code)

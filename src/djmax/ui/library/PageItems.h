@@ -3,6 +3,7 @@
 #include "djmax/data/AppData.h"
 #include "djmax/ui/library/LevelGroup.h"
 #include "djmax/ui/library/LibraryContents.h"
+#include "djmax/ui/library/LibraryQuery.h"
 #include "djmax/ui/library/LibraryViewState.h"
 #include "ui/design/KeyedItem.h"
 
@@ -25,8 +26,11 @@ namespace djmax::ui {
 [[nodiscard]] QList<design::KeyedItem> libraryLevelItems(
     const std::vector<LevelGroup>& groups, const LibraryViewState& state, const AppData& data);
 
-/// The song detail page's items for the open song.
-[[nodiscard]] QList<design::KeyedItem> detailItems(const AppData& data, const LibraryViewState& state);
+/// The song detail page's items for the open song: header, key mode, difficulty chips, then for a
+/// chart of the key mode its facts, the player's score, the song's aliases (when `aliases` knows
+/// any), the video searches, the chart radar, the score curve and the catalog changes.
+[[nodiscard]] QList<design::KeyedItem> detailItems(
+    const AppData& data, const LibraryNavigation& at, const SongAliases* aliases = nullptr);
 
 /// The favourites page: the empty panel, or one row per favourite keyed by its song id; a song
 /// the catalog no longer has shows the name kept with the favourite.
@@ -36,7 +40,8 @@ namespace djmax::ui {
 /// on, or nothing matched.
 [[nodiscard]] QString libraryEmptyText(const LibraryFilter& filter, const AppData& data);
 
-/// One song row's payload: the song, its display title, composer and difficulty chips.
-[[nodiscard]] QVariantMap songRow(const Song& song, const AppData& data);
+/// One song row's payload: the song (by reference into `catalog`, which holds it), its display
+/// title, composer and difficulty chips.
+[[nodiscard]] QVariantMap songRow(const Song& song, const Shared<Catalog>& catalog, const AppData& data);
 
 } // namespace djmax::ui

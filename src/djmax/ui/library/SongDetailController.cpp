@@ -22,7 +22,7 @@ const Song* openSong(const LibraryState& state)
     }
     const auto& songs = source->data().catalog->get().songs;
     const auto found
-        = std::find_if(songs.begin(), songs.end(), [&](const Song& s) { return s.title == state.view().songId; });
+        = std::find_if(songs.begin(), songs.end(), [&](const Song& s) { return s.title == state.navigation().songId; });
     return found != songs.end() ? &*found : nullptr;
 }
 
@@ -64,7 +64,7 @@ void SongDetailController::rebuild()
         items_->apply({});
         return;
     }
-    items_->apply(detailItems(state_->source()->data(), state_->view()));
+    items_->apply(detailItems(state_->source()->data(), state_->navigation(), state_->aliases()));
 }
 
 void SongDetailController::toggleFavorite()
@@ -87,12 +87,12 @@ void SongDetailController::searchVideo(int platform)
     if (song == nullptr) {
         return;
     }
-    const auto pattern = shownPattern(*song, state_->view().mode, state_->view().pattern);
+    const auto pattern = shownPattern(*song, state_->navigation().mode, state_->navigation().pattern);
     if (!pattern) {
         return;
     }
     ::ui::ExternalLinks& links = links_ != nullptr ? *links_ : desktopLinks();
-    links.searchVideo(platform, kNames[static_cast<std::size_t>(platform)], song->name, state_->view().mode, *pattern,
+    links.searchVideo(platform, kNames[static_cast<std::size_t>(platform)], song->name, state_->navigation().mode, *pattern,
         [](const std::string& message) { design::TransientMessages::shared().send(message); });
 }
 

@@ -1,6 +1,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 
 #include "djmax/ui/root/ActivityHeartbeat.h"
+#include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/ExportFetch.h"
 #include "djmax/ui/root/JacketPreload.h"
 #include "djmax/ui/root/NavigationSessions.h"
@@ -81,6 +82,7 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
     }
+    library_ = LibraryState::of(this);
     RoomNavigation initial;
     if (options_.persistent && data_->initialized && registered(options_.games, data_->preferences.lastGame)) {
         initial.game = data_->preferences.lastGame;
@@ -114,7 +116,7 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
         RoomNavigator::Hooks {
             [this](const std::string& list) { Q_EMIT scrollToTopRequested(text(list)); },
             [this] { Q_EMIT clearFocusRequested(); },
-            {},
+            [this](bool withDetail) { return restoreLibrary(withDetail); },
         });
     if (data_->initialized) {
         steamRegion_ = data_->preferences.steamRegion;
@@ -338,7 +340,8 @@ QString DjmaxRoomController::backTarget() const
 
 bool DjmaxRoomController::canGoBack() const
 {
-    return navigator_.canGoBack();
+    // On the library's home a saved place is a step back too.
+    return navigator_.canGoBack() || librarySaved_;
 }
 
 QString DjmaxRoomController::pageKey() const
@@ -445,14 +448,38 @@ void DjmaxRoomController::open(
     });
 }
 
+void DjmaxRoomController::selectPattern(const QString& pattern)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().pattern = pattern.toStdString(); });
+}
+
+void DjmaxRoomController::openPack(const QString& code)
+{
+    if (!showLibraryPack(code)) {
+        return;
+    }
+    Q_EMIT clearFocusRequested();
+    navigate([](RoomNavigator& n) {
+        RoomNavigation& at = n.navigation();
+        at.detailTransition = "none";
+        at.route = "home";
+        at.tab = tabs::LIBRARY;
+    });
+    // From the library's own home the navigation may not move at all.
+    followLibrary();
+}
+
 void DjmaxRoomController::back()
 {
     navigate([](RoomNavigator& n) { n.back(); });
+    // A place put back without moving the navigation still changes what back offers.
+    followLibrary();
 }
 
 void DjmaxRoomController::selectTab(int tab)
 {
     navigate([&](RoomNavigator& n) { n.selectTab(tab, layout_); });
+    followLibrary();
 }
 
 void DjmaxRoomController::selectTabAt(int position)

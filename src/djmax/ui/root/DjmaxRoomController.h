@@ -31,6 +31,7 @@ class MainDispatcher;
 
 namespace djmax {
 struct AppData;
+struct Catalog;
 class SteamStore;
 } // namespace djmax
 
@@ -39,6 +40,7 @@ namespace djmax::ui {
 class ActivityHeartbeat;
 class ExportFetch;
 class JacketPreload;
+class LibraryState;
 class NavigationSessions;
 class RecommendationTracker;
 class RoomBackend;
@@ -157,6 +159,9 @@ public:
     [[nodiscard]] RoomBackend& backend() const { return *backend_; }
     [[nodiscard]] core::Clock& clock() const { return clock_; }
     [[nodiscard]] RoomLayout layout() const { return layout_; }
+    /// The library's state: its search, filter, view, pack sections, saved place and pending pack.
+    /// The room owns it, so it stays while tabs and routes change.
+    [[nodiscard]] LibraryState& library() const { return *library_; }
 
     [[nodiscard]] QString route() const;
     [[nodiscard]] int tab() const { return navigation().tab; }
@@ -238,6 +243,12 @@ public:
         int mode = 0);
     Q_INVOKABLE void back();
     Q_INVOKABLE void selectTab(int tab);
+    /// Shows the detail's difficulty `pattern`.
+    Q_INVOKABLE void selectPattern(const QString& pattern);
+    /// Shows pack `code` in the library's pack view, from whatever page asks: the library's place
+    /// (with the detail it is left from) is saved first unless one is, and back puts it back.
+    /// "此曲包暂不可用" when the catalog has no song of the pack.
+    Q_INVOKABLE void openPack(const QString& code);
     /// Selects the tab at bar position `position`.
     Q_INVOKABLE void selectTabAt(int position);
     /// Shows the CLEAR PASS seasons, which back leaves for `origin`.
@@ -315,6 +326,16 @@ private:
     /// Loads the Steam data of the home while it shows, as its key changes; the deals page fetches its own.
     void followSteam();
     void launchSteam(std::function<void(SteamStore&)> load);
+    /// Puts a saved library place back; with `withDetail` also the detail it was left from, when
+    /// the catalog still has its song. False when no place was saved.
+    bool restoreLibrary(bool withDetail);
+    /// Sets the library up to show pack `code`, saving its place; false, with the message said, when
+    /// the catalog has no song of the pack.
+    bool showLibraryPack(const QString& code);
+    /// Leaving the library's flow (another page than home or the detail, another game) puts a
+    /// saved place back; back's availability follows whether one is saved.
+    void followLibrary();
+    [[nodiscard]] const Catalog* catalog() const;
 
     std::shared_ptr<RoomBackend> backend_;
     std::shared_ptr<const RoomPages> pages_;
@@ -325,6 +346,9 @@ private:
     RoomLayout layout_;
     std::unique_ptr<AppData> data_;
     ListPositions lists_;
+    // A child of the room, so that the library's pages find it (LibraryState::of).
+    LibraryState* library_ = nullptr;
+    bool librarySaved_ = false;
     // Declared before what runs in it, so its tasks are cancelled after those are gone.
     core::Scope scope_;
     std::unique_ptr<RoomBanner> banner_;

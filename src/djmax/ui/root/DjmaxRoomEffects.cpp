@@ -33,6 +33,7 @@ QString text(const std::string& value)
 
 void DjmaxRoomController::follow()
 {
+    followLibrary();
     const RoomNavigation& at = navigation();
     if (bannerSuppressed()) {
         banner_->hide();

@@ -3,6 +3,7 @@
 #include "djmax/domain/Song.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "djmax/ui/widgets/DomainValues.h"
+#include "djmax/ui/widgets/SongRef.h"
 #include "djmax/ui/widgets/SongLabels.h"
 
 #include <QQmlEngine>
@@ -45,19 +46,19 @@ void JacketModel::componentComplete()
 
 QString JacketModel::title() const
 {
-    const auto title = songTitle(domainValue<Song>(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
+    const auto title = songTitle(songValue(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
     return title ? QString::fromStdString(*title) : QString();
 }
 
 QString JacketModel::placeholder() const
 {
-    const auto title = songTitle(domainValue<Song>(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
+    const auto title = songTitle(songValue(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
     return QString::fromStdString(jacketPlaceholder(title));
 }
 
 QUrl JacketModel::url() const
 {
-    const Song* found = domainValue<Song>(song_);
+    const Song* found = songValue(song_);
     if (found == nullptr) {
         return {};
     }

@@ -5,6 +5,7 @@
 #include "djmax/domain/Song.h"
 #include "djmax/ui/widgets/DomainValues.h"
 #include "djmax/ui/widgets/RecordCardText.h"
+#include "djmax/ui/widgets/SongRef.h"
 #include "djmax/ui/widgets/SongLabels.h"
 
 namespace djmax::ui {
@@ -74,7 +75,7 @@ bool RecordCardModel::compact() const
 void RecordCardModel::retitle()
 {
     const auto songTitle
-        = djmax::ui::songTitle(domainValue<Song>(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
+        = djmax::ui::songTitle(songValue(song_), resourceDataOf(resources_), titleLanguage_.toStdString());
     const QString title = QString::fromStdString(RecordCardText::title(songTitle, songId_));
     if (title != title_) {
         title_ = title;

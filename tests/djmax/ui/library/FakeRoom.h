@@ -62,6 +62,13 @@ public:
         route = page;
         Q_EMIT navigationChanged();
     }
+    Q_INVOKABLE void selectPattern(const QString& value)
+    {
+        calls.append(QStringLiteral("pattern ") + value);
+        pattern = value;
+        Q_EMIT navigationChanged();
+    }
+    Q_INVOKABLE void openPack(const QString& code) { calls.append(QStringLiteral("pack ") + code); }
     Q_INVOKABLE void changeMode(int value)
     {
         calls.append(QStringLiteral("mode %1").arg(value));

@@ -181,17 +181,55 @@ TEST_F(LibraryControllersTest, TheDetailShowsScoreFactsAndChangesOfTheShownChart
     }
     EXPECT_EQ(kinds,
         (QStringList { QStringLiteral("header"), QStringLiteral("mode"), QStringLiteral("chips"), QStringLiteral("facts"),
-            QStringLiteral("score"), QStringLiteral("video"), QStringLiteral("curve"), QStringLiteral("changes") }));
+            QStringLiteral("score"), QStringLiteral("video"), QStringLiteral("radar"), QStringLiteral("curve"),
+            QStringLiteral("changes") }));
     const QVariantMap score = detail.items()->items()[4].payload.toMap();
     EXPECT_EQ(score.value(QStringLiteral("rateText")).toString(), QStringLiteral("98.76%"));
     EXPECT_EQ(score.value(QStringLiteral("power")).toString(), QStringLiteral("123.46 DJP"));
     const QVariantMap facts = detail.items()->items()[3].payload.toMap();
     EXPECT_EQ(facts.value(QStringLiteral("notes")).toString(), QStringLiteral("1500"));
+    // The radar is given the song and the shown chart, as opaque values its own module reads.
+    const QVariantMap radar = detail.items()->items()[6].payload.toMap();
+    EXPECT_EQ(radar.value(QStringLiteral("mode")).toInt(), 4);
+    EXPECT_EQ(radar.value(QStringLiteral("pattern")).toString(), QStringLiteral("SC"));
+    ASSERT_TRUE(radar.value(QStringLiteral("song")).canConvert<Song>());
+    EXPECT_EQ(radar.value(QStringLiteral("song")).value<Song>().title, 4);
     state.setMode(6);
     EXPECT_EQ(detail.items()->items().last().kind, QStringLiteral("empty"));
     EXPECT_TRUE(state.back());
     EXPECT_EQ(state.route(), QStringLiteral("home"));
     EXPECT_EQ(state.mode(), 4);
+}
+
+TEST_F(LibraryControllersTest, TheDetailShowsTheSongsAliasesAfterItsScore)
+{
+    SongDetailController detail;
+    detail.setState(&state);
+    state.open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
+    const struct {
+        SongAliases aliases;
+        QString line;
+    } cases[] = {
+        { { { 4, { "双打", "DS" } } }, QStringLiteral("别名：双打 · DS") },
+        { { { 4, {} } }, QString() },
+        { { { 5, { "风暴" } } }, QString() },
+        { {}, QString() },
+    };
+    for (const auto& c : cases) {
+        state.setAliases(c.aliases);
+        const QList<design::KeyedItem> items = detail.items()->items();
+        const auto found = std::find_if(
+            items.begin(), items.end(), [](const design::KeyedItem& i) { return i.kind == QStringLiteral("aliases"); });
+        if (c.line.isEmpty()) {
+            EXPECT_EQ(found, items.end());
+            continue;
+        }
+        ASSERT_NE(found, items.end());
+        EXPECT_EQ(found->payload.toMap().value(QStringLiteral("text")).toString(), c.line);
+        // Between the player's score and the video searches.
+        EXPECT_EQ((found - 1)->kind, QStringLiteral("score"));
+        EXPECT_EQ((found + 1)->kind, QStringLiteral("video"));
+    }
 }
 
 } // namespace

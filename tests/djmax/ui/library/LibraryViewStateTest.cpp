@@ -17,56 +17,64 @@ Catalog catalogOf(std::vector<Song> songs)
 TEST(LibraryViewState, OpeningAndLeavingADetailRestoresModeAndDifficulty)
 {
     LibraryViewState state;
-    state.mode = 5;
-    openSong(state, 42, std::nullopt, "favorites", "jacket", 6);
-    EXPECT_EQ(state.route, "detail");
-    EXPECT_EQ(state.pattern, "SC");
-    EXPECT_EQ(state.mode, 6);
-    EXPECT_EQ(state.detailTransition, "jacket");
-    state.pattern = "HD";
-    state.mode = 8;
-    EXPECT_TRUE(goBack(state, nullptr));
-    EXPECT_EQ(state.route, "favorites");
-    EXPECT_EQ(state.mode, 5);
-    EXPECT_EQ(state.pattern, "SC");
-    EXPECT_FALSE(goBack(state, nullptr));
+    LibraryNavigation at;
+    at.mode = 5;
+    openSong(at, 42, std::nullopt, "favorites", "jacket", 6);
+    EXPECT_EQ(at.route, "detail");
+    EXPECT_EQ(at.pattern, "SC");
+    EXPECT_EQ(at.mode, 6);
+    EXPECT_EQ(at.detailTransition, "jacket");
+    at.pattern = "HD";
+    at.mode = 8;
+    EXPECT_TRUE(goBack(state, at, nullptr));
+    EXPECT_EQ(at.route, "favorites");
+    EXPECT_EQ(at.mode, 5);
+    EXPECT_EQ(at.pattern, "SC");
+    EXPECT_FALSE(goBack(state, at, nullptr));
 
-    state.twoPane = true;
-    openSong(state, 42, "MX", "home", "jacket", std::nullopt);
-    EXPECT_EQ(state.detailTransition, "none");
+    at.twoPane = true;
+    openSong(at, 42, "MX", "home", "jacket", std::nullopt);
+    EXPECT_EQ(at.detailTransition, "none");
 }
 
 TEST(LibraryViewState, OpeningAPackSavesThePlaceOnceAndBackReturnsToIt)
 {
     const Catalog catalog = catalogOf({ song(1, "a", "R"), song(2, "b", "P1") });
     LibraryViewState state;
+    LibraryNavigation at;
     state.query = "abc";
     state.typedQuery = "abc";
     state.filter = LibraryFilter({ "R" }, {}, true);
     state.levels = true;
     state.index = 30;
-    openSong(state, 1, "HD", "home", "jacket", std::nullopt);
+    state.restoreLibrary = "{}";
+    openSong(at, 1, "HD", "home", "jacket", std::nullopt);
 
-    EXPECT_FALSE(openPack(state, &catalog, "NOPE"));
-    EXPECT_EQ(state.route, "detail");
-    ASSERT_TRUE(openPack(state, &catalog, "P1"));
-    EXPECT_EQ(state.route, "home");
+    EXPECT_FALSE(openPack(state, at, &catalog, "NOPE"));
+    EXPECT_FALSE(state.pendingPack.has_value());
+    ASSERT_TRUE(openPack(state, at, &catalog, "P1"));
+    showPack(at);
+    EXPECT_EQ(at.route, "home");
+    EXPECT_EQ(at.tab, 0);
+    EXPECT_EQ(at.detailTransition, "none");
     EXPECT_TRUE(state.grid);
     EXPECT_FALSE(state.levels);
     EXPECT_EQ(state.filter, LibraryFilter());
     EXPECT_TRUE(state.query.empty());
+    EXPECT_FALSE(state.restoreLibrary.has_value());
     EXPECT_EQ(state.expanded, std::vector<std::string> { "P1" });
     EXPECT_EQ(state.pendingPack, "P1");
     const std::string saved = *state.libraryReturn;
     // A second pack keeps the first place.
-    ASSERT_TRUE(openPack(state, &catalog, "R"));
+    ASSERT_TRUE(openPack(state, at, &catalog, "R"));
     EXPECT_EQ(state.libraryReturn, saved);
 
-    EXPECT_TRUE(goBack(state, &catalog));
+    EXPECT_TRUE(goBack(state, at, &catalog));
     EXPECT_FALSE(state.libraryReturn.has_value());
-    EXPECT_EQ(state.route, "detail");
-    EXPECT_EQ(state.songId, 1);
-    EXPECT_EQ(state.pattern, "HD");
+    EXPECT_FALSE(state.pendingPack.has_value());
+    EXPECT_EQ(at.route, "detail");
+    EXPECT_EQ(at.songId, 1);
+    EXPECT_EQ(at.pattern, "HD");
     EXPECT_EQ(state.query, "abc");
     EXPECT_EQ(state.typedQuery, "abc");
     EXPECT_TRUE(state.levels);
@@ -79,15 +87,17 @@ TEST(LibraryViewState, AStalePlaceIsClearedAndNeverLeadsIntoAMissingSongOrPack)
 {
     const Catalog before = catalogOf({ song(1, "a", "R"), song(2, "b", "GONE") });
     LibraryViewState state;
+    LibraryNavigation at;
     state.expanded = { "R", "GONE" };
     state.filter = LibraryFilter({ "GONE", "R" });
-    openSong(state, 2, "SC", "home", "jacket", std::nullopt);
-    ASSERT_TRUE(openPack(state, &before, "R"));
+    openSong(at, 2, "SC", "home", "jacket", std::nullopt);
+    ASSERT_TRUE(openPack(state, at, &before, "R"));
+    showPack(at);
 
     const Catalog after = catalogOf({ song(1, "a", "R") });
-    EXPECT_TRUE(goBack(state, &after));
+    EXPECT_TRUE(goBack(state, at, &after));
     EXPECT_FALSE(state.libraryReturn.has_value());
-    EXPECT_EQ(state.route, "home");
+    EXPECT_EQ(at.route, "home");
     EXPECT_EQ(state.expanded, std::vector<std::string> { "R" });
     EXPECT_EQ(state.filter.packs(), std::vector<std::string> { "R" });
 
@@ -97,7 +107,7 @@ TEST(LibraryViewState, AStalePlaceIsClearedAndNeverLeadsIntoAMissingSongOrPack)
         copy.libraryReturn.reset();
         return copy;
     }();
-    restorePlace(state, &after, true);
+    EXPECT_FALSE(restorePlace(state, &after).has_value());
     EXPECT_EQ(state, unchanged);
 }
 
@@ -105,15 +115,17 @@ TEST(LibraryViewState, OtherTabsRestoreThePlaceWithoutReopeningTheDetail)
 {
     const Catalog catalog = catalogOf({ song(1, "a", "R") });
     LibraryViewState state;
+    LibraryNavigation at;
     state.query = "x";
-    openSong(state, 1, "SC", "home", "jacket", std::nullopt);
-    ASSERT_TRUE(openPack(state, &catalog, "R"));
-    selectTab(state, &catalog, 0);
+    openSong(at, 1, "SC", "home", "jacket", std::nullopt);
+    ASSERT_TRUE(openPack(state, at, &catalog, "R"));
+    showPack(at);
+    selectTab(state, at, &catalog, 0);
     EXPECT_TRUE(state.libraryReturn.has_value());
-    selectTab(state, &catalog, 2);
+    selectTab(state, at, &catalog, 2);
     EXPECT_FALSE(state.libraryReturn.has_value());
-    EXPECT_EQ(state.route, "home");
-    EXPECT_EQ(state.tab, 2);
+    EXPECT_EQ(at.route, "home");
+    EXPECT_EQ(at.tab, 2);
     EXPECT_EQ(state.query, "x");
 }
 

@@ -3,12 +3,14 @@
 #include "FakeRoom.h"
 #include "LibraryData.h"
 
+#include <QSignalSpy>
+
 namespace djmax::ui {
 namespace {
 
 using namespace test;
 
-TEST(RoomLink, TheLibraryFollowsTheRoomAndNavigatesThroughIt)
+TEST(RoomLink, TheLibraryReadsTheRoomsNavigationAndNavigatesThroughIt)
 {
     FakeRoom room;
     LibrarySource source;
@@ -17,32 +19,53 @@ TEST(RoomLink, TheLibraryFollowsTheRoomAndNavigatesThroughIt)
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(LibraryState::of(&room), state);
     state->setSource(&source);
+    QSignalSpy changed(state, &LibraryState::changed);
 
-    state->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
-    EXPECT_EQ(room.calls, QStringList { QStringLiteral("open 4") });
-    EXPECT_EQ(state->route(), QStringLiteral("detail"));
-    EXPECT_EQ(state->songId(), 4);
-
-    state->setMode(6);
-    EXPECT_EQ(room.mode, 6);
-    EXPECT_EQ(state->mode(), 6);
-
-    // The pack is shown in the library, the place saved, and back returns to the song.
-    state->openPack(QStringLiteral("VE"));
-    EXPECT_TRUE(state->placeSaved());
-    EXPECT_EQ(room.route, QStringLiteral("home"));
-    EXPECT_EQ(room.tab, 0);
-    EXPECT_TRUE(state->grid());
-    EXPECT_TRUE(state->back());
-    EXPECT_FALSE(state->placeSaved());
-    EXPECT_EQ(room.route, QStringLiteral("detail"));
-    EXPECT_EQ(room.songId, 4);
-
-    // Another tab puts a saved place back without reopening the song.
-    state->openPack(QStringLiteral("VE"));
-    room.selectTab(2);
+    // Every navigating action is the room's; what the pages read is the room's at once.
+    const struct {
+        std::function<void()> act;
+        QString call;
+    } cases[] = {
+        { [&] { state->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0); }, QStringLiteral("open 4") },
+        { [&] { state->setMode(6); }, QStringLiteral("mode 6") },
+        { [&] { state->selectPattern(QStringLiteral("HD")); }, QStringLiteral("pattern HD") },
+        { [&] { state->openPack(QStringLiteral("VE")); }, QStringLiteral("pack VE") },
+        { [&] { state->back(); }, QStringLiteral("back") },
+        { [&] { state->selectTab(2); }, QStringLiteral("tab 2") },
+        { [&] { state->setRoute(QStringLiteral("favorites")); }, QStringLiteral("go favorites") },
+    };
+    for (const auto& c : cases) {
+        room.calls.clear();
+        c.act();
+        EXPECT_EQ(room.calls, QStringList { c.call });
+        EXPECT_EQ(state->route(), room.route);
+        EXPECT_EQ(state->tab(), room.tab);
+        EXPECT_EQ(state->mode(), room.mode);
+        EXPECT_EQ(state->songId(), room.songId);
+        EXPECT_EQ(state->pattern(), room.pattern);
+    }
+    EXPECT_GE(changed.count(), 6);
+    // The pack is the room's to open: the library alone changed nothing.
     EXPECT_FALSE(state->placeSaved());
     EXPECT_FALSE(state->grid());
+
+    // Asked by the room, the library saves the place the room hands it and puts it back.
+    LibraryNavigation at = state->navigation();
+    at.route = "detail";
+    const Catalog* catalog = &source.data().catalog->get();
+    EXPECT_FALSE(state->showPack("NOPE", at, catalog));
+    EXPECT_FALSE(state->placeSaved());
+    ASSERT_TRUE(state->showPack("VE", at, catalog));
+    EXPECT_TRUE(state->placeSaved());
+    EXPECT_TRUE(state->grid());
+    EXPECT_EQ(state->takePendingPack(), QStringLiteral("VE"));
+    const std::optional<RestoredPlace> restored = state->restorePlace(catalog);
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->place.songId, 4);
+    EXPECT_TRUE(restored->songKnown);
+    EXPECT_FALSE(state->placeSaved());
+    EXPECT_FALSE(state->grid());
+    EXPECT_FALSE(state->restorePlace(catalog).has_value());
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
             id: host
             property DjmaxRoomController controller
             width: 420
-            height: 760
+            height: 1600
             DjmaxRoom { anchors.fill: parent; controller: host.controller }
         }
     )",
@@ -77,7 +77,8 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
         component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
     ASSERT_NE(root, nullptr) << component.errorString().toStdString();
     QQuickWindow window;
-    window.resize(420, 760);
+    // Tall enough that the detail's last panels are laid out without scrolling.
+    window.resize(420, 1600);
     root->setParentItem(window.contentItem());
     window.show();
 
@@ -92,7 +93,9 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
     library->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
     ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail") && shownIn(root.get(), "detail-title"); }));
     EXPECT_TRUE(shownIn(root.get(), "score-rate"));
-    EXPECT_TRUE(shownIn(root.get(), "detail-changes"));
+    EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), "detail-changes"); }));
+    // No shipped feature values for this chart: the radar says so in place of the chart.
+    EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), "chart-radar-empty"); }));
     QQuickItem* heart = nullptr;
     {
         QList<QQuickItem*> found;

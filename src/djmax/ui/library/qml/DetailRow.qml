@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
 import Scorvane.Library
+import Scorvane.Scores
 
 // One item of the song detail page, drawn by its kind.
 Item {
@@ -28,6 +29,8 @@ Item {
             : row.kind === "facts" ? facts
             : row.kind === "score" ? score
             : row.kind === "video" ? video
+            : row.kind === "aliases" ? aliases
+            : row.kind === "radar" ? radar
             : row.kind === "curve" ? curve
             : changes
     }
@@ -240,6 +243,23 @@ Item {
         id: video
         PlatformButtons {
             onSearch: platform => row.controller.searchVideo(platform)
+        }
+    }
+    Component {
+        id: aliases
+        Panel {
+            objectName: "detail-aliases"
+            Heading { text: "曲目别名" }
+            Note { objectName: "detail-alias-names"; Layout.fillWidth: true; text: row.payload.text }
+        }
+    }
+    Component {
+        id: radar
+        ChartRadar {
+            radarData: row.payload.radar
+            song: row.payload.song
+            button: row.payload.mode
+            pattern: row.payload.pattern
         }
     }
     Component {

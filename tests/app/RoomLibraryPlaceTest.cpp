@@ -1,0 +1,106 @@
+#include "app/RoomPageSetup.h"
+
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/library/LibraryData.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace app {
+namespace {
+
+using djmax::ui::DjmaxRoomController;
+using testing_support::pumpUntil;
+
+bool shownIn(QQuickItem* from, const QString& objectName)
+{
+    // List rows are visual children only, so the search follows the item tree.
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, objectName, found);
+    return std::any_of(found.begin(), found.end(), [](const QQuickItem* i) { return i->isVisible() && i->width() > 0; });
+}
+
+// The pack link of a song's detail, through the app's page table and the room: the library opens on
+// the pack, and the room's Esc brings back the detail with the library as it was.
+TEST(RoomLibraryPlace, APackLinkOpensTheLibraryAndEscReturnsToTheDetail)
+{
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = djmax::ui::test::libraryData();
+    backend->publish(data);
+    DjmaxRoomController room { backend, roomPages(), loop, clock,
+        DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState& library = room.library();
+    library.setSource(&source);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Design
+        import Scorvane.Djmax.Room
+        BackInput {
+            id: input
+            property DjmaxRoomController controller
+            width: 420
+            height: 760
+            focus: true
+            DjmaxRoom { anchors.fill: parent; controller: input.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(420, 760);
+    root->setParentItem(window.contentItem());
+    window.show();
+    root->forceActiveFocus();
+
+    room.selectTab(0);
+    library.setQuery(QStringLiteral("Dual"));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("song-row:4")); }));
+    room.open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("detail-pack")); }));
+
+    // What the detail's pack badge calls.
+    library.openPack(QStringLiteral("VE"));
+    EXPECT_EQ(room.route(), QStringLiteral("home"));
+    EXPECT_EQ(room.tab(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("pack-header:VE")); }));
+    EXPECT_TRUE(library.query().isEmpty());
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("detail-pack")); }));
+    EXPECT_EQ(room.route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.songId(), 4);
+    EXPECT_EQ(library.query(), QStringLiteral("Dual"));
+    EXPECT_FALSE(library.grid());
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("song-row:4")); }));
+    EXPECT_FALSE(room.canGoBack());
+}
+
+} // namespace
+} // namespace app
