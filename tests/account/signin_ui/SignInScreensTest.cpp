@@ -5,6 +5,7 @@
 
 #include "ui/design/PlatformUi.h"
 
+#include <QDir>
 #include <QSignalSpy>
 
 namespace account::ui::test {
@@ -12,12 +13,14 @@ namespace {
 
 class SignInScreensTest : public SignInScene {
 protected:
-    /// Keeps a frame of the screen beside the test binary, for a look by eye.
+    /// Keeps a frame of the screen in the temporary folder, for a look by eye.
     void keepFrame(const QString& name)
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        frame.save(QStringLiteral("signin-") + name + QStringLiteral(".png"));
+        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-signin-screens"));
+        QDir().mkpath(folder);
+        frame.save(folder + QStringLiteral("/signin-") + name + QStringLiteral(".png"));
     }
 };
 
