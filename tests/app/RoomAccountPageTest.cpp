@@ -115,7 +115,8 @@ TEST_F(RoomAccountPage, ASignedInUserReachesThePanelTheSecurityPageAndThePrivacy
     safety->setProperty("repeatPassword", QStringLiteral("new password"));
     QMetaObject::invokeMethod(safety, "confirm");
     ASSERT_TRUE(root.showsSoon("account-bar-sign-in"));
-    EXPECT_EQ(surroundings.accountService.credentialOf("alice@example.com"), account::deriveCredential(u"new password"));
+    EXPECT_EQ(
+        surroundings.accountService.credentialOf("alice@example.com"), account::deriveCredential(u"new password"));
 }
 
 TEST_F(RoomAccountPage, TheGuestIsAskedToSignInAndComesBackToThePanel)
