@@ -11,8 +11,7 @@ account::hub::PublicChecks applicationPublicChecks(DjmaxApplication& application
     account::hub::PublicChecks checks;
     checks.signedIn = signedIn;
     checks.update = [&application](bool reuseStartup) { return application.updates().checkAndWait(reuseStartup); };
-    checks.notices
-        = [&application](bool reuseStartup) { return application.notices().refreshAndWait(reuseStartup); };
+    checks.notices = [&application](bool reuseStartup) { return application.notices().refreshAndWait(reuseStartup); };
     return checks;
 }
 

@@ -115,7 +115,8 @@ TEST_F(RoomAccountPage, ASignedInUserReachesThePanelTheSecurityPageAndThePrivacy
     safety->setProperty("repeatPassword", QStringLiteral("new password"));
     QMetaObject::invokeMethod(safety, "confirm");
     ASSERT_TRUE(root.showsSoon("account-bar-sign-in"));
-    EXPECT_EQ(surroundings.accountService.credentialOf("alice@example.com"), account::deriveCredential(u"new password"));
+    EXPECT_EQ(
+        surroundings.accountService.credentialOf("alice@example.com"), account::deriveCredential(u"new password"));
 }
 
 TEST_F(RoomAccountPage, TheGuestIsAskedToSignInAndComesBackToThePanel)
@@ -133,6 +134,28 @@ TEST_F(RoomAccountPage, TheGuestIsAskedToSignInAndComesBackToThePanel)
     signIn(root);
     ASSERT_TRUE(root.showsSoon("account-route-panel")) << "the rooms open the page the sign-in was asked from";
     EXPECT_FALSE(root.shows("login-required"));
+}
+
+TEST_F(RoomAccountPage, AnAccountRefusedTheRoomFindsItsPanelAtTheEndOfTheRestrictedPanel)
+{
+    surroundings.accountService.addAccount({ "b0b00000-0000-4000-8000-000000000002", "bob@example.com",
+        account::deriveCredential(u"pw"),
+        R"({"game.djmax":false,"game.osu":true,"events.participate":true,"cloud.backup":true,)"
+        R"("community.use":true,"community.post":true,"lobby.use":true})" });
+    RootWindow root(surroundings);
+    ASSERT_TRUE(root.showsSoon("login-guest"));
+    RootWindow::run([&root] { root.application().accountService().login("bob@example.com", u"pw"); });
+
+    ASSERT_TRUE(root.showsSoon("restricted-panel"));
+    EXPECT_FALSE(root.shows("djmax-room"));
+    ASSERT_TRUE(root.showsSoon("account-safety"));
+    EXPECT_TRUE(root.shows("backup-card"));
+    root.click("safety-logout");
+    ASSERT_TRUE(pumpUntil([&] {
+        QQuickItem* panel = root.item("account-safety")->parentItem();
+        return panel != nullptr && panel->property("controller").value<QObject*>() != nullptr
+            && panel->property("controller").value<QObject*>()->property("confirmLogout").toBool();
+    })) << "the sign-out is confirmed in the panel";
 }
 
 } // namespace

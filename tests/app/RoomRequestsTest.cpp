@@ -42,10 +42,9 @@ const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 void openReminder(djmax::test::FakeNotificationCenter& center)
 {
     ASSERT_NE(center.delegate, nullptr);
-    center.delegate->didReceive({ { { "action",
-                                      djmax::openClearPassMarker(
-                                          core::ApplicationIdentity::fromContext().packageName) } },
-        djmax::DEFAULT_NOTIFICATION_ACTION });
+    center.delegate->didReceive(
+        { { { "action", djmax::openClearPassMarker(core::ApplicationIdentity::fromContext().packageName) } },
+            djmax::DEFAULT_NOTIFICATION_ACTION });
 }
 
 djmax::ui::DjmaxRoomController* currentRoom(QQmlEngine& engine, const djmax::ui::DjmaxRoomController* other = nullptr)
@@ -106,8 +105,8 @@ TEST(RoomRequests, AnActivationFromOutsideOpensTheAboutPageOnlyWhenTheRoomHasOne
         bool aboutPage;
         const char* route;
     };
-    for (const Case& at : std::vector<Case> { { "with an about page", true, "about" },
-             { "without one: the window is only raised", false, "home" } }) {
+    for (const Case& at : std::vector<Case> {
+             { "with an about page", true, "about" }, { "without one: the window is only raised", false, "home" } }) {
         SCOPED_TRACE(at.name);
         core::StateFlow<std::int64_t> opens { 0 };
         MountedRoom mounted(pagesWithAbout(at.aboutPage), &opens);

@@ -64,7 +64,10 @@ public:
     [[nodiscard]] QImage grab() const { return view_->grabWindow(); }
 
     /// The item named `name` in the root's visual tree (which holds what repeaters made), or null.
-    [[nodiscard]] QQuickItem* item(const char* name) const { return find(view_->rootObject(), QString::fromUtf8(name)); }
+    [[nodiscard]] QQuickItem* item(const char* name) const
+    {
+        return find(view_->rootObject(), QString::fromUtf8(name));
+    }
 
     /// Whether the item named `name` is in the root's visual tree and visible.
     [[nodiscard]] bool shows(const char* name) const

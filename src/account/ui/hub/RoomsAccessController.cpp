@@ -35,12 +35,13 @@ void RoomsAccessController::componentComplete()
             Q_EMIT changed();
         }
     });
-    accessFeed_ = service.access().state().subscribe(core::Dispatchers::main(), [this](const AccountAccessState& state) {
-        if (!(state == access_)) {
-            access_ = state;
-            Q_EMIT changed();
-        }
-    });
+    accessFeed_
+        = service.access().state().subscribe(core::Dispatchers::main(), [this](const AccountAccessState& state) {
+              if (!(state == access_)) {
+                  access_ = state;
+                  Q_EMIT changed();
+              }
+          });
 }
 
 void RoomsAccessController::setGame(const QString& game)

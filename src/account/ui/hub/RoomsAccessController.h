@@ -29,7 +29,7 @@ public:
     explicit RoomsAccessController(QObject* parent = nullptr);
     ~RoomsAccessController() override;
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
     [[nodiscard]] QString game() const { return game_; }
