@@ -73,7 +73,7 @@ void selectTab(benchmark::State& state)
     int position = 0;
     for (auto _ : state) {
         room.controller.selectTabAt(position);
-        benchmark::DoNotOptimize(room.controller.pageUrl());
+        benchmark::DoNotOptimize(room.controller.tabPageUrl());
         position = (position + 1) % 5;
     }
 }

@@ -349,9 +349,14 @@ QString DjmaxRoomController::pageKey() const
     return route();
 }
 
-QUrl DjmaxRoomController::pageUrl() const
+QUrl DjmaxRoomController::tabPageUrl() const
 {
-    return pages_->pageFor(route(), navigation().tab);
+    return pages_->pageFor(QStringLiteral("home"), navigation().tab);
+}
+
+QUrl DjmaxRoomController::routePageUrl() const
+{
+    return navigation().route == "home" ? QUrl() : pages_->pageFor(route(), navigation().tab);
 }
 
 QVariantList DjmaxRoomController::tabs() const

@@ -71,8 +71,10 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY navigationChanged FINAL)
     /// The page on screen: the route, or "home:" and the tab's page value on "home".
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY navigationChanged FINAL)
-    /// The QML page of the route or tab on screen.
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY navigationChanged FINAL)
+    /// The QML page of the tab, shown on "home" and beside the route on a two-pane window.
+    Q_PROPERTY(QUrl tabPageUrl READ tabPageUrl NOTIFY navigationChanged FINAL)
+    /// The QML page of the route on screen; empty on "home".
+    Q_PROPERTY(QUrl routePageUrl READ routePageUrl NOTIFY navigationChanged FINAL)
     /// The bar's rows in display order: { value, label, icon }.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
     /// Set by the room frame from the window's layout.
@@ -176,7 +178,8 @@ public:
     [[nodiscard]] QString backTarget() const;
     [[nodiscard]] bool canGoBack() const;
     [[nodiscard]] QString pageKey() const;
-    [[nodiscard]] QUrl pageUrl() const;
+    [[nodiscard]] QUrl tabPageUrl() const;
+    [[nodiscard]] QUrl routePageUrl() const;
     [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
     void setSideNavigation(bool side);
