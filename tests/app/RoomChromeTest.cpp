@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -150,6 +151,70 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
     room.go(QStringLiteral("favorites"));
     ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("routePane")).isEmpty(); }));
     EXPECT_EQ(!shownItems(root.get(), QStringLiteral("tabPane")).isEmpty(), window.twoPane);
+}
+
+// The dock over the library tab edits the library's query; Enter keeps the search in the
+// player's preferences, and the recent searches the preferences publish are offered.
+TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    djmax::AppData data = playerData("dark");
+    data.preferences.recentSearches = { "Airwave" };
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState* library = djmax::ui::LibraryState::of(&room);
+    library->setSource(&source);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            width: 420
+            height: 760
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow view;
+    view.resize(420, 760);
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    EXPECT_TRUE(shownItems(root.get(), QStringLiteral("searchDock")).isEmpty()) << "no search on the home tab";
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("searchField")).isEmpty(); }));
+    EXPECT_EQ(room.searchHistory()->recentSearches(), QStringList { QStringLiteral("Airwave") });
+
+    QQuickItem* field = shownItems(root.get(), QStringLiteral("searchField")).front();
+    field->forceActiveFocus();
+    for (const char key : { 'B', 'l', 'u', 'e' }) {
+        QTest::keyClick(&view, key);
+    }
+    EXPECT_EQ(library->query(), QStringLiteral("Blue"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return !backend->storedSearches().empty(); }));
+    EXPECT_EQ(backend->storedSearches().back(), "Blue\nAirwave");
+    EXPECT_TRUE(pumpUntil([&] {
+        return room.searchHistory()->recentSearches() == QStringList { QStringLiteral("Blue"), QStringLiteral("Airwave") };
+    }));
+
+    // The library's query set elsewhere shows in the dock.
+    library->setQuery(QStringLiteral("Kamui"));
+    EXPECT_TRUE(pumpUntil([&] { return field->property("text").toString() == QStringLiteral("Kamui"); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,

@@ -77,7 +77,11 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
     , export_(std::make_unique<ExportFetch>(
           scope_, main, backend_, [this] { return std::make_pair(data_.get(), navigation().route); },
           [this] { Q_EMIT exportChanged(); }))
+    // The history's saves run on workers and may outlast the room: they hold the backend.
+    , searches_(std::make_unique<SearchHistory>(
+          [backend = backend_](std::string_view stored) { backend->storeRecentSearches(std::string(stored)); }))
 {
+    searches_->setPublished(data_->preferences.recentSearches);
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
     }
@@ -155,6 +159,7 @@ void DjmaxRoomController::onData(const AppData& next)
     const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
         || next.preferences.demoMode != data_->preferences.demoMode;
     const bool jacketsChanged = next.catalog != data_->catalog || next.resources != data_->resources;
+    const bool searchesChanged = next.preferences.recentSearches != data_->preferences.recentSearches;
     const bool eventsChanged = next.events != data_->events || next.snapshots != data_->snapshots
         || next.preferences.powerGoals != data_->preferences.powerGoals
         || next.preferences.demoMode != data_->preferences.demoMode
@@ -171,6 +176,9 @@ void DjmaxRoomController::onData(const AppData& next)
     }
     if (eventsChanged) {
         recommendations_->dataChanged();
+    }
+    if (searchesChanged) {
+        searches_->setPublished(data_->preferences.recentSearches);
     }
     if (becameInitialized) {
         steamRegion_ = next.preferences.steamRegion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "djmax/ui/chrome/SearchHistory.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
 #include "djmax/ui/root/RoomNavigator.h"
@@ -127,6 +128,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(QString recommendationMessage READ recommendationMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString planMessage READ planMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString recommendationError READ recommendationError NOTIFY recommendationsChanged FINAL)
+    /// The recent searches of the library's search, kept in the player's preferences.
+    Q_PROPERTY(djmax::ui::SearchHistory* searchHistory READ searchHistory CONSTANT FINAL)
 
 public:
     /// What the host decides about the room.
@@ -228,6 +231,7 @@ public:
     [[nodiscard]] QString recommendationMessage() const;
     [[nodiscard]] QString planMessage() const;
     [[nodiscard]] QString recommendationError() const;
+    [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
@@ -331,6 +335,7 @@ private:
     std::unique_ptr<RecommendationTracker> recommendations_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<ExportFetch> export_;
+    std::unique_ptr<SearchHistory> searches_;
     QPointer<HomeRefreshUi> homeRefresh_;
     bool resumed_ = false;
     bool systemDark_ = true;

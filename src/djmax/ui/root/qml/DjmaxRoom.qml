@@ -38,10 +38,15 @@ Item {
         bannerShown: root.controller.bannerVisible
         bannerMessage: root.controller.bannerMessage
         bannerFailed: root.controller.bannerProblem
+        // A tab page that offers a search (the library's) names the state the dock edits.
+        searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
+        recentSearches: root.controller.searchHistory.recentSearches
         onSelectTab: value => root.controller.selectTab(value)
         onRetryRefresh: root.controller.retryRefresh()
         onCloseBanner: root.controller.hideBanner()
         onRefreshHome: root.controller.refreshHome()
+        onSubmitSearch: query => root.controller.searchHistory.submit(query)
+        onClearRecentSearches: root.controller.searchHistory.clear()
     }
 
     BackHandler {
