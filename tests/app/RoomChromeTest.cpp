@@ -4,6 +4,7 @@
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/AppData.h"
 #include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/RealSongs.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QQmlProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -215,6 +218,79 @@ TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
     // The library's query set elsewhere shows in the dock.
     library->setQuery(QStringLiteral("Kamui"));
     EXPECT_TRUE(pumpUntil([&] { return field->property("text").toString() == QStringLiteral("Kamui"); }));
+}
+
+// The library tab over the whole shipped song list: resizing the window across the two-pane
+// width keeps the route, the page and its scroll place.
+TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
+{
+    std::optional<djmax::Catalog> songs = testing_support::realSongCatalog();
+    if (!songs) {
+        GTEST_SKIP() << "no shared data";
+    }
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    djmax::AppData data = playerData("dark");
+    data.catalog = std::move(*songs);
+    data.snapshots.clear();
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow view;
+    view.resize(800, 700);
+    root->setSize(QSizeF(800, 700));
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root.get(), QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 700;
+    }));
+    QQmlProperty::write(list, QStringLiteral("contentY"), 3000);
+    (void)view.grabWindow();
+    const double scrolled = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
+
+    QElapsedTimer timer;
+    qint64 slowest = 0;
+    for (const int width : { 1000, 800, 1200, 800, 1000 }) {
+        timer.start();
+        view.resize(width, 700);
+        root->setWidth(width);
+        (void)view.grabWindow();
+        slowest = std::max(slowest, timer.elapsed());
+    }
+    EXPECT_TRUE(room.twoPane());
+    EXPECT_EQ(room.route(), QStringLiteral("home"));
+    EXPECT_EQ(shownItems(root.get(), QStringLiteral("library-page")).value(0), list);
+    EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), scrolled, 1.0);
+    // The time, software frame included, goes to the report rather than a bound: on a shared,
+    // loaded machine a wall-clock limit would fail at random.
+    RecordProperty("slowestResizeMs", static_cast<int>(slowest));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,
