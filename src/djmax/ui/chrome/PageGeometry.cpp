@@ -12,10 +12,6 @@ namespace {
 constexpr float kLeastSidePadding = 16;
 constexpr float kDividerWidth = 1;
 
-constexpr std::array<std::string_view, 18> kHeadingInList = {"home", "steam", "steam-detail", "steam-passes",
-    "profile", "connection", "favorites", "growth", "stats", "theme", "help", "help-detail", "about", "account",
-    "b100-image", "profile-card", "alias-search", "events"};
-
 } // namespace
 
 std::int32_t pageDepth(std::string_view route)
@@ -30,11 +26,6 @@ std::int32_t pageDepth(std::string_view route)
         return 3;
     }
     return 1;
-}
-
-bool headingInList(std::string_view route)
-{
-    return std::find(kHeadingInList.begin(), kHeadingInList.end(), route) != kHeadingInList.end();
 }
 
 PageTransition pageTransition(std::string_view initial, std::string_view target, std::string_view detailTransition,

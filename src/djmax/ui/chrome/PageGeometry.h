@@ -10,9 +10,6 @@ namespace djmax::ui {
 /// How deep a route sits: home 0, the Steam and help sub-pages 2, the song detail 3, the rest 1.
 [[nodiscard]] std::int32_t pageDepth(std::string_view route);
 
-/// The routes whose heading is the first list item rather than a header over the list.
-[[nodiscard]] bool headingInList(std::string_view route);
-
 enum class PageMotion {
     /// No enter or exit animation (reduced motion, or a back gesture in progress).
     NONE,

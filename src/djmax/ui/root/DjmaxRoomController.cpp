@@ -78,7 +78,11 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
     , export_(std::make_unique<ExportFetch>(
           scope_, main, backend_, [this] { return std::make_pair(data_.get(), navigation().route); },
           [this] { Q_EMIT exportChanged(); }))
+    // The history's saves run on workers and may outlast the room: they hold the backend.
+    , searches_(std::make_unique<SearchHistory>(
+          [backend = backend_](std::string_view stored) { backend->storeRecentSearches(std::string(stored)); }))
 {
+    searches_->setPublished(data_->preferences.recentSearches);
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
     }
@@ -157,6 +161,7 @@ void DjmaxRoomController::onData(const AppData& next)
     const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
         || next.preferences.demoMode != data_->preferences.demoMode;
     const bool jacketsChanged = next.catalog != data_->catalog || next.resources != data_->resources;
+    const bool searchesChanged = next.preferences.recentSearches != data_->preferences.recentSearches;
     const bool eventsChanged = next.events != data_->events || next.snapshots != data_->snapshots
         || next.preferences.powerGoals != data_->preferences.powerGoals
         || next.preferences.demoMode != data_->preferences.demoMode
@@ -173,6 +178,9 @@ void DjmaxRoomController::onData(const AppData& next)
     }
     if (eventsChanged) {
         recommendations_->dataChanged();
+    }
+    if (searchesChanged) {
+        searches_->setPublished(data_->preferences.recentSearches);
     }
     if (becameInitialized) {
         steamRegion_ = next.preferences.steamRegion;
@@ -352,9 +360,14 @@ QString DjmaxRoomController::pageKey() const
     return route();
 }
 
-QUrl DjmaxRoomController::pageUrl() const
+QUrl DjmaxRoomController::tabPageUrl() const
 {
-    return pages_->pageFor(route(), navigation().tab);
+    return pages_->pageFor(QStringLiteral("home"), navigation().tab);
+}
+
+QUrl DjmaxRoomController::routePageUrl() const
+{
+    return navigation().route == "home" ? QUrl() : pages_->pageFor(route(), navigation().tab);
 }
 
 bool DjmaxRoomController::hasRoutePage(const QString& route) const

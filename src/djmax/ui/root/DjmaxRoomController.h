@@ -1,5 +1,6 @@
 #pragma once
 
+#include "djmax/ui/chrome/SearchHistory.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
 #include "djmax/ui/root/RoomNavigator.h"
@@ -73,8 +74,10 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY navigationChanged FINAL)
     /// The page on screen: the route, or "home:" and the tab's page value on "home".
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY navigationChanged FINAL)
-    /// The QML page of the route or tab on screen.
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY navigationChanged FINAL)
+    /// The QML page of the tab, shown on "home" and beside the route on a two-pane window.
+    Q_PROPERTY(QUrl tabPageUrl READ tabPageUrl NOTIFY navigationChanged FINAL)
+    /// The QML page of the route on screen; empty on "home".
+    Q_PROPERTY(QUrl routePageUrl READ routePageUrl NOTIFY navigationChanged FINAL)
     /// The bar's rows in display order: { value, label, icon }.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
     /// Set by the room frame from the window's layout.
@@ -127,6 +130,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(QString recommendationMessage READ recommendationMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString planMessage READ planMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString recommendationError READ recommendationError NOTIFY recommendationsChanged FINAL)
+    /// The recent searches of the library's search, kept in the player's preferences.
+    Q_PROPERTY(djmax::ui::SearchHistory* searchHistory READ searchHistory CONSTANT FINAL)
 
 public:
     /// What the host decides about the room.
@@ -181,7 +186,8 @@ public:
     [[nodiscard]] QString backTarget() const;
     [[nodiscard]] bool canGoBack() const;
     [[nodiscard]] QString pageKey() const;
-    [[nodiscard]] QUrl pageUrl() const;
+    [[nodiscard]] QUrl tabPageUrl() const;
+    [[nodiscard]] QUrl routePageUrl() const;
     [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
     void setSideNavigation(bool side);
@@ -230,6 +236,7 @@ public:
     [[nodiscard]] QString recommendationMessage() const;
     [[nodiscard]] QString planMessage() const;
     [[nodiscard]] QString recommendationError() const;
+    [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
@@ -356,6 +363,7 @@ private:
     std::unique_ptr<RecommendationTracker> recommendations_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<ExportFetch> export_;
+    std::unique_ptr<SearchHistory> searches_;
     QPointer<HomeRefreshUi> homeRefresh_;
     bool resumed_ = false;
     bool systemDark_ = true;

@@ -64,6 +64,11 @@ void RepositoryRoomBackend::storeBoardSort(bool isNew, bool ascending)
     write([&repository = repository_, isNew, ascending] { repository.prefs().boardSort(isNew, ascending); });
 }
 
+void RepositoryRoomBackend::storeRecentSearches(const std::string& stored)
+{
+    repository_.prefs().text("searches", stored);
+}
+
 void RepositoryRoomBackend::refresh(bool manual)
 {
     repository_.refresh(manual);

@@ -29,6 +29,7 @@ public:
     void storeLastGame(const std::string& game) override;
     void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) override;
     void storeBoardSort(bool isNew, bool ascending) override;
+    void storeRecentSearches(const std::string& stored) override;
     void refresh(bool manual) override;
     void shown(std::int32_t button, const Recommendation& shown, bool skipped) override;
     void refreshForExport(std::int64_t user, std::int32_t button, bool demo) override;

@@ -36,6 +36,9 @@ public:
     virtual void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) = 0;
     /// Stores the board order of the NEW (`isNew`) or BASIC part.
     virtual void storeBoardSort(bool isNew, bool ascending) = 0;
+    /// Stores the recent searches as one text of lines ("searches"). Blocks: call it on a worker.
+    /// Throws what the store throws.
+    virtual void storeRecentSearches(const std::string& stored) = 0;
     /// Starts a record refresh unless one runs; a manual one reports its outcome as a message.
     virtual void refresh(bool manual) = 0;
     /// Records that recommendation `shown` of key mode `button` was on show (or skipped). Blocks: call

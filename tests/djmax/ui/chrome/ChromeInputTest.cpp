@@ -1,5 +1,5 @@
 #include "core/async/Dispatchers.h"
-#include "djmax/ui/chrome/ChromeData.h"
+#include "djmax/ui/chrome/SearchHistory.h"
 #include "support/Eventually.h"
 #include "ui/design/harness/WidgetScene.h"
 
@@ -92,26 +92,25 @@ TEST_F(TabBarInput, ClicksKeysAndWheelChoose)
     EXPECT_EQ(chosen(), (QList<int>{1, 4, 1, 4}));
 }
 
-TEST(ChromeDataTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
+TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
 {
     std::mutex mutex;
     std::vector<std::string> written;
-    ChromeData data;
-    data.setRecentSearches({"old"});
-    data.setRecentSearchWriter([&](std::string_view stored) {
+    SearchHistory history([&](std::string_view stored) {
         const std::lock_guard lock(mutex);
         written.emplace_back(stored);
     });
-    data.submitSearch(QStringLiteral("  Airwave "));
-    data.submitSearch(QStringLiteral("Blythe"));
-    data.submitSearch(QStringLiteral("   "));
+    history.setPublished({"old"});
+    history.submit(QStringLiteral("  Airwave "));
+    history.submit(QStringLiteral("Blythe"));
+    history.submit(QStringLiteral("   "));
     ASSERT_TRUE(testing_support::eventually([&] {
         QCoreApplication::processEvents();
         const std::lock_guard lock(mutex);
         return written.size() == 2;
     }));
-    EXPECT_EQ(data.recentSearches(), (QStringList{QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old")}));
-    data.clearRecentSearches();
+    EXPECT_EQ(history.recentSearches(), (QStringList{QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old")}));
+    history.clear();
     ASSERT_TRUE(testing_support::eventually([&] {
         const std::lock_guard lock(mutex);
         return written.size() == 3;

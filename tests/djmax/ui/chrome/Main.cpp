@@ -4,7 +4,6 @@
 
 // The QML modules are linked statically; these pull their types and files in.
 Q_IMPORT_QML_PLUGIN(Scorvane_DesignPlugin)
-Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_ChromePlugin)
 
 int main(int argc, char** argv)

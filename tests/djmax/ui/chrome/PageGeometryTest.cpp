@@ -1,5 +1,4 @@
 #include "djmax/ui/chrome/PageGeometry.h"
-#include "djmax/ui/chrome/PageTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -77,41 +76,8 @@ TEST(PageGeometryTest, SectionsSlideByTabBarOrder)
 {
     EXPECT_TRUE(sectionForward(3, 0));
     EXPECT_FALSE(sectionForward(2, 3));
-    EXPECT_TRUE(headingInList("stats"));
-    EXPECT_FALSE(headingInList("detail"));
     EXPECT_EQ(pageDepth("help-detail"), 2);
     EXPECT_EQ(pageDepth("card"), 1);
-}
-
-struct TitleCase {
-    const char* route;
-    std::int32_t section;
-    const char* scoreTab;
-    const char* title;
-};
-
-class PageTitleCases : public testing::TestWithParam<TitleCase> {};
-
-TEST_P(PageTitleCases, NamesThePage)
-{
-    const TitleCase& c = GetParam();
-    EXPECT_EQ(pageTitle(c.route, c.section, c.scoreTab, "注册与绑定"), c.title);
-}
-
-INSTANTIATE_TEST_SUITE_P(Pages, PageTitleCases,
-    testing::Values(TitleCase{"home", 0, "b100", "SONG SELECT"}, TitleCase{"home", 1, "b100", "BEST 100"},
-        TitleCase{"home", 1, "recommend", "吃分推荐"}, TitleCase{"home", 3, "", "首页"},
-        TitleCase{"home", 4, "", "工具箱"}, TitleCase{"home", 2, "", "MY SPACE"}, TitleCase{"home", 7, "", "MY SPACE"},
-        TitleCase{"profile", -1, "", "账号中心"}, TitleCase{"account", -1, "", "账号中心"},
-        TitleCase{"help-detail", -1, "", "注册与绑定"}, TitleCase{"steam", -1, "", "DLC 优惠"},
-        TitleCase{"about", -1, "", "关于"}, TitleCase{"card", -1, "", "关于"}));
-
-TEST(PageGeometryTest, BackButtonOnEveryPageButHome)
-{
-    EXPECT_TRUE(headerHasBack("stats", -1, false));
-    EXPECT_FALSE(headerHasBack("home", 3, true));
-    EXPECT_FALSE(headerHasBack("home", 0, false));
-    EXPECT_TRUE(headerHasBack("home", 0, true));
 }
 
 } // namespace

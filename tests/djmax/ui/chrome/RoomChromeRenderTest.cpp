@@ -1,16 +1,16 @@
-#include "djmax/ui/chrome/ChromeData.h"
-#include "fixtures/djmax/DjmaxFixture.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QQmlContext>
+#include <QFile>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
-#include <tuple>
 
 namespace djmax::ui {
 namespace {
@@ -18,130 +18,211 @@ namespace {
 using design::testing::OffscreenScene;
 using design::testing::Shade;
 
-// 2025-06-01T00:00:00Z, the fixture's own time.
-constexpr std::int64_t kNow = testing_support::DjmaxFixture::kNow;
-
-SteamState loadedSteam()
-{
-    SteamState steam;
-    steam.index = SteamIndex{};
-    steam.index->season = 12;
-    for (int i = 1; i <= 6; ++i) {
-        SteamProduct product;
-        product.appId = 100 + i;
-        product.name = "V EXTENSION " + std::to_string(i);
-        product.releaseDate = "2024-0" + std::to_string(i) + "-15";
-        steam.index->products.push_back(product);
+// Pages as the room's page table names them: a long list for the tab, a plain route page, and a
+// tab page that offers a search.
+constexpr const char* kTabPage = R"(import QtQuick
+ListView {
+    property QtObject room
+    objectName: "tab-list"
+    model: 400
+    delegate: Rectangle {
+        required property int index
+        width: ListView.view.width
+        height: 48
+        color: index % 2 ? "#556677" : "#998877"
     }
-    steam.passState = "gap";
-    return steam;
-}
+})";
+constexpr const char* kRoutePage = R"(import QtQuick
+Rectangle {
+    property QtObject room
+    objectName: "route-page"
+    color: "#335544"
+})";
+constexpr const char* kSearchPage = R"(import QtQuick
+Item {
+    property QtObject room
+    readonly property QtObject searchState: QtObject { property string query }
+    objectName: "search-page"
+})";
 
-void fill(ChromeData& data)
-{
-    const auto& fixture = testing_support::DjmaxFixture::shared();
-    data.setCatalog(std::make_shared<const Catalog>(fixture.catalog));
-    std::map<std::int32_t, Snapshot> snapshots;
-    for (const Snapshot& snapshot : fixture.snapshots) {
-        snapshots.emplace(snapshot.scores.button, snapshot);
+/// The chrome in an offscreen window, with its pages written to a folder of their own.
+struct ChromeScene {
+    explicit ChromeScene(QSize size, Shade shade = Shade::Dark, const char* tabPage = "TabPage.qml")
+    {
+        write("TabPage.qml", kTabPage);
+        write("RoutePage.qml", kRoutePage);
+        write("SearchPage.qml", kSearchPage);
+        const QByteArray qml = "import QtQuick\nimport Scorvane.Djmax.Chrome\n"
+                               "RoomChrome { objectName: 'chrome'; tabPage: '"
+            + QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(tabPage))).toEncoded() + "'; routePage: '"
+            + QUrl::fromLocalFile(folder.filePath(QStringLiteral("RoutePage.qml"))).toEncoded()
+            + "'; searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null"
+              "; recentSearches: ['Blythe', 'Airwave'] }";
+        loaded = scene.load(qml, design::testing::sceneTheme(shade), size);
     }
-    data.setSnapshots(std::move(snapshots));
-    data.setEvents(fixture.events);
-    data.setSteam(loadedSteam(), "cn");
-    data.setClock([] { return kNow; });
-    data.setRecentSearches({"Blythe", "Airwave"});
-}
 
-class RoomChromeRender : public testing::TestWithParam<std::tuple<QSize, Shade, int>> {};
+    void write(const char* name, const char* text) const
+    {
+        QFile file(folder.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
 
-TEST_P(RoomChromeRender, ShowsTheTabOnEveryWindowClass)
-{
-    const auto [size, shade, tab] = GetParam();
-    ChromeData data;
-    fill(data);
+    void resize(int width, int height)
+    {
+        scene.root()->setSize(QSizeF(width, height));
+        scene.root()->window()->resize(width, height);
+        (void)scene.render();
+    }
+
+    /// The item named `name`, Repeater delegates included.
+    [[nodiscard]] QQuickItem* find(const QString& name) const
+    {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(scene.root(), name, found);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    [[nodiscard]] bool shown(const char* name) const
+    {
+        QQuickItem* item = scene.item(QString::fromUtf8(name));
+        return item != nullptr && item->isVisible();
+    }
+
+    QTemporaryDir folder;
     OffscreenScene scene;
-    scene.engine().rootContext()->setContextProperty(QStringLiteral("roomData"), &data);
-    const QByteArray qml = "import QtQuick\nimport Scorvane.Djmax.Chrome\nRoomChrome { chromeData: roomData; tab: "
-        + QByteArray::number(tab) + " }";
-    ASSERT_TRUE(scene.load(qml, design::testing::sceneTheme(shade), size)) << scene.errors().toStdString();
-    const QImage frame = scene.render();
+    bool loaded = false;
+};
+
+struct FrameCase {
+    const char* name;
+    QSize size;
+    bool twoPane;
+    double tabPaneWidth;
+    bool bottomBar;
+    bool sideBar;
+};
+
+class RoomChromeFrame : public testing::TestWithParam<FrameCase> {};
+
+TEST_P(RoomChromeFrame, LaysOutThePanesAndTheBarForTheWindow)
+{
+    const FrameCase& c = GetParam();
+    ChromeScene at(c.size);
+    ASSERT_TRUE(at.loaded) << at.scene.errors().toStdString();
+    const QImage frame = at.scene.render();
     ASSERT_FALSE(frame.isNull());
 
-    const bool wide = size.width() >= 840;
-    QQuickItem* home = scene.item(QStringLiteral("homePage"));
-    ASSERT_NE(home, nullptr);
-    EXPECT_DOUBLE_EQ(home->width(), wide ? (size.width() >= 1050 ? 420.0 : 0.4 * size.width()) : size.width());
-    EXPECT_EQ(scene.item(QStringLiteral("paneDivider"))->isVisible(), wide);
-    EXPECT_EQ(scene.item(QStringLiteral("panePlaceholder"))->isVisible(), wide);
-    EXPECT_TRUE(scene.item(QStringLiteral("bottomTabBar"))->isVisible());
-    EXPECT_EQ(scene.item(QStringLiteral("searchDock"))->isVisible(), tab == 0);
+    QQuickItem* pane = at.scene.item(QStringLiteral("tabPane"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_DOUBLE_EQ(pane->width(), c.tabPaneWidth);
+    EXPECT_EQ(at.shown("paneDivider"), c.twoPane);
+    EXPECT_EQ(at.shown("panePlaceholder"), c.twoPane);
+    EXPECT_EQ(at.shown("bottomTabBar"), c.bottomBar);
+    EXPECT_EQ(at.shown("sideNavigation"), c.sideBar);
+    EXPECT_TRUE(at.shown("tab-list"));
+    // Whatever bar there is offers the five tabs, the home tab chosen.
+    for (const int value : { 3, 0, 1, 4, 2 }) {
+        QQuickItem* tab = at.find(QStringLiteral("tab:") + QString::number(value));
+        ASSERT_NE(tab, nullptr) << value;
+        EXPECT_EQ(tab->property("chosen").toBool(), value == 3) << value;
+    }
+}
 
-    const QString listName = QStringLiteral("page-list:home:") + QString::number(tab);
-    QQuickItem* list = scene.item(listName);
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeFrame,
+    testing::Values(FrameCase { "Narrow", QSize(400, 800), false, 400, true, false },
+        FrameCase { "ExactlyTwoPane", QSize(840, 480), true, 340, true, false },
+        FrameCase { "Wide1000", QSize(1000, 700), true, 400, true, false },
+        FrameCase { "Wide1200", QSize(1200, 800), true, 420, true, false },
+        // A low, wide window: the rail at the end edge takes its width from the page.
+        FrameCase { "Rail", QSize(1000, 470), false, 1000 - 92, false, true }),
+    [](const testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
+
+TEST(RoomChromeRoutes, ResizingAndRoutesKeepTheTabPageAndItsScrollPlace)
+{
+    ChromeScene at(QSize(400, 800));
+    ASSERT_TRUE(at.loaded) << at.scene.errors().toStdString();
+    (void)at.scene.render();
+    QQuickItem* list = at.scene.item(QStringLiteral("tab-list"));
     ASSERT_NE(list, nullptr);
-    EXPECT_GT(QQmlProperty::read(list, QStringLiteral("count")).toInt(), 3);
+    QQmlProperty::write(list, QStringLiteral("contentY"), 3000);
+    (void)at.scene.render();
 
-    // The page's own background fills the home pane; its rows draw over it.
-    const QColor bg = home->property("visible").toBool() ? frame.pixelColor(2, size.height() / 2) : QColor();
-    int differing = 0;
-    for (int y = 0; y < size.height(); y += 7) {
-        for (int x = 0; x < static_cast<int>(home->width()); x += 7) {
-            differing += frame.pixelColor(x, y) != bg ? 1 : 0;
-        }
+    // A route covers the tab on a narrow window without unmaking it.
+    at.scene.root()->setProperty("route", QStringLiteral("detail"));
+    (void)at.scene.render();
+    EXPECT_FALSE(at.shown("tabPane"));
+    EXPECT_TRUE(at.shown("route-page"));
+    EXPECT_FALSE(at.shown("bottomTabBar"));
+
+    // Across the two-pane width and back, the route stays and so does the list and its place.
+    for (const int width : { 1000, 800, 1200, 400 }) {
+        SCOPED_TRACE(width);
+        at.resize(width, 800);
+        EXPECT_EQ(at.scene.item(QStringLiteral("tab-list")), list);
+        EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), 3000, 1.0);
+        EXPECT_TRUE(at.shown("route-page"));
+        EXPECT_EQ(at.shown("tabPane"), width >= 840);
     }
-    EXPECT_GT(differing, 200);
 
-    if (const QByteArray dir = qgetenv("SCORVANE_CHROME_SHOTS"); !dir.isEmpty()) {
-        frame.save(QDir(QString::fromLocal8Bit(dir))
-                       .filePath(QStringLiteral("tab%1-%2x%3-%4.png")
-                                     .arg(tab)
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    at.scene.root()->setProperty("route", QStringLiteral("home"));
+    (void)at.scene.render();
+    EXPECT_EQ(at.scene.root()->property("routePageItem").value<QQuickItem*>(), nullptr);
+    EXPECT_TRUE(at.shown("tabPane"));
+    EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), 3000, 1.0);
+}
+
+TEST(RoomChromeRoutes, TheTabBarReportsTheChosenTab)
+{
+    ChromeScene at(QSize(400, 800));
+    ASSERT_TRUE(at.loaded) << at.scene.errors().toStdString();
+    (void)at.scene.render();
+    QSignalSpy chosen(at.scene.root(), SIGNAL(selectTab(int)));
+    QQuickItem* scores = at.find(QStringLiteral("tab:1"));
+    ASSERT_NE(scores, nullptr);
+    QQuickWindow* window = at.scene.root()->window();
+    window->show();
+    QTest::mouseClick(window, Qt::LeftButton, {}, scores->mapToScene(QPointF(scores->width() / 2, 20)).toPoint());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 1);
+}
+
+TEST(RoomChromeSearch, TheDockEditsThePagesSearchAndReportsSubmittedQueries)
+{
+    ChromeScene at(QSize(400, 800), Shade::Light, "SearchPage.qml");
+    ASSERT_TRUE(at.loaded) << at.scene.errors().toStdString();
+    (void)at.scene.render();
+    ASSERT_TRUE(at.shown("searchDock"));
+    QQuickItem* page = at.scene.item(QStringLiteral("search-page"));
+    ASSERT_NE(page, nullptr);
+    auto* state = page->property("searchState").value<QObject*>();
+    ASSERT_NE(state, nullptr);
+
+    QSignalSpy submitted(at.scene.root(), SIGNAL(submitSearch(QString)));
+    QQuickItem* field = at.scene.item(QStringLiteral("searchField"));
+    ASSERT_NE(field, nullptr);
+    QQuickWindow* window = at.scene.root()->window();
+    window->show();
+    field->forceActiveFocus();
+    for (const char key : { 'B', 'l', 'u', 'e' }) {
+        QTest::keyClick(window, key);
     }
+    EXPECT_EQ(state->property("query").toString(), QStringLiteral("Blue"));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(submitted.count(), 1);
+    EXPECT_EQ(submitted.at(0).at(0).toString(), QStringLiteral("Blue"));
+
+    // A query set elsewhere shows in the field.
+    state->setProperty("query", QStringLiteral("Airwave"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Airwave"));
+
+    // Without a search on the tab's page the dock stays away.
+    ChromeScene plain(QSize(400, 800));
+    ASSERT_TRUE(plain.loaded);
+    (void)plain.scene.render();
+    EXPECT_FALSE(plain.shown("searchDock"));
 }
-
-TEST(RoomChromeRoutes, RoutePagesTakeTheDetailAreaAndKeepHomeAlive)
-{
-    ChromeData data;
-    fill(data);
-    OffscreenScene scene;
-    scene.engine().rootContext()->setContextProperty(QStringLiteral("roomData"), &data);
-    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Djmax.Chrome\nRoomChrome { chromeData: roomData; tab: 0 }",
-        design::testing::sceneTheme(Shade::Dark), QSize(400, 800)))
-        << scene.errors().toStdString();
-    (void)scene.render();
-    QQuickItem* home = scene.item(QStringLiteral("homePage"));
-    scene.root()->setProperty("route", QStringLiteral("stats"));
-    (void)scene.render();
-    EXPECT_FALSE(home->isVisible());
-    QQuickItem* stats = scene.item(QStringLiteral("page:stats"));
-    ASSERT_NE(stats, nullptr);
-    EXPECT_TRUE(stats->isVisible());
-    EXPECT_NE(scene.item(QStringLiteral("page-list:stats:-1")), nullptr);
-
-    // Widening to two panes shows home beside the route page, the same home page as before.
-    scene.root()->setWidth(1000);
-    (void)scene.render();
-    EXPECT_EQ(scene.item(QStringLiteral("homePage")), home);
-    EXPECT_TRUE(home->isVisible());
-    EXPECT_FALSE(scene.item(QStringLiteral("panePlaceholder"))->isVisible());
-    scene.root()->setProperty("route", QStringLiteral("home"));
-    (void)scene.render();
-    EXPECT_TRUE(scene.item(QStringLiteral("panePlaceholder"))->isVisible());
-}
-
-std::string renderName(const testing::TestParamInfo<std::tuple<QSize, Shade, int>>& param)
-{
-    const QSize size = std::get<0>(param.param);
-    return "Tab" + std::to_string(std::get<2>(param.param)) + "_" + std::to_string(size.width()) + "x"
-        + std::to_string(size.height()) + (std::get<1>(param.param) == Shade::Dark ? "_Dark" : "_Light");
-}
-
-INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeRender,
-    testing::Combine(testing::Values(QSize(400, 800), QSize(1000, 700), QSize(1400, 900)),
-        testing::Values(Shade::Dark, Shade::Light), testing::Values(3, 0, 1)),
-    renderName);
 
 } // namespace
 } // namespace djmax::ui

@@ -122,16 +122,19 @@ TEST(DjmaxRoomControllerTest, PagesFollowTabsAndRoutesAndRegisteredPagesWin)
     pages->setTabPage(0, library);
     Room room({ "graph-1", { "djmax" }, false }, pages);
 
-    EXPECT_TRUE(room.controller->pageUrl().toString().endsWith(QStringLiteral("/HomeTab.qml")));
+    EXPECT_TRUE(room.controller->tabPageUrl().toString().endsWith(QStringLiteral("/HomeTab.qml")));
+    EXPECT_TRUE(room.controller->routePageUrl().isEmpty());
     EXPECT_EQ(room.controller->pageKey(), QStringLiteral("home:3"));
     room.controller->selectTabAt(1);
     EXPECT_EQ(room.controller->tab(), 0);
-    EXPECT_EQ(room.controller->pageUrl(), library);
+    EXPECT_EQ(room.controller->tabPageUrl(), library);
+    // A route's page comes beside the tab's, which stays the one of the tab.
     room.controller->go(QStringLiteral("favorites"));
-    EXPECT_EQ(room.controller->pageUrl(), favorites);
+    EXPECT_EQ(room.controller->routePageUrl(), favorites);
+    EXPECT_EQ(room.controller->tabPageUrl(), library);
     EXPECT_EQ(room.controller->pageKey(), QStringLiteral("favorites"));
     room.controller->go(QStringLiteral("about"));
-    EXPECT_TRUE(room.controller->pageUrl().toString().endsWith(QStringLiteral("/RoutePage.qml")));
+    EXPECT_TRUE(room.controller->routePageUrl().toString().endsWith(QStringLiteral("/RoutePage.qml")));
     EXPECT_EQ(room.controller->routeTitle(), QStringLiteral("关于"));
 }
 

@@ -27,6 +27,11 @@ public:
         storedGoals.push_back({ user, button, goal });
     }
     void storeBoardSort(bool isNew, bool ascending) override { storedSorts.push_back({ isNew, ascending }); }
+    void storeRecentSearches(const std::string& stored) override
+    {
+        std::lock_guard lock(mutex_);
+        storedSearches_.push_back(stored);
+    }
     void refresh(bool manual) override { refreshes.push_back(manual); }
     void shown(std::int32_t button, const Recommendation& item, bool skipped) override
     {
@@ -89,6 +94,13 @@ public:
     /// When set, recording a showing fails with this text.
     std::string failShown;
 
+    /// The recent searches stored so far, oldest first.
+    [[nodiscard]] std::vector<std::string> storedSearches() const
+    {
+        std::lock_guard lock(mutex_);
+        return storedSearches_;
+    }
+
     /// Publishes `next` as the player's data.
     void publish(AppData next) { data_.set(std::move(next)); }
     /// Sends a one-shot message.
@@ -107,6 +119,7 @@ private:
         bool demo;
     };
     mutable std::mutex mutex_;
+    std::vector<std::string> storedSearches_;
     std::condition_variable exportGate_;
     bool exportOpen_ = true;
     std::vector<ExportCall> exports_;

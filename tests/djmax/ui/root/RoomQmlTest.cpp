@@ -77,11 +77,12 @@ struct RoomScene {
 
     [[nodiscard]] QString pageName() const
     {
-        QQuickItem* host = findItem(root.get(), QStringLiteral("room-page-host"));
-        if (host == nullptr) {
+        QQuickItem* chrome = findItem(root.get(), QStringLiteral("room-chrome"));
+        if (chrome == nullptr) {
             return {};
         }
-        auto* page = host->property("page").value<QQuickItem*>();
+        const bool home = controller->route() == QStringLiteral("home");
+        auto* page = chrome->property(home ? "tabPageItem" : "routePageItem").value<QQuickItem*>();
         return page == nullptr ? QString() : page->objectName();
     }
 
@@ -146,12 +147,13 @@ TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
         }
     }
     EXPECT_GT(colours.size(), 20);
-    // The selected tab is drawn in the accent, unlike the others.
+    // The bar marks the selected tab alone.
     QQuickItem* mine = findItem(scene.root.get(), QStringLiteral("tab:2"));
     QQuickItem* home = findItem(scene.root.get(), QStringLiteral("tab:3"));
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(home, nullptr);
-    EXPECT_NE(mine->property("tint").value<QColor>(), home->property("tint").value<QColor>());
+    EXPECT_TRUE(mine->property("chosen").toBool());
+    EXPECT_FALSE(home->property("chosen").toBool());
 }
 
 } // namespace

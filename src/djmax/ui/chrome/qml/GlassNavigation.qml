@@ -97,6 +97,7 @@ FocusScope {
                 TabItem {
                     required property var modelData
                     required property int index
+                    objectName: "tab:" + modelData.value
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.preferredWidth: 1
@@ -138,10 +139,17 @@ FocusScope {
         }
     }
 
-    Keys.onLeftPressed: bar.step(-1)
-    Keys.onRightPressed: bar.step(1)
-    Keys.onUpPressed: if (root.vertical) bar.step(-1)
-    Keys.onDownPressed: if (root.vertical) bar.step(1)
+    // Arrows with a modifier (Alt+Left is back) are left to the room.
+    Keys.onLeftPressed: event => root.stepBy(event, -1, true)
+    Keys.onRightPressed: event => root.stepBy(event, 1, true)
+    Keys.onUpPressed: event => root.stepBy(event, -1, root.vertical)
+    Keys.onDownPressed: event => root.stepBy(event, 1, root.vertical)
+
+    function stepBy(event, steps, along) {
+        event.accepted = along && event.modifiers === Qt.NoModifier
+        if (event.accepted)
+            bar.step(steps)
+    }
 
     function choosePlace(place) {
         bar.choosePlace(place)

@@ -2,19 +2,20 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Djmax.Chrome
 
-// The DJMAX room's main pane: the home page alone on a narrow window with the glass tab bar at
+// The DJMAX room's main pane: the tab's page alone on a narrow window with the glass tab bar at
 // its foot, or beside the detail area on a wide one; a rail at the end edge on a low, wide
-// window; the refresh banner on top and the update prompt over everything. The home page is one
-// instance throughout, so resizing across the two-pane width keeps its tab and scroll place.
-// The room owns the navigation: this frame shows `route` and `tab` and reports what the user
-// asks for.
+// window; the refresh banner on top and the update prompt over everything. The tab's page is one
+// instance throughout, so resizing across the two-pane width or opening a route keeps its scroll
+// place. The room owns the navigation and the page table: this frame shows `tabPage` and
+// `routePage` (each made with `pageProperties`) and reports what the user asks for.
 Item {
     id: root
 
-    required property ChromeData chromeData
     property string route: "home"
     property int tab: 3
-    property var routePages: ({})
+    property url tabPage
+    property url routePage
+    property var pageProperties: ({})
     property bool bannerShown: false
     property string bannerMessage
     property bool bannerFailed: false
@@ -22,17 +23,23 @@ Item {
     property string detailTransition: "none"
     property bool backGestureActive: false
     property var updatePrompt: null
+    /// The search the dock edits while the tab's page offers one: an object with a `query`.
+    property QtObject searchState: null
+    property var recentSearches: []
     readonly property alias layout: chromeLayout
-    readonly property alias homePage: home
+    readonly property Item tabPageItem: tabPane.item
+    readonly property Item routePageItem: routePane.item
+    readonly property bool tabPaneShown: chromeLayout.twoPane || route === "home"
+    readonly property bool bottomBarShown: chromeLayout.nav === "BOTTOM" && tabPaneShown
+    // What the pages keep clear of: the bottom bar with its margins, the rail beside them.
+    readonly property real barClearance: chromeLayout.nav === "BOTTOM" ? 68 + 2 * 12 : 0
 
     signal selectTab(int value)
-    signal open(string route)
-    signal back()
-    signal openSong(int title)
     signal retryRefresh()
     signal closeBanner()
     signal refreshHome()
-    signal retrySteam()
+    signal submitSearch(string query)
+    signal clearRecentSearches()
 
     ChromeLayout {
         id: chromeLayout
@@ -41,29 +48,20 @@ Item {
     }
 
     Rectangle {
+        id: background
         anchors.fill: parent
         color: root.Theme.palette.bg
     }
 
-    PageView {
-        id: home
-        objectName: "homePage"
-        chromeData: root.chromeData
-        layout: chromeLayout
-        route: "home"
-        tab: root.tab
-        inListPane: chromeLayout.twoPane
-        showTabBar: chromeLayout.nav === "BOTTOM"
-        routePages: root.routePages
-        width: chromeLayout.twoPane ? chromeLayout.listPaneWidth : root.width
-        height: root.height
-        visible: chromeLayout.twoPane || root.route === "home"
-        onSelectTab: value => root.selectTab(value)
-        onOpen: route => root.open(route)
-        onBack: root.back()
-        onOpenSong: title => root.openSong(title)
-        onRetrySteam: root.retrySteam()
-        onRefreshHome: root.refreshHome()
+    PageHost {
+        id: tabPane
+        objectName: "tabPane"
+        source: root.tabPage
+        pageProperties: root.pageProperties
+        x: chromeLayout.nav === "STRIP" && !chromeLayout.stripRight ? chromeLayout.railWidth : 0
+        width: chromeLayout.twoPane ? chromeLayout.listPaneWidth : root.width - chromeLayout.railWidth
+        height: root.height - root.barClearance - (searchDock.visible ? searchDock.height + 12 : 0)
+        visible: root.tabPaneShown
     }
 
     Rectangle {
@@ -79,7 +77,7 @@ Item {
         id: detail
         objectName: "detailArea"
         x: chromeLayout.twoPane ? chromeLayout.listPaneWidth + 1 : 0
-        width: root.width - x
+        width: root.width - x - chromeLayout.railWidth
         height: root.height
         visible: chromeLayout.twoPane || root.route !== "home"
         clip: true
@@ -89,23 +87,15 @@ Item {
             visible: root.route === "home"
         }
 
-        Loader {
-            id: routePage
+        PageHost {
+            id: routePane
+            objectName: "routePane"
             anchors.fill: parent
-            active: root.route !== "home"
+            source: root.route === "home" ? "" : root.routePage
+            pageProperties: root.pageProperties
             opacity: enter.value
             scale: motion.scale
             transformOrigin: Item.Center
-            sourceComponent: PageView {
-                chromeData: root.chromeData
-                layout: chromeLayout
-                route: root.route
-                routePages: root.routePages
-                onOpen: route => root.open(route)
-                onBack: root.back()
-                onOpenSong: title => root.openSong(title)
-                onRetrySteam: root.retrySteam()
-            }
         }
     }
 
@@ -141,11 +131,46 @@ Item {
         grow.animateTo(1, Motion.tween(300))
     }
 
+    Glass {
+        id: searchDock
+        objectName: "searchDock"
+        visible: root.searchState !== null && root.tabPaneShown
+        backdrop: background
+        x: tabPane.x + 12
+        width: Math.min(tabPane.width - 24, chromeLayout.contentMaxWidth)
+        height: Math.max(56, search.implicitHeight)
+        y: root.height - height - chromeLayout.searchDockBottom
+
+        SearchOverlay {
+            id: search
+            anchors.fill: parent
+            query: root.searchState ? root.searchState.query : ""
+            recent: root.recentSearches
+            onQueryEdited: text => root.searchState.query = text
+            onSubmitted: text => root.submitSearch(text)
+            onClearRecent: root.clearRecentSearches()
+        }
+    }
+
+    GlassNavigation {
+        id: bottomBar
+        objectName: "bottomTabBar"
+        visible: root.bottomBarShown
+        backdrop: background
+        selected: root.tab
+        width: Math.min(tabPane.width - 24, chromeLayout.bottomBarMaxWidth)
+        height: 68
+        x: tabPane.x + (tabPane.width - width) / 2
+        y: root.height - height - 12
+        onSelect: value => root.selectTab(value)
+    }
+
     GlassNavigation {
         id: sideBar
         objectName: "sideNavigation"
         visible: chromeLayout.sideNavigation
         vertical: true
+        backdrop: background
         selected: root.tab
         width: 68
         height: chromeLayout.sideBarLength
@@ -172,7 +197,7 @@ Item {
     }
 
     TabShortcuts {
-        onPlace: place => (chromeLayout.sideNavigation ? sideBar : home.tabBar).choosePlace(place)
+        onPlace: place => (chromeLayout.sideNavigation ? sideBar : bottomBar).choosePlace(place)
         onRefresh: if (root.route === "home" && root.tab === 3) root.refreshHome()
     }
 }

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
 
-// The library tab: the search field and the view chooser ("列表", "曲包", "按等级") above one
-// list of the song list, the pack view or the level view. A song opens its detail page.
+// The library tab: the view chooser ("列表", "曲包", "按等级") above one list of the song list,
+// the pack view or the level view (the room's search dock edits the query). A song opens its
+// detail page.
 ListView {
     id: root
 
@@ -25,14 +26,6 @@ ListView {
     header: ColumnLayout {
         width: root.width
         spacing: 8
-
-        TextField {
-            objectName: "library-search"
-            Layout.fillWidth: true
-            placeholderText: "搜索曲名、作曲或别名"
-            text: root.state.query
-            onTextEdited: root.state.query = text
-        }
 
         Row {
             objectName: "library-views"

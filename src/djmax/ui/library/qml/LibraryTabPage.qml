@@ -8,6 +8,8 @@ Item {
 
     // The DjmaxRoomController that loads this page.
     property QtObject room: null
+    // What the room's search dock edits: the library's query.
+    readonly property QtObject searchState: link.state
 
     objectName: "library-route:home"
 

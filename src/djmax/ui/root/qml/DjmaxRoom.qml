@@ -1,9 +1,10 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Djmax.Chrome
 import Scorvane.Djmax.Room
 
-// The DJMAX room: the page of the current route or tab above the tab bar, with back (Esc,
-// Alt+Left, the mouse's back button, a swipe from a side) leading through the room's routes.
+// The DJMAX room: the main pane chrome showing the page of the current tab and route, with back
+// (Esc, Alt+Left, the mouse's back button, a swipe from a side) leading through the room's routes.
 // The host places it with the room controller of the player's graph.
 Item {
     id: root
@@ -24,45 +25,45 @@ Item {
         reduced: PlatformUi.reduceMotion
     }
 
-    Rectangle {
+    RoomChrome {
+        id: chrome
+        objectName: "room-chrome"
         anchors.fill: parent
-        color: root.Theme.palette.bg
-    }
-
-    RoomPageHost {
-        id: host
-        objectName: "room-page-host"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: bar.top
-        controller: root.controller
-    }
-
-    RoomTabBar {
-        id: bar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        controller: root.controller
-    }
-
-    RefreshMessage {
-        objectName: "refresh-banner"
-        anchors.top: parent.top
-        anchors.topMargin: 12
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(parent.width - 32, 560)
-        visible: root.controller.bannerVisible
-        message: root.controller.bannerMessage
-        failed: root.controller.bannerProblem
-        onAction: root.controller.retryRefresh()
-        onDismiss: root.controller.hideBanner()
+        route: root.controller.route
+        tab: root.controller.tab
+        tabPage: root.controller.tabPageUrl
+        routePage: root.controller.routePageUrl
+        pageProperties: ({ "room": root.controller })
+        detailTransition: root.controller.detailTransition
+        bannerShown: root.controller.bannerVisible
+        bannerMessage: root.controller.bannerMessage
+        bannerFailed: root.controller.bannerProblem
+        // A tab page that offers a search (the library's) names the state the dock edits.
+        searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
+        recentSearches: root.controller.searchHistory.recentSearches
+        onSelectTab: value => root.controller.selectTab(value)
+        onRetryRefresh: root.controller.retryRefresh()
+        onCloseBanner: root.controller.hideBanner()
+        onRefreshHome: root.controller.refreshHome()
+        onSubmitSearch: query => root.controller.searchHistory.submit(query)
+        onClearRecentSearches: root.controller.searchHistory.clear()
     }
 
     BackHandler {
         enabled: root.controller.canGoBack && root.visible
         onBack: root.controller.back()
+    }
+
+    // The navigation's rules depend on where the tab bar stands and on the panes.
+    Binding {
+        target: root.controller
+        property: "twoPane"
+        value: chrome.layout.twoPane
+    }
+    Binding {
+        target: root.controller
+        property: "sideNavigation"
+        value: chrome.layout.sideNavigation
     }
 
     Binding {

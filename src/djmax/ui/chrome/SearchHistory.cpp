@@ -1,0 +1,67 @@
+#include "djmax/ui/chrome/SearchHistory.h"
+
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+#include "core/async/Scope.h"
+
+#include <QPointer>
+
+#include <utility>
+
+namespace djmax::ui {
+
+SearchHistory::SearchHistory(RecentSearchLog::Writer writer, QObject* parent)
+    : QObject(parent)
+    , log_(std::make_shared<RecentSearchLog>(std::move(writer)))
+    // A failed write leaves the list as the preferences hold it; the user may search again.
+    , scope_(std::make_unique<core::Scope>([](std::exception_ptr) {}))
+{
+}
+
+SearchHistory::~SearchHistory()
+{
+    // A save already running ends on its worker; it holds the log itself.
+    scope_->cancel();
+}
+
+void SearchHistory::setPublished(std::vector<std::string> recent)
+{
+    const std::vector<std::string> before = log_->current();
+    log_->published(std::move(recent));
+    if (log_->current() != before) {
+        Q_EMIT recentSearchesChanged();
+    }
+}
+
+QStringList SearchHistory::recentSearches() const
+{
+    QStringList list;
+    for (const std::string& entry : log_->current()) {
+        list.append(QString::fromStdString(entry));
+    }
+    return list;
+}
+
+void SearchHistory::submit(const QString& query)
+{
+    runSave([text = query.toStdString()](RecentSearchLog& log) { log.save(text); });
+}
+
+void SearchHistory::clear()
+{
+    runSave([](RecentSearchLog& log) { log.clear(); });
+}
+
+void SearchHistory::runSave(std::function<void(RecentSearchLog&)> save)
+{
+    scope_->launch(core::Dispatchers::io(), [log = log_, save = std::move(save), self = QPointer(this)] {
+        save(*log);
+        core::Dispatchers::main().post([self] {
+            if (self) {
+                Q_EMIT self->recentSearchesChanged();
+            }
+        });
+    });
+}
+
+} // namespace djmax::ui

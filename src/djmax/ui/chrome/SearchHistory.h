@@ -1,0 +1,52 @@
+#pragma once
+
+#include "djmax/ui/chrome/RecentSearches.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace core {
+class Scope;
+}
+
+namespace djmax::ui {
+
+/// The recent searches of the search dock for one data space: what the preferences published,
+/// and the searches made here, saved one at a time on a worker through the writer. Main thread
+/// only; a save still running when it goes ends on its worker.
+class SearchHistory : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The room keeps the search history of its data space.")
+    Q_PROPERTY(QStringList recentSearches READ recentSearches NOTIFY recentSearchesChanged FINAL)
+
+public:
+    /// `writer` stores the joined list in the preferences; it blocks and runs on a worker.
+    explicit SearchHistory(RecentSearchLog::Writer writer, QObject* parent = nullptr);
+    ~SearchHistory() override;
+
+    /// The recent searches the preferences published.
+    void setPublished(std::vector<std::string> recent);
+
+    [[nodiscard]] QStringList recentSearches() const;
+
+    /// Enter in the search field: saves a query that is not blank.
+    Q_INVOKABLE void submit(const QString& query);
+    Q_INVOKABLE void clear();
+
+Q_SIGNALS:
+    void recentSearchesChanged();
+
+private:
+    void runSave(std::function<void(RecentSearchLog&)> save);
+
+    std::shared_ptr<RecentSearchLog> log_;
+    std::unique_ptr<core::Scope> scope_;
+};
+
+} // namespace djmax::ui

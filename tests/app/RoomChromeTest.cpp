@@ -1,0 +1,307 @@
+#include "app/RoomPageSetup.h"
+#include "app/RoomSteamScreens.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/AppData.h"
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/RealSongs.h"
+#include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomTabs.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace app {
+namespace {
+
+using testing_support::pumpUntil;
+
+/// The visible items named `objectName` below `from`.
+QList<QQuickItem*> shownItems(QQuickItem* from, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, objectName, found);
+    found.removeIf([](const QQuickItem* item) {
+        for (const QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+            if (!at->isVisible()) {
+                return true;
+            }
+        }
+        return item->width() <= 0;
+    });
+    return found;
+}
+
+djmax::AppData playerData(const std::string& appearance)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    djmax::AppData data = djmax::ui::testing::initializedData();
+    data.catalog = fixture.catalog;
+    for (const djmax::Snapshot& snapshot : fixture.snapshots) {
+        data.snapshots.emplace(snapshot.scores.button, snapshot);
+    }
+    data.preferences.userNo = testing_support::DjmaxFixture::kUserNo;
+    data.preferences.nickname = "player";
+    data.preferences.appearance = appearance;
+    return data;
+}
+
+struct WindowCase {
+    const char* name;
+    QSize size;
+    bool twoPane;
+    /// "bottomTabBar" or "sideNavigation".
+    const char* bar;
+};
+
+class RoomChromeTest : public testing::TestWithParam<std::tuple<WindowCase, const char*>> {};
+
+// The room as the app builds it, with its pages, in windows of each layout: the chrome's bar
+// offers the five tabs and each of the home, library and scores tabs shows its mounted page.
+TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
+{
+    const auto& [window, appearance] = GetParam();
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData(appearance);
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    attachSteamScreens(room, steamScreenServices(nullptr, nullptr, [&clock] { return clock.wallMillis(); }));
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow view;
+    view.resize(window.size);
+    root->setSize(window.size);
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    EXPECT_TRUE(pumpUntil([&] { return room.twoPane() == window.twoPane; }));
+    struct Tab {
+        int value;
+        const char* label;
+        const char* page;
+    };
+    const Tab tabs[] { { djmax::ui::tabs::HOME, "首页", "steam-home-list" },
+        { djmax::ui::tabs::LIBRARY, "曲库", "library-page" }, { djmax::ui::tabs::SCORES, "成绩", "page:home:1" },
+        { djmax::ui::tabs::TOOLBOX, "工具箱", nullptr }, { djmax::ui::tabs::MINE, "我的", nullptr } };
+    QQuickItem* bar = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> bars = shownItems(root.get(), QString::fromUtf8(window.bar));
+        bar = bars.isEmpty() ? nullptr : bars.front();
+        return bar != nullptr;
+    }));
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.label);
+        const QList<QQuickItem*> items = shownItems(bar, QStringLiteral("tab:") + QString::number(tab.value));
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_EQ(items.front()->property("label").toString(), QString::fromUtf8(tab.label));
+        if (tab.page == nullptr) {
+            continue;
+        }
+        room.selectTab(tab.value);
+        ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QString::fromUtf8(tab.page)).isEmpty(); }));
+        EXPECT_TRUE(pumpUntil([&] { return items.front()->property("chosen").toBool(); }));
+        const QImage frame = view.grabWindow();
+        ASSERT_FALSE(frame.isNull());
+        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-room-chrome"));
+        QDir().mkpath(folder);
+        frame.save(QDir(folder).filePath(QStringLiteral("%1-%2-tab%3.png")
+                                             .arg(QString::fromUtf8(window.name), QString::fromUtf8(appearance))
+                                             .arg(tab.value)));
+    }
+
+    // A route opens in the detail pane beside the tab on a wide window, over it on a narrow one.
+    room.go(QStringLiteral("favorites"));
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("routePane")).isEmpty(); }));
+    EXPECT_EQ(!shownItems(root.get(), QStringLiteral("tabPane")).isEmpty(), window.twoPane);
+}
+
+// The dock over the library tab edits the library's query; Enter keeps the search in the
+// player's preferences, and the recent searches the preferences publish are offered.
+TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    djmax::AppData data = playerData("dark");
+    data.preferences.recentSearches = { "Airwave" };
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState* library = djmax::ui::LibraryState::of(&room);
+    library->setSource(&source);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            width: 420
+            height: 760
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow view;
+    view.resize(420, 760);
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    EXPECT_TRUE(shownItems(root.get(), QStringLiteral("searchDock")).isEmpty()) << "no search on the home tab";
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("searchField")).isEmpty(); }));
+    EXPECT_EQ(room.searchHistory()->recentSearches(), QStringList { QStringLiteral("Airwave") });
+
+    QQuickItem* field = shownItems(root.get(), QStringLiteral("searchField")).front();
+    field->forceActiveFocus();
+    for (const char key : { 'B', 'l', 'u', 'e' }) {
+        QTest::keyClick(&view, key);
+    }
+    EXPECT_EQ(library->query(), QStringLiteral("Blue"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return !backend->storedSearches().empty(); }));
+    EXPECT_EQ(backend->storedSearches().back(), "Blue\nAirwave");
+    EXPECT_TRUE(pumpUntil([&] {
+        return room.searchHistory()->recentSearches() == QStringList { QStringLiteral("Blue"), QStringLiteral("Airwave") };
+    }));
+
+    // The library's query set elsewhere shows in the dock.
+    library->setQuery(QStringLiteral("Kamui"));
+    EXPECT_TRUE(pumpUntil([&] { return field->property("text").toString() == QStringLiteral("Kamui"); }));
+}
+
+// The library tab over the whole shipped song list: resizing the window across the two-pane
+// width keeps the route, the page and its scroll place.
+TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
+{
+    std::optional<djmax::Catalog> songs = testing_support::realSongCatalog();
+    if (!songs) {
+        GTEST_SKIP() << "no shared data";
+    }
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    djmax::AppData data = playerData("dark");
+    data.catalog = std::move(*songs);
+    data.snapshots.clear();
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Scorvane.Djmax.Room
+        Item {
+            id: host
+            property DjmaxRoomController controller
+            DjmaxRoom { anchors.fill: parent; controller: host.controller }
+        }
+    )",
+        QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow view;
+    view.resize(800, 700);
+    root->setSize(QSizeF(800, 700));
+    root->setParentItem(view.contentItem());
+    view.show();
+
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root.get(), QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 700;
+    }));
+    QQmlProperty::write(list, QStringLiteral("contentY"), 3000);
+    (void)view.grabWindow();
+    const double scrolled = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
+
+    QElapsedTimer timer;
+    qint64 slowest = 0;
+    for (const int width : { 1000, 800, 1200, 800, 1000 }) {
+        timer.start();
+        view.resize(width, 700);
+        root->setWidth(width);
+        (void)view.grabWindow();
+        slowest = std::max(slowest, timer.elapsed());
+    }
+    EXPECT_TRUE(room.twoPane());
+    EXPECT_EQ(room.route(), QStringLiteral("home"));
+    EXPECT_EQ(shownItems(root.get(), QStringLiteral("library-page")).value(0), list);
+    EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), scrolled, 1.0);
+    // The time, software frame included, goes to the report rather than a bound: on a shared,
+    // loaded machine a wall-clock limit would fail at random.
+    RecordProperty("slowestResizeMs", static_cast<int>(slowest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,
+    testing::Combine(testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
+                         WindowCase { "wide", QSize(1000, 700), true, "bottomTabBar" },
+                         WindowCase { "large", QSize(1400, 900), true, "bottomTabBar" },
+                         WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
+        testing::Values("dark", "light")),
+    [](const testing::TestParamInfo<std::tuple<WindowCase, const char*>>& param) {
+        return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param);
+    });
+
+} // namespace
+} // namespace app
