@@ -280,6 +280,18 @@ void LibraryState::openPack(const QString& code)
     }
 }
 
+void LibraryState::restoreView(LibraryViewState view)
+{
+    update([&](LibraryViewState& s) {
+        s = std::move(view);
+        s.packsTouched = false;
+        s.index = 0;
+        s.offset = 0;
+        s.levelIndex = 0;
+        s.levelOffset = 0;
+    });
+}
+
 bool LibraryState::showPack(const std::string& code, const LibraryNavigation& at, const Catalog* catalog)
 {
     bool shown = false;

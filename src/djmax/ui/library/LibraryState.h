@@ -139,6 +139,9 @@ public:
     /// The pack to bring into view after openPack, once; empty when none waits.
     Q_INVOKABLE QString takePendingPack();
 
+    /// For the room rebuilt in the same session: the library's state as it was kept. The list
+    /// positions and the open sections' motion start afresh; a saved place stays saved.
+    void restoreView(LibraryViewState view);
     /// For the room that owns the navigation: sets the library up to show pack `code`, saving the
     /// place (with `at`, the detail it is left from) unless one is saved. False, and nothing
     /// changes, when `catalog` has no song of the pack.

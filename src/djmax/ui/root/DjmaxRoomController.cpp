@@ -116,6 +116,11 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
         }
         initial = std::move(*saved);
     }
+    if (options_.persistent && options_.sessions != nullptr) {
+        if (std::optional<LibraryViewState> library = options_.sessions->restoreLibrary(options_.sessionKey)) {
+            library_->restoreView(std::move(*library));
+        }
+    }
     navigator_ = RoomNavigator(std::move(initial),
         RoomNavigator::Hooks {
             [this](const std::string& list) { Q_EMIT scrollToTopRequested(text(list)); },
@@ -139,6 +144,7 @@ DjmaxRoomController::~DjmaxRoomController()
 {
     if (options_.persistent && options_.sessions != nullptr) {
         options_.sessions->save(options_.sessionKey, navigation());
+        options_.sessions->saveLibrary(options_.sessionKey, library_->view());
     }
     // The messages and data stop first, then whatever still runs for the room.
     messages_.reset();

@@ -30,4 +30,21 @@ std::optional<RoomNavigation> NavigationSessions::restore(const std::string& key
     return saved_;
 }
 
+void NavigationSessions::saveLibrary(const std::string& key, const LibraryViewState& library)
+{
+    if (blank(key)) {
+        return;
+    }
+    libraryKey_ = key;
+    library_ = library;
+}
+
+std::optional<LibraryViewState> NavigationSessions::restoreLibrary(const std::string& key) const
+{
+    if (blank(key) || key != libraryKey_) {
+        return std::nullopt;
+    }
+    return library_;
+}
+
 } // namespace djmax::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "djmax/ui/library/LibraryViewState.h"
 #include "djmax/ui/root/RoomNavigation.h"
 
 #include <optional>
@@ -16,10 +17,15 @@ public:
     void save(const std::string& key, const RoomNavigation& navigation);
     /// The navigation saved for `key`, when the slot holds that key.
     [[nodiscard]] std::optional<RoomNavigation> restore(const std::string& key) const;
+    /// Keeps the library's state beside the navigation of session `key`; it comes back with it.
+    void saveLibrary(const std::string& key, const LibraryViewState& library);
+    [[nodiscard]] std::optional<LibraryViewState> restoreLibrary(const std::string& key) const;
 
 private:
     std::string key_;
     std::optional<RoomNavigation> saved_;
+    std::string libraryKey_;
+    std::optional<LibraryViewState> library_;
 };
 
 } // namespace djmax::ui

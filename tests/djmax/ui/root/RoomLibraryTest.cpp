@@ -3,6 +3,7 @@
 #include "djmax/ui/library/LibraryReturn.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/NavigationSessions.h"
 #include "djmax/ui/root/RoomPages.h"
 
 #include "support/ManualLoop.h"
@@ -187,6 +188,42 @@ TEST(RoomLibraryTest, APlaceWhoseSongIsGoneRestoresTheLibraryButNoDetail)
     EXPECT_FALSE(room.library().placeSaved());
     EXPECT_FALSE(controller.canGoBack());
     EXPECT_EQ(room.library().query(), QStringLiteral("abc"));
+}
+
+TEST(RoomLibraryTest, ARebuiltRoomKeepsTheLibraryOnlyInTheSameSession)
+{
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<FakeRoomBackend>();
+    backend->publish(catalogData({ catalogSong(1, "R"), catalogSong(3, "VE") }));
+    auto sessions = std::make_shared<NavigationSessions>();
+    const auto build = [&](std::string key) {
+        DjmaxRoomController::Options options { std::move(key), { "djmax" }, true };
+        options.sessions = sessions;
+        auto room = std::make_unique<DjmaxRoomController>(backend, std::make_shared<RoomPages>(), loop, clock, options);
+        loop.runUntilIdle();
+        return room;
+    };
+    auto room = build("graph-1");
+    room->library().setQuery(QStringLiteral("abc"));
+    room->library().toggleDifficulty(QStringLiteral("SC"));
+    room->open(1, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
+    room->openPack(QStringLiteral("VE"));
+    room.reset();
+
+    room = build("graph-1");
+    EXPECT_TRUE(room->library().placeSaved());
+    EXPECT_TRUE(room->canGoBack());
+    room->back();
+    EXPECT_EQ(room->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room->library().query(), QStringLiteral("abc"));
+    EXPECT_EQ(room->library().filterDifficulties(), QStringList { QStringLiteral("SC") });
+    room.reset();
+
+    room = build("graph-2");
+    EXPECT_TRUE(room->library().query().isEmpty());
+    EXPECT_EQ(room->library().activeCount(), 0);
+    EXPECT_FALSE(room->library().placeSaved());
 }
 
 } // namespace
