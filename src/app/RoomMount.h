@@ -69,6 +69,9 @@ public:
     /// What the room's B100 image export is made with; without it the room has no export. Before
     /// start.
     void setB100Export(djmax::ui::B100Export::Environment environment);
+    /// The version whose release notes the room offers once; the running app's unless told. Before
+    /// a room is made.
+    void setReleaseVersion(std::string version);
 
 Q_SIGNALS:
     void roomChanged();
@@ -86,6 +89,7 @@ private:
     std::string archiveBase_;
     std::function<bool(const std::string&)> fetchJacket_;
     std::optional<djmax::ui::B100Export::Environment> b100_;
+    std::string releaseVersion_;
     bool started_ = false;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;

@@ -2,6 +2,8 @@
 
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
+#include "djmax/ui/root/ReleaseNotes.h"
+#include "djmax/ui/root/RoomPromptsController.h"
 #include "djmax/ui/root/RoomNavigator.h"
 
 #include "ui/design/ThemePalette.h"
@@ -125,6 +127,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(QString recommendationMessage READ recommendationMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString planMessage READ planMessage NOTIFY recommendationsChanged FINAL)
     Q_PROPERTY(QString recommendationError READ recommendationError NOTIFY recommendationsChanged FINAL)
+    /// The start-up prompts over the pages: release notes, update, CLEAR PASS reminder, service notice.
+    Q_PROPERTY(djmax::ui::RoomPromptsController* prompts READ prompts CONSTANT FINAL)
 
 public:
     /// What the host decides about the room.
@@ -145,6 +149,15 @@ public:
         std::string archiveBase;
         /// The game and page a sign-in was asked for, where the room starts (see applyLoginTarget).
         std::optional<std::pair<std::string, std::string>> loginTarget;
+        /// The release notes of the running version, shown once per version in a persistent room.
+        std::optional<ReleaseNotes> releaseNotes;
+        /// The page of the CLEAR PASS reminder prompt on the home; empty where the host does not
+        /// allow the prompt.
+        std::string passPromptPage;
+        /// The feedback group the release notes offer, and how to open an address (false when it
+        /// could not be opened).
+        std::string feedbackLink;
+        std::function<bool(const std::string&)> openLink;
     };
 
     /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
@@ -226,6 +239,7 @@ public:
     [[nodiscard]] QString planMessage() const;
     [[nodiscard]] QString recommendationError() const;
     [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
+    [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
 
@@ -313,6 +327,9 @@ private:
     /// Loads the Steam data of the home while it shows, as its key changes; the deals page fetches its own.
     void followSteam();
     void launchSteam(std::function<void(SteamStore&)> load);
+    void followPrompts();
+    /// Closes the release notes of `version` for this room's life and stores it as announced.
+    void dismissReleaseNotes(const std::string& version);
 
     std::shared_ptr<RoomBackend> backend_;
     std::shared_ptr<const RoomPages> pages_;
@@ -330,6 +347,7 @@ private:
     std::unique_ptr<RecommendationTracker> recommendations_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<ExportFetch> export_;
+    RoomPromptsController* prompts_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
     bool resumed_ = false;
     bool systemDark_ = true;

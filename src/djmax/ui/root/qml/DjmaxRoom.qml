@@ -78,4 +78,9 @@ Item {
         value: AppLifecycle.shown && root.visible && root.Window.visibility !== Window.Minimized
             && root.Window.visibility !== Window.Hidden
     }
+
+    RoomPromptLayer {
+        anchors.fill: parent
+        prompts: root.controller.prompts
+    }
 }
