@@ -150,6 +150,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         options.releaseNotes = *notes;
     }
     options.passPromptPage = "qrc:/qt/qml/Scorvane/Steam/PassNotificationPrompt.qml";
+    options.guideEnabled = true;
     room_ = std::make_unique<djmax::ui::DjmaxRoomController>(
         std::move(backend), pages_, core::Dispatchers::main(), graph_->scope().clock(), std::move(options));
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);

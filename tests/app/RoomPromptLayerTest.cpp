@@ -45,6 +45,7 @@ protected:
     {
         backend_->publish(data);
         djmax::ui::DjmaxRoomController::Options options { "graph-1", { "djmax" }, true };
+        options.guideEnabled = true;
         options.releaseNotes = *djmax::ui::releaseNotesFor("0.1.4");
         options.passPromptPage = "qrc:/qt/qml/Scorvane/Steam/PassNotificationPrompt.qml";
         room_ = std::make_unique<djmax::ui::DjmaxRoomController>(backend_, roomPages(), main_, clock_, std::move(options));
@@ -122,6 +123,18 @@ TEST_F(RoomPromptLayerTest, EscapeClosesTheReleaseNotesLikeTheirButton)
     ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") == nullptr; }));
     EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" });
     EXPECT_EQ(room_->route(), QStringLiteral("home"));
+}
+
+TEST_F(RoomPromptLayerTest, TheLoadingScreenCoversTheRoomUntilTheDataIsRead)
+{
+    open(djmax::AppData {});
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") != nullptr; }));
+    EXPECT_EQ(shownItem(root_.get(), "release-notes"), nullptr);
+
+    backend_->publish(djmax::ui::testing::initializedData());
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") == nullptr; }));
+    // With the data read the release notes are due.
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") != nullptr; }));
 }
 
 } // namespace

@@ -399,6 +399,11 @@ bool DjmaxRoomController::initialized() const
     return data_->initialized;
 }
 
+bool DjmaxRoomController::loading() const
+{
+    return options_.guideEnabled && !data_->initialized;
+}
+
 QString DjmaxRoomController::playerLine() const
 {
     return text(texts::playerLine(*data_));

@@ -82,6 +82,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
+    /// The room shows its loading screen: the host asked for it and the data is not read yet.
+    Q_PROPERTY(bool loading READ loading NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString routeTitle READ routeTitle NOTIFY navigationChanged FINAL)
@@ -158,6 +160,8 @@ public:
         /// could not be opened).
         std::string feedbackLink;
         std::function<bool(const std::string&)> openLink;
+        /// Covers the pages with a loading screen until the player's data is read.
+        bool guideEnabled = false;
     };
 
     /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
@@ -196,6 +200,7 @@ public:
     [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
     void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
+    [[nodiscard]] bool loading() const;
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
     [[nodiscard]] QString routeTitle() const;

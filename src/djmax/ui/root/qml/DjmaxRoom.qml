@@ -79,6 +79,11 @@ Item {
             && root.Window.visibility !== Window.Hidden
     }
 
+    RoomLoading {
+        anchors.fill: parent
+        visible: root.controller.loading
+    }
+
     RoomPromptLayer {
         anchors.fill: parent
         prompts: root.controller.prompts
