@@ -44,6 +44,7 @@ public:
     void storeGoal(std::int64_t, std::int32_t, std::optional<double>) override { }
     void storeBoardSort(bool, bool) override { }
     void storeRecentSearches(const std::string&) override { }
+    void storeAnnounced(const std::string&) override { }
     void refresh(bool) override { }
     void shown(std::int32_t, const djmax::Recommendation&, bool) override { }
     void refreshForExport(std::int64_t, std::int32_t, bool) override { }

@@ -8,6 +8,7 @@
 #include "account/AccountService.h"
 #include "account/hub/RoomsGates.h"
 #include "core/DesktopAppUpdates.h"
+#include "core/ApplicationIdentity.h"
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -19,6 +20,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/ReleaseNotes.h"
 #include "djmax/ui/root/RepositoryRoomBackend.h"
 #include "djmax/ui/root/RoomPages.h"
 #include "djmax/ui/share/QqAvatars.h"
@@ -60,6 +62,7 @@ RoomMount::RoomMount(QObject* parent)
     : QObject(parent)
     , sessions_(std::make_shared<djmax::ui::NavigationSessions>())
     , links_(std::make_unique<ui::DesktopLinks>(design::TransientMessages::shared()))
+    , releaseVersion_(core::ApplicationIdentity::fromContext().versionName)
 {
 }
 
@@ -86,6 +89,11 @@ void RoomMount::setJackets(std::string archiveBase, std::function<bool(const std
 {
     archiveBase_ = std::move(archiveBase);
     fetchJacket_ = std::move(fetch);
+}
+
+void RoomMount::setReleaseVersion(std::string version)
+{
+    releaseVersion_ = std::move(version);
 }
 
 void RoomMount::setB100Export(djmax::ui::B100Export::Environment environment)
@@ -189,11 +197,15 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     if (loginTarget_.size() == 2) {
         target.emplace(loginTarget_[0].toStdString(), loginTarget_[1].toStdString());
     }
-    room_ = std::make_unique<djmax::ui::DjmaxRoomController>(std::move(backend), pages_, core::Dispatchers::main(),
-        graph_->scope().clock(),
-        djmax::ui::DjmaxRoomController::Options {
-            graph_->session(), { "djmax" }, true, activityReport(*application_, graph_->uid()), sessions_,
-            fetchJacket_, archiveBase_, std::move(target) });
+    djmax::ui::DjmaxRoomController::Options options { graph_->session(), { "djmax" }, true,
+        activityReport(*application_, graph_->uid()), sessions_, fetchJacket_, archiveBase_, std::move(target) };
+    if (const djmax::ui::ReleaseNotes* notes = djmax::ui::releaseNotesFor(releaseVersion_)) {
+        options.releaseNotes = *notes;
+    }
+    options.passPromptPage = "qrc:/qt/qml/Scorvane/Steam/PassNotificationPrompt.qml";
+    options.guideEnabled = true;
+    room_ = std::make_unique<djmax::ui::DjmaxRoomController>(
+        std::move(backend), pages_, core::Dispatchers::main(), graph_->scope().clock(), std::move(options));
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
     // The library's pages share one state beside the room, fed by this space's repository.
     auto* library = djmax::ui::LibraryState::of(room_.get());

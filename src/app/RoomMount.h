@@ -80,6 +80,9 @@ public:
     /// What the room's B100 image export is made with; without it the room has no export. Before
     /// start.
     void setB100Export(djmax::ui::B100Export::Environment environment);
+    /// The version whose release notes the room offers once; the running app's unless told. Before
+    /// a room is made.
+    void setReleaseVersion(std::string version);
 
     /// What the room's player card is made with, besides the players' QQ avatars and the archive's
     /// address, which the mount adds; without it the room has no card. Before start.
@@ -118,6 +121,7 @@ private:
     std::function<bool(const std::string&)> fetchJacket_;
     std::optional<djmax::ui::B100Export::Environment> b100_;
     std::optional<djmax::ui::DjmaxCardEditor::Environment> card_;
+    std::string releaseVersion_;
     bool started_ = false;
     QStringList loginTarget_;
     // The graph outlives the room that reads its repository.

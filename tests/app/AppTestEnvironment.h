@@ -17,6 +17,9 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -46,6 +49,13 @@ struct AppTestEnvironment {
         QStringLiteral("Scorvane"));
     std::atomic<int> escaped { 0 };
     std::atomic<int> imageFactoryCalls { 0 };
+
+    AppTestEnvironment() = default;
+    AppTestEnvironment(const AppTestEnvironment&) = delete;
+    AppTestEnvironment& operator=(const AppTestEnvironment&) = delete;
+    // The notification center answers on the Qt loop, and a reminder's plan goes on to `main`: what
+    // the center still owes is answered while `main` is there, never in a later test.
+    ~AppTestEnvironment() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
     [[nodiscard]] DjmaxApplication::Environment environment()
     {

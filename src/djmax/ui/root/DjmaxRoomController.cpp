@@ -134,6 +134,11 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
         jackets_ = std::make_unique<JacketPreload>(scope_, options_.fetchJacket);
         jackets_->follow(JacketPreload::addresses(*data_, options_.archiveBase));
     }
+    prompts_ = new RoomPromptsController(
+        RoomPromptsController::Options { options_.persistent, options_.releaseNotes, options_.passPromptPage,
+            options_.feedbackLink, options_.openLink,
+            [this](const std::string& version) { dismissReleaseNotes(version); } },
+        this);
     messages_.emplace(backend_->messages().collect());
     messages_->notify(main_, [this] { takeMessages(); });
     dataFeed_ = backend_->data().subscribe(main_, [this](const AppData& next) { onData(next); });
@@ -277,6 +282,12 @@ void DjmaxRoomController::navigate(Change change)
     follow();
 }
 
+void DjmaxRoomController::dismissReleaseNotes(const std::string& version)
+{
+    navigate([&](RoomNavigator& n) { n.navigation().dismissedNotes = version; });
+    backend_->storeAnnounced(version);
+}
+
 void DjmaxRoomController::onGameChanged(const std::string& before)
 {
     Q_UNUSED(before);
@@ -413,6 +424,11 @@ void DjmaxRoomController::setTwoPane(bool twoPane)
 bool DjmaxRoomController::initialized() const
 {
     return data_->initialized;
+}
+
+bool DjmaxRoomController::loading() const
+{
+    return options_.guideEnabled && !data_->initialized;
 }
 
 QString DjmaxRoomController::playerLine() const

@@ -3,6 +3,8 @@
 #include "djmax/ui/chrome/SearchHistory.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
+#include "djmax/ui/root/ReleaseNotes.h"
+#include "djmax/ui/root/RoomPromptsController.h"
 #include "djmax/ui/root/RoomNavigator.h"
 
 #include "ui/design/ThemePalette.h"
@@ -85,6 +87,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
+    /// The room shows its loading screen: the host asked for it and the data is not read yet.
+    Q_PROPERTY(bool loading READ loading NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString routeTitle READ routeTitle NOTIFY navigationChanged FINAL)
@@ -132,6 +136,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(QString recommendationError READ recommendationError NOTIFY recommendationsChanged FINAL)
     /// The recent searches of the library's search, kept in the player's preferences.
     Q_PROPERTY(djmax::ui::SearchHistory* searchHistory READ searchHistory CONSTANT FINAL)
+    /// The start-up prompts over the pages: release notes, update, CLEAR PASS reminder, service notice.
+    Q_PROPERTY(djmax::ui::RoomPromptsController* prompts READ prompts CONSTANT FINAL)
 
 public:
     /// What the host decides about the room.
@@ -152,6 +158,17 @@ public:
         std::string archiveBase;
         /// The game and page a sign-in was asked for, where the room starts (see applyLoginTarget).
         std::optional<std::pair<std::string, std::string>> loginTarget;
+        /// The release notes of the running version, shown once per version in a persistent room.
+        std::optional<ReleaseNotes> releaseNotes;
+        /// The page of the CLEAR PASS reminder prompt on the home; empty where the host does not
+        /// allow the prompt.
+        std::string passPromptPage;
+        /// The feedback group the release notes offer, and how to open an address (false when it
+        /// could not be opened).
+        std::string feedbackLink;
+        std::function<bool(const std::string&)> openLink;
+        /// Covers the pages with a loading screen until the player's data is read.
+        bool guideEnabled = false;
     };
 
     /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
@@ -194,6 +211,7 @@ public:
     [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
     void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
+    [[nodiscard]] bool loading() const;
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
     [[nodiscard]] QString routeTitle() const;
@@ -238,6 +256,7 @@ public:
     [[nodiscard]] QString recommendationError() const;
     [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
+    [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
 
@@ -343,6 +362,9 @@ private:
     /// saved place back; back's availability follows whether one is saved.
     void followLibrary();
     [[nodiscard]] const Catalog* catalog() const;
+    void followPrompts();
+    /// Closes the release notes of `version` for this room's life and stores it as announced.
+    void dismissReleaseNotes(const std::string& version);
 
     std::shared_ptr<RoomBackend> backend_;
     std::shared_ptr<const RoomPages> pages_;
@@ -364,6 +386,7 @@ private:
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<ExportFetch> export_;
     std::unique_ptr<SearchHistory> searches_;
+    RoomPromptsController* prompts_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
     bool resumed_ = false;
     bool systemDark_ = true;

@@ -61,6 +61,19 @@ void DjmaxRoomController::follow()
         }
     }
     followSteam();
+    followPrompts();
+}
+
+void DjmaxRoomController::followPrompts()
+{
+    const RoomNavigation& at = navigation();
+    PromptInputs room;
+    room.initialized = data_->initialized;
+    room.announcedVersion = data_->preferences.announcedVersion;
+    room.dismissedNotes = at.dismissedNotes;
+    room.resumed = resumed_;
+    room.djmaxHome = at.game == "djmax" && at.route == "home";
+    prompts_->follow(room);
 }
 
 bool DjmaxRoomController::homeShowing() const

@@ -59,6 +59,11 @@ void RepositoryRoomBackend::storeGoal(std::int64_t user, std::int32_t button, st
     write([&repository = repository_, user, button, goal] { repository.prefs().powerGoal(user, button, goal); });
 }
 
+void RepositoryRoomBackend::storeAnnounced(const std::string& version)
+{
+    write([&repository = repository_, version] { repository.prefs().announced(version); });
+}
+
 void RepositoryRoomBackend::storeBoardSort(bool isNew, bool ascending)
 {
     write([&repository = repository_, isNew, ascending] { repository.prefs().boardSort(isNew, ascending); });

@@ -28,6 +28,7 @@ public:
     void storeMode(std::int32_t mode) override;
     void storeLastGame(const std::string& game) override;
     void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) override;
+    void storeAnnounced(const std::string& version) override;
     void storeBoardSort(bool isNew, bool ascending) override;
     void storeRecentSearches(const std::string& stored) override;
     void refresh(bool manual) override;

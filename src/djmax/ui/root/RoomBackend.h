@@ -34,6 +34,8 @@ public:
     /// Stores (or with none removes) player `user`'s DJ POWER goal of key mode `button`; the write runs
     /// in the player's scope, so it outlives the page that asked for it.
     virtual void storeGoal(std::int64_t user, std::int32_t button, std::optional<double> goal) = 0;
+    /// Stores `version` as the one whose release notes were shown ("announcedVersion").
+    virtual void storeAnnounced(const std::string& version) = 0;
     /// Stores the board order of the NEW (`isNew`) or BASIC part.
     virtual void storeBoardSort(bool isNew, bool ascending) = 0;
     /// Stores the recent searches as one text of lines ("searches"). Blocks: call it on a worker.

@@ -44,6 +44,8 @@ struct RoomNavigation {
     std::map<std::string, std::int32_t> sessionTabs;
     /// The board tab of each key mode, in the order 4, 5, 6, 8.
     std::array<std::string, 4> boardTabs { "basic", "basic", "basic", "basic" };
+    /// The version whose release notes were closed in this session.
+    std::string dismissedNotes;
 
     [[nodiscard]] bool operator==(const RoomNavigation&) const = default;
 };

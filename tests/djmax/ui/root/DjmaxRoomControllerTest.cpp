@@ -62,6 +62,30 @@ TEST(DjmaxRoomControllerTest, StartsOnTheHomeTabAndTakesTheStoredModeOnceTheData
     EXPECT_EQ(room.backend->storedModes, std::vector<std::int32_t> { 8 });
 }
 
+TEST(DjmaxRoomControllerTest, TheLoadingScreenShowsOnlyWhereAskedForUntilTheDataIsRead)
+{
+    struct Case {
+        bool guideEnabled;
+        bool initialized;
+        bool loading;
+    };
+    const std::vector<Case> cases {
+        { true, false, true },
+        { true, true, false },
+        { false, false, false },
+        { false, true, false },
+    };
+    for (const Case& c : cases) {
+        DjmaxRoomController::Options options { "graph-1", { "djmax" }, true };
+        options.guideEnabled = c.guideEnabled;
+        Room room(std::move(options));
+        if (c.initialized) {
+            room.publish(initializedData());
+        }
+        EXPECT_EQ(room.controller->loading(), c.loading) << c.guideEnabled << c.initialized;
+    }
+}
+
 TEST(DjmaxRoomControllerTest, ChangeModeIgnoresValuesThatAreNoKeyMode)
 {
     Room room;

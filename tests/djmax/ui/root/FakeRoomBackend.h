@@ -32,6 +32,7 @@ public:
         std::lock_guard lock(mutex_);
         storedSearches_.push_back(stored);
     }
+    void storeAnnounced(const std::string& version) override { announced.push_back(version); }
     void refresh(bool manual) override { refreshes.push_back(manual); }
     void shown(std::int32_t button, const Recommendation& item, bool skipped) override
     {
@@ -108,6 +109,7 @@ public:
 
     std::vector<std::int32_t> storedModes;
     std::vector<std::string> storedGames;
+    std::vector<std::string> announced;
     std::vector<std::tuple<std::int64_t, std::int32_t, std::optional<double>>> storedGoals;
     std::vector<std::pair<bool, bool>> storedSorts;
     std::vector<bool> refreshes;

@@ -79,4 +79,14 @@ Item {
         value: AppLifecycle.shown && root.visible && root.Window.visibility !== Window.Minimized
             && root.Window.visibility !== Window.Hidden
     }
+
+    RoomLoading {
+        anchors.fill: parent
+        visible: root.controller.loading
+    }
+
+    RoomPromptLayer {
+        anchors.fill: parent
+        prompts: root.controller.prompts
+    }
 }

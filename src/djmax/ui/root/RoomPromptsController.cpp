@@ -1,0 +1,122 @@
+#include "djmax/ui/root/RoomPromptsController.h"
+
+#include "ui/design/TransientMessages.h"
+
+#include <utility>
+
+namespace djmax::ui {
+
+RoomPromptsController::RoomPromptsController(Options options, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options))
+{
+    // Release notes belong to the host's room only.
+    if (!options_.persistent) {
+        options_.notes.reset();
+    }
+    apply(false);
+}
+
+void RoomPromptsController::follow(const PromptInputs& room)
+{
+    room_ = room;
+    apply(false);
+}
+
+void RoomPromptsController::setUpdateNotify(bool notify)
+{
+    if (host_.updateNotify != notify) {
+        host_.updateNotify = notify;
+        apply(true);
+    }
+}
+
+void RoomPromptsController::setNoticesPresent(bool present)
+{
+    if (host_.notices != present) {
+        host_.notices = present;
+        apply(true);
+    }
+}
+
+void RoomPromptsController::setNoticesReady(bool ready)
+{
+    if (host_.noticesReady != ready) {
+        host_.noticesReady = ready;
+        apply(true);
+    }
+}
+
+void RoomPromptsController::setNoticeActive(bool active)
+{
+    if (host_.noticeActive != active) {
+        host_.noticeActive = active;
+        apply(true);
+    }
+}
+
+void RoomPromptsController::apply(bool inputChanged)
+{
+    PromptInputs in = room_;
+    in.notices = host_.notices;
+    in.noticesReady = host_.noticesReady;
+    in.noticeActive = host_.noticeActive;
+    in.updateNotify = host_.updateNotify;
+    in.persistent = options_.persistent;
+    in.notesVersion = options_.notes ? std::optional<std::string>(options_.notes->version) : std::nullopt;
+    in.passPrompt = !options_.passPromptPage.empty();
+    const PromptGates gates = promptGates(in);
+    // Whether the update prompt could show as soon as the checker asks.
+    in.updateNotify = true;
+    const bool updateAllowed = promptGates(in).update;
+    const bool moved = !(gates == gates_) || updateAllowed != updateAllowed_;
+    gates_ = gates;
+    updateAllowed_ = updateAllowed;
+    if (moved || inputChanged) {
+        Q_EMIT changed();
+    }
+}
+
+QString RoomPromptsController::releaseNotesTitle() const
+{
+    if (!options_.notes) {
+        return {};
+    }
+    return QStringLiteral("tarn Wick ") + QString::fromStdString(options_.notes->version) + QStringLiteral(" 更新内容");
+}
+
+QStringList RoomPromptsController::releaseNotesLines() const
+{
+    QStringList lines;
+    if (options_.notes) {
+        for (const std::string& line : options_.notes->lines) {
+            lines.append(QString::fromStdString(line));
+        }
+    }
+    return lines;
+}
+
+bool RoomPromptsController::feedbackAvailable() const
+{
+    return !options_.feedbackLink.empty() && options_.openLink != nullptr;
+}
+
+void RoomPromptsController::dismissReleaseNotes()
+{
+    if (!options_.notes || !gates_.releaseNotes) {
+        return;
+    }
+    // The room remembers the dismissal at once, so the dialog closes even when the write fails.
+    if (options_.dismissed) {
+        options_.dismissed(options_.notes->version);
+    }
+}
+
+void RoomPromptsController::openFeedback()
+{
+    if (feedbackAvailable() && !options_.openLink(options_.feedbackLink)) {
+        design::TransientMessages::shared().send("无法打开链接");
+    }
+}
+
+} // namespace djmax::ui

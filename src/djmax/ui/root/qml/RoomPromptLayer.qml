@@ -1,0 +1,24 @@
+import QtQuick
+import Scorvane.Djmax.Room
+
+// The start-up prompts over the room's pages, as the room's gates let them show: the release
+// notes of the running version and the CLEAR PASS reminder sheet. The update prompt and the
+// service notices are the host's; their gates are on `prompts`.
+Item {
+    id: root
+
+    required property RoomPromptsController prompts
+
+    // The reminder sheet is the host's page, built only where the host allows the prompt.
+    Loader {
+        objectName: "pass-prompt-host"
+        anchors.fill: parent
+        source: root.prompts.passPromptPage
+        onLoaded: item.active = Qt.binding(() => root.prompts.passPromptVisible)
+    }
+
+    ReleaseNotesDialog {
+        anchors.fill: parent
+        prompts: root.prompts
+    }
+}

@@ -1,0 +1,141 @@
+#include "app/RoomPageSetup.h"
+
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "djmax/data/AppData.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/ReleaseNotes.h"
+#include "djmax/ui/root/RoomPromptsController.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using testing_support::pumpUntil;
+
+QQuickItem* shownItem(QQuickItem* from, const char* objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
+    const auto shown = std::find_if(
+        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
+    return shown == found.end() ? nullptr : *shown;
+}
+
+// The host's room as the app builds it, running a version with release notes, shown offscreen.
+class RoomPromptLayerTest : public ::testing::Test {
+protected:
+    void open(const djmax::AppData& data)
+    {
+        backend_->publish(data);
+        djmax::ui::DjmaxRoomController::Options options { "graph-1", { "djmax" }, true };
+        options.guideEnabled = true;
+        options.releaseNotes = *djmax::ui::releaseNotesFor("0.1.4");
+        options.passPromptPage = "qrc:/qt/qml/Scorvane/Steam/PassNotificationPrompt.qml";
+        room_ = std::make_unique<djmax::ui::DjmaxRoomController>(backend_, roomPages(), main_, clock_, std::move(options));
+        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&engine_);
+        component.setData(R"(
+            import QtQuick
+            import Scorvane.Design
+            import Scorvane.Djmax.Room
+            BackInput {
+                id: host
+                property DjmaxRoomController controller
+                width: 420
+                height: 760
+                focus: true
+                DjmaxRoom { anchors.fill: parent; controller: host.controller }
+            }
+        )",
+            QUrl());
+        root_.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
+        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
+        window_.resize(420, 760);
+        root_->setParentItem(window_.contentItem());
+        window_.show();
+        root_->forceActiveFocus();
+    }
+
+    core::QtMainDispatcher main_;
+    core::ScopedMainDispatcher installed_ { main_ };
+    testing_support::TestClock clock_;
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
+    QQmlEngine engine_;
+    QQuickWindow window_;
+    std::unique_ptr<QQuickItem> root_;
+};
+
+TEST_F(RoomPromptLayerTest, TheReleaseNotesShowOverTheRoomUntilTheyAreClosed)
+{
+    open(djmax::ui::testing::initializedData());
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = shownItem(root_.get(), "release-notes")) != nullptr; }));
+    QQuickItem* title = shownItem(dialog, "release-notes-title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("tarn Wick 0.1.4 更新内容"));
+    QList<QQuickItem*> lines;
+    design::testing::collectItems(dialog, QStringLiteral("release-notes-line"), lines);
+    EXPECT_EQ(lines.size(), 7);
+    // No feedback group is configured: the button stays away.
+    EXPECT_EQ(shownItem(dialog, "release-notes-feedback"), nullptr);
+    QQuickItem* close = shownItem(dialog, "release-notes-close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->property("text").toString(), QStringLiteral("知道了"));
+    // The reminder sheet is built from the host's page, and waits behind the notes.
+    QList<QQuickItem*> hosts;
+    design::testing::collectItems(root_.get(), QStringLiteral("pass-prompt-host"), hosts);
+    ASSERT_EQ(hosts.size(), 1);
+    ASSERT_NE(hosts.front()->property("item").value<QQuickItem*>(), nullptr);
+    EXPECT_FALSE(hosts.front()->property("item").value<QQuickItem*>()->property("active").toBool());
+    EXPECT_FALSE(room_->prompts()->passPromptVisible());
+
+    QMetaObject::invokeMethod(close, "clicked");
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") == nullptr; }));
+    EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" });
+    EXPECT_TRUE(room_->prompts()->passPromptVisible());
+    EXPECT_TRUE(hosts.front()->property("item").value<QQuickItem*>()->property("active").toBool());
+}
+
+TEST_F(RoomPromptLayerTest, EscapeClosesTheReleaseNotesLikeTheirButton)
+{
+    open(djmax::ui::testing::initializedData());
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") != nullptr; }));
+    QTest::keyClick(&window_, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") == nullptr; }));
+    EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" });
+    EXPECT_EQ(room_->route(), QStringLiteral("home"));
+}
+
+TEST_F(RoomPromptLayerTest, TheLoadingScreenCoversTheRoomUntilTheDataIsRead)
+{
+    open(djmax::AppData {});
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") != nullptr; }));
+    EXPECT_EQ(shownItem(root_.get(), "release-notes"), nullptr);
+
+    backend_->publish(djmax::ui::testing::initializedData());
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") == nullptr; }));
+    // With the data read the release notes are due.
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") != nullptr; }));
+}
+
+} // namespace
+} // namespace app
