@@ -207,6 +207,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     room_ = std::make_unique<djmax::ui::DjmaxRoomController>(
         std::move(backend), pages_, core::Dispatchers::main(), graph_->scope().clock(), std::move(options));
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
+    room_->setUpdatePrompt(new djmax::ui::UpdatePromptController(application_->updates(), *links_, room_.get()));
     // The library's pages share one state beside the room, fed by this space's repository.
     auto* library = djmax::ui::LibraryState::of(room_.get());
     auto* librarySource = new djmax::ui::LibrarySource(library);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "djmax/ui/chrome/SearchHistory.h"
+#include "djmax/ui/chrome/UpdatePromptController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
 #include "djmax/ui/root/ReleaseNotes.h"
@@ -138,6 +139,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(djmax::ui::SearchHistory* searchHistory READ searchHistory CONSTANT FINAL)
     /// The start-up prompts over the pages: release notes, update, CLEAR PASS reminder, service notice.
     Q_PROPERTY(djmax::ui::RoomPromptsController* prompts READ prompts CONSTANT FINAL)
+    /// The app's update prompt, shown as the prompts' gates allow; null where the host gives none.
+    Q_PROPERTY(djmax::ui::UpdatePromptController* updatePrompt READ updatePrompt NOTIFY updatePromptChanged FINAL)
 
 public:
     /// What the host decides about the room.
@@ -257,6 +260,10 @@ public:
     [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] const RecommendationTracker& recommendations() const { return *recommendations_; }
     [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
+    [[nodiscard]] UpdatePromptController* updatePrompt() const { return updatePrompt_; }
+    /// Shows `prompt` (the room's child) under the prompts' gates: it tells them when the checker asks
+    /// to announce a release and shows only when they allow it. Once, before the room shows.
+    void setUpdatePrompt(UpdatePromptController* prompt);
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
 
@@ -319,6 +326,7 @@ public:
 
 Q_SIGNALS:
     void navigationChanged();
+    void updatePromptChanged();
     void layoutChanged();
     void dataChanged();
     void activityChanged();
@@ -388,6 +396,7 @@ private:
     std::unique_ptr<SearchHistory> searches_;
     RoomPromptsController* prompts_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
+    UpdatePromptController* updatePrompt_ = nullptr;
     bool resumed_ = false;
     bool systemDark_ = true;
     bool roomBackAllowed_ = true;

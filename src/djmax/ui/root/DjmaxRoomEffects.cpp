@@ -8,6 +8,7 @@
 #include "djmax/ui/root/RoomBackend.h"
 #include "djmax/ui/root/RoomBanner.h"
 
+#include "core/Failure.h"
 #include "djmax/data/AppData.h"
 #include "djmax/data/steam/SteamStore.h"
 
@@ -113,6 +114,26 @@ void DjmaxRoomController::setHomeRefresh(HomeRefreshUi* refresh)
     homeEntered_ = false;
     Q_EMIT homeRefreshChanged();
     follow();
+}
+
+void DjmaxRoomController::setUpdatePrompt(UpdatePromptController* prompt)
+{
+    core::require(updatePrompt_ == nullptr && prompt != nullptr);
+    updatePrompt_ = prompt;
+    const auto share = [this, prompt] { prompts_->setUpdateNotify(prompt->notify()); };
+    const auto allow = [this, prompt] { prompt->setAllowed(prompts_->updateAllowed()); };
+    connect(prompt, &UpdatePromptController::changed, this, share);
+    connect(prompts_, &RoomPromptsController::changed, prompt, allow);
+    // Without a release page to open in a browser the prompt asks for the about page, which only
+    // a room that has one can show.
+    connect(prompt, &UpdatePromptController::openAbout, this, [this] {
+        if (hasRoutePage(QStringLiteral("about"))) {
+            go(QStringLiteral("about"));
+        }
+    });
+    share();
+    allow();
+    Q_EMIT updatePromptChanged();
 }
 
 QString DjmaxRoomController::steamRegion() const

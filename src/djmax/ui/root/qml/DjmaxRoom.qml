@@ -38,6 +38,7 @@ Item {
         bannerShown: root.controller.bannerVisible
         bannerMessage: root.controller.bannerMessage
         bannerFailed: root.controller.bannerProblem
+        updatePrompt: root.controller.updatePrompt
         // A tab page that offers a search (the library's) names the state the dock edits.
         searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
         recentSearches: root.controller.searchHistory.recentSearches
