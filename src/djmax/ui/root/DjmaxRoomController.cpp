@@ -1,5 +1,6 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 
+#include "djmax/ui/chrome/TabBarGesture.h"
 #include "djmax/ui/root/ActivityHeartbeat.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/ExportFetch.h"
@@ -303,11 +304,6 @@ QString DjmaxRoomController::route() const
     return text(navigation().route);
 }
 
-int DjmaxRoomController::tabPosition() const
-{
-    return tabs::position(navigation().tab);
-}
-
 QString DjmaxRoomController::game() const
 {
     return text(navigation().game);
@@ -390,19 +386,6 @@ QUrl DjmaxRoomController::routePageUrl() const
 bool DjmaxRoomController::hasRoutePage(const QString& route) const
 {
     return pages_->hasRoutePage(route);
-}
-
-QVariantList DjmaxRoomController::tabs() const
-{
-    QVariantList rows;
-    for (const tabs::TabEntry& entry : tabs::mainTabs()) {
-        rows.append(QVariantMap {
-            { QStringLiteral("value"), entry.value },
-            { QStringLiteral("label"), text(entry.label) },
-            { QStringLiteral("icon"), text(entry.icon) },
-        });
-    }
-    return rows;
 }
 
 void DjmaxRoomController::setSideNavigation(bool side)
@@ -519,8 +502,8 @@ void DjmaxRoomController::selectTab(int tab)
 
 void DjmaxRoomController::selectTabAt(int position)
 {
-    if (position >= 0 && position < static_cast<int>(tabs::TAB_ORDER.size())) {
-        selectTab(tabs::TAB_ORDER.at(static_cast<std::size_t>(position)));
+    if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
+        selectTab(TAB_ORDER.at(static_cast<std::size_t>(position)));
     }
 }
 

@@ -61,8 +61,6 @@ class DjmaxRoomController : public QObject {
     QML_UNCREATABLE("The app makes one room controller per player.")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
-    /// The tab's position on the bar.
-    Q_PROPERTY(int tabPosition READ tabPosition NOTIFY navigationChanged FINAL)
     Q_PROPERTY(QString game READ game NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int mode READ mode NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int songId READ songId NOTIFY navigationChanged FINAL)
@@ -81,8 +79,6 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(QUrl tabPageUrl READ tabPageUrl NOTIFY navigationChanged FINAL)
     /// The QML page of the route on screen; empty on "home".
     Q_PROPERTY(QUrl routePageUrl READ routePageUrl NOTIFY navigationChanged FINAL)
-    /// The bar's rows in display order: { value, label, icon }.
-    Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
     /// Set by the room frame from the window's layout.
     Q_PROPERTY(bool sideNavigation READ sideNavigation WRITE setSideNavigation NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
@@ -190,7 +186,6 @@ public:
 
     [[nodiscard]] QString route() const;
     [[nodiscard]] int tab() const { return navigation().tab; }
-    [[nodiscard]] int tabPosition() const;
     [[nodiscard]] QString game() const;
     [[nodiscard]] int mode() const { return navigation().mode; }
     [[nodiscard]] int songId() const { return navigation().songId; }
@@ -208,7 +203,6 @@ public:
     [[nodiscard]] QString pageKey() const;
     [[nodiscard]] QUrl tabPageUrl() const;
     [[nodiscard]] QUrl routePageUrl() const;
-    [[nodiscard]] QVariantList tabs() const;
     [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
     void setSideNavigation(bool side);
     [[nodiscard]] bool twoPane() const { return layout_.twoPane; }

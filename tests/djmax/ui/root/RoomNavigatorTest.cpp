@@ -59,18 +59,13 @@ TEST(RouteTableTest, EveryRouteOfTheTableIsKnown)
     EXPECT_FALSE(routes::ownsList("help-detail"));
 }
 
-TEST(RoomTabsTest, BarPositionsAndPagesOfTabValues)
+TEST(RoomTabsTest, PagesOfTabValues)
 {
-    // value → (position on the bar, page shown)
-    const std::vector<std::tuple<int, int, int>> cases {
-        { 3, 0, 3 }, { 0, 1, 0 }, { 1, 2, 1 }, { 4, 3, 4 }, { 2, 4, 2 }, { 7, 4, 2 }, { -1, 4, 2 },
-    };
-    for (const auto& [value, position, page] : cases) {
-        EXPECT_EQ(tabs::position(value), position) << value;
+    // value → page shown
+    const std::vector<std::pair<int, int>> cases { { 3, 3 }, { 0, 0 }, { 1, 1 }, { 4, 4 }, { 2, 2 }, { 7, 2 }, { -1, 2 } };
+    for (const auto& [value, page] : cases) {
         EXPECT_EQ(tabs::page(value), page) << value;
     }
-    EXPECT_EQ(tabs::mainTabs().front().label, "首页");
-    EXPECT_EQ(tabs::mainTabs().back().label, "我的");
 }
 
 TEST(RoomNavigatorTest, OpenThenBackRestoresModeAndTheOpenedPattern)
