@@ -130,7 +130,7 @@ TEST_F(RoomAccountPage, TheGuestIsAskedToSignInAndComesBackToThePanel)
     ASSERT_TRUE(root.showsSoon("login-required"));
     EXPECT_FALSE(root.shows("account-route-panel"));
 
-    root.click("login-required-button");
+    QMetaObject::invokeMethod(root.item("login-required-button"), "clicked");
     signIn(root);
     ASSERT_TRUE(root.showsSoon("account-route-panel")) << "the rooms open the page the sign-in was asked from";
     EXPECT_FALSE(root.shows("login-required"));
