@@ -7,6 +7,7 @@
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomView.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
@@ -76,26 +77,8 @@ protected:
         environment.directory = dir_ / "b100-share";
         feed_ = new B100RoomFeed(*room_, std::move(environment), {}, "http://127.0.0.1:9");
 
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine_);
-        component.setData(R"(
-            import QtQuick
-            import Scorvane.Djmax.Room
-            Item {
-                id: host
-                property DjmaxRoomController controller
-                width: 420
-                height: 760
-                DjmaxRoom { anchors.fill: parent; controller: host.controller }
-            }
-        )",
-            QUrl());
-        root_.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
-        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
-        window_.resize(420, 760);
-        root_->setParentItem(window_.contentItem());
-        window_.show();
+        view_ = std::make_unique<djmax::ui::testing::RoomView>(*room_);
+        ASSERT_NE(view_->root(), nullptr) << view_->error().toStdString();
     }
 
     core::QtMainDispatcher main_;
@@ -106,9 +89,7 @@ protected:
     std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     B100RoomFeed* feed_ = nullptr;
-    QQmlEngine engine_;
-    QQuickWindow window_;
-    std::unique_ptr<QQuickItem> root_;
+    std::unique_ptr<djmax::ui::testing::RoomView> view_;
 };
 
 TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
@@ -117,13 +98,13 @@ TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
     EXPECT_FALSE(feed_->prepared()) << "the input waits until the page shows";
 
     room_->go(QStringLiteral("b100-image"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-export") != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-export") != nullptr; }));
     EXPECT_TRUE(feed_->prepared());
-    EXPECT_EQ(shownItem(root_.get(), "b100-fetch"), nullptr);
+    EXPECT_EQ(shownItem(view_->root(), "b100-fetch"), nullptr);
     ASSERT_NE(feed_->exporter()->session(), nullptr);
     // The export runs while the page shows: the options row is there and the work starts or ends.
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "requeryButton") != nullptr; }));
-    const QImage frame = window_.grabWindow();
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "requeryButton") != nullptr; }));
+    const QImage frame = view_->window().grabWindow();
     EXPECT_FALSE(frame.isNull());
     QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
     frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-b100-image.png")));
@@ -131,7 +112,7 @@ TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
     // The drawing ends before the fixture goes: its work reads the resources and folders above.
     ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));
     room_->go(QStringLiteral("home"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-route") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-route") == nullptr; }));
 }
 
 TEST_F(B100RoomPageTest, WithoutRecordsOfTheModeThePageOffersTheirFetch)
@@ -139,20 +120,20 @@ TEST_F(B100RoomPageTest, WithoutRecordsOfTheModeThePageOffersTheirFetch)
     open(playerData(false));
     room_->go(QStringLiteral("b100-image"));
     QQuickItem* button = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (button = shownItem(root_.get(), "b100-fetch-button")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (button = shownItem(view_->root(), "b100-fetch-button")) != nullptr; }));
     EXPECT_FALSE(feed_->prepared());
-    EXPECT_EQ(shownItem(root_.get(), "b100-export"), nullptr);
+    EXPECT_EQ(shownItem(view_->root(), "b100-export"), nullptr);
 
     backend_->failExport = "键数无效";
     QMetaObject::invokeMethod(button, "clicked");
     ASSERT_TRUE(pumpUntil([&] { return backend_->exportCount() == 1 && !room_->exportFetching(); }));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-fetch-error") != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-fetch-error") != nullptr; }));
     EXPECT_EQ(room_->exportError(), QStringLiteral("键数无效"));
 
     // Records of the mode arrive: the board replaces the fetch.
     backend_->publish(playerData(true));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-export") != nullptr; }));
-    EXPECT_EQ(shownItem(root_.get(), "b100-fetch"), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-export") != nullptr; }));
+    EXPECT_EQ(shownItem(view_->root(), "b100-fetch"), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));
 }
 

@@ -10,6 +10,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
 #include "djmax/ui/root/RoomTabs.h"
+#include "djmax/ui/root/RoomView.h"
 #include "djmax/ui/share/CardBackground.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TempDir.h"
@@ -130,34 +131,17 @@ protected:
         environment.radarLook = cardRadarLook();
         feed_ = new CardRoomFeed(*room_, std::move(environment), "guest");
 
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine_.addImageProvider(QStringLiteral("qq-avatars"),
-            new QqAvatarImageProvider(
-                [](const std::string& qq) {
-                    QImage avatar(qq == "123456789" ? QSize(64, 64) : QSize(), QImage::Format_ARGB32_Premultiplied);
-                    avatar.fill(Qt::darkGreen);
-                    return avatar;
-                },
-                [](std::exception_ptr) {}));
-        QQmlComponent component(&engine_);
-        component.setData(R"(
-            import QtQuick
-            import Scorvane.Djmax.Room
-            Item {
-                id: host
-                property DjmaxRoomController controller
-                width: 420
-                height: 760
-                DjmaxRoom { anchors.fill: parent; controller: host.controller }
-            }
-        )",
-            QUrl());
-        root_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            { { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
-        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
-        window_.resize(420, 760);
-        root_->setParentItem(window_.contentItem());
-        window_.show();
+        view_ = std::make_unique<djmax::ui::testing::RoomView>(*room_, QSize(420, 760), [](QQmlEngine& engine) {
+            engine.addImageProvider(QStringLiteral("qq-avatars"),
+                new QqAvatarImageProvider(
+                    [](const std::string& qq) {
+                        QImage avatar(qq == "123456789" ? QSize(64, 64) : QSize(), QImage::Format_ARGB32_Premultiplied);
+                        avatar.fill(Qt::darkGreen);
+                        return avatar;
+                    },
+                    [](std::exception_ptr) {}));
+        });
+        ASSERT_NE(view_->root(), nullptr) << view_->error().toStdString();
     }
 
     cards::ProfileCardSession& session() const { return *feed_->editor()->session(); }
@@ -180,23 +164,21 @@ protected:
     CardRoomFeed* feed_ = nullptr;
     std::shared_ptr<std::atomic<int>> revealed_ = std::make_shared<std::atomic<int>>(0);
     int pickerOpened_ = 0;
-    QQmlEngine engine_;
-    QQuickWindow window_;
-    std::unique_ptr<QQuickItem> root_;
+    std::unique_ptr<djmax::ui::testing::RoomView> view_;
 };
 
 TEST_F(CardRoomPageTest, TheToolboxLeadsOnlyToPagesTheRoomHas)
 {
     open(playerData(true));
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "toolboxPage") != nullptr; }));
-    EXPECT_NE(shownItem(root_.get(), "toolboxB100"), nullptr);
-    EXPECT_NE(shownItem(root_.get(), "toolboxCard"), nullptr);
-    EXPECT_EQ(shownItem(root_.get(), "toolboxAlias"), nullptr) << "the room has no alias search page";
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxPage") != nullptr; }));
+    EXPECT_NE(shownItem(view_->root(), "toolboxB100"), nullptr);
+    EXPECT_NE(shownItem(view_->root(), "toolboxCard"), nullptr);
+    EXPECT_EQ(shownItem(view_->root(), "toolboxAlias"), nullptr) << "the room has no alias search page";
 
-    click(shownItem(root_.get(), "toolboxB100"));
+    click(shownItem(view_->root(), "toolboxB100"));
     EXPECT_EQ(room_->route(), QStringLiteral("b100-image"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "b100-route") != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-route") != nullptr; }));
     EXPECT_FALSE(room_->b100InitialDark()) << "the light palette starts the image on white";
 }
 
@@ -204,10 +186,10 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
 {
     open(playerData(true));
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "toolboxCard") != nullptr; }));
-    click(shownItem(root_.get(), "toolboxCard"));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxCard") != nullptr; }));
+    click(shownItem(view_->root(), "toolboxCard"));
     EXPECT_EQ(room_->route(), QStringLiteral("profile-card"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profileCardPage") != nullptr; }));
     djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
     EXPECT_EQ(editor.main(), room_->mode()) << "the card starts on the room's key mode";
 
@@ -221,9 +203,9 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
         EXPECT_FALSE(label.contains(QRegularExpression(QStringLiteral("[\\x{AC00}-\\x{D7A3}]")))) << axis.label;
     }
     QQuickItem* size = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (size = shownItem(root_.get(), "profileCardSize")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (size = shownItem(view_->root(), "profileCardSize")) != nullptr; }));
     EXPECT_TRUE(size->property("text").toString().startsWith(QStringLiteral("2160 × 2880 像素")));
-    const QImage frame = window_.grabWindow();
+    const QImage frame = view_->window().grabWindow();
     ASSERT_FALSE(frame.isNull());
     QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
     frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-profile-card.png")));
@@ -231,9 +213,9 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     // Layout, theme and a background of the user's: each draws the card again.
     editor.setLayout(1);
     editor.setTheme(3);
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "backgroundPick") != nullptr; }, 10s));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "backgroundPick") != nullptr; }, 10s));
     ASSERT_TRUE(pumpUntil([&] { return editor.background()->loaded(); }, 10s));
-    click(shownItem(root_.get(), "backgroundPick"));
+    click(shownItem(view_->root(), "backgroundPick"));
     EXPECT_EQ(pickerOpened_, 1);
     ASSERT_TRUE(pumpUntil([&] { return !editor.background()->fileNameText().isEmpty(); }, 10s));
     EXPECT_EQ(pngsIn(dir_ / "card-backgrounds").size(), 1U);
@@ -241,17 +223,17 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
         [&] { return session().hasPng() && editor.exportEnabled() && session().pixelSize() == QSize(2880, 1620); },
         60s));
 
-    click(shownItem(root_.get(), "profileCardSave"));
+    click(shownItem(view_->root(), "profileCardSave"));
     ASSERT_TRUE(pumpUntil([&] { return pngsIn(dir_ / "Pictures").size() == 1; }, 20s));
     ASSERT_TRUE(pumpUntil([&] { return !session().actions().busy(); }, 20s));
     QImage saved(QString::fromStdString(pngsIn(dir_ / "Pictures").front().string()));
     EXPECT_EQ(saved.size(), QSize(2880, 1620)) << "the saved file is the card on screen";
-    QQuickItem* message = shownItem(root_.get(), "profileCardMessage");
+    QQuickItem* message = shownItem(view_->root(), "profileCardMessage");
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->property("text").toString().contains(
         QStringLiteral("已保存到图片文件夹：") + QString::fromStdString((dir_ / "Pictures").string())));
 
-    click(shownItem(root_.get(), "profileCardShare"));
+    click(shownItem(view_->root(), "profileCardShare"));
     ASSERT_TRUE(pumpUntil([&] { return revealed_->load() == 1 && !session().actions().busy(); }, 20s));
     EXPECT_EQ(pngsIn(dir_ / "shared").size(), 1U);
     EXPECT_EQ(message->property("text").toString(), QStringLiteral("已复制到剪贴板，并在文件管理器中显示"));
@@ -268,11 +250,11 @@ TEST_F(CardRoomPageTest, ChoicesStayWhileOtherPagesShow)
     editor.setTheme(2);
 
     room_->go(QStringLiteral("home"));
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profile-card-route") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profile-card-route") == nullptr; }));
     EXPECT_FALSE(editor.data().has_value()) << "no card data while the page is hidden";
     room_->go(QStringLiteral("profile-card"));
     ASSERT_TRUE(
-        pumpUntil([&] { return shownItem(root_.get(), "profileCardPage") != nullptr && editor.hasRecord(); }, 10s));
+        pumpUntil([&] { return shownItem(view_->root(), "profileCardPage") != nullptr && editor.hasRecord(); }, 10s));
     EXPECT_EQ(editor.main(), other);
     EXPECT_EQ(editor.theme(), 2);
 }
@@ -282,25 +264,25 @@ TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
     open(playerData(false));
     room_->go(QStringLiteral("profile-card"));
     QQuickItem* fetch = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (fetch = shownItem(root_.get(), "profileCardFetch")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (fetch = shownItem(view_->root(), "profileCardFetch")) != nullptr; }));
 
     backend_->failExport = "键数无效";
     click(fetch);
     ASSERT_TRUE(pumpUntil([&] { return backend_->exportCount() == 1 && !room_->exportFetching(); }));
     EXPECT_EQ(room_->exportErrorRoute(), QStringLiteral("profile-card"));
     QQuickItem* error = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (error = shownItem(root_.get(), "profileFetchError")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (error = shownItem(view_->root(), "profileFetchError")) != nullptr; }));
     EXPECT_EQ(error->property("text").toString(), QStringLiteral("键数无效"));
 
     // The failure belongs to that key mode: another one does not show it.
     feed_->editor()->selectMain(feed_->editor()->main() == 8 ? 4 : 8);
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "profileFetchError") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profileFetchError") == nullptr; }));
 
     // Records arrive: the card replaces the fetch.
     backend_->publish(playerData(true));
     ASSERT_TRUE(pumpUntil(
-        [&] { return shownItem(root_.get(), "profileCardPreview") != nullptr || feed_->editor()->hasPreview(); }, 60s));
-    EXPECT_EQ(shownItem(root_.get(), "profileCardFetch"), nullptr);
+        [&] { return shownItem(view_->root(), "profileCardPreview") != nullptr || feed_->editor()->hasPreview(); }, 60s));
+    EXPECT_EQ(shownItem(view_->root(), "profileCardFetch"), nullptr);
 }
 
 TEST_F(CardRoomPageTest, TheScoresRadarCardShowsThePlayersQqAvatar)
@@ -310,12 +292,12 @@ TEST_F(CardRoomPageTest, TheScoresRadarCardShowsThePlayersQqAvatar)
     open(data);
     room_->selectTab(djmax::ui::tabs::SCORES);
     QQuickItem* card = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (card = shownItem(root_.get(), "player-radar")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (card = shownItem(view_->root(), "player-radar")) != nullptr; }));
     QMetaObject::invokeMethod(card->property("session").value<QObject*>(), "toggleRadar");
     QQuickItem* avatar = nullptr;
     ASSERT_TRUE(pumpUntil(
         [&] {
-            avatar = shownItem(root_.get(), "player-radar-avatar");
+            avatar = shownItem(view_->root(), "player-radar-avatar");
             return avatar != nullptr && avatar->property("status").toInt() == 1;
         },
         10s));

@@ -9,6 +9,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
 #include "djmax/ui/root/RoomTabs.h"
+#include "djmax/ui/root/RoomView.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
@@ -93,27 +94,10 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
     djmax::ui::LibraryState::of(&room)->setSource(&source);
     attachSteamScreens(room, steamScreenServices(nullptr, nullptr, [&clock] { return clock.wallMillis(); }));
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Djmax.Room
-        Item {
-            id: host
-            property DjmaxRoomController controller
-            DjmaxRoom { anchors.fill: parent; controller: host.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow view;
-    view.resize(window.size);
-    root->setSize(window.size);
-    root->setParentItem(view.contentItem());
-    view.show();
+    djmax::ui::testing::RoomView roomView(room, window.size);
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    QQuickItem* const root = roomView.root();
 
     EXPECT_TRUE(pumpUntil([&] { return room.twoPane() == window.twoPane; }));
     struct Tab {
@@ -126,7 +110,7 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
         { djmax::ui::tabs::TOOLBOX, "工具箱", nullptr }, { djmax::ui::tabs::MINE, "我的", nullptr } };
     QQuickItem* bar = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
-        const QList<QQuickItem*> bars = shownItems(root.get(), QString::fromUtf8(window.bar));
+        const QList<QQuickItem*> bars = shownItems(root, QString::fromUtf8(window.bar));
         bar = bars.isEmpty() ? nullptr : bars.front();
         return bar != nullptr;
     }));
@@ -139,7 +123,7 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
             continue;
         }
         room.selectTab(tab.value);
-        ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QString::fromUtf8(tab.page)).isEmpty(); }));
+        ASSERT_TRUE(pumpUntil([&] { return !shownItems(root, QString::fromUtf8(tab.page)).isEmpty(); }));
         EXPECT_TRUE(pumpUntil([&] { return items.front()->property("chosen").toBool(); }));
         const QImage frame = view.grabWindow();
         ASSERT_FALSE(frame.isNull());
@@ -152,8 +136,8 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
 
     // A route opens in the detail pane beside the tab on a wide window, over it on a narrow one.
     room.go(QStringLiteral("favorites"));
-    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("routePane")).isEmpty(); }));
-    EXPECT_EQ(!shownItems(root.get(), QStringLiteral("tabPane")).isEmpty(), window.twoPane);
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root, QStringLiteral("routePane")).isEmpty(); }));
+    EXPECT_EQ(!shownItems(root, QStringLiteral("tabPane")).isEmpty(), window.twoPane);
 }
 
 // The dock over the library tab edits the library's query; Enter keeps the search in the
@@ -174,35 +158,17 @@ TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
     djmax::ui::LibraryState* library = djmax::ui::LibraryState::of(&room);
     library->setSource(&source);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Djmax.Room
-        Item {
-            id: host
-            property DjmaxRoomController controller
-            width: 420
-            height: 760
-            DjmaxRoom { anchors.fill: parent; controller: host.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow view;
-    view.resize(420, 760);
-    root->setParentItem(view.contentItem());
-    view.show();
+    djmax::ui::testing::RoomView roomView(room, QSize(420, 760));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    QQuickItem* const root = roomView.root();
 
-    EXPECT_TRUE(shownItems(root.get(), QStringLiteral("searchDock")).isEmpty()) << "no search on the home tab";
+    EXPECT_TRUE(shownItems(root, QStringLiteral("searchDock")).isEmpty()) << "no search on the home tab";
     room.selectTab(djmax::ui::tabs::LIBRARY);
-    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root.get(), QStringLiteral("searchField")).isEmpty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(root, QStringLiteral("searchField")).isEmpty(); }));
     EXPECT_EQ(room.searchHistory()->recentSearches(), QStringList { QStringLiteral("Airwave") });
 
-    QQuickItem* field = shownItems(root.get(), QStringLiteral("searchField")).front();
+    QQuickItem* field = shownItems(root, QStringLiteral("searchField")).front();
     field->forceActiveFocus();
     for (const char key : { 'B', 'l', 'u', 'e' }) {
         QTest::keyClick(&view, key);
@@ -243,31 +209,14 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     djmax::ui::LibraryState::of(&room)->setSource(&source);
     room.selectTab(djmax::ui::tabs::LIBRARY);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Djmax.Room
-        Item {
-            id: host
-            property DjmaxRoomController controller
-            DjmaxRoom { anchors.fill: parent; controller: host.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow view;
-    view.resize(800, 700);
-    root->setSize(QSizeF(800, 700));
-    root->setParentItem(view.contentItem());
-    view.show();
+    djmax::ui::testing::RoomView roomView(room, QSize(800, 700));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    QQuickItem* const root = roomView.root();
 
     QQuickItem* list = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
-        const QList<QQuickItem*> found = shownItems(root.get(), QStringLiteral("library-page"));
+        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
         list = found.isEmpty() ? nullptr : found.front();
         return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 700;
     }));
@@ -286,7 +235,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     }
     EXPECT_TRUE(room.twoPane());
     EXPECT_EQ(room.route(), QStringLiteral("home"));
-    EXPECT_EQ(shownItems(root.get(), QStringLiteral("library-page")).value(0), list);
+    EXPECT_EQ(shownItems(root, QStringLiteral("library-page")).value(0), list);
     EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), scrolled, 1.0);
     // The time, software frame included, goes to the report rather than a bound: on a shared,
     // loaded machine a wall-clock limit would fail at random.

@@ -4,6 +4,7 @@
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomView.h"
 #include "djmax/ui/library/LibraryData.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
@@ -51,54 +52,33 @@ TEST(RoomLibraryPlace, APackLinkOpensTheLibraryAndEscReturnsToTheDetail)
     djmax::ui::LibraryState& library = room.library();
     library.setSource(&source);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Design
-        import Scorvane.Djmax.Room
-        BackInput {
-            id: input
-            property DjmaxRoomController controller
-            width: 420
-            height: 760
-            focus: true
-            DjmaxRoom { anchors.fill: parent; controller: input.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow window;
-    window.resize(420, 760);
-    root->setParentItem(window.contentItem());
-    window.show();
-    root->forceActiveFocus();
+    djmax::ui::testing::RoomView roomView(room, QSize(420, 760));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& window = roomView.window();
+    QQuickItem* const root = roomView.root();
 
     room.selectTab(0);
     library.setQuery(QStringLiteral("Dual"));
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("song-row:4")); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("song-row:4")); }));
     room.open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("detail-pack")); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("detail-pack")); }));
 
     // What the detail's pack badge calls.
     library.openPack(QStringLiteral("VE"));
     EXPECT_EQ(room.route(), QStringLiteral("home"));
     EXPECT_EQ(room.tab(), 0);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("pack-header:VE")); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("pack-header:VE")); }));
     EXPECT_TRUE(library.query().isEmpty());
 
     QTest::keyClick(&window, Qt::Key_Escape);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("detail-pack")); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("detail-pack")); }));
     EXPECT_EQ(room.route(), QStringLiteral("detail"));
     EXPECT_EQ(room.songId(), 4);
     EXPECT_EQ(library.query(), QStringLiteral("Dual"));
     EXPECT_FALSE(library.grid());
 
     QTest::keyClick(&window, Qt::Key_Escape);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), QStringLiteral("song-row:4")); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("song-row:4")); }));
     EXPECT_FALSE(room.canGoBack());
 }
 

@@ -7,6 +7,7 @@
 #include "djmax/ui/root/FakeRoomBackend.h"
 #include "djmax/ui/root/ReleaseNotes.h"
 #include "djmax/ui/root/RoomPromptsController.h"
+#include "djmax/ui/root/RoomView.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -49,29 +50,8 @@ protected:
         options.releaseNotes = *djmax::ui::releaseNotesFor("0.1.4");
         options.passPromptPage = "qrc:/qt/qml/Scorvane/Steam/PassNotificationPrompt.qml";
         room_ = std::make_unique<djmax::ui::DjmaxRoomController>(backend_, roomPages(), main_, clock_, std::move(options));
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&engine_);
-        component.setData(R"(
-            import QtQuick
-            import Scorvane.Design
-            import Scorvane.Djmax.Room
-            BackInput {
-                id: host
-                property DjmaxRoomController controller
-                width: 420
-                height: 760
-                focus: true
-                DjmaxRoom { anchors.fill: parent; controller: host.controller }
-            }
-        )",
-            QUrl());
-        root_.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(room_.get()) } })));
-        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
-        window_.resize(420, 760);
-        root_->setParentItem(window_.contentItem());
-        window_.show();
-        root_->forceActiveFocus();
+        view_ = std::make_unique<djmax::ui::testing::RoomView>(*room_);
+        ASSERT_NE(view_->root(), nullptr) << view_->error().toStdString();
     }
 
     core::QtMainDispatcher main_;
@@ -79,16 +59,14 @@ protected:
     testing_support::TestClock clock_;
     std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
-    QQmlEngine engine_;
-    QQuickWindow window_;
-    std::unique_ptr<QQuickItem> root_;
+    std::unique_ptr<djmax::ui::testing::RoomView> view_;
 };
 
 TEST_F(RoomPromptLayerTest, TheReleaseNotesShowOverTheRoomUntilTheyAreClosed)
 {
     open(djmax::ui::testing::initializedData());
     QQuickItem* dialog = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (dialog = shownItem(root_.get(), "release-notes")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = shownItem(view_->root(), "release-notes")) != nullptr; }));
     QQuickItem* title = shownItem(dialog, "release-notes-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("tarn Wick 0.1.4 更新内容"));
@@ -102,14 +80,14 @@ TEST_F(RoomPromptLayerTest, TheReleaseNotesShowOverTheRoomUntilTheyAreClosed)
     EXPECT_EQ(close->property("text").toString(), QStringLiteral("知道了"));
     // The reminder sheet is built from the host's page, and waits behind the notes.
     QList<QQuickItem*> hosts;
-    design::testing::collectItems(root_.get(), QStringLiteral("pass-prompt-host"), hosts);
+    design::testing::collectItems(view_->root(), QStringLiteral("pass-prompt-host"), hosts);
     ASSERT_EQ(hosts.size(), 1);
     ASSERT_NE(hosts.front()->property("item").value<QQuickItem*>(), nullptr);
     EXPECT_FALSE(hosts.front()->property("item").value<QQuickItem*>()->property("active").toBool());
     EXPECT_FALSE(room_->prompts()->passPromptVisible());
 
     QMetaObject::invokeMethod(close, "clicked");
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "release-notes") == nullptr; }));
     EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" });
     EXPECT_TRUE(room_->prompts()->passPromptVisible());
     EXPECT_TRUE(hosts.front()->property("item").value<QQuickItem*>()->property("active").toBool());
@@ -118,9 +96,9 @@ TEST_F(RoomPromptLayerTest, TheReleaseNotesShowOverTheRoomUntilTheyAreClosed)
 TEST_F(RoomPromptLayerTest, EscapeClosesTheReleaseNotesLikeTheirButton)
 {
     open(djmax::ui::testing::initializedData());
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") != nullptr; }));
-    QTest::keyClick(&window_, Qt::Key_Escape);
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "release-notes") != nullptr; }));
+    QTest::keyClick(&view_->window(), Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "release-notes") == nullptr; }));
     EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" });
     EXPECT_EQ(room_->route(), QStringLiteral("home"));
 }
@@ -128,13 +106,13 @@ TEST_F(RoomPromptLayerTest, EscapeClosesTheReleaseNotesLikeTheirButton)
 TEST_F(RoomPromptLayerTest, TheLoadingScreenCoversTheRoomUntilTheDataIsRead)
 {
     open(djmax::AppData {});
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") != nullptr; }));
-    EXPECT_EQ(shownItem(root_.get(), "release-notes"), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "room-loading") != nullptr; }));
+    EXPECT_EQ(shownItem(view_->root(), "release-notes"), nullptr);
 
     backend_->publish(djmax::ui::testing::initializedData());
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "room-loading") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "room-loading") == nullptr; }));
     // With the data read the release notes are due.
-    ASSERT_TRUE(pumpUntil([&] { return shownItem(root_.get(), "release-notes") != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "release-notes") != nullptr; }));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
 #include "djmax/ui/root/RoomTabs.h"
+#include "djmax/ui/root/RoomView.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
@@ -91,28 +92,10 @@ TEST(RoomSteamScreens, FollowTheRoomAndMoveItThroughItsNavigation)
 TEST(RoomSteamScreens, TheRoomShowsTheStoreHomeDealsPassesAndPriceHistory)
 {
     SteamRoom at;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Djmax.Room
-        Item {
-            id: host
-            property DjmaxRoomController controller
-            width: 420
-            height: 760
-            DjmaxRoom { anchors.fill: parent; controller: host.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&at.room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow window;
-    window.resize(420, 760);
-    root->setParentItem(window.contentItem());
-    window.show();
+    djmax::ui::testing::RoomView roomView(at.room, QSize(420, 760));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& window = roomView.window();
+    QQuickItem* const root = roomView.root();
 
     struct Step {
         const char* name;
@@ -133,7 +116,7 @@ TEST(RoomSteamScreens, TheRoomShowsTheStoreHomeDealsPassesAndPriceHistory)
         SCOPED_TRACE(step.name);
         step.open();
         EXPECT_EQ(at.room.route(), QString::fromUtf8(step.route));
-        EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), step.shown); }));
+        EXPECT_TRUE(pumpUntil([&] { return shownIn(root, step.shown); }));
     }
     const QImage frame = window.grabWindow();
     EXPECT_FALSE(frame.isNull());

@@ -2,6 +2,7 @@
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomView.h"
 #include "djmax/ui/root/RoomPages.h"
 #include "LibraryData.h"
 #include "support/ManualLoop.h"
@@ -57,45 +58,26 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
     LibraryState* library = LibraryState::of(&room);
     library->setSource(&source);
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick
-        import Scorvane.Design
-        import Scorvane.Djmax.Room
-        Item {
-            id: host
-            property DjmaxRoomController controller
-            width: 420
-            height: 1600
-            DjmaxRoom { anchors.fill: parent; controller: host.controller }
-        }
-    )",
-        QUrl());
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&room) } })));
-    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
-    QQuickWindow window;
     // Tall enough that the detail's last panels are laid out without scrolling.
-    window.resize(420, 1600);
-    root->setParentItem(window.contentItem());
-    window.show();
+    djmax::ui::testing::RoomView roomView(room, QSize(420, 1600));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& window = roomView.window();
+    QQuickItem* const root = roomView.root();
 
     room.selectTab(0);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "song-row:4"); }));
     library->toggleDifficulty(QStringLiteral("NM"));
-    ASSERT_TRUE(pumpUntil([&] { return !shownIn(root.get(), "song-row:4") && shownIn(root.get(), "song-row:1"); }));
+    ASSERT_TRUE(pumpUntil([&] { return !shownIn(root, "song-row:4") && shownIn(root, "song-row:1"); }));
     library->clearFilter();
     library->setNewest(false);
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "song-row:4"); }));
 
     library->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
-    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail") && shownIn(root.get(), "detail-title"); }));
-    EXPECT_TRUE(shownIn(root.get(), "score-rate"));
-    EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), "detail-changes"); }));
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail") && shownIn(root, "detail-title"); }));
+    EXPECT_TRUE(shownIn(root, "score-rate"));
+    EXPECT_TRUE(pumpUntil([&] { return shownIn(root, "detail-changes"); }));
     // No shipped feature values for this chart: the radar says so in place of the chart.
-    EXPECT_TRUE(pumpUntil([&] { return shownIn(root.get(), "chart-radar-empty"); }));
+    EXPECT_TRUE(pumpUntil([&] { return shownIn(root, "chart-radar-empty"); }));
     QQuickItem* heart = nullptr;
     {
         QList<QQuickItem*> found;
@@ -104,10 +86,10 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
         heart = found.first();
     }
     QMetaObject::invokeMethod(heart, "clicked");
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "detail-heart-filled"); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "detail-heart-filled"); }));
 
     room.go(QStringLiteral("favorites"));
-    ASSERT_TRUE(pumpUntil([&] { return shownIn(root.get(), "song-row:4"); }));
+    ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "song-row:4"); }));
     const QImage frame = window.grabWindow();
     EXPECT_FALSE(frame.isNull());
     frame.save(QDir::temp().filePath(QStringLiteral("scorvane-library-screens/room-favorites.png")));
