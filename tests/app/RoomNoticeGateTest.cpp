@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <string>
 
@@ -47,10 +48,12 @@ TEST(RoomNoticeGate, ADueNoticeHoldsTheRoomsPromptsBackUntilItIsClosed)
     const struct {
         const char* audience;
         bool due;
+        // Closed with back, from a page of the room that back would otherwise leave.
+        bool byBack;
     } cases[] {
-        { "djmax", true },
-        { "all", true },
-        { "osu", false },
+        { "djmax", true, true },
+        { "all", true, false },
+        { "osu", false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.audience);
@@ -79,12 +82,18 @@ TEST(RoomNoticeGate, ADueNoticeHoldsTheRoomsPromptsBackUntilItIsClosed)
         // The account area's notice and the room's never stand one over the other.
         EXPECT_EQ(shownDialogs(root.item("account-area")->window()->contentItem()), 1);
 
-        root.click("service-notice-confirm");
+        if (c.byBack) {
+            room->go(QStringLiteral("favorites"));
+            QTest::keyClick(root.item("djmax-room")->window(), Qt::Key_Escape);
+        } else {
+            root.click("service-notice-confirm");
+        }
         EXPECT_TRUE(pumpUntil([&] { return !prompts.noticeActive(); }));
         EXPECT_TRUE(pumpUntil([&] { return !root.shows("service-notice-dialog"); }));
         // The next prompt in line may show: the release notes of this version, if any, else the
         // update prompt.
         EXPECT_TRUE(prompts.releaseNotesShown() || prompts.updateAllowed());
+        EXPECT_EQ(room->route(), c.byBack ? QStringLiteral("favorites") : QStringLiteral("home"));
     }
 }
 
