@@ -221,6 +221,22 @@ void switchTabAndBuildPage(benchmark::State& state)
     }
     state.counters["items"] = static_cast<double>(items);
 }
+// A detail opened and left while the scores page stays loaded (beside the route on two panes):
+// the page follows every change of the room's navigation.
+void openAndBackBesideScores(benchmark::State& state)
+{
+    MountedRoom room;
+    room.controller.selectTab(djmax::ui::tabs::SCORES);
+    room.loop.runUntilIdle();
+    djmax::ui::ScoresRoomBridge page;
+    page.setRoom(&room.controller);
+    for (auto _ : state) {
+        room.controller.open(553, QStringLiteral("SC"), QStringLiteral("home"), QStringLiteral("card"), 0);
+        room.controller.back();
+    }
+}
+BENCHMARK(openAndBackBesideScores)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(switchTabAndBuildPage)
     ->Arg(djmax::ui::tabs::HOME)
     ->Arg(djmax::ui::tabs::LIBRARY)
