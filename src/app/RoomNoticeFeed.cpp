@@ -38,8 +38,8 @@ void RoomNoticeFeed::update()
         return;
     }
     prompts.setNoticesReady(state_->ready);
-    prompts.setNoticeActive(state_->refreshing || state_->manualOpen
-        || notices_.pending(game_.toStdString()).has_value());
+    prompts.setNoticeActive(
+        state_->refreshing || state_->manualOpen || notices_.pending(game_.toStdString()).has_value());
 }
 
 } // namespace app

@@ -24,8 +24,8 @@ using testing_support::pumpUntil;
 std::string bootstrapWithNotice(const std::string& audience)
 {
     return std::string(R"({"schema":1,"server_time":1700000000,"notices":[)")
-        + R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护","audience":")"
-        + audience + R"("}],"policy":{}})";
+        + R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护","audience":")" + audience
+        + R"("}],"policy":{}})";
 }
 
 /// How many notice dialogs the window shows at once.

@@ -32,7 +32,8 @@ struct GatedRoom {
     void start()
     {
         controller.reset();
-        controller = std::make_unique<DjmaxRoomController>(backend, std::make_shared<RoomPages>(), loop, clock, options);
+        controller
+            = std::make_unique<DjmaxRoomController>(backend, std::make_shared<RoomPages>(), loop, clock, options);
         loop.runUntilIdle();
     }
 
