@@ -1,17 +1,29 @@
 // The DJMAX room's controller driven with the fixture player (3000 records in 4B): what a tab switch,
-// a key-mode change and a route change cost on Main, with every effect that follows them, and the
+// a key-mode change and a route change cost on Main, with every effect that follows them; a tab
+// switch together with the new tab's page items built by the C++ its page uses; and the
 // recommendation list and goal plan that the scores tab computes off Main.
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/RecommendationPlan.h"
 #include "djmax/ui/root/RoomBackend.h"
 #include "djmax/ui/root/RoomPages.h"
+#include "djmax/ui/root/RoomTabs.h"
 
 #include "djmax/data/PowerGoals.h"
+#include "djmax/ui/library/LibraryPageController.h"
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/scores/ScoresRoomBridge.h"
+#include "djmax/ui/steam/SteamHomeItems.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
+#include "ui/design/KeyedListModel.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -32,6 +44,7 @@ public:
             data.snapshots.emplace(snapshot.scores.button, djmax::Shared<djmax::Snapshot>(snapshot));
         }
         data.events = fixture.events;
+        data.radar = djmax::Shared<djmax::RadarData>(fixture.radar);
         data.preferences.userNo = DjmaxFixture::kUserNo;
         data.preferences.powerGoals.insertOrAssign(djmax::powerGoalKey(DjmaxFixture::kUserNo, 4), 9000.0);
         data_.set(std::move(data));
@@ -103,6 +116,133 @@ void openAndBack(benchmark::State& state)
     }
 }
 BENCHMARK(openAndBack);
+
+// The library's contents are computed on the thread pool and handed back through the event loop.
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "djmax_room_bench";
+    static char* argv[] = { name, nullptr };
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+/// The Steam store as the home shows it: a season on sale, and the store's packs, most of them dated.
+djmax::SteamState steamHome()
+{
+    djmax::SteamState state;
+    state.index = djmax::SteamIndex {};
+    state.index->season = 12;
+    state.index->pass = djmax::SteamProduct { .appId = 900, .name = "CLEAR PASS", .kind = "pass" };
+    for (std::int32_t i = 0; i < 60; ++i) {
+        djmax::SteamProduct pack;
+        pack.appId = 1000 + i;
+        pack.name = "DJMAX RESPECT V - Pack " + std::to_string(i);
+        pack.releaseDate = i % 6 == 0 ? "" : "2024-0" + std::to_string(1 + i % 9) + "-1" + std::to_string(i % 10);
+        pack.kind = "music";
+        pack.image = "https://img.steam.example/" + std::to_string(pack.appId) + ".jpg";
+        state.index->products.push_back(std::move(pack));
+    }
+    state.passes = { djmax::SteamPass { .season = 12, .startDate = "2025-05-01", .endDate = "2025-12-31" } };
+    return state;
+}
+
+/// The room with the library's state over the fixture player, its contents computed, as the app
+/// mounts it.
+struct MountedRoom : Room {
+    MountedRoom()
+    {
+        application();
+        auto* source = new djmax::ui::LibrarySource(&controller.library());
+        source->setData(controller.data());
+        controller.library().setSource(source);
+        QElapsedTimer waited;
+        waited.start();
+        while (!controller.library().ready() && waited.elapsed() < 30'000) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+    }
+
+    const djmax::SteamState steam = steamHome();
+    const std::vector<std::string> imageHosts { "img.steam.example" };
+    const std::vector<std::string> linkHosts { "store.steam.example" };
+};
+
+/// Builds the page of the tab on screen as its mounted page does when it loads, and returns its item
+/// count: the library's and the scores' page objects over the room, the Steam home's items, and the
+/// toolbox's route checks (its menu is fixed QML). The page goes at the end, as it does at the next
+/// switch.
+qsizetype buildTabPage(MountedRoom& room)
+{
+    namespace tabs = djmax::ui::tabs;
+    switch (room.controller.tab()) {
+    case tabs::LIBRARY: {
+        djmax::ui::LibraryPageController page;
+        page.setState(&room.controller.library());
+        return page.items()->items().size();
+    }
+    case tabs::SCORES: {
+        djmax::ui::ScoresRoomBridge page;
+        page.setRoom(&room.controller);
+        return page.session()->scoresModel()->items().size();
+    }
+    case tabs::HOME: {
+        design::KeyedListModel page;
+        page.apply(djmax::ui::homeItems(room.steam, room.controller.steamRegion().toStdString(),
+            { room.clock.wallMillis(), room.imageHosts, room.linkHosts }));
+        return page.items().size();
+    }
+    case tabs::TOOLBOX:
+        return static_cast<qsizetype>(room.controller.hasRoutePage(QStringLiteral("profile-card")))
+            + static_cast<qsizetype>(room.controller.hasRoutePage(QStringLiteral("alias-search")));
+    default:
+        return 0;
+    }
+}
+
+// A switch to tab `range(0)` from the home (the home's from the library), with the new tab's page built: the
+// whole work on Main between the tap and the page's first frame, but for QML's own.
+void switchTabAndBuildPage(benchmark::State& state)
+{
+    MountedRoom room;
+    const int tab = static_cast<int>(state.range(0));
+    const int away = tab == djmax::ui::tabs::HOME ? djmax::ui::tabs::LIBRARY : djmax::ui::tabs::HOME;
+    qsizetype items = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        room.controller.selectTab(away);
+        room.loop.runUntilIdle();
+        state.ResumeTiming();
+        room.controller.selectTab(tab);
+        room.loop.runUntilIdle();
+        items = buildTabPage(room);
+        benchmark::DoNotOptimize(items);
+    }
+    state.counters["items"] = static_cast<double>(items);
+}
+// A detail opened and left while the scores page stays loaded (beside the route on two panes):
+// the page follows every change of the room's navigation.
+void openAndBackBesideScores(benchmark::State& state)
+{
+    MountedRoom room;
+    room.controller.selectTab(djmax::ui::tabs::SCORES);
+    room.loop.runUntilIdle();
+    djmax::ui::ScoresRoomBridge page;
+    page.setRoom(&room.controller);
+    for (auto _ : state) {
+        room.controller.open(553, QStringLiteral("SC"), QStringLiteral("home"), QStringLiteral("card"), 0);
+        room.controller.back();
+    }
+}
+BENCHMARK(openAndBackBesideScores)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(switchTabAndBuildPage)
+    ->Arg(djmax::ui::tabs::HOME)
+    ->Arg(djmax::ui::tabs::LIBRARY)
+    ->Arg(djmax::ui::tabs::SCORES)
+    ->Arg(djmax::ui::tabs::TOOLBOX)
+    ->Unit(benchmark::kMillisecond);
 
 // The recommendations page's computation (off Main in the room), with the goal plan of 9000.
 void recommendationPlan(benchmark::State& state)

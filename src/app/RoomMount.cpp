@@ -3,6 +3,7 @@
 #include "app/B100RoomFeed.h"
 #include "app/CardRoomFeed.h"
 #include "app/DjmaxApplication.h"
+#include "app/RoomNoticeFeed.h"
 #include "app/RoomSteamScreens.h"
 #include "app/UserGameGraph.h"
 #include "account/AccountService.h"
@@ -208,6 +209,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         std::move(backend), pages_, core::Dispatchers::main(), graph_->scope().clock(), std::move(options));
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
     room_->setUpdatePrompt(new djmax::ui::UpdatePromptController(application_->updates(), *links_, room_.get()));
+    new RoomNoticeFeed(*room_, application_->notices());
     // The library's pages share one state beside the room, fed by this space's repository.
     auto* library = djmax::ui::LibraryState::of(room_.get());
     auto* librarySource = new djmax::ui::LibrarySource(library);

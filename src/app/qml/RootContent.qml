@@ -51,7 +51,15 @@ BackInput {
                         active: RoomMount.room !== null
                         sourceComponent: Component {
                             DjmaxRoom {
+                                id: djmaxRoom
                                 controller: RoomMount.room
+
+                                // The notice due for the room's game, once the room's prompts let
+                                // it open; the account area's own notice goes first.
+                                AutomaticServiceNotice {
+                                    audience: djmaxRoom.controller.game
+                                    allowed: djmaxRoom.controller.prompts.automaticNoticeEnabled && !hubNotice.visible
+                                }
                             }
                         }
                     }
@@ -72,6 +80,7 @@ BackInput {
         }
 
         AutomaticServiceNotice {
+            id: hubNotice
             audience: "all"
         }
     }

@@ -117,6 +117,10 @@ DjmaxRoomController::DjmaxRoomController(std::shared_ptr<RoomBackend> backend, s
         }
         initial = std::move(*saved);
     }
+    // The replay switch lies outside the room's saved state: kept for the session key alone.
+    if (options_.sessions != nullptr) {
+        guideReplay_ = options_.sessions->guideReplay(options_.sessionKey);
+    }
     if (options_.persistent && options_.sessions != nullptr) {
         if (std::optional<LibraryViewState> library = options_.sessions->restoreLibrary(options_.sessionKey)) {
             library_->restoreView(std::move(*library));
@@ -169,6 +173,7 @@ const AppData& DjmaxRoomController::data() const
 void DjmaxRoomController::onData(const AppData& next)
 {
     const bool becameInitialized = next.initialized && !data_->initialized;
+    const RoomContent contentBefore = contentKind();
     const bool refreshStarted = next.busy && !data_->busy;
     const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
         || next.preferences.demoMode != data_->preferences.demoMode;
@@ -206,6 +211,9 @@ void DjmaxRoomController::onData(const AppData& next)
     }
     Q_EMIT dataChanged();
     Q_EMIT themeChanged();
+    if (contentKind() != contentBefore) {
+        Q_EMIT contentChanged();
+    }
     follow();
     answerSongRequest();
 }
@@ -411,7 +419,47 @@ bool DjmaxRoomController::initialized() const
 
 bool DjmaxRoomController::loading() const
 {
-    return options_.guideEnabled && !data_->initialized;
+    return contentKind() == RoomContent::Loading;
+}
+
+RoomContent DjmaxRoomController::contentKind() const
+{
+    return roomContent(RoomContentInputs { options_.guideEnabled, data_->initialized, !options_.guidePage.empty(),
+        options_.guideOnFirstRun, data_->preferences.onboardingComplete, guideReplay_ });
+}
+
+QString DjmaxRoomController::content() const
+{
+    switch (contentKind()) {
+    case RoomContent::Loading:
+        return QStringLiteral("loading");
+    case RoomContent::Guide:
+        return QStringLiteral("guide");
+    case RoomContent::Room:
+        break;
+    }
+    return QStringLiteral("room");
+}
+
+void DjmaxRoomController::replayGuide()
+{
+    setGuideReplay(true);
+}
+
+void DjmaxRoomController::finishGuide()
+{
+    setGuideReplay(false);
+}
+
+void DjmaxRoomController::setGuideReplay(bool replay)
+{
+    if (options_.sessions != nullptr) {
+        options_.sessions->saveGuideReplay(options_.sessionKey, replay);
+    }
+    if (guideReplay_ != replay) {
+        guideReplay_ = replay;
+        Q_EMIT contentChanged();
+    }
 }
 
 QString DjmaxRoomController::playerLine() const

@@ -4,6 +4,7 @@
 #include "djmax/ui/chrome/UpdatePromptController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/ListPositions.h"
+#include "djmax/ui/root/RoomContentGate.h"
 #include "djmax/ui/root/ReleaseNotes.h"
 #include "djmax/ui/root/RoomPromptsController.h"
 #include "djmax/ui/root/RoomNavigator.h"
@@ -86,6 +87,11 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
     /// The room shows its loading screen: the host asked for it and the data is not read yet.
     Q_PROPERTY(bool loading READ loading NOTIFY dataChanged FINAL)
+    /// What shows in the room's place: "loading", "guide" (the host's guidePage) or "room".
+    Q_PROPERTY(QString content READ content NOTIFY contentChanged FINAL)
+    Q_PROPERTY(QUrl guidePage READ guidePage CONSTANT FINAL)
+    /// The player asked to see the guide again and has not finished it.
+    Q_PROPERTY(bool guideReplay READ guideReplay NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString routeTitle READ routeTitle NOTIFY navigationChanged FINAL)
@@ -166,8 +172,14 @@ public:
         /// could not be opened).
         std::string feedbackLink;
         std::function<bool(const std::string&)> openLink;
-        /// Covers the pages with a loading screen until the player's data is read.
+        /// Covers the pages with a loading screen until the player's data is read, and lets the
+        /// guide below show.
         bool guideEnabled = false;
+        /// The host's first-run guide: a page given the room as `room`, which calls finishGuide when
+        /// the player is done. Empty where the host has none; the guide then never shows.
+        std::string guidePage;
+        /// Shows the guide until the player's preferences say it was finished once.
+        bool guideOnFirstRun = false;
     };
 
     /// The controller keeps `backend` and `pages`; `main` and `clock` outlive it.
@@ -209,6 +221,10 @@ public:
     void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
     [[nodiscard]] bool loading() const;
+    [[nodiscard]] RoomContent contentKind() const;
+    [[nodiscard]] QString content() const;
+    [[nodiscard]] QUrl guidePage() const { return QUrl(QString::fromStdString(options_.guidePage)); }
+    [[nodiscard]] bool guideReplay() const { return guideReplay_; }
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
     [[nodiscard]] QString routeTitle() const;
@@ -261,6 +277,10 @@ public:
     /// How often the home asked for a forced Steam reload without a host's refresh.
     [[nodiscard]] int homeReloads() const { return homeReloads_; }
 
+    /// Shows the host's guide again, in place of the room, until finishGuide.
+    Q_INVOKABLE void replayGuide();
+    /// The guide is done: the room shows again.
+    Q_INVOKABLE void finishGuide();
     /// Shows route `page`.
     Q_INVOKABLE void go(const QString& page);
     /// Whether a screen module put a page of its own on `route`; menus leave out routes without one.
@@ -330,6 +350,7 @@ Q_SIGNALS:
     void requestsChanged();
     void exportChanged();
     void themeChanged();
+    void contentChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
     /// The keyboard focus should go (an open text input closes).
@@ -367,6 +388,8 @@ private:
     void followPrompts();
     /// Closes the release notes of `version` for this room's life and stores it as announced.
     void dismissReleaseNotes(const std::string& version);
+    /// Sets the replay switch, keeping it with the session, and announces a change of content.
+    void setGuideReplay(bool replay);
 
     std::shared_ptr<RoomBackend> backend_;
     std::shared_ptr<const RoomPages> pages_;
@@ -392,6 +415,7 @@ private:
     QPointer<HomeRefreshUi> homeRefresh_;
     UpdatePromptController* updatePrompt_ = nullptr;
     bool resumed_ = false;
+    bool guideReplay_ = false;
     bool systemDark_ = true;
     bool roomBackAllowed_ = true;
     bool markedHome_ = false;

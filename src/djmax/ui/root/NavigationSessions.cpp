@@ -47,4 +47,15 @@ std::optional<LibraryViewState> NavigationSessions::restoreLibrary(const std::st
     return library_;
 }
 
+void NavigationSessions::saveGuideReplay(const std::string& key, bool replay)
+{
+    guideKey_ = key;
+    guideReplay_ = replay;
+}
+
+bool NavigationSessions::guideReplay(const std::string& key) const
+{
+    return key == guideKey_ && guideReplay_;
+}
+
 } // namespace djmax::ui

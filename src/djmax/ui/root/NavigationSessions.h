@@ -20,12 +20,17 @@ public:
     /// Keeps the library's state beside the navigation of session `key`; it comes back with it.
     void saveLibrary(const std::string& key, const LibraryViewState& library);
     [[nodiscard]] std::optional<LibraryViewState> restoreLibrary(const std::string& key) const;
+    /// Keeps whether session `key` is replaying the guide; another key reads false.
+    void saveGuideReplay(const std::string& key, bool replay);
+    [[nodiscard]] bool guideReplay(const std::string& key) const;
 
 private:
     std::string key_;
     std::optional<RoomNavigation> saved_;
     std::string libraryKey_;
     std::optional<LibraryViewState> library_;
+    std::string guideKey_;
+    bool guideReplay_ = false;
 };
 
 } // namespace djmax::ui

@@ -29,6 +29,8 @@ Item {
         id: chrome
         objectName: "room-chrome"
         anchors.fill: parent
+        // The pages are kept under the loading cover, but make way for the guide.
+        visible: root.controller.content !== "guide"
         route: root.controller.route
         tab: root.controller.tab
         tabPage: root.controller.tabPageUrl
@@ -51,7 +53,7 @@ Item {
     }
 
     BackHandler {
-        enabled: root.controller.canGoBack && root.visible
+        enabled: root.controller.canGoBack && root.visible && root.controller.content === "room"
         onBack: root.controller.back()
     }
 
@@ -86,8 +88,18 @@ Item {
         visible: root.controller.loading
     }
 
+    // The host's first-run guide, in place of the room; it calls finishGuide when done.
+    Loader {
+        objectName: "room-guide"
+        anchors.fill: parent
+        active: root.controller.content === "guide"
+        source: active ? root.controller.guidePage : ""
+        onLoaded: item.room = root.controller
+    }
+
     RoomPromptLayer {
         anchors.fill: parent
+        visible: root.controller.content === "room"
         prompts: root.controller.prompts
     }
 }

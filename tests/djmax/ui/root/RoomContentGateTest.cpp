@@ -1,0 +1,163 @@
+#include "FakeRoomBackend.h"
+
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/NavigationSessions.h"
+#include "djmax/ui/root/RoomPages.h"
+
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace djmax::ui::testing {
+namespace {
+
+constexpr const char* kGuide = "qrc:/guide/Guide.qml";
+
+/// A room over a backend in memory, made anew for each set of host options.
+struct GatedRoom {
+    explicit GatedRoom(DjmaxRoomController::Options options)
+        : options(std::move(options))
+    {
+        this->options.sessions = sessions;
+        start();
+    }
+
+    void start()
+    {
+        controller.reset();
+        controller
+            = std::make_unique<DjmaxRoomController>(backend, std::make_shared<RoomPages>(), loop, clock, options);
+        loop.runUntilIdle();
+    }
+
+    void publish(AppData data)
+    {
+        backend->publish(std::move(data));
+        loop.runUntilIdle();
+    }
+
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    std::shared_ptr<FakeRoomBackend> backend = std::make_shared<FakeRoomBackend>();
+    std::shared_ptr<NavigationSessions> sessions = std::make_shared<NavigationSessions>();
+    DjmaxRoomController::Options options;
+    std::unique_ptr<DjmaxRoomController> controller;
+};
+
+DjmaxRoomController::Options hostOptions(bool gate, bool guide, bool firstRun, std::string key = "graph-1")
+{
+    DjmaxRoomController::Options options { std::move(key), { "djmax" }, true };
+    options.guideEnabled = gate;
+    options.guidePage = guide ? kGuide : "";
+    options.guideOnFirstRun = firstRun;
+    return options;
+}
+
+TEST(RoomContentGateTest, TheCoverTheGuideOrTheRoom)
+{
+    const struct {
+        const char* name;
+        bool gate;
+        bool guide;
+        bool firstRun;
+        // The player's data: not read yet, read with the guide finished or not.
+        std::optional<bool> onboardingComplete;
+        bool replay;
+        const char* content;
+    } cases[] {
+        { "data not read", true, true, true, std::nullopt, false, "loading" },
+        { "data not read, replaying", true, true, true, std::nullopt, true, "loading" },
+        { "no gate, data not read", false, true, true, std::nullopt, false, "room" },
+        { "first run", true, true, true, false, false, "guide" },
+        { "guide finished once", true, true, true, true, false, "room" },
+        { "host shows no first run", true, true, false, false, false, "room" },
+        { "replay", true, true, false, true, true, "guide" },
+        { "replay without the gate", false, true, false, true, true, "room" },
+        { "host has no guide, first run", true, false, true, false, false, "room" },
+        { "host has no guide, replay", true, false, false, true, true, "room" },
+    };
+    for (const auto& c : cases) {
+        GatedRoom room(hostOptions(c.gate, c.guide, c.firstRun));
+        if (c.onboardingComplete) {
+            AppData data = initializedData();
+            data.preferences.onboardingComplete = *c.onboardingComplete;
+            room.publish(std::move(data));
+        }
+        if (c.replay) {
+            room.controller->replayGuide();
+        }
+        EXPECT_EQ(room.controller->content().toStdString(), c.content) << c.name;
+        EXPECT_EQ(room.controller->loading(), std::string(c.content) == "loading") << c.name;
+    }
+}
+
+TEST(RoomContentGateTest, TheGuideFollowsTheDataAndFinishingAReplayShowsTheRoom)
+{
+    GatedRoom room(hostOptions(true, true, false));
+    QSignalSpy changes(room.controller.get(), &DjmaxRoomController::contentChanged);
+    EXPECT_EQ(room.controller->content(), QStringLiteral("loading"));
+    room.publish(initializedData());
+    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    room.controller->replayGuide();
+    EXPECT_EQ(room.controller->content(), QStringLiteral("guide"));
+    EXPECT_TRUE(room.controller->guideReplay());
+    EXPECT_EQ(room.controller->guidePage(), QUrl(QString::fromLatin1(kGuide)));
+    room.controller->finishGuide();
+    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    EXPECT_EQ(changes.count(), 3);
+    // A publish that leaves the content as it is announces nothing.
+    room.publish(initializedData(5));
+    EXPECT_EQ(changes.count(), 3);
+}
+
+TEST(RoomContentGateTest, AReplayLastsThroughARebuildOfTheSameSessionOnly)
+{
+    GatedRoom room(hostOptions(true, true, false));
+    room.controller->replayGuide();
+    room.start();
+    room.publish(initializedData());
+    EXPECT_TRUE(room.controller->guideReplay());
+    EXPECT_EQ(room.controller->content(), QStringLiteral("guide"));
+    room.options.sessionKey = "graph-2";
+    room.start();
+    room.publish(initializedData());
+    EXPECT_FALSE(room.controller->guideReplay());
+    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+}
+
+TEST(RoomContentGateTest, TheSavedNavigationComesBackOnlyForAPersistentRoomOfTheSameNonBlankKey)
+{
+    const struct {
+        const char* name;
+        bool persistent;
+        std::string firstKey;
+        std::string secondKey;
+        bool restored;
+    } cases[] {
+        { "same key", true, "graph-1", "graph-1", true },
+        { "other key", true, "graph-1", "graph-2", false },
+        { "blank key", true, " \t", " \t", false },
+        { "empty key", true, "", "", false },
+        { "not persistent", false, "graph-1", "graph-1", false },
+    };
+    for (const auto& c : cases) {
+        DjmaxRoomController::Options options { c.firstKey, { "djmax" }, c.persistent };
+        GatedRoom room(std::move(options));
+        room.controller->selectTab(1);
+        room.controller->go(QStringLiteral("stats"));
+        room.options.sessionKey = c.secondKey;
+        room.start();
+        EXPECT_EQ(room.controller->route(), c.restored ? QStringLiteral("stats") : QStringLiteral("home")) << c.name;
+        EXPECT_EQ(room.controller->tab(), c.restored ? 1 : 3) << c.name;
+    }
+}
+
+} // namespace
+} // namespace djmax::ui::testing

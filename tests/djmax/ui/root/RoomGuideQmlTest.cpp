@@ -1,0 +1,82 @@
+#include "FakeRoomBackend.h"
+#include "RoomView.h"
+
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/RoomPages.h"
+
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace djmax::ui::testing {
+namespace {
+
+using testing_support::pumpUntil;
+
+QQuickItem* named(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = named(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString guideFile = dir.filePath(QStringLiteral("Guide.qml"));
+    {
+        QFile file(guideFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"test-guide\"; property QtObject room }\n");
+    }
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<FakeRoomBackend>();
+    backend->publish(initializedData());
+    DjmaxRoomController::Options options { "graph-1", { "djmax" }, false };
+    options.guideEnabled = true;
+    options.guidePage = QUrl::fromLocalFile(guideFile).toString().toStdString();
+    DjmaxRoomController controller(backend, std::make_shared<RoomPages>(), loop, clock, options);
+    loop.runUntilIdle();
+    RoomView view(controller);
+    ASSERT_NE(view.root(), nullptr) << view.error().toStdString();
+    QQuickItem* chrome = named(view.root(), QStringLiteral("room-chrome"));
+    ASSERT_NE(chrome, nullptr);
+    EXPECT_TRUE(chrome->isVisible());
+    EXPECT_EQ(named(view.root(), QStringLiteral("test-guide")), nullptr);
+
+    controller.go(QStringLiteral("favorites"));
+    controller.replayGuide();
+    QQuickItem* guide = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (guide = named(view.root(), QStringLiteral("test-guide"))) != nullptr; }));
+    EXPECT_EQ(guide->property("room").value<QObject*>(), &controller);
+    EXPECT_FALSE(chrome->isVisible());
+    // Back belongs to the guide while it shows: the room's route stays.
+    QTest::keyClick(&view.window(), Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(controller.route(), QStringLiteral("favorites"));
+
+    controller.finishGuide();
+    EXPECT_TRUE(pumpUntil([&] { return named(view.root(), QStringLiteral("test-guide")) == nullptr; }));
+    EXPECT_TRUE(chrome->isVisible());
+    QTest::keyClick(&view.window(), Qt::Key_Escape);
+    EXPECT_TRUE(pumpUntil([&] { return controller.route() == QStringLiteral("home"); }));
+}
+
+} // namespace
+} // namespace djmax::ui::testing
