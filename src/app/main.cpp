@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     app::RoomMount::of(engine)->setB100Export(djmax::ui::B100Export::Environment {
         [services = app::exportServices(imageLoaders)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
-        resources.get(), djmax::ui::b100ShareDirectory(), nullptr, {} });
+        resources, djmax::ui::b100ShareDirectory(), nullptr, {} });
     // Card backgrounds are picked like photos, at most 2880 pixels on their longer side.
     ui::DesktopFileChooser fileChooser(QDBusConnection::sessionBus(), ui::DesktopFileChooser::portalService(), &engine);
     ui::PhotoPicker backgroundPicker(fileChooser, 2880, {});
