@@ -29,7 +29,6 @@
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
-#include <thread>
 #include <utility>
 
 namespace app {
@@ -60,10 +59,6 @@ DjmaxApplication::~DjmaxApplication()
     scope_.cancel();
     if (!core::Dispatchers::onMainThread()) {
         scope_.cancelAndJoin();
-    } else if (qqAvatars_) {
-        // The avatars wait for their revalidations when they go, which Main may not do: they go on a
-        // thread of their own.
-        std::thread([avatars = std::move(qqAvatars_)]() mutable { avatars.reset(); }).join();
     }
 }
 
@@ -77,13 +72,13 @@ core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
     return *authorAvatar_;
 }
 
-djmax::ui::QqAvatars& DjmaxApplication::qqAvatars()
+std::shared_ptr<djmax::ui::QqAvatars> DjmaxApplication::qqAvatars()
 {
     std::call_once(qqAvatarsOnce_, [this] {
-        qqAvatars_ = std::make_unique<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
+        qqAvatars_ = std::make_shared<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
             core::systemDirectory(core::kApplicationSupportDirectory), &core::avatarHttpClient, environment_.clock);
     });
-    return *qqAvatars_;
+    return qqAvatars_;
 }
 
 void DjmaxApplication::start()

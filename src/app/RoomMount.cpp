@@ -265,20 +265,26 @@ void RoomMount::mountB100Export()
     if (!b100_) {
         return;
     }
-    // The operations run on workers and may outlast the room: they hold the graph themselves.
+    // The operations run on workers and may outlast the room and the application: they hold the
+    // graph and the avatars themselves.
     std::shared_ptr<UserGameGraph> graph = graph_;
-    DjmaxApplication* application = application_;
+    std::shared_ptr<djmax::ui::QqAvatars> avatars;
+    try {
+        avatars = application_->qqAvatars();
+    } catch (const std::exception&) {
+        // No avatar folder or a malformed avatar host: the image is drawn without the avatar.
+    }
     djmax::ui::B100Export::Operations operations;
     operations.saveCompact = [graph](bool compact) { graph->repository().prefs().b100Compact(compact); };
     operations.requeryInput = [graph, archiveBase = archiveBase_](const djmax::ui::B100Input& input) {
         const djmax::AppData data = graph->repository().refreshForExport(input.user, input.mode, input.demo);
         return djmax::ui::b100Input(data, input.mode, archiveBase);
     };
-    operations.avatarLoader = [application](const std::string& qq, bool revalidate) -> djmax::ui::B100AvatarLoader {
-        if (qq.empty()) {
+    operations.avatarLoader = [avatars](const std::string& qq, bool revalidate) -> djmax::ui::B100AvatarLoader {
+        if (qq.empty() || avatars == nullptr) {
             return [] { return QImage(); };
         }
-        return [application, qq, revalidate] { return application->qqAvatars().load(qq, revalidate); };
+        return [avatars, qq, revalidate] { return avatars->load(qq, revalidate); };
     };
     new B100RoomFeed(*room_, *b100_, std::move(operations), archiveBase_);
 }
@@ -290,7 +296,7 @@ void RoomMount::mountCard()
     }
     djmax::ui::DjmaxCardEditor::Environment environment = *card_;
     try {
-        environment.avatars = &application_->qqAvatars();
+        environment.avatars = application_->qqAvatars();
     } catch (const std::exception&) {
         // No avatar folder or a malformed avatar host: the card is drawn without the avatar.
     }

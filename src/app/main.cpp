@@ -9,7 +9,6 @@
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
-#include "app/QqAvatarImageProvider.h"
 #include "app/RoomMount.h"
 #include "app/SelfTest.h"
 #include "app/SingleInstance.h"
@@ -25,7 +24,6 @@
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/share/CardBackgroundFiles.h"
-#include "djmax/ui/share/QqAvatars.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
@@ -179,14 +177,6 @@ int main(int argc, char** argv)
             [&] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
             core::Dispatchers::mainImmediate() });
     });
-    // The scores page's radar card shows the player's QQ avatar.
-    engine.addImageProvider(QStringLiteral("qq-avatars"),
-        new app::QqAvatarImageProvider(
-            [&controller](const std::string& qq) {
-                app::DjmaxApplication* application = controller.application();
-                return application == nullptr ? QImage() : application->qqAvatars().load(qq, true);
-            },
-            &reportEscapedFailure));
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);
     if (arguments.contains(QStringLiteral("--report-first-frame"))) {
