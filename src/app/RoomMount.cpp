@@ -12,8 +12,8 @@
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "djmax/data/DemoNickname.h"
 #include "djmax/data/Repository.h"
-#include "djmax/domain/DemoData.h"
 #include "djmax/ui/b100/B100InputBuilder.h"
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
@@ -234,7 +234,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         std::shared_ptr<UserGameGraph> owner = graph_;
         owner->scope().launch(core::Dispatchers::io(), [owner] {
             try {
-                owner->repository().configure("nickname", std::string(djmax::kDemoNickname));
+                owner->repository().configure("nickname", std::string(djmax::kDemoModeNickname));
             } catch (const std::exception& failure) {
                 design::TransientMessages::shared().send(failure.what());
             }
