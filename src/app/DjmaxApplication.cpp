@@ -29,6 +29,7 @@
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
+#include <thread>
 #include <utility>
 
 namespace app {
@@ -51,14 +52,27 @@ DjmaxApplication::DjmaxApplication(Environment environment)
 {
 }
 
-// The process never ends the application scope; a test that drops the application ends it here, and
-// waits for its tasks, which use the members, unless it runs on Main, where nothing waits.
+// The application's tasks and those of the open graph use the members and the environment, so they
+// end before either goes: the scope's tasks, then the graph. The app ends the application on Main at
+// exit, where nobody may join: a thread of its own waits there while Main waits for it. Nothing is on
+// screen any more, and every wait of a task on Main is cancellable, so the two cannot wait on each other.
 DjmaxApplication::~DjmaxApplication()
 {
     signedIn_.cancel();
     scope_.cancel();
-    if (!core::Dispatchers::onMainThread()) {
-        scope_.cancelAndJoin();
+    const auto endTasks = [this] {
+        try {
+            scope_.cancelAndJoin();
+            core::FairMutex::Guard locked(graphLock_);
+            closeGamesLocked();
+        } catch (...) {
+            environment_.onFailure(std::current_exception());
+        }
+    };
+    if (core::Dispatchers::onMainThread()) {
+        std::thread(endTasks).join();
+    } else {
+        endTasks();
     }
 }
 

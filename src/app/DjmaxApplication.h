@@ -83,6 +83,7 @@ public:
     /// avatar (its store only on first use), the account service, the account binding, the update
     /// checker in the application scope and the service notices. Touches no network.
     explicit DjmaxApplication(Environment environment);
+    /// Ends the application's tasks, then closes the open graph, and waits for both, on any thread.
     ~DjmaxApplication();
     DjmaxApplication(const DjmaxApplication&) = delete;
     DjmaxApplication& operator=(const DjmaxApplication&) = delete;

@@ -117,6 +117,49 @@ protected:
     testing::AppTestEnvironment surroundings;
 };
 
+// The user quits while the guest's B100 image is drawn and its QQ avatar is still on its way. main()
+// ends the window, then the application, then the engine with the room and its export: the run goes
+// on over what it holds, and lets go of it once it has ended.
+TEST_F(QuitWhileLoading, ARunningB100ExportOutlivesTheApplicationAndTheRoom)
+{
+    const testing_support::TempDir folder;
+    std::weak_ptr<djmax::ui::QqAvatars> avatars;
+    std::weak_ptr<UserGameGraph> graph;
+    {
+        const core::ScopedMainDispatcher installedMain(surroundings.main);
+        account::AccountBinding::forApp()->guestMode(true);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        RoomMount::of(engine)->setB100Export(exportEnvironment(folder.path()));
+        auto controller = std::make_unique<MainViewController>(
+            engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        std::unique_ptr<QQuickView> view = controller->makeRootView();
+        view->resize(420, 720);
+        view->show();
+
+        djmax::ui::DjmaxRoomController* room = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return (room = RoomMount::of(engine)->room()) != nullptr && !room->data().snapshots.empty(); }, 30s))
+            << "the guest's room shows the demo records";
+        const std::shared_ptr<UserGameGraph> open = controller->application()->currentGraph();
+        ASSERT_NE(open, nullptr);
+        graph = open;
+        avatars = controller->application()->qqAvatars();
+        testing::RootWindow::run([open] { open->repository().prefs().profile("player", "123456789"); });
+        ASSERT_TRUE(pumpUntil([&] { return room->data().preferences.qq == "123456789"; }));
+        room->go(QStringLiteral("b100-image"));
+        ASSERT_TRUE(avatarService.waitForRequests(1, 30s)) << "the run waits for the avatar";
+
+        view.reset();
+        controller.reset();
+        EXPECT_FALSE(avatars.expired()) << "the room's export still holds the avatars";
+        EXPECT_TRUE(open->isClosed()) << "the application closed its graph as it ended";
+    }
+    release.set_value();
+    EXPECT_TRUE(testing_support::eventually([&] { return avatars.expired() && graph.expired(); }));
+    EXPECT_EQ(surroundings.escaped, 0);
+}
+
 // An avatar the root asked for before the application went still arrives, and the avatars go once it
 // has; one asked for afterwards finds none, rather than the application that is gone.
 TEST_F(QuitWhileLoading, TheRootsAvatarImagesOutliveTheApplication)
