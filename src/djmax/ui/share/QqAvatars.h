@@ -22,7 +22,7 @@ namespace djmax::ui {
 
 /// The players' QQ avatars: one cached store per valid QQ number ("profile-avatar/<number>" under
 /// the application-support directory), all over one HTTP client made on first use, revalidated with
-/// conditional requests at most once a day. Any thread; stores live as long as this object.
+/// conditional requests at most once a day. Any thread; a store lives at least as long as this object.
 ///
 /// Held by shared_ptr: a load in flight keeps the avatars it reads, so their owner may go meanwhile.
 /// Its own revalidations hold only the store and channel they use.
