@@ -52,18 +52,27 @@ DjmaxApplication::DjmaxApplication(Environment environment)
 {
 }
 
-// The process never ends the application scope; a test that drops the application ends it here, and
-// waits for its tasks, which use the members, unless it runs on Main, where nothing waits.
+// The application's tasks and those of the open graph use the members and the environment, so they
+// end before either goes: the scope's tasks, then the graph. The app ends the application on Main at
+// exit, where nobody may join: a thread of its own waits there while Main waits for it. Nothing is on
+// screen any more, and every wait of a task on Main is cancellable, so the two cannot wait on each other.
 DjmaxApplication::~DjmaxApplication()
 {
     signedIn_.cancel();
     scope_.cancel();
-    if (!core::Dispatchers::onMainThread()) {
-        scope_.cancelAndJoin();
-    } else if (qqAvatars_) {
-        // The avatars wait for their revalidations when they go, which Main may not do: they go on a
-        // thread of their own.
-        std::thread([avatars = std::move(qqAvatars_)]() mutable { avatars.reset(); }).join();
+    const auto endTasks = [this] {
+        try {
+            scope_.cancelAndJoin();
+            core::FairMutex::Guard locked(graphLock_);
+            closeGamesLocked();
+        } catch (...) {
+            environment_.onFailure(std::current_exception());
+        }
+    };
+    if (core::Dispatchers::onMainThread()) {
+        std::thread(endTasks).join();
+    } else {
+        endTasks();
     }
 }
 
@@ -77,13 +86,13 @@ core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
     return *authorAvatar_;
 }
 
-djmax::ui::QqAvatars& DjmaxApplication::qqAvatars()
+std::shared_ptr<djmax::ui::QqAvatars> DjmaxApplication::qqAvatars()
 {
     std::call_once(qqAvatarsOnce_, [this] {
-        qqAvatars_ = std::make_unique<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
+        qqAvatars_ = std::make_shared<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
             core::systemDirectory(core::kApplicationSupportDirectory), &core::avatarHttpClient, environment_.clock);
     });
-    return *qqAvatars_;
+    return qqAvatars_;
 }
 
 void DjmaxApplication::start()

@@ -83,6 +83,7 @@ public:
     /// avatar (its store only on first use), the account service, the account binding, the update
     /// checker in the application scope and the service notices. Touches no network.
     explicit DjmaxApplication(Environment environment);
+    /// Ends the application's tasks, then closes the open graph, and waits for both, on any thread.
     ~DjmaxApplication();
     DjmaxApplication(const DjmaxApplication&) = delete;
     DjmaxApplication& operator=(const DjmaxApplication&) = delete;
@@ -115,8 +116,11 @@ public:
     /// with its HTTP client on first use, from any thread, once.
     [[nodiscard]] core::AuthorAvatarStore& authorAvatar();
     /// The players' QQ avatars ("profile-avatar/<number>" of the application-support directory), with
-    /// their HTTP client; made on first use, from any thread, once.
-    [[nodiscard]] djmax::ui::QqAvatars& qqAvatars();
+    /// their HTTP client; made on first use, from any thread, once. Shared with the exports and image
+    /// loads that read them, which may still run when the application has gone.
+    [[nodiscard]] std::shared_ptr<djmax::ui::QqAvatars> qqAvatars();
+    /// Where failures that escape a task go.
+    [[nodiscard]] const core::Scope::FailureHandler& failureHandler() const { return environment_.onFailure; }
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
     [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
     [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
@@ -138,7 +142,7 @@ private:
     std::once_flag authorAvatarOnce_;
     std::unique_ptr<core::AuthorAvatarStore> authorAvatar_;
     std::once_flag qqAvatarsOnce_;
-    std::unique_ptr<djmax::ui::QqAvatars> qqAvatars_;
+    std::shared_ptr<djmax::ui::QqAvatars> qqAvatars_;
     std::unique_ptr<account::AccountService> accountService_;
     std::unique_ptr<account::AccountBinding> binding_;
     std::unique_ptr<core::DesktopAppUpdates> updates_;

@@ -7,12 +7,14 @@
 #include "account/ui/signin/SignInUi.h"
 #include "app/AccountGraphs.h"
 #include "app/DjmaxApplication.h"
+#include "app/QqAvatarImageProvider.h"
 #include "app/RoomMount.h"
 #include "app/RoomPageSetup.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseSources.h"
 #include "ui/design/TransientMessages.h"
+#include "djmax/ui/share/QqAvatars.h"
 #include "djmax/ui/steam/PassReminderUi.h"
 #include "ui/platform/DesktopLinks.h"
 #include "ui/platform/UpdatePanelController.h"
@@ -21,6 +23,7 @@
 #include <QQuickView>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 #include <utility>
 
@@ -44,6 +47,21 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
         djmax::ui::PassReminderUi::of(engine_)->setReminders(application_->reminders(),
             static_cast<std::int32_t>(std::min<std::int64_t>(versionCode, std::numeric_limits<std::int32_t>::max())),
             [] { return false; });
+        // The scores page's radar card shows the player's QQ avatar. A load holds the avatars while it
+        // runs, so the application may go meanwhile; one asked for after it has gone finds none.
+        std::weak_ptr<djmax::ui::QqAvatars> avatars;
+        try {
+            avatars = application_->qqAvatars();
+        } catch (const std::exception&) {
+            // No avatar folder or a malformed avatar host: the card shows no avatar.
+        }
+        engine_.addImageProvider(QStringLiteral("qq-avatars"),
+            new QqAvatarImageProvider(
+                [avatars](const std::string& qq) {
+                    const std::shared_ptr<djmax::ui::QqAvatars> held = avatars.lock();
+                    return held == nullptr ? QImage() : held->load(qq, true);
+                },
+                application_->failureHandler()));
     }
     application_->start();
     if (!updatePanel_) {

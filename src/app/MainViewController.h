@@ -20,7 +20,8 @@ class DjmaxApplication;
 
 /// The one entry the shell calls for a window's root: the first call creates the process's
 /// DjmaxApplication, starts it and hands the account screens its notices and an update panel over
-/// its update checker; every call returns a new full-window view of the root content.
+/// its update checker, and serves the players' QQ avatars as "image://qq-avatars/"; every call
+/// returns a new full-window view of the root content.
 class MainViewController {
 public:
     using ApplicationFactory = std::function<std::unique_ptr<DjmaxApplication>()>;

@@ -13,8 +13,8 @@
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "djmax/data/DemoNickname.h"
 #include "djmax/data/Repository.h"
-#include "djmax/domain/DemoData.h"
 #include "djmax/ui/b100/B100InputBuilder.h"
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
@@ -236,7 +236,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         std::shared_ptr<UserGameGraph> owner = graph_;
         owner->scope().launch(core::Dispatchers::io(), [owner] {
             try {
-                owner->repository().configure("nickname", std::string(djmax::kDemoNickname));
+                owner->repository().configure("nickname", std::string(djmax::kDemoModeNickname));
             } catch (const std::exception& failure) {
                 design::TransientMessages::shared().send(failure.what());
             }
@@ -267,20 +267,26 @@ void RoomMount::mountB100Export()
     if (!b100_) {
         return;
     }
-    // The operations run on workers and may outlast the room: they hold the graph themselves.
+    // The operations run on workers and may outlast the room and the application: they hold the
+    // graph and the avatars themselves.
     std::shared_ptr<UserGameGraph> graph = graph_;
-    DjmaxApplication* application = application_;
+    std::shared_ptr<djmax::ui::QqAvatars> avatars;
+    try {
+        avatars = application_->qqAvatars();
+    } catch (const std::exception&) {
+        // No avatar folder or a malformed avatar host: the image is drawn without the avatar.
+    }
     djmax::ui::B100Export::Operations operations;
     operations.saveCompact = [graph](bool compact) { graph->repository().prefs().b100Compact(compact); };
     operations.requeryInput = [graph, archiveBase = archiveBase_](const djmax::ui::B100Input& input) {
         const djmax::AppData data = graph->repository().refreshForExport(input.user, input.mode, input.demo);
         return djmax::ui::b100Input(data, input.mode, archiveBase);
     };
-    operations.avatarLoader = [application](const std::string& qq, bool revalidate) -> djmax::ui::B100AvatarLoader {
-        if (qq.empty()) {
+    operations.avatarLoader = [avatars](const std::string& qq, bool revalidate) -> djmax::ui::B100AvatarLoader {
+        if (qq.empty() || avatars == nullptr) {
             return [] { return QImage(); };
         }
-        return [application, qq, revalidate] { return application->qqAvatars().load(qq, revalidate); };
+        return [avatars, qq, revalidate] { return avatars->load(qq, revalidate); };
     };
     new B100RoomFeed(*room_, *b100_, std::move(operations), archiveBase_);
 }
@@ -292,7 +298,7 @@ void RoomMount::mountCard()
     }
     djmax::ui::DjmaxCardEditor::Environment environment = *card_;
     try {
-        environment.avatars = &application_->qqAvatars();
+        environment.avatars = application_->qqAvatars();
     } catch (const std::exception&) {
         // No avatar folder or a malformed avatar host: the card is drawn without the avatar.
     }

@@ -9,7 +9,6 @@
 #include "app/JacketImages.h"
 #include "app/MainViewController.h"
 #include "app/PlatformUiFeed.h"
-#include "app/QqAvatarImageProvider.h"
 #include "app/RoomMount.h"
 #include "app/SelfTest.h"
 #include "app/SingleInstance.h"
@@ -25,7 +24,6 @@
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/share/CardBackgroundFiles.h"
-#include "djmax/ui/share/QqAvatars.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
@@ -141,7 +139,7 @@ int main(int argc, char** argv)
     app::RoomMount::of(engine)->setB100Export(djmax::ui::B100Export::Environment {
         [services = app::exportServices(imageLoaders)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
-        resources.get(), djmax::ui::b100ShareDirectory(), nullptr, {} });
+        resources, djmax::ui::b100ShareDirectory(), nullptr, {} });
     // Card backgrounds are picked like photos, at most 2880 pixels on their longer side.
     ui::DesktopFileChooser fileChooser(QDBusConnection::sessionBus(), ui::DesktopFileChooser::portalService(), &engine);
     ui::PhotoPicker backgroundPicker(fileChooser, 2880, {});
@@ -179,14 +177,6 @@ int main(int argc, char** argv)
             [&] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
             core::Dispatchers::mainImmediate() });
     });
-    // The scores page's radar card shows the player's QQ avatar.
-    engine.addImageProvider(QStringLiteral("qq-avatars"),
-        new app::QqAvatarImageProvider(
-            [&controller](const std::string& qq) {
-                app::DjmaxApplication* application = controller.application();
-                return application == nullptr ? QImage() : application->qqAvatars().load(qq, true);
-            },
-            &reportEscapedFailure));
     const std::unique_ptr<QQuickView> view = controller.makeRootView();
     view->resize(1100, 760);
     if (arguments.contains(QStringLiteral("--report-first-frame"))) {

@@ -73,7 +73,7 @@ protected:
         environment.makePlatform = [services](::ui::B100PlatformOptions options) {
             return ::ui::rememberB100Platform(services, std::move(options));
         };
-        environment.resources = &resources_;
+        environment.resources = resources_;
         environment.directory = dir_ / "b100-share";
         feed_ = new B100RoomFeed(*room_, std::move(environment), {}, "http://127.0.0.1:9");
 
@@ -85,7 +85,8 @@ protected:
     core::ScopedMainDispatcher installed_ { main_ };
     testing_support::TestClock clock_;
     testing_support::TempDir dir_;
-    djmax::DirectoryResourceRoot resources_ { djmax::DirectoryResourceRoot::defaultDirectory() };
+    std::shared_ptr<const djmax::DirectoryResourceRoot> resources_
+        = std::make_shared<const djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
     std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     B100RoomFeed* feed_ = nullptr;

@@ -1,6 +1,7 @@
 #include "djmax/data/PlayerSwitch.h"
 
 #include "djmax/data/AppDao.h"
+#include "djmax/data/DemoNickname.h"
 #include "djmax/data/RecordRefresher.h"
 #include "djmax/data/RepositoryParts.h"
 #include "djmax/data/StoredRecords.h"
@@ -17,9 +18,6 @@
 
 namespace djmax {
 namespace {
-
-/// The nickname that switches the module into demo mode instead of naming a player.
-constexpr std::string_view kDemoNickname = "样例值308417";
 
 std::string trimmed(const std::optional<std::string>& value)
 {
@@ -47,7 +45,7 @@ void PlayerSwitch::configure(std::string_view method, const std::optional<std::s
     std::string nickname;
     if (method == "nickname") {
         nickname = trimmed(value);
-        if (nickname == kDemoNickname) {
+        if (nickname == kDemoModeNickname) {
             enterDemo();
             return;
         }

@@ -60,8 +60,8 @@ public:
     struct Environment {
         /// Makes the export platform (rememberB100Platform on the desktop).
         std::function<std::unique_ptr<::ui::B100Platform>(::ui::B100PlatformOptions)> makePlatform;
-        /// The shipped pictures; outlives the export.
-        const ResourceRoot* resources = nullptr;
+        /// The shipped pictures; runs hold them, as they may outlast the export and its owner.
+        std::shared_ptr<const ResourceRoot> resources;
         /// Where images are written: b100ShareDirectory() in the app.
         std::filesystem::path directory;
         /// The clock of the time limits; the system clock when null.

@@ -72,8 +72,8 @@ public:
     struct Environment {
         std::shared_ptr<const ResourceRoot> resources;
         cards::ProfileCardSession::MakePlatform makePlatform;
-        /// The players' QQ avatars; null draws cards without one.
-        QqAvatars* avatars = nullptr;
+        /// The players' QQ avatars; null draws cards without one. Drawings hold them while they run.
+        std::shared_ptr<QqAvatars> avatars;
         CardBackground::OpenPicker openPicker;
         std::filesystem::path backgroundFolder;
         std::string archiveBase;

@@ -23,7 +23,10 @@ QqAvatars::QqAvatars(std::string origin, std::filesystem::path supportDirectory,
 
 QqAvatars::~QqAvatars()
 {
-    scope_.cancelAndJoin();
+    scope_.cancel();
+    if (!core::Dispatchers::onMainThread()) {
+        scope_.cancelAndJoin();
+    }
 }
 
 std::string QqAvatars::sourceOf(std::string_view origin, std::string_view qq)

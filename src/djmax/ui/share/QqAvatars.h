@@ -22,15 +22,21 @@ namespace djmax::ui {
 
 /// The players' QQ avatars: one cached store per valid QQ number ("profile-avatar/<number>" under
 /// the application-support directory), all over one HTTP client made on first use, revalidated with
-/// conditional requests at most once a day. Any thread; stores live as long as this object.
+/// conditional requests at most once a day. Any thread; a store lives at least as long as this object.
+///
+/// Held by shared_ptr: a load in flight keeps the avatars it reads, so their owner may go meanwhile.
+/// Its own revalidations hold only the store and channel they use.
 class QqAvatars {
 public:
     static constexpr std::int64_t kLoaderLimitMillis = 16'000;
 
     /// `origin` is the avatar service's https origin; `supportDirectory` the application-support
-    /// directory; `makeClient` builds the shared client (core::avatarHttpClient in the app).
+    /// directory; `makeClient` builds the shared client (core::avatarHttpClient in the app). The stores
+    /// and their revalidations may outlive this object: `clock` must outlive them (the system clock).
     QqAvatars(std::string origin, std::filesystem::path supportDirectory, std::function<core::HttpClient()> makeClient,
         core::Clock& clock);
+    /// Cancels the revalidations; off Main it also waits for them, so nothing writes the cache folder
+    /// afterwards. Main never waits.
     ~QqAvatars();
     QqAvatars(const QqAvatars&) = delete;
     QqAvatars& operator=(const QqAvatars&) = delete;

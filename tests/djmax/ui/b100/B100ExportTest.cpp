@@ -111,7 +111,7 @@ protected:
         environment.makePlatform = [services](::ui::B100PlatformOptions options) {
             return ::ui::rememberB100Platform(services, std::move(options));
         };
-        environment.resources = &resources_;
+        environment.resources = resources_;
         environment.directory = directory();
         environment.clock = &clock_;
         environment.footerAddress = "scorvane.net";
@@ -172,7 +172,8 @@ protected:
     core::QtMainDispatcher main_;
     core::ScopedMainDispatcher installed_ { main_ };
     LoopbackServer server_ { Transport::Https };
-    DirectoryResourceRoot resources_ { DirectoryResourceRoot::defaultDirectory() };
+    std::shared_ptr<const DirectoryResourceRoot> resources_
+        = std::make_shared<const DirectoryResourceRoot>(DirectoryResourceRoot::defaultDirectory());
     std::atomic<std::uint64_t> memory_ = 64 * kGiB;
     std::vector<std::string> statuses_;
     std::atomic<bool> saveFails_ = false;

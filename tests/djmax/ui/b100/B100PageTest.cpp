@@ -128,7 +128,7 @@ protected:
         environment.makePlatform = [services](::ui::B100PlatformOptions options) {
             return ::ui::rememberB100Platform(services, std::move(options));
         };
-        environment.resources = &resources_;
+        environment.resources = resources_;
         environment.directory = dir_ / "b100-share";
         environment.footerAddress = "scorvane.net";
         exporter_ = std::make_unique<B100Export>(std::move(environment), B100Export::Operations {});
@@ -147,7 +147,8 @@ protected:
     TempDir dir_;
     core::QtMainDispatcher main_;
     core::ScopedMainDispatcher installed_ { main_ };
-    DirectoryResourceRoot resources_ { DirectoryResourceRoot::defaultDirectory() };
+    std::shared_ptr<const DirectoryResourceRoot> resources_
+        = std::make_shared<const DirectoryResourceRoot>(DirectoryResourceRoot::defaultDirectory());
     std::unique_ptr<B100Export> exporter_;
     B100ImagePage page_;
 };

@@ -1,12 +1,15 @@
 #include "core/AuthorAvatarStore.h"
 #include "core/Failure.h"
 #include "core/async/Dispatchers.h"
+#include "core/async/Cancelled.h"
 #include "core/async/Scope.h"
+#include "core/async/ScopedMainDispatcher.h"
 #include "djmax/ui/share/QqAvatars.h"
 #include "support/ConditionalReply.h"
 #include "support/Eventually.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
+#include "support/ManualLoop.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -47,9 +52,9 @@ protected:
                 testing_support::reply(200, avatarPng(), { { "Content-Type", "image/png" } }), kEtag));
     }
 
-    std::unique_ptr<QqAvatars> avatars()
+    std::shared_ptr<QqAvatars> avatars()
     {
-        return std::make_unique<QqAvatars>(server.baseUrl(), temp.path(),
+        return std::make_shared<QqAvatars>(server.baseUrl(), temp.path(),
             [] { return testing_support::loopbackClient(&core::configureAvatarClient); }, clock);
     }
 
@@ -57,6 +62,15 @@ protected:
     core::Deferred<QImage> loadLater(QqAvatars& from, const std::string& qq, bool revalidate)
     {
         return scope.async(core::Dispatchers::io(), [&from, qq, revalidate] { return from.load(qq, revalidate); });
+    }
+
+    /// The avatar service answers only once `released` is set.
+    void holdTheService(std::shared_future<void> released)
+    {
+        server.on("GET", "/g", [released](const testing_support::RecordedRequest&) {
+            released.wait();
+            return testing_support::reply(200, avatarPng(), { { "Content-Type", "image/png" } });
+        });
     }
 
     testing_support::TempDir temp;
@@ -125,6 +139,49 @@ TEST_F(QqAvatarsTest, ForgetRemovesTheCacheFolder)
     EXPECT_TRUE(qq->forget("1234567"));
     EXPECT_FALSE(std::filesystem::exists(temp.path() / "profile-avatar" / "1234567"));
     EXPECT_FALSE(qq->store("1234567")->image().value().has_value());
+}
+
+// Their owner (the application) lets go of them on Main at exit, while the service still holds a
+// revalidation: Main must not wait for it, and the revalidation must still end and let go of its store.
+TEST_F(QqAvatarsTest, EndingOnMainNeitherWaitsForARevalidationNorLeavesItRunning)
+{
+    std::promise<void> release;
+    holdTheService(release.get_future().share());
+    std::shared_ptr<QqAvatars> qq = avatars();
+    const std::weak_ptr<core::AuthorAvatarStore> store = qq->store("1234567");
+    core::Deferred<QImage> load = loadLater(*qq, "1234567", true);
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    scope.cancel();
+    EXPECT_THROW((void)load.await(), core::Cancelled);
+    {
+        testing_support::ManualLoop main { clock };
+        const core::ScopedMainDispatcher installed { main };
+        qq.reset();
+    }
+    release.set_value();
+    EXPECT_TRUE(testing_support::eventually([&] { return store.expired(); }));
+}
+
+// A load in flight (an export's, an image's) holds the avatars it reads, so their owner may go
+// meanwhile: the load still gets its avatar, and the avatars go when it has ended.
+TEST_F(QqAvatarsTest, ALoadInFlightKeepsTheAvatarsItReads)
+{
+    std::promise<void> release;
+    holdTheService(release.get_future().share());
+    std::shared_ptr<QqAvatars> owner = avatars();
+    const std::weak_ptr<QqAvatars> watched = owner;
+    core::Deferred<QImage> load
+        = scope.async(core::Dispatchers::io(), [held = owner] { return held->load("1234567", true); });
+    ASSERT_TRUE(server.waitForRequests(1, 10s));
+    {
+        testing_support::ManualLoop main { clock };
+        const core::ScopedMainDispatcher installed { main };
+        owner.reset();
+    }
+    EXPECT_FALSE(watched.expired());
+    release.set_value();
+    EXPECT_FALSE(load.await().isNull());
+    EXPECT_TRUE(testing_support::eventually([&] { return watched.expired(); }));
 }
 
 } // namespace

@@ -1,0 +1,204 @@
+#include "AppTestEnvironment.h"
+#include "RootWindow.h"
+
+#include "account/AccountBinding.h"
+#include "app/DjmaxApplication.h"
+#include "app/MainViewController.h"
+#include "app/RoomMount.h"
+#include "app/UserGameGraph.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "djmax/data/PreferenceStore.h"
+#include "djmax/data/Repository.h"
+#include "djmax/ui/b100/B100Export.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/share/QqAvatars.h"
+#include "support/Eventually.h"
+#include "support/LoopbackServer.h"
+#include "support/TempDir.h"
+#include "support/TestCertificates.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/export/desktop/DesktopB100Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QQuickView>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::pumpUntil;
+
+/// Sets an environment variable while it lives, and puts back what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value)
+        : name_(name)
+    {
+        if (const char* before = std::getenv(name)) {
+            before_ = before;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (before_) {
+            ::setenv(name_, before_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> before_;
+};
+
+std::string avatarPng()
+{
+    QImage image(640, 640, QImage::Format_ARGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// The export as main() gives it, with folders of the test and no jackets.
+djmax::ui::B100Export::Environment exportEnvironment(const std::filesystem::path& folder)
+{
+    ::ui::DesktopExportServices services;
+    services.memoryBytes = [] { return 8ULL * 1024 * 1024 * 1024; };
+    services.folders = { folder / "Pictures", folder / "shared", folder / "tmp" };
+    services.reveal = [](const std::filesystem::path&) { return true; };
+    services.loadImage = [](const std::string&, QSize) { return QImage(); };
+    djmax::ui::B100Export::Environment environment;
+    environment.makePlatform
+        = [services](::ui::B100PlatformOptions options) { return ::ui::rememberB100Platform(services, std::move(options)); };
+    environment.resources
+        = std::make_shared<const djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
+    environment.directory = folder / "b100-share";
+    return environment;
+}
+
+// The app with its QQ avatars at a loopback service that answers only once the test releases it.
+class QuitWhileLoading : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        avatarService.on("GET", "/g", [released = released](const testing_support::RecordedRequest&) {
+            released.wait();
+            return testing_support::reply(200, avatarPng(), { { "Content-Type", "image/png" } });
+        });
+    }
+
+    testing_support::LoopbackServer avatarService { testing_support::Transport::Https };
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const ScopedVariable origin { "SCORVANE_AVATAR_ORIGIN", avatarService.baseUrl() };
+    const ScopedVariable trust { "SCORVANE_EXTRA_CA_FILE",
+        testing_support::TestCertificates::shared().caFile().string() };
+    testing::AppTestEnvironment surroundings;
+};
+
+// The user quits while the guest's B100 image is drawn and its QQ avatar is still on its way. main()
+// ends the window, then the application, then the engine with the room and its export: the run goes
+// on over what it holds, and lets go of it once it has ended.
+TEST_F(QuitWhileLoading, ARunningB100ExportOutlivesTheApplicationAndTheRoom)
+{
+    const testing_support::TempDir folder;
+    std::weak_ptr<djmax::ui::QqAvatars> avatars;
+    std::weak_ptr<UserGameGraph> graph;
+    {
+        const core::ScopedMainDispatcher installedMain(surroundings.main);
+        account::AccountBinding::forApp()->guestMode(true);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        RoomMount::of(engine)->setB100Export(exportEnvironment(folder.path()));
+        auto controller = std::make_unique<MainViewController>(
+            engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        std::unique_ptr<QQuickView> view = controller->makeRootView();
+        view->resize(420, 720);
+        view->show();
+
+        djmax::ui::DjmaxRoomController* room = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return (room = RoomMount::of(engine)->room()) != nullptr && !room->data().snapshots.empty(); }, 30s))
+            << "the guest's room shows the demo records";
+        const std::shared_ptr<UserGameGraph> open = controller->application()->currentGraph();
+        ASSERT_NE(open, nullptr);
+        graph = open;
+        avatars = controller->application()->qqAvatars();
+        testing::RootWindow::run([open] { open->repository().prefs().profile("player", "123456789"); });
+        ASSERT_TRUE(pumpUntil([&] { return room->data().preferences.qq == "123456789"; }));
+        room->go(QStringLiteral("b100-image"));
+        ASSERT_TRUE(avatarService.waitForRequests(1, 30s)) << "the run waits for the avatar";
+
+        view.reset();
+        controller.reset();
+        EXPECT_FALSE(avatars.expired()) << "the room's export still holds the avatars";
+        EXPECT_TRUE(open->isClosed()) << "the application closed its graph as it ended";
+    }
+    release.set_value();
+    EXPECT_TRUE(testing_support::eventually([&] { return avatars.expired() && graph.expired(); }));
+    EXPECT_EQ(surroundings.escaped, 0);
+}
+
+// An avatar the root asked for before the application went still arrives, and the avatars go once it
+// has; one asked for afterwards finds none, rather than the application that is gone.
+TEST_F(QuitWhileLoading, TheRootsAvatarImagesOutliveTheApplication)
+{
+    const core::ScopedMainDispatcher installedMain(surroundings.main);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    auto controller = std::make_unique<MainViewController>(
+        engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+    std::unique_ptr<QQuickView> view = controller->makeRootView();
+    auto* provider = dynamic_cast<QQuickAsyncImageProvider*>(engine.imageProvider(QStringLiteral("qq-avatars")));
+    ASSERT_NE(provider, nullptr);
+    const std::weak_ptr<djmax::ui::QqAvatars> avatars = controller->application()->qqAvatars();
+
+    const auto finishes = [](QQuickImageResponse& response) {
+        auto finished = std::make_shared<bool>(false);
+        QObject::connect(&response, &QQuickImageResponse::finished, &response, [finished] { *finished = true; });
+        return finished;
+    };
+    const std::unique_ptr<QQuickImageResponse> early(provider->requestImageResponse(QStringLiteral("123456789"), {}));
+    const auto earlyFinished = finishes(*early);
+    ASSERT_TRUE(avatarService.waitForRequests(1, 30s));
+    view.reset();
+    controller.reset();
+    EXPECT_FALSE(avatars.expired()) << "the load in flight holds the avatars";
+    release.set_value();
+    ASSERT_TRUE(pumpUntil([&] { return *earlyFinished; }, 30s));
+    EXPECT_TRUE(early->errorString().isEmpty()) << early->errorString().toStdString();
+    const std::unique_ptr<QQuickTextureFactory> texture(early->textureFactory());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->image().isNull());
+    EXPECT_TRUE(testing_support::eventually([&] { return avatars.expired(); }));
+
+    const std::unique_ptr<QQuickImageResponse> late(provider->requestImageResponse(QStringLiteral("123456789"), {}));
+    const auto lateFinished = finishes(*late);
+    ASSERT_TRUE(pumpUntil([&] { return *lateFinished; }, 30s));
+    EXPECT_FALSE(late->errorString().isEmpty());
+    EXPECT_EQ(avatarService.requests().size(), 1U);
+}
+
+} // namespace
+} // namespace app
