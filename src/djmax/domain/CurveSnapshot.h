@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/record/OrderedMap.h"
+#include "djmax/domain/ChartScores.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@ struct CurveSnapshot {
     std::int32_t button = 0;
     std::optional<double> conversion;
     /// Chart key to score, in insertion order; equality ignores the order.
-    core::OrderedMap<std::string, double> accuracies;
+    ChartScores accuracies;
     std::int64_t queriedAt = 0;
 
     /// Field by field; doubles by bit pattern.

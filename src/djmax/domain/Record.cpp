@@ -11,14 +11,19 @@ namespace djmax {
 
 std::string Record::key() const
 {
+    std::string key;
+    appendKey(key);
+    return key;
+}
+
+void Record::appendKey(std::string& out) const
+{
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, title).ptr;
-    std::string key;
-    key.reserve(static_cast<std::size_t>(end - digits) + 1 + pattern.size());
-    key.append(digits, static_cast<std::size_t>(end - digits));
-    key += ':';
-    key += pattern;
-    return key;
+    out.reserve(out.size() + static_cast<std::size_t>(end - digits) + 1 + pattern.size());
+    out.append(digits, static_cast<std::size_t>(end - digits));
+    out += ':';
+    out += pattern;
 }
 
 std::optional<std::int64_t> Record::updatedMillis() const

@@ -23,6 +23,8 @@ struct Record {
 
     /// The chart key: title in decimal, ":", pattern (for example "123:MX").
     [[nodiscard]] std::string key() const;
+    /// The chart key appended to `out`.
+    void appendKey(std::string& out) const;
     /// `updatedAt` as epoch milliseconds, or nothing when absent or not a valid instant.
     [[nodiscard]] std::optional<std::int64_t> updatedMillis() const;
 

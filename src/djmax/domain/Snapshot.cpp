@@ -3,6 +3,9 @@
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
 
+#include <string_view>
+#include <vector>
+
 namespace djmax {
 
 CurveSnapshot Snapshot::toCurveSnapshot(const Snapshot& snapshot)
@@ -13,10 +16,28 @@ CurveSnapshot Snapshot::toCurveSnapshot(const Snapshot& snapshot)
     if (snapshot.djClass) {
         point.conversion = snapshot.djClass->djPowerConversion;
     }
-    point.accuracies.reserve(snapshot.scores.records.size());
-    for (const Record& record : snapshot.scores.records) {
-        point.accuracies.insertOrAssign(record.key(), record.score);
+    // The keys are written one after another into one text and read from there: a refresh builds
+    // thousands of them, and the scores share the key table of the point built before.
+    const std::vector<Record>& records = snapshot.scores.records;
+    thread_local std::string keyText;
+    thread_local std::vector<std::size_t> keyEnds;
+    thread_local std::vector<std::string_view> keys;
+    thread_local std::vector<double> scores;
+    keyText.clear();
+    keyEnds.clear();
+    keys.clear();
+    scores.clear();
+    for (const Record& record : records) {
+        record.appendKey(keyText);
+        keyEnds.push_back(keyText.size());
+        scores.push_back(record.score);
     }
+    std::size_t start = 0;
+    for (const std::size_t end : keyEnds) {
+        keys.emplace_back(keyText.data() + start, end - start);
+        start = end;
+    }
+    point.accuracies = ChartScores::fromSequence(keys, scores);
     point.queriedAt = snapshot.queriedAt;
     return point;
 }

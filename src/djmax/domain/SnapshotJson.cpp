@@ -4,7 +4,6 @@
 #include "core/json/FieldReader.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
-#include "djmax/domain/JsonMaps.h"
 #include "djmax/domain/PlayerJson.h"
 
 #include <string_view>
@@ -18,6 +17,39 @@ using core::json::FieldReader;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
+
+namespace {
+
+// The scores are gathered first and the keys compared with the table of the point read before:
+// a history repeats the same thousands of chart keys row after row. Keys stay where the reader
+// found them (in the document, or unescaped in the parser's string buffer) until it is read.
+ChartScores readAccuracies(Cursor& in)
+{
+    thread_local std::vector<std::string_view> keys;
+    thread_local std::vector<double> scores;
+    keys.clear();
+    scores.clear();
+    in.members([](std::string_view key, Cursor& score) {
+        keys.push_back(key);
+        scores.push_back(score.read<double>());
+    });
+    return ChartScores::fromSequence(keys, scores);
+}
+
+ChartScores toChartScores(const std::vector<std::pair<std::string, double>>& pairs)
+{
+    std::vector<std::string_view> keys;
+    std::vector<double> scores;
+    keys.reserve(pairs.size());
+    scores.reserve(pairs.size());
+    for (const auto& [key, score] : pairs) {
+        keys.push_back(key);
+        scores.push_back(score);
+    }
+    return ChartScores::fromSequence(keys, scores);
+}
+
+} // namespace
 
 Snapshot decodeSnapshot(const Value& value)
 {
@@ -39,7 +71,7 @@ CurveSnapshot decodeCurveSnapshot(const Value& value)
     const ObjectReader r(value, "CurveSnapshot");
     return CurveSnapshot { r.required<std::int64_t>("userNo"), r.required<std::int32_t>("button"),
         r.nullable<double>("conversion"),
-        toOrderedMap(r.requiredMap("accuracies", [](const Value& score) { return core::json::read<double>(score); })),
+        toChartScores(r.requiredMap("accuracies", [](const Value& score) { return core::json::read<double>(score); })),
         r.required<std::int64_t>("queriedAt") };
 }
 
@@ -51,26 +83,6 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
     writer.map("accuracies", point.accuracies);
     writer.field("queriedAt", point.queriedAt);
 }
-
-namespace {
-
-// The scores are gathered first, so that the map is built at its final size: growing thousands
-// of entries step by step costs more than reading them. Keys stay where the reader found them (in
-// the document, or unescaped in the parser's string buffer) until the document is read.
-core::OrderedMap<std::string, double> readAccuracies(Cursor& in)
-{
-    thread_local std::vector<std::pair<std::string_view, double>> read;
-    read.clear();
-    in.members([](std::string_view key, Cursor& score) { read.emplace_back(key, score.read<double>()); });
-    core::OrderedMap<std::string, double> accuracies;
-    accuracies.reserve(read.size());
-    for (const auto& [key, score] : read) {
-        accuracies.insertOrAssign(std::string(key), score);
-    }
-    return accuracies;
-}
-
-} // namespace
 
 Snapshot readSnapshot(Cursor& in)
 {
