@@ -134,7 +134,7 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
         song(2, true, {{"5B", {{"HD", Pattern{7}}, {"MX", Pattern{0}}}}}),
         // The same title twice: the player's records take the later song.
         song(1, true, {{"5B", {{"HD", Pattern{9}}}}}), song(3, false, {{"5B", {{"MX", Pattern{16}}}}}),
-        song(4, false, {{"4B", {{"SC", Pattern{12}}}}, {"5B", {{"SC", Pattern{12}}}}})};
+        song(4, false, {{"4B", {{"SC", Pattern{12}}}}, {"5B", {{"SC", Pattern{12}}, {"EX", Pattern{12}}}}})};
     RadarData radar;
     radar.charts.insertOrAssign("1:5:NM", RadarChart{3, {{"연타", 3}, {"레이저 / 고정", 3}, {"변속", 2}}});
     radar.charts.insertOrAssign("1:5:SC", RadarChart{14, {{"변속", 1}, {"레이저 / 가변", 3}, {"연타", -2}}});
@@ -144,6 +144,8 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
     radar.charts.insertOrAssign("3:5:MX", RadarChart{16, {{"폭타", 3}, {"드르륵", 1}}});
     radar.charts.insertOrAssign("4:5:SC", RadarChart{12, {{"폭타", 2}, {"연타", 0}}});
     radar.charts.insertOrAssign("4:4:SC", RadarChart{12, {{"폭타", 3}}});
+    // A difficulty outside the four still finds its chart for the player's record.
+    radar.charts.insertOrAssign("4:5:EX", RadarChart{12, {{"폭타", 1}}});
     for (std::int32_t title = 10; title < 130; ++title) {
         catalog.songs.push_back(song(title, title % 4 == 0, {{"5B", {{"MX", Pattern{title % 15 + 1}}}}}));
         radar.charts.insertOrAssign(std::to_string(title) + ":5:MX",
