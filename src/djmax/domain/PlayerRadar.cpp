@@ -59,11 +59,21 @@ public:
     }
 
 private:
+    /// The length with the first and last four bytes; texts shorter than four bytes by their bytes.
     [[nodiscard]] static std::uint64_t print(std::string_view text)
     {
-        std::uint64_t head = 0;
-        std::memcpy(&head, text.data(), std::min<std::size_t>(text.size(), 7));
-        return head << 8 | static_cast<std::uint8_t>(text.size());
+        std::uint64_t result = text.size();
+        if (text.size() < 4) {
+            for (const char c : text) {
+                result = result << 8 | static_cast<unsigned char>(c);
+            }
+            return result;
+        }
+        std::uint32_t head = 0;
+        std::uint32_t tail = 0;
+        std::memcpy(&head, text.data(), sizeof head);
+        std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
+        return (std::uint64_t{head} << 32 | tail) ^ result;
     }
 
     std::span<const std::string_view> axes_;
@@ -108,7 +118,7 @@ private:
     std::vector<std::pair<std::int32_t, std::size_t>> titles_;
 };
 
-/// Per song slot and part (BASIC or NEW), the best value on each axis, in one flat block.
+/// Per axis and part (BASIC or NEW), the best value of each song slot, in one flat block.
 class SongBests {
 public:
     SongBests(std::size_t slots, std::size_t axes)
@@ -120,9 +130,9 @@ public:
 
     void add(std::size_t slot, bool isNew, double djpower, const Strengths& strengths)
     {
-        double* best = &values_[(slot * 2 + (isNew ? 1 : 0)) * axes_];
         for (std::size_t a = 0; a < axes_; ++a) {
-            best[a] = std::max(best[a], djpower * strengths[a] / 3.0);
+            double& best = values_[((a * 2) + (isNew ? 1 : 0)) * slots_ + slot];
+            best = std::max(best, djpower * strengths[a] / 3.0);
         }
         ++count_;
     }
@@ -137,8 +147,9 @@ public:
         std::int32_t count = 0;
         for (const auto& [part, limit] : {std::pair(0U, kBasicLimit), std::pair(1U, kNewLimit)}) {
             scratch.clear();
+            const double* bests = &values_[(a * 2 + part) * slots_];
             for (std::size_t slot = 0; slot < slots_; ++slot) {
-                const double value = values_[(slot * 2 + part) * axes_ + a];
+                const double value = bests[slot];
                 if (value > 0.0) {
                     scratch.push_back(value);
                 }
