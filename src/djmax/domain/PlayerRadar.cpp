@@ -155,8 +155,11 @@ public:
                 }
             }
             const std::size_t kept = std::min(limit, scratch.size());
-            std::partial_sort(
-                scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(kept), scratch.end(), std::greater<>());
+            const auto top = scratch.begin() + static_cast<std::ptrdiff_t>(kept);
+            if (kept < scratch.size()) {
+                std::nth_element(scratch.begin(), top, scratch.end(), std::greater<>());
+            }
+            std::sort(scratch.begin(), top, std::greater<>());
             for (std::size_t i = 0; i < kept; ++i) {
                 sum += scratch[i];
             }
@@ -201,7 +204,11 @@ PlayerRadar playerRadar(
     for (std::size_t s = 0; s < catalog.songs.size(); ++s) {
         const Song& song = catalog.songs[s];
         const auto* charts = song.patterns.find(modeName);
-        for (std::size_t d = 0; charts != nullptr && d < PATTERNS.size(); ++d) {
+        if (charts == nullptr) {
+            continue;
+        }
+        const std::size_t slot = slots.find(song.title)->first;
+        for (std::size_t d = 0; d < PATTERNS.size(); ++d) {
             const Pattern* own = charts->find(PATTERNS[d]);
             const RadarChart* chart = own == nullptr ? nullptr : radar.entry(song.title, mode, PATTERNS[d]);
             if (chart == nullptr || chart->level != own->level || chart->values.empty()) {
@@ -210,8 +217,7 @@ PlayerRadar playerRadar(
             chartOf[s * PATTERNS.size() + d] = static_cast<std::int32_t>(strengths.size());
             strengths.push_back(matcher.strengths(chart->values));
             if (own->level >= 1 && own->level <= 15) {
-                maximum.add(slots.find(song.title)->first, song.newTab, theoreticalDjPower(own->level, PATTERNS[d]),
-                    strengths.back());
+                maximum.add(slot, song.newTab, theoreticalDjPower(own->level, PATTERNS[d]), strengths.back());
             }
         }
     }
