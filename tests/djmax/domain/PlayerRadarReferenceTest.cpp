@@ -139,7 +139,7 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
     radar.charts.insertOrAssign("1:5:NM", RadarChart{3, {{"연타", 3}, {"레이저 / 고정", 3}, {"변속", 2}}});
     radar.charts.insertOrAssign("1:5:SC", RadarChart{14, {{"변속", 1}, {"레이저 / 가변", 3}, {"연타", -2}}});
     radar.charts.insertOrAssign("1:5:HD", RadarChart{9, {{"트릴", 7}, {"없음", 3}, {"레이저 / 가변", 2}}});
-    radar.charts.insertOrAssign("2:5:HD", RadarChart{7, {{"동치", 2}, {"따닥", 1}}});
+    radar.charts.insertOrAssign("2:5:HD", RadarChart{7, {{"동치", 2}, {"레이저 - 가변", 3}, {"따닥", 1}}});
     radar.charts.insertOrAssign("2:5:MX", RadarChart{0, {{"동치", 3}}});
     radar.charts.insertOrAssign("3:5:MX", RadarChart{16, {{"폭타", 3}, {"드르륵", 1}}});
     radar.charts.insertOrAssign("4:5:SC", RadarChart{12, {{"폭타", 2}, {"연타", 0}}});
@@ -163,7 +163,7 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
         EXPECT_EQ(playerRadar(catalog, radar, records, mode), plainRadar(catalog, radar, records, mode)) << mode;
     }
     const PlayerRadar radar5 = playerRadar(catalog, radar, records, 5);
-    // Only the later song 1 counts for the player, and the look-alike key "레이저 / 고정" is no axis.
+    // Only the later song 1 counts for the player, and the look-alike keys are no axes.
     EXPECT_EQ(radar5.axes[6].axis, "레이저 / 가변");
     EXPECT_EQ(radar5.axes[6].value, 31.0 * 2 / 3.0);
 }
