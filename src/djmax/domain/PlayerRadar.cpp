@@ -134,10 +134,7 @@ public:
             double& best = values_[((a * 2) + (isNew ? 1 : 0)) * slots_ + slot];
             best = std::max(best, djpower * strengths[a] / 3.0);
         }
-        ++count_;
     }
-
-    [[nodiscard]] std::int32_t count() const { return count_; }
 
     /// The sum over the best 70 BASIC and then the best 30 NEW song values of axis `a`, each part
     /// from its highest value down, and how many values it holds. `scratch` is reused storage.
@@ -172,7 +169,6 @@ private:
     std::size_t axes_;
     std::size_t slots_;
     std::vector<double> values_;
-    std::int32_t count_ = 0;
 };
 
 bool usable(const std::optional<double>& djpower)
@@ -201,6 +197,7 @@ PlayerRadar playerRadar(
     std::vector<Strengths> strengths;
     strengths.reserve(chartOf.size());
     SongBests maximum(slots.size(), axes.size());
+    std::int32_t available = 0;
     for (std::size_t s = 0; s < catalog.songs.size(); ++s) {
         const Song& song = catalog.songs[s];
         const auto* charts = song.patterns.find(modeName);
@@ -218,11 +215,16 @@ PlayerRadar playerRadar(
             strengths.push_back(matcher.strengths(chart->values));
             if (own->level >= 1 && own->level <= 15) {
                 maximum.add(slot, song.newTab, theoreticalDjPower(own->level, PATTERNS[d]), strengths.back());
+                ++available;
             }
         }
     }
 
+    // A chart the records list more than once is still one played chart.
     SongBests player(slots.size(), axes.size());
+    std::int32_t charts = 0;
+    std::vector<bool> played(strengths.size(), false);
+    std::vector<std::pair<std::size_t, std::string_view>> oddPlayed;
     for (const Record& record : records) {
         const auto found = usable(record.djpower) ? slots.find(record.title) : std::nullopt;
         if (!found) {
@@ -233,16 +235,24 @@ PlayerRadar playerRadar(
         if (const auto d = patternIndex(record.pattern)) {
             const std::int32_t chart = chartOf[found->second * PATTERNS.size() + *d];
             if (chart != kNone) {
-                player.add(found->first, isNew, *record.djpower, strengths[static_cast<std::size_t>(chart)]);
+                const auto index = static_cast<std::size_t>(chart);
+                player.add(found->first, isNew, *record.djpower, strengths[index]);
+                charts += played[index] ? 0 : 1;
+                played[index] = true;
             }
         } else if (const RadarChart* chart = radar.chart(song, mode, record.pattern);
                    chart != nullptr && !chart->values.empty()) {
             // A difficulty outside the four is found the slow way.
             player.add(found->first, isNew, *record.djpower, matcher.strengths(chart->values));
+            const std::pair odd(found->first, std::string_view(record.pattern));
+            if (std::ranges::find(oddPlayed, odd) == oddPlayed.end()) {
+                oddPlayed.push_back(odd);
+                ++charts;
+            }
         }
     }
 
-    PlayerRadar result{mode, {}, player.count(), maximum.count()};
+    PlayerRadar result{mode, {}, charts, available};
     result.axes.reserve(axes.size());
     std::vector<double> scratch;
     scratch.reserve(slots.size());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
         songs[song.title] = &song;
     }
     PlayerRadar result{mode, {}, 0, 0};
+    std::set<std::pair<std::int32_t, std::string>> played;
     std::vector<Bests> player(axes.size());
     std::vector<Bests> maximum(axes.size());
     for (const Record& record : records) {
@@ -71,7 +73,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
             || *record.djpower < 0.0) {
             continue;
         }
-        ++result.charts;
+        played.emplace(record.title, record.pattern);
         const bool isNew = record.newTab.value_or(found->second->newTab);
         for (std::size_t a = 0; a < axes.size(); ++a) {
             keep(player[a][isNew ? 1 : 0], record.title, *record.djpower * strength(*chart, axes[a]) / 3.0);
@@ -91,6 +93,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
             }
         }
     }
+    result.charts = static_cast<std::int32_t>(played.size());
     for (std::size_t a = 0; a < axes.size(); ++a) {
         const auto [value, used] = total(player[a]);
         result.axes.push_back({std::string(axes[a]), value, total(maximum[a]).first, used});
@@ -152,7 +155,7 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
             RadarChart{title % 15 + 1, {{"연타", title % 4}, {"트릴", 3 - title % 4}, {"변속", title % 2 * 3}}});
     }
     std::vector<Record> records{played(1, "NM", 40.0), played(1, "NM", 55.5), played(1, "SC", 60.25),
-        played(1, "HD", 31.0, false), played(2, "HD", 44.0), played(2, "MX", 20.0), played(3, "MX", 70.0),
+        played(1, "HD", 31.0, false), played(2, "HD", 44.0), played(2, "HD", 47.5, false), played(2, "MX", 20.0), played(3, "MX", 70.0),
         played(4, "SC", std::numeric_limits<double>::quiet_NaN()), played(4, "SC", -1.0),
         played(4, "SC", std::numeric_limits<double>::infinity()), played(4, "sc", 50.0), played(4, "EX", 50.0),
         played(4, "SC", std::nullopt), played(99, "MX", 50.0), played(4, "SC", 0.0)};
@@ -166,6 +169,8 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
     // Only the later song 1 counts for the player, and the look-alike keys are no axes.
     EXPECT_EQ(radar5.axes[6].axis, "레이저 / 가변");
     EXPECT_EQ(radar5.axes[6].value, 31.0 * 2 / 3.0);
+    // Played charts with features: 1:HD, 2:HD (listed twice), 2:MX, 3:MX, 4:SC, 4:EX and the MX of 10..129.
+    EXPECT_EQ(radar5.charts, 6 + 120);
 }
 
 } // namespace
