@@ -11,9 +11,16 @@ namespace djmax {
 
 const RadarChart* RadarData::chart(const Song& song, std::int32_t mode, std::string_view pattern) const
 {
+    const RadarChart* found = entry(song.title, mode, pattern);
+    const Pattern* own = found == nullptr ? nullptr : song.chart(mode, pattern);
+    return own != nullptr && own->level == found->level ? found : nullptr;
+}
+
+const RadarChart* RadarData::entry(std::int32_t title, std::int32_t mode, std::string_view pattern) const
+{
     // Longest key: two 11-character integers, two colons and a difficulty name.
     char key[64];
-    char* end = std::to_chars(key, key + 12, song.title).ptr;
+    char* end = std::to_chars(key, key + 12, title).ptr;
     *end++ = ':';
     end = std::to_chars(end, end + 12, mode).ptr;
     *end++ = ':';
@@ -21,9 +28,7 @@ const RadarChart* RadarData::chart(const Song& song, std::int32_t mode, std::str
         return nullptr;
     }
     end = std::copy(pattern.begin(), pattern.end(), end);
-    const RadarChart* entry = charts.find(std::string_view(key, static_cast<std::size_t>(end - key)));
-    const Pattern* own = entry == nullptr ? nullptr : song.chart(mode, pattern);
-    return own != nullptr && own->level == entry->level ? entry : nullptr;
+    return charts.find(std::string_view(key, static_cast<std::size_t>(end - key)));
 }
 
 std::int32_t RadarData::hashCode() const

@@ -25,6 +25,8 @@ struct RadarData {
     /// The entry of one chart of `song`, only when the song has that chart at the entry's level
     /// (data taken before a level change is not used); else null.
     [[nodiscard]] const RadarChart* chart(const Song& song, std::int32_t mode, std::string_view pattern) const;
+    /// The entry stored under the chart key of song `title`, whatever its level; else null.
+    [[nodiscard]] const RadarChart* entry(std::int32_t title, std::int32_t mode, std::string_view pattern) const;
 
     [[nodiscard]] bool operator==(const RadarData& other) const = default;
     [[nodiscard]] std::int32_t hashCode() const;

@@ -28,12 +28,17 @@ bool sameKey(const Record& a, const Record& b)
 
 std::vector<Selection> selection(std::span<const Record> records, bool isNew)
 {
-    const Board ranked = board(records);
+    return selection(records, isNew, board(records));
+}
+
+std::vector<Selection> selection(std::span<const Record> records, bool isNew, const Board& ranked)
+{
     const std::optional<double> line = ranked.cutoff(isNew);
     if (!line) {
         return {};
     }
     std::vector<const Record*> onBoard;
+    onBoard.reserve((isNew ? ranked.new_ : ranked.basic).size());
     for (const Record& entry : isNew ? ranked.new_ : ranked.basic) {
         onBoard.push_back(&entry);
     }

@@ -9,6 +9,8 @@
 
 namespace djmax {
 
+struct Board;
+
 /// One record of a part's kind that is not on the board, with its distance below the entry line.
 struct Selection {
     Record record;
@@ -24,5 +26,7 @@ struct Selection {
 /// At most ten records of the NEW (isNew) or BASIC kind that lie closest below that part's
 /// entry line, closest first; empty while the part is not full.
 [[nodiscard]] std::vector<Selection> selection(std::span<const Record> records, bool isNew);
+/// The same, for a caller that already holds `ranked`, the board of `records`.
+[[nodiscard]] std::vector<Selection> selection(std::span<const Record> records, bool isNew, const Board& ranked);
 
 } // namespace djmax

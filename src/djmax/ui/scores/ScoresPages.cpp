@@ -72,8 +72,11 @@ const ScoresPages::Presentation& ScoresPages::presentation(const Shared<Snapshot
         return found->second;
     }
     const std::vector<Record>& records = snapshot->scores.records;
-    Presentation made { snapshot, QVariant::fromValue(*snapshot), board(records), selection(records, false),
-        selection(records, true) };
+    Board ranked = board(records);
+    std::vector<Selection> basic = selection(records, false, ranked);
+    std::vector<Selection> fresh = selection(records, true, ranked);
+    Presentation made { snapshot, QVariant::fromValue(*snapshot), std::move(ranked), std::move(basic),
+        std::move(fresh) };
     return presentations_.insert_or_assign(button, std::move(made)).first->second;
 }
 

@@ -133,6 +133,14 @@ TEST(ScoresPagesTest, RepeatedRecordsAreListedOnceOnEveryPage)
         }
         EXPECT_GT(countKind(items, "record"), 0) << tab;
     }
+    // The radar sheet counts each played chart once.
+    ScoresPages single;
+    const QList<design::KeyedItem> once = single.scores(stateOf(fixtureData()));
+    const QList<design::KeyedItem> twice = pages.scores(stateOf(shared));
+    ASSERT_NE(findKind(once, "radar"), nullptr);
+    ASSERT_NE(findKind(twice, "radar"), nullptr);
+    EXPECT_EQ(findKind(twice, "radar")->payload.toMap().value(QStringLiteral("sheetCounts")).toString(),
+        findKind(once, "radar")->payload.toMap().value(QStringLiteral("sheetCounts")).toString());
     design::KeyedListModel model;
     EXPECT_NO_THROW(model.apply(pages.stats(stateOf(shared))));
     // The 40 newest entries hold each chart twice; each is listed once.
