@@ -186,6 +186,82 @@ TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
     EXPECT_TRUE(pumpUntil([&] { return field->property("text").toString() == QStringLiteral("Kamui"); }));
 }
 
+struct PaddingCase {
+    QSize size;
+    /// The bar the last row must clear, or null when nothing floats over the list's foot.
+    const char* bar;
+    /// The width the rows may take at most, centred in the list.
+    double rowWidth;
+};
+
+class RoomChromePadding : public testing::TestWithParam<PaddingCase> {};
+
+// The library list runs under the glass chrome, yet scrolled to its end its last row stands fully
+// above the tab bar and the search dock; its rows keep the content column's width, centred.
+TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
+{
+    const PaddingCase& window = GetParam();
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("dark");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    djmax::ui::testing::RoomView roomView(room, window.size);
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickItem* const root = roomView.root();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 3;
+    }));
+    const QRectF listArea = list->mapRectToItem(root, QRectF(0, 0, list->width(), list->height()));
+    EXPECT_DOUBLE_EQ(listArea.bottom(), root->height()) << "the list runs on under the glass";
+
+    const int last = QQmlProperty::read(list, QStringLiteral("count")).toInt() - 1;
+    // Scrolled as far as it goes: its content's end and bottom margin at the list's foot.
+    const auto end = [list] {
+        const auto read = [list](const char* name) { return QQmlProperty::read(list, QString::fromLatin1(name)).toDouble(); };
+        return read("originY") + read("contentHeight") + read("bottomMargin") - list->height();
+    };
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        QQmlProperty::write(list, QStringLiteral("contentY"), end());
+        list->ensurePolished();
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
+        return row != nullptr && std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - end()) < 0.5;
+    }));
+    (void)roomView.window().grabWindow();
+    const QRectF rowArea = row->mapRectToItem(root, QRectF(0, 0, row->width(), row->height()));
+    EXPECT_LE(rowArea.width(), window.rowWidth + 0.5);
+    EXPECT_NEAR(rowArea.center().x(), listArea.center().x(), 1.0) << "the column is centred";
+    EXPECT_GT(rowArea.height(), 0);
+    double clear = root->height();
+    for (const char* name : { window.bar, "searchDock" }) {
+        if (name == nullptr) {
+            continue;
+        }
+        const QList<QQuickItem*> shown = shownItems(root, QString::fromUtf8(name));
+        ASSERT_EQ(shown.size(), 1) << name;
+        clear = std::min(clear, shown.front()->mapRectToItem(root, QRectF(0, 0, 1, 1)).top());
+    }
+    EXPECT_LE(rowArea.bottom(), clear) << "the last row ends above the glass";
+    EXPECT_GT(rowArea.bottom(), clear - 80) << "and not far above it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
+    testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
+        // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.
+        PaddingCase { QSize(1000, 470), nullptr, 640 }, PaddingCase { QSize(1400, 900), "bottomTabBar", 420 - 32 }));
+
 // The library tab over the whole shipped song list: resizing the window across the two-pane
 // width keeps the route, the page and its scroll place.
 TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)

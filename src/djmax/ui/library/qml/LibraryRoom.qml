@@ -13,7 +13,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: root.state !== null && root.state.route === "home"
         visible: active
         sourceComponent: LibraryPage { state: root.state }
