@@ -257,6 +257,55 @@ TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
     EXPECT_GT(rowArea.bottom(), clear - 80) << "and not far above it";
 }
 
+// Past a screen of the library the back-to-top button rises above the glass bar; pressed, it
+// takes the list back to its top and withdraws.
+TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("light");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    djmax::ui::testing::RoomView roomView(room, QSize(400, 800));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickItem* const root = roomView.root();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 100;
+    }));
+    QList<QQuickItem*> buttons;
+    design::testing::collectItems(list, QStringLiteral("pageBackToTop"), buttons);
+    ASSERT_EQ(buttons.size(), 1);
+    QQuickItem* const button = buttons.front();
+    const double top = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
+    EXPECT_FALSE(button->property("shown").toBool());
+
+    QQmlProperty::write(list, QStringLiteral("contentY"), top + 600);
+    EXPECT_FALSE(pumpUntil([&] { return button->property("shown").toBool(); }, std::chrono::milliseconds(200)))
+        << "less than a screen";
+    QQmlProperty::write(list, QStringLiteral("contentY"), top + 2400);
+    ASSERT_TRUE(pumpUntil([&] { return button->property("shown").toBool(); }));
+    const QRectF place = button->mapRectToItem(root, QRectF(0, 0, 52, 52));
+    const QList<QQuickItem*> bars = shownItems(root, QStringLiteral("searchDock"));
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_LE(place.bottom(), bars.front()->mapRectToItem(root, QRectF(0, 0, 1, 1)).top()) << "above the glass";
+    EXPECT_GT(place.left(), root->width() / 2) << "at the end side";
+
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_TRUE(pumpUntil([&] { return std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - top) < 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return !button->property("shown").toBool(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
     testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
         // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.
