@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlProperty>
@@ -24,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -334,7 +336,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     djmax::ui::LibraryState::of(&room)->setSource(&source);
     room.selectTab(djmax::ui::tabs::LIBRARY);
 
-    djmax::ui::testing::RoomView roomView(room, QSize(800, 700));
+    djmax::ui::testing::RoomView roomView(room, QSize(830, 700));
     ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
     QQuickWindow& view = roomView.window();
     QQuickItem* const root = roomView.root();
@@ -349,15 +351,30 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     (void)view.grabWindow();
     const double scrolled = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
 
+    // Crossing the two-pane width re-lays the rows out; it never rebuilds or touches them.
+    auto* rows = QQmlProperty::read(list, QStringLiteral("model")).value<QAbstractItemModel*>();
+    ASSERT_NE(rows, nullptr);
+    QSignalSpy touched(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+
     QElapsedTimer timer;
     qint64 slowest = 0;
-    for (const int width : { 1000, 800, 1200, 800, 1000 }) {
+    // The first crossings also pay for first paints (the detail pane, rows at a new width).
+    qint64 slowestSettled = 0;
+    int crossing = 0;
+    for (const int width : { 1000, 830, 1200, 830, 1000, 830, 1000 }) {
         timer.start();
         view.resize(width, 700);
         root->setWidth(width);
         (void)view.grabWindow();
         slowest = std::max(slowest, timer.elapsed());
+        if (++crossing > 3) {
+            slowestSettled = std::max(slowestSettled, timer.elapsed());
+        }
     }
+    EXPECT_EQ(touched.count() + reset.count() + inserted.count() + removed.count(), 0);
     EXPECT_TRUE(room.twoPane());
     EXPECT_EQ(room.route(), QStringLiteral("home"));
     EXPECT_EQ(shownItems(root, QStringLiteral("library-page")).value(0), list);
@@ -365,6 +382,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     // The time, software frame included, goes to the report rather than a bound: on a shared,
     // loaded machine a wall-clock limit would fail at random.
     RecordProperty("slowestResizeMs", static_cast<int>(slowest));
+    RecordProperty("slowestSettledResizeMs", static_cast<int>(slowestSettled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,
