@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlProperty>
@@ -24,6 +25,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -186,6 +188,131 @@ TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
     EXPECT_TRUE(pumpUntil([&] { return field->property("text").toString() == QStringLiteral("Kamui"); }));
 }
 
+struct PaddingCase {
+    QSize size;
+    /// The bar the last row must clear, or null when nothing floats over the list's foot.
+    const char* bar;
+    /// The width the rows may take at most, centred in the list.
+    double rowWidth;
+};
+
+class RoomChromePadding : public testing::TestWithParam<PaddingCase> {};
+
+// The library list runs under the glass chrome, yet scrolled to its end its last row stands fully
+// above the tab bar and the search dock; its rows keep the content column's width, centred.
+TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
+{
+    const PaddingCase& window = GetParam();
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("dark");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    djmax::ui::testing::RoomView roomView(room, window.size);
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickItem* const root = roomView.root();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 3;
+    }));
+    const QRectF listArea = list->mapRectToItem(root, QRectF(0, 0, list->width(), list->height()));
+    EXPECT_DOUBLE_EQ(listArea.bottom(), root->height()) << "the list runs on under the glass";
+
+    const int last = QQmlProperty::read(list, QStringLiteral("count")).toInt() - 1;
+    // Scrolled as far as it goes: its content's end and bottom margin at the list's foot.
+    const auto end = [list] {
+        const auto read = [list](const char* name) { return QQmlProperty::read(list, QString::fromLatin1(name)).toDouble(); };
+        return read("originY") + read("contentHeight") + read("bottomMargin") - list->height();
+    };
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        QQmlProperty::write(list, QStringLiteral("contentY"), end());
+        list->ensurePolished();
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
+        return row != nullptr && std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - end()) < 0.5;
+    }));
+    (void)roomView.window().grabWindow();
+    const QRectF rowArea = row->mapRectToItem(root, QRectF(0, 0, row->width(), row->height()));
+    EXPECT_LE(rowArea.width(), window.rowWidth + 0.5);
+    EXPECT_NEAR(rowArea.center().x(), listArea.center().x(), 1.0) << "the column is centred";
+    EXPECT_GT(rowArea.height(), 0);
+    double clear = root->height();
+    for (const char* name : { window.bar, "searchDock" }) {
+        if (name == nullptr) {
+            continue;
+        }
+        const QList<QQuickItem*> shown = shownItems(root, QString::fromUtf8(name));
+        ASSERT_EQ(shown.size(), 1) << name;
+        clear = std::min(clear, shown.front()->mapRectToItem(root, QRectF(0, 0, 1, 1)).top());
+    }
+    EXPECT_LE(rowArea.bottom(), clear) << "the last row ends above the glass";
+    EXPECT_GT(rowArea.bottom(), clear - 80) << "and not far above it";
+}
+
+// Past a screen of the library the back-to-top button rises above the glass bar; pressed, it
+// takes the list back to its top and withdraws.
+TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("light");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+
+    djmax::ui::testing::RoomView roomView(room, QSize(400, 800));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickItem* const root = roomView.root();
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
+        list = found.isEmpty() ? nullptr : found.front();
+        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 100;
+    }));
+    QList<QQuickItem*> buttons;
+    design::testing::collectItems(list, QStringLiteral("pageBackToTop"), buttons);
+    ASSERT_EQ(buttons.size(), 1);
+    QQuickItem* const button = buttons.front();
+    const double top = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
+    EXPECT_FALSE(button->property("shown").toBool());
+
+    QQmlProperty::write(list, QStringLiteral("contentY"), top + 600);
+    EXPECT_FALSE(pumpUntil([&] { return button->property("shown").toBool(); }, std::chrono::milliseconds(200)))
+        << "less than a screen";
+    QQmlProperty::write(list, QStringLiteral("contentY"), top + 2400);
+    ASSERT_TRUE(pumpUntil([&] { return button->property("shown").toBool(); }));
+    const QRectF place = button->mapRectToItem(root, QRectF(0, 0, 52, 52));
+    const QList<QQuickItem*> bars = shownItems(root, QStringLiteral("searchDock"));
+    ASSERT_EQ(bars.size(), 1);
+    EXPECT_LE(place.bottom(), bars.front()->mapRectToItem(root, QRectF(0, 0, 1, 1)).top()) << "above the glass";
+    EXPECT_GT(place.left(), root->width() / 2) << "at the end side";
+
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_TRUE(pumpUntil([&] { return std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - top) < 1; }));
+    EXPECT_TRUE(pumpUntil([&] { return !button->property("shown").toBool(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
+    testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
+        // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.
+        PaddingCase { QSize(1000, 470), nullptr, 640 }, PaddingCase { QSize(1400, 900), "bottomTabBar", 420 - 32 }));
+
 // The library tab over the whole shipped song list: resizing the window across the two-pane
 // width keeps the route, the page and its scroll place.
 TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
@@ -209,7 +336,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     djmax::ui::LibraryState::of(&room)->setSource(&source);
     room.selectTab(djmax::ui::tabs::LIBRARY);
 
-    djmax::ui::testing::RoomView roomView(room, QSize(800, 700));
+    djmax::ui::testing::RoomView roomView(room, QSize(830, 700));
     ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
     QQuickWindow& view = roomView.window();
     QQuickItem* const root = roomView.root();
@@ -224,15 +351,30 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     (void)view.grabWindow();
     const double scrolled = QQmlProperty::read(list, QStringLiteral("contentY")).toDouble();
 
+    // Crossing the two-pane width re-lays the rows out; it never rebuilds or touches them.
+    auto* rows = QQmlProperty::read(list, QStringLiteral("model")).value<QAbstractItemModel*>();
+    ASSERT_NE(rows, nullptr);
+    QSignalSpy touched(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+
     QElapsedTimer timer;
     qint64 slowest = 0;
-    for (const int width : { 1000, 800, 1200, 800, 1000 }) {
+    // The first crossings also pay for first paints (the detail pane, rows at a new width).
+    qint64 slowestSettled = 0;
+    int crossing = 0;
+    for (const int width : { 1000, 830, 1200, 830, 1000, 830, 1000 }) {
         timer.start();
         view.resize(width, 700);
         root->setWidth(width);
         (void)view.grabWindow();
         slowest = std::max(slowest, timer.elapsed());
+        if (++crossing > 3) {
+            slowestSettled = std::max(slowestSettled, timer.elapsed());
+        }
     }
+    EXPECT_EQ(touched.count() + reset.count() + inserted.count() + removed.count(), 0);
     EXPECT_TRUE(room.twoPane());
     EXPECT_EQ(room.route(), QStringLiteral("home"));
     EXPECT_EQ(shownItems(root, QStringLiteral("library-page")).value(0), list);
@@ -240,6 +382,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     // The time, software frame included, goes to the report rather than a bound: on a shared,
     // loaded machine a wall-clock limit would fail at random.
     RecordProperty("slowestResizeMs", static_cast<int>(slowest));
+    RecordProperty("slowestSettledResizeMs", static_cast<int>(slowestSettled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,

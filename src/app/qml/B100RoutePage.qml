@@ -24,9 +24,12 @@ Item {
         room: page.room
     }
 
+    // The column keeps the page's side padding, centred on wide windows.
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
+        x: page.PageInsets.side
+        y: 16
+        width: page.width - 2 * x
+        height: page.height - 32
         spacing: 12
         visible: page.room !== null && page.feed !== null
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Scorvane.Design
 import Scorvane.Share
 import Scorvane.App
 
@@ -19,9 +20,12 @@ Item {
         room: page.room
     }
 
+    // The editor keeps the page's side padding, centred on wide windows.
     Loader {
-        anchors.fill: parent
-        anchors.margins: 16
+        x: page.PageInsets.side
+        y: 16
+        width: page.width - 2 * x
+        height: page.height - 32
         active: page.feed !== null
         sourceComponent: ProfileCardPage {
             editor: link.feed.editor

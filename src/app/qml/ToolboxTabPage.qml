@@ -14,7 +14,6 @@ Item {
 
     ToolboxPage {
         anchors.fill: parent
-        anchors.margins: 16
         visible: page.room !== null
         cardShown: page.room !== null && page.room.hasRoutePage("profile-card")
         aliasSearchShown: page.room !== null && page.room.hasRoutePage("alias-search")

@@ -1,5 +1,7 @@
 #include "ui/design/Theme.h"
 
+#include "ui/design/AttachedParent.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqml.h>
@@ -7,31 +9,6 @@
 namespace design {
 
 namespace {
-
-// Where a theme inherits from. The content of a popup hangs under the window's overlay, so
-// it follows the popup (and the popup its parent item) to see the subtree it belongs to.
-QObject* themeParentOf(QObject* object)
-{
-    if (auto* item = qobject_cast<QQuickItem*>(object)) {
-        QObject* holder = item->parent();
-        if (holder != nullptr && holder->inherits("QQuickPopup")) {
-            return holder;
-        }
-        if (QQuickItem* parent = item->parentItem()) {
-            return parent;
-        }
-        if (QQuickWindow* window = item->window()) {
-            return window;
-        }
-        return holder;
-    }
-    if (object->inherits("QQuickPopup")) {
-        if (auto* parent = object->property("parent").value<QQuickItem*>()) {
-            return parent;
-        }
-    }
-    return object->parent();
-}
 
 Theme* existingOrNew(QObject* object)
 {
@@ -92,7 +69,7 @@ void Theme::inherit()
 
 void Theme::resolveParent()
 {
-    QObject* above = themeParentOf(owner_);
+    QObject* above = attachedParentOf(owner_);
     Theme* next = above == nullptr ? nullptr : of(above);
     if (next != parent_) {
         if (parent_) {

@@ -54,13 +54,36 @@ void SearchHistory::clear()
 
 void SearchHistory::runSave(std::function<void(RecentSearchLog&)> save)
 {
+    waiting_.push_back(std::move(save));
+    saveNext();
+}
+
+void SearchHistory::saveNext()
+{
+    if (saving_ || waiting_.empty()) {
+        return;
+    }
+    saving_ = true;
+    auto save = std::move(waiting_.front());
+    waiting_.pop_front();
     scope_->launch(core::Dispatchers::io(), [log = log_, save = std::move(save), self = QPointer(this)] {
-        save(*log);
-        core::Dispatchers::main().post([self] {
-            if (self) {
-                Q_EMIT self->recentSearchesChanged();
-            }
-        });
+        // Done, or failed: either way the next save may start.
+        const auto finished = [self] {
+            core::Dispatchers::main().post([self] {
+                if (self) {
+                    self->saving_ = false;
+                    Q_EMIT self->recentSearchesChanged();
+                    self->saveNext();
+                }
+            });
+        };
+        try {
+            save(*log);
+        } catch (...) {
+            finished();
+            throw;
+        }
+        finished();
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,9 +46,14 @@ Q_SIGNALS:
 
 private:
     void runSave(std::function<void(RecentSearchLog&)> save);
+    /// Starts the oldest waiting save unless one runs: saves run one at a time, in the order asked,
+    /// so a later search always ends up the newest.
+    void saveNext();
 
     std::shared_ptr<RecentSearchLog> log_;
     std::unique_ptr<core::Scope> scope_;
+    std::deque<std::function<void(RecentSearchLog&)>> waiting_;
+    bool saving_ = false;
 };
 
 } // namespace djmax::ui

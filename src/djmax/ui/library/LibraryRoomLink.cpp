@@ -41,11 +41,15 @@ void LibraryState::setRoom(QObject* room)
     if (room_ != nullptr) {
         const QMetaObject* meta = room_->metaObject();
         const QMetaMethod pull = metaObject()->method(metaObject()->indexOfSlot("followRoom()"));
-        for (const char* signal : { "navigationChanged()", "layoutChanged()" }) {
-            const int index = meta->indexOfSignal(signal);
-            if (index >= 0) {
-                roomConnections_.append(connect(room_, meta->method(index), this, pull));
-            }
+        const int navigation = meta->indexOfSignal("navigationChanged()");
+        if (navigation >= 0) {
+            roomConnections_.append(connect(room_, meta->method(navigation), this, pull));
+        }
+        // The panes only decide how a song opens; the rows stay as they are.
+        const int layout = meta->indexOfSignal("layoutChanged()");
+        if (layout >= 0) {
+            const QMetaMethod relay = metaObject()->method(metaObject()->indexOfSignal("layoutChanged()"));
+            roomConnections_.append(connect(room_, meta->method(layout), this, relay));
         }
         followRoom();
     }

@@ -144,8 +144,9 @@ void LibraryState::setMode(int mode)
 void LibraryState::setTwoPane(bool twoPane)
 {
     // Inside the room the window's layout is the room's.
-    if (room_ == nullptr) {
-        navigate([&](LibraryViewState&, LibraryNavigation& at) { at.twoPane = twoPane; });
+    if (room_ == nullptr && nav_.twoPane != twoPane) {
+        nav_.twoPane = twoPane;
+        Q_EMIT layoutChanged();
     }
 }
 

@@ -30,7 +30,9 @@ class LibraryState : public QObject {
     Q_PROPERTY(QString route READ route WRITE setRoute NOTIFY changed FINAL)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed FINAL)
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changed FINAL)
-    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY changed FINAL)
+    /// Follows the window without touching what the pages list: a resize across the two-pane
+    /// width never rebuilds their rows.
+    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY changed FINAL)
     Q_PROPERTY(bool newest READ newest WRITE setNewest NOTIFY changed FINAL)
     Q_PROPERTY(bool grid READ grid WRITE setGrid NOTIFY changed FINAL)
@@ -154,6 +156,7 @@ Q_SIGNALS:
     void sourceChanged();
     void changed();
     void contentsChanged();
+    void layoutChanged();
 
 private Q_SLOTS:
     /// The room's navigation moved: what the pages read from it changed.

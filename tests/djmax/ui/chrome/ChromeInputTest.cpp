@@ -1,4 +1,6 @@
 #include "core/async/Dispatchers.h"
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/ui/chrome/SearchHistory.h"
 #include "support/Eventually.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -14,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <mutex>
 
 namespace djmax::ui {
@@ -92,8 +95,39 @@ TEST_F(TabBarInput, ClicksKeysAndWheelChoose)
     EXPECT_EQ(chosen(), (QList<int>{1, 4, 1, 4}));
 }
 
+// Searches made in a quick row are saved one after the other, in the order made: the last is
+// the newest and none is lost.
+TEST(SearchHistoryTest, QuickSearchesKeepTheirOrder)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    std::mutex mutex;
+    std::vector<std::string> written;
+    SearchHistory history([&](std::string_view stored) {
+        const std::lock_guard lock(mutex);
+        written.emplace_back(stored);
+    });
+    const QStringList made { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+        QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h") };
+    for (const QString& query : made) {
+        history.submit(query);
+    }
+    ASSERT_TRUE(testing_support::eventually([&] {
+        QCoreApplication::processEvents();
+        const std::lock_guard lock(mutex);
+        return written.size() == static_cast<std::size_t>(made.size());
+    }));
+    QStringList newestFirst = made;
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    EXPECT_EQ(history.recentSearches(), newestFirst);
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(written.back(), "h\ng\nf\ne\nd\nc\nb\na");
+}
+
 TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
 {
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
     std::mutex mutex;
     std::vector<std::string> written;
     SearchHistory history([&](std::string_view stored) {
@@ -112,6 +146,7 @@ TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
     EXPECT_EQ(history.recentSearches(), (QStringList{QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old")}));
     history.clear();
     ASSERT_TRUE(testing_support::eventually([&] {
+        QCoreApplication::processEvents();
         const std::lock_guard lock(mutex);
         return written.size() == 3;
     }));

@@ -1,7 +1,7 @@
 #pragma once
 
 // A stand-in for the DJMAX room's controller: the navigation it owns, as properties with one
-// change signal, and the actions the library calls, recorded.
+// change signal, its panes with another, and the actions the library calls, recorded.
 
 #include <QObject>
 #include <QString>
@@ -18,7 +18,7 @@ class FakeRoom : public QObject {
     Q_PROPERTY(QString pattern MEMBER pattern NOTIFY navigationChanged)
     Q_PROPERTY(QString origin MEMBER origin NOTIFY navigationChanged)
     Q_PROPERTY(QString detailTransition MEMBER detailTransition NOTIFY navigationChanged)
-    Q_PROPERTY(bool twoPane MEMBER twoPane NOTIFY navigationChanged)
+    Q_PROPERTY(bool twoPane MEMBER twoPane NOTIFY layoutChanged)
 
 public:
     QString route = QStringLiteral("home");
@@ -69,6 +69,11 @@ public:
         Q_EMIT navigationChanged();
     }
     Q_INVOKABLE void openPack(const QString& code) { calls.append(QStringLiteral("pack ") + code); }
+    void setTwoPane(bool value)
+    {
+        twoPane = value;
+        Q_EMIT layoutChanged();
+    }
     Q_INVOKABLE void changeMode(int value)
     {
         calls.append(QStringLiteral("mode %1").arg(value));
@@ -78,6 +83,7 @@ public:
 
 Q_SIGNALS:
     void navigationChanged();
+    void layoutChanged();
 };
 
 } // namespace djmax::ui::test

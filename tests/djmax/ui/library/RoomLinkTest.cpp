@@ -1,14 +1,59 @@
+#include "djmax/ui/library/LibraryPageController.h"
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "FakeRoom.h"
 #include "LibraryData.h"
+#include "support/qt/PumpUntil.h"
 
+#include <QAbstractItemModel>
 #include <QSignalSpy>
 
 namespace djmax::ui {
 namespace {
 
 using namespace test;
+
+// A window crossing the two-pane width changes how a song opens, not what the library lists: the
+// rows are neither rebuilt nor touched, yet the state reads the room's panes at once.
+TEST(RoomLink, TheRoomsPanesChangeWithoutRebuildingTheRows)
+{
+    FakeRoom room;
+    LibrarySource source;
+    source.setData(libraryData());
+    LibraryState* state = LibraryState::of(&room);
+    state->setSource(&source);
+    LibraryPageController page;
+    page.setState(state);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return state->ready(); }));
+    QAbstractItemModel* rows = page.items();
+    ASSERT_GT(rows->rowCount(), 1);
+    QSignalSpy changed(state, &LibraryState::changed);
+    QSignalSpy layout(state, &LibraryState::layoutChanged);
+    QSignalSpy touched(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+
+    for (const bool twoPane : { true, false, true }) {
+        room.setTwoPane(twoPane);
+        EXPECT_EQ(state->twoPane(), twoPane);
+    }
+    EXPECT_EQ(layout.count(), 3);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(touched.count() + reset.count() + inserted.count(), 0);
+
+    // On its own the library keeps the panes itself; on two of them a song opens without a shared
+    // transition.
+    LibraryState alone;
+    QSignalSpy aloneChanged(&alone, &LibraryState::changed);
+    QSignalSpy aloneLayout(&alone, &LibraryState::layoutChanged);
+    alone.setTwoPane(true);
+    alone.setTwoPane(true);
+    EXPECT_TRUE(alone.twoPane());
+    EXPECT_EQ(aloneLayout.count(), 1);
+    EXPECT_EQ(aloneChanged.count(), 0);
+    alone.open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
+    EXPECT_EQ(alone.detailTransition(), QStringLiteral("none"));
+}
 
 TEST(RoomLink, TheLibraryReadsTheRoomsNavigationAndNavigatesThroughIt)
 {

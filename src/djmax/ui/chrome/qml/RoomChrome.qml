@@ -31,8 +31,10 @@ Item {
     readonly property Item routePageItem: routePane.item
     readonly property bool tabPaneShown: chromeLayout.twoPane || route === "home"
     readonly property bool bottomBarShown: chromeLayout.nav === "BOTTOM" && tabPaneShown
-    // What the pages keep clear of: the bottom bar with its margins, the rail beside them.
-    readonly property real barClearance: chromeLayout.nav === "BOTTOM" ? 68 + 2 * 12 : 0
+    // What the tab's page keeps its last row clear of: the bottom bar with its margins and the
+    // search dock above it. The page itself runs on under them, so it scrolls under the glass.
+    readonly property real barClearance: (root.bottomBarShown ? 68 + 2 * 12 : 0)
+        + (searchDock.visible ? searchDock.height + (root.bottomBarShown ? 0 : 12) : 0)
 
     signal selectTab(int value)
     signal retryRefresh()
@@ -60,8 +62,10 @@ Item {
         pageProperties: root.pageProperties
         x: chromeLayout.nav === "STRIP" && !chromeLayout.stripRight ? chromeLayout.railWidth : 0
         width: chromeLayout.twoPane ? chromeLayout.listPaneWidth : root.width - chromeLayout.railWidth
-        height: root.height - root.barClearance - (searchDock.visible ? searchDock.height + 12 : 0)
+        height: root.height
         visible: root.tabPaneShown
+        PageInsets.bottom: root.barClearance
+        PageInsets.maxWidth: chromeLayout.contentMaxWidth
     }
 
     Rectangle {
@@ -92,6 +96,7 @@ Item {
             objectName: "routePane"
             anchors.fill: parent
             source: root.route === "home" ? "" : root.routePage
+            PageInsets.maxWidth: chromeLayout.contentMaxWidth
             pageProperties: root.pageProperties
             opacity: enter.value
             scale: motion.scale

@@ -18,7 +18,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: link.state !== null
         sourceComponent: SongDetailPage { state: link.state }
     }

@@ -14,6 +14,8 @@ ListView {
     objectName: "favorites-page"
     clip: true
     spacing: 8
+    topMargin: 16
+    bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     model: controller.items
 
@@ -22,7 +24,9 @@ ListView {
         source: root.state.source
     }
 
+    // A vertical list leaves x to its rows: the column stands at the page's side padding.
     header: Heading {
+        x: root.PageInsets.side
         text: "收藏"
         bottomPadding: 8
     }
@@ -32,7 +36,8 @@ ListView {
         required property string key
         required property string kind
         required property var payload
-        width: ListView.view.width
+        x: root.PageInsets.side
+        width: root.width - 2 * x
         height: content.item ? content.item.implicitHeight : 0
 
         Loader {

@@ -15,6 +15,8 @@ ListView {
     objectName: "library-page"
     clip: true
     spacing: 8
+    topMargin: 16
+    bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     model: controller.items
 
@@ -23,8 +25,10 @@ ListView {
         state: root.state
     }
 
+    // The column stands at the page's side padding (a vertical list leaves x to its rows).
     header: ColumnLayout {
-        width: root.width
+        x: root.PageInsets.side
+        width: root.width - 2 * x
         spacing: 8
 
         Row {
@@ -51,7 +55,8 @@ ListView {
     }
 
     delegate: LibraryPageRow {
-        width: ListView.view.width
+        x: root.PageInsets.side
+        width: root.width - 2 * x
         state: root.state
         listHeight: root.height
     }
@@ -66,6 +71,10 @@ ListView {
             root.state.setLevelPosition(index, offset)
         else
             root.state.setListPosition(index, offset)
+    }
+
+    PageBackToTop {
+        list: root
     }
 
     Connections {

@@ -13,7 +13,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: root.state !== null && root.state.route === "home"
         visible: active
         sourceComponent: LibraryPage { state: root.state }
@@ -21,7 +20,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: root.state !== null && root.state.route === "detail"
         visible: active
         sourceComponent: SongDetailPage { state: root.state }
@@ -29,7 +27,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: root.state !== null && root.state.route === "favorites"
         visible: active
         sourceComponent: FavoritesPage { state: root.state }

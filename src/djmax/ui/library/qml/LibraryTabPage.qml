@@ -20,7 +20,6 @@ Item {
 
     Loader {
         anchors.fill: parent
-        anchors.margins: 16
         active: link.state !== null
         sourceComponent: LibraryPage { state: link.state }
     }

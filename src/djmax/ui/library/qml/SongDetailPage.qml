@@ -17,11 +17,15 @@ ListView {
     objectName: "song-detail-page"
     clip: true
     spacing: 12
+    topMargin: 16
+    bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     model: controller.items
 
     delegate: DetailRow {
-        width: ListView.view.width
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        x: root.PageInsets.side
+        width: root.width - 2 * x
         state: root.state
         controller: root.controller
     }

@@ -13,14 +13,16 @@ Flickable {
 
     contentWidth: width
     contentHeight: column.implicitHeight + 40
+    bottomMargin: PageInsets.bottom
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
+    // The column keeps the page's side padding, centred on wide windows.
     ColumnLayout {
         id: column
-        x: 16
+        x: root.PageInsets.side
         y: 20
-        width: root.width - 32
+        width: root.width - 2 * x
         spacing: 12
 
         Heading {

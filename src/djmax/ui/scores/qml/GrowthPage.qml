@@ -14,9 +14,7 @@ ListView {
     model: session ? session.growth : null
     spacing: 12
     topMargin: 12
-    bottomMargin: 24
-    leftMargin: 16
-    rightMargin: 16
+    bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     clip: true
 
@@ -35,7 +33,9 @@ ListView {
         required property string kind
         required property var payload
 
-        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        x: root.PageInsets.side
+        width: root.width - 2 * x
         sourceComponent: kind === "modes" ? modes : kind === "growth" ? panel : failure
 
         Component {
@@ -95,5 +95,9 @@ ListView {
                 text: String(row.payload)
             }
         }
+    }
+
+    PageBackToTop {
+        list: root
     }
 }

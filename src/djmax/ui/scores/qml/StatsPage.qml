@@ -12,9 +12,7 @@ ListView {
     model: session ? session.stats : null
     spacing: 12
     topMargin: 12
-    bottomMargin: 24
-    leftMargin: 16
-    rightMargin: 16
+    bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     clip: true
 
@@ -29,6 +27,12 @@ ListView {
 
     delegate: StatsRow {
         session: root.session
-        width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        x: root.PageInsets.side
+        width: root.width - 2 * x
+    }
+
+    PageBackToTop {
+        list: root
     }
 }

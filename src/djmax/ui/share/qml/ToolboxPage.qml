@@ -14,12 +14,15 @@ Flickable {
     signal go(string route)
 
     objectName: "toolboxPage"
-    contentHeight: menu.implicitHeight
+    contentHeight: menu.y + menu.implicitHeight
+    bottomMargin: PageInsets.bottom + 24
 
     MenuCard {
         id: menu
         objectName: "toolbox-exports"
-        width: root.width
+        x: root.PageInsets.side
+        y: 16
+        width: root.width - 2 * x
 
         MenuRow {
             objectName: "toolboxB100"

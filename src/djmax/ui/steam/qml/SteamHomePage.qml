@@ -20,17 +20,20 @@ PullRefreshHost {
         objectName: "steam-home-list"
         anchors.fill: parent
         topMargin: root.topInset + 12
-        bottomMargin: 24
-        // Wide windows keep a readable column in the middle.
-        leftMargin: Math.max(16, (width - 720) / 2)
-        rightMargin: leftMargin
+        bottomMargin: PageInsets.bottom + 24
         spacing: 16
         boundsBehavior: Flickable.DragOverBounds
         model: root.screens ? root.screens.homeItems : null
         delegate: SteamHomeItem {
-            width: list.width - list.leftMargin - list.rightMargin
+            // A vertical list leaves x to its rows: the column stands at the page's side padding.
+            x: list.PageInsets.side
+            width: list.width - 2 * x
             screens: root.screens
         }
+    }
+
+    PageBackToTop {
+        list: root.flickable
     }
 
     SteamLinkDialog {

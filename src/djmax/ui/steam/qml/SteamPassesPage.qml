@@ -13,21 +13,24 @@ Item {
     property real topInset: 0
 
     ListView {
-        id: list
+        id: passesList
         objectName: "steam-passes-list"
         anchors.fill: parent
         topMargin: root.topInset + 12
-        bottomMargin: 24
-        // Wide windows keep a readable column in the middle.
-        leftMargin: Math.max(16, (width - 720) / 2)
-        rightMargin: leftMargin
+        bottomMargin: PageInsets.bottom + 24
         spacing: 12
         model: root.screens ? root.screens.passItems : null
         delegate: Loader {
             required property string kind
             required property var payload
-            width: list.width - list.leftMargin - list.rightMargin
+            // A vertical list leaves x to its rows: the column stands at the page's side padding.
+            x: passesList.PageInsets.side
+            width: passesList.width - 2 * x
             sourceComponent: kind === "reminder" ? reminder : season
+        }
+
+        PageBackToTop {
+            list: passesList
         }
     }
 

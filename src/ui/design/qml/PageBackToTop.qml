@@ -1,0 +1,45 @@
+import QtQuick
+import Scorvane.Design
+
+// The back-to-top button of a page's list, declared inside the list: it stands over the list's
+// bottom end corner, above what the page host covers there (PageInsets.bottom), shows once the
+// list has scrolled past a screen and scrolls it back to its top (at once with reduced motion).
+BackToTop {
+    id: root
+
+    required property Flickable list
+    readonly property real listTop: list.originY - list.topMargin
+
+    objectName: "pageBackToTop"
+    parent: list
+    z: 2
+    x: list.width - implicitWidth - list.PageInsets.side
+    y: list.height - implicitHeight - list.PageInsets.bottom - 16
+    shown: watch.wanted
+
+    BackToTopWatch {
+        id: watch
+        offset: root.list.contentY - root.listTop
+        viewport: root.list.height
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: root.list
+        property: "contentY"
+        duration: 300
+        easing.type: Easing.OutCubic
+    }
+
+    onClicked: {
+        scroll.stop()
+        list.cancelFlick()
+        if (Theme.reduced) {
+            list.contentY = listTop
+            return
+        }
+        scroll.from = list.contentY
+        scroll.to = listTop
+        scroll.start()
+    }
+}
