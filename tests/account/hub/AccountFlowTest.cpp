@@ -1,6 +1,7 @@
 #include "HubFixture.h"
 
 #include "account/ForcePolicy.h"
+#include "support/Eventually.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ TEST_F(AccountFlowStart, SkippingStoresTheChoiceAndOpensTheGuestSpace)
     const std::string guestSpace = binding->guestStorageId();
     EXPECT_EQ(screen().graph, graphs.current());
     EXPECT_EQ(graphs.opens(), std::vector<std::string> { "guest@" + guestSpace });
-    EXPECT_TRUE(binding->guestMode()) << "stored for the next start";
+    // Stored on an I/O worker beside the guest space's preparation, which may finish first.
+    EXPECT_TRUE(testing_support::eventually([this] { return binding->guestMode(); })) << "stored for the next start";
     EXPECT_EQ(screen().user, std::nullopt);
 }
 
