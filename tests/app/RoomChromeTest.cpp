@@ -304,7 +304,9 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
     EXPECT_GT(place.left(), root->width() / 2) << "at the end side";
 
     QMetaObject::invokeMethod(button, "clicked");
-    EXPECT_TRUE(pumpUntil([&] { return std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - top) < 1; }));
+    // The list's origin moves as rows of other heights are built on the way, so its top is asked of
+    // the list rather than compared with the first offset.
+    EXPECT_TRUE(pumpUntil([&] { return QQmlProperty::read(list, QStringLiteral("atYBeginning")).toBool(); }));
     EXPECT_TRUE(pumpUntil([&] { return !button->property("shown").toBool(); }));
 }
 

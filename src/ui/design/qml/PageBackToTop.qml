@@ -23,19 +23,30 @@ BackToTop {
         viewport: root.list.height
     }
 
+    // A list with rows of differing heights only estimates its top until the first rows are
+    // built, so the scroll ends by placing the list at its real beginning.
+    function settleAtTop() {
+        if (typeof list.positionViewAtBeginning === "function") {
+            list.positionViewAtBeginning()
+        } else {
+            list.contentY = listTop
+        }
+    }
+
     NumberAnimation {
         id: scroll
         target: root.list
         property: "contentY"
         duration: 300
         easing.type: Easing.OutCubic
+        onFinished: root.settleAtTop()
     }
 
     onClicked: {
         scroll.stop()
         list.cancelFlick()
         if (Theme.reduced) {
-            list.contentY = listTop
+            settleAtTop()
             return
         }
         scroll.from = list.contentY
