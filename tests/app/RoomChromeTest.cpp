@@ -198,32 +198,49 @@ struct PaddingCase {
 
 class RoomChromePadding : public testing::TestWithParam<PaddingCase> {};
 
+/// A room of the fixture player on its library tab, the library fed from the same data.
+struct LibraryRoom {
+    explicit LibraryRoom(const char* theme)
+        : data(playerData(theme))
+    {
+        backend->publish(data);
+        source.setData(data);
+        djmax::ui::LibraryState::of(&room)->setSource(&source);
+        room.selectTab(djmax::ui::tabs::LIBRARY);
+    }
+
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend
+        = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    djmax::AppData data;
+    djmax::ui::DjmaxRoomController room { backend, roomPages(), main, clock,
+        djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    djmax::ui::LibrarySource source;
+};
+
+/// The library list shown under `root` once it holds more than `rows` rows, or null.
+QQuickItem* shownLibraryList(QQuickItem* root, int rows)
+{
+    const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
+    QQuickItem* list = found.isEmpty() ? nullptr : found.front();
+    return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > rows ? list : nullptr;
+}
+
 // The library list runs under the glass chrome, yet scrolled to its end its last row stands fully
 // above the tab bar and the search dock; its rows keep the content column's width, centred.
 TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
 {
     const PaddingCase& window = GetParam();
-    core::QtMainDispatcher main;
-    core::ScopedMainDispatcher installed { main };
-    testing_support::TestClock clock;
-    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
-    const djmax::AppData data = playerData("dark");
-    backend->publish(data);
-    djmax::ui::DjmaxRoomController room(
-        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
-    djmax::ui::LibrarySource source;
-    source.setData(data);
-    djmax::ui::LibraryState::of(&room)->setSource(&source);
-    room.selectTab(djmax::ui::tabs::LIBRARY);
-
-    djmax::ui::testing::RoomView roomView(room, window.size);
+    LibraryRoom library("dark");
+    djmax::ui::testing::RoomView roomView(library.room, window.size);
     ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
     QQuickItem* const root = roomView.root();
     QQuickItem* list = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
-        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
-        list = found.isEmpty() ? nullptr : found.front();
-        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 3;
+        list = shownLibraryList(root, 3);
+        return list != nullptr;
     }));
     const QRectF listArea = list->mapRectToItem(root, QRectF(0, 0, list->width(), list->height()));
     EXPECT_DOUBLE_EQ(listArea.bottom(), root->height()) << "the list runs on under the glass";
@@ -263,27 +280,14 @@ TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
 // takes the list back to its top and withdraws.
 TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
 {
-    core::QtMainDispatcher main;
-    core::ScopedMainDispatcher installed { main };
-    testing_support::TestClock clock;
-    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
-    const djmax::AppData data = playerData("light");
-    backend->publish(data);
-    djmax::ui::DjmaxRoomController room(
-        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
-    djmax::ui::LibrarySource source;
-    source.setData(data);
-    djmax::ui::LibraryState::of(&room)->setSource(&source);
-    room.selectTab(djmax::ui::tabs::LIBRARY);
-
-    djmax::ui::testing::RoomView roomView(room, QSize(400, 800));
+    LibraryRoom library("light");
+    djmax::ui::testing::RoomView roomView(library.room, QSize(400, 800));
     ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
     QQuickItem* const root = roomView.root();
     QQuickItem* list = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
-        const QList<QQuickItem*> found = shownItems(root, QStringLiteral("library-page"));
-        list = found.isEmpty() ? nullptr : found.front();
-        return list != nullptr && QQmlProperty::read(list, QStringLiteral("count")).toInt() > 100;
+        list = shownLibraryList(root, 100);
+        return list != nullptr;
     }));
     QList<QQuickItem*> buttons;
     design::testing::collectItems(list, QStringLiteral("pageBackToTop"), buttons);
