@@ -36,14 +36,23 @@ void JacketLoad::cancel()
     if (job_) {
         job_->cancel();
     }
+    // A task cancelled before it starts never runs, and the engine deletes a response only once it
+    // has finished: the cancel hands the outcome over itself.
+    postOutcome({}, QStringLiteral("Cancelled"));
 }
 
 void JacketLoad::deliver(const QImage& image, const QString& error)
 {
     std::lock_guard lock(mutex_);
-    if (response_ == nullptr) {
+    postOutcome(image, error);
+}
+
+void JacketLoad::postOutcome(const QImage& image, const QString& error)
+{
+    if (response_ == nullptr || delivered_) {
         return;
     }
+    delivered_ = true;
     // Held under the lock, the response cannot finish its destructor while the call is posted;
     // once posted, Qt drops the call if the response is deleted before its thread runs it.
     QMetaObject::invokeMethod(

@@ -26,17 +26,21 @@ public:
 
     /// The task that loads the image; a cancel that came first cancels it at once.
     void attach(core::Job job);
-    /// Cancels the task, now or as soon as it is attached.
+    /// Cancels the task, now or as soon as it is attached, and tells the response it was cancelled.
     void cancel();
 
     /// Hands the outcome to the response on the response's own thread, if it still lives then.
+    /// Only the first outcome, of the task or of a cancel, is handed over.
     void deliver(const QImage& image, const QString& error);
 
 private:
+    void postOutcome(const QImage& image, const QString& error);
+
     std::mutex mutex_;
     JacketImageResponse* response_ = nullptr;
     std::optional<core::Job> job_;
     bool cancelled_ = false;
+    bool delivered_ = false;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/JacketImageProvider.h"
 
+#include "core/async/Dispatchers.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/LoopbackServer.h"
@@ -20,6 +21,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <future>
+#include <latch>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +88,33 @@ TEST_F(JacketProvider, ACancelledRequestStillFinishes)
     EXPECT_TRUE(testing_support::pumpUntil([&] { return finished; }, std::chrono::seconds(10)));
     EXPECT_FALSE(response->errorString().isEmpty());
     server.stop();
+}
+
+// A load cancelled while it still waits for a worker never runs; its response must finish all the
+// same, or the engine, which deletes a response only once it has finished, keeps it forever.
+TEST_F(JacketProvider, ARequestCancelledBeforeItsLoadStartsStillFinishes)
+{
+    constexpr std::ptrdiff_t kIoWorkers = 64;
+    std::latch allBusy(kIoWorkers);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (std::ptrdiff_t i = 0; i < kIoWorkers; ++i) {
+        core::Dispatchers::io().post([&allBusy, released] {
+            allBusy.count_down();
+            released.wait();
+        });
+    }
+    allBusy.wait();
+    const QString id = QString::fromUtf8(QUrl::toPercentEncoding(QString::fromStdString(server.url("/j/1.png"))));
+    std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, QSize()));
+    bool finished = false;
+    QObject::connect(response.get(), &QQuickImageResponse::finished, response.get(), [&] { finished = true; });
+    response->cancel();
+    release.set_value();
+
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return finished; }, std::chrono::seconds(10)));
+    EXPECT_FALSE(response->errorString().isEmpty());
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(JacketProvider, HandsTheOutcomeOverOnTheThreadThatAskedForIt)
