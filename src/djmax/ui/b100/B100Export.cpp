@@ -1,9 +1,9 @@
 #include "djmax/ui/b100/B100Export.h"
 
 #include "core/AppDirectories.h"
-#include "core/Failure.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "core/async/OwnedOnMain.h"
 #include "core/async/SystemClock.h"
 #include "djmax/ui/b100/B100Build.h"
 #include "djmax/ui/b100/B100ExportCore.h"
@@ -29,23 +29,6 @@ namespace {
         // Text that is not an input counts as no input.
         return std::nullopt;
     }
-}
-
-/// Deletes the platform on Main, where its actions live, whichever thread lets go of it last; once
-/// Main has gone (the app is ending), where it is.
-[[nodiscard]] std::shared_ptr<::ui::B100Platform> ownedOnMain(std::unique_ptr<::ui::B100Platform> platform)
-{
-    return std::shared_ptr<::ui::B100Platform>(platform.release(), [](::ui::B100Platform* raw) {
-        if (core::Dispatchers::onMainThread()) {
-            delete raw;
-            return;
-        }
-        try {
-            core::Dispatchers::main().post([raw] { delete raw; });
-        } catch (const core::InvalidState&) {
-            delete raw;
-        }
-    });
 }
 
 } // namespace
@@ -79,7 +62,8 @@ B100Export::B100Export(Environment environment, Operations operations, QObject* 
     ::ui::B100PlatformOptions options;
     options.isCurrentFile = [self = QPointer<B100Export>(this)](
                                 const std::string& path) { return self != nullptr && self->isCurrentFile(path); };
-    core_->platform = ownedOnMain(core_->environment.makePlatform(std::move(options)));
+    // Its actions live on Main.
+    core_->platform = core::ownedOnMain(core_->environment.makePlatform(std::move(options)));
     compose();
 }
 
