@@ -18,6 +18,7 @@
 #include "core/UserDefaults.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
+#include "core/async/OffMain.h"
 #include "core/text/Zone.h"
 #include "djmax/data/ArchiveApi.h"
 #include "djmax/data/Repository.h"
@@ -29,7 +30,6 @@
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
-#include <thread>
 #include <utility>
 
 namespace app {
@@ -60,7 +60,7 @@ DjmaxApplication::~DjmaxApplication()
 {
     signedIn_.cancel();
     scope_.cancel();
-    const auto endTasks = [this] {
+    core::runOffMain([this] {
         try {
             scope_.cancelAndJoin();
             core::FairMutex::Guard locked(graphLock_);
@@ -68,12 +68,7 @@ DjmaxApplication::~DjmaxApplication()
         } catch (...) {
             environment_.onFailure(std::current_exception());
         }
-    };
-    if (core::Dispatchers::onMainThread()) {
-        std::thread(endTasks).join();
-    } else {
-        endTasks();
-    }
+    });
 }
 
 core::AuthorAvatarStore& DjmaxApplication::authorAvatar()

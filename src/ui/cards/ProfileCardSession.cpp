@@ -5,6 +5,8 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/FairMutex.h"
 #include "core/async/MainDispatcher.h"
+#include "core/async/OffMain.h"
+#include "core/async/OwnedOnMain.h"
 #include "ui/cards/CardDataException.h"
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/CardTextMeasurer.h"
@@ -44,15 +46,8 @@ struct ProfileCardSession::Core {
 ProfileCardSession::ProfileCardSession(
     const MakePlatform& makePlatform, std::string title, CardFonts fonts, QObject* parent)
     : QObject(parent)
-    , core_(new Core(std::move(fonts)),
-          [](Core* core) {
-              // The platform's actions live on Main; a render that ends last hands the core back there.
-              if (core::Dispatchers::onMainThread()) {
-                  delete core;
-              } else {
-                  core::Dispatchers::main().post([core] { delete core; });
-              }
-          })
+    // The platform's actions live on Main; a render that ends last hands the core back there.
+    , core_(core::ownedOnMain(std::make_unique<Core>(std::move(fonts))))
     , scope_([](std::exception_ptr) {})
 {
     ::ui::B100PlatformOptions options;
@@ -69,6 +64,9 @@ ProfileCardSession::~ProfileCardSession()
 {
     ++generation_;
     scope_.cancel();
+    // A render draws with Qt's fonts, which must not outlive the application: the session waits for
+    // its render to stop.
+    core::runOffMain([this] { scope_.cancelAndJoin(); });
 }
 
 ::ui::B100Platform& ProfileCardSession::platform() const
