@@ -105,8 +105,9 @@ int main(int argc, char** argv)
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
     // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
-    // loaders: those live as long as the process.
-    images::ImageLoaders& imageLoaders = *new images::ImageLoaders(&app::defaultImageLoader);
+    // loaders: those live as long as the process, never destroyed, held where leak checkers see them.
+    static images::ImageLoaders* const processLoaders = new images::ImageLoaders(&app::defaultImageLoader);
+    images::ImageLoaders& imageLoaders = *processLoaders;
     // Shared with the widgets' reads, which keep it while they run.
     const auto resources
         = std::make_shared<const djmax::DirectoryResourceRoot>(djmax::DirectoryResourceRoot::defaultDirectory());
