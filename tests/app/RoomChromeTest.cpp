@@ -4,8 +4,8 @@
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/AppData.h"
 #include "djmax/ui/library/LibrarySource.h"
-#include "djmax/ui/library/RealSongs.h"
 #include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/library/RealSongs.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/FakeRoomBackend.h"
 #include "djmax/ui/root/RoomTabs.h"
@@ -20,15 +20,16 @@
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QQmlProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -76,7 +77,7 @@ struct WindowCase {
     const char* bar;
 };
 
-class RoomChromeTest : public testing::TestWithParam<std::tuple<WindowCase, const char*>> {};
+class RoomChromeTest : public testing::TestWithParam<std::tuple<WindowCase, const char*>> { };
 
 // The room as the app builds it, with its pages, in windows of each layout: the chrome's bar
 // offers the five tabs and each of the home, library and scores tabs shows its mounted page.
@@ -180,7 +181,8 @@ TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
     ASSERT_TRUE(pumpUntil([&] { return !backend->storedSearches().empty(); }));
     EXPECT_EQ(backend->storedSearches().back(), "Blue\nAirwave");
     EXPECT_TRUE(pumpUntil([&] {
-        return room.searchHistory()->recentSearches() == QStringList { QStringLiteral("Blue"), QStringLiteral("Airwave") };
+        return room.searchHistory()->recentSearches()
+            == QStringList { QStringLiteral("Blue"), QStringLiteral("Airwave") };
     }));
 
     // The library's query set elsewhere shows in the dock.
@@ -196,7 +198,7 @@ struct PaddingCase {
     double rowWidth;
 };
 
-class RoomChromePadding : public testing::TestWithParam<PaddingCase> {};
+class RoomChromePadding : public testing::TestWithParam<PaddingCase> { };
 
 /// A room of the fixture player on its library tab, the library fed from the same data.
 struct LibraryRoom {
@@ -248,7 +250,8 @@ TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
     const int last = QQmlProperty::read(list, QStringLiteral("count")).toInt() - 1;
     // Scrolled as far as it goes: its content's end and bottom margin at the list's foot.
     const auto end = [list] {
-        const auto read = [list](const char* name) { return QQmlProperty::read(list, QString::fromLatin1(name)).toDouble(); };
+        const auto read
+            = [list](const char* name) { return QQmlProperty::read(list, QString::fromLatin1(name)).toDouble(); };
         return read("originY") + read("contentHeight") + read("bottomMargin") - list->height();
     };
     QQuickItem* row = nullptr;
@@ -256,7 +259,8 @@ TEST_P(RoomChromePadding, TheLibrarysLastRowClearsTheChromeAndItsRowsAreCapped)
         QQmlProperty::write(list, QStringLiteral("contentY"), end());
         list->ensurePolished();
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, last));
-        return row != nullptr && std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - end()) < 0.5;
+        return row != nullptr
+            && std::abs(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble() - end()) < 0.5;
     }));
     (void)roomView.window().grabWindow();
     const QRectF rowArea = row->mapRectToItem(root, QRectF(0, 0, row->width(), row->height()));
@@ -310,8 +314,23 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
     QMetaObject::invokeMethod(button, "clicked");
     // The list's origin moves as rows of other heights are built on the way, so its top is asked of
     // the list rather than compared with the first offset.
-    EXPECT_TRUE(pumpUntil([&] { return QQmlProperty::read(list, QStringLiteral("atYBeginning")).toBool(); }));
+    const auto read = [list](const char* name) { return QQmlProperty::read(list, QString::fromUtf8(name)).toDouble(); };
+    EXPECT_TRUE(pumpUntil([&] { return QQmlProperty::read(list, QStringLiteral("atYBeginning")).toBool(); }))
+        << "contentY " << read("contentY") << ", originY " << read("originY") << ", topMargin " << read("topMargin");
     EXPECT_TRUE(pumpUntil([&] { return !button->property("shown").toBool(); }));
+    // Where the scroll comes to rest, after its last frame, the top margin still shows.
+    double lastY = read("contentY");
+    auto stillSince = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pumpUntil([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (const double y = read("contentY"); y != lastY) {
+            lastY = y;
+            stillSince = now;
+        }
+        return now - stillSince > std::chrono::milliseconds(500);
+    }));
+    EXPECT_TRUE(QQmlProperty::read(list, QStringLiteral("atYBeginning")).toBool())
+        << "contentY " << read("contentY") << ", originY " << read("originY");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,

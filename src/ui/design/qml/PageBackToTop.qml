@@ -24,13 +24,12 @@ BackToTop {
     }
 
     // A list with rows of differing heights only estimates its top until the first rows are
-    // built, so the scroll ends by placing the list at its real beginning.
+    // built, so the scroll ends by building them at the list's beginning; that places the
+    // header at the very top, so the top margin is given back after.
     function settleAtTop() {
-        if (typeof list.positionViewAtBeginning === "function") {
+        if (typeof list.positionViewAtBeginning === "function")
             list.positionViewAtBeginning()
-        } else {
-            list.contentY = listTop
-        }
+        list.contentY = listTop
     }
 
     NumberAnimation {
