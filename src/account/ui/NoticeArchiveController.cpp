@@ -6,6 +6,7 @@
 
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "core/async/OffMain.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -26,6 +27,9 @@ NoticeArchiveController::NoticeArchiveController(QObject* parent)
 NoticeArchiveController::~NoticeArchiveController()
 {
     scope_.cancel();
+    // A page request uses the service notices, which may go right after the screen: it is waited
+    // for, and being cancelled it ends at once.
+    core::runOffMain([this] { scope_.cancelAndJoin(); });
 }
 
 void NoticeArchiveController::componentComplete()

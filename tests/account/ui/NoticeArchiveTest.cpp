@@ -4,6 +4,8 @@
 
 #include <QAbstractItemModelTester>
 
+#include <chrono>
+
 namespace account::ui {
 namespace {
 
@@ -109,6 +111,21 @@ TEST_F(NoticeArchiveTest, AFailedPageShowsItsTextAndRetriesTheSameOffset)
     archive()->retry();
     ASSERT_TRUE(waitFor([&] { return listed() == std::string("header,empty"); })) << listed();
     EXPECT_EQ(fake.requestsTo("POST", "/v1/app/notices/query").back().body, R"({"offset":0})");
+}
+
+// The screen may go, and the service notices right after it, while a page is still being asked
+// for: the request is cut short and nothing of the notices is used once they are gone.
+TEST_F(NoticeArchiveTest, LeavingWhileAPageLoadsEndsTheRequestBeforeTheScreenIsGone)
+{
+    fake.server().reply(
+        "POST", "/v1/app/notices/query", jsonReply(200, R"({"items":[]})").afterDelay(std::chrono::seconds(10)));
+    ASSERT_TRUE(load("ServiceNoticeArchive {}"));
+    ASSERT_TRUE(waitFor([&] { return !fake.requestsTo("POST", "/v1/app/notices/query").empty(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    delete archive();
+    notices.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 } // namespace
