@@ -2,17 +2,22 @@
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
-#include "djmax/data/Transact.h"
+#include "djmax/data/KeptPayloads.h"
 
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/async/CurrentJob.h"
+#include "core/async/Dispatcher.h"
+#include "core/async/Dispatchers.h"
 #include "core/json/Codec.h"
-#include "core/json/EncodeBuffer.h"
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -22,7 +27,7 @@ namespace djmax {
 namespace {
 
 // Many rows, or few large ones (a snapshot holds thousands of records), are decoded by a few
-// threads, each taking one stretch of rows in order.
+// threads, each taking one stretch of rows in order; a refresh's snapshots are encoded by as many.
 constexpr std::size_t kRowsPerThread = 32;
 constexpr std::size_t kBytesPerThread = 256 * 1024;
 constexpr std::size_t kMostThreads = 4;
@@ -103,6 +108,58 @@ CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
         row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
 }
 
+/// `encode(i)` for every i below `count`, by the caller and by up to kMostThreads - 1 tasks on the
+/// compute pool, each taking the next item nobody took yet. The caller waits only for items that a
+/// running thread took: it may itself run on the pool, and tasks queued behind it may never start
+/// (they find nothing left when they do). The failure of the smallest i is thrown, as encoding one
+/// after another would.
+template <class Encode>
+void encodeInParallel(std::size_t count, Encode encode)
+{
+    struct Work {
+        std::function<void(std::size_t)> encode;
+        std::size_t count = 0;
+        std::atomic<std::size_t> next { 0 };
+        std::vector<std::exception_ptr> failures;
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::size_t done = 0;
+
+        void run()
+        {
+            for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+                try {
+                    encode(i);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+                const std::lock_guard lock(mutex);
+                if (++done == count) {
+                    finished.notify_all();
+                }
+            }
+        }
+    };
+    const auto work = std::make_shared<Work>();
+    work->encode = std::move(encode);
+    work->count = count;
+    work->failures.resize(count);
+    const std::size_t threads = std::min({ kMostThreads, count, std::size_t { std::thread::hardware_concurrency() } });
+    for (std::size_t helper = 1; helper < threads; ++helper) {
+        core::Dispatchers::compute().post([work] { work->run(); });
+    }
+    work->run();
+    {
+        std::unique_lock lock(work->mutex);
+        work->finished.wait(lock, [&] { return work->done == count; });
+    }
+    for (const std::exception_ptr& failure : work->failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
@@ -138,40 +195,32 @@ std::map<std::int32_t, Shared<Snapshot>> byKeyMode(std::vector<Snapshot> snapsho
 void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Snapshot> snapshots,
     std::span<const RecommendationEvent> events)
 {
-    std::vector<CurveSnapshot> points;
-    points.reserve(snapshots.size());
-    for (const Snapshot& snapshot : snapshots) {
-        points.push_back(Snapshot::toCurveSnapshot(snapshot));
-    }
-    AppDao& dao = database.dao();
-    transact(database, [&] {
-        // Each payload is written into the one buffer the thread keeps and stored from there: a
-        // refresh writes megabytes, and copies of them into fresh memory cost more than the writing.
-        core::json::EncodeBuffer buffer;
-        std::string& payload = buffer.text();
-        SnapshotEntity snapshotEntity { userNo, 0, {} };
-        for (const Snapshot& snapshot : snapshots) {
-            payload.clear();
-            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
-            snapshotEntity.button = snapshot.scores.button;
-            snapshotEntity.payload.swap(payload);
-            dao.saveSnapshots({ &snapshotEntity, 1 });
-            snapshotEntity.payload.swap(payload);
-        }
-        HistoryEntity historyEntity { 0, userNo, 0, 0, {} };
-        for (const CurveSnapshot& point : points) {
-            payload.clear();
-            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
-            historyEntity.button = point.button;
-            historyEntity.queriedAt = point.queriedAt;
-            historyEntity.payload.swap(payload);
-            dao.saveHistory({ &historyEntity, 1 });
-            historyEntity.payload.swap(payload);
-        }
-        for (const RecommendationEvent& event : events) {
-            dao.saveEvent(event);
-        }
+    // Encoding reads nothing stored, so the rows are ready before the write transaction opens and
+    // hold the writer only as long as SQLite needs: an encoding that throws writes nothing.
+    const std::size_t count = snapshots.size();
+    KeptPayloads payloads(2 * count);
+    std::vector<SnapshotEntity> snapshotRows(count);
+    std::vector<HistoryEntity> historyRows(count);
+    encodeInParallel(count, [&](std::size_t i) {
+        const Snapshot& snapshot = snapshots[i];
+        std::string& snapshotText = payloads[i];
+        core::json::ValueWriter(snapshotText, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
+        const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
+        std::string& pointText = payloads[count + i];
+        core::json::ValueWriter(pointText, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
+        snapshotRows[i] = SnapshotEntity { userNo, snapshot.scores.button, {} };
+        snapshotRows[i].payload.swap(snapshotText);
+        historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, {} };
+        historyRows[i].payload.swap(pointText);
     });
+    // One write and no savepoint per row: SQLite copies every page a savepoint changes aside, and
+    // the rows span hundreds of pages.
+    database.dao().saveRefresh(snapshotRows, historyRows, events);
+    // The texts go back to be kept; after a failure they are simply let go.
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshotRows[i].payload.swap(payloads[i]);
+        historyRows[i].payload.swap(payloads[count + i]);
+    }
 }
 
 } // namespace djmax
