@@ -166,8 +166,7 @@ void refreshTransaction(benchmark::State& state)
         historyPayloads.push_back(djmax::historyRow(kPlayer, djmax::Snapshot::toCurveSnapshot(snapshot)).payload);
     }
     std::int64_t queriedAt = DjmaxFixture::kNow;
-    // The snapshots are encoded by several threads: their work shows in wall time.
-    PairedTiming timing(state, PairedTiming::Clock::Wall);
+    PairedTiming timing(state);
     for (auto _ : state) {
         // Every refresh is a new query time, so its history rows are really inserted.
         queriedAt += kRefreshInterval;

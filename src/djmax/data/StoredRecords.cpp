@@ -7,17 +7,11 @@
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/async/CurrentJob.h"
-#include "core/async/Dispatcher.h"
-#include "core/async/Dispatchers.h"
 #include "core/json/Codec.h"
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <functional>
-#include <memory>
-#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -27,7 +21,7 @@ namespace djmax {
 namespace {
 
 // Many rows, or few large ones (a snapshot holds thousands of records), are decoded by a few
-// threads, each taking one stretch of rows in order; a refresh's snapshots are encoded by as many.
+// threads, each taking one stretch of rows in order.
 constexpr std::size_t kRowsPerThread = 32;
 constexpr std::size_t kBytesPerThread = 256 * 1024;
 constexpr std::size_t kMostThreads = 4;
@@ -108,58 +102,6 @@ CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
         row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
 }
 
-/// `encode(i)` for every i below `count`, by the caller and by up to kMostThreads - 1 tasks on the
-/// compute pool, each taking the next item nobody took yet. The caller waits only for items that a
-/// running thread took: it may itself run on the pool, and tasks queued behind it may never start
-/// (they find nothing left when they do). The failure of the smallest i is thrown, as encoding one
-/// after another would.
-template <class Encode>
-void encodeInParallel(std::size_t count, Encode encode)
-{
-    struct Work {
-        std::function<void(std::size_t)> encode;
-        std::size_t count = 0;
-        std::atomic<std::size_t> next { 0 };
-        std::vector<std::exception_ptr> failures;
-        std::mutex mutex;
-        std::condition_variable finished;
-        std::size_t done = 0;
-
-        void run()
-        {
-            for (std::size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
-                try {
-                    encode(i);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                }
-                const std::lock_guard lock(mutex);
-                if (++done == count) {
-                    finished.notify_all();
-                }
-            }
-        }
-    };
-    const auto work = std::make_shared<Work>();
-    work->encode = std::move(encode);
-    work->count = count;
-    work->failures.resize(count);
-    const std::size_t threads = std::min({ kMostThreads, count, std::size_t { std::thread::hardware_concurrency() } });
-    for (std::size_t helper = 1; helper < threads; ++helper) {
-        core::Dispatchers::compute().post([work] { work->run(); });
-    }
-    work->run();
-    {
-        std::unique_lock lock(work->mutex);
-        work->finished.wait(lock, [&] { return work->done == count; });
-    }
-    for (const std::exception_ptr& failure : work->failures) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
-    }
-}
-
 } // namespace
 
 std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
@@ -201,7 +143,9 @@ void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Sn
     KeptPayloads payloads(2 * count);
     std::vector<SnapshotEntity> snapshotRows(count);
     std::vector<HistoryEntity> historyRows(count);
-    encodeInParallel(count, [&](std::size_t i) {
+    // On this thread: encoded on several, the snapshots cost more in all and the refresh takes no
+    // less time, SQLite's writing being most of it.
+    for (std::size_t i = 0; i < count; ++i) {
         const Snapshot& snapshot = snapshots[i];
         std::string& snapshotText = payloads[i];
         core::json::ValueWriter(snapshotText, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
@@ -212,7 +156,7 @@ void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Sn
         snapshotRows[i].payload.swap(snapshotText);
         historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, {} };
         historyRows[i].payload.swap(pointText);
-    });
+    }
     // One write and no savepoint per row: SQLite copies every page a savepoint changes aside, and
     // the rows span hundreds of pages.
     database.dao().saveRefresh(snapshotRows, historyRows, events);

@@ -17,9 +17,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace djmax {
@@ -157,8 +155,8 @@ RecommendationEvent shownEvent(std::int64_t shownAt)
     return event;
 }
 
-// A refresh's rows are encoded on several threads into texts kept from the refresh before; what is
-// stored is still each record's own text, refresh after refresh.
+// A refresh's rows are encoded into texts kept from the refresh before; what is stored is still
+// each record's own text, refresh after refresh.
 TEST(StoreRefresh, StoresTheTextOfEveryRecord)
 {
     testing_support::TempDir directory;
@@ -211,31 +209,6 @@ TEST(StoreRefresh, StoresNothingWhenARecordCannotBeWritten)
     storeRefresh(database, 7, refreshedAt(3000), {});
     for (const SnapshotEntity& row : database.dao().snapshots(7)) {
         EXPECT_NE(row.payload.find("\"queriedAt\":3000}"), std::string::npos) << row.button;
-    }
-}
-
-
-// Refreshes run on the compute pool, and encode there with the pool's help: with every pool thread
-// storing a refresh, each still ends, encoding what no other thread took.
-TEST(StoreRefresh, EndsWhenEveryComputeThreadStoresARefresh)
-{
-    testing_support::TempDir directory;
-    const std::size_t jobs = std::max(1U, std::thread::hardware_concurrency()) + 1;
-    std::vector<std::unique_ptr<AppDatabase>> databases;
-    for (std::size_t i = 0; i < jobs; ++i) {
-        databases.push_back(std::make_unique<AppDatabase>((directory / ("djmax" + std::to_string(i) + ".db")).string()));
-    }
-    const std::vector<Snapshot> snapshots = refreshedAt(1000);
-    core::Scope scope([](std::exception_ptr) {});
-    std::vector<core::Deferred<std::size_t>> stored;
-    for (const std::unique_ptr<AppDatabase>& database : databases) {
-        stored.push_back(scope.async(core::Dispatchers::compute(), [&database, &snapshots] {
-            storeRefresh(*database, 7, snapshots, {});
-            return database->dao().snapshots(7).size();
-        }));
-    }
-    for (const core::Deferred<std::size_t>& job : stored) {
-        EXPECT_EQ(job.await(), snapshots.size());
     }
 }
 
