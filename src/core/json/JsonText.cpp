@@ -139,42 +139,52 @@ bool appendShortPlain(std::string& out, std::string_view lead, std::string_view 
     return true;
 }
 
-// Scores and powers mostly have a few decimals. When value is m / 10^k for the first such k, the
+// nearbyint in the default rounding mode, without a call into the maths library for each of the
+// thousands of scores: adding and taking away 2^52 leaves the nearest integer, ties to
+// even, for any |x| below 2^52.
+double nearestInteger(double x)
+{
+    constexpr double kShift = 0x1p52;
+    return std::copysign((std::fabs(x) + kShift) - kShift, x);
+}
+
+// Scores and powers mostly have a few decimals. When value is m / 10^k for some k up to 4, the
 // decimal m / 10^k is the one shortest fixed form that reads back as value (below 1e7 a double's
-// spacing is under 10^-6, so no other k-decimal text does), which the platform's shortest fixed
-// form finds at several times the cost.
+// spacing is under 10^-6, so no other text with k decimals does), which the platform's shortest
+// fixed form finds at several times the cost. Such a value is also m * 10^(4-k) / 10^4, so one
+// scaling by 10^4 finds it, and the fraction's trailing zeros give the smallest k.
 bool appendFewDecimals(std::string& out, double value)
 {
-    static constexpr double kScales[] = { 1.0, 10.0, 100.0, 1000.0, 10000.0 };
-    for (std::size_t decimals = 0; decimals < std::size(kScales); ++decimals) {
-        const double scaled = std::nearbyint(value * kScales[decimals]);
-        if (scaled / kScales[decimals] != value) {
-            continue;
-        }
-        const auto units = static_cast<std::int64_t>(scaled);
-        char digits[32];
-        char* end = digits;
-        if (units < 0) {
-            *end++ = '-';
-        }
-        const std::uint64_t whole = static_cast<std::uint64_t>(units < 0 ? -units : units);
-        const auto scale = static_cast<std::uint64_t>(kScales[decimals]);
-        end = std::to_chars(end, std::end(digits), whole / scale).ptr;
-        *end++ = '.';
-        if (decimals == 0) {
-            *end++ = '0';
-        } else {
-            std::uint64_t fraction = whole % scale;
-            for (std::size_t i = decimals; i > 0; --i) {
-                end[i - 1] = static_cast<char>('0' + fraction % 10);
-                fraction /= 10;
-            }
-            end += decimals;
-        }
-        out.append(digits, end);
-        return true;
+    constexpr double kScale = 10000.0;
+    const double scaled = nearestInteger(value * kScale);
+    if (scaled / kScale != value) {
+        return false;
     }
-    return false;
+    char digits[32];
+    char* end = digits;
+    if (scaled < 0) {
+        *end++ = '-';
+    }
+    const auto units = static_cast<std::uint64_t>(std::fabs(scaled));
+    end = std::to_chars(end, std::end(digits), units / 10000).ptr;
+    *end++ = '.';
+    auto fraction = static_cast<std::uint32_t>(units % 10000);
+    if (fraction == 0) {
+        *end++ = '0';
+    } else {
+        int decimals = 4;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --decimals;
+        }
+        for (int i = decimals; i > 0; --i) {
+            end[i - 1] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        end += decimals;
+    }
+    out.append(digits, end);
+    return true;
 }
 
 } // namespace

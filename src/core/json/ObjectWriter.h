@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/json/JsonText.h"
+#include "core/json/MemberKey.h"
 #include "core/json/ValueWriter.h"
 #include "core/json/WriteMode.h"
 
 #include <charconv>
 #include <concepts>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,19 +37,28 @@ public:
     [[nodiscard]] WriteMode mode() const { return mode_; }
 
     /// Starts the member `key`; the returned writer must write its value exactly once.
-    [[nodiscard]] ValueWriter member(std::string_view key);
+    [[nodiscard]] ValueWriter member(MemberKey key)
+    {
+        if (key.plain()) {
+            appendPlainKey(key.text());
+        } else {
+            appendMemberKey(*out_, key.text(), first_);
+        }
+        first_ = false;
+        return ValueWriter(*out_, mode_);
+    }
 
-    void field(std::string_view key, bool value) { member(key).value(value); }
-    void field(std::string_view key, std::int32_t value) { member(key).value(value); }
-    void field(std::string_view key, std::int64_t value) { member(key).value(value); }
-    void field(std::string_view key, double value) { member(key).value(value); }
-    void field(std::string_view key, float value) { member(key).value(value); }
-    void field(std::string_view key, std::string_view text) { member(key).value(text); }
-    void field(std::string_view key, const char* text) { member(key).value(text); }
-    void field(std::string_view key, const std::string& text) { member(key).value(text); }
-    void field(std::string_view key, const Value& tree) { member(key).value(tree); }
+    void field(MemberKey key, bool value) { member(key).value(value); }
+    void field(MemberKey key, std::int32_t value) { member(key).value(value); }
+    void field(MemberKey key, std::int64_t value) { member(key).value(value); }
+    void field(MemberKey key, double value) { member(key).value(value); }
+    void field(MemberKey key, float value) { member(key).value(value); }
+    void field(MemberKey key, std::string_view text) { member(key).value(text); }
+    void field(MemberKey key, const char* text) { member(key).value(text); }
+    void field(MemberKey key, const std::string& text) { member(key).value(text); }
+    void field(MemberKey key, const Value& tree) { member(key).value(tree); }
     template <class T>
-    void field(std::string_view key, const std::optional<T>& value)
+    void field(MemberKey key, const std::optional<T>& value)
     {
         if (value) {
             field(key, *value);
@@ -56,7 +68,7 @@ public:
     }
 
     /// A null field: left out in OmitDefaults, JSON null in WriteDefaults.
-    void null(std::string_view key);
+    void null(MemberKey key);
 
     /// Whether a field holding `value`, whose default is `fallback`, is written in this mode.
     template <class T, class D>
@@ -66,7 +78,7 @@ public:
     }
 
     template <class T, class D>
-    void fieldUnlessDefault(std::string_view key, const T& value, const D& fallback)
+    void fieldUnlessDefault(MemberKey key, const T& value, const D& fallback)
     {
         if (shouldWrite(value, fallback)) {
             field(key, value);
@@ -75,13 +87,13 @@ public:
 
     /// A nested record written by `encode(ObjectWriter&, const T&)`.
     template <class T, class F>
-    void record(std::string_view key, const T& value, F&& encode)
+    void record(MemberKey key, const T& value, F&& encode)
     {
         member(key).record(value, encode);
     }
 
     template <class T, class F>
-    void record(std::string_view key, const std::optional<T>& value, F&& encode)
+    void record(MemberKey key, const std::optional<T>& value, F&& encode)
     {
         if (value) {
             record(key, *value, encode);
@@ -92,31 +104,31 @@ public:
 
     /// A nested object whose members `fill(ObjectWriter&)` writes.
     template <class F>
-    void object(std::string_view key, F&& fill)
+    void object(MemberKey key, F&& fill)
     {
         member(key).object(fill);
     }
 
     template <class Range>
-    void list(std::string_view key, const Range& items)
+    void list(MemberKey key, const Range& items)
     {
         member(key).list(items);
     }
 
     template <class Range, class F>
-    void list(std::string_view key, const Range& items, F&& encode)
+    void list(MemberKey key, const Range& items, F&& encode)
     {
         member(key).list(items, encode);
     }
 
     template <class Range>
-    void map(std::string_view key, const Range& pairs)
+    void map(MemberKey key, const Range& pairs)
     {
         member(key).map(pairs);
     }
 
     template <class Range, class F>
-    void map(std::string_view key, const Range& pairs, F&& encode)
+    void map(MemberKey key, const Range& pairs, F&& encode)
     {
         member(key).map(pairs, encode);
     }
@@ -139,6 +151,25 @@ public:
     }
 
 private:
+    // A literal key is written with its comma, quotes and colon in one copy, its length known where
+    // the codec names it: records write their keys by the hundred thousand.
+    void appendPlainKey(std::string_view key)
+    {
+        constexpr std::size_t kFramed = 64;
+        if (key.size() + 4 > kFramed) {
+            appendMemberKey(*out_, key, first_);
+            return;
+        }
+        char framed[kFramed];
+        framed[0] = ',';
+        framed[1] = '"';
+        std::memcpy(framed + 2, key.data(), key.size());
+        framed[key.size() + 2] = '"';
+        framed[key.size() + 3] = ':';
+        const std::size_t skipped = first_ ? 1 : 0;
+        out_->append(framed + skipped, key.size() + 4 - skipped);
+    }
+
     template <class K>
     ValueWriter entryMember(const K& key)
     {

@@ -46,6 +46,53 @@ std::vector<FavoriteEntity> readFavorites(SqliteConnection& connection)
     return rows;
 }
 
+void insertEvent(SqliteConnection& connection, const RecommendationEvent& event)
+{
+    SqliteStatement statement = connection.prepare(kInsertEvent);
+    statement.bind(1, event.userNo);
+    statement.bind(2, event.button);
+    statement.bind(3, event.chartKey);
+    statement.bind(4, event.shownAt);
+    statement.bind(5, event.score);
+    statement.bind(6, event.dp);
+    statement.bind(7, event.target);
+    statement.bind(8, event.maxDp);
+    statement.bind(9, event.newTab);
+    statement.bind(10, event.skipped);
+    statement.bind(11, event.observedScore);
+    statement.bind(12, event.observedAt);
+    statement.bind(13, event.reached);
+    statement.bind(14, event.algorithm);
+    statement.step();
+}
+
+void insertHistory(SqliteConnection& connection, std::span<const HistoryEntity> rows)
+{
+    SqliteStatement statement = connection.prepare(kInsertHistory);
+    for (const HistoryEntity& row : rows) {
+        statement.bind(1, row.id);
+        statement.bind(2, row.userNo);
+        statement.bind(3, row.button);
+        statement.bind(4, row.queriedAt);
+        // Payloads run to megabytes; the row outlives its step.
+        statement.bindUncopied(5, row.payload);
+        statement.step();
+        statement.reset();
+    }
+}
+
+void insertSnapshots(SqliteConnection& connection, std::span<const SnapshotEntity> rows)
+{
+    SqliteStatement statement = connection.prepare(kInsertSnapshot);
+    for (const SnapshotEntity& row : rows) {
+        statement.bind(1, row.userNo);
+        statement.bind(2, row.button);
+        statement.bindUncopied(3, row.payload);
+        statement.step();
+        statement.reset();
+    }
+}
+
 } // namespace
 
 std::vector<RecommendationEvent> AppDao::events(std::int64_t userNo)
@@ -144,24 +191,7 @@ void AppDao::removeFavorite(std::int32_t title)
 
 void AppDao::saveEvent(const RecommendationEvent& event)
 {
-    database_.write([&event](SqliteConnection& connection) {
-        SqliteStatement statement = connection.prepare(kInsertEvent);
-        statement.bind(1, event.userNo);
-        statement.bind(2, event.button);
-        statement.bind(3, event.chartKey);
-        statement.bind(4, event.shownAt);
-        statement.bind(5, event.score);
-        statement.bind(6, event.dp);
-        statement.bind(7, event.target);
-        statement.bind(8, event.maxDp);
-        statement.bind(9, event.newTab);
-        statement.bind(10, event.skipped);
-        statement.bind(11, event.observedScore);
-        statement.bind(12, event.observedAt);
-        statement.bind(13, event.reached);
-        statement.bind(14, event.algorithm);
-        statement.step();
-    });
+    database_.write([&event](SqliteConnection& connection) { insertEvent(connection, event); });
 }
 
 void AppDao::saveFavorite(const FavoriteEntity& favorite)
@@ -176,33 +206,24 @@ void AppDao::saveFavorite(const FavoriteEntity& favorite)
 
 void AppDao::saveHistory(std::span<const HistoryEntity> rows)
 {
-    database_.write([rows](SqliteConnection& connection) {
-        SqliteStatement statement = connection.prepare(kInsertHistory);
-        for (const HistoryEntity& row : rows) {
-            statement.bind(1, row.id);
-            statement.bind(2, row.userNo);
-            statement.bind(3, row.button);
-            statement.bind(4, row.queriedAt);
-            // Payloads run to megabytes; the row outlives its step.
-            statement.bindUncopied(5, row.payload);
-            statement.step();
-            statement.reset();
+    database_.write([rows](SqliteConnection& connection) { insertHistory(connection, rows); });
+}
+
+void AppDao::saveRefresh(std::span<const SnapshotEntity> snapshots, std::span<const HistoryEntity> history,
+    std::span<const RecommendationEvent> events)
+{
+    database_.write([&](SqliteConnection& connection) {
+        insertSnapshots(connection, snapshots);
+        insertHistory(connection, history);
+        for (const RecommendationEvent& event : events) {
+            insertEvent(connection, event);
         }
     });
 }
 
 void AppDao::saveSnapshots(std::span<const SnapshotEntity> rows)
 {
-    database_.write([rows](SqliteConnection& connection) {
-        SqliteStatement statement = connection.prepare(kInsertSnapshot);
-        for (const SnapshotEntity& row : rows) {
-            statement.bind(1, row.userNo);
-            statement.bind(2, row.button);
-            statement.bindUncopied(3, row.payload);
-            statement.step();
-            statement.reset();
-        }
-    });
+    database_.write([rows](SqliteConnection& connection) { insertSnapshots(connection, rows); });
 }
 
 std::vector<SnapshotEntity> AppDao::snapshots(std::int64_t userNo)

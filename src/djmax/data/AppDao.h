@@ -52,6 +52,11 @@ public:
     /// and query time, is already stored is dropped silently.
     void saveHistory(std::span<const HistoryEntity> rows);
 
+    /// What a refresh stores, in one write (one savepoint inside the caller's `transact`), as
+    /// saveSnapshots, saveHistory and saveEvent would store it.
+    void saveRefresh(std::span<const SnapshotEntity> snapshots, std::span<const HistoryEntity> history,
+        std::span<const RecommendationEvent> events);
+
     /// Stores each row, replacing the one with the same player and key mode.
     void saveSnapshots(std::span<const SnapshotEntity> rows);
 

@@ -2,13 +2,12 @@
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
-#include "djmax/data/Transact.h"
+#include "djmax/data/KeptPayloads.h"
 
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/async/CurrentJob.h"
 #include "core/json/Codec.h"
-#include "core/json/EncodeBuffer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -138,40 +137,34 @@ std::map<std::int32_t, Shared<Snapshot>> byKeyMode(std::vector<Snapshot> snapsho
 void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Snapshot> snapshots,
     std::span<const RecommendationEvent> events)
 {
-    std::vector<CurveSnapshot> points;
-    points.reserve(snapshots.size());
-    for (const Snapshot& snapshot : snapshots) {
-        points.push_back(Snapshot::toCurveSnapshot(snapshot));
+    // Encoding reads nothing stored, so the rows are ready before the write transaction opens and
+    // hold the writer only as long as SQLite needs: an encoding that throws writes nothing.
+    const std::size_t count = snapshots.size();
+    KeptPayloads payloads(2 * count);
+    std::vector<SnapshotEntity> snapshotRows(count);
+    std::vector<HistoryEntity> historyRows(count);
+    // On this thread: encoded on several, the snapshots cost more in all and the refresh takes no
+    // less time, SQLite's writing being most of it.
+    for (std::size_t i = 0; i < count; ++i) {
+        const Snapshot& snapshot = snapshots[i];
+        std::string& snapshotText = payloads[i];
+        core::json::ValueWriter(snapshotText, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
+        const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
+        std::string& pointText = payloads[count + i];
+        core::json::ValueWriter(pointText, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
+        snapshotRows[i] = SnapshotEntity { userNo, snapshot.scores.button, {} };
+        snapshotRows[i].payload.swap(snapshotText);
+        historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, {} };
+        historyRows[i].payload.swap(pointText);
     }
-    AppDao& dao = database.dao();
-    transact(database, [&] {
-        // Each payload is written into the one buffer the thread keeps and stored from there: a
-        // refresh writes megabytes, and copies of them into fresh memory cost more than the writing.
-        core::json::EncodeBuffer buffer;
-        std::string& payload = buffer.text();
-        SnapshotEntity snapshotEntity { userNo, 0, {} };
-        for (const Snapshot& snapshot : snapshots) {
-            payload.clear();
-            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
-            snapshotEntity.button = snapshot.scores.button;
-            snapshotEntity.payload.swap(payload);
-            dao.saveSnapshots({ &snapshotEntity, 1 });
-            snapshotEntity.payload.swap(payload);
-        }
-        HistoryEntity historyEntity { 0, userNo, 0, 0, {} };
-        for (const CurveSnapshot& point : points) {
-            payload.clear();
-            core::json::ValueWriter(payload, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
-            historyEntity.button = point.button;
-            historyEntity.queriedAt = point.queriedAt;
-            historyEntity.payload.swap(payload);
-            dao.saveHistory({ &historyEntity, 1 });
-            historyEntity.payload.swap(payload);
-        }
-        for (const RecommendationEvent& event : events) {
-            dao.saveEvent(event);
-        }
-    });
+    // One write and no savepoint per row: SQLite copies every page a savepoint changes aside, and
+    // the rows span hundreds of pages.
+    database.dao().saveRefresh(snapshotRows, historyRows, events);
+    // The texts go back to be kept; after a failure they are simply let go.
+    for (std::size_t i = 0; i < count; ++i) {
+        snapshotRows[i].payload.swap(payloads[i]);
+        historyRows[i].payload.swap(payloads[count + i]);
+    }
 }
 
 } // namespace djmax

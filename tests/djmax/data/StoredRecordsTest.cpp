@@ -1,5 +1,8 @@
 #include "djmax/data/StoredRecords.h"
 
+#include "djmax/data/AppDao.h"
+#include "djmax/data/AppDatabase.h"
+
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/async/CurrentJob.h"
@@ -8,9 +11,12 @@
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
 #include "fixtures/djmax/DjmaxFixture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -125,6 +131,84 @@ TEST(DecodeSnapshots, DecodesLargeRowsInOrderAndThrowsTheEarliestFailure)
         FAIL() << "decoded a broken snapshot";
     } catch (const core::json::JsonError& error) {
         EXPECT_EQ(std::string(error.what()), first);
+    }
+}
+
+
+std::vector<Snapshot> refreshedAt(std::int64_t queriedAt)
+{
+    std::vector<Snapshot> snapshots = testing_support::DjmaxFixture::shared().snapshots;
+    for (Snapshot& snapshot : snapshots) {
+        snapshot.queriedAt = queriedAt;
+    }
+    return snapshots;
+}
+
+RecommendationEvent shownEvent(std::int64_t shownAt)
+{
+    RecommendationEvent event;
+    event.userNo = 7;
+    event.button = 4;
+    event.chartKey = "12:SC";
+    event.shownAt = shownAt;
+    event.algorithm = "robust-v2";
+    return event;
+}
+
+// A refresh's rows are encoded into texts kept from the refresh before; what is stored is still
+// each record's own text, refresh after refresh.
+TEST(StoreRefresh, StoresTheTextOfEveryRecord)
+{
+    testing_support::TempDir directory;
+    AppDatabase database((directory / "djmax.db").string());
+    std::vector<std::string> expectedHistory;
+    for (const std::int64_t queriedAt : { 1000, 2000, 3000 }) {
+        const std::vector<Snapshot> snapshots = refreshedAt(queriedAt);
+        storeRefresh(database, 7, snapshots, std::vector { shownEvent(queriedAt) });
+        const std::vector<SnapshotEntity> stored = database.dao().snapshots(7);
+        ASSERT_EQ(stored.size(), snapshots.size());
+        for (const Snapshot& snapshot : snapshots) {
+            const SnapshotEntity expected = snapshotRow(7, snapshot);
+            const auto row = std::find_if(stored.begin(), stored.end(),
+                [&](const SnapshotEntity& entity) { return entity.button == expected.button; });
+            ASSERT_NE(row, stored.end()) << expected.button;
+            EXPECT_TRUE(row->payload == expected.payload) << expected.button << " at " << queriedAt;
+            expectedHistory.push_back(historyRow(7, Snapshot::toCurveSnapshot(snapshot)).payload);
+        }
+    }
+    std::vector<std::string> history;
+    for (const HistoryEntity& row : database.dao().history(7)) {
+        history.push_back(row.payload);
+    }
+    std::sort(history.begin(), history.end());
+    std::sort(expectedHistory.begin(), expectedHistory.end());
+    EXPECT_TRUE(history == expectedHistory);
+    EXPECT_EQ(database.dao().events(7).size(), 3U);
+}
+
+// JSON has no NaN: a record that cannot be written leaves the stored refresh as it was.
+TEST(StoreRefresh, StoresNothingWhenARecordCannotBeWritten)
+{
+    testing_support::TempDir directory;
+    AppDatabase database((directory / "djmax.db").string());
+    storeRefresh(database, 7, refreshedAt(1000), std::vector { shownEvent(1000) });
+    const std::vector<SnapshotEntity> before = database.dao().snapshots(7);
+    for (const std::size_t broken : { std::size_t { 0 }, std::size_t { 2 } }) {
+        std::vector<Snapshot> snapshots = refreshedAt(2000);
+        snapshots[broken].scores.records.back().score = std::numeric_limits<double>::quiet_NaN();
+        EXPECT_THROW(storeRefresh(database, 7, snapshots, std::vector { shownEvent(2000) }), core::json::JsonError);
+        const std::vector<SnapshotEntity> after = database.dao().snapshots(7);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_TRUE(after[i].payload == before[i].payload) << broken << " " << i;
+        }
+        EXPECT_EQ(database.dao().history(7).size(), before.size()) << broken;
+        EXPECT_EQ(database.dao().events(7).size(), 1U) << broken;
+    }
+    // The texts of the failed refresh are not stored by the next one either.
+    storeRefresh(database, 7, refreshedAt(3000), {});
+    for (const SnapshotEntity& row : database.dao().snapshots(7)) {
+        EXPECT_NE(row.payload.find("\"queriedAt\":3000}"), std::string::npos) << row.button;
     }
 }
 
