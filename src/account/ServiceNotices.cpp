@@ -318,8 +318,14 @@ void ServiceNotices::loadForceNotice()
     if (!announcement || !state.blocked) {
         return;
     }
+    if (!isAccountId(*announcement)) {
+        return;
+    }
+    // Loading from the moment it is asked for: the task may start only after the refresh that asked
+    // has ended, and nobody may read the two as settled in between.
+    change([](NoticesState& loading) { loading.forceLoading = true; });
     std::lock_guard hold(jobsMutex_);
-    if ((forceJob_ && forceJob_->isActive()) || !isAccountId(*announcement)) {
+    if (forceJob_ && forceJob_->isActive()) {
         return;
     }
     launchInto(forceJob_, [this, id = *announcement, policy = state.policy] { runForceLoad(id, policy); });
