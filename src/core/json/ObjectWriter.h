@@ -7,8 +7,8 @@
 
 #include <charconv>
 #include <concepts>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
