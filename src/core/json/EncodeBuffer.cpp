@@ -1,57 +1,55 @@
 #include "core/json/EncodeBuffer.h"
 
 #include <cstddef>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace core::json {
 
 namespace {
 
-// A thread keeps a buffer up to this size; a larger one is given back after its document.
+// Enough for a refresh's snapshots and history points with encodings running beside it.
+constexpr std::size_t kMostKept = 16;
+// Larger texts are given back: a player's snapshot runs to about a megabyte.
 constexpr std::size_t kKeptCapacity = std::size_t { 8 } << 20;
 
-struct KeptBuffer {
-    std::string text;
-    bool busy = false;
+struct Kept {
+    std::mutex mutex;
+    std::vector<std::string> texts;
 };
 
-KeptBuffer& keptBuffer()
+Kept& kept()
 {
-    thread_local KeptBuffer kept;
-    return kept;
+    static Kept* const shared = new Kept();
+    return *shared;
 }
 
 } // namespace
 
-EncodeBuffer::EncodeBuffer()
-    : text_(&own_)
+std::string takeKeptText()
 {
-    KeptBuffer& kept = keptBuffer();
-    if (!kept.busy) {
-        kept.busy = true;
-        kept.text.clear();
-        text_ = &kept.text;
-        kept_ = true;
+    Kept& store = kept();
+    const std::lock_guard lock(store.mutex);
+    if (store.texts.empty()) {
+        return {};
     }
+    std::string text = std::move(store.texts.back());
+    store.texts.pop_back();
+    return text;
 }
 
-EncodeBuffer::~EncodeBuffer()
+void keepText(std::string text)
 {
-    if (!kept_) {
+    if (text.capacity() > kKeptCapacity) {
         return;
     }
-    KeptBuffer& kept = keptBuffer();
-    if (kept.text.capacity() > kKeptCapacity) {
-        std::string().swap(kept.text);
+    text.clear();
+    Kept& store = kept();
+    const std::lock_guard lock(store.mutex);
+    if (store.texts.size() < kMostKept) {
+        store.texts.push_back(std::move(text));
     }
-    kept.busy = false;
-}
-
-std::string EncodeBuffer::take()
-{
-    if (!kept_) {
-        return std::move(own_);
-    }
-    return std::string(*text_);
 }
 
 } // namespace core::json

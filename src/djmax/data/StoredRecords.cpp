@@ -2,12 +2,12 @@
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
-#include "djmax/data/KeptPayloads.h"
 
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/async/CurrentJob.h"
 #include "core/json/Codec.h"
+#include "core/json/EncodeBuffer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,9 +36,9 @@ std::vector<Decoded> decodeRows(std::span<const Row> rows, Decode decodeRow, boo
     for (const Row& row : rows) {
         bytes += row.payload.size();
     }
-    const std::size_t threads = std::min({ kMostThreads, rows.size(),
-        std::max(rows.size() / kRowsPerThread, bytes / kBytesPerThread),
-        std::size_t { std::thread::hardware_concurrency() } });
+    const std::size_t threads
+        = std::min({ kMostThreads, rows.size(), std::max(rows.size() / kRowsPerThread, bytes / kBytesPerThread),
+            std::size_t { std::thread::hardware_concurrency() } });
     if (threads < 2) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (stoppable) {
@@ -140,30 +140,28 @@ void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Sn
     // Encoding reads nothing stored, so the rows are ready before the write transaction opens and
     // hold the writer only as long as SQLite needs: an encoding that throws writes nothing.
     const std::size_t count = snapshots.size();
-    KeptPayloads payloads(2 * count);
     std::vector<SnapshotEntity> snapshotRows(count);
     std::vector<HistoryEntity> historyRows(count);
     // On this thread: encoded on several, the snapshots cost more in all and the refresh takes no
     // less time, SQLite's writing being most of it.
     for (std::size_t i = 0; i < count; ++i) {
         const Snapshot& snapshot = snapshots[i];
-        std::string& snapshotText = payloads[i];
-        core::json::ValueWriter(snapshotText, core::json::WriteMode::OmitDefaults).record(snapshot, encodeSnapshot);
+        snapshotRows[i] = SnapshotEntity { userNo, snapshot.scores.button, core::json::takeKeptText() };
+        core::json::ValueWriter(snapshotRows[i].payload, core::json::WriteMode::OmitDefaults)
+            .record(snapshot, encodeSnapshot);
         const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
-        std::string& pointText = payloads[count + i];
-        core::json::ValueWriter(pointText, core::json::WriteMode::OmitDefaults).record(point, encodeCurveSnapshot);
-        snapshotRows[i] = SnapshotEntity { userNo, snapshot.scores.button, {} };
-        snapshotRows[i].payload.swap(snapshotText);
-        historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, {} };
-        historyRows[i].payload.swap(pointText);
+        historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, core::json::takeKeptText() };
+        core::json::ValueWriter(historyRows[i].payload, core::json::WriteMode::OmitDefaults)
+            .record(point, encodeCurveSnapshot);
     }
     // One write and no savepoint per row: SQLite copies every page a savepoint changes aside, and
     // the rows span hundreds of pages.
     database.dao().saveRefresh(snapshotRows, historyRows, events);
-    // The texts go back to be kept; after a failure they are simply let go.
-    for (std::size_t i = 0; i < count; ++i) {
-        snapshotRows[i].payload.swap(payloads[i]);
-        historyRows[i].payload.swap(payloads[count + i]);
+    // The texts go back in the reverse order they were taken, so that each payload of the next
+    // refresh has the memory of the same payload of this one; after a failure they are let go.
+    for (std::size_t i = count; i > 0; --i) {
+        core::json::keepText(std::move(historyRows[i - 1].payload));
+        core::json::keepText(std::move(snapshotRows[i - 1].payload));
     }
 }
 
