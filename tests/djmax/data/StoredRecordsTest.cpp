@@ -134,7 +134,6 @@ TEST(DecodeSnapshots, DecodesLargeRowsInOrderAndThrowsTheEarliestFailure)
     }
 }
 
-
 std::vector<Snapshot> refreshedAt(std::int64_t queriedAt)
 {
     std::vector<Snapshot> snapshots = testing_support::DjmaxFixture::shared().snapshots;
