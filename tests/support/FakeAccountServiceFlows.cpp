@@ -120,7 +120,9 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
         if (grant == grants_.end()) {
             return jsonReply(400, R"({"detail":"邮箱验证已过期，请重新获取验证码"})");
         }
-        const auto [email, purpose] = grant->second;
+        // Named copies: clang 14 cannot capture structured bindings in the lambda below.
+        const std::string email = grant->second.first;
+        const std::string purpose = grant->second.second;
         grants_.erase(grant);
         const std::string credential = field(request.body, "password");
         auto account = std::find_if(

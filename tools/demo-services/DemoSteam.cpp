@@ -23,7 +23,7 @@ namespace {
 constexpr std::int32_t kHeaderWidth = 460;
 constexpr std::int32_t kHeaderHeight = 215;
 constexpr std::int64_t kDaySeconds = 86'400;
-// 10:00 in Seoul, where the game's announcements come out.
+// Announcements come out at 10:00 in Seoul, 01:00 UTC.
 constexpr std::int64_t kMorningInSeoul = 3'600;
 
 constexpr std::array<std::string_view, 12> kMonths { "January", "February", "March", "April", "May", "June", "July",
