@@ -152,7 +152,14 @@ void FakeAccountService::serveAccounts()
 void FakeAccountService::publish(
     std::string bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices)
 {
-    server_.reply("GET", "/v1/app/bootstrap", jsonReply(200, std::move(bootstrapJson)));
+    publish([json = std::move(bootstrapJson)] { return json; }, notices);
+}
+
+void FakeAccountService::publish(
+    std::function<std::string()> bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices)
+{
+    server_.on("GET", "/v1/app/bootstrap",
+        [bootstrap = std::move(bootstrapJson)](const RecordedRequest&) { return jsonReply(200, bootstrap()); });
     std::string items;
     for (const auto& [id, json] : notices) {
         server_.reply("GET", "/v1/app/notices/" + id, jsonReply(200, json));

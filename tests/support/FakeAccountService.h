@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     /// Answers "/v1/app/bootstrap" with `json` and each notice id of `notices` on
     /// "/v1/app/notices/<id>" and the first archive page with them.
     void publish(std::string bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices = {});
+    /// The same, with a bootstrap made at each request, as a service whose clock runs answers.
+    void publish(std::function<std::string()> bootstrapJson,
+        const std::vector<std::pair<std::string, std::string>>& notices = {});
 
     /// One stored cloud backup object of a player.
     struct CloudObject {
@@ -78,11 +82,29 @@ public:
     /// Serves `backups` on "/v1/me/game-backups", each player's index pages and object parts.
     void serveBackups(CloudBackups backups);
 
+    /// A code the service mails: to whom, for which purpose ("register" or "reset") and the code.
+    struct MailedCode {
+        std::string email;
+        std::string purpose;
+        std::string code;
+    };
+    /// How the sign-in steps answer.
+    struct SignInScript {
+        /// The code every mail holds.
+        std::string code = "246810";
+        /// The human-check page's HTML; empty for one that hands humanToken() over as soon as it runs.
+        std::string humanPage;
+        /// Told of each mail, on a server thread, before the challenge is answered; may be empty.
+        std::function<void(const MailedCode&)> mailed;
+    };
+
     /// Makes the sign-in steps answer as the service does: human checks whose page (served here,
     /// speaking to the app through "window.qzHuman") completes with a token, mailed codes (always
     /// `code`), grants, registration and reset; and the signed-in account's "/v1/me/password",
     /// "/v1/me/delete" and "/v1/me/export". Accounts hold the credential the client sent.
     void serveSignInFlows(std::string code = "246810");
+    /// The same, as `script` says.
+    void serveSignInFlows(SignInScript script);
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
     /// The credential `email`'s account holds now; empty when there is none.

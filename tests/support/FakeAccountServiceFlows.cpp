@@ -62,17 +62,25 @@ std::string FakeAccountService::credentialOf(std::string_view email) const
 
 void FakeAccountService::serveSignInFlows(std::string code)
 {
+    serveSignInFlows(SignInScript { .code = std::move(code) });
+}
+
+void FakeAccountService::serveSignInFlows(SignInScript script)
+{
     // Registered accounts sign in like the others.
     serveAccounts();
-    for (int n = 1; n <= kHumanChecks; ++n) {
+    std::string page = script.humanPage;
+    if (page.empty()) {
         // The page hands its token over as soon as it runs, as a passed check does.
+        page = "<!doctype html><html><body><p>human check</p><script>"
+               "setTimeout(function(){window.qzHuman.complete("
+            + quote(humanToken())
+            + ");},50);"
+              "</script></body></html>";
+    }
+    for (int n = 1; n <= kHumanChecks; ++n) {
         server_.reply("GET", "/v1/auth/human/page/" + humanId(n),
-            Reply { 200, { { "Content-Type", "text/html; charset=utf-8" } },
-                "<!doctype html><html><body><p>human check</p><script>"
-                "setTimeout(function(){window.qzHuman.complete("
-                    + quote(humanToken())
-                    + ");},50);"
-                      "</script></body></html>" });
+            Reply { 200, { { "Content-Type", "text/html; charset=utf-8" } }, page });
     }
     server_.on("POST", "/v1/auth/human/start", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
@@ -81,7 +89,8 @@ void FakeAccountService::serveSignInFlows(std::string code)
         return jsonReply(
             200, R"({"id":)" + quote(id) + R"(,"url":)" + quote(origin() + "/v1/auth/human/page/" + id) + "}");
     });
-    server_.on("POST", "/v1/auth/v2/challenges", [this](const RecordedRequest& request) {
+    const std::string code = script.code;
+    server_.on("POST", "/v1/auth/v2/challenges", [this, code, mailed = script.mailed](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         const auto human = humans_.find(field(request.body, "human_id"));
         if (human == humans_.end() || field(request.body, "human_token") != humanToken()) {
@@ -89,6 +98,9 @@ void FakeAccountService::serveSignInFlows(std::string code)
         }
         const std::string challenge = "challenge-" + std::to_string(++serial_);
         codes_[challenge] = human->second;
+        if (mailed) {
+            mailed(MailedCode { human->second.first, human->second.second, code });
+        }
         humans_.erase(human);
         return jsonReply(200, R"({"challenge_id":)" + quote(challenge) + R"(,"resend_after":60})");
     });
@@ -108,7 +120,9 @@ void FakeAccountService::serveSignInFlows(std::string code)
         if (grant == grants_.end()) {
             return jsonReply(400, R"({"detail":"邮箱验证已过期，请重新获取验证码"})");
         }
-        const auto [email, purpose] = grant->second;
+        // Named copies: clang 14 cannot capture structured bindings in the lambda below.
+        const std::string email = grant->second.first;
+        const std::string purpose = grant->second.second;
         grants_.erase(grant);
         const std::string credential = field(request.body, "password");
         auto account = std::find_if(
@@ -185,7 +199,10 @@ void FakeAccountService::serveBackups(CloudBackups backups)
         const bool changed = backups_.changeAfter && summaries_ > *backups_.changeAfter;
         std::string players;
         for (const auto& [player, objects] : backups_.players) {
-            players += (players.empty() ? "" : ",") + std::to_string(player);
+            if (!players.empty()) {
+                players += ',';
+            }
+            players += std::to_string(player);
         }
         return jsonReply(200,
             R"({"revision":)" + std::to_string(changed ? backups_.laterRevision : backups_.revision) + R"(,"qq":)"

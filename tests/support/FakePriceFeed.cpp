@@ -28,6 +28,12 @@ void FakePriceFeed::setManaged(const std::string& documentJson, const std::strin
     server_.on("GET", kManagedPath, conditionalReply(jsonReply(200, documentJson), etag));
 }
 
+void FakePriceFeed::setManaged(std::function<std::string()> documentJson)
+{
+    server_.on("GET", kManagedPath,
+        [document = std::move(documentJson)](const RecordedRequest&) { return jsonReply(200, document()); });
+}
+
 void FakePriceFeed::setManagedReply(Reply answer)
 {
     server_.reply("GET", kManagedPath, std::move(answer));

@@ -4,6 +4,7 @@
 #include "support/Reply.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace testing_support {
@@ -24,6 +25,9 @@ public:
 
     /// Serves `documentJson` from the service with entity tag `etag` (none when empty).
     void setManaged(const std::string& documentJson, const std::string& etag = {});
+    /// Serves the document `documentJson` makes at each request, without an entity tag, so its
+    /// times can follow the clock.
+    void setManaged(std::function<std::string()> documentJson);
     /// Answers the service's requests with `answer` as it is.
     void setManagedReply(Reply answer);
     void setFallback(Reply answer);

@@ -1,6 +1,14 @@
 #include "DemoServices.h"
 
+#include "support/TestCertificates.h"
+
 namespace demo {
+
+DemoServices::DemoServices(DemoOptions options, std::function<void(const std::string&)> tell)
+    : options_(options)
+    , tell_(std::move(tell))
+{
+}
 
 void DemoServices::set(std::string variable, std::string value)
 {
@@ -21,6 +29,17 @@ void DemoServices::print(std::ostream& out) const
         out << "export " << variable << "='" << value << "'\n";
     }
     out.flush();
+}
+
+void startDemoServices(DemoServices& services)
+{
+    // In the order of the README's table of variables.
+    for (const auto registration : { &registerArchiveService, &registerAccountService, &registerAvatarService,
+             &registerSteamServices, &registerPriceServices }) {
+        registration(services);
+    }
+    services.set("SCORVANE_EXTRA_CA_FILE", testing_support::TestCertificates::shared().caFile().string());
+    services.note("the certificate lives as long as this program; stop it with Ctrl+C");
 }
 
 } // namespace demo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,10 +9,22 @@
 
 namespace demo {
 
+/// What the user chose on the command line.
+struct DemoOptions {
+    /// The account service's update policy forces an update on every version of the app.
+    bool forceUpdate = false;
+};
+
 /// The running fakes of the demo and what the app needs to use them: each service's registration
 /// starts its fake, keeps it here and names the environment variable that points the app at it.
 class DemoServices {
 public:
+    /// `tell` receives the lines the services report while they run (the codes they "mail"), on
+    /// their server threads.
+    DemoServices(DemoOptions options, std::function<void(const std::string&)> tell);
+
+    [[nodiscard]] const DemoOptions& options() const { return options_; }
+
     /// Keeps `fake` serving until the program ends; returns it for scripting.
     template <class Fake> Fake& keep(std::unique_ptr<Fake> fake)
     {
@@ -26,17 +39,31 @@ public:
     /// A line that tells the user what a fake serves.
     void note(std::string line);
 
+    /// Reports `line` as something a service did just now.
+    void tell(const std::string& line) const { tell_(line); }
+
     /// The notes, then the environment as shell "export" lines.
     void print(std::ostream& out) const;
 
+    /// The environment, in the order it was set.
+    [[nodiscard]] const std::vector<std::pair<std::string, std::string>>& environment() const { return environment_; }
+
 private:
+    DemoOptions options_;
+    std::function<void(const std::string&)> tell_;
     std::vector<std::shared_ptr<void>> fakes_;
     std::vector<std::pair<std::string, std::string>> environment_;
     std::vector<std::string> notes_;
 };
 
+/// Starts every service below and names the certificate the app must trust besides the system's.
+void startDemoServices(DemoServices& services);
+
 /// Each registration starts one service's fake; adding a service is adding one of these.
 void registerArchiveService(DemoServices& services);
 void registerAccountService(DemoServices& services);
+void registerAvatarService(DemoServices& services);
+void registerSteamServices(DemoServices& services);
+void registerPriceServices(DemoServices& services);
 
 } // namespace demo

@@ -3,13 +3,24 @@
 
 #include "DemoServices.h"
 
-#include "support/TestCertificates.h"
-
 #include <iostream>
+#include <mutex>
 #include <signal.h>
+#include <string_view>
 
-int main()
+int main(int argc, char** argv)
 {
+    demo::DemoOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--force-update") {
+            options.forceUpdate = true;
+        } else {
+            std::cerr << "usage: demo-services [--force-update]\n";
+            return 2;
+        }
+    }
+
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, SIGINT);
@@ -17,13 +28,16 @@ int main()
     // Blocked before any fake starts its threads, so they all leave the signals to sigwait below.
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    demo::DemoServices services;
-    for (const auto registration : { &demo::registerArchiveService, &demo::registerAccountService }) {
-        registration(services);
+    std::mutex printing;
+    demo::DemoServices services(options, [&printing](const std::string& line) {
+        std::lock_guard hold(printing);
+        std::cout << "# " << line << std::endl;
+    });
+    demo::startDemoServices(services);
+    {
+        std::lock_guard hold(printing);
+        services.print(std::cout);
     }
-    services.set("SCORVANE_EXTRA_CA_FILE", testing_support::TestCertificates::shared().caFile().string());
-    services.note("the certificate lives as long as this program; stop it with Ctrl+C");
-    services.print(std::cout);
 
     int received = 0;
     sigwait(&stop, &received);
