@@ -4,6 +4,7 @@
 #include "account/ui/signin/LoginScreenController.h"
 
 #include "ui/design/PlatformUi.h"
+#include "ui/design/Theme.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -160,6 +161,34 @@ TEST_F(SignInScreensTest, AKeyringThatRefusesTheSessionIsNamedAndReported)
     screen->submit();
     ASSERT_TRUE(waitFor([&] { return !screen->busy() && screen->message() == QStringLiteral("操作未完成，请重试"); }));
     EXPECT_EQ(reported.size(), 1U);
+}
+
+TEST_F(SignInScreensTest, ADialogTakesTheKeyboardWearsTheScreensThemeAndGivesTheKeyboardBack)
+{
+    for (const bool dark : { false, true }) {
+        ASSERT_TRUE(load("LoginScreen {}", dark));
+        activate();
+        LoginScreenController* screen = controller();
+        ASSERT_NE(screen, nullptr);
+        click("login-email-input");
+        type(QStringLiteral("a"));
+
+        click("privacy-notice-button");
+        QObject* dialog = scene.root()->findChild<QObject*>(QStringLiteral("privacy-notice-dialog"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }));
+        EXPECT_EQ(design::Theme::of(dialog)->palette(), design::Theme::of(scene.root())->palette());
+        EXPECT_EQ(design::Theme::of(dialog)->palette().dark(), dark);
+        keepFrame(dark ? QStringLiteral("privacy-dark") : QStringLiteral("privacy-light"));
+        type(QStringLiteral("b"));
+        EXPECT_EQ(screen->email(), QStringLiteral("a")) << "keys go to the dialog, not to the field beneath";
+
+        QTest::keyClick(scene.root()->window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }));
+        EXPECT_TRUE(waitFor([&] { return hasKeyboard("login-email-input"); }));
+        type(QStringLiteral("c"));
+        EXPECT_EQ(screen->email(), QStringLiteral("ac"));
+    }
 }
 
 TEST_F(SignInScreensTest, TheHumanCheckPageHandsItsTokenOverAndTheCodeIsSent)
