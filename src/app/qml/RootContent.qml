@@ -19,10 +19,11 @@ BackInput {
     // The game room on display, whose palette the notice over it takes.
     property Item shownRoom: null
 
-    ForceUpdateGate {
+    // The force announcement stands in the account area's place, in the same theme.
+    AccountTheme {
         anchors.fill: parent
 
-        AccountTheme {
+        ForceUpdateGate {
             anchors.fill: parent
 
             AccountRoot {
