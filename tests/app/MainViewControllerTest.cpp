@@ -4,12 +4,19 @@
 #include "RootWindow.h"
 
 #include "account/AccountBinding.h"
+#include "account/Credential.h"
+#include "account/ServiceNotices.h"
 #include "app/DjmaxApplication.h"
 #include "app/UserGameGraph.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/Palette.h"
+#include "ui/design/PlatformUi.h"
+#include "ui/design/Theme.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -20,6 +27,7 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <atomic>
 #include <exception>
 #include <future>
 #include <memory>
@@ -70,14 +78,69 @@ using testing::RootWindow;
 
 const char* const kNotice = R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护"})";
 
-TEST(RootContent, APendingNoticePopsUpOverTheAccountArea)
+// Every task that Main held when this was called has run.
+void drainMain()
+{
+    std::atomic<bool> reached = false;
+    core::Dispatchers::main().post([&] { reached = true; });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return reached.load(); }));
+}
+
+void typeInto(const RootWindow& root, const char* field, const QString& text)
+{
+    root.click(field);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return root.item(field)->hasActiveFocus(); })) << field;
+    for (const QChar unit : text) {
+        QTest::keyClick(root.item(field)->window(), unit.toLatin1(), Qt::NoModifier, 20);
+    }
+}
+
+TEST(RootContent, APendingNoticeWaitsForTheSignInThenPopsUpOverTheRoomWithTheKeyboard)
 {
     testing::AppTestEnvironment surroundings;
+    surroundings.accountService.addAccount(
+        { "a11ce000-0000-4000-8000-000000000001", "alice@example.com", account::deriveCredential(u"correct horse") });
     surroundings.accountService.publish(
         std::string(R"({"schema":1,"server_time":1700000000,"notices":[)") + kNotice + R"(],"policy":{}})");
     RootWindow root(surroundings);
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("service-notice-dialog"); }));
-    EXPECT_TRUE(root.shows("account-area"));
+    ASSERT_TRUE(testing_support::pumpUntil(
+        [&] { return root.shows("login-email-input") && root.application().notices().state().value().ready; }));
+    drainMain();
+    EXPECT_FALSE(root.shows("service-notice-dialog")) << "no notice over the sign-in screen";
+
+    typeInto(root, "login-email-input", QStringLiteral("alice@example.com"));
+    typeInto(root, "login-password-input", QStringLiteral("correct horse"));
+    EXPECT_EQ(root.item("login-email-input")->property("text").toString(), QStringLiteral("alice@example.com"));
+    EXPECT_FALSE(root.shows("service-notice-dialog"));
+
+    root.click("login-submit");
+    ASSERT_TRUE(root.showsSoon("djmax-room"));
+    ASSERT_TRUE(root.showsSoon("service-notice-dialog")) << "the notice follows the sign-in";
+    QQuickItem* dialog = root.item("service-notice-dialog");
+    EXPECT_EQ(design::Theme::of(dialog)->palette(), design::Theme::of(root.item("djmax-room"))->palette())
+        << "the notice wears the palette of the room it sits on";
+    QQuickItem* keyboard = dialog->window()->activeFocusItem();
+    EXPECT_TRUE(
+        keyboard != nullptr && (keyboard == dialog->parentItem() || dialog->parentItem()->isAncestorOf(keyboard)))
+        << "the dialog holds the keyboard";
+    QTest::keyClick(dialog->window(), Qt::Key_Return);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return !root.shows("service-notice-dialog"); }));
+}
+
+TEST(RootContent, TheAccountAreaWearsTheSilverPaletteOfTheSystemAppearance)
+{
+    testing::AppTestEnvironment surroundings;
+    RootWindow root(surroundings);
+    ASSERT_TRUE(root.showsSoon("login-guest"));
+    design::PlatformUi* platform = design::PlatformUi::of(root.engine());
+    for (const bool dark : { false, true, false }) {
+        platform->setSystemDark(dark);
+        EXPECT_EQ(design::Theme::of(root.item("account-area"))->palette(),
+            design::ThemePalette(design::paletteFor(dark, "silver", "#D8DFEC")));
+        const QRgb background = dark ? qRgb(0x05, 0x05, 0x05) : qRgb(0xF3, 0xF5, 0xFA);
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return root.grab().pixel(2, 2) == background; }))
+            << std::hex << root.grab().pixel(2, 2);
+    }
 }
 
 TEST(RootContent, AForcedUpdateShowsTheAnnouncementInPlaceOfTheAccountArea)

@@ -27,7 +27,11 @@ void NoticePopupController::componentComplete()
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &NoticePopupController::evaluate);
     if (notices_ != nullptr) {
         subscription_ = notices_->state().subscribe(core::Dispatchers::main(), [this](const NoticesState& state) {
+            const bool wasActive = authActive();
             state_ = state;
+            if (authActive() != wasActive) {
+                Q_EMIT authActiveChanged();
+            }
             evaluate();
         });
     }

@@ -28,6 +28,7 @@ class NoticePopupController : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(QString audience READ audience WRITE setAudience NOTIFY audienceChanged FINAL)
     Q_PROPERTY(bool allowed READ allowed WRITE setAllowed NOTIFY allowedChanged FINAL)
+    Q_PROPERTY(bool authActive READ authActive NOTIFY authActiveChanged FINAL)
     Q_PROPERTY(bool showing READ showing NOTIFY noticeChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY noticeChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY noticeChanged FINAL)
@@ -44,6 +45,10 @@ public:
     [[nodiscard]] bool allowed() const { return allowed_; }
     void setAllowed(bool allowed);
 
+    /// A sign-in screen is on display, as the notice state says. The pop-up does not hold back for
+    /// it by itself: a caller that must wait for the sign-in folds it into `allowed`.
+    [[nodiscard]] bool authActive() const { return state_ && state_->authActive; }
+
     [[nodiscard]] bool showing() const { return shown_.has_value(); }
     [[nodiscard]] QString title() const;
     /// Empty when the notice's summary is blank.
@@ -59,6 +64,7 @@ public:
 Q_SIGNALS:
     void audienceChanged();
     void allowedChanged();
+    void authActiveChanged();
     void noticeChanged();
 
 private:

@@ -8,80 +8,98 @@ import Scorvane.App
 
 // The root of every window: the account area, held back by a forced update, with the automatic
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
-// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root,
-// whose login state is the sign-in screen and whose rooms show the DJMAX room over the open player
-// graph.
+// Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root in
+// the account area's silver theme, whose loading state is the account area's loading screen, whose
+// login state is the sign-in screen and whose rooms show the DJMAX room (in its own palette) over
+// the open player graph.
 BackInput {
     id: root
     focus: true
 
-    ForceUpdateGate {
+    // The game room on display, whose palette the notice over it takes.
+    property Item shownRoom: null
+
+    // The force announcement stands in the account area's place, in the same theme.
+    AccountTheme {
         anchors.fill: parent
 
-        AccountRoot {
-            objectName: "account-area"
+        ForceUpdateGate {
             anchors.fill: parent
 
-            login: Component {
-                AccountTheme {
-                    id: signIn
-                    property var flow
+            AccountRoot {
+                id: accountRoot
+                objectName: "account-area"
+                anchors.fill: parent
 
+                loading: Component {
+                    AccountLoading {
+                        property var flow
+                        label: flow ? flow.text : ""
+                    }
+                }
+
+                login: Component {
                     LoginScreen {
-                        anchors.fill: parent
+                        id: signIn
+                        property var flow
                         onGuest: signIn.flow.skip()
                     }
                 }
-            }
 
-            rooms: AccountRooms {
-                id: rooms
-                accountPanel: Component {
-                    GlobalAccountPanel {
-                        header: Component {
-                            Note {
-                                text: rooms.flow ? rooms.flow.email : ""
-                            }
-                        }
-                    }
-                }
-                room: Component {
-                    Loader {
-                        anchors.fill: parent
-                        active: RoomMount.room !== null
-                        sourceComponent: Component {
-                            DjmaxRoom {
-                                id: djmaxRoom
-                                controller: RoomMount.room
-
-                                // The notice due for the room's game, once the room's prompts let
-                                // it open; the account area's own notice goes first.
-                                AutomaticServiceNotice {
-                                    audience: djmaxRoom.controller.game
-                                    allowed: djmaxRoom.controller.prompts.automaticNoticeEnabled && !hubNotice.visible
+                rooms: AccountRooms {
+                    id: rooms
+                    accountPanel: Component {
+                        GlobalAccountPanel {
+                            header: Component {
+                                Note {
+                                    text: rooms.flow ? rooms.flow.email : ""
                                 }
                             }
                         }
                     }
-                }
+                    room: Component {
+                        Loader {
+                            anchors.fill: parent
+                            active: RoomMount.room !== null
+                            sourceComponent: Component {
+                                DjmaxRoom {
+                                    id: djmaxRoom
+                                    controller: RoomMount.room
+                                    Component.onCompleted: root.shownRoom = djmaxRoom
 
-                // The room follows the graph that the account root opened.
-                Binding {
-                    target: RoomMount
-                    property: "session"
-                    value: rooms.flow ? rooms.flow.session : ""
-                }
-                Binding {
-                    target: RoomMount
-                    property: "loginTarget"
-                    value: rooms.flow ? rooms.flow.loginTarget : []
+                                    // The notice due for the room's game, once the room's prompts let
+                                    // it open; the account area's own notice goes first.
+                                    AutomaticServiceNotice {
+                                        audience: djmaxRoom.controller.game
+                                        allowed: djmaxRoom.controller.prompts.automaticNoticeEnabled && !hubNotice.visible
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    // The room follows the graph that the account root opened.
+                    Binding {
+                        target: RoomMount
+                        property: "session"
+                        value: rooms.flow ? rooms.flow.session : ""
+                    }
+                    Binding {
+                        target: RoomMount
+                        property: "loginTarget"
+                        value: rooms.flow ? rooms.flow.loginTarget : []
+                    }
                 }
             }
-        }
 
-        AutomaticServiceNotice {
-            id: hubNotice
-            audience: "all"
+            // Held back while a sign-in screen is on display, and while the account root is still
+            // finding out whether one will be: a notice shows once the sign-in is done (or skipped).
+            AutomaticServiceNotice {
+                id: hubNotice
+                audience: "all"
+                allowed: !hubNotice.authActive && accountRoot.flow.state !== "loading"
+                Theme.palette: root.shownRoom !== null ? root.shownRoom.Theme.palette : undefined
+            }
         }
     }
 

@@ -7,6 +7,8 @@
 #include "core/Failure.h"
 #include "support/Reply.h"
 
+#include <QSignalSpy>
+
 namespace account::ui::test {
 namespace {
 
@@ -82,6 +84,35 @@ TEST(LoginFormRulesTest, TextsFollowModeAndStep)
     EXPECT_EQ(login::codeButtonLabel(0), QStringLiteral("发送验证码"));
     EXPECT_EQ(login::sceneRank(QStringLiteral("register"), true), 3);
     EXPECT_EQ(login::sceneRank(QStringLiteral("reset"), false), 2);
+}
+
+TEST_F(LoginScreenControllerTest, EachPropertyAnnouncesOnlyItsOwnRealChanges)
+{
+    QSignalSpy email(&screen, &LoginScreenController::emailChanged);
+    QSignalSpy password(&screen, &LoginScreenController::passwordChanged);
+    QSignalSpy scene(&screen, &LoginScreenController::sceneKeyChanged);
+    QSignalSpy mode(&screen, &LoginScreenController::modeChanged);
+    QSignalSpy error(&screen, &LoginScreenController::emailErrorChanged);
+    QSignalSpy submit(&screen, &LoginScreenController::submitEnabledChanged);
+
+    for (const char* typed : { "s", "so", "some", "some@", "some@x", "some@x.", "some@x.c" }) {
+        screen.setEmail(QString::fromUtf8(typed));
+    }
+    screen.setEmail(QStringLiteral("some@x.c"));
+    screen.setPassword(QStringLiteral("p"));
+    screen.setPassword(QStringLiteral("p"));
+    EXPECT_EQ(email.count(), 7) << "the same address twice is one change";
+    EXPECT_EQ(password.count(), 1);
+    EXPECT_EQ(error.count(), 2) << "the hint shows at the first key and goes once the address is whole";
+    EXPECT_EQ(submit.count(), 1);
+    EXPECT_EQ(scene.count(), 0) << "typing is no change of scene";
+    EXPECT_EQ(mode.count(), 0);
+
+    screen.selectMode(QStringLiteral("register"));
+    EXPECT_EQ(scene.count(), 1);
+    EXPECT_EQ(mode.count(), 1);
+    EXPECT_EQ(password.count(), 2) << "the mode left takes its password along";
+    EXPECT_EQ(email.count(), 7);
 }
 
 TEST_F(LoginScreenControllerTest, SwitchingModesKeepsTheAddressAndDropsTheRest)

@@ -4,9 +4,13 @@
 #include "account/ui/signin/LoginScreenController.h"
 
 #include "ui/design/PlatformUi.h"
+#include "ui/design/Theme.h"
 
 #include <QDir>
 #include <QSignalSpy>
+
+#include <exception>
+#include <vector>
 
 namespace account::ui::test {
 namespace {
@@ -21,6 +25,34 @@ protected:
         const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-signin-screens"));
         QDir().mkpath(folder);
         frame.save(folder + QStringLiteral("/signin-") + name + QStringLiteral(".png"));
+    }
+
+    /// Shows the scene's window and gives it the keyboard, as a user's window has it.
+    void activate()
+    {
+        QQuickWindow* window = scene.root()->window();
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    /// Types `text` into the window one key every `gap` milliseconds, as a person does.
+    void type(const QString& text, int gap = 20)
+    {
+        for (const QChar unit : text) {
+            QTest::keyClick(scene.root()->window(), unit.toLatin1(), Qt::NoModifier, gap);
+        }
+    }
+
+    [[nodiscard]] bool hasKeyboard(const char* name) const
+    {
+        QQuickItem* found = item(name);
+        return found != nullptr && found->hasActiveFocus();
+    }
+
+    [[nodiscard]] LoginScreenController* controller() const
+    {
+        return scene.root()->property("controller").value<LoginScreenController*>();
     }
 };
 
@@ -43,6 +75,119 @@ TEST_F(SignInScreensTest, TheSignInScreenDrawsOnBothThemesAndSwitchesToRegistrat
         EXPECT_TRUE(shows("login-send-code"));
         EXPECT_FALSE(shows("login-forgot"));
         keepFrame(dark ? QStringLiteral("register-dark") : QStringLiteral("register-light"));
+    }
+}
+
+TEST_F(SignInScreensTest, KeysTypedQuicklyArriveWholeAndTheSceneStaysStill)
+{
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    activate();
+    LoginScreenController* screen = controller();
+    ASSERT_NE(screen, nullptr);
+    QObject* enter = scene.root()->findChild<QObject*>(QStringLiteral("login-scene-enter"));
+    ASSERT_NE(enter, nullptr);
+    QSignalSpy started(enter, SIGNAL(started()));
+
+    click("login-email-input");
+    EXPECT_TRUE(hasKeyboard("login-email-input"));
+    type(QStringLiteral("someone@example.com"));
+    click("login-password-input");
+    EXPECT_TRUE(hasKeyboard("login-password-input"));
+    type(QStringLiteral("correct horse battery"));
+
+    EXPECT_EQ(screen->email(), QStringLiteral("someone@example.com"));
+    EXPECT_EQ(item("login-email-input")->property("text").toString(), QStringLiteral("someone@example.com"));
+    EXPECT_EQ(screen->password(), QStringLiteral("correct horse battery"));
+    EXPECT_EQ(started.count(), 0) << "typing is no change of scene";
+    EXPECT_TRUE(item("login-email-input")->isEnabled());
+
+    // A change of scene still slides in, and its fields take keys at once.
+    click("login-forgot");
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(item("login-email-input")->isEnabled());
+}
+
+TEST_F(SignInScreensTest, AFieldKeepsTheKeyboardWhileTheFormWaitsAndKeepsWhatItsRuleAllows)
+{
+    fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"correct horse") });
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    activate();
+    LoginScreenController* screen = controller();
+    ASSERT_NE(screen, nullptr);
+    screen->setEmail(QStringLiteral("alice@example.com"));
+    click("login-password-input");
+    type(QStringLiteral("wrong"));
+    click("login-submit");
+    ASSERT_TRUE(waitFor([&] { return !screen->busy() && !screen->message().isEmpty(); }));
+    EXPECT_TRUE(hasKeyboard("login-password-input")) << "typing goes on where it stopped";
+
+    // The code field drops what is not a digit and goes on showing what the screen keeps.
+    screen->selectMode(QStringLiteral("register"));
+    ASSERT_TRUE(waitFor([&] { return shows("login-code-input"); }));
+    click("login-code-input");
+    type(QStringLiteral("12a3"));
+    EXPECT_EQ(item("login-code-input")->property("text").toString(), QStringLiteral("123"));
+    screen->setEmail(QStringLiteral("other@example.com"));
+    EXPECT_EQ(item("login-code-input")->property("text").toString(), QString()) << "a new address drops the code";
+}
+
+TEST_F(SignInScreensTest, AKeyringThatRefusesTheSessionIsNamedAndReported)
+{
+    std::vector<std::string> reported;
+    design::PlatformUi::of(scene.engine())->setFailureHandler([&](std::exception_ptr fault) {
+        try {
+            std::rethrow_exception(fault);
+        } catch (const std::exception& failure) {
+            reported.emplace_back(failure.what());
+        }
+    });
+    fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"correct horse") });
+    keychain.failSaves(true);
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    LoginScreenController* screen = controller();
+    ASSERT_NE(screen, nullptr);
+    screen->setEmail(QStringLiteral("alice@example.com"));
+    screen->setPassword(QStringLiteral("correct horse"));
+    screen->submit();
+    ASSERT_TRUE(waitFor([&] { return !screen->busy() && !screen->message().isEmpty(); }));
+
+    EXPECT_EQ(screen->message(), QStringLiteral("无法将登录状态保存到系统钥匙环，请检查钥匙环服务后重试"));
+    EXPECT_EQ(reported, std::vector<std::string> { "无法保存安全存储" });
+    EXPECT_FALSE(service.state().value().user.has_value());
+    EXPECT_EQ(screen->password(), QStringLiteral("correct horse")) << "a failed sign-in keeps the fields";
+
+    // Other failures keep their own text and are no fault of the app.
+    screen->setPassword(QString(127, QLatin1Char('p')) + QString::fromUtf8("😀"));
+    screen->submit();
+    ASSERT_TRUE(waitFor([&] { return !screen->busy() && screen->message() == QStringLiteral("操作未完成，请重试"); }));
+    EXPECT_EQ(reported.size(), 1U);
+}
+
+TEST_F(SignInScreensTest, ADialogTakesTheKeyboardWearsTheScreensThemeAndGivesTheKeyboardBack)
+{
+    for (const bool dark : { false, true }) {
+        ASSERT_TRUE(load("LoginScreen {}", dark));
+        activate();
+        LoginScreenController* screen = controller();
+        ASSERT_NE(screen, nullptr);
+        click("login-email-input");
+        type(QStringLiteral("a"));
+
+        click("privacy-notice-button");
+        QObject* dialog = scene.root()->findChild<QObject*>(QStringLiteral("privacy-notice-dialog"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }));
+        EXPECT_EQ(design::Theme::of(dialog)->palette(), design::Theme::of(scene.root())->palette());
+        EXPECT_EQ(design::Theme::of(dialog)->palette().dark(), dark);
+        keepFrame(dark ? QStringLiteral("privacy-dark") : QStringLiteral("privacy-light"));
+        type(QStringLiteral("b"));
+        EXPECT_EQ(screen->email(), QStringLiteral("a")) << "keys go to the dialog, not to the field beneath";
+
+        QTest::keyClick(scene.root()->window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }));
+        EXPECT_TRUE(waitFor([&] { return hasKeyboard("login-email-input"); }));
+        type(QStringLiteral("c"));
+        EXPECT_EQ(screen->email(), QStringLiteral("ac"));
     }
 }
 

@@ -46,6 +46,41 @@ TEST_F(NoticePopupTest, ATapOutsideMarksTheNoticeRead)
     ASSERT_TRUE(waitFor([&] { return !shows("service-notice-dialog"); }));
 }
 
+TEST_F(NoticePopupTest, TheDialogHoldsTheKeyboardWhileUpAndGivesItBack)
+{
+    publish({ noticeOf(1, [](auto& n) { n.updated = 20; }), noticeOf(2, [](auto& n) { n.updated = 10; }) });
+    ASSERT_TRUE(load("Item {\n"
+                     "  TextInput { objectName: \"field\"; width: 200; height: 40; focus: true }\n"
+                     "  AutomaticServiceNotice { objectName: \"popup\"; audience: \"djmax\"; allowed: false }\n"
+                     "}"));
+    QQuickWindow* window = scene.root()->window();
+    QQuickItem* field = item("field");
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    QTest::keyClick(window, 'a');
+    ASSERT_EQ(field->property("text").toString(), QStringLiteral("a"));
+
+    item("popup")->setProperty("allowed", true);
+    ASSERT_TRUE(waitFor([&] { return shows("service-notice-dialog"); }));
+    for (const char key : { 'b', '\t', ' ' }) {
+        QTest::keyClick(window, key);
+    }
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("a")) << "nothing typed reaches the field beneath";
+    EXPECT_FALSE(field->hasActiveFocus());
+
+    // Enter closes the first; the second takes its place and keeps the keyboard.
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return textOf("service-notice-title") == QStringLiteral("公告标题 2"); }));
+    QTest::keyClick(window, 'c');
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("a"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shows("service-notice-dialog"); }));
+    EXPECT_TRUE(waitFor([&] { return field->hasActiveFocus(); })) << "the keyboard goes back where it was";
+    QTest::keyClick(window, 'd');
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("ad"));
+    EXPECT_EQ(notices->pending("djmax"), std::nullopt);
+}
+
 TEST_F(NoticePopupTest, WaitsWhileAnythingHoldsItBack)
 {
     publish({ noticeOf(1) });

@@ -12,6 +12,8 @@ Item {
     property alias audience: popup.audience
     // The caller's hold, such as a sign-in screen on display.
     property alias allowed: popup.allowed
+    // A sign-in screen is on display, for a caller that holds the pop-up back meanwhile.
+    readonly property alias authActive: popup.authActive
 
     anchors.fill: parent
     visible: popup.showing

@@ -12,8 +12,23 @@ Rectangle {
     // The motion of the latest page change, for both pages.
     property var motion: PageTransitions.pageMotion(root.Theme.reduced, false, 1)
 
+    // Where the keyboard was before the archive took it; it goes back there when the archive goes.
+    property Item focusReturn: null
+
     objectName: "service-notice-archive"
     color: root.Theme.palette.bg
+
+    Keys.onEscapePressed: archive.back()
+    // Nothing typed reaches the page beneath; keys with Alt go on to the window's back handling.
+    Keys.onPressed: event => event.accepted = (event.modifiers & Qt.AltModifier) === 0
+    Component.onCompleted: {
+        focusReturn = root.Window.activeFocusItem
+        root.forceActiveFocus()
+    }
+    Component.onDestruction: {
+        if (focusReturn !== null)
+            focusReturn.forceActiveFocus()
+    }
 
     NoticeArchiveController {
         id: archive

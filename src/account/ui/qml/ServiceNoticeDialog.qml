@@ -4,11 +4,28 @@ import Scorvane.Design
 import Scorvane.Account
 
 // The notice dialog of AutomaticServiceNotice: a scrim that closes it and a card with the title,
-// the summary and body in a column that scrolls beyond 420 dp, and "取消" and "知道了".
-Item {
+// the summary and body in a column that scrolls beyond 420 dp, and "取消" and "知道了". It holds
+// the keyboard while it is up, so nothing typed reaches the screen beneath; Enter and Esc close
+// it, and the keyboard goes back where it was.
+FocusScope {
     id: root
 
     property NoticePopupController popup
+    property Item focusReturn: null
+
+    Keys.onReturnPressed: root.popup.acknowledge()
+    Keys.onEnterPressed: root.popup.acknowledge()
+    Keys.onEscapePressed: root.popup.acknowledge()
+    // Keys with Alt go on to the window's back handling (Alt+Left).
+    Keys.onPressed: event => event.accepted = (event.modifiers & Qt.AltModifier) === 0
+    Component.onCompleted: {
+        focusReturn = root.Window.activeFocusItem
+        root.forceActiveFocus()
+    }
+    Component.onDestruction: {
+        if (focusReturn !== null)
+            focusReturn.forceActiveFocus()
+    }
 
     Rectangle {
         objectName: "service-notice-scrim"

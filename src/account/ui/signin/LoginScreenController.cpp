@@ -9,11 +9,15 @@
 #include "account/AccountService.h"
 #include "account/ServiceNotices.h"
 
+#include "core/Failure.h"
+#include "core/KeychainStore.h"
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "ui/design/PlatformUi.h"
 
 #include <QQmlEngine>
+#include <QtGlobal>
 
 namespace account::ui {
 
@@ -28,24 +32,57 @@ bool sameAddress(const std::string& a, const QString& b)
     return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// The secret store fails with one of its own texts (and only it uses them).
+bool keychainFailure(const core::InvalidState& failure)
+{
+    const std::string_view text = failure.what();
+    return text == core::KeychainStore::kSaveFailed || text == core::KeychainStore::kReadFailed
+        || text == core::KeychainStore::kClearFailed;
+}
+
+void warnOfFault(std::exception_ptr fault)
+{
+    try {
+        std::rethrow_exception(std::move(fault));
+    } catch (const std::exception& failure) {
+        qWarning("The sign-in failed: %s", failure.what());
+    }
+}
+
+// Announces a changed value: `changed` is emitted only when `now` differs from what was shown.
+template <class T>
+void follow(LoginScreenController& screen, T& shown, const T& now, void (LoginScreenController::*changed)())
+{
+    if (shown != now) {
+        shown = now;
+        Q_EMIT(screen.*changed)();
+    }
+}
+
 } // namespace
 
 LoginScreenController::LoginScreenController(QObject* parent)
     : QObject(parent)
+    , onFailure_(&warnOfFault)
     // Actions report their own failures; nothing reaches the handler.
     , scope_([](std::exception_ptr) {})
 {
     tick_.setSingleShot(true);
     tick_.setInterval(1000);
     connect(&tick_, &QTimer::timeout, this, [this] { setCooldown(cooldown_ - 1); });
+    // Nothing is bound yet: what the screen starts with needs no announcement.
+    const QSignalBlocker quiet(this);
+    publish();
 }
 
 LoginScreenController::~LoginScreenController()
 {
     scope_.cancel();
+    // Nobody is left to tell of the wiping.
+    const QSignalBlocker quiet(this);
     closeHumanBrowser();
     wipeModeState();
-    if (notices_ != nullptr && reportedActive_.value_or(false)) {
+    if (notices_ != nullptr) {
         notices_->authActive(false);
     }
 }
@@ -53,11 +90,23 @@ LoginScreenController::~LoginScreenController()
 void LoginScreenController::attach(
     AccountService* service, ServiceNotices* notices, std::string origin, std::string extraCaFile)
 {
+    // The screen is on display from now on: automatic notices wait until it leaves, so none
+    // opens over a sign-in in progress and takes the keys meant for its fields.
+    if (notices_ != nullptr && notices_ != notices) {
+        notices_->authActive(false);
+    }
     service_ = service;
     notices_ = notices;
     origin_ = std::move(origin);
     extraCaFile_ = std::move(extraCaFile);
-    publishAuthActive();
+    if (notices_ != nullptr) {
+        notices_->authActive(true);
+    }
+}
+
+void LoginScreenController::setFailureHandler(core::Scope::FailureHandler onFailure)
+{
+    onFailure_ = onFailure ? std::move(onFailure) : core::Scope::FailureHandler(&warnOfFault);
 }
 
 void LoginScreenController::componentComplete()
@@ -67,6 +116,7 @@ void LoginScreenController::componentComplete()
     }
     if (QQmlEngine* engine = qmlEngine(this)) {
         SignInUi* ui = SignInUi::of(*engine);
+        setFailureHandler(design::PlatformUi::of(*engine)->failureHandler());
         attach(ui->service(), ui->notices(), ui->serviceOrigin(), ui->extraCaFile());
     }
 }
@@ -82,33 +132,74 @@ void LoginScreenController::setEmail(const QString& email)
     emailChallenge_.reset();
     grant_.reset();
     code_.clear();
-    Q_EMIT changed();
-    publishAuthActive();
+    publish();
+}
+
+bool LoginScreenController::replaceSecret(QString& field, QString text)
+{
+    if (text == field) {
+        SecretText::wipe(text);
+        return false;
+    }
+    SecretText::wipe(field);
+    field = std::move(text);
+    return true;
 }
 
 void LoginScreenController::setPassword(const QString& password)
 {
-    password_ = login::keepPassword(password);
-    Q_EMIT changed();
-    publishAuthActive();
+    if (replaceSecret(password_, login::keepPassword(password))) {
+        Q_EMIT passwordChanged();
+        publish();
+    }
 }
 
 void LoginScreenController::setRepeatPassword(const QString& repeat)
 {
-    repeatPassword_ = login::keepPassword(repeat);
-    Q_EMIT changed();
+    if (replaceSecret(repeatPassword_, login::keepPassword(repeat))) {
+        Q_EMIT repeatPasswordChanged();
+        publish();
+    }
 }
 
 void LoginScreenController::setCode(const QString& code)
 {
     code_ = login::keepCode(code);
-    Q_EMIT changed();
+    publish();
 }
 
 void LoginScreenController::setPasswordVisible(bool visible)
 {
     passwordVisible_ = visible;
-    Q_EMIT changed();
+    publish();
+}
+
+void LoginScreenController::publish()
+{
+    follow(*this, shown_.mode, mode(), &LoginScreenController::modeChanged);
+    follow(*this, shown_.email, email(), &LoginScreenController::emailChanged);
+    follow(*this, shown_.code, code(), &LoginScreenController::codeChanged);
+    follow(*this, shown_.passwordVisible, passwordVisible(), &LoginScreenController::passwordVisibleChanged);
+    follow(*this, shown_.setting, setting(), &LoginScreenController::settingChanged);
+    follow(*this, shown_.busy, busy(), &LoginScreenController::busyChanged);
+    follow(*this, shown_.message, message(), &LoginScreenController::messageChanged);
+    follow(*this, shown_.cooldown, cooldown(), &LoginScreenController::cooldownChanged);
+    // The rank goes first: whoever follows the key reads the new rank with it.
+    follow(*this, shown_.sceneRank, sceneRank(), &LoginScreenController::sceneRankChanged);
+    follow(*this, shown_.sceneKey, sceneKey(), &LoginScreenController::sceneKeyChanged);
+    follow(*this, shown_.title, title(), &LoginScreenController::titleChanged);
+    follow(*this, shown_.subtitle, subtitle(), &LoginScreenController::subtitleChanged);
+    follow(*this, shown_.stepNote, stepNote(), &LoginScreenController::stepNoteChanged);
+    follow(*this, shown_.passwordLabel, passwordLabel(), &LoginScreenController::passwordLabelChanged);
+    follow(*this, shown_.emailError, emailError(), &LoginScreenController::emailErrorChanged);
+    follow(*this, shown_.repeatError, repeatError(), &LoginScreenController::repeatErrorChanged);
+    follow(*this, shown_.submitLabel, submitLabel(), &LoginScreenController::submitLabelChanged);
+    follow(*this, shown_.submitEnabled, submitEnabled(), &LoginScreenController::submitEnabledChanged);
+    follow(*this, shown_.codeButtonLabel, codeButtonLabel(), &LoginScreenController::codeButtonLabelChanged);
+    follow(*this, shown_.codeButtonEnabled, codeButtonEnabled(), &LoginScreenController::codeButtonEnabledChanged);
+    follow(*this, shown_.tabsEnabled, tabsEnabled(), &LoginScreenController::tabsEnabledChanged);
+    follow(*this, shown_.humanCheckShown, humanCheckShown(), &LoginScreenController::humanCheckShownChanged);
+    follow(*this, shown_.humanBrowser, humanBrowser(), &LoginScreenController::humanBrowserChanged);
 }
 
 int LoginScreenController::sceneRank() const
@@ -193,24 +284,19 @@ QObject* LoginScreenController::humanBrowser() const
     return browser_.data();
 }
 
-bool LoginScreenController::authActive() const
+void LoginScreenController::wipePasswords()
 {
-    return busy_ || humanChallenge_.has_value() || mode_ != kLogin || !login::blank(email_) || !login::blank(password_);
-}
-
-void LoginScreenController::publishAuthActive()
-{
-    const bool active = authActive();
-    if (notices_ != nullptr && reportedActive_ != active) {
-        notices_->authActive(active);
+    if (replaceSecret(password_, QString())) {
+        Q_EMIT passwordChanged();
     }
-    reportedActive_ = active;
+    if (replaceSecret(repeatPassword_, QString())) {
+        Q_EMIT repeatPasswordChanged();
+    }
 }
 
 void LoginScreenController::wipeModeState()
 {
-    SecretText::wipe(password_);
-    SecretText::wipe(repeatPassword_);
+    wipePasswords();
     code_.clear();
     grant_.reset();
     humanChallenge_.reset();
@@ -236,8 +322,7 @@ void LoginScreenController::selectMode(const QString& mode)
     passwordVisible_ = false;
     emailChallenge_.reset();
     message_.clear();
-    Q_EMIT changed();
-    publishAuthActive();
+    publish();
 }
 
 bool LoginScreenController::back()
@@ -256,7 +341,7 @@ void LoginScreenController::setCooldown(int seconds)
     if (cooldown_ >= 1) {
         tick_.start();
     }
-    Q_EMIT changed();
+    publish();
 }
 
 void LoginScreenController::perform(Action action)
@@ -266,46 +351,54 @@ void LoginScreenController::perform(Action action)
     }
     busy_ = true;
     message_.clear();
-    Q_EMIT changed();
-    publishAuthActive();
+    publish();
     AccountService* service = service_;
     scope_.launch(core::Dispatchers::io(), [self = QPointer(this), service, action = std::move(action)] {
         std::function<void(LoginScreenController&)> apply;
-        std::optional<QString> failure;
-        int retryAfter = 0;
+        Outcome outcome;
         try {
             apply = action(*service);
         } catch (const core::Cancelled&) {
             throw;
         } catch (const AccountError& error) {
-            failure = QString::fromStdString(error.message());
-            retryAfter = error.retryAfter();
+            outcome.message = QString::fromStdString(error.message());
+            outcome.retryAfter = error.retryAfter();
+        } catch (const core::InvalidState& failure) {
+            if (keychainFailure(failure)) {
+                // The service accepted the sign-in, but the desktop's keyring would not keep it.
+                outcome.message = QStringLiteral("无法将登录状态保存到系统钥匙环，请检查钥匙环服务后重试");
+                outcome.fault = std::current_exception();
+            } else {
+                outcome.message = QStringLiteral("操作未完成，请重试");
+            }
         } catch (const std::exception&) {
-            failure = QStringLiteral("操作未完成，请重试");
+            outcome.message = QStringLiteral("操作未完成，请重试");
         }
-        core::Dispatchers::main().post([self, apply = std::move(apply), failure, retryAfter] {
+        core::Dispatchers::main().post([self, apply = std::move(apply), outcome = std::move(outcome)] {
             if (self == nullptr) {
                 return;
             }
             if (apply) {
                 apply(*self);
             }
-            self->finish(failure, retryAfter);
+            self->finish(outcome);
         });
     });
 }
 
-void LoginScreenController::finish(std::optional<QString> failure, int retryAfter)
+void LoginScreenController::finish(const Outcome& outcome)
 {
-    if (failure) {
-        message_ = *failure;
-        if (retryAfter > cooldown_) {
-            setCooldown(retryAfter);
+    if (outcome.fault) {
+        onFailure_(outcome.fault);
+    }
+    if (outcome.message) {
+        message_ = *outcome.message;
+        if (outcome.retryAfter > cooldown_) {
+            setCooldown(outcome.retryAfter);
         }
     }
     busy_ = false;
-    Q_EMIT changed();
-    publishAuthActive();
+    publish();
 }
 
 void LoginScreenController::startHumanCheck()
@@ -343,14 +436,13 @@ void LoginScreenController::dismissHumanCheck()
 {
     humanChallenge_.reset();
     closeHumanBrowser();
-    Q_EMIT changed();
-    publishAuthActive();
+    publish();
 }
 
 void LoginScreenController::sendCode(const HumanChallenge& challenge, const QString& token)
 {
     // The dialog is gone before the code is asked for.
-    Q_EMIT changed();
+    publish();
     const QString email = login::trimmedEmail(email_);
     perform([challenge, token = token.toStdString(), email](
                 AccountService& service) -> std::function<void(LoginScreenController&)> {
@@ -377,7 +469,11 @@ void LoginScreenController::submit()
         perform([email = email_.toStdString(), password](
                     AccountService& service) -> std::function<void(LoginScreenController&)> {
             service.login(email, password->view());
-            return [](LoginScreenController& screen) { SecretText::wipe(screen.password_); };
+            return [](LoginScreenController& screen) {
+                if (replaceSecret(screen.password_, QString())) {
+                    Q_EMIT screen.passwordChanged();
+                }
+            };
         });
         return;
     }
@@ -394,8 +490,7 @@ void LoginScreenController::submit()
             return [grant = std::move(grant)](LoginScreenController& screen) {
                 screen.grant_ = grant;
                 screen.code_.clear();
-                SecretText::wipe(screen.password_);
-                SecretText::wipe(screen.repeatPassword_);
+                screen.wipePasswords();
             };
         });
         return;
@@ -412,8 +507,7 @@ void LoginScreenController::submit()
         service.completePassword(*grant, password->view());
         const bool reset = grant->purpose == "reset";
         return [reset](LoginScreenController& screen) {
-            SecretText::wipe(screen.password_);
-            SecretText::wipe(screen.repeatPassword_);
+            screen.wipePasswords();
             screen.grant_.reset();
             screen.emailChallenge_.reset();
             if (reset) {
@@ -431,10 +525,9 @@ void LoginScreenController::reverify()
     }
     grant_.reset();
     emailChallenge_.reset();
-    SecretText::wipe(password_);
-    SecretText::wipe(repeatPassword_);
+    wipePasswords();
     code_.clear();
-    Q_EMIT changed();
+    publish();
 }
 
 } // namespace account::ui

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -34,40 +35,43 @@ class LoginScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString mode READ mode NOTIFY changed FINAL)
-    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY changed FINAL)
-    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY changed FINAL)
-    Q_PROPERTY(QString repeatPassword READ repeatPassword WRITE setRepeatPassword NOTIFY changed FINAL)
-    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed FINAL)
-    Q_PROPERTY(bool passwordVisible READ passwordVisible WRITE setPasswordVisible NOTIFY changed FINAL)
-    Q_PROPERTY(bool setting READ setting NOTIFY changed FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
-    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
-    Q_PROPERTY(int cooldown READ cooldown NOTIFY changed FINAL)
-    Q_PROPERTY(int sceneRank READ sceneRank NOTIFY changed FINAL)
-    Q_PROPERTY(QString sceneKey READ sceneKey NOTIFY changed FINAL)
-    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString stepNote READ stepNote NOTIFY changed FINAL)
-    Q_PROPERTY(QString passwordLabel READ passwordLabel NOTIFY changed FINAL)
-    Q_PROPERTY(QString emailError READ emailError NOTIFY changed FINAL)
-    Q_PROPERTY(QString repeatError READ repeatError NOTIFY changed FINAL)
-    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY changed FINAL)
-    Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QString codeButtonLabel READ codeButtonLabel NOTIFY changed FINAL)
-    Q_PROPERTY(bool codeButtonEnabled READ codeButtonEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool tabsEnabled READ tabsEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool humanCheckShown READ humanCheckShown NOTIFY changed FINAL)
-    Q_PROPERTY(QObject* humanBrowser READ humanBrowser NOTIFY changed FINAL)
-    Q_PROPERTY(bool authActive READ authActive NOTIFY changed FINAL)
+    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged FINAL)
+    Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged FINAL)
+    Q_PROPERTY(QString repeatPassword READ repeatPassword WRITE setRepeatPassword NOTIFY repeatPasswordChanged FINAL)
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged FINAL)
+    Q_PROPERTY(bool passwordVisible READ passwordVisible WRITE setPasswordVisible NOTIFY passwordVisibleChanged FINAL)
+    Q_PROPERTY(bool setting READ setting NOTIFY settingChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
+    Q_PROPERTY(int cooldown READ cooldown NOTIFY cooldownChanged FINAL)
+    Q_PROPERTY(int sceneRank READ sceneRank NOTIFY sceneRankChanged FINAL)
+    Q_PROPERTY(QString sceneKey READ sceneKey NOTIFY sceneKeyChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY subtitleChanged FINAL)
+    Q_PROPERTY(QString stepNote READ stepNote NOTIFY stepNoteChanged FINAL)
+    Q_PROPERTY(QString passwordLabel READ passwordLabel NOTIFY passwordLabelChanged FINAL)
+    Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged FINAL)
+    Q_PROPERTY(QString repeatError READ repeatError NOTIFY repeatErrorChanged FINAL)
+    Q_PROPERTY(QString submitLabel READ submitLabel NOTIFY submitLabelChanged FINAL)
+    Q_PROPERTY(bool submitEnabled READ submitEnabled NOTIFY submitEnabledChanged FINAL)
+    Q_PROPERTY(QString codeButtonLabel READ codeButtonLabel NOTIFY codeButtonLabelChanged FINAL)
+    Q_PROPERTY(bool codeButtonEnabled READ codeButtonEnabled NOTIFY codeButtonEnabledChanged FINAL)
+    Q_PROPERTY(bool tabsEnabled READ tabsEnabled NOTIFY tabsEnabledChanged FINAL)
+    Q_PROPERTY(bool humanCheckShown READ humanCheckShown NOTIFY humanCheckShownChanged FINAL)
+    Q_PROPERTY(QObject* humanBrowser READ humanBrowser NOTIFY humanBrowserChanged FINAL)
 
 public:
     explicit LoginScreenController(QObject* parent = nullptr);
     ~LoginScreenController() override;
 
     /// Works with `service` (and `notices`, which may be null) instead of the engine's; check
-    /// pages load from `origin`, under `extraCaFile` as an extra anchor when not empty.
+    /// pages load from `origin`, under `extraCaFile` as an extra anchor when not empty. While
+    /// attached the screen is on display, so `notices` holds automatic notices back.
     void attach(AccountService* service, ServiceNotices* notices, std::string origin, std::string extraCaFile = {});
+    /// Where faults of the app go (a secret store that refuses the session): the app's handler,
+    /// which the engine's UI services name; a warning until set.
+    void setFailureHandler(core::Scope::FailureHandler onFailure);
 
     [[nodiscard]] QString mode() const { return mode_; }
     [[nodiscard]] QString email() const { return email_; }
@@ -100,8 +104,6 @@ public:
     [[nodiscard]] bool tabsEnabled() const { return !busy_ && !humanChallenge_; }
     [[nodiscard]] bool humanCheckShown() const { return humanChallenge_.has_value(); }
     [[nodiscard]] QObject* humanBrowser() const;
-    /// A sign-in flow is on screen, so automatic notices wait.
-    [[nodiscard]] bool authActive() const;
 
     /// Switches the mode; the mode left loses its fields, message and checks.
     Q_INVOKABLE void selectMode(const QString& mode);
@@ -120,23 +122,88 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void changed();
+    void modeChanged();
+    void emailChanged();
+    void passwordChanged();
+    void repeatPasswordChanged();
+    void codeChanged();
+    void passwordVisibleChanged();
+    void settingChanged();
+    void busyChanged();
+    void messageChanged();
+    void cooldownChanged();
+    void sceneRankChanged();
+    void sceneKeyChanged();
+    void titleChanged();
+    void subtitleChanged();
+    void stepNoteChanged();
+    void passwordLabelChanged();
+    void emailErrorChanged();
+    void repeatErrorChanged();
+    void submitLabelChanged();
+    void submitEnabledChanged();
+    void codeButtonLabelChanged();
+    void codeButtonEnabledChanged();
+    void tabsEnabledChanged();
+    void humanCheckShownChanged();
+    void humanBrowserChanged();
 
 private:
     using Action = std::function<std::function<void(LoginScreenController&)>(AccountService&)>;
 
+    /// How an action ended: the line to show (none on success or cancellation), a service's retry
+    /// delay, and a fault of the app to report besides the line.
+    struct Outcome {
+        std::optional<QString> message;
+        int retryAfter = 0;
+        std::exception_ptr fault;
+    };
+
+    /// What the screen last announced of each derived property, so each announces only a real change.
+    struct Shown {
+        QString mode;
+        QString email;
+        QString code;
+        bool passwordVisible = false;
+        bool setting = false;
+        bool busy = false;
+        QString message;
+        int cooldown = 0;
+        int sceneRank = 0;
+        QString sceneKey;
+        QString title;
+        QString subtitle;
+        QString stepNote;
+        QString passwordLabel;
+        QString emailError;
+        QString repeatError;
+        QString submitLabel;
+        bool submitEnabled = false;
+        QString codeButtonLabel;
+        bool codeButtonEnabled = false;
+        bool tabsEnabled = false;
+        bool humanCheckShown = false;
+        QObject* humanBrowser = nullptr;
+    };
+
     /// Runs `action` on a worker unless busy; its result is applied on Main. Failures become the
     /// message (and raise the countdown to a service's retry delay); a cancellation shows nothing.
     void perform(Action action);
-    void finish(std::optional<QString> failure, int retryAfter);
+    void finish(const Outcome& outcome);
     void sendCode(const HumanChallenge& challenge, const QString& token);
+    void wipePasswords();
     void wipeModeState();
     void setCooldown(int seconds);
-    void publishAuthActive();
+    /// Replaces a password field's text, wiping the old one; true when it changed.
+    static bool replaceSecret(QString& field, QString text);
+    /// Announces every property whose value differs from what was last announced. Passwords are
+    /// announced where they change, so no copy of them is kept here.
+    void publish();
     void closeHumanBrowser();
 
     AccountService* service_ = nullptr;
     ServiceNotices* notices_ = nullptr;
+    core::Scope::FailureHandler onFailure_;
     std::string origin_;
     std::string extraCaFile_;
     QString mode_ = QStringLiteral("login");
@@ -152,7 +219,7 @@ private:
     bool busy_ = false;
     QString message_;
     int cooldown_ = 0;
-    std::optional<bool> reportedActive_;
+    Shown shown_;
     QTimer tick_;
     core::Scope scope_;
 };

@@ -5,11 +5,16 @@ import Scorvane.Account.Hub
 
 // The root of what the user sees: the account area decides between loading, the login screen,
 // the guest space, the signed-in account with its data space and the failure panels, and shows the
-// rooms over the open player graph. The sign-in screens and the game rooms are slots.
+// rooms over the open player graph. The loading and sign-in screens and the game rooms are slots.
 Item {
     id: root
     objectName: "account-root"
 
+    /// The loading screen; given the flow as `flow`, whose `text` is its label.
+    property Component loading: AccountLoading {
+        property var flow
+        label: flow ? flow.text : ""
+    }
     /// The login screen; it calls `flow.skip()` to go on without signing in.
     property Component login: HubLogin {}
     /// What the rooms show over the open graph; given the flow as `flow`.
@@ -42,7 +47,7 @@ Item {
             case "rooms":
                 return root.rooms;
             case "loading":
-                return loading;
+                return root.loading;
             }
             return null;
         }
@@ -50,13 +55,6 @@ Item {
             if ("flow" in item) {
                 item.flow = controller;
             }
-        }
-    }
-
-    Component {
-        id: loading
-        AccountLoading {
-            label: controller.text
         }
     }
 

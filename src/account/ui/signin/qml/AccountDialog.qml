@@ -5,7 +5,8 @@ import Scorvane.Design
 
 // The account screens' alert dialog over the whole window: a title, content that scrolls beyond
 // `maxContentHeight`, and up to two text buttons. It shows while `shown`; a tap outside or Esc
-// asks to dismiss, which the owner may refuse by keeping `shown` set.
+// asks to dismiss, which the owner may refuse by keeping `shown` set. It holds the keyboard while
+// it is up, and gives it back to where it was when it goes.
 Popup {
     id: dialog
 
@@ -18,25 +19,45 @@ Popup {
     property real maxContentHeight: 420
     default property alias content: body.data
 
+    // Where the keyboard was before the dialog opened.
+    property Item focusReturn: null
+
     signal confirmed()
     signal dismissed()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min((parent ? parent.width : 400) - 48, 480)
+    // Placed over the whole window, but themed by the screen that holds it: its parent stays that
+    // screen, whose palette it inherits.
+    anchors.centerIn: Overlay.overlay
+    width: Math.min((Overlay.overlay ? Overlay.overlay.width : 400) - 48, 480)
     modal: true
+    focus: true
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle { color: "#8C000000" }
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
+    // A refused dismissal opens it again: the keyboard's earlier place is kept from the first opening.
+    onAboutToShow: {
+        if (focusReturn === null && Overlay.overlay !== null)
+            focusReturn = Overlay.overlay.Window.activeFocusItem
+    }
     // The owner decides whether the dialog goes; a refused dismissal opens it again at once.
     onClosed: {
         if (shown) {
             dialog.dismissed()
-            if (shown)
+            if (shown) {
                 open()
+                return
+            }
         }
+        if (focusReturn !== null)
+            focusReturn.forceActiveFocus()
+        focusReturn = null
+    }
+    // Removed while open (its owner went), it gives the keyboard back all the same.
+    Component.onDestruction: {
+        if (focusReturn !== null)
+            focusReturn.forceActiveFocus()
     }
 
     background: Rectangle {

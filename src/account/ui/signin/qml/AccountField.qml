@@ -4,13 +4,16 @@ import QtQuick.Layouts
 import Scorvane.Design
 
 // An outlined one-line field with its label above, an optional error line below and an optional
-// trailing button; the text is the controller's, every edit goes back through `edited`.
+// trailing button; the text is the controller's, every edit goes back through `edited`. While
+// `editable` is false it takes no edits; the field keeps the keyboard if it has it, so keys typed
+// meanwhile never land elsewhere and typing goes on where it stopped.
 ColumnLayout {
     id: root
 
     property string label
     property string text
     property string error
+    property bool editable: true
     property bool secret: false
     property bool revealed: false
     property bool numeric: false
@@ -34,7 +37,9 @@ ColumnLayout {
         id: field
         objectName: root.objectName + "-input"
         Layout.fillWidth: true
-        enabled: root.enabled
+        enabled: root.editable || activeFocus
+        readOnly: !root.editable
+        opacity: root.editable ? 1 : 0.6
         text: root.text
         echoMode: root.secret && !root.revealed ? TextInput.Password : TextInput.Normal
         passwordCharacter: "\u2022"
@@ -50,15 +55,15 @@ ColumnLayout {
         }
         onTextEdited: {
             root.edited(text)
-            // The controller may keep less than was typed.
+            // The controller may keep less than was typed: show what it kept, and go on following it.
             if (text !== root.text)
-                text = root.text
+                text = Qt.binding(() => root.text)
         }
 
         AccountButton {
             objectName: "password-visibility"
             visible: root.showToggle
-            enabled: root.enabled
+            enabled: root.editable
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: 40

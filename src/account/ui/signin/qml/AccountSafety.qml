@@ -97,7 +97,7 @@ ColumnLayout {
             objectName: "safety-current"
             label: "当前密码"
             secret: true
-            enabled: !page.busy
+            editable: !page.busy
             text: page.currentPassword
             onEdited: text => page.currentPassword = text
         }
@@ -106,7 +106,7 @@ ColumnLayout {
             visible: page.action === "password"
             label: "新密码（8—128位）"
             secret: true
-            enabled: !page.busy
+            editable: !page.busy
             text: page.newPassword
             onEdited: text => page.newPassword = text
         }
@@ -115,7 +115,7 @@ ColumnLayout {
             visible: page.action === "password"
             label: "再次输入新密码"
             secret: true
-            enabled: !page.busy
+            editable: !page.busy
             text: page.repeatPassword
             error: page.repeatMismatch ? " " : ""
             onEdited: text => page.repeatPassword = text
@@ -124,7 +124,7 @@ ColumnLayout {
             objectName: "safety-confirmation"
             visible: page.action === "delete"
             label: "输入 DELETE 确认"
-            enabled: !page.busy
+            editable: !page.busy
             text: page.deleteConfirmation
             onEdited: text => page.deleteConfirmation = text
         }

@@ -5,16 +5,16 @@ import Scorvane.Design
 import Scorvane.Account.SignIn
 
 // The form panel of one scene of the sign-in screen. `sceneMode` and `sceneSetting` choose what
-// it shows; `current` is false while the scene animates out, which disables every control.
+// it shows. While an action runs the fields take no edits, but the one being typed in keeps the
+// keyboard.
 Panel {
     id: root
 
     required property LoginScreenController controller
     property string sceneMode: "login"
     property bool sceneSetting: false
-    property bool current: true
     readonly property bool stepOne: sceneMode !== "login" && !sceneSetting
-    readonly property bool idle: current && !controller.busy
+    readonly property bool idle: !controller.busy
 
     ProgressBar {
         objectName: "login-progress"
@@ -26,7 +26,7 @@ Panel {
     AccountField {
         objectName: "login-email"
         label: "邮箱"
-        enabled: root.idle && !root.sceneSetting
+        editable: root.idle && !root.sceneSetting
         text: root.controller.email
         error: root.controller.emailError
         onEdited: text => root.controller.email = text
@@ -46,7 +46,7 @@ Panel {
             objectName: "login-code"
             label: "邮箱验证码"
             numeric: true
-            enabled: root.idle
+            editable: root.idle
             text: root.controller.code
             onEdited: text => root.controller.code = text
         }
@@ -56,7 +56,7 @@ Panel {
             Layout.alignment: Qt.AlignBottom
             implicitHeight: 44
             kind: "outlined"
-            enabled: root.current && root.controller.codeButtonEnabled
+            enabled: root.controller.codeButtonEnabled
             text: root.controller.codeButtonLabel
             onClicked: root.controller.startHumanCheck()
         }
@@ -74,7 +74,7 @@ Panel {
         secret: true
         showToggle: true
         revealed: root.controller.passwordVisible
-        enabled: root.idle
+        editable: root.idle
         text: root.controller.password
         onEdited: text => root.controller.password = text
         onToggled: root.controller.passwordVisible = !root.controller.passwordVisible
@@ -86,7 +86,7 @@ Panel {
         label: "再次确认密码"
         secret: true
         revealed: root.controller.passwordVisible
-        enabled: root.idle
+        editable: root.idle
         text: root.controller.repeatPassword
         error: root.controller.repeatError
         onEdited: text => root.controller.repeatPassword = text
@@ -103,7 +103,7 @@ Panel {
         Layout.fillWidth: true
         implicitHeight: 48
         kind: "filled"
-        enabled: root.current && root.controller.submitEnabled
+        enabled: root.controller.submitEnabled
         text: root.controller.submitLabel
         onClicked: root.controller.submit()
     }

@@ -12,8 +12,9 @@ Rectangle {
 
     readonly property LoginScreenController controller: screen
     property var positions: ({})
-    property string shownScene: screen.sceneKey
-    property int shownRank: screen.sceneRank
+    // The scene on display, set by the switch alone.
+    property string shownScene
+    property int shownRank
 
     signal guest()
 
@@ -24,14 +25,22 @@ Rectangle {
         onSceneKeyChanged: root.switchScene()
     }
 
+    Component.onCompleted: {
+        shownScene = screen.sceneKey
+        shownRank = screen.sceneRank
+    }
+
     BackHandler {
         enabled: screen.mode !== "login" && !screen.busy && !screen.humanCheckShown
         onBack: screen.back()
     }
 
     // The scene changed: keep the old one's scroll position, restore the new one's and slide
-    // it in, forward when its rank is not below the old one's.
+    // it in, forward when its rank is not below the old one's. Only the entering scene is on
+    // screen, and it is the current one: its controls stay usable while it slides.
     function switchScene() {
+        if (screen.sceneKey === shownScene)
+            return
         positions[shownScene] = list.contentY
         const forward = screen.sceneRank >= shownRank
         shownScene = screen.sceneKey
@@ -46,6 +55,7 @@ Rectangle {
 
     ParallelAnimation {
         id: enter
+        objectName: "login-scene-enter"
         NumberAnimation {
             id: slide
             target: column
@@ -180,7 +190,6 @@ Rectangle {
                 controller: screen
                 sceneMode: screen.mode
                 sceneSetting: screen.setting
-                current: !enter.running
             }
 
             AccountButton {
