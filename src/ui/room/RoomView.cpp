@@ -1,0 +1,41 @@
+#include "ui/room/RoomView.h"
+
+namespace ui::room {
+
+RoomView::RoomView(Moves moves, QObject* parent)
+    : QObject(parent)
+    , moves_(std::move(moves))
+{
+}
+
+void RoomView::setPlace(const Place& place)
+{
+    if (place == place_) {
+        return;
+    }
+    place_ = place;
+    Q_EMIT changed();
+}
+
+void RoomView::go(const QString& route)
+{
+    if (moves_.go) {
+        moves_.go(route);
+    }
+}
+
+void RoomView::back()
+{
+    if (moves_.back) {
+        moves_.back();
+    }
+}
+
+void RoomView::selectTab(int tab)
+{
+    if (moves_.selectTab) {
+        moves_.selectTab(tab);
+    }
+}
+
+} // namespace ui::room

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace ui::room {
+
+/// Where a room stands, as its screens see it, and the moves they may ask of it. The room keeps
+/// it current; screens read it and follow `changed`, and never reach into the room itself.
+/// Main thread only.
+class RoomView : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The room keeps its own view.")
+    Q_PROPERTY(QString route READ route NOTIFY changed FINAL)
+    Q_PROPERTY(int tab READ tab NOTIFY changed FINAL)
+    Q_PROPERTY(bool twoPane READ twoPane NOTIFY changed FINAL)
+    Q_PROPERTY(bool foreground READ foreground NOTIFY changed FINAL)
+
+public:
+    /// The room's route ("home" under the tabs), its tab, whether a route shows beside the tab's
+    /// page, and whether the room is in the foreground (shown, its window exposed).
+    struct Place {
+        QString route = QStringLiteral("home");
+        int tab = 0;
+        bool twoPane = false;
+        bool foreground = false;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    /// How the room carries out its screens' moves.
+    struct Moves {
+        std::function<void(const QString& route)> go;
+        std::function<void()> back;
+        std::function<void(int tab)> selectTab;
+    };
+
+    explicit RoomView(Moves moves, QObject* parent = nullptr);
+
+    [[nodiscard]] const Place& place() const { return place_; }
+    [[nodiscard]] QString route() const { return place_.route; }
+    [[nodiscard]] int tab() const { return place_.tab; }
+    [[nodiscard]] bool twoPane() const { return place_.twoPane; }
+    [[nodiscard]] bool foreground() const { return place_.foreground; }
+    /// The room moved; announced only when something changed.
+    void setPlace(const Place& place);
+
+    Q_INVOKABLE void go(const QString& route);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void selectTab(int tab);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Moves moves_;
+    Place place_;
+};
+
+} // namespace ui::room

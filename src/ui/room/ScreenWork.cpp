@@ -1,0 +1,147 @@
+#include "ui/room/ScreenWork.h"
+
+#include "core/Failure.h"
+#include "core/async/Cancelled.h"
+#include "core/async/MainDispatcher.h"
+#include "ui/design/TransientMessages.h"
+
+#include <QPointer>
+
+namespace ui::room {
+
+ScreenWork::ScreenWork(core::Scope& scope, FailureTexts texts, core::Scope::FailureHandler report, QObject* parent)
+    : QObject(parent)
+    , scope_(scope.child())
+    , texts_(std::make_shared<const FailureTexts>(std::move(texts)))
+    , report_(std::move(report))
+{
+}
+
+// The scope's destructor cancels what still runs; its outcome finds no work to apply to.
+ScreenWork::~ScreenWork() = default;
+
+void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply()> body)
+{
+    if (job_) {
+        job_->cancel();
+    }
+    const std::uint64_t pass = ++pass_;
+    setErrorText({});
+    setBusy(true);
+    job_ = scope_.launch(dispatcher,
+        [self = QPointer<ScreenWork>(this), pass, body = std::move(body), texts = texts_, report = report_] {
+            Apply onMain;
+            try {
+                Apply apply = body();
+                onMain = [self, pass, apply = std::move(apply)] {
+                    if (self != nullptr) {
+                        self->succeed(pass, apply);
+                    }
+                };
+            } catch (const core::Cancelled&) {
+                core::Dispatchers::main().post([self, pass] {
+                    if (self != nullptr) {
+                        self->settle(pass);
+                    }
+                });
+                throw;
+            } catch (...) {
+                onMain = [self, pass, text = texts->textFor(std::current_exception(), report)] {
+                    if (self != nullptr) {
+                        self->fail(pass, text);
+                    }
+                };
+            }
+            core::Dispatchers::main().post(std::move(onMain));
+        });
+}
+
+void ScreenWork::succeed(std::uint64_t pass, const Apply& apply)
+{
+    if (pass != pass_) {
+        return;
+    }
+    job_.reset();
+    setBusy(false);
+    try {
+        apply();
+    } catch (...) {
+        // Applying the result is part of the work: its failure reads like the task's, unless the
+        // result started the next task.
+        fail(pass, texts_->textFor(std::current_exception(), report_));
+    }
+}
+
+void ScreenWork::fail(std::uint64_t pass, const std::string& text)
+{
+    if (pass != pass_) {
+        return;
+    }
+    job_.reset();
+    setBusy(false);
+    const QString shown = QString::fromStdString(text);
+    setErrorText(shown);
+    Q_EMIT failed(shown);
+}
+
+void ScreenWork::settle(std::uint64_t pass)
+{
+    if (pass == pass_) {
+        job_.reset();
+        setBusy(false);
+    }
+}
+
+void ScreenWork::cancel()
+{
+    ++pass_;
+    if (job_) {
+        job_->cancel();
+        job_.reset();
+    }
+    setBusy(false);
+}
+
+void ScreenWork::clear()
+{
+    setErrorText({});
+}
+
+void ScreenWork::setBusy(bool busy)
+{
+    if (busy_ != busy) {
+        busy_ = busy;
+        Q_EMIT busyChanged();
+    }
+}
+
+void ScreenWork::setErrorText(const QString& text)
+{
+    if (errorText_ != text) {
+        errorText_ = text;
+        Q_EMIT errorTextChanged();
+    }
+}
+
+void launchAndForget(core::Scope& scope, design::TransientMessages& messages, std::string failureText,
+    core::Scope::FailureHandler report, std::function<void()> body)
+{
+    scope.launch(core::Dispatchers::io(),
+        [&messages, failureText = std::move(failureText), report = std::move(report), body = std::move(body)] {
+            try {
+                body();
+            } catch (const core::Cancelled&) {
+                throw;
+            } catch (const core::Failure&) {
+                messages.send(failureText);
+            } catch (...) {
+                // Not a failure meant for the user: the app's handler hears of it too.
+                if (report) {
+                    report(std::current_exception());
+                }
+                messages.send(failureText);
+            }
+        });
+}
+
+} // namespace ui::room

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ui/room/FailureTexts.h"
+
+#include "core/async/Dispatchers.h"
+#include "core/async/Job.h"
+#include "core/async/Scope.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace design {
+class TransientMessages;
+}
+
+namespace ui::room {
+
+/// What a screen waits on: one task at a time, whether it runs (`busy`), the text of its last
+/// failure (`errorText`) and a way to stop it. The task runs on a worker in a child of the scope it
+/// is given, so whoever joins that scope (the player graph, the application) joins it too; its
+/// outcome is applied on Main only while this object, and so its owner, lives. A failure becomes
+/// the area's text (FailureTexts); a cancellation shows nothing. Main thread only.
+class ScreenWork : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen makes its own work.")
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged FINAL)
+
+public:
+    /// Runs its tasks in a child of `scope`; unexpected failures go to `report` as well.
+    ScreenWork(core::Scope& scope, FailureTexts texts, core::Scope::FailureHandler report, QObject* parent = nullptr);
+    ~ScreenWork() override;
+
+    [[nodiscard]] bool busy() const { return busy_; }
+    [[nodiscard]] QString errorText() const { return errorText_; }
+
+    /// Cancels what runs and starts `body` on `dispatcher`; its result goes to `done` on Main
+    /// (`done()` for a body without one). A failure of either sets errorText.
+    template <class Body, class Done>
+    void start(Body body, Done done, core::Dispatcher& dispatcher = core::Dispatchers::io())
+    {
+        using Result = std::invoke_result_t<Body&>;
+        launch(dispatcher, [body = std::move(body), done = std::move(done)]() mutable -> Apply {
+            if constexpr (std::is_void_v<Result>) {
+                body();
+                return [done]() mutable { done(); };
+            } else {
+                auto shared = std::make_shared<Result>(body());
+                return [done, shared]() mutable { done(std::move(*shared)); };
+            }
+        });
+    }
+
+    /// Stops what runs: its outcome is dropped and the work is no longer busy.
+    Q_INVOKABLE void cancel();
+    /// Forgets the last failure's text.
+    Q_INVOKABLE void clear();
+
+Q_SIGNALS:
+    void busyChanged();
+    void errorTextChanged();
+    /// The last task failed with `text`, which errorText now holds.
+    void failed(const QString& text);
+
+private:
+    using Apply = std::function<void()>;
+
+    void launch(core::Dispatcher& dispatcher, std::function<Apply()> body);
+    void succeed(std::uint64_t pass, const Apply& apply);
+    void fail(std::uint64_t pass, const std::string& text);
+    void settle(std::uint64_t pass);
+    void setBusy(bool busy);
+    void setErrorText(const QString& text);
+
+    core::Scope scope_;
+    std::shared_ptr<const FailureTexts> texts_;
+    core::Scope::FailureHandler report_;
+    std::optional<core::Job> job_;
+    std::uint64_t pass_ = 0;
+    bool busy_ = false;
+    QString errorText_;
+};
+
+/// Runs `body` on a worker in `scope` for a write that nobody waits on: a failure posts
+/// `failureText` to `messages` (an unexpected one also goes to `report`), a cancellation passes
+/// silently, and nothing escapes the task.
+void launchAndForget(core::Scope& scope, design::TransientMessages& messages, std::string failureText,
+    core::Scope::FailureHandler report, std::function<void()> body);
+
+} // namespace ui::room
