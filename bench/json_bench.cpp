@@ -10,7 +10,7 @@
 #include "support/SharedData.h"
 
 #include "core/json/Codec.h"
-#include "core/json/FieldReader.h"
+#include "core/json/FieldList.h"
 #include "core/json/ObjectWriter.h"
 #include "core/json/Parser.h"
 

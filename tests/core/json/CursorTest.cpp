@@ -1,5 +1,5 @@
 #include "core/json/Codec.h"
-#include "core/json/FieldReader.h"
+#include "core/json/FieldList.h"
 #include "core/json/JsonError.h"
 #include "core/json/ObjectReader.h"
 
@@ -39,15 +39,8 @@ std::vector<std::int64_t> readTags(Cursor& in)
 
 Entry readEntry(Cursor& in)
 {
-    Entry entry;
-    FieldReader(in)
-        .required("id", entry.id)
-        .required("name", entry.name)
-        .optional("shown", entry.shown)
-        .nullable("score", entry.score)
-        .optional("tags", entry.tags, readTags)
-        .read();
-    return entry;
+    return FieldList<Required<"id", &Entry::id>, Required<"name", &Entry::name>, Optional<"shown", &Entry::shown>,
+        Nullable<"score", &Entry::score>, Optional<"tags", &Entry::tags, readTags>>::read(in);
 }
 
 // What the tree decoder gives: the entry, or its failure text.
