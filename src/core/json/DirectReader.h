@@ -16,6 +16,7 @@
 #error "link simdjson::simdjson to the target of every source that reads records directly"
 #endif
 
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -71,6 +72,7 @@ inline bool endsWord(const char* at, const char* end)
 struct ShortNumber {
     std::uint64_t digits = 0; // the digits as one integer, the point left out
     std::uint32_t fraction = 0; // how many of them follow the point
+    std::uint32_t length = 0; // of the literal in the token
     bool negative = false;
 };
 
@@ -113,6 +115,7 @@ inline bool scanShortNumber(std::string_view token, ShortNumber& out)
         return false;
     }
     out.digits = digits;
+    out.length = static_cast<std::uint32_t>(at - token.data());
     return true;
 }
 
@@ -133,9 +136,10 @@ template <class T> T generalNumber(ondemand::value& value, std::string_view toke
     return *number;
 }
 
-/// A number field read from its token, once. Whole numbers of up to 18 digits and decimals whose
-/// digits fit a double's mantissa are read here; the same value as the general path gives, since
-/// dividing such digits by an exact power of ten rounds correctly.
+/// A number field read from its token, once. Whole numbers of up to 18 digits and decimals of up
+/// to 19 digits are read here, to the value the general path gives: digits that fit a double's
+/// mantissa divided by an exact power of ten round correctly, and the other decimals go to the
+/// same correctly rounding conversion as there, without the checks they have passed.
 template <class T> T readNumber(ondemand::value& value, std::string_view token)
 {
     ShortNumber number;
@@ -155,6 +159,12 @@ template <class T> T readNumber(ondemand::value& value, std::string_view token)
             if (number.digits <= (std::uint64_t { 1 } << 53) && number.fraction < std::size(kPowers)) {
                 const double magnitude = static_cast<double>(number.digits) / kPowers[number.fraction];
                 return number.negative ? -magnitude : magnitude;
+            }
+            // Nineteen digits without an exponent lie far inside the range of a double.
+            double converted = 0;
+            const char* const end = token.data() + number.length;
+            if (std::from_chars(token.data(), end, converted).ptr == end) {
+                return converted;
             }
         }
     }
@@ -254,6 +264,53 @@ public:
                 reader.skip(field.value(), depth);
             }
         }
+    }
+
+    /// As eachMember, but `onField(std::string_view raw, ondemand::field& field)` gets each key as
+    /// it lies in the document, escapes and all (see unescapedKey), and no key is scanned: its end
+    /// is found back from where its value starts.
+    template <class F> static void eachField(Cursor& object, F&& onField)
+    {
+        using namespace detail::direct;
+        if (object.read_ || object.depth_ >= kMaxDepth) {
+            fail();
+        }
+        object.read_ = true;
+        Node& node = *static_cast<Node*>(object.value_);
+        ondemand::object members = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
+        DirectReader& reader = object.reader_;
+        const ondemand::object_iterator end;
+        for (ondemand::object_iterator next = orFail(members.begin()); next != end; ++next) {
+            auto entry = *next;
+            if (entry.error()) {
+                fail();
+            }
+            ondemand::field& field = entry.value_unsafe();
+            // simdjson has checked that only blanks and the colon lie between the key's closing
+            // quote and the value.
+            const char* const start = reinterpret_cast<const char*>(field.key().raw());
+            const char* at = field.value().raw_json_token().data() - 1;
+            while (ondemand_scalar::isBlank(*at)) {
+                --at;
+            }
+            --at;
+            while (ondemand_scalar::isBlank(*at)) {
+                --at;
+            }
+            if (!onField(std::string_view(start, static_cast<std::size_t>(at - start)), field)) {
+                reader.skip(field.value(), object.depth_ + 1);
+            }
+        }
+    }
+
+    /// The key of `field` whose raw text is `raw`, unescaped when it holds an escape; an unescaped
+    /// key lies in simdjson's string buffer, which later strings do not reuse.
+    static std::string_view unescapedKey(std::string_view raw, simdjson::ondemand::field& field)
+    {
+        if (std::memchr(raw.data(), '\\', raw.size()) == nullptr) {
+            return raw;
+        }
+        return detail::direct::orFail(field.unescaped_key());
     }
 
     /// Calls `onElement(ondemand::value& value, std::size_t depth)` for each element of the array

@@ -34,6 +34,13 @@ template <std::size_t N> struct FieldName {
         for (std::size_t i = 0; i < N; ++i) {
             text[i] = literal[i];
         }
+        // Keys are matched as they lie in the document, so a name must be written without escapes.
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            const auto c = static_cast<unsigned char>(literal[i]);
+            if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
+                throw "a field name is printable ASCII without quotes or backslashes";
+            }
+        }
     }
 
     static constexpr std::size_t size = N - 1;
@@ -158,9 +165,13 @@ public:
     {
         Record record {};
         std::uint64_t seen = 0;
-        DirectReader::eachMember(object, [&](std::string_view key, simdjson::ondemand::value& value, std::size_t) {
-            const std::int8_t field = kHash.field[kHash.slot(detail::fields::keyCode(key.data(), key.size()))];
-            return take(std::index_sequence_for<Fields...> {}, field, key, record, object, value, seen);
+        DirectReader::eachField(object, [&](std::string_view raw, simdjson::ondemand::field& member) {
+            // A key is mostly a field's name as it is; one with escapes may still unescape to one.
+            if (take(raw, record, object, member.value(), seen)) {
+                return true;
+            }
+            const std::string_view key = DirectReader::unescapedKey(raw, member);
+            return key.data() != raw.data() && take(key, record, object, member.value(), seen);
         });
         if ((seen & kRequired) != kRequired) {
             detail::direct::fail();
@@ -181,6 +192,13 @@ private:
         return mask;
     }
     static constexpr std::uint64_t kRequired = requiredMask();
+
+    static bool take(
+        std::string_view key, Record& record, Cursor& object, simdjson::ondemand::value& value, std::uint64_t& seen)
+    {
+        const std::int8_t field = kHash.field[kHash.slot(detail::fields::keyCode(key.data(), key.size()))];
+        return take(std::index_sequence_for<Fields...> {}, field, key, record, object, value, seen);
+    }
 
     template <std::size_t... I>
     static bool take(std::index_sequence<I...>, std::int8_t field, std::string_view key, Record& record,
