@@ -45,7 +45,7 @@ bool DirectReader::run(std::string_view text, void (*read)(void*, Cursor&), void
     }
 }
 
-void DirectReader::skip(ondemand::value& value, std::size_t depth)
+void DirectReader::skipContainer(ondemand::value& value, std::size_t depth)
 {
     std::vector<SkipFrame>& frames = frames_;
     frames.clear();
@@ -68,12 +68,7 @@ void DirectReader::skip(ondemand::value& value, std::size_t depth)
             open(entry, type);
             return true;
         }
-        ondemand_scalar::Scalar scalar;
-        simdjson::error_code error = simdjson::SUCCESS;
-        if (ondemand_scalar::readScalar(entry, type, entry.raw_json_token(), scalar, error)
-            != ondemand_scalar::Refusal::None) {
-            fail();
-        }
+        detail::direct::checkScalar(entry, type);
         return false;
     };
     const auto advance = [&] {

@@ -175,10 +175,13 @@ template <class T> T readNumber(ondemand::value& value, std::string_view token)
 /// them), else simdjson's unescaped copy, valid until the next string is unescaped.
 inline std::string_view readString(ondemand::value& value, std::string_view token)
 {
-    bool escaped = false;
-    const std::string_view word = ondemand_scalar::leadingScalar(token, escaped);
-    if (!escaped && word.size() >= 2) {
-        return word.substr(1, word.size() - 2);
+    // The first pass has made anything after the closing quote but blanks a token of its own.
+    const std::string_view word = ondemand_scalar::withoutTrailingBlanks(token);
+    if (word.size() >= 2 && word.back() == '"') {
+        const std::string_view content = word.substr(1, word.size() - 2);
+        if (ondemand_scalar::isPlain(content)) {
+            return content;
+        }
     }
     return orFail(value.get_string());
 }
@@ -215,6 +218,25 @@ template <Scalar T> T readValue(ondemand::value& value)
     }
 }
 
+/// Checks the scalar `value` as the tree parser checks it (of `type`, which it is).
+inline void checkScalar(ondemand::value& value, ondemand::json_type type)
+{
+    const std::string_view token = value.raw_json_token();
+    if (type == ondemand::json_type::string) {
+        (void)readString(value, token);
+        return;
+    }
+    ShortNumber number;
+    if (type == ondemand::json_type::number && scanShortNumber(token, number)) {
+        return;
+    }
+    ondemand_scalar::Scalar scalar;
+    simdjson::error_code error = simdjson::SUCCESS;
+    if (ondemand_scalar::readScalar(value, type, token, scalar, error) != ondemand_scalar::Refusal::None) {
+        fail();
+    }
+}
+
 /// Whether `value` is null, as the tree parser reads a null.
 inline bool isNull(ondemand::value& value)
 {
@@ -232,7 +254,19 @@ public:
     bool run(std::string_view text, void (*read)(void*, Cursor&), void* context);
 
     /// Checks the rest of `value` as the tree parser would and moves past it.
-    void skip(simdjson::ondemand::value& value, std::size_t depth);
+    void skip(simdjson::ondemand::value& value, std::size_t depth)
+    {
+        // Most members a record does not read are scalars, checked here without the walk.
+        const std::string_view token = value.raw_json_token();
+        const char first = token.empty() ? '\0' : token.front();
+        if (first == '"') {
+            (void)detail::direct::readString(value, token);
+        } else if (first != '{' && first != '[') {
+            detail::direct::checkScalar(value, detail::direct::orFail(value.type()));
+        } else {
+            skipContainer(value, depth);
+        }
+    }
 
     /// Calls `onMember(std::string_view key, ondemand::value& value, std::size_t depth)` for each
     /// member of the object under `object`, in order; a member it returns false for is checked
@@ -371,6 +405,7 @@ private:
         simdjson::ondemand::object_iterator nextMember;
     };
 
+    void skipContainer(simdjson::ondemand::value& value, std::size_t depth);
     void copyPadded(std::string_view text);
 
     simdjson::ondemand::parser parser_;

@@ -193,7 +193,7 @@ private:
     }
     static constexpr std::uint64_t kRequired = requiredMask();
 
-    static bool take(
+    [[gnu::always_inline]] static bool take(
         std::string_view key, Record& record, Cursor& object, simdjson::ondemand::value& value, std::uint64_t& seen)
     {
         const std::int8_t field = kHash.field[kHash.slot(detail::fields::keyCode(key.data(), key.size()))];
