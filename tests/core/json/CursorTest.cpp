@@ -105,7 +105,13 @@ INSTANTIATE_TEST_SUITE_P(Documents, DirectReading,
         // Keys: one that shares a field's length, first, middle and last byte, an empty one, and
         // escaped ones that unescape to a field's name.
         Case { R"({"nXme":"x","id":3,"":1,"name":"a","n":[1]})", true },
-        Case { R"({"\u0069d":5,"na\u006de":"a"})", true }, Case { R"({"id":1,"name":"a","i\"d":2})", true }));
+        Case { R"({"\u0069d":5,"na\u006de":"a"})", true }, Case { R"({"id":1,"name":"a","i\"d":2})", true },
+        // Members the record does not read are still checked, scalars without the walk.
+        Case { R"({"id":1,"name":"a","x":tru})", false }, Case { R"({"id":1,"name":"a","x":01})", false },
+        Case { R"({"id":1,"name":"a","x":-})", false }, Case { R"({"id":1,"name":"a","x":nul})", false },
+        Case { R"({"id":1,"name":"a","x":"\ud800"})", false }, Case { R"({"id":1,"name":"a","x":1.5e3})", true },
+        Case { R"({"id":1,"name":"a","x":"\u00e9\"" , "y" : null , "z":false})", true },
+        Case { R"({"id":1,"name":"a\"b" , "score" : -0.5 })", true }));
 
 // A record of one field of each kind of number, so that each literal is read as each.
 struct Numbers {
