@@ -1,6 +1,10 @@
-// The B100 image's PNG path at its largest size, 4088 × 7268: the streamed writer against zlib's
-// deflate over the same scanlines and against libpng writing the same pixels, the peak memory of a
-// whole export, and reading a 1170-pixel preview region by region.
+// The B100 image's PNG path at its largest size, 4088 × 7268: the streamed writer against libpng
+// writing the same pixels the same way (filter None, zlib's default level) and against zlib's
+// deflate of the same scanlines, the peak memory of a whole export (in a fresh process), and
+// reading a 1170-pixel preview region by region.
+#include "PairedTiming.h"
+#include "PeakMemory.h"
+
 #include "core/png/PngRegionReader.h"
 #include "core/png/PngStreamWriter.h"
 #include "djmax/data/AppData.h"
@@ -28,7 +32,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -134,116 +141,129 @@ const std::vector<std::uint8_t>& scanlines()
     return lines;
 }
 
+/// zlib's deflate of `lines` at its default level into a scratch buffer; the compressed size.
+std::uint64_t deflateScanlines(const std::vector<std::uint8_t>& lines)
+{
+    static std::vector<std::uint8_t> out(65536);
+    z_stream stream {};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
+    stream.next_in = const_cast<Bytef*>(lines.data());
+    stream.avail_in = static_cast<uInt>(lines.size());
+    std::uint64_t size = 0;
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        stream.next_out = out.data();
+        stream.avail_out = static_cast<uInt>(out.size());
+        result = deflate(&stream, Z_FINISH);
+        size += out.size() - stream.avail_out;
+    }
+    deflateEnd(&stream);
+    benchmark::DoNotOptimize(out.data());
+    return size;
+}
+
 fs::path scratch(const char* name)
 {
     return fs::temp_directory_path() / (std::string("scorvane-b100-bench-") + std::to_string(::getpid()) + "-" + name);
 }
 
+/// libpng writing the picture's straight RGBA rows, with the given row filters, at zlib's default
+/// level; the file's size.
+std::uint64_t writeWithLibpng(const QImage& rgba, const fs::path& file, int filters)
+{
+    FILE* out = std::fopen(file.c_str(), "wb");
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        std::abort();
+    }
+    png_init_io(png, out);
+    png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgba.width()), static_cast<png_uint_32>(rgba.height()), 8,
+        PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < rgba.height(); ++y) {
+        png_write_row(png, rgba.constScanLine(y));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    return fs::file_size(file);
+}
+
+/// The streamed writer against libpng with filter None at the same level, which is the same work
+/// ("ratio"), and against zlib's deflate of the same scanlines alone ("deflateRatio"); libpng's
+/// default adaptive filters give the size such a file could have ("adaptiveBytes"). libpng and
+/// zlib get the straight RGBA rows ready, the writer converts the premultiplied rows itself.
 void pngStreamWriter(benchmark::State& state)
 {
     const QImage& image = picture();
-    const fs::path file = scratch("writer.png");
-    std::uint64_t size = 0;
-    for (auto _ : state) {
-        core::PngStreamWriter writer(file, image.width(), image.height(), kB100RegionRows);
-        for (int y = 0; y < image.height(); ++y) {
-            writer.writeRow(std::span(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)),
-                static_cast<std::size_t>(image.width())));
-        }
-        size = writer.finish();
-    }
-    fs::remove(file);
-    state.counters["bytes"] = static_cast<double>(size);
-}
-BENCHMARK(pngStreamWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void zlibDeflate(benchmark::State& state)
-{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     const std::vector<std::uint8_t>& lines = scanlines();
-    std::vector<std::uint8_t> out(65536);
+    const fs::path file = scratch("writer.png");
+    const fs::path reference = scratch("libpng.png");
     std::uint64_t size = 0;
+    std::uint64_t plainSize = 0;
+    std::uint64_t deflated = 0;
+    bench_support::PairedTiming timing(state, bench_support::PairedTiming::Clock::Wall);
     for (auto _ : state) {
-        z_stream stream {};
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY);
-        stream.next_in = const_cast<Bytef*>(lines.data());
-        stream.avail_in = static_cast<uInt>(lines.size());
-        size = 0;
-        int result = Z_OK;
-        while (result != Z_STREAM_END) {
-            stream.next_out = out.data();
-            stream.avail_out = static_cast<uInt>(out.size());
-            result = deflate(&stream, Z_FINISH);
-            size += out.size() - stream.avail_out;
-        }
-        deflateEnd(&stream);
-        benchmark::DoNotOptimize(out.data());
+        timing.app([&] {
+            core::PngStreamWriter writer(file, image.width(), image.height(), kB100RegionRows);
+            for (int y = 0; y < image.height(); ++y) {
+                writer.writeRow(std::span(reinterpret_cast<const std::uint32_t*>(image.constScanLine(y)),
+                    static_cast<std::size_t>(image.width())));
+            }
+            size = writer.finish();
+        });
+        timing.baseline([&] { plainSize = writeWithLibpng(rgba, reference, PNG_FILTER_NONE); });
+        timing.baseline("deflate", [&] { deflated = deflateScanlines(lines); });
     }
     state.counters["bytes"] = static_cast<double>(size);
-}
-BENCHMARK(zlibDeflate)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void libpngWrite(benchmark::State& state)
-{
-    const QImage rgba = picture().convertToFormat(QImage::Format_RGBA8888);
-    const fs::path file = scratch("libpng.png");
-    for (auto _ : state) {
-        FILE* out = std::fopen(file.c_str(), "wb");
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        if (setjmp(png_jmpbuf(png))) {
-            state.SkipWithError("libpng failed");
-            png_destroy_write_struct(&png, &info);
-            std::fclose(out);
-            break;
-        }
-        png_init_io(png, out);
-        png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(rgba.width()), static_cast<png_uint_32>(rgba.height()), 8,
-            PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < rgba.height(); ++y) {
-            png_write_row(png, rgba.constScanLine(y));
-        }
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
-        std::fclose(out);
-    }
-    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+    state.counters["baselineBytes"] = static_cast<double>(plainSize);
+    state.counters["deflateBytes"] = static_cast<double>(deflated);
+    state.counters["adaptiveBytes"] = static_cast<double>(writeWithLibpng(rgba, reference, PNG_ALL_FILTERS));
     fs::remove(file);
+    fs::remove(reference);
 }
-BENCHMARK(libpngWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pngStreamWriter)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-/// Kibibytes of a "Vm…" line of /proc/self/status.
-std::int64_t statusKiB(const std::string& field)
+/// A whole export at 4088 pixels into `directory`, then its file removed.
+void exportOnce(const fs::path& directory)
 {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.starts_with(field + ":")) {
-            return std::stoll(line.substr(field.size() + 1));
-        }
-    }
-    return 0;
+    const B100Document document = writeB100Document(directory, Board::shared().scene(), {});
+    fs::remove(document.file);
 }
 
-/// A whole export at 4088 pixels, measured by how far it lifts the process's peak resident memory;
-/// the rendered picture of the other benchmarks is not held meanwhile.
+const std::map<std::string, bench_support::PeakCase> kPeakCases {
+    { "export",
+        [] {
+            (void)Board::shared();
+            return std::function<void()>([] {
+                const fs::path directory = scratch("export");
+                exportOnce(directory);
+                fs::remove_all(directory);
+            });
+        } },
+};
+
+/// A whole export at 4088 pixels, timed here and measured by how far it lifts the peak resident
+/// memory of a fresh process that holds only the board's inputs (see PeakMemory.h).
 void exportPeakMemory(benchmark::State& state)
 {
     const Board& board = Board::shared();
     const fs::path directory = scratch("export");
-    double growthMiB = 0;
     for (auto _ : state) {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const std::int64_t before = statusKiB("VmRSS");
-        const B100Document document = writeB100Document(directory, board.scene(), {});
-        growthMiB = static_cast<double>(statusKiB("VmHWM") - before) / 1024.0;
-        fs::remove(document.file);
+        exportOnce(directory);
     }
     fs::remove_all(directory);
+    if (const std::optional<double> growth = bench_support::peakGrowthMiB("export")) {
+        state.counters["peak_growth_MiB"] = *growth;
+    } else {
+        state.SkipWithError("the fresh process that measures the peak failed");
+    }
     const std::int64_t jacket = b100JacketPixels(kWidth, board.layout);
     const auto songs = static_cast<std::int64_t>(b100DistinctSongs(board.input).size());
-    state.counters["peak_growth_MiB"] = growthMiB;
     state.counters["formula_MiB"]
         = static_cast<double>(4 * (jacket * jacket * songs + std::int64_t { kWidth } * 512) + 25'165'824) / 1048576.0;
     state.counters["strip_MiB"] = static_cast<double>(std::int64_t { kWidth } * 512 * 4) / 1048576.0;
@@ -276,6 +296,7 @@ int main(int argc, char** argv)
     }
     // Fonts need the application object.
     QGuiApplication application(argc, argv);
+    bench_support::runPeakCaseIfAsked(argc, argv, kPeakCases);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,9 +1,10 @@
 // What a record refresh costs on the device once the replies have arrived: decoding and checking
-// four key modes of 3,000-record replies (goal: at most 4x simdjson's DOM parse of the same
-// replies), then counting changes, answering events and the one write transaction. The network is
-// left out.
+// four key modes of 3,000-record replies (goal: at most 3x simdjson's DOM parse of the same
+// replies and at most 1.5x a plain on-demand decoder of them, on one thread and on eight), then
+// counting changes, answering events and the one write transaction. The network is left out.
 
 #include "PairedTiming.h"
+#include "PlainOndemand.h"
 
 #include "djmax/data/AppDao.h"
 #include "djmax/data/AppDatabase.h"
@@ -102,6 +103,31 @@ private:
     std::unique_ptr<djmax::AppDatabase> database_;
 };
 
+/// The replies in simdjson's padded buffers, made once: its baselines parse them without a copy.
+const std::vector<simdjson::padded_string>& paddedReplies()
+{
+    static const std::vector<simdjson::padded_string> padded = [] {
+        std::vector<simdjson::padded_string> built;
+        for (const std::string& reply : replies()) {
+            built.emplace_back(reply);
+        }
+        return built;
+    }();
+    return padded;
+}
+
+std::vector<djmax::Scores> decodePlainly(simdjson::ondemand::parser& parser)
+{
+    std::vector<djmax::Scores> decoded;
+    for (const simdjson::padded_string& reply : paddedReplies()) {
+        decoded.push_back(bench_support::plainOndemandScores(parser, reply));
+    }
+    return decoded;
+}
+
+/// Decoding and checking the four replies against simdjson's DOM parse of them ("ratio") and
+/// against a plain on-demand decoder of the same records ("ondemandRatio"), which leaves out the
+/// checks. Run on one thread and on eight at once, each thread timing its own work.
 void decodeAndCheck(benchmark::State& state)
 {
     std::size_t bytes = 0;
@@ -109,11 +135,22 @@ void decodeAndCheck(benchmark::State& state)
         bytes += reply.size();
     }
     simdjson::dom::parser dom;
+    simdjson::ondemand::parser ondemand;
+    {
+        const std::vector<djmax::Snapshot> app = decodeReplies(0);
+        const std::vector<djmax::Scores> plain = decodePlainly(ondemand);
+        for (std::size_t i = 0; i < app.size(); ++i) {
+            if (!(app[i].scores == plain[i])) {
+                state.SkipWithError("the plain on-demand decoder gives other records");
+                return;
+            }
+        }
+    }
     bench_support::PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([] { benchmark::DoNotOptimize(decodeReplies(0)); });
         timing.baseline([&] {
-            for (const std::string& reply : replies()) {
+            for (const simdjson::padded_string& reply : paddedReplies()) {
                 simdjson::dom::element root;
                 if (dom.parse(reply).get(root)) {
                     std::abort();
@@ -121,10 +158,11 @@ void decodeAndCheck(benchmark::State& state)
                 benchmark::DoNotOptimize(root);
             }
         });
+        timing.baseline("ondemand", [&] { benchmark::DoNotOptimize(decodePlainly(ondemand)); });
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(decodeAndCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(decodeAndCheck)->Unit(benchmark::kMillisecond)->Threads(1)->Threads(8)->UseRealTime();
 
 void storePhase(benchmark::State& state)
 {

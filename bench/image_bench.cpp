@@ -1,5 +1,8 @@
-// Normalising a picked photo runs on one worker while the user waits; its time and the memory
-// it takes on top of the photo's own bytes are kept in view here.
+// Normalising a picked photo runs on one worker while the user waits; its time (goal: under
+// 180 ms for a 6000 × 4000 photo brought to 2880 pixels) and the memory it takes on top of the
+// photo's own bytes (measured in a process of its own, see PeakMemory.h) are kept in view here.
+#include "PeakMemory.h"
+
 #include "core/Bytes.h"
 #include "core/ImageNormalizer.h"
 
@@ -9,7 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <jpeglib.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -61,27 +69,52 @@ rusage usageNow()
     return usage;
 }
 
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr std::int32_t kMaxSide = 2880;
+
+const std::map<std::string, bench_support::PeakCase> kPeakCases {
+    { "normalize",
+        [] {
+            auto jpeg = std::make_shared<const core::Bytes>(cameraJpeg(kWidth, kHeight));
+            return std::function<void()>([jpeg] { benchmark::DoNotOptimize(core::normalizeImage(*jpeg, kMaxSide)); });
+        } },
+};
+
 void normalizeCameraPhoto(benchmark::State& state)
 {
-    const core::Bytes jpeg = cameraJpeg(6000, 4000);
+    const core::Bytes jpeg = cameraJpeg(kWidth, kHeight);
     const rusage before = usageNow();
     std::size_t pngBytes = 0;
     for (auto _ : state) {
-        const core::Bytes png = core::normalizeImage(jpeg, 2880);
+        const core::Bytes png = core::normalizeImage(jpeg, kMaxSide);
         pngBytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
     const rusage after = usageNow();
-    // The growth of the process's resident high-water mark: what one normalising adds at its peak.
-    state.counters["peak_MiB"] = static_cast<double>(after.ru_maxrss - before.ru_maxrss) / 1024.0;
+    // What one normalising adds at its peak to the memory of a process that holds the photo.
+    if (const std::optional<double> peak = bench_support::peakGrowthMiB("normalize")) {
+        state.counters["peak_MiB"] = *peak;
+    } else {
+        state.SkipWithError("the fresh process that measures the peak failed");
+    }
     // Memory touched for the first time costs a page fault a page; on some virtual machines these
     // dominate the time, so they are counted apart.
     state.counters["page_faults"] = benchmark::Counter(
         static_cast<double>(after.ru_minflt - before.ru_minflt), benchmark::Counter::kAvgIterations);
-    state.counters["full_size_MiB"] = 6000.0 * 4000.0 * 4.0 / (1024.0 * 1024.0);
+    state.counters["full_size_MiB"] = static_cast<double>(kWidth) * kHeight * 4.0 / (1024.0 * 1024.0);
     state.counters["jpeg_MiB"] = static_cast<double>(jpeg.size()) / (1024.0 * 1024.0);
     state.counters["png_MiB"] = static_cast<double>(pngBytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(normalizeCameraPhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    bench_support::runPeakCaseIfAsked(argc, argv, kPeakCases);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

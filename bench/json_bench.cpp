@@ -1,16 +1,19 @@
 // The JSON data path against simdjson's own DOM parse of the same bytes, which is as fast as a
-// strict reader of these documents gets: building the tree of the real song database (goal: at
-// most 3x), and reading 12,000 player records with the app's record codec, straight from the
-// parser and from a tree. Encoding 12,000 records should take at most 5 ms. Run by hand:
+// strict reader of these documents gets, parsing them from its padded buffers without a copy:
+// building the tree of the real song database (goal: at most 3x), and reading 12,000 player
+// records with the app's record codec, straight from the parser (goal: at most 3x the DOM parse
+// and at most 1.5x a plain on-demand decoder of the same records, on one thread and on eight)
+// and from a tree. Encoding 12,000 records should take at most 5 ms. Run by hand:
 // build/bench/json_bench; the song database comes from the shared data folder (see
 // tests/support/SharedData.h) and is skipped when absent.
 
 #include "PairedTiming.h"
+#include "PlainOndemand.h"
 #include "djmax/domain/PlayerJson.h"
 #include "support/SharedData.h"
 
 #include "core/json/Codec.h"
-#include "core/json/FieldReader.h"
+#include "core/json/FieldList.h"
 #include "core/json/ObjectWriter.h"
 #include "core/json/Parser.h"
 
@@ -73,7 +76,13 @@ std::vector<Record> decodeRecordList(const Value& tree)
     return readList(tree, djmax::decodeRecord);
 }
 
-void domParse(simdjson::dom::parser& parser, const std::string& text)
+const simdjson::padded_string& paddedReply()
+{
+    static const simdjson::padded_string padded(sampleReply());
+    return padded;
+}
+
+void domParse(simdjson::dom::parser& parser, const simdjson::padded_string& text)
 {
     simdjson::dom::element root;
     if (parser.parse(text).get(root)) {
@@ -89,11 +98,12 @@ void songDatabaseTree(benchmark::State& state)
         state.SkipWithError("varchive-songs.json is not in the shared data folder");
         return;
     }
+    const simdjson::padded_string padded(*text);
     simdjson::dom::parser dom;
     PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([&] { benchmark::DoNotOptimize(parse(*text)); });
-        timing.baseline([&] { domParse(dom, *text); });
+        timing.baseline([&] { domParse(dom, padded); });
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text->size()));
 }
@@ -106,23 +116,33 @@ void recordsReplyTree(benchmark::State& state)
     PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([&] { benchmark::DoNotOptimize(parse(reply)); });
-        timing.baseline([&] { domParse(dom, reply); });
+        timing.baseline([&] { domParse(dom, paddedReply()); });
     }
     state.counters["bytes"] = static_cast<double>(reply.size());
 }
 BENCHMARK(recordsReplyTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
 
+/// The app's direct read against the DOM parse ("ratio") and a plain on-demand decoder of the same
+/// records ("ondemandRatio"), checked once to give the same records.
 void readRecordsDirect(benchmark::State& state)
 {
     const std::string& reply = sampleReply();
     simdjson::dom::parser dom;
+    simdjson::ondemand::parser ondemand;
+    if (readDirect(reply, readRecordList, decodeRecordList)
+        != bench_support::plainOndemandRecords(ondemand, paddedReply())) {
+        state.SkipWithError("the plain on-demand decoder gives other records");
+        return;
+    }
     PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([&] { benchmark::DoNotOptimize(readDirect(reply, readRecordList, decodeRecordList)); });
-        timing.baseline([&] { domParse(dom, reply); });
+        timing.baseline([&] { domParse(dom, paddedReply()); });
+        timing.baseline("ondemand",
+            [&] { benchmark::DoNotOptimize(bench_support::plainOndemandRecords(ondemand, paddedReply())); });
     }
 }
-BENCHMARK(readRecordsDirect)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
+BENCHMARK(readRecordsDirect)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3)->Threads(1)->Threads(8)->UseRealTime();
 
 void decodeRecordsFromTree(benchmark::State& state)
 {
@@ -131,7 +151,7 @@ void decodeRecordsFromTree(benchmark::State& state)
     PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([&] { benchmark::DoNotOptimize(decode(reply, decodeRecordList)); });
-        timing.baseline([&] { domParse(dom, reply); });
+        timing.baseline([&] { domParse(dom, paddedReply()); });
     }
 }
 BENCHMARK(decodeRecordsFromTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3);
@@ -140,8 +160,10 @@ BENCHMARK(decodeRecordsFromTree)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0
 void smallDocumentTrees(benchmark::State& state)
 {
     std::vector<std::string> documents;
+    std::vector<simdjson::padded_string> padded;
     for (const Record& record : sampleRecords()) {
         documents.push_back(encode(record, djmax::encodeRecord));
+        padded.emplace_back(documents.back());
     }
     simdjson::dom::parser dom;
     PairedTiming timing(state);
@@ -152,7 +174,7 @@ void smallDocumentTrees(benchmark::State& state)
             }
         });
         timing.baseline([&] {
-            for (const std::string& document : documents) {
+            for (const simdjson::padded_string& document : padded) {
                 domParse(dom, document);
             }
         });

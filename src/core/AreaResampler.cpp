@@ -3,6 +3,7 @@
 #include "core/Failure.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace core {
@@ -11,10 +12,11 @@ namespace {
 
 constexpr int kChannels = 4;
 
-// Sums are never negative, so adding a half and truncating rounds to nearest.
+// Sums are never negative, so adding a half and truncating rounds to nearest. Through a signed
+// integer, which vector units convert to.
 std::uint32_t channelOf(float value)
 {
-    return std::min<std::uint32_t>(255, static_cast<std::uint32_t>(value + 0.5F));
+    return static_cast<std::uint32_t>(std::min<std::int32_t>(255, static_cast<std::int32_t>(value + 0.5F)));
 }
 
 } // namespace
@@ -30,26 +32,24 @@ AreaResampler::AreaResampler(std::int32_t sourceWidth, std::int32_t sourceHeight
 {
     require(targetWidth >= 1 && targetWidth <= sourceWidth && targetHeight >= 1 && targetHeight <= sourceHeight);
     // A source column covers [x, x + 1) of the source, that is [x·s, (x + 1)·s) of the target
-    // with s ≤ 1: it falls in at most two target columns, each getting its share of s.
+    // with s ≤ 1: it falls in at most two target columns, each getting its share of s. A column
+    // within one gives the next nothing, which adds a zero there: the sums stay exactly the same.
     const double scale = static_cast<double>(targetWidth) / sourceWidth;
-    tapStart_.reserve(static_cast<std::size_t>(sourceWidth) + 1);
-    taps_.reserve(static_cast<std::size_t>(sourceWidth) * 2);
+    columns_.reserve(static_cast<std::size_t>(sourceWidth));
     for (std::int32_t x = 0; x < sourceWidth; ++x) {
-        tapStart_.push_back(static_cast<std::int32_t>(taps_.size()));
         const double from = x * scale;
         const double to = (x + 1) * scale;
         const auto first = static_cast<std::int32_t>(from);
         const auto boundary = static_cast<double>(first + 1);
         if (to <= boundary || first + 1 >= targetWidth) {
-            taps_.push_back({ first, static_cast<float>(scale) });
+            columns_.push_back({ first, static_cast<float>(scale), 0.0F });
         } else {
-            taps_.push_back({ first, static_cast<float>(boundary - from) });
-            taps_.push_back({ first + 1, static_cast<float>(to - boundary) });
+            columns_.push_back({ first, static_cast<float>(boundary - from), static_cast<float>(to - boundary) });
         }
     }
-    tapStart_.push_back(static_cast<std::int32_t>(taps_.size()));
     const auto width = static_cast<std::size_t>(targetWidth) * kChannels;
-    shrunk_.resize(width);
+    // One column more for the zero share of the last column.
+    shrunk_.resize(width + kChannels);
     sums_.assign(width, 0.0F);
     out_.resize(static_cast<std::size_t>(targetWidth));
 }
@@ -84,39 +84,66 @@ void AreaResampler::push(const std::uint32_t* row)
 
 void AreaResampler::shrinkRow(const std::uint32_t* row)
 {
-    std::fill(shrunk_.begin(), shrunk_.end(), 0.0F);
+    // Channel c of a pixel is the byte at bit 8·c of its word: blue, green, red, alpha. Columns go
+    // to target columns in order, each to its predecessor's or the one after: the sums of the two
+    // it falls in are kept at hand and stored when it moves on. Each sum still adds its shares in
+    // column order, starting from zero, so the result is the same as adding them in place.
+    float* const shrunk = shrunk_.data();
+    const Column* const columns = columns_.data();
+    float current[kChannels] = {};
+    float next[kChannels] = {};
+    std::int32_t target = 0;
     for (std::int32_t x = 0; x < sourceWidth_; ++x) {
+        const Column column = columns[x];
+        if (column.first != target) {
+            std::copy(current, current + kChannels, shrunk + static_cast<std::size_t>(target) * kChannels);
+            std::copy(next, next + kChannels, current);
+            std::fill(next, next + kChannels, 0.0F);
+            target = column.first;
+        }
         const std::uint32_t pixel = row[x];
-        const auto alpha = static_cast<float>(pixel >> 24);
-        const auto red = static_cast<float>((pixel >> 16) & 0xff);
-        const auto green = static_cast<float>((pixel >> 8) & 0xff);
-        const auto blue = static_cast<float>(pixel & 0xff);
-        for (std::int32_t tap = tapStart_[x]; tap < tapStart_[x + 1]; ++tap) {
-            float* target = shrunk_.data() + static_cast<std::size_t>(taps_[tap].target) * kChannels;
-            const float weight = taps_[tap].weight;
-            target[0] += alpha * weight;
-            target[1] += red * weight;
-            target[2] += green * weight;
-            target[3] += blue * weight;
+        for (int c = 0; c < kChannels; ++c) {
+            const auto channel = static_cast<float>((pixel >> (8 * c)) & 0xff);
+            current[c] += channel * column.share;
+            next[c] += channel * column.nextShare;
         }
     }
+    std::copy(current, current + kChannels, shrunk + static_cast<std::size_t>(target) * kChannels);
+    std::copy(next, next + kChannels, shrunk + static_cast<std::size_t>(target + 1) * kChannels);
 }
 
 void AreaResampler::addRow(float weight)
 {
     const std::size_t count = sums_.size();
+    float* const sums = sums_.data();
+    const float* const shrunk = shrunk_.data();
     for (std::size_t i = 0; i < count; ++i) {
-        sums_[i] += shrunk_[i] * weight;
+        sums[i] += shrunk[i] * weight;
     }
 }
 
 void AreaResampler::emitRow()
 {
-    for (std::int32_t x = 0; x < targetWidth_; ++x) {
-        const float* sum = sums_.data() + static_cast<std::size_t>(x) * kChannels;
-        out_[x] = (channelOf(sum[0]) << 24) | (channelOf(sum[1]) << 16) | (channelOf(sum[2]) << 8) | channelOf(sum[3]);
+    const std::size_t count = sums_.size();
+    float* const sums = sums_.data();
+    if constexpr (std::endian::native == std::endian::little) {
+        // Channel c is byte c of the word in memory: one pass over the channels, which vectorises.
+        auto* const bytes = reinterpret_cast<std::uint8_t*>(out_.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            bytes[i] = static_cast<std::uint8_t>(channelOf(sums[i]));
+            sums[i] = 0.0F;
+        }
+    } else {
+        std::uint32_t* const out = out_.data();
+        for (std::size_t x = 0; x < static_cast<std::size_t>(targetWidth_); ++x) {
+            std::uint32_t word = 0;
+            for (int c = 0; c < kChannels; ++c) {
+                word |= channelOf(sums[x * kChannels + c]) << (8 * c);
+                sums[x * kChannels + c] = 0.0F;
+            }
+            out[x] = word;
+        }
     }
-    std::fill(sums_.begin(), sums_.end(), 0.0F);
     ++targetRow_;
     sink_(out_.data());
 }

@@ -23,9 +23,11 @@ public:
     void push(const std::uint32_t* row);
 
 private:
-    struct Tap {
-        std::int32_t target;
-        float weight;
+    // Source column x adds `share` of itself to target column `first` and `nextShare` to the next.
+    struct Column {
+        std::int32_t first;
+        float share;
+        float nextShare;
     };
 
     void shrinkRow(const std::uint32_t* row);
@@ -37,9 +39,7 @@ private:
     std::int32_t targetWidth_;
     std::int32_t targetHeight_;
     RowSink sink_;
-    // Source column x adds to target columns through taps_[tapStart_[x] .. tapStart_[x + 1]).
-    std::vector<Tap> taps_;
-    std::vector<std::int32_t> tapStart_;
+    std::vector<Column> columns_;
     std::vector<float> shrunk_;
     std::vector<float> sums_;
     std::vector<std::uint32_t> out_;

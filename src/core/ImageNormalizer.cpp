@@ -1,7 +1,6 @@
 #include "core/ImageNormalizer.h"
 
 #include "core/AreaResampler.h"
-#include "core/Bitmap.h"
 #include "core/ExifOrientation.h"
 #include "core/Failure.h"
 #include "core/ImageReader.h"
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -47,64 +47,77 @@ public:
     OrientedCanvas(Size stored, std::int32_t orientation)
         : stored_(stored)
         , orientation_(orientation)
+        , upright_(orientation >= 5 ? Size { stored.height, stored.width } : stored)
+        // Left unfilled: every pixel is written once the last row is in, which take() checks.
+        , pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(
+              static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height)))
     {
-        const bool turned = orientation >= 5;
-        image_.width = turned ? stored.height : stored.width;
-        image_.height = turned ? stored.width : stored.height;
-        image_.pixels.resize(static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height));
     }
 
     void put(const std::uint32_t* row)
     {
+        require(row_ < stored_.height);
         const std::int32_t y = row_++;
-        const std::int32_t w = stored_.width;
-        const std::int32_t h = stored_.height;
-        for (std::int32_t x = 0; x < w; ++x) {
-            std::int32_t outX = x;
-            std::int32_t outY = y;
-            switch (orientation_) {
-            case 2:
-                outX = w - 1 - x;
-                break;
-            case 3:
-                outX = w - 1 - x;
-                outY = h - 1 - y;
-                break;
-            case 4:
-                outY = h - 1 - y;
-                break;
-            case 5:
-                outX = y;
-                outY = x;
-                break;
-            case 6:
-                outX = h - 1 - y;
-                outY = x;
-                break;
-            case 7:
-                outX = h - 1 - y;
-                outY = w - 1 - x;
-                break;
-            case 8:
-                outX = y;
-                outY = w - 1 - x;
-                break;
-            default:
-                break;
+        const auto w = static_cast<std::size_t>(stored_.width);
+        const auto h = static_cast<std::size_t>(stored_.height);
+        const auto out = static_cast<std::size_t>(upright_.width);
+        const auto at = static_cast<std::size_t>(y);
+        std::uint32_t* const image = pixels_.get();
+        // Orientations 1 to 4 keep rows as rows (2 and 3 mirrored, 3 and 4 from the bottom up);
+        // 5 to 8 turn the stored row into a column (6 and 7 from the right, 7 and 8 upwards).
+        switch (orientation_) {
+        case 2:
+        case 3: {
+            std::uint32_t* target = image + (orientation_ == 3 ? h - 1 - at : at) * out;
+            for (std::size_t x = 0; x < w; ++x) {
+                target[w - 1 - x] = row[x];
             }
-            image_.pixels[static_cast<std::size_t>(outY) * static_cast<std::size_t>(image_.width)
-                + static_cast<std::size_t>(outX)]
-                = row[x];
+            return;
+        }
+        case 4:
+            std::memcpy(image + (h - 1 - at) * out, row, w * sizeof(std::uint32_t));
+            return;
+        case 5:
+        case 6:
+        case 7:
+        case 8: {
+            const std::size_t column = orientation_ == 5 || orientation_ == 8 ? at : h - 1 - at;
+            const bool upwards = orientation_ == 7 || orientation_ == 8;
+            for (std::size_t x = 0; x < w; ++x) {
+                image[(upwards ? w - 1 - x : x) * out + column] = row[x];
+            }
+            return;
+        }
+        default:
+            std::memcpy(image + at * out, row, w * sizeof(std::uint32_t));
+            return;
         }
     }
 
-    [[nodiscard]] Bitmap take() { return std::move(image_); }
+    /// The upright picture's size.
+    [[nodiscard]] Size size() const { return upright_; }
+
+    /// The pixels, once every row is in; a decoder that stopped short is a damaged image.
+    [[nodiscard]] std::unique_ptr<std::uint32_t[]> take()
+    {
+        if (row_ != stored_.height) {
+            throw InvalidState("图片格式暂不支持");
+        }
+        return std::move(pixels_);
+    }
 
 private:
     Size stored_;
     std::int32_t orientation_;
+    Size upright_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
     std::int32_t row_ = 0;
-    Bitmap image_;
+};
+
+/// An upright picture: its size and Bitmap-laid-out pixels.
+struct Upright {
+    Size size;
+    std::unique_ptr<std::uint32_t[]> pixels;
 };
 
 std::unique_ptr<ImageReader> openReader(ByteView data)
@@ -116,7 +129,7 @@ std::unique_ptr<ImageReader> openReader(ByteView data)
     }
 }
 
-Bitmap decodeUpright(ImageReader& reader, Size target, std::int32_t orientation)
+Upright decodeUpright(ImageReader& reader, Size target, std::int32_t orientation)
 {
     reader.reduceToAtLeast(static_cast<std::uint32_t>(target.width), static_cast<std::uint32_t>(target.height));
     const Size decoded { static_cast<std::int32_t>(reader.outputWidth()),
@@ -137,7 +150,7 @@ Bitmap decodeUpright(ImageReader& reader, Size target, std::int32_t orientation)
     } catch (const Failure&) {
         throw InvalidState("图片格式暂不支持");
     }
-    return canvas.take();
+    return Upright { canvas.size(), canvas.take() };
 }
 
 } // namespace
@@ -155,10 +168,11 @@ Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
         const std::uint64_t height = reader->height();
         require(width >= 1 && height >= 1 && width * height <= kMaxNormalizedSourcePixels);
         const Size target = targetSize(reader->width(), reader->height(), maxPixelSize);
-        Bitmap upright = decodeUpright(*reader, target, exifOrientation(data));
+        Upright upright = decodeUpright(*reader, target, exifOrientation(data));
         std::optional<Bytes> png;
         try {
-            png = encodePng(std::move(upright), kMaxNormalizedImageBytes);
+            png = encodePng(
+                upright.size.width, upright.size.height, std::move(upright.pixels), kMaxNormalizedImageBytes);
         } catch (const Failure&) {
             throw InvalidState("无法转换图片");
         }

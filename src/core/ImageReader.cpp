@@ -6,7 +6,7 @@
 #include "core/WebpReader.h"
 
 #include <cstring>
-#include <vector>
+#include <memory>
 
 namespace core {
 
@@ -46,10 +46,11 @@ void ImageReader::reduceToAtLeast(std::uint32_t, std::uint32_t) { }
 void ImageReader::readRows(const std::function<void(const std::uint32_t*)>& row)
 {
     const std::size_t stride = outputWidth();
-    std::vector<std::uint32_t> pixels(stride * outputHeight());
-    readPixels(pixels.data());
+    // Left unfilled: readPixels writes every pixel or throws.
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(stride * outputHeight());
+    readPixels(pixels.get());
     for (std::size_t y = 0; y < outputHeight(); ++y) {
-        row(pixels.data() + y * stride);
+        row(pixels.get() + y * stride);
     }
 }
 

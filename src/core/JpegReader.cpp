@@ -3,14 +3,15 @@
 #include "core/Failure.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <jpeglib.h>
 // After jpeglib.h, which it needs; gives the message codes.
 #include <jerror.h>
+#include <memory>
 #include <new>
-#include <vector>
 
 namespace core {
 
@@ -49,6 +50,10 @@ void limitScans(j_common_ptr info)
         std::longjmp(errors->jump, 1);
     }
 }
+
+// libjpeg-turbo writes other images' pixels straight as Bitmap's opaque words: the bytes B, G, R,
+// A on a little-endian machine, A, R, G, B on a big-endian one, with A at 255.
+constexpr J_COLOR_SPACE kWordOrder = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
 // CMYK from Adobe applications is stored inverted; the conversion is the usual naive one.
 void cmykToRgba(std::uint8_t* bytes, std::size_t count, bool inverted)
@@ -103,7 +108,7 @@ struct JpegReader::Decoder {
         jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
         jpeg_read_header(&info, TRUE);
         cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        info.out_color_space = cmyk ? JCS_CMYK : kWordOrder;
         jpeg_calc_output_dimensions(&info);
         return true;
     }
@@ -201,35 +206,39 @@ void JpegReader::reduceToAtLeast(std::uint32_t minWidth, std::uint32_t minHeight
 
 void JpegReader::readRows(const std::function<void(const std::uint32_t*)>& row)
 {
-    if (!decoder_->start()) {
-        decoder_->fail("The JPEG image cannot be decoded: ");
-    }
     const std::size_t count = outputWidth();
-    std::vector<std::uint32_t> line(count);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(line.data());
-    while (decoder_->info.output_scanline < decoder_->info.output_height) {
-        if (!decoder_->readRow(bytes)) {
-            decoder_->fail("The JPEG image cannot be decoded: ");
-        }
-        if (decoder_->cmyk) {
-            cmykToRgba(bytes, count, decoder_->info.saw_Adobe_marker != 0);
-        }
-        packRgba(line.data(), count);
-        row(line.data());
-    }
-    if (!decoder_->finish()) {
-        decoder_->fail("The JPEG image cannot be decoded: ");
-    }
+    const auto line = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    decodeRows([&](std::size_t) { return line.get(); }, [&](const std::uint32_t* decoded) { row(decoded); });
 }
 
 void JpegReader::readPixels(std::uint32_t* pixels)
 {
     const std::size_t stride = outputWidth();
-    std::uint32_t* next = pixels;
-    readRows([&next, stride](const std::uint32_t* line) {
-        std::memcpy(next, line, stride * sizeof(std::uint32_t));
-        next += stride;
-    });
+    decodeRows([&](std::size_t y) { return pixels + y * stride; }, [](const std::uint32_t*) { });
+}
+
+void JpegReader::decodeRows(
+    const std::function<std::uint32_t*(std::size_t)>& target, const std::function<void(const std::uint32_t*)>& done)
+{
+    if (!decoder_->start()) {
+        decoder_->fail("The JPEG image cannot be decoded: ");
+    }
+    const std::size_t count = outputWidth();
+    while (decoder_->info.output_scanline < decoder_->info.output_height) {
+        std::uint32_t* line = target(decoder_->info.output_scanline);
+        auto* bytes = reinterpret_cast<std::uint8_t*>(line);
+        if (!decoder_->readRow(bytes)) {
+            decoder_->fail("The JPEG image cannot be decoded: ");
+        }
+        if (decoder_->cmyk) {
+            cmykToRgba(bytes, count, decoder_->info.saw_Adobe_marker != 0);
+            packRgba(line, count);
+        }
+        done(line);
+    }
+    if (!decoder_->finish()) {
+        decoder_->fail("The JPEG image cannot be decoded: ");
+    }
 }
 
 } // namespace core

@@ -26,6 +26,10 @@ public:
 private:
     struct Decoder;
 
+    // Decodes each row into target(y), then hands it to `done`.
+    void decodeRows(const std::function<std::uint32_t*(std::size_t)>& target,
+        const std::function<void(const std::uint32_t*)>& done);
+
     std::unique_ptr<Decoder> decoder_;
 };
 

@@ -21,10 +21,21 @@ constexpr std::size_t kChunkFrame = 12;
 constexpr std::size_t kHeaderData = 13;
 constexpr std::size_t kSlack = 64;
 
-bool isOpaque(const Bitmap& image)
+bool isOpaque(const std::uint32_t* pixels, std::size_t count)
 {
-    return std::all_of(
-        image.pixels.begin(), image.pixels.end(), [](std::uint32_t pixel) { return (pixel >> 24) == 0xff; });
+    // Block by block, so that the test vectorises and still stops early in a translucent picture.
+    constexpr std::size_t kBlock = 4096;
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t end = std::min(count, start + kBlock);
+        std::uint32_t all = 0xffffffffU;
+        for (std::size_t i = start; i < end; ++i) {
+            all &= pixels[i];
+        }
+        if ((all >> 24) != 0xff) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void putBigEndian(std::uint8_t* at, std::uint32_t value)
@@ -47,11 +58,10 @@ void closeChunk(std::uint8_t* chunk, const char* type, std::size_t length)
 // of the pixel to its left) of R, G, B. `out` may be the pixels' own memory: a row's filter byte
 // is written after its first pixel is read, and the three bytes of a pixel never reach the next
 // pixel's four.
-void filterOpaqueRows(const Bitmap& image, std::uint8_t* out)
+void filterOpaqueRows(const std::uint32_t* image, std::size_t width, std::size_t height, std::uint8_t* out)
 {
-    const auto width = static_cast<std::size_t>(image.width);
-    for (std::int32_t y = 0; y < image.height; ++y) {
-        const std::uint32_t* pixels = image.pixels.data() + width * static_cast<std::size_t>(y);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint32_t* pixels = image + width * y;
         std::uint32_t pixel = pixels[0];
         *out++ = kSubFilter;
         std::uint32_t left = 0;
@@ -69,11 +79,10 @@ void filterOpaqueRows(const Bitmap& image, std::uint8_t* out)
 }
 
 // The same with R, G, B, A and straight alpha, into a buffer of its own.
-void filterTranslucentRows(const Bitmap& image, std::uint8_t* out)
+void filterTranslucentRows(const std::uint32_t* image, std::size_t width, std::size_t height, std::uint8_t* out)
 {
-    const auto width = static_cast<std::size_t>(image.width);
-    for (std::int32_t y = 0; y < image.height; ++y) {
-        const std::uint32_t* pixels = image.pixels.data() + width * static_cast<std::size_t>(y);
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::uint32_t* pixels = image + width * y;
         *out++ = kSubFilter;
         std::uint32_t left[4] = { 0, 0, 0, 0 };
         for (std::size_t x = 0; x < width; ++x) {
@@ -96,14 +105,13 @@ struct CompressorDeleter {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
 };
 
-} // namespace
-
-std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
+// The PNG of `width` × `height` words at `pixels`, which it overwrites; `release` frees them
+// once they are no longer needed.
+template <class Release>
+std::optional<Bytes> encodePixels(
+    std::uint32_t width, std::uint32_t height, std::uint32_t* pixels, Release&& release, std::size_t maxBytes)
 {
-    require(image.width >= 1 && image.height >= 1);
-    const bool alpha = !isOpaque(image);
-    const std::uint32_t width = static_cast<std::uint32_t>(image.width);
-    const std::uint32_t height = static_cast<std::uint32_t>(image.height);
+    const bool alpha = !isOpaque(pixels, static_cast<std::size_t>(width) * height);
     const std::size_t rowBytes = 1 + static_cast<std::size_t>(width) * (alpha ? 4 : 3);
     const std::size_t rowsSize = rowBytes * height;
     // Opaque rows are filtered in the pixels' own memory, so a large picture takes no second buffer.
@@ -113,13 +121,13 @@ std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
         ownRows = std::make_unique_for_overwrite<std::uint8_t[]>(rowsSize);
         rows = ownRows.get();
     } else {
-        rows = reinterpret_cast<std::uint8_t*>(image.pixels.data());
+        rows = reinterpret_cast<std::uint8_t*>(pixels);
     }
     if (alpha) {
-        filterTranslucentRows(image, rows);
-        image = Bitmap {};
+        filterTranslucentRows(pixels, width, height, rows);
+        release();
     } else {
-        filterOpaqueRows(image, rows);
+        filterOpaqueRows(pixels, width, height, rows);
     }
 
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(libdeflate_alloc_compressor(1));
@@ -153,6 +161,23 @@ std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
     std::uint8_t* end = data + kChunkFrame + packed;
     closeChunk(end, "IEND", 0);
     return Bytes(buffer.get(), end + kChunkFrame);
+}
+
+} // namespace
+
+std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
+{
+    require(image.width >= 1 && image.height >= 1);
+    return encodePixels(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height),
+        image.pixels.data(), [&image] { image = Bitmap {}; }, maxBytes);
+}
+
+std::optional<Bytes> encodePng(
+    std::int32_t width, std::int32_t height, std::unique_ptr<std::uint32_t[]> pixels, std::size_t maxBytes)
+{
+    require(width >= 1 && height >= 1 && pixels != nullptr);
+    return encodePixels(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), pixels.get(),
+        [&pixels] { pixels.reset(); }, maxBytes);
 }
 
 } // namespace core

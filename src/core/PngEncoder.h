@@ -4,6 +4,8 @@
 #include "core/Bytes.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace core {
@@ -15,5 +17,10 @@ namespace core {
 /// Nothing when the PNG would be larger than `maxBytes`. Throws std::bad_alloc when memory runs
 /// out, Failure when the compressor cannot be made.
 [[nodiscard]] std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes);
+
+/// As encodePng(Bitmap), from `width` × `height` words laid out as a Bitmap's pixels, which it
+/// takes over: they are filtered in place and released as early.
+[[nodiscard]] std::optional<Bytes> encodePng(
+    std::int32_t width, std::int32_t height, std::unique_ptr<std::uint32_t[]> pixels, std::size_t maxBytes);
 
 } // namespace core

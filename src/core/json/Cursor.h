@@ -63,7 +63,6 @@ private:
 
     void forEachMember(void (*call)(void*, std::string_view, Cursor&), void* context);
     void forEachElement(void (*call)(void*, Cursor&), void* context);
-    [[nodiscard]] std::string_view scalar(Kind wanted);
 
     DirectReader& reader_;
     void* value_;

@@ -1,13 +1,12 @@
 #include "djmax/domain/PlayerJson.h"
 
-#include "core/json/FieldReader.h"
+#include "core/json/FieldList.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 
 namespace djmax {
 
 using core::json::Cursor;
-using core::json::FieldReader;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
@@ -118,98 +117,55 @@ void encodeTier(ObjectWriter& writer, const Tier& tier)
     writer.record("next", tier.next, encodeTierName);
 }
 
-namespace {
+// The same records read straight from the parser, by their field lists.
 
-std::vector<Record> readRecords(Cursor& in)
-{
-    return core::json::readList(in, readRecord);
-}
-
-} // namespace
+using core::json::FieldList;
+using core::json::listOf;
+using core::json::Nullable;
+using core::json::Required;
 
 Identity readIdentity(Cursor& in)
 {
-    Identity identity;
-    FieldReader(in)
-        .required("success", identity.success)
-        .required("userNo", identity.userNo)
-        .required("nickname", identity.nickname)
-        .read();
-    return identity;
+    return FieldList<Required<"success", &Identity::success>, Required<"userNo", &Identity::userNo>,
+        Required<"nickname", &Identity::nickname>>::read(in);
 }
 
 Record readRecord(Cursor& in)
 {
-    Record record;
-    FieldReader(in)
-        .required("title", record.title)
-        .required("pattern", record.pattern)
-        .required("level", record.level)
-        .required("score", record.score)
-        .required("maxCombo", record.maxCombo)
-        .nullable("djpower", record.djpower)
-        .nullable("maxDjpower", record.maxDjpower)
-        .nullable("newTab", record.newTab)
-        .nullable("floor", record.floor)
-        .nullable("floorName", record.floorName)
-        .nullable("rating", record.rating)
-        .nullable("updatedAt", record.updatedAt)
-        .read();
-    return record;
+    return FieldList<Required<"title", &Record::title>, Required<"pattern", &Record::pattern>,
+        Required<"level", &Record::level>, Required<"score", &Record::score>, Required<"maxCombo", &Record::maxCombo>,
+        Nullable<"djpower", &Record::djpower>, Nullable<"maxDjpower", &Record::maxDjpower>,
+        Nullable<"newTab", &Record::newTab>, Nullable<"floor", &Record::floor>,
+        Nullable<"floorName", &Record::floorName>, Nullable<"rating", &Record::rating>,
+        Nullable<"updatedAt", &Record::updatedAt>>::read(in);
 }
 
 Scores readScores(Cursor& in)
 {
-    Scores scores;
-    FieldReader(in)
-        .required("success", scores.success)
-        .required("userNo", scores.userNo)
-        .required("nickname", scores.nickname)
-        .required("button", scores.button)
-        .required("count", scores.count)
-        .required("records", scores.records, readRecords)
-        .read();
-    return scores;
+    return FieldList<Required<"success", &Scores::success>, Required<"userNo", &Scores::userNo>,
+        Required<"nickname", &Scores::nickname>, Required<"button", &Scores::button>,
+        Required<"count", &Scores::count>, Required<"records", &Scores::records, listOf<readRecord>>>::read(in);
 }
 
 DjClass readDjClass(Cursor& in)
 {
-    DjClass djClass;
-    FieldReader(in)
-        .required("success", djClass.success)
-        .required("userNo", djClass.userNo)
-        .required("nickname", djClass.nickname)
-        .required("djPowerSum", djClass.djPowerSum)
-        .required("djPowerConversion", djClass.djPowerConversion)
-        .required("djClass", djClass.djClass)
-        .nullable("maxDjPower", djClass.maxDjPower)
-        .read();
-    return djClass;
+    return FieldList<Required<"success", &DjClass::success>, Required<"userNo", &DjClass::userNo>,
+        Required<"nickname", &DjClass::nickname>, Required<"djPowerSum", &DjClass::djPowerSum>,
+        Required<"djPowerConversion", &DjClass::djPowerConversion>, Required<"djClass", &DjClass::djClass>,
+        Nullable<"maxDjPower", &DjClass::maxDjPower>>::read(in);
 }
 
 TierName readTierName(Cursor& in)
 {
-    TierName tierName;
-    FieldReader(in)
-        .required("name", tierName.name)
-        .required("rating", tierName.rating)
-        .nullable("code", tierName.code)
-        .read();
-    return tierName;
+    return FieldList<Required<"name", &TierName::name>, Required<"rating", &TierName::rating>,
+        Nullable<"code", &TierName::code>>::read(in);
 }
 
 Tier readTier(Cursor& in)
 {
-    Tier tier;
-    FieldReader(in)
-        .required("success", tier.success)
-        .required("userNo", tier.userNo)
-        .nullable("nickname", tier.nickname)
-        .required("tierPoint", tier.tierPoint)
-        .required("tier", tier.tier, readTierName)
-        .nullable("next", tier.next, readTierName)
-        .read();
-    return tier;
+    return FieldList<Required<"success", &Tier::success>, Required<"userNo", &Tier::userNo>,
+        Nullable<"nickname", &Tier::nickname>, Required<"tierPoint", &Tier::tierPoint>,
+        Required<"tier", &Tier::tier, readTierName>, Nullable<"next", &Tier::next, readTierName>>::read(in);
 }
 
 } // namespace djmax

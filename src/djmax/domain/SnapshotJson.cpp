@@ -1,7 +1,7 @@
 #include "djmax/domain/SnapshotJson.h"
 
 #include "core/json/Decoding.h"
-#include "core/json/FieldReader.h"
+#include "core/json/FieldList.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "djmax/domain/PlayerJson.h"
@@ -13,7 +13,9 @@
 namespace djmax {
 
 using core::json::Cursor;
-using core::json::FieldReader;
+using core::json::FieldList;
+using core::json::Nullable;
+using core::json::Required;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
 using core::json::Value;
@@ -29,9 +31,9 @@ ChartScores readAccuracies(Cursor& in)
     thread_local std::vector<double> scores;
     keys.clear();
     scores.clear();
-    in.members([](std::string_view key, Cursor& score) {
+    core::json::readMembers<double>(in, [](std::string_view key, double score) {
         keys.push_back(key);
-        scores.push_back(score.read<double>());
+        scores.push_back(score);
     });
     return ChartScores::fromSequence(keys, scores);
 }
@@ -86,27 +88,17 @@ void encodeCurveSnapshot(ObjectWriter& writer, const CurveSnapshot& point)
 
 Snapshot readSnapshot(Cursor& in)
 {
-    Snapshot snapshot;
-    FieldReader(in)
-        .required("scores", snapshot.scores, readScores)
-        .nullable("djClass", snapshot.djClass, readDjClass)
-        .nullable("tier", snapshot.tier, readTier)
-        .required("queriedAt", snapshot.queriedAt)
-        .read();
-    return snapshot;
+    return FieldList<Required<"scores", &Snapshot::scores, readScores>,
+        Nullable<"djClass", &Snapshot::djClass, readDjClass>, Nullable<"tier", &Snapshot::tier, readTier>,
+        Required<"queriedAt", &Snapshot::queriedAt>>::read(in);
 }
 
 CurveSnapshot readCurveSnapshot(Cursor& in)
 {
-    CurveSnapshot point;
-    FieldReader(in)
-        .required("userNo", point.userNo)
-        .required("button", point.button)
-        .nullable("conversion", point.conversion)
-        .required("accuracies", point.accuracies, readAccuracies)
-        .required("queriedAt", point.queriedAt)
-        .read();
-    return point;
+    return FieldList<Required<"userNo", &CurveSnapshot::userNo>, Required<"button", &CurveSnapshot::button>,
+        Nullable<"conversion", &CurveSnapshot::conversion>,
+        Required<"accuracies", &CurveSnapshot::accuracies, readAccuracies>,
+        Required<"queriedAt", &CurveSnapshot::queriedAt>>::read(in);
 }
 
 } // namespace djmax
