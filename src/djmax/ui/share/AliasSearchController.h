@@ -19,7 +19,7 @@ namespace djmax::ui {
 /// The "alias-search" page: the key mode, the typed alias and the matched songs with the player's
 /// records and aliases. The room owns the query, the key mode and the library search that matches
 /// songs; this page lists what it is given and reports the user's actions. Main thread.
-class AliasSearchPage : public QObject {
+class AliasSearchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The DJMAX room makes the alias page.")
@@ -35,7 +35,7 @@ public:
         std::function<void(const Song& song, const std::optional<std::string>& pattern)> open;
     };
 
-    explicit AliasSearchPage(Operations operations, QObject* parent = nullptr);
+    explicit AliasSearchController(Operations operations, QObject* parent = nullptr);
 
     /// What the room holds: its key mode and query, the module state, the library search's matches
     /// for the query (in its order) and the alias dictionary.
