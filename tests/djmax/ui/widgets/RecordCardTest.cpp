@@ -132,11 +132,12 @@ TEST_P(RecordCardTest, DrawsOnThePanelWithTheJacketFadingIn)
 TEST_P(RecordCardTest, ASelectionRowReadsWholeFromTheNarrowestBoardWidthUp)
 {
     testing_support::MessageTrap trap;
-    ASSERT_TRUE(loadDjmaxWidget(scene, R"(Item {
-            property var record
-            property real cardWidth: 0
-            RecordCard { objectName: "card"; width: parent.cardWidth; record: parent.record; rank: 2; note: "差 0.00 DJP" }
-        })", sceneTheme(GetParam()), { 1100, 200 }));
+    const char* const qml = R"(Item {
+        property var record
+        property real cardWidth: 0
+        RecordCard { objectName: "card"; width: parent.cardWidth; record: parent.record; rank: 2; note: "差 0.00 DJP" }
+    })";
+    ASSERT_TRUE(loadDjmaxWidget(scene, qml, sceneTheme(GetParam()), { 1100, 200 }));
     scene.root()->setProperty("record", recordValue(100, 95.55));
     // 368 dp is the board's row in a window of 400 dp, 388 dp in the list pane beside a route.
     for (const int width : { 368, 388, 420, 700, 1060 }) {
