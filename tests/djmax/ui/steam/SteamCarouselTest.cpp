@@ -95,6 +95,14 @@ TEST_F(SteamCarousel, KeepsItsPageWhenTheHomeIsShownAgain)
     QQuickItem* pager = carousel(*again);
     EXPECT_NEAR(pager->property("contentX").toReal() - pager->property("originX").toReal(),
         2 * (pager->width() + pager->property("spacing").toReal()), 1);
+    // The dots too: the third is the long one.
+    QList<qreal> dots;
+    for (QQuickItem* dot : findItem(again->root(), QStringLiteral("steam-pager-dots"))->childItems()) {
+        if (dot->height() > 0) {
+            dots.append(dot->width());
+        }
+    }
+    EXPECT_EQ(dots, (QList<qreal> { 5, 5, 16, 5, 5 }));
 
     // Entering the home reloads the store: the prices that arrive refill the carousel's packs.
     SteamState priced = screens_->state();

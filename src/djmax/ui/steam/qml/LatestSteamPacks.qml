@@ -12,7 +12,8 @@ ColumnLayout {
     property var packs: []
     property SteamScreens screens: null
     readonly property int count: packs.length
-    readonly property real position: pager.width > 0 ? pager.contentX / (pager.width + pager.spacing) : 0
+    // A list positioned at a later page moves its origin, not its first page.
+    readonly property real position: pager.width > 0 ? (pager.contentX - pager.originX) / (pager.width + pager.spacing) : 0
 
     spacing: 10
     onScreensChanged: pager.showRemembered()
