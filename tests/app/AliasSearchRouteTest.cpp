@@ -9,6 +9,7 @@
 #include "djmax/ui/root/RoomTabs.h"
 #include "djmax/ui/root/RoomView.h"
 #include "djmax/ui/share/AliasSearchController.h"
+#include "fixtures/djmax/DjmaxFixture.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
@@ -104,6 +105,9 @@ TEST_F(AliasSearchRouteTest, TheToolboxOpensTheSearchAndTypingFindsSongsAndRecor
     ASSERT_TRUE(pumpUntil([&] { return AliasSearchFeed::of(room_)->current(); }));
     ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("alias-record:4:SC")) != nullptr; }));
     EXPECT_EQ(shown(view.root(), QStringLiteral("alias-song:1")), nullptr) << "Airwave does not match";
+    QQuickItem* list = shown(view.root(), QStringLiteral("aliasSearchPage"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->property("atYBeginning").toBool()) << "the field stays in view while the matches change";
 
     // A record card opens the song's detail on its chart, and back returns to the search as it was.
     click(window, shown(view.root(), QStringLiteral("alias-record:4:SC")));
@@ -146,6 +150,41 @@ TEST_F(AliasSearchRouteTest, ASongWithoutRecordsOpensWithoutAChartAndNothingMatc
     EXPECT_TRUE(feed.current());
     ASSERT_EQ(page.items()->rowCount(), 1);
     EXPECT_EQ(noteOf(page), QStringLiteral("输入中文别名、简称或曲名，查看对应歌曲与已查成绩。"));
+}
+
+// Over the whole catalog: a longer query's matches replace a long list, whose rows move about; the
+// list shows the new matches from their top, under the field.
+TEST(AliasSearchRouteLongLists, ANarrowerQueryShowsItsMatchesFromTheTop)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    djmax::AppData data = djmax::ui::testing::initializedData();
+    data.catalog = fixture.catalog;
+    for (const djmax::Snapshot& snapshot : fixture.snapshots) {
+        data.snapshots.emplace(snapshot.scores.button, snapshot);
+    }
+    data.preferences.userNo = testing_support::DjmaxFixture::kUserNo;
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    backend->publish(data);
+    DjmaxRoomController room { backend, roomPages(), loop, clock,
+        DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    djmax::ui::testing::RoomView view(room, QSize(420, 760));
+    ASSERT_NE(view.root(), nullptr) << view.error().toStdString();
+    room.go(QStringLiteral("alias-search"));
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
+    click(view.window(), shown(view.root(), QStringLiteral("aliasField")));
+    AliasSearchFeed& feed = *AliasSearchFeed::of(room);
+    QQuickItem* list = shown(view.root(), QStringLiteral("aliasSearchPage"));
+    ASSERT_NE(list, nullptr);
+    for (const char* key : { "n", "o", "v" }) {
+        SCOPED_TRACE(key);
+        type(view.window(), key);
+        ASSERT_TRUE(pumpUntil([&] { return feed.current() && feed.page()->items()->rowCount() > 1; }));
+        (void)pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_TRUE(list->property("atYBeginning").toBool());
+        EXPECT_NE(shown(view.root(), QStringLiteral("aliasField")), nullptr);
+    }
 }
 
 } // namespace

@@ -21,10 +21,18 @@ void AliasSearchController::setState(std::int32_t mode, std::string query, AppDa
     mode_ = mode;
     query_ = std::move(query);
     data_ = std::move(data);
+    // The first matches of another query replace the list rather than update it.
+    const bool restart = matching != matching_ && query_ != matchesQuery_;
+    if (matching != matching_) {
+        matchesQuery_ = query_;
+    }
     matching_ = std::move(matching);
     aliases_ = std::move(aliases);
     rebuild();
     Q_EMIT changed();
+    if (restart) {
+        Q_EMIT restarted();
+    }
 }
 
 void AliasSearchController::chooseMode(int mode)

@@ -53,6 +53,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The list holds the first matches of a new query: it shows them from the top.
+    void restarted();
 
 private:
     void rebuild();
@@ -61,6 +63,8 @@ private:
     design::KeyedListModel* items_;
     std::int32_t mode_ = 4;
     std::string query_;
+    /// The query whose matches the list last took.
+    std::string matchesQuery_;
     AppData data_;
     std::vector<Song> matching_;
     std::map<std::int32_t, std::vector<std::string>> aliases_;

@@ -20,6 +20,14 @@ ListView {
     currentIndex: -1
     keyNavigationEnabled: false
 
+    // Another query's matches move rows about; the list starts over at its top, under the field.
+    Connections {
+        target: root.page
+        function onRestarted() {
+            root.positionViewAtBeginning()
+        }
+    }
+
     header: ColumnLayout {
         objectName: "alias-controls"
         width: ListView.view.width
