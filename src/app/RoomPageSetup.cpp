@@ -24,6 +24,8 @@ std::shared_ptr<const djmax::ui::RoomPages> roomPages()
     pages->setRoutePage(QStringLiteral("b100-image"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/B100RoutePage.qml")));
     pages->setTabPage(djmax::ui::tabs::TOOLBOX, QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/ToolboxTabPage.qml")));
     pages->setRoutePage(QStringLiteral("profile-card"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/CardRoutePage.qml")));
+    pages->setRoutePage(
+        QStringLiteral("alias-search"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/AliasSearchRoutePage.qml")));
     pages->setRoutePage(QStringLiteral("account"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/App/AccountRoutePage.qml")));
     return pages;
 }

@@ -167,14 +167,14 @@ protected:
     std::unique_ptr<djmax::ui::testing::RoomView> view_;
 };
 
-TEST_F(CardRoomPageTest, TheToolboxLeadsOnlyToPagesTheRoomHas)
+TEST_F(CardRoomPageTest, TheToolboxLeadsToTheImageTheCardAndTheAliasSearch)
 {
     open(playerData(true));
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxPage") != nullptr; }));
     EXPECT_NE(shownItem(view_->root(), "toolboxB100"), nullptr);
     EXPECT_NE(shownItem(view_->root(), "toolboxCard"), nullptr);
-    EXPECT_EQ(shownItem(view_->root(), "toolboxAlias"), nullptr) << "the room has no alias search page";
+    EXPECT_NE(shownItem(view_->root(), "toolboxAlias"), nullptr);
 
     click(shownItem(view_->root(), "toolboxB100"));
     EXPECT_EQ(room_->route(), QStringLiteral("b100-image"));

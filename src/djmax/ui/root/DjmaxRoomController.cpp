@@ -409,6 +409,7 @@ void DjmaxRoomController::setTwoPane(bool twoPane)
     if (layout_.twoPane != twoPane) {
         layout_.twoPane = twoPane;
         Q_EMIT layoutChanged();
+        follow();
     }
 }
 

@@ -40,7 +40,9 @@ void DjmaxRoomController::follow()
         banner_->hide();
     }
     const bool djmax = at.game == "djmax";
-    const bool recommendPage = at.route == "home" && at.tab == tabs::SCORES && at.scoreTab == "recommend";
+    // The tab's page shows on "home", and in the list pane of two panes beside any route.
+    const bool tabPageShown = at.route == "home" || layout_.twoPane;
+    const bool recommendPage = tabPageShown && at.tab == tabs::SCORES && at.scoreTab == "recommend";
     recommendations_->follow(at.mode, recommendPage, recommendPage && djmax && resumed_);
     heartbeat_->follow(at.game, resumed_);
 

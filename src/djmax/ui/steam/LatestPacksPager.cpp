@@ -71,6 +71,11 @@ float pagerArtworkShift(double offset, float artworkWidth)
     return std::isnan(offset) ? 0.0F : static_cast<float>(offset * artworkWidth * 0.05);
 }
 
+int pagerShownPage(int page, int count)
+{
+    return std::clamp(page, 0, std::max(count - 1, 0));
+}
+
 std::string pagerCounter(int page, int count)
 {
     return std::to_string(page + 1) + " / " + std::to_string(count);

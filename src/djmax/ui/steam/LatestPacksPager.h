@@ -41,6 +41,10 @@ struct PagerDot {
 /// The artwork's horizontal shift in dp, which keeps growing with the distance (the card clips it).
 [[nodiscard]] float pagerArtworkShift(double offset, float artworkWidth);
 
+/// The page a carousel of `count` pages shows for the remembered page `page`: that page, or the last
+/// one when the packs have become fewer; 0 without pages.
+[[nodiscard]] int pagerShownPage(int page, int count);
+
 /// "1 / 3" for the first of three pages.
 [[nodiscard]] std::string pagerCounter(int page, int count);
 

@@ -12,6 +12,11 @@ QString SteamPagerQml::counter(int page, int count)
     return QString::fromStdString(pagerCounter(page, count));
 }
 
+int SteamPagerQml::shownPage(int page, int count)
+{
+    return pagerShownPage(page, count);
+}
+
 qreal SteamPagerQml::dotsWidth(int count)
 {
     return pagerDotsWidth(count);

@@ -21,6 +21,8 @@ public:
     }
 
     Q_INVOKABLE [[nodiscard]] static QString counter(int page, int count);
+    /// The page to show for the remembered `page` among `count` pages.
+    Q_INVOKABLE [[nodiscard]] static int shownPage(int page, int count);
     Q_INVOKABLE [[nodiscard]] static qreal dotsWidth(int count);
     /// One map per dot: "x", "width", "t".
     Q_INVOKABLE [[nodiscard]] static QVariantList dots(int count, qreal position);

@@ -86,6 +86,43 @@ TEST_P(LibraryScreensTest, TheLibraryPageShowsItsSongsAndPacks)
     EXPECT_FALSE(propertyOf(scene, "pack-badge:R", "styled").toBool());
 }
 
+// Without its jacket picture a song of the pack grid would show only two letters: its title shows
+// under them, inside the tile.
+TEST_P(LibraryScreensTest, ThePackGridNamesSongsWhoseJacketIsMissing)
+{
+    state.setGrid(true);
+    state.toggleSection(QStringLiteral("VE"));
+    // The list makes the pack's rows as it lays out, which a frame does.
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        settle(scene);
+        return state.current() && shown("jacketTitle");
+    }));
+    (void)shot("library-pack-titles");
+    QList<QQuickItem*> titles;
+    collectItems(scene.root(), QStringLiteral("jacketTitle"), titles);
+    QStringList shownTitles;
+    for (QQuickItem* title : titles) {
+        if (!title->isVisible()) {
+            continue;
+        }
+        shownTitles.append(title->property("text").toString());
+        QQuickItem* tile = title->parentItem()->parentItem();
+        const QRectF inTile = title->mapRectToItem(tile, QRectF(0, 0, title->width(), title->height()));
+        EXPECT_GE(inTile.top(), 0);
+        EXPECT_LE(inTile.bottom(), tile->height() + 0.5) << "the title stays inside its tile";
+        QQuickItem* letters = nullptr;
+        for (QQuickItem* sibling : title->parentItem()->childItems()) {
+            if (sibling->objectName() == QStringLiteral("jacketPlaceholder")) {
+                letters = sibling;
+            }
+        }
+        ASSERT_NE(letters, nullptr);
+        EXPECT_GE(title->y(), letters->y() + letters->height()) << "under the two letters";
+    }
+    shownTitles.sort();
+    EXPECT_EQ(shownTitles, (QStringList { QStringLiteral("Dual Strikers"), QStringLiteral("Enemy Storm") }));
+}
+
 TEST_P(LibraryScreensTest, TheFilterSheetOpensFromTheLibraryHeader)
 {
     settle(scene);

@@ -1,7 +1,9 @@
 #include "FakeRoomBackend.h"
 
 #include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/RecommendationTracker.h"
 #include "djmax/ui/root/RoomPages.h"
+#include "djmax/ui/root/RoomTabs.h"
 
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
@@ -230,6 +232,69 @@ TEST(DjmaxRoomControllerTest, ARecordOpensItsSongFromTheBoardWithACard)
     room.controller->setScoreTab(QStringLiteral("recommend"));
     room.controller->openRecord(120, QStringLiteral("HD"));
     EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("none"));
+}
+
+// The recommendations are computed while their page is on screen: on the home, and in the list pane
+// of a two-pane window beside whatever route the other pane shows. The demo player has played
+// everything perfectly, so the list is empty and says so.
+TEST(DjmaxRoomControllerTest, TheRecommendationsAreComputedWhereverTheirPageShows)
+{
+    struct Case {
+        bool twoPane;
+        const char* route;
+        bool computed;
+    };
+    const std::vector<Case> cases {
+        { false, "home", true },
+        { true, "home", true },
+        { true, "alias-search", true },
+        { true, "detail", true },
+        // One pane: the route's page covers the tab's.
+        { false, "alias-search", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.route) + (c.twoPane ? " beside" : " alone"));
+        Room room;
+        AppData demo = initializedData();
+        demo.preferences.demoMode = true;
+        room.publish(demo);
+        room.controller->setTwoPane(c.twoPane);
+        if (std::string_view(c.route) == "detail") {
+            room.controller->open(553, QStringLiteral("SC"), QStringLiteral("home"), QStringLiteral("none"));
+        } else if (std::string_view(c.route) != "home") {
+            room.controller->go(QString::fromLatin1(c.route));
+        }
+        room.controller->selectTab(tabs::SCORES);
+        room.controller->setScoreTab(QStringLiteral("recommend"));
+        ASSERT_EQ(room.controller->route().toStdString(), c.route);
+        const RecommendationTracker& tracker = room.controller->recommendations();
+        if (!c.computed) {
+            EXPECT_FALSE(tracker.busy());
+            EXPECT_EQ(tracker.result(), std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(room.loop.runUntil([&] { return tracker.result().has_value(); }));
+        EXPECT_FALSE(tracker.busy());
+        EXPECT_EQ(tracker.result()->message, "已全部满分，暂无提升空间");
+        EXPECT_EQ(room.controller->recommendationMessage(), QStringLiteral("已全部满分，暂无提升空间"));
+    }
+}
+
+// A window widened to two panes shows the list pane's recommendations, and computes them then.
+TEST(DjmaxRoomControllerTest, WideningToTwoPanesComputesTheRecommendationsBesideARoute)
+{
+    Room room;
+    AppData demo = initializedData();
+    demo.preferences.demoMode = true;
+    room.publish(demo);
+    room.controller->go(QStringLiteral("alias-search"));
+    room.controller->selectTab(tabs::SCORES);
+    room.controller->setScoreTab(QStringLiteral("recommend"));
+    const RecommendationTracker& tracker = room.controller->recommendations();
+    EXPECT_EQ(tracker.result(), std::nullopt);
+    room.controller->setTwoPane(true);
+    ASSERT_TRUE(room.loop.runUntil([&] { return tracker.result().has_value(); }));
+    EXPECT_EQ(tracker.result()->message, "已全部满分，暂无提升空间");
 }
 
 TEST(DjmaxRoomControllerTest, ASignInTargetChoosesWhereTheRoomStarts)

@@ -1,6 +1,7 @@
 #include "djmax/data/AppData.h"
 #include "djmax/ui/scores/ScoresSession.h"
 #include "fixtures/djmax/DjmaxFixture.h"
+#include "support/qt/MessageTrap.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,55 @@ INSTANTIATE_TEST_SUITE_P(Pages, ScoresRenderTest,
         return std::string(kPages[std::get<0>(tested.param)].name)
             + (std::get<1>(tested.param) == Shade::Dark ? "Dark" : "Light") + std::to_string(std::get<2>(tested.param));
     });
+
+// The SELECTION 10 candidates of a window 400 dp wide, of the list pane beside a route and of a
+// wide window: every row's DJ POWER stays on one line and its gap note is not cut.
+TEST(ScoresSelectionRows, ReadWholeFromFourHundredDpUp)
+{
+    for (const int width : { 400, 420, 1280 }) {
+        SCOPED_TRACE(width);
+        testing_support::MessageTrap trap;
+        ScoresSession session;
+        ScoresState state;
+        // Demo mode: every chart played perfectly, so every candidate reads "差 0.00 DJP".
+        AppData demo = *fixtureData();
+        demo.preferences.demoMode = true;
+        state.data = std::make_shared<const AppData>(withDemoData(std::move(demo), DjmaxFixture::kNow));
+        state.subPage = "b100";
+        state.boardTab = "basic";
+        state.now = DjmaxFixture::kNow;
+        session.setState(state);
+
+        OffscreenScene scene;
+        scene.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
+        ASSERT_TRUE(loadWidget(scene,
+            "import Scorvane.Djmax.Widgets\nimport Scorvane.Scores\n"
+            "Item { property ScoresSession session: null\n"
+            "ScoresPage { objectName: \"board\"; anchors.fill: parent; session: parent.session } }",
+            sceneTheme(Shade::Dark), { width, 3000 }));
+        scene.root()->setProperty("session", QVariant::fromValue(&session));
+        settle(scene);
+        // The board opens on B70; the user then picks S10, whose rows the list makes at its width.
+        state.boardTab = "selection";
+        session.setState(state);
+        settle(scene);
+        settle(scene);
+        const QList<QQuickItem*> notes = itemsNamed(scene, "recordNote");
+        const QList<QQuickItem*> powers = itemsNamed(scene, "recordPowerWide");
+        ASSERT_GE(notes.size(), 10) << "the candidates of both parts are on the page";
+        ASSERT_EQ(powers.size(), notes.size());
+        for (qsizetype i = 0; i < notes.size(); ++i) {
+            SCOPED_TRACE(notes[i]->property("text").toString().toStdString());
+            EXPECT_TRUE(notes[i]->property("text").toString().startsWith(QStringLiteral("差 ")));
+            EXPECT_FALSE(notes[i]->property("truncated").toBool());
+            EXPECT_GE(notes[i]->width(), notes[i]->implicitWidth() - 0.5);
+            EXPECT_EQ(powers[i]->property("lineCount").toInt(), 1);
+            EXPECT_GE(powers[i]->width(), powers[i]->implicitWidth() - 0.5);
+        }
+        EXPECT_TRUE(trap.matching(QStringLiteral("Binding loop")).isEmpty())
+            << trap.matching(QStringLiteral("Binding loop")).join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 } // namespace
 } // namespace djmax::ui

@@ -1,3 +1,4 @@
+#include "djmax/ui/share/AliasSearchController.h"
 #include "djmax/ui/share/AliasSearchItems.h"
 #include "djmax/ui/share/CardChoice.h"
 #include "djmax/ui/share/CardChoiceModel.h"
@@ -6,6 +7,7 @@
 #include "djmax/domain/DemoData.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,29 @@ TEST(AliasSearchItemsTest, BlankAndUnmatchedQueriesGiveOneNote)
     const auto none = aliasSearchItems(4, "q", data, {}, {});
     ASSERT_EQ(none.size(), 1u);
     EXPECT_EQ(none[0].text, "没有匹配的歌曲");
+}
+
+// The list starts over only when the matches of another query arrive: not for the query alone (its
+// matches are still on their way), nor for new records or a key mode over the same matches.
+TEST(AliasSearchControllerTest, TheFirstMatchesOfANewQueryRestartTheList)
+{
+    AliasSearchController page({});
+    QSignalSpy restarts(&page, &AliasSearchController::restarted);
+    const std::vector<Song> n { song(1, { "SC" }), song(2, { "SC" }) };
+    const std::vector<Song> no { song(2, { "SC" }) };
+    AppData data;
+    page.setState(4, "n", data, n, {});
+    EXPECT_EQ(restarts.count(), 1);
+    page.setState(4, "no", data, n, {});
+    EXPECT_EQ(restarts.count(), 1) << "the query alone";
+    page.setState(4, "no", data, no, {});
+    EXPECT_EQ(restarts.count(), 2) << "its matches";
+    data.preferences.userNo = 9;
+    page.setState(5, "no", data, no, {});
+    EXPECT_EQ(restarts.count(), 2) << "records and key mode";
+    page.setState(5, "nov", data, no, {});
+    page.setState(5, "nov", data, no, {});
+    EXPECT_EQ(restarts.count(), 2) << "a longer query with the same matches";
 }
 
 } // namespace

@@ -116,6 +116,18 @@ TEST(LatestPacksPager, PageChangeEffectsAndCounter)
     EXPECT_EQ(pagerCounter(0, 1), "1 / 1");
 }
 
+TEST(SteamPager, TheRememberedPageShowsWhileThePacksReachIt)
+{
+    const struct {
+        int page;
+        int count;
+        int shown;
+    } cases[] { { 2, 5, 2 }, { 4, 5, 4 }, { 4, 3, 2 }, { 3, 0, 0 }, { -1, 5, 0 } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pagerShownPage(c.page, c.count), c.shown) << c.page << " of " << c.count;
+    }
+}
+
 TEST(SteamPassItems, SwitchFirstThenSeasonsNewestFirstEachOnce)
 {
     SteamState state;

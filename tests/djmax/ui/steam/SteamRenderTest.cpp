@@ -1,6 +1,7 @@
 #include "SteamScreensHarness.h"
 
 #include "djmax/data/steam/SteamRegions.h"
+#include "support/qt/MessageTrap.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <QDir>
@@ -14,32 +15,6 @@ namespace djmax::ui::testing {
 namespace {
 
 using testing_support::pumpUntil;
-
-/// Warnings and errors of Qt and QML while a scene loads and draws.
-class MessageTrap {
-public:
-    MessageTrap() { previous_ = qInstallMessageHandler(&MessageTrap::trap); messages().clear(); }
-    ~MessageTrap() { qInstallMessageHandler(previous_); }
-    MessageTrap(const MessageTrap&) = delete;
-    MessageTrap& operator=(const MessageTrap&) = delete;
-
-    static QStringList& messages()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static void trap(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        // The render backend is chosen once per process; another test's window may have come first.
-        if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(QStringLiteral("Scenegraph already initialized"))) {
-            messages().append(message);
-        }
-    }
-
-    QtMessageHandler previous_ = nullptr;
-};
 
 /// The item named `name` under `item` in the visual tree, where list delegates live.
 QQuickItem* findItem(QQuickItem* item, const QString& name)
@@ -80,7 +55,7 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
         if (prepare) {
             prepare(lookIndex);
         }
-        MessageTrap trap;
+        testing_support::MessageTrap trap;
         design::testing::OffscreenScene scene;
         scene.engine().rootContext()->setContextProperty(QStringLiteral("testScreens"), &screens);
         design::testing::SceneTheme theme;
@@ -110,8 +85,8 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
             }
         }
         EXPECT_GT(colours.size(), 3) << page << ' ' << state << ' ' << look.name;
-        EXPECT_TRUE(MessageTrap::messages().isEmpty())
-            << page << ' ' << state << ' ' << look.name << ": " << MessageTrap::messages().join(u'\n').toStdString();
+        EXPECT_TRUE(trap.messages().isEmpty())
+            << page << ' ' << state << ' ' << look.name << ": " << trap.messages().join(u'\n').toStdString();
         if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
             image.save(QDir(QString::fromLocal8Bit(dir)).filePath(
                 QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(page), QString::fromLatin1(state), QString::fromLatin1(look.name))));

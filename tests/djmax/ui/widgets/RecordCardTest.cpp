@@ -2,6 +2,7 @@
 #include "djmax/domain/Song.h"
 
 #include "DjmaxScene.h"
+#include "support/qt/MessageTrap.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -124,6 +125,42 @@ TEST_P(RecordCardTest, DrawsOnThePanelWithTheJacketFadingIn)
     // The right edge of the jacket has faded into the panel; its left still shows the line colour.
     EXPECT_TRUE(near(image.pixel(122, 60), qcolor(palette.panel).rgb(), 6));
     EXPECT_TRUE(near(image.pixel(10, 60), qcolor(palette.line).rgb(), 2));
+}
+
+// A SELECTION 10 row: rank, DJ POWER and the gap note. Lists give their rows a width only after
+// making them, so the card starts narrow and then widens to the list's, as it does on the board.
+TEST_P(RecordCardTest, ASelectionRowReadsWholeFromTheNarrowestBoardWidthUp)
+{
+    testing_support::MessageTrap trap;
+    const char* const qml = R"(Item {
+        property var record
+        property real cardWidth: 0
+        RecordCard { objectName: "card"; width: parent.cardWidth; record: parent.record; rank: 2; note: "差 0.00 DJP" }
+    })";
+    ASSERT_TRUE(loadDjmaxWidget(scene, qml, sceneTheme(GetParam()), { 1100, 200 }));
+    scene.root()->setProperty("record", recordValue(100, 95.55));
+    // 368 dp is the board's row in a window of 400 dp, 388 dp in the list pane beside a route.
+    for (const int width : { 368, 388, 420, 700, 1060 }) {
+        SCOPED_TRACE(width);
+        for (const int step : { 0, width }) {
+            scene.root()->setProperty("cardWidth", step);
+            settle(scene);
+        }
+        const QRectF rate = bounds(scene, "recordRate");
+        const QRectF power = bounds(scene, "recordPowerWide");
+        const QRectF note = bounds(scene, "recordNote");
+        EXPECT_EQ(textOf(scene, "recordPowerWide"), QStringLiteral("95.55 DJP"));
+        EXPECT_EQ(propertyOf(scene, "recordPowerWide", "lineCount").toInt(), 1);
+        EXPECT_GE(power.width(), propertyOf(scene, "recordPowerWide", "implicitWidth").toReal() - 0.5);
+        EXPECT_GT(power.left(), rate.right());
+        EXPECT_NEAR(power.right(), width - 12, 0.5);
+        EXPECT_FALSE(propertyOf(scene, "recordNote", "truncated").toBool());
+        EXPECT_GE(note.width(), propertyOf(scene, "recordNote", "implicitWidth").toReal() - 0.5);
+        EXPECT_LE(note.right(), width - 12 + 0.5);
+        EXPECT_GT(note.left(), bounds(scene, "difficulty-badge:MX").right());
+    }
+    EXPECT_TRUE(trap.matching(QStringLiteral("Binding loop")).isEmpty())
+        << trap.matching(QStringLiteral("Binding loop")).join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, RecordCardTest, ::testing::Values(Shade::Dark, Shade::Light), shadeName);

@@ -121,6 +121,7 @@ Item {
                     Jacket {
                         anchors.fill: parent
                         visible: cell.modelData !== undefined && cell.modelData !== null
+                        titled: true
                         radius: 4
                         song: cell.modelData ? cell.modelData.song : null
                         TapHandler { onTapped: row.openSong(cell.modelData.songId, false) }

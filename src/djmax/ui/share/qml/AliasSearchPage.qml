@@ -10,12 +10,23 @@ import Scorvane.Share
 ListView {
     id: root
 
-    required property AliasSearchPage page
+    required property AliasSearchController page
 
     objectName: "aliasSearchPage"
     model: page.items
     spacing: 10
     reuseItems: false
+    // No current row: a list gives its current row the focus, which would take it from the field.
+    currentIndex: -1
+    keyNavigationEnabled: false
+
+    // Another query's matches move rows about; the list starts over at its top, under the field.
+    Connections {
+        target: root.page
+        function onRestarted() {
+            root.positionViewAtBeginning()
+        }
+    }
 
     header: ColumnLayout {
         objectName: "alias-controls"
@@ -43,6 +54,7 @@ ListView {
         required property string kind
         required property var payload
 
+        objectName: key
         width: ListView.view.width
         sourceComponent: kind === "record" ? recordCard : kind === "song" ? songRow : note
 

@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Steam
 
-// "最新曲包": one card per newly released pack, paged by dragging, the wheel, the arrow keys or the
-// dots; a card opens the pack's store page. Cards shrink and their artwork zooms and shifts as they
+// "最新曲包": one card per newly released pack, paged by dragging, the arrow keys or the dots (the
+// wheel scrolls the page around it); a card opens the pack's store page. Cards shrink and their artwork zooms and shifts as they
 // leave the centre, unless motion is reduced.
 ColumnLayout {
     id: root
@@ -12,9 +12,11 @@ ColumnLayout {
     property var packs: []
     property SteamScreens screens: null
     readonly property int count: packs.length
-    readonly property real position: pager.width > 0 ? pager.contentX / (pager.width + pager.spacing) : 0
+    // A list positioned at a later page moves its origin, not its first page.
+    readonly property real position: pager.width > 0 ? (pager.contentX - pager.originX) / (pager.width + pager.spacing) : 0
 
     spacing: 10
+    onScreensChanged: pager.showRemembered()
 
     RowLayout {
         Layout.fillWidth: true
@@ -45,21 +47,31 @@ ColumnLayout {
         focus: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.packs
-        currentIndex: root.screens ? Math.min(root.screens.carouselPage, Math.max(root.count - 1, 0)) : 0
-        onCurrentIndexChanged: if (root.screens) root.screens.carouselPage = currentIndex
-
-        Keys.onLeftPressed: decrementCurrentIndex()
-        Keys.onRightPressed: incrementCurrentIndex()
-
-        WheelHandler {
-            acceptedDevices: PointerDevice.Mouse
-            onWheel: function(event) {
-                if (event.angleDelta.y < 0 || event.angleDelta.x < 0)
-                    pager.incrementCurrentIndex()
-                else
-                    pager.decrementCurrentIndex()
+        // The screens remember the page the user chose, so the carousel comes back on it; only the
+        // user's paging writes it, not the resets of a list being made, refilled or taken down.
+        function showRemembered() {
+            if (count > 0 && root.screens) {
+                currentIndex = SteamPager.shownPage(root.screens.carouselPage, count)
+                positionViewAtIndex(currentIndex, ListView.Beginning)
             }
         }
+        function remember() {
+            if (count > 0 && root.screens) root.screens.carouselPage = currentIndex
+        }
+        function turnTo(index) {
+            currentIndex = index
+            remember()
+        }
+
+        Component.onCompleted: showRemembered()
+        onCountChanged: showRemembered()
+        // Pages are as wide as the pager: a new width would leave the page between two.
+        onWidthChanged: showRemembered()
+        onModelChanged: Qt.callLater(showRemembered)
+        onMovementEnded: remember()
+
+        Keys.onLeftPressed: turnTo(Math.max(currentIndex - 1, 0))
+        Keys.onRightPressed: turnTo(Math.min(currentIndex + 1, count - 1))
 
         delegate: Item {
             id: page
@@ -162,7 +174,7 @@ ColumnLayout {
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -6
-                    onClicked: pager.currentIndex = parent.index
+                    onClicked: pager.turnTo(parent.index)
                 }
             }
         }

@@ -77,29 +77,27 @@ Item {
                 elide: Text.ElideRight
             }
 
-            // The rate is never cut; on a wide card the DJ POWER takes the row's end and wraps in
-            // what the rate leaves.
-            Item {
+            // The rate is never cut; on a wide card the DJ POWER takes the row's end and wraps only in
+            // what the rate leaves. The rows are laid out by their layouts alone: a width bound to a
+            // wrapping text's own size loops, and a loop leaves the text wrapped at a stale width.
+            RowLayout {
                 Layout.fillWidth: true
-                implicitHeight: Math.max(rate.implicitHeight, widePower.visible ? widePower.implicitHeight : 0)
+                spacing: 8
 
                 Text {
                     id: rate
                     objectName: "recordRate"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
+                    Layout.minimumWidth: implicitWidth
                     text: model.rateText
                     color: Theme.palette.text
                     font.pixelSize: 23
                     font.weight: Font.Bold
                 }
                 Text {
-                    id: widePower
                     objectName: "recordPowerWide"
                     visible: !model.compact
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, Math.max(0, parent.width - rate.implicitWidth))
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
                     text: model.djPowerText
                     color: Theme.palette.muted
                     font.pixelSize: TypeScale.label
@@ -110,42 +108,42 @@ Item {
             RowLayout {
                 id: difficultyRow
                 Layout.fillWidth: true
+                spacing: 6
 
                 DifficultyLabel {
                     id: difficulty
+                    Layout.minimumWidth: implicitWidth
                     pattern: model.pattern
                     level: model.level
                     tile: true
                 }
-                Item { Layout.fillWidth: true }
-                RowLayout {
-                    visible: model.compact || root.noted
-                    Layout.maximumWidth: Math.max(0, difficultyRow.width - difficulty.width - difficultyRow.spacing * 2)
-                    spacing: 6
-
-                    Text {
-                        objectName: "recordNote"
-                        visible: root.noted
-                        Layout.leftMargin: 6
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
-                        text: root.noted ? root.note : ""
-                        textFormat: Text.PlainText
-                        color: Theme.palette.muted
-                        font.pixelSize: TypeScale.label
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                    }
-                    Text {
-                        objectName: "recordPowerCompact"
-                        visible: model.compact
-                        Layout.leftMargin: root.noted ? 0 : 6
-                        text: model.djPowerText
-                        color: Theme.palette.muted
-                        font.pixelSize: TypeScale.label
-                        maximumLineCount: 1
-                        clip: true
-                    }
+                // The note and the compact DJ POWER share the rest of the row, at its end.
+                Text {
+                    objectName: "recordNote"
+                    visible: root.noted
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 6
+                    horizontalAlignment: Text.AlignRight
+                    text: root.noted ? root.note : ""
+                    textFormat: Text.PlainText
+                    color: Theme.palette.muted
+                    font.pixelSize: TypeScale.label
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                Item {
+                    visible: !root.noted
+                    Layout.fillWidth: true
+                }
+                Text {
+                    objectName: "recordPowerCompact"
+                    visible: model.compact
+                    Layout.leftMargin: root.noted ? 0 : 6
+                    text: model.djPowerText
+                    color: Theme.palette.muted
+                    font.pixelSize: TypeScale.label
+                    maximumLineCount: 1
+                    clip: true
                 }
             }
         }

@@ -19,7 +19,7 @@ namespace djmax::ui {
 /// The "alias-search" page: the key mode, the typed alias and the matched songs with the player's
 /// records and aliases. The room owns the query, the key mode and the library search that matches
 /// songs; this page lists what it is given and reports the user's actions. Main thread.
-class AliasSearchPage : public QObject {
+class AliasSearchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The DJMAX room makes the alias page.")
@@ -35,7 +35,7 @@ public:
         std::function<void(const Song& song, const std::optional<std::string>& pattern)> open;
     };
 
-    explicit AliasSearchPage(Operations operations, QObject* parent = nullptr);
+    explicit AliasSearchController(Operations operations, QObject* parent = nullptr);
 
     /// What the room holds: its key mode and query, the module state, the library search's matches
     /// for the query (in its order) and the alias dictionary.
@@ -53,6 +53,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// The list holds the first matches of a new query: it shows them from the top.
+    void restarted();
 
 private:
     void rebuild();
@@ -61,6 +63,8 @@ private:
     design::KeyedListModel* items_;
     std::int32_t mode_ = 4;
     std::string query_;
+    /// The query whose matches the list last took.
+    std::string matchesQuery_;
     AppData data_;
     std::vector<Song> matching_;
     std::map<std::int32_t, std::vector<std::string>> aliases_;

@@ -1,4 +1,4 @@
-#include "djmax/ui/share/AliasSearchPage.h"
+#include "djmax/ui/share/AliasSearchController.h"
 
 #include "djmax/ui/share/AliasSearchItems.h"
 #include "ui/design/KeyedListModel.h"
@@ -7,7 +7,7 @@
 
 namespace djmax::ui {
 
-AliasSearchPage::AliasSearchPage(Operations operations, QObject* parent)
+AliasSearchController::AliasSearchController(Operations operations, QObject* parent)
     : QObject(parent)
     , operations_(std::move(operations))
     , items_(new design::KeyedListModel(this))
@@ -15,33 +15,41 @@ AliasSearchPage::AliasSearchPage(Operations operations, QObject* parent)
     rebuild();
 }
 
-void AliasSearchPage::setState(std::int32_t mode, std::string query, AppData data, std::vector<Song> matching,
+void AliasSearchController::setState(std::int32_t mode, std::string query, AppData data, std::vector<Song> matching,
     std::map<std::int32_t, std::vector<std::string>> aliases)
 {
     mode_ = mode;
     query_ = std::move(query);
     data_ = std::move(data);
+    // The first matches of another query replace the list rather than update it.
+    const bool restart = matching != matching_ && query_ != matchesQuery_;
+    if (matching != matching_) {
+        matchesQuery_ = query_;
+    }
     matching_ = std::move(matching);
     aliases_ = std::move(aliases);
     rebuild();
     Q_EMIT changed();
+    if (restart) {
+        Q_EMIT restarted();
+    }
 }
 
-void AliasSearchPage::chooseMode(int mode)
+void AliasSearchController::chooseMode(int mode)
 {
     if (operations_.changeMode) {
         operations_.changeMode(mode);
     }
 }
 
-void AliasSearchPage::editQuery(const QString& query)
+void AliasSearchController::editQuery(const QString& query)
 {
     if (operations_.changeQuery) {
         operations_.changeQuery(query.toStdString());
     }
 }
 
-void AliasSearchPage::openItem(const QString& key)
+void AliasSearchController::openItem(const QString& key)
 {
     const auto found = targets_.find(key.toStdString());
     if (found != targets_.end() && operations_.open) {
@@ -49,7 +57,7 @@ void AliasSearchPage::openItem(const QString& key)
     }
 }
 
-void AliasSearchPage::rebuild()
+void AliasSearchController::rebuild()
 {
     std::vector<const Song*> matching;
     for (const Song& song : matching_) {

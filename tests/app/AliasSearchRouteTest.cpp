@@ -1,0 +1,191 @@
+#include "app/AliasSearchFeed.h"
+#include "app/RoomPageSetup.h"
+
+#include "djmax/ui/library/LibraryData.h"
+#include "djmax/ui/library/LibrarySource.h"
+#include "djmax/ui/library/LibraryState.h"
+#include "djmax/ui/root/DjmaxRoomController.h"
+#include "djmax/ui/root/FakeRoomBackend.h"
+#include "djmax/ui/root/RoomTabs.h"
+#include "djmax/ui/root/RoomView.h"
+#include "djmax/ui/share/AliasSearchController.h"
+#include "fixtures/djmax/DjmaxFixture.h"
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
+#include "support/qt/PumpUntil.h"
+#include "ui/design/harness/WidgetScene.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace app {
+namespace {
+
+using djmax::ui::DjmaxRoomController;
+using testing_support::pumpUntil;
+
+QQuickItem* shown(QQuickItem* from, const QString& objectName)
+{
+    QList<QQuickItem*> found;
+    design::testing::collectItems(from, objectName, found);
+    const auto at = std::find_if(
+        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
+    return at == found.end() ? nullptr : *at;
+}
+
+void click(QQuickWindow& window, QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Key by key, as a user types; a window takes no key sequences.
+void type(QQuickWindow& window, const char* text)
+{
+    for (const char* c = text; *c != 0; ++c) {
+        QTest::keyClick(&window, *c);
+    }
+}
+
+QString noteOf(const djmax::ui::AliasSearchController& page)
+{
+    return page.items()->items().at(0).payload.toMap().value(QStringLiteral("text")).toString();
+}
+
+// The room as the app builds it, over a small catalog whose 4B snapshot belongs to the player.
+class AliasSearchRouteTest : public ::testing::Test {
+protected:
+    AliasSearchRouteTest()
+    {
+        source_.setData(data_);
+        room_.library().setSource(&source_);
+    }
+
+    testing_support::TestClock clock_;
+    testing_support::ManualLoop loop_ { clock_ };
+    djmax::AppData data_ = djmax::ui::test::libraryData();
+    std::shared_ptr<djmax::ui::testing::FakeRoomBackend> backend_ = [this] {
+        auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+        backend->publish(data_);
+        return backend;
+    }();
+    DjmaxRoomController room_ { backend_, roomPages(), loop_, clock_,
+        DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    djmax::ui::LibrarySource source_;
+};
+
+TEST_F(AliasSearchRouteTest, TheToolboxOpensTheSearchAndTypingFindsSongsAndRecords)
+{
+    djmax::ui::testing::RoomView view(room_, QSize(420, 760));
+    ASSERT_NE(view.root(), nullptr) << view.error().toStdString();
+    QQuickWindow& window = view.window();
+    room_.selectTab(djmax::ui::tabs::TOOLBOX);
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("toolboxAlias")) != nullptr; }));
+
+    click(window, shown(view.root(), QStringLiteral("toolboxAlias")));
+    EXPECT_EQ(room_.route(), QStringLiteral("alias-search"));
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
+    EXPECT_NE(shown(view.root(), QStringLiteral("alias-empty")), nullptr) << "the hint while nothing is typed";
+
+    // Every key lands in the field, also those typed after the first matches arrived.
+    QQuickItem* field = shown(view.root(), QStringLiteral("aliasField"));
+    click(window, field);
+    type(window, "d");
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("alias-record:4:SC")) != nullptr; }));
+    type(window, "ual");
+    ASSERT_TRUE(pumpUntil([&] { return AliasSearchFeed::of(room_)->query() == "dual"; }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("dual"));
+    ASSERT_TRUE(pumpUntil([&] { return AliasSearchFeed::of(room_)->current(); }));
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("alias-record:4:SC")) != nullptr; }));
+    EXPECT_EQ(shown(view.root(), QStringLiteral("alias-song:1")), nullptr) << "Airwave does not match";
+    QQuickItem* list = shown(view.root(), QStringLiteral("aliasSearchPage"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->property("atYBeginning").toBool()) << "the field stays in view while the matches change";
+
+    // A record card opens the song's detail on its chart, and back returns to the search as it was.
+    click(window, shown(view.root(), QStringLiteral("alias-record:4:SC")));
+    EXPECT_EQ(room_.route(), QStringLiteral("detail"));
+    EXPECT_EQ(room_.songId(), 4);
+    EXPECT_EQ(room_.pattern(), QStringLiteral("SC"));
+    EXPECT_EQ(room_.origin(), QStringLiteral("alias-search"));
+    EXPECT_EQ(room_.detailTransition(), QStringLiteral("card"));
+    room_.back();
+    EXPECT_EQ(room_.route(), QStringLiteral("alias-search"));
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
+    EXPECT_EQ(shown(view.root(), QStringLiteral("aliasField"))->property("text").toString(), QStringLiteral("dual"));
+}
+
+TEST_F(AliasSearchRouteTest, ASongWithoutRecordsOpensWithoutAChartAndNothingMatchedSaysSo)
+{
+    AliasSearchFeed& feed = *AliasSearchFeed::of(room_);
+    room_.go(QStringLiteral("alias-search"));
+    djmax::ui::AliasSearchController& page = *feed.page();
+
+    // "Enemy Storm" has no record of the player.
+    feed.setQuery("enemy");
+    ASSERT_TRUE(pumpUntil([&] { return feed.current(); }));
+    ASSERT_EQ(page.items()->rowCount(), 1);
+    EXPECT_EQ(page.items()->items().at(0).key, QStringLiteral("alias-song:5"));
+    page.openItem(QStringLiteral("alias-song:5"));
+    EXPECT_EQ(room_.route(), QStringLiteral("detail"));
+    EXPECT_EQ(room_.songId(), 5);
+    EXPECT_EQ(room_.detailTransition(), QStringLiteral("jacket"));
+    room_.back();
+
+    feed.setQuery("zzz");
+    ASSERT_TRUE(pumpUntil([&] { return feed.current(); }));
+    ASSERT_EQ(page.items()->rowCount(), 1);
+    EXPECT_EQ(page.items()->items().at(0).key, QStringLiteral("alias-empty"));
+    EXPECT_EQ(noteOf(page), QStringLiteral("没有匹配的歌曲"));
+
+    // Blanks are no query: the hint shows at once, without a search.
+    feed.setQuery("   ");
+    EXPECT_TRUE(feed.current());
+    ASSERT_EQ(page.items()->rowCount(), 1);
+    EXPECT_EQ(noteOf(page), QStringLiteral("输入中文别名、简称或曲名，查看对应歌曲与已查成绩。"));
+}
+
+// Over the whole catalog: a longer query's matches replace a long list, whose rows move about; the
+// list shows the new matches from their top, under the field.
+TEST(AliasSearchRouteLongLists, ANarrowerQueryShowsItsMatchesFromTheTop)
+{
+    const auto& fixture = testing_support::DjmaxFixture::shared();
+    djmax::AppData data = djmax::ui::testing::initializedData();
+    data.catalog = fixture.catalog;
+    for (const djmax::Snapshot& snapshot : fixture.snapshots) {
+        data.snapshots.emplace(snapshot.scores.button, snapshot);
+    }
+    data.preferences.userNo = testing_support::DjmaxFixture::kUserNo;
+    testing_support::TestClock clock;
+    testing_support::ManualLoop loop { clock };
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    backend->publish(data);
+    DjmaxRoomController room { backend, roomPages(), loop, clock,
+        DjmaxRoomController::Options { "graph-1", { "djmax" }, false } };
+    djmax::ui::testing::RoomView view(room, QSize(420, 760));
+    ASSERT_NE(view.root(), nullptr) << view.error().toStdString();
+    room.go(QStringLiteral("alias-search"));
+    ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
+    click(view.window(), shown(view.root(), QStringLiteral("aliasField")));
+    AliasSearchFeed& feed = *AliasSearchFeed::of(room);
+    QQuickItem* list = shown(view.root(), QStringLiteral("aliasSearchPage"));
+    ASSERT_NE(list, nullptr);
+    for (const char* key : { "n", "o", "v" }) {
+        SCOPED_TRACE(key);
+        type(view.window(), key);
+        ASSERT_TRUE(pumpUntil([&] { return feed.current() && feed.page()->items()->rowCount() > 1; }));
+        (void)pumpUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_TRUE(list->property("atYBeginning").toBool());
+        EXPECT_NE(shown(view.root(), QStringLiteral("aliasField")), nullptr);
+    }
+}
+
+} // namespace
+} // namespace app
