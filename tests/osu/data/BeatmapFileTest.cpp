@@ -1,4 +1,5 @@
 #include "osu/data/BeatmapFile.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include <gtest/gtest.h>
 

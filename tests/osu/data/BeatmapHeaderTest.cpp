@@ -2,6 +2,7 @@
 #include "osu/data/BeatmapText.h"
 
 #include "fixtures/osu/OsuCharts.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "core/Bytes.h"
 

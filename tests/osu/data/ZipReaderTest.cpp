@@ -2,6 +2,7 @@
 #include "osu/data/ZipReader.h"
 
 #include "fixtures/osu/ZipBuilder.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "osu/data/BeatmapException.h"
 

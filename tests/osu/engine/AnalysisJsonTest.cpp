@@ -1,4 +1,5 @@
 #include "osu/engine/AnalysisJson.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "core/json/Codec.h"
 

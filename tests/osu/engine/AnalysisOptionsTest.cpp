@@ -1,4 +1,5 @@
 #include "osu/engine/AnalysisOptions.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "core/json/Codec.h"
 

@@ -1,5 +1,6 @@
 #include "osu/engine/HistoryEntry.h"
 #include "osu/engine/HistoryJson.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include <gtest/gtest.h>
 

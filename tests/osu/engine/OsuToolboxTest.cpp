@@ -10,6 +10,7 @@
 #include "fixtures/osu/FakeBeatmapSource.h"
 #include "fixtures/osu/MemoryHistoryStorage.h"
 #include "fixtures/osu/OsuCharts.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "support/Eventually.h"
 #include "support/TestMain.h"

@@ -5,6 +5,7 @@
 #include "osu/engine/desktop/DesktopWebAnalyser.h"
 
 #include "fixtures/osu/OsuCharts.h"
+#include "fixtures/osu/OsuPrinting.h"
 
 #include "support/qt/PumpUntil.h"
 
