@@ -9,6 +9,12 @@
 
 namespace osu::engine {
 
+QString analysisCallScript(const std::string& id, std::string_view beatmapText, const AnalysisOptions& options)
+{
+    const std::string call = analysisCallText(id, beatmapText, options);
+    return QString::fromUtf8(call.data(), static_cast<qsizetype>(call.size()));
+}
+
 AnalyserHost::AnalyserHost(std::string filesDirectory)
     : scheme_(new DesktopSchemeHandler(std::move(filesDirectory), this))
     , filter_(new PageRequestFilter(this))

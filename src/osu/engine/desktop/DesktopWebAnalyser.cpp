@@ -95,8 +95,7 @@ Analysis DesktopWebAnalyser::analyze(std::string_view beatmapText, const Analysi
     try {
         return core::withTimeout(limits_.analysisMillis, [&] {
             // The call holds the whole beatmap: it is written and converted here, off Main.
-            const std::string callText = analysisCallText(id, beatmapText, options);
-            const QString call = QString::fromUtf8(callText.data(), static_cast<qsizetype>(callText.size()));
+            const QString call = analysisCallScript(id, beatmapText, options);
             const auto reply = std::make_shared<core::Channel<EngineReply>>(1);
             core::callOnMain([host = host_, id, call, reply] { host->send(id, call, reply); });
             EngineReply answer = reply->receive();
