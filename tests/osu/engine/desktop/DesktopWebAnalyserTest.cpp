@@ -27,8 +27,10 @@ std::string pages(const std::string& name)
     return std::string(OSU_TEST_PAGES) + "/" + name;
 }
 
-/// Limits short enough for pages that never do their part, long enough for a page that does.
-constexpr AnalyserLimits kShortLimits { 2'000, 2'000 };
+/// A short limit for the step a page never takes, a long one for the step it does take, so a
+/// slow machine cannot turn one failure into the other.
+constexpr AnalyserLimits kNoReady { 1'000, 90'000 };
+constexpr AnalyserLimits kNoAnswer { 60'000, 1'000 };
 
 WorkerCall<Analysis> analyse(DesktopWebAnalyser& analyser, std::string text, AnalysisOptions options = {})
 {
@@ -123,6 +125,7 @@ TEST(DesktopWebAnalyserTest, OpensNoWindow)
 
 struct FailingPage {
     const char* page;
+    AnalyserLimits limits;
     const char* expected;
 };
 
@@ -130,7 +133,7 @@ class FailingPageTest : public ::testing::TestWithParam<FailingPage> {};
 
 TEST_P(FailingPageTest, EndsWithItsTextAndBuildsANewPage)
 {
-    DesktopWebAnalyser analyser(pages(GetParam().page), kShortLimits);
+    DesktopWebAnalyser analyser(pages(GetParam().page), GetParam().limits);
     const WorkerCall<Analysis> call = analyse(analyser, "echo-text:x");
     ASSERT_TRUE(call.finish());
     EXPECT_EQ(call.failureText(), GetParam().expected);
@@ -140,8 +143,9 @@ TEST_P(FailingPageTest, EndsWithItsTextAndBuildsANewPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FailingPageTest,
-    ::testing::Values(FailingPage { "never-ready", "分析引擎启动失败，请稍后重试" },
-        FailingPage { "never-answering", "分析超时，请重试" }, FailingPage { "object-body", "分析超时，请重试" }));
+    ::testing::Values(FailingPage { "never-ready", kNoReady, "分析引擎启动失败，请稍后重试" },
+        FailingPage { "never-answering", kNoAnswer, "分析超时，请重试" },
+        FailingPage { "object-body", kNoAnswer, "分析超时，请重试" }));
 
 TEST(DesktopWebAnalyserTest, RendererEndingWhileWaitingRestartsTheEngine)
 {
