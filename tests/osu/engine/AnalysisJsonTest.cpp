@@ -10,18 +10,18 @@
 namespace osu::engine {
 namespace {
 
-Analysis decoded(std::string_view json, AnalysisSource source = AnalysisSource::Page)
+Analysis decodedAnalysis(std::string_view json, AnalysisSource source = AnalysisSource::Page)
 {
     return core::json::decode(json, [source](const core::json::Value& value) { return decodeAnalysis(value, source); });
 }
 
-std::string encoded(const Analysis& analysis)
+std::string encodedAnalysis(const Analysis& analysis)
 {
     return core::json::encode(analysis, encodeAnalysis);
 }
 
 /// An analysis with every field away from its default.
-Analysis full()
+Analysis fullAnalysis()
 {
     Analysis a;
     a.engine = "engine 2";
@@ -52,18 +52,18 @@ Analysis full()
 
 TEST(AnalysisJsonTest, ReadsAnEmptyObjectAsTheDefaults)
 {
-    const Analysis a = decoded("{}");
+    const Analysis a = decodedAnalysis("{}");
     EXPECT_EQ(a, Analysis {});
     EXPECT_EQ(a.engine, "");
     EXPECT_EQ(a.level, 0);
     EXPECT_FALSE(a.star);
     EXPECT_FALSE(a.etterna);
-    EXPECT_EQ(encoded(Analysis {}), "{}");
+    EXPECT_EQ(encodedAnalysis(Analysis {}), "{}");
 }
 
 TEST(AnalysisJsonTest, ReadsNullAsTheDefaultOutsideLists)
 {
-    const Analysis a = decoded(R"({"level":null,"diffLines":null,"star":null,"meta":null,"vibro":null,"graph":{"min":null}})");
+    const Analysis a = decodedAnalysis(R"({"level":null,"diffLines":null,"star":null,"meta":null,"vibro":null,"graph":{"min":null}})");
     EXPECT_EQ(a.level, 0);
     EXPECT_TRUE(a.diffLines.empty());
     EXPECT_FALSE(a.star);
@@ -73,25 +73,25 @@ TEST(AnalysisJsonTest, ReadsNullAsTheDefaultOutsideLists)
 
 TEST(AnalysisJsonTest, IgnoresKeysItDoesNotKnowAtEveryLevel)
 {
-    EXPECT_EQ(decoded(R"({"debug":{"x":[1]},"meta":{"debug":true,"keys":7},"star":4.5})"),
-        decoded(R"({"meta":{"keys":7},"star":4.5})"));
+    EXPECT_EQ(decodedAnalysis(R"({"debug":{"x":[1]},"meta":{"debug":true,"keys":7},"star":4.5})"),
+        decodedAnalysis(R"({"meta":{"keys":7},"star":4.5})"));
 }
 
 TEST(AnalysisJsonTest, WritesOnlyWhatDiffersFromTheDefaults)
 {
     Analysis star;
     star.star = 4.5;
-    EXPECT_EQ(encoded(star), R"({"star":4.5})");
+    EXPECT_EQ(encodedAnalysis(star), R"({"star":4.5})");
     Analysis keys;
     keys.meta.keys = 7;
-    EXPECT_EQ(encoded(keys), R"({"meta":{"keys":7}})");
+    EXPECT_EQ(encodedAnalysis(keys), R"({"meta":{"keys":7}})");
 }
 
 TEST(AnalysisJsonTest, RoundTripsEveryField)
 {
-    const Analysis a = full();
-    EXPECT_EQ(decoded(encoded(a)), a) << encoded(a);
-    EXPECT_EQ(decoded(encoded(a), AnalysisSource::History), a);
+    const Analysis a = fullAnalysis();
+    EXPECT_EQ(decodedAnalysis(encodedAnalysis(a)), a) << encodedAnalysis(a);
+    EXPECT_EQ(decodedAnalysis(encodedAnalysis(a), AnalysisSource::History), a);
 }
 
 struct RefusedCase {
@@ -103,7 +103,7 @@ class RefusedAnalysisTest : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedAnalysisTest, RefusesTheWholeResult)
 {
-    EXPECT_THROW(static_cast<void>(decoded(GetParam().json)), core::json::JsonError) << GetParam().what;
+    EXPECT_THROW(static_cast<void>(decodedAnalysis(GetParam().json)), core::json::JsonError) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, RefusedAnalysisTest,
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Results, RefusedAnalysisTest,
 
 TEST(AnalysisJsonTest, GivesAModeShareWithoutItsShareZero)
 {
-    EXPECT_EQ(decoded(R"({"modeTags":[{"tag":"LN"}]})").modeTags, (std::vector<ModeShare> { { "LN", 0 } }));
+    EXPECT_EQ(decodedAnalysis(R"({"modeTags":[{"tag":"LN"}]})").modeTags, (std::vector<ModeShare> { { "LN", 0 } }));
 }
 
 TEST(AnalysisJsonTest, WritesNumbersThatAreNotFiniteAsTheDefault)
@@ -132,9 +132,9 @@ TEST(AnalysisJsonTest, WritesNumbersThatAreNotFiniteAsTheDefault)
     a.meta.od = std::numeric_limits<double>::infinity();
     a.modeTags = { { "RC", nan } };
     a.graph = DifficultyGraph { { 1, nan, 3 }, nan, 3, 10 };
-    const std::string text = encoded(a);
+    const std::string text = encodedAnalysis(a);
     EXPECT_EQ(text, R"({"meta":{},"modeTags":[{"tag":"RC"}],"graph":{"values":[1.0,null,3.0],"max":3.0,"durationMs":10.0}})");
-    const Analysis back = decoded(text, AnalysisSource::History);
+    const Analysis back = decodedAnalysis(text, AnalysisSource::History);
     EXPECT_FALSE(back.star);
     EXPECT_FALSE(back.meta.od);
     EXPECT_EQ(back.modeTags.front().pct, 0.0);

@@ -11,12 +11,12 @@
 namespace osu::engine {
 namespace {
 
-AnalysisOptions decoded(std::string_view json)
+AnalysisOptions decodedOptions(std::string_view json)
 {
     return core::json::decode(json, decodeAnalysisOptions);
 }
 
-std::string encoded(const AnalysisOptions& options)
+std::string encodedOptions(const AnalysisOptions& options)
 {
     return core::json::encode(options, encodeAnalysisOptions);
 }
@@ -92,28 +92,28 @@ TEST(AnalysisOptionsTest, ComparesEveryField)
 
 TEST(AnalysisOptionsJsonTest, WritesOnlyWhatDiffersFromTheDefaults)
 {
-    EXPECT_EQ(encoded(AnalysisOptions {}), "{}");
-    EXPECT_EQ(decoded("{}"), AnalysisOptions {});
-    EXPECT_EQ(decoded(R"({"speedRate":1.5})"), (AnalysisOptions { "Mixed", 1.5, std::nullopt, std::nullopt, "0.72.3" }));
+    EXPECT_EQ(encodedOptions(AnalysisOptions {}), "{}");
+    EXPECT_EQ(decodedOptions("{}"), AnalysisOptions {});
+    EXPECT_EQ(decodedOptions(R"({"speedRate":1.5})"), (AnalysisOptions { "Mixed", 1.5, std::nullopt, std::nullopt, "0.72.3" }));
     const AnalysisOptions full { "Roxy", 1.25, "EZ", "HO", "0.70.0" };
-    EXPECT_EQ(encoded(full), R"({"algorithm":"Roxy","speedRate":1.25,"odFlag":"EZ","cvtFlag":"HO","etternaVersion":"0.70.0"})");
-    EXPECT_EQ(decoded(encoded(full)), full);
+    EXPECT_EQ(encodedOptions(full), R"({"algorithm":"Roxy","speedRate":1.25,"odFlag":"EZ","cvtFlag":"HO","etternaVersion":"0.70.0"})");
+    EXPECT_EQ(decodedOptions(encodedOptions(full)), full);
 }
 
 TEST(AnalysisOptionsJsonTest, ReadsWithoutNormalisingAndTakesNullForTheDefault)
 {
-    EXPECT_EQ(decoded(R"({"speedRate":5,"algorithm":"nope"})").speedRate, 5.0);
-    EXPECT_EQ(decoded(R"({"speedRate":null,"algorithm":null,"odFlag":null,"extra":[1]})"), AnalysisOptions {});
-    EXPECT_THROW(static_cast<void>(decoded(R"({"speedRate":"1.5"})")), core::json::JsonError);
-    EXPECT_THROW(static_cast<void>(decoded(R"({"odFlag":1})")), core::json::JsonError);
+    EXPECT_EQ(decodedOptions(R"({"speedRate":5,"algorithm":"nope"})").speedRate, 5.0);
+    EXPECT_EQ(decodedOptions(R"({"speedRate":null,"algorithm":null,"odFlag":null,"extra":[1]})"), AnalysisOptions {});
+    EXPECT_THROW(static_cast<void>(decodedOptions(R"({"speedRate":"1.5"})")), core::json::JsonError);
+    EXPECT_THROW(static_cast<void>(decodedOptions(R"({"odFlag":1})")), core::json::JsonError);
 }
 
 TEST(AnalysisOptionsJsonTest, WritesARateThatIsNotFiniteAsTheDefault)
 {
     AnalysisOptions options;
     options.speedRate = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(encoded(options), "{}");
-    EXPECT_EQ(decoded(encoded(options)).speedRate, 1.0);
+    EXPECT_EQ(encodedOptions(options), "{}");
+    EXPECT_EQ(decodedOptions(encodedOptions(options)).speedRate, 1.0);
 }
 
 } // namespace
