@@ -147,6 +147,23 @@ INSTANTIATE_TEST_SUITE_P(Pages, FailingPageTest,
         FailingPage { "never-answering", kNoAnswer, "分析超时，请重试" },
         FailingPage { "object-body", kNoAnswer, "分析超时，请重试" }));
 
+TEST(DesktopWebAnalyserTest, ACancelledCallerLeavesNothingBehind)
+{
+    // Ready, but the page never answers: the caller gives up while it waits.
+    DesktopWebAnalyser silent(pages("never-answering"));
+    WorkerCall<Analysis> waiting = analyse(silent, "echo-text:x");
+    ASSERT_TRUE(pumpUntil([&] { return silent.pendingCount() == 1; }, std::chrono::seconds(30)));
+    waiting.cancel();
+    ASSERT_TRUE(waiting.finish());
+    ASSERT_TRUE(pumpUntil([&] { return silent.pendingCount() == 0; }));
+
+    // The lock is free again: the next request is handed over at once.
+    WorkerCall<Analysis> next = analyse(silent, "echo-text:y");
+    ASSERT_TRUE(pumpUntil([&] { return silent.pendingCount() == 1; }, std::chrono::seconds(30)));
+    next.cancel();
+    ASSERT_TRUE(next.finish());
+}
+
 TEST(DesktopWebAnalyserTest, RendererEndingWhileWaitingRestartsTheEngine)
 {
     DesktopWebAnalyser analyser(pages("never-answering"));

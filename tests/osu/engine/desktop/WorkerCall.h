@@ -75,6 +75,9 @@ public:
         }
     }
 
+    /// Cancels the call, as a new request cancels the job that made it.
+    void cancel() { scope_.cancel(); }
+
     ~WorkerCall() { scope_.cancel(); }
 
 private:
