@@ -135,6 +135,7 @@ int main(int argc, char** argv)
     const std::string archiveBase = djmax::archiveBaseUrl();
     const std::string accountBase = account::accountServiceBaseUrl();
     const djmax::SteamEndpoints steamEndpoints = djmax::SteamEndpoints::fromBuild();
+    // Only checked so far: no screen downloads from the osu! site yet.
     static_cast<void>(osu::OsuSite::fromEnvironment());
 
     djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
