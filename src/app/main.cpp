@@ -25,11 +25,14 @@
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/share/CardBackgroundFiles.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
+#include "osu/data/OsuSite.h"
+#include "osu/engine/desktop/DesktopWebAnalyser.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 #include "ui/platform/DesktopFileChooser.h"
 #include "ui/platform/PhotoPicker.h"
+#include "ui/web/DeveloperTools.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -86,7 +89,10 @@ int main(int argc, char** argv)
         check.emplace();
     }
 
-    // The human check's web view needs the engine set up before the application object exists.
+    // The web engine is set up before the application object exists: the human check's view, and
+    // the analysis page's own scheme. A release build opens no developer tools to anyone.
+    ui::web::closeDeveloperTools(argc, argv);
+    osu::engine::DesktopWebAnalyser::registerScheme();
     QtWebEngineQuick::initialize();
     QGuiApplication qtApp(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Scorvane"));
@@ -129,6 +135,8 @@ int main(int argc, char** argv)
     const std::string archiveBase = djmax::archiveBaseUrl();
     const std::string accountBase = account::accountServiceBaseUrl();
     const djmax::SteamEndpoints steamEndpoints = djmax::SteamEndpoints::fromBuild();
+    // Only checked so far: no screen downloads from the osu! site yet.
+    static_cast<void>(osu::OsuSite::fromEnvironment());
 
     djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
     widgets->setArchiveBaseUrl(QString::fromStdString(archiveBase));

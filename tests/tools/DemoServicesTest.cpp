@@ -31,6 +31,9 @@
 #include "djmax/data/steam/SteamRegions.h"
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/SteamStore.h"
+#include "osu/data/BeatmapException.h"
+#include "osu/data/OsuSite.h"
+#include "osu/data/OsuWebSource.h"
 #include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/ScopedDataHome.h"
@@ -148,8 +151,8 @@ TEST_F(DemoServicesTest, PrintsAnHttpsOriginForEveryServiceTheAppReadsAndTheCert
     }
     EXPECT_EQ(names,
         (std::vector<std::string> { "SCORVANE_ACCOUNT_ORIGIN", "SCORVANE_ARCHIVE_ORIGIN", "SCORVANE_AVATAR_ORIGIN",
-            "SCORVANE_PRICE_FEED_ORIGIN", "SCORVANE_PRICE_HISTORY_ORIGIN", "SCORVANE_STEAM_API_ORIGIN",
-            "SCORVANE_STEAM_STORE_ORIGIN" }));
+            "SCORVANE_OSU_SITE_ORIGIN", "SCORVANE_PRICE_FEED_ORIGIN", "SCORVANE_PRICE_HISTORY_ORIGIN",
+            "SCORVANE_STEAM_API_ORIGIN", "SCORVANE_STEAM_STORE_ORIGIN" }));
     // The app reads them where it reads its origins.
     EXPECT_EQ(djmax::archiveBaseUrl(), variables["SCORVANE_ARCHIVE_ORIGIN"] + "/");
     EXPECT_EQ(account::accountServiceBaseUrl(), variables["SCORVANE_ACCOUNT_ORIGIN"]);
@@ -158,6 +161,22 @@ TEST_F(DemoServicesTest, PrintsAnHttpsOriginForEveryServiceTheAppReadsAndTheCert
     EXPECT_EQ(steam.newsBase, variables["SCORVANE_STEAM_API_ORIGIN"] + "/");
     EXPECT_EQ(steam.historyBase, variables["SCORVANE_PRICE_HISTORY_ORIGIN"] + "/");
     EXPECT_TRUE(steam.managedPricesUrl.starts_with(variables["SCORVANE_PRICE_FEED_ORIGIN"] + "/"));
+    EXPECT_EQ(osu::OsuSite::fromEnvironment().origin(), variables["SCORVANE_OSU_SITE_ORIGIN"]);
+}
+
+TEST_F(DemoServicesTest, TheOsuSiteServesAChartOfEachKeyModeAndRefusesTaiko)
+{
+    osu::OsuWebSource source(osu::OsuWebSource::defaultClient(), osu::OsuSite::fromEnvironment());
+    for (const auto& [id, keys] : std::vector<std::pair<std::int64_t, std::int32_t>> { { 1001, 4 }, { 1002, 6 }, { 1003, 7 } }) {
+        const osu::BeatmapFile file = onWorker([&, id = id] { return source.download(id); });
+        EXPECT_EQ(file.header.keys, keys) << id;
+    }
+    try {
+        static_cast<void>(onWorker([&] { return source.download(1004); }));
+        ADD_FAILURE() << "a taiko chart was taken";
+    } catch (const osu::BeatmapException& failure) {
+        EXPECT_EQ(failure.message(), "这是 osu!taiko 谱面 · 仅支持 osu!mania");
+    }
 }
 
 TEST_F(DemoServicesTest, TheArchiveServesItsCatalogAndAGeneratedJacketOfEverySong)

@@ -65,5 +65,6 @@ void registerAccountService(DemoServices& services);
 void registerAvatarService(DemoServices& services);
 void registerSteamServices(DemoServices& services);
 void registerPriceServices(DemoServices& services);
+void registerOsuSite(DemoServices& services);
 
 } // namespace demo

@@ -1,13 +1,13 @@
 #include "HumanBrowser.h"
 
 #include "ExtraCaTrust.h"
-#include "HumanBridge.h"
 
 #include "account/signin/HumanCheckRules.h"
 
 #include "core/Failure.h"
+#include "ui/web/MessageHandlerScript.h"
+#include "ui/web/PageMessageBridge.h"
 
-#include <QFile>
 #include <QQmlWebChannel>
 #include <QQuickWebEngineProfile>
 #include <QWebEngineNavigationRequest>
@@ -16,23 +16,14 @@ namespace account::ui {
 
 namespace {
 
-// The page object that the check page calls, over the message route that a WebKit view offers
-// its pages; here the route ends in the web channel's "qzHuman" object. Page messages sent
-// before the channel is up wait for it.
-const char* const kShim = R"JS(
-(function () {
-    var bridge = null;
-    var waiting = [];
-    window.webkit = { messageHandlers: { qzHuman: { postMessage: function (body) {
-        if (bridge) { bridge.postMessage(body); } else { waiting.push(body); }
-    } } } };
-    new QWebChannel(qt.webChannelTransport, function (channel) {
-        bridge = channel.objects.qzHuman;
-        while (waiting.length) { bridge.postMessage(waiting.shift()); }
-    });
-})();
-window.qzHuman={complete:function(token){window.webkit.messageHandlers.qzHuman.postMessage(token)}};
-)JS";
+// The check page reports its token through this call.
+const char* const kCompleteCall
+    = "window.qzHuman={complete:function(token){window.webkit.messageHandlers.qzHuman.postMessage(token)}};";
+
+QString bridgeName()
+{
+    return QString::fromUtf8(signin::HUMAN_BRIDGE_NAME.data(), static_cast<qsizetype>(signin::HUMAN_BRIDGE_NAME.size()));
+}
 
 } // namespace
 
@@ -46,10 +37,8 @@ HumanBrowser::HumanBrowser(
     // A profile without a storage name is off the record: no cookie or site storage outlives it.
     profile_ = new QQuickWebEngineProfile(this);
     channel_ = new QQmlWebChannel(this);
-    bridge_ = new HumanBridge(*this);
-    channel_->registerObject(
-        QString::fromUtf8(signin::HUMAN_BRIDGE_NAME.data(), static_cast<qsizetype>(signin::HUMAN_BRIDGE_NAME.size())),
-        bridge_);
+    bridge_ = new ::ui::web::PageMessageBridge([this](const QVariant& body) { receive(body); }, this);
+    channel_->registerObject(bridgeName(), bridge_);
 }
 
 HumanBrowser::~HumanBrowser() = default;
@@ -61,9 +50,7 @@ QUrl HumanBrowser::url() const
 
 QString HumanBrowser::userScript() const
 {
-    QFile channelScript(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    const QByteArray library = channelScript.open(QIODevice::ReadOnly) ? channelScript.readAll() : QByteArray();
-    return QString::fromUtf8(library) + QString::fromUtf8(kShim);
+    return ::ui::web::messageHandlerScript(bridgeName()) + QString::fromUtf8(kCompleteCall);
 }
 
 QObject* HumanBrowser::profile() const

@@ -13,9 +13,11 @@
 class QQmlWebChannel;
 class QQuickWebEngineProfile;
 
-namespace account::ui {
+namespace ui::web {
+class PageMessageBridge;
+}
 
-class HumanBridge;
+namespace account::ui {
 
 /// The bridge between one human check's page and the sign-in screen: a private browsing profile
 /// that keeps nothing after the dialog, the "qzHuman" script bridge over a web channel, the
@@ -81,7 +83,7 @@ private:
     bool failed_ = false;
     QQuickWebEngineProfile* profile_ = nullptr;
     QQmlWebChannel* channel_ = nullptr;
-    HumanBridge* bridge_ = nullptr;
+    ::ui::web::PageMessageBridge* bridge_ = nullptr;
 };
 
 } // namespace account::ui

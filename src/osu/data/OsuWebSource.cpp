@@ -1,0 +1,107 @@
+#include "osu/data/OsuWebSource.h"
+
+#include "osu/data/BeatmapException.h"
+#include "osu/data/BeatmapText.h"
+
+#include "core/BoundedBody.h"
+#include "core/DecimalText.h"
+#include "core/NetworkFailure.h"
+#include "core/json/PrimitiveContent.h"
+
+#include <new>
+
+namespace osu {
+
+namespace {
+
+std::string notFound(std::int64_t id)
+{
+    return "找不到该谱面（bid " + core::decimalText(id) + "）";
+}
+
+/// Refuses a reply by its head, before any of its body is read.
+void checkHead(const core::HttpResponseHead& head, std::int64_t id)
+{
+    if (head.status == 429) {
+        throw BeatmapException("请求过于频繁，请稍后再试");
+    }
+    if (head.status == 404) {
+        throw BeatmapException(notFound(id));
+    }
+    if (head.status < 200 || head.status > 299) {
+        throw BeatmapException("下载失败（HTTP " + core::decimalText(head.status) + "），请稍后重试");
+    }
+    if (const std::optional<std::string> declared = head.headers.get("Content-Length")) {
+        const std::optional<std::int64_t> length = core::json::parseInteger(*declared);
+        if (!length) {
+            // Not a size the reply can be held to: an unexpected reply, not a large one.
+            throw core::InvalidState("Content-Length is not a number");
+        }
+        if (*length > static_cast<std::int64_t>(kMaxBeatmapBytes)) {
+            throw BeatmapException("谱面文件过大");
+        }
+    }
+}
+
+std::string networkMessage(core::NetworkFailure failure, const std::string& host)
+{
+    switch (failure) {
+    case core::NetworkFailure::HOST:
+        return "无法连接 " + host + "，请检查网络";
+    case core::NetworkFailure::TIMEOUT:
+        return "连接 " + host + " 超时，请重试";
+    case core::NetworkFailure::SSL:
+        return "安全连接失败，请检查网络与系统时间";
+    case core::NetworkFailure::IO:
+    case core::NetworkFailure::OTHER:
+        break;
+    }
+    return "网络错误，请重试";
+}
+
+} // namespace
+
+OsuWebSource::OsuWebSource(core::HttpClient client, OsuSite site)
+    : client_(std::move(client))
+    , site_(std::move(site))
+{
+}
+
+core::HttpClient OsuWebSource::defaultClient()
+{
+    return core::platformHttpClient([](core::HttpClientConfig& config) { config.timeouts(40'000, 10'000, 20'000); });
+}
+
+BeatmapFile OsuWebSource::download(std::int64_t id)
+{
+    const core::HttpRequest request { "GET", site_.downloadUrl(id),
+        { { "User-Agent", std::string(osuUserAgent()) }, { "Accept", "text/plain, */*" } }, std::nullopt };
+    core::Bytes body;
+    try {
+        body = client_.send(request, static_cast<std::int32_t>(kMaxBeatmapBytes),
+                          [id](const core::HttpResponseHead& head) { checkHead(head, id); })
+                   .body;
+    } catch (const BeatmapException&) {
+        throw;
+    } catch (const core::ResponseTooLarge&) {
+        throw BeatmapException("谱面文件过大");
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& failure) {
+        throw BeatmapException(networkMessage(core::networkFailure(failure), site_.host()));
+    }
+    if (body.empty()) {
+        throw BeatmapException(notFound(id));
+    }
+    std::optional<std::string> text = decodeBeatmapText(body);
+    const std::optional<BeatmapHeader> header = text ? parseBeatmapHeader(*text) : std::nullopt;
+    if (!header) {
+        throw BeatmapException("下载内容不是有效的 .osu 谱面");
+    }
+    if (header->mode != 3) {
+        throw BeatmapException("这是 " + std::string(modeName(header->mode)) + " 谱面 · 仅支持 osu!mania");
+    }
+    return BeatmapFile { beatmapFileName(*header, core::decimalText(id) + ".osu"), std::move(*text), *header };
+}
+
+} // namespace osu

@@ -1,0 +1,42 @@
+#include "osu/engine/OsuSession.h"
+
+#include "osu/engine/BeatmapAnalyser.h"
+#include "osu/engine/OsuToolbox.h"
+
+#include "osu/data/BeatmapSource.h"
+#include "osu/data/HistoryStorage.h"
+
+namespace osu::engine {
+
+OsuSession::OsuSession()
+    : toolbox_(std::make_shared<OsuToolbox>())
+{
+}
+
+OsuSession::~OsuSession() = default;
+
+void OsuSession::setAnalyser(std::shared_ptr<BeatmapAnalyser> analyser)
+{
+    analyser_ = std::move(analyser);
+}
+
+void OsuSession::setSource(std::shared_ptr<BeatmapSource> source)
+{
+    source_ = std::move(source);
+}
+
+void OsuSession::setHistory(std::shared_ptr<HistoryStorage> history)
+{
+    history_ = std::move(history);
+}
+
+void OsuSession::closeAccount()
+{
+    toolbox_->stop();
+    toolbox_ = std::make_shared<OsuToolbox>();
+    analyser_.reset();
+    source_.reset();
+    history_.reset();
+}
+
+} // namespace osu::engine

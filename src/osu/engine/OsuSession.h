@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+namespace osu {
+class BeatmapSource;
+class HistoryStorage;
+} // namespace osu
+
+namespace osu::engine {
+
+class BeatmapAnalyser;
+class OsuToolbox;
+
+/// The osu! module's holder for one run of the app: the toolbox of the signed-in account, and
+/// the engine, source and history storage that stand in for the room's own where set (tests).
+/// Main thread only.
+class OsuSession {
+public:
+    OsuSession();
+    ~OsuSession();
+    OsuSession(const OsuSession&) = delete;
+    OsuSession& operator=(const OsuSession&) = delete;
+
+    [[nodiscard]] const std::shared_ptr<OsuToolbox>& toolbox() const { return toolbox_; }
+
+    [[nodiscard]] const std::shared_ptr<BeatmapAnalyser>& analyser() const { return analyser_; }
+    [[nodiscard]] const std::shared_ptr<BeatmapSource>& source() const { return source_; }
+    [[nodiscard]] const std::shared_ptr<HistoryStorage>& history() const { return history_; }
+    void setAnalyser(std::shared_ptr<BeatmapAnalyser> analyser);
+    void setSource(std::shared_ptr<BeatmapSource> source);
+    void setHistory(std::shared_ptr<HistoryStorage> history);
+
+    /// The signed-in account changed: the toolbox's job ends silently, a new toolbox takes its
+    /// place, and the stand-ins are dropped.
+    void closeAccount();
+
+private:
+    std::shared_ptr<OsuToolbox> toolbox_;
+    std::shared_ptr<BeatmapAnalyser> analyser_;
+    std::shared_ptr<BeatmapSource> source_;
+    std::shared_ptr<HistoryStorage> history_;
+};
+
+} // namespace osu::engine
