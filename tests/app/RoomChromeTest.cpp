@@ -333,6 +333,40 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
         << "contentY " << read("contentY") << ", originY " << read("originY");
 }
 
+class RoomChromeKeys : public testing::TestWithParam<WindowCase> { };
+
+// Ctrl and a digit from 1 to 5 choose the tab at that place on the bar, whichever bar the window
+// has, the key pressed as the user presses it.
+TEST_P(RoomChromeKeys, CtrlAndADigitChooseTheTabAtThatPlace)
+{
+    const WindowCase& window = GetParam();
+    LibraryRoom library("dark");
+    djmax::ui::testing::RoomView roomView(library.room, window.size);
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(roomView.root(), QString::fromUtf8(window.bar)).isEmpty(); }));
+    ASSERT_EQ(library.room.tab(), djmax::ui::tabs::LIBRARY);
+
+    struct Press {
+        Qt::Key key;
+        int tab;
+    };
+    for (const Press press : { Press { Qt::Key_1, djmax::ui::tabs::HOME }, Press { Qt::Key_5, djmax::ui::tabs::MINE },
+             Press { Qt::Key_2, djmax::ui::tabs::LIBRARY }, Press { Qt::Key_4, djmax::ui::tabs::TOOLBOX },
+             Press { Qt::Key_3, djmax::ui::tabs::SCORES } }) {
+        SCOPED_TRACE(press.tab);
+        QTest::keyClick(&view, press.key, Qt::ControlModifier);
+        EXPECT_TRUE(pumpUntil([&] { return library.room.tab() == press.tab; })) << "on tab " << library.room.tab();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeKeys,
+    testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
+        WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
+    [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
     testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
         // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.
