@@ -60,11 +60,18 @@ Item {
         source: behind
         radius: root.blurRadius
     }
+    // The blur is an item, not a texture: the lens samples it through a texture of its own.
+    ShaderEffectSource {
+        id: frostedTexture
+        visible: false
+        live: true
+        sourceItem: root.refracting && root.frost ? frosted : null
+    }
 
     ShaderEffect {
         anchors.fill: parent
         visible: root.refracting
-        property variant source: root.frost ? frosted : behind
+        property variant source: root.frost ? frostedTexture : behind
         property size size: Qt.size(width, height)
         property real cornerRadius: root.radius
         property real refractionHeight: root.refractionHeight

@@ -29,7 +29,7 @@ using testing_support::textReadable;
 /// drawn by whatever renderer the platform gives: the software one offscreen, OpenGL on a display.
 class GlassScene {
 public:
-    GlassScene(QSize size, const design::Palette& palette, const QString& pageColor)
+    GlassScene(QSize size, const design::Palette& palette, bool frost, const QString& pageColor)
     {
         QFile page(folder_.filePath(QStringLiteral("TabPage.qml")));
         EXPECT_TRUE(page.open(QIODevice::WriteOnly));
@@ -40,7 +40,9 @@ public:
 
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         window_.resize(size);
-        design::Theme::of(window_.contentItem())->setPalette(design::ThemePalette(palette));
+        design::Theme* theme = design::Theme::of(window_.contentItem());
+        theme->setPalette(design::ThemePalette(palette));
+        theme->setGlassFrost(frost);
         QQmlComponent component(&engine_);
         component.setData("import QtQuick\nimport Scorvane.Djmax.Chrome\nRoomChrome {\n    tabPage: '"
                 + QUrl::fromLocalFile(page.fileName()).toEncoded()
@@ -133,6 +135,8 @@ struct Look {
     const char* name;
     bool dark;
     const char* accent;
+    /// The glass-frost setting: the backdrop is blurred before it is refracted.
+    bool frost;
 };
 
 struct Page {
@@ -164,7 +168,8 @@ class GlassContrast : public testing::TestWithParam<std::tuple<Layout, Look, Pag
 TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
 {
     const auto& [layout, look, page] = GetParam();
-    GlassScene scene(layout.size, design::paletteFor(look.dark, look.accent, ""), QString::fromUtf8(page.color));
+    GlassScene scene(
+        layout.size, design::paletteFor(look.dark, look.accent, ""), look.frost, QString::fromUtf8(page.color));
     ASSERT_NE(scene.root(), nullptr) << scene.error().toStdString();
     RecordProperty("renderer", scene.software() ? "software" : "hardware");
     const QImage frame = scene.frame();
@@ -190,8 +195,9 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
     testing::Combine(testing::Values(Layout { "bottom", QSize(400, 800), "bottomTabBar" },
                          Layout { "rail", QSize(1000, 470), "sideNavigation" }),
-        testing::Values(Look { "dark_silver", true, "silver" }, Look { "light_silver", false, "silver" },
-            Look { "dark_gold", true, "gold" }, Look { "light_gold", false, "gold" }),
+        testing::Values(Look { "dark_silver", true, "silver", false }, Look { "light_silver", false, "silver", false },
+            Look { "dark_gold", true, "gold", false }, Look { "light_gold", false, "gold", false },
+            Look { "dark_frosted", true, "silver", true }, Look { "light_frosted", false, "gold", true }),
         testing::Values(Page { "plain", "" }, Page { "black", "#000000" }, Page { "white", "#ffffff" },
             Page { "grey", "#808080" })),
     [](const testing::TestParamInfo<std::tuple<Layout, Look, Page>>& param) {
