@@ -65,9 +65,9 @@ TextContrast measureTextContrast(const QImage& frame, const QRect& area)
     if (measured.ratio >= minimum) {
         return ::testing::AssertionSuccess() << measured.describe().toStdString();
     }
-    return ::testing::AssertionFailure() << measured.describe().toStdString() << " in (" << area.x() << ", "
-                                         << area.y() << ", " << area.width() << " × " << area.height()
-                                         << "), below " << minimum << ":1";
+    return ::testing::AssertionFailure() << measured.describe().toStdString() << " in (" << area.x() << ", " << area.y()
+                                         << ", " << area.width() << " × " << area.height() << "), below " << minimum
+                                         << ":1";
 }
 
 } // namespace testing_support

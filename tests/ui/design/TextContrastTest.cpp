@@ -38,7 +38,7 @@ TEST(TextContrastTest, TakesTheCommonestColourAsSurfaceAndTheStrongestAsInk)
     EXPECT_FALSE(textReadable(frame, QRect(25, 0, 10, 20)));
 }
 
-class TextContrastRendered : public ::testing::TestWithParam<Shade> {};
+class TextContrastRendered : public ::testing::TestWithParam<Shade> { };
 
 // Drawn text measures close to its colours' own contrast: the cores of the glyphs carry the ink.
 TEST_P(TextContrastRendered, MeasuresDrawnTextByItsColours)

@@ -186,10 +186,10 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
 
     const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-glass-contrast"));
     QDir().mkpath(folder);
-    frame.save(QDir(folder).filePath(QStringLiteral("%1-%2-%3-%4.png")
-                                         .arg(QString::fromUtf8(scene.software() ? "software" : "hardware"),
-                                             QString::fromUtf8(layout.name), QString::fromUtf8(look.name),
-                                             QString::fromUtf8(page.name))));
+    frame.save(QDir(folder).filePath(
+        QStringLiteral("%1-%2-%3-%4.png")
+            .arg(QString::fromUtf8(scene.software() ? "software" : "hardware"), QString::fromUtf8(layout.name),
+                QString::fromUtf8(look.name), QString::fromUtf8(page.name))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
