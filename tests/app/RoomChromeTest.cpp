@@ -333,6 +333,59 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
         << "contentY " << read("contentY") << ", originY " << read("originY");
 }
 
+// Browsing a song's pack from its detail saves the library's place: the library's header then
+// offers the way back, which returns to the detail, and goes once the place is put back.
+TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFrom)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("light");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+    djmax::ui::testing::RoomView roomView(room, QSize(400, 800));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    QQuickItem* const root = roomView.root();
+    const djmax::Song& song = data.catalog->get().songs.front();
+    const auto header = [root] {
+        const QList<QQuickItem*> headers = shownItems(root, QStringLiteral("page-header"));
+        return headers.isEmpty() ? nullptr : headers.front();
+    };
+    const auto back = [&]() -> QQuickItem* {
+        QQuickItem* shown = header();
+        if (shown == nullptr) {
+            return nullptr;
+        }
+        const QList<QQuickItem*> buttons = shownItems(shown, QStringLiteral("page-header-back"));
+        return buttons.isEmpty() ? nullptr : buttons.front();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return header() != nullptr; }));
+    EXPECT_EQ(header()->property("title").toString(), QStringLiteral("SONG SELECT"));
+    EXPECT_EQ(back(), nullptr) << "nothing saved, no way back";
+
+    room.open(song.title, QString(), QStringLiteral("home"), QStringLiteral("none"));
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
+    room.openPack(QString::fromStdString(song.dlcCode));
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("home"); }));
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        button = back();
+        return button != nullptr;
+    }));
+    (void)view.grabWindow();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, button->mapToScene(QPointF(24, 24)).toPoint());
+    EXPECT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
+    EXPECT_EQ(room.songId(), song.title);
+    EXPECT_FALSE(room.libraryPlaceSaved());
+}
+
 class RoomChromeKeys : public testing::TestWithParam<WindowCase> { };
 
 // Ctrl and a digit from 1 to 5 choose the tab at that place on the bar, whichever bar the window

@@ -472,11 +472,6 @@ QString DjmaxRoomController::catalogLine() const
     return text(texts::catalogLine(*data_));
 }
 
-QString DjmaxRoomController::routeTitle() const
-{
-    return text(texts::routeTitle(navigation().route));
-}
-
 QVariantList DjmaxRoomController::mineMenu() const
 {
     QVariantList groups;
