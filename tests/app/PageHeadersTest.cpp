@@ -52,6 +52,9 @@ constexpr HeadedPage kPages[] {
     { "theme", djmax::ui::tabs::MINE, "外观", true },
     { "help", djmax::ui::tabs::MINE, "帮助", true },
     { "about", djmax::ui::tabs::MINE, "关于", true },
+    { "profile", djmax::ui::tabs::MINE, "账号中心", true },
+    { "events", djmax::ui::tabs::MINE, "活动", true },
+    { "alias-search", djmax::ui::tabs::TOOLBOX, "别名搜索", true },
 };
 
 struct Window {
