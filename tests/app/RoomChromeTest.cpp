@@ -333,6 +333,93 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
         << "contentY " << read("contentY") << ", originY " << read("originY");
 }
 
+// Browsing a song's pack from its detail saves the library's place: the library's header then
+// offers the way back, which returns to the detail, and goes once the place is put back.
+TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFrom)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    testing_support::TestClock clock;
+    auto backend = std::make_shared<djmax::ui::testing::FakeRoomBackend>();
+    const djmax::AppData data = playerData("light");
+    backend->publish(data);
+    djmax::ui::DjmaxRoomController room(
+        backend, roomPages(), main, clock, djmax::ui::DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
+    djmax::ui::LibrarySource source;
+    source.setData(data);
+    djmax::ui::LibraryState::of(&room)->setSource(&source);
+    room.selectTab(djmax::ui::tabs::LIBRARY);
+    djmax::ui::testing::RoomView roomView(room, QSize(400, 800));
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    QQuickItem* const root = roomView.root();
+    const djmax::Song& song = data.catalog->get().songs.front();
+    const auto header = [root] {
+        const QList<QQuickItem*> headers = shownItems(root, QStringLiteral("page-header"));
+        return headers.isEmpty() ? nullptr : headers.front();
+    };
+    const auto back = [&]() -> QQuickItem* {
+        QQuickItem* shown = header();
+        if (shown == nullptr) {
+            return nullptr;
+        }
+        const QList<QQuickItem*> buttons = shownItems(shown, QStringLiteral("page-header-back"));
+        return buttons.isEmpty() ? nullptr : buttons.front();
+    };
+    ASSERT_TRUE(pumpUntil([&] { return header() != nullptr; }));
+    EXPECT_EQ(header()->property("title").toString(), QStringLiteral("SONG SELECT"));
+    EXPECT_EQ(back(), nullptr) << "nothing saved, no way back";
+
+    room.open(song.title, QString(), QStringLiteral("home"), QStringLiteral("none"));
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
+    room.openPack(QString::fromStdString(song.dlcCode));
+    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("home"); }));
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        button = back();
+        return button != nullptr;
+    }));
+    (void)view.grabWindow();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, button->mapToScene(QPointF(24, 24)).toPoint());
+    EXPECT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
+    EXPECT_EQ(room.songId(), song.title);
+    EXPECT_FALSE(room.libraryPlaceSaved());
+}
+
+class RoomChromeKeys : public testing::TestWithParam<WindowCase> { };
+
+// Ctrl and a digit from 1 to 5 choose the tab at that place on the bar, whichever bar the window
+// has, the key pressed as the user presses it.
+TEST_P(RoomChromeKeys, CtrlAndADigitChooseTheTabAtThatPlace)
+{
+    const WindowCase& window = GetParam();
+    LibraryRoom library("dark");
+    djmax::ui::testing::RoomView roomView(library.room, window.size);
+    ASSERT_NE(roomView.root(), nullptr) << roomView.error().toStdString();
+    QQuickWindow& view = roomView.window();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    ASSERT_TRUE(pumpUntil([&] { return !shownItems(roomView.root(), QString::fromUtf8(window.bar)).isEmpty(); }));
+    ASSERT_EQ(library.room.tab(), djmax::ui::tabs::LIBRARY);
+
+    struct Press {
+        Qt::Key key;
+        int tab;
+    };
+    for (const Press press : { Press { Qt::Key_1, djmax::ui::tabs::HOME }, Press { Qt::Key_5, djmax::ui::tabs::MINE },
+             Press { Qt::Key_2, djmax::ui::tabs::LIBRARY }, Press { Qt::Key_4, djmax::ui::tabs::TOOLBOX },
+             Press { Qt::Key_3, djmax::ui::tabs::SCORES } }) {
+        SCOPED_TRACE(press.tab);
+        QTest::keyClick(&view, press.key, Qt::ControlModifier);
+        EXPECT_TRUE(pumpUntil([&] { return library.room.tab() == press.tab; })) << "on tab " << library.room.tab();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeKeys,
+    testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
+        WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
+    [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
     testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
         // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.

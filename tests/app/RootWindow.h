@@ -60,6 +60,9 @@ public:
     [[nodiscard]] QQmlEngine& engine() { return engine_; }
     [[nodiscard]] DjmaxApplication& application() const { return *controller_.application(); }
 
+    /// Gives the window another size, as the user drags its edge.
+    void resize(QSize size) const { view_->resize(size); }
+
     /// The window as drawn now.
     [[nodiscard]] QImage grab() const { return view_->grabWindow(); }
 

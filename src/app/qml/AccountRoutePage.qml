@@ -13,7 +13,6 @@ RoomPage {
     id: routePage
 
     objectName: "account-route"
-    title: "账号中心"
 
     AccountStateController {
         id: account

@@ -5,8 +5,9 @@ import Scorvane.Djmax.Widgets
 import Scorvane.B100
 import Scorvane.App
 
-// The room's page for "b100-image": the export key mode, a fetch of that mode's records when the
-// stored ones cannot make a board, the fetch's failure, then the B100 export kept beside the room.
+// The room's page for "b100-image": the page header, the export key mode, a fetch of that mode's
+// records when the stored ones cannot make a board, the fetch's failure, then the B100 export kept
+// beside the room.
 Item {
     id: page
 
@@ -24,12 +25,18 @@ Item {
         room: page.room
     }
 
-    // The column keeps the page's side padding, centred on wide windows.
+    // The header and the column keep the page's side padding, centred on wide windows.
+    PageHeadingSlot {
+        id: heading
+        x: page.PageInsets.side
+        width: page.width - 2 * x
+    }
+
     ColumnLayout {
         x: page.PageInsets.side
-        y: 16
+        y: heading.visible ? heading.height : 16
         width: page.width - 2 * x
-        height: page.height - 32
+        height: page.height - y - 16
         spacing: 12
         visible: page.room !== null && page.feed !== null
 

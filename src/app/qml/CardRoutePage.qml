@@ -3,8 +3,8 @@ import Scorvane.Design
 import Scorvane.Share
 import Scorvane.App
 
-// The room's page for "profile-card": the player card editor kept beside the room, with its key
-// mode, preview, save and share, and style controls.
+// The room's page for "profile-card": the page header, then the player card editor kept beside the
+// room, with its key mode, preview, save and share, and style controls.
 Item {
     id: page
 
@@ -20,12 +20,18 @@ Item {
         room: page.room
     }
 
-    // The editor keeps the page's side padding, centred on wide windows.
+    // The header and the editor keep the page's side padding, centred on wide windows.
+    PageHeadingSlot {
+        id: heading
+        x: page.PageInsets.side
+        width: page.width - 2 * x
+    }
+
     Loader {
         x: page.PageInsets.side
-        y: 16
+        y: heading.visible ? heading.height : 16
         width: page.width - 2 * x
-        height: page.height - 32
+        height: page.height - y - 16
         active: page.feed !== null
         sourceComponent: ProfileCardPage {
             editor: link.feed.editor

@@ -26,6 +26,21 @@ void GlassStyle::setFrost(bool frost)
     }
 }
 
+void GlassStyle::setPanel(const QColor& panel)
+{
+    if (panel != panel_) {
+        panel_ = panel;
+        Q_EMIT changed();
+    }
+}
+
+QColor GlassStyle::plainSurface() const
+{
+    QColor surface = panel_;
+    surface.setAlphaF(motion::GlassLook::plainSurfaceAlpha(dark_));
+    return surface;
+}
+
 QColor GlassStyle::tint() const
 {
     return toQColor(motion::GlassLook::tint(dark_, frost_));

@@ -13,7 +13,12 @@ class GlassStyle : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed FINAL)
     Q_PROPERTY(bool frost READ frost WRITE setFrost NOTIFY changed FINAL)
+    /// The theme's panel colour, which a surface without refraction is made of.
+    Q_PROPERTY(QColor panel READ panel WRITE setPanel NOTIFY changed FINAL)
     Q_PROPERTY(QColor tint READ tint NOTIFY changed FINAL)
+    /// The surface in place of the tinted refraction where nothing refracts: the panel colour,
+    /// nearly opaque.
+    Q_PROPERTY(QColor plainSurface READ plainSurface NOTIFY changed FINAL)
     /// The strength of a glass button's panel colour.
     Q_PROPERTY(qreal buttonPanelAlpha READ buttonPanelAlpha NOTIFY changed FINAL)
     Q_PROPERTY(QColor highlightColor READ highlightColor CONSTANT FINAL)
@@ -29,7 +34,11 @@ public:
     [[nodiscard]] bool frost() const { return frost_; }
     void setFrost(bool frost);
 
+    [[nodiscard]] QColor panel() const { return panel_; }
+    void setPanel(const QColor& panel);
+
     [[nodiscard]] QColor tint() const;
+    [[nodiscard]] QColor plainSurface() const;
     [[nodiscard]] qreal buttonPanelAlpha() const;
     [[nodiscard]] QColor highlightColor() const;
     [[nodiscard]] qreal highlightWidth() const;
@@ -42,6 +51,7 @@ Q_SIGNALS:
 private:
     bool dark_ = true;
     bool frost_ = false;
+    QColor panel_ { 0x14, 0x14, 0x14 };
 };
 
 } // namespace design

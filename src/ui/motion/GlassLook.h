@@ -26,6 +26,10 @@ struct GlassLook {
     /// The glass surface's tint: black on the dark theme, white on the light one, stronger
     /// with frost.
     [[nodiscard]] static Color tint(bool dark, bool frost);
+    /// How much of the theme's panel colour a glass surface lays over the page where nothing
+    /// refracts or blurs (the software renderer has no shaders): enough that the theme's text
+    /// colours stay readable over any content, black or white, yet the page still shows through.
+    [[nodiscard]] static float plainSurfaceAlpha(bool dark) { return dark ? 0.90f : 0.96f; }
     /// The back-to-top button's panel wash; its accent wash is the accent at 0.12.
     [[nodiscard]] static float buttonPanelAlpha(bool frost) { return frost ? 0.28f : 0.16f; }
 };

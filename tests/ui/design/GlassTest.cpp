@@ -1,3 +1,5 @@
+#include "ui/design/BackdropArea.h"
+#include "ui/design/GlassStyle.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/ManualAnimationDriver.h"
 
@@ -27,24 +29,39 @@ protected:
 
 TEST_P(GlassTest, TintsByThemeAndFrost)
 {
+    // Over a refracted backdrop the tint is black on the dark theme and white on the light one,
+    // stronger with frost.
+    GlassStyle style;
+    style.setDark(dark());
+    const QColor base = dark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    EXPECT_EQ(style.tint().rgb(), base.rgb());
+    EXPECT_NEAR(style.tint().alphaF(), dark() ? 0.22 : 0.26, 0.003);
+    style.setFrost(true);
+    EXPECT_EQ(style.tint().rgb(), base.rgb());
+    EXPECT_NEAR(style.tint().alphaF(), dark() ? 0.30 : 0.36, 0.003);
+}
+
+TEST_P(GlassTest, WithoutRefractionStandsOnThePanelColour)
+{
+    // The software renderer refracts nothing: the surface is the theme's panel colour, nearly
+    // opaque, with or without frost.
     ASSERT_TRUE(loadWidget(scene, R"(Item {
         Rectangle { id: page; anchors.fill: parent; color: "#7F7F7F" }
         Glass { objectName: "glass"; x: 40; y: 40; width: 200; height: 60; backdrop: page }
     })",
         theme(), { 300, 160 }));
-    const QColor base = dark() ? QColor(0, 0, 0) : QColor(255, 255, 255);
-    const QColor thin = propertyOf(scene, "glassTint", "color").value<QColor>();
-    EXPECT_EQ(thin.rgb(), base.rgb());
-    EXPECT_NEAR(thin.alphaF(), dark() ? 0.22 : 0.26, 0.003);
+    const QColor panel = qcolor(theme().palette.panel);
+    const QColor plain = propertyOf(scene, "glassTint", "color").value<QColor>();
+    EXPECT_EQ(plain.rgb(), panel.rgb());
+    EXPECT_NEAR(plain.alphaF(), dark() ? 0.90 : 0.96, 0.003);
     EXPECT_EQ(propertyOf(scene, "glassTint", "radius").toReal(), 30);
 
     scene.theme()->setGlassFrost(true);
-    const QColor frosted = propertyOf(scene, "glassTint", "color").value<QColor>();
-    EXPECT_NEAR(frosted.alphaF(), dark() ? 0.30 : 0.36, 0.003);
+    EXPECT_EQ(propertyOf(scene, "glassTint", "color").value<QColor>(), plain);
 
-    // The tint darkens (dark theme) or lightens (light theme) what lies behind.
+    // The surface darkens (dark theme) or lightens (light theme) what lies behind.
     const QRgb inside = scene.render().pixel(140, 70);
-    EXPECT_TRUE(dark() ? qRed(inside) < 0x7F : qRed(inside) > 0x7F);
+    EXPECT_TRUE(dark() ? qRed(inside) < 0x30 : qRed(inside) > 0xF0);
 }
 
 constexpr const char* kButton = R"(Item {
@@ -120,6 +137,44 @@ TEST_P(GlassTest, BackToTopUnderReducedMotionSwitchesInOneFrame)
     EXPECT_NE(image.pixel(126, 126), qcolor(theme().palette.bg).rgb());
     scene.root()->setProperty("wanted", false);
     EXPECT_FALSE(button->isVisible());
+}
+
+// A glass samples its backdrop where it lies over it; the place follows every move of the glass,
+// of what holds it and of the backdrop, which a layout makes after the glass was made.
+TEST(BackdropAreaTest, FollowsTheGlassAndTheBackdropAsTheyMove)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(loadWidget(scene, R"(Item {
+        property BackdropArea area: BackdropArea { item: glass; backdrop: page }
+        Rectangle { id: page; objectName: "page"; x: 10; y: 20; width: 300; height: 300 }
+        Item {
+            objectName: "holder"
+            x: 50; y: 60
+            Item { id: glass; objectName: "glass"; x: 5; y: 6; width: 40; height: 30 }
+        }
+    })",
+        SceneTheme {}, { 400, 400 }));
+    auto* area = scene.root()->property("area").value<BackdropArea*>();
+    ASSERT_NE(area, nullptr);
+    QSignalSpy moved(area, &BackdropArea::rectChanged);
+    EXPECT_EQ(area->rect(), QRectF(45, 46, 40, 30));
+
+    itemNamed(scene, "holder")->setY(160);
+    EXPECT_EQ(area->rect(), QRectF(45, 146, 40, 30));
+    itemNamed(scene, "glass")->setWidth(80);
+    EXPECT_EQ(area->rect(), QRectF(45, 146, 80, 30));
+    itemNamed(scene, "page")->setX(0);
+    EXPECT_EQ(area->rect(), QRectF(55, 146, 80, 30));
+    // Moved under another parent, it follows its new holders.
+    QQuickItem* glass = itemNamed(scene, "glass");
+    glass->setParentItem(itemNamed(scene, "page"));
+    EXPECT_EQ(area->rect(), QRectF(5, 6, 80, 30));
+    itemNamed(scene, "holder")->setY(0);
+    EXPECT_EQ(area->rect(), QRectF(5, 6, 80, 30));
+    EXPECT_EQ(moved.count(), 4);
+
+    area->setBackdrop(nullptr);
+    EXPECT_TRUE(area->rect().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, GlassTest, ::testing::Values(Shade::Dark, Shade::Light), shadeName);

@@ -473,11 +473,6 @@ QString DjmaxRoomController::catalogLine() const
     return text(texts::catalogLine(*data_));
 }
 
-QString DjmaxRoomController::routeTitle() const
-{
-    return text(texts::routeTitle(navigation().route));
-}
-
 QVariantList DjmaxRoomController::mineMenu() const
 {
     QVariantList groups;

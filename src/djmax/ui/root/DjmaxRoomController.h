@@ -74,6 +74,8 @@ class DjmaxRoomController : public QObject {
     /// The route back leads to from here.
     Q_PROPERTY(QString backTarget READ backTarget NOTIFY navigationChanged FINAL)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY navigationChanged FINAL)
+    /// The library's place is saved while a pack is browsed from a song detail; back returns to it.
+    Q_PROPERTY(bool libraryPlaceSaved READ libraryPlaceSaved NOTIFY navigationChanged FINAL)
     /// The page on screen: the route, or "home:" and the tab's page value on "home".
     Q_PROPERTY(QString pageKey READ pageKey NOTIFY navigationChanged FINAL)
     /// The QML page of the tab, shown on "home" and beside the route on a two-pane window.
@@ -94,7 +96,6 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool guideReplay READ guideReplay NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
-    Q_PROPERTY(QString routeTitle READ routeTitle NOTIFY navigationChanged FINAL)
     /// The personal menu: [{ title, rows: [{ route, title, icon }] }].
     Q_PROPERTY(QVariantList mineMenu READ mineMenu CONSTANT FINAL)
     /// The room is in the foreground: its window is exposed and not minimised. Set by the room frame.
@@ -212,6 +213,7 @@ public:
     void setHelpTopicId(const QString& topic);
     [[nodiscard]] QString backTarget() const;
     [[nodiscard]] bool canGoBack() const;
+    [[nodiscard]] bool libraryPlaceSaved() const { return librarySaved_; }
     [[nodiscard]] QString pageKey() const;
     [[nodiscard]] QUrl tabPageUrl() const;
     [[nodiscard]] QUrl routePageUrl() const;
@@ -227,7 +229,6 @@ public:
     [[nodiscard]] bool guideReplay() const { return guideReplay_; }
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
-    [[nodiscard]] QString routeTitle() const;
     [[nodiscard]] QVariantList mineMenu() const;
     [[nodiscard]] bool resumed() const { return resumed_; }
     void setResumed(bool resumed);

@@ -10,32 +10,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-struct Title {
-    std::string_view route;
-    std::string_view title;
-};
-
-constexpr std::array TITLES {
-    Title { "detail", "歌曲详情" },
-    Title { "b100-image", "B100成绩图" },
-    Title { "profile-card", "个人成绩卡片" },
-    Title { "alias-search", "别名搜索" },
-    Title { "favorites", "收藏" },
-    Title { "growth", "成长记录" },
-    Title { "stats", "成绩统计" },
-    Title { "events", "活动" },
-    Title { "theme", "外观" },
-    Title { "account", "账号中心" },
-    Title { "profile", "账号中心" },
-    Title { "connection", "查分设置" },
-    Title { "about", "关于" },
-    Title { "help", "帮助" },
-    Title { "help-detail", "帮助" },
-    Title { "steam", "DLC 优惠" },
-    Title { "steam-detail", "价格历史" },
-    Title { "steam-passes", "CLEAR PASS" },
-};
-
 constexpr std::array ACCOUNT { MenuEntry { "account", "账号中心", "outlined/account_circle" },
     MenuEntry { "connection", "查分设置", "outlined/link" } };
 constexpr std::array RECORDS { MenuEntry { "favorites", "收藏", "filled/favorite" },
@@ -46,16 +20,6 @@ constexpr std::array GROUPS { MenuGroup { "账号", ACCOUNT }, MenuGroup { "记�
     MenuGroup { "设置", SETTINGS } };
 
 } // namespace
-
-std::string routeTitle(std::string_view route)
-{
-    for (const Title& entry : TITLES) {
-        if (entry.route == route) {
-            return std::string(entry.title);
-        }
-    }
-    return std::string(route);
-}
 
 std::string playerLine(const AppData& data)
 {

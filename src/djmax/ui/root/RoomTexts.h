@@ -10,9 +10,6 @@ struct AppData;
 
 namespace djmax::ui::texts {
 
-/// The title of a route's page; the route itself when it has none.
-[[nodiscard]] std::string routeTitle(std::string_view route);
-
 /// Whose records the room shows: the demo note, the player's nickname, or the way to set one.
 [[nodiscard]] std::string playerLine(const AppData& data);
 

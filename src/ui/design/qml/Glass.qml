@@ -3,7 +3,9 @@ import Scorvane.Design
 
 // A liquid-glass surface in pill corners: the `backdrop` behind it refracted at its edges,
 // frosted when the frost setting is on, tinted black on the dark theme and white on the light
-// one. Content is placed at its top start.
+// one. Where nothing refracts (the software renderer) a thin tint over the page would leave the
+// content unreadable over busy pages, so the surface is the theme's panel colour, nearly opaque.
+// Content is placed at its top start.
 Item {
     id: root
 
@@ -11,6 +13,7 @@ Item {
     default property alias content: box.data
 
     GlassEffect {
+        id: effect
         anchors.fill: parent
         backdrop: root.backdrop
         radius: Corner.pill
@@ -24,13 +27,14 @@ Item {
         objectName: "glassTint"
         anchors.fill: parent
         radius: Corner.pill
-        color: style.tint
+        color: effect.refracting ? style.tint : style.plainSurface
     }
 
     GlassStyle {
         id: style
         dark: root.Theme.palette.dark
         frost: root.Theme.glassFrost
+        panel: root.Theme.palette.panel
     }
 
     GlassHighlight {

@@ -5,7 +5,8 @@ import Scorvane.Design
 // What a piece of liquid glass shows under its surface: the `backdrop` behind its bounds,
 // blurred when `frost` is on, bent inward along the edges of its rounded shape, with a soft
 // drop shadow. The backdrop must not contain the glass itself. Shader effects need a GPU
-// renderer; on the software renderer the glass shows its surface fills only.
+// renderer; on the software renderer, or without a backdrop, nothing refracts (`refracting`
+// false) and the glass has only its surface fills to stand on.
 Item {
     id: root
 
@@ -17,36 +18,38 @@ Item {
     property real refractionAmount: 24
     property real shadowRadius: 12
     readonly property bool shading: GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool refracting: shading && backdrop !== null
 
     GlassStyle {
         id: style
     }
 
-    Rectangle {
-        id: shape
+    // Only the shadow: a drop shadow of a solid shape would also draw the shape, an opaque
+    // black body wherever the refraction above it lets anything through.
+    RectangularGlow {
         anchors.fill: parent
-        radius: root.radius
-        color: "black"
-        visible: false
+        anchors.topMargin: 2
+        anchors.bottomMargin: -2
+        visible: root.shading
+        glowRadius: root.shadowRadius / 2
+        spread: 0
+        cornerRadius: root.radius + glowRadius
+        color: style.shadowColor
     }
 
-    DropShadow {
-        anchors.fill: parent
-        visible: root.shading
-        source: shape
-        radius: root.shadowRadius
-        samples: 2 * Math.ceil(root.shadowRadius) + 1
-        verticalOffset: 2
-        color: style.shadowColor
-        transparentBorder: true
+    // Where the glass lies over its backdrop, followed as layouts move either.
+    BackdropArea {
+        id: area
+        item: root
+        backdrop: root.refracting ? root.backdrop : null
     }
 
     ShaderEffectSource {
         id: behind
         visible: false
         live: true
-        sourceItem: root.shading ? root.backdrop : null
-        sourceRect: root.backdrop ? root.mapToItem(root.backdrop, 0, 0, root.width, root.height) : Qt.rect(0, 0, 0, 0)
+        sourceItem: root.refracting ? root.backdrop : null
+        sourceRect: area.rect
     }
 
     FastBlur {
@@ -57,11 +60,18 @@ Item {
         source: behind
         radius: root.blurRadius
     }
+    // The blur is an item, not a texture: the lens samples it through a texture of its own.
+    ShaderEffectSource {
+        id: frostedTexture
+        visible: false
+        live: true
+        sourceItem: root.refracting && root.frost ? frosted : null
+    }
 
     ShaderEffect {
         anchors.fill: parent
-        visible: root.shading && root.backdrop !== null
-        property variant source: root.frost ? frosted : behind
+        visible: root.refracting
+        property variant source: root.frost ? frostedTexture : behind
         property size size: Qt.size(width, height)
         property real cornerRadius: root.radius
         property real refractionHeight: root.refractionHeight

@@ -38,6 +38,20 @@ Rectangle {
     objectName: "route-page"
     color: "#335544"
 })";
+// A page whose list opens with the header its pane offers.
+constexpr const char* kHeadedPage = R"(import QtQuick
+import Scorvane.Design
+ListView {
+    property QtObject room
+    objectName: "headed-list"
+    model: 3
+    header: PageHeadingSlot { width: ListView.view.width }
+    delegate: Rectangle {
+        width: ListView.view.width
+        height: 40
+        color: "#556677"
+    }
+})";
 constexpr const char* kSearchPage = R"(import QtQuick
 Item {
     property QtObject room
@@ -52,6 +66,7 @@ struct ChromeScene {
         write("TabPage.qml", kTabPage);
         write("RoutePage.qml", kRoutePage);
         write("SearchPage.qml", kSearchPage);
+        write("HeadedPage.qml", kHeadedPage);
         const QByteArray qml = "import QtQuick\nimport Scorvane.Djmax.Chrome\n"
                                "RoomChrome { objectName: 'chrome'; tabPage: '"
             + QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(tabPage))).toEncoded() + "'; routePage: '"
@@ -73,6 +88,34 @@ struct ChromeScene {
         scene.root()->setSize(QSizeF(width, height));
         scene.root()->window()->resize(width, height);
         (void)scene.render();
+    }
+
+    [[nodiscard]] QUrl page(const char* name) const
+    {
+        return QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
+    }
+
+    /// The visible header of the page in the pane named `pane`, or null.
+    [[nodiscard]] QQuickItem* header(const char* pane) const
+    {
+        QList<QQuickItem*> found;
+        if (QQuickItem* holder = scene.item(QString::fromUtf8(pane)); holder != nullptr && holder->isVisible()) {
+            design::testing::collectItems(holder, QStringLiteral("page-header"), found);
+        }
+        found.removeIf([](const QQuickItem* item) { return !item->isVisible(); });
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    [[nodiscard]] static QString titleOf(const QQuickItem* header)
+    {
+        return header == nullptr ? QString() : header->property("title").toString();
+    }
+
+    [[nodiscard]] static bool backShown(QQuickItem* header)
+    {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(header, QStringLiteral("page-header-back"), found);
+        return !found.isEmpty() && found.front()->isVisible();
     }
 
     /// The item named `name`, Repeater delegates included.
@@ -186,6 +229,53 @@ TEST(RoomChromeRoutes, TheTabBarReportsTheChosenTab)
     QTest::mouseClick(window, Qt::LeftButton, {}, scores->mapToScene(QPointF(scores->width() / 2, 20)).toPoint());
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 1);
+}
+
+// Each pane offers its page the header of that page: the tab's page is "home" with the tab as its
+// section, the route's page the route; the song detail has a header of its own, so none is offered.
+TEST(RoomChromeHeaders, EachPaneOffersItsPageTheHeaderOfThatPage)
+{
+    ChromeScene at(QSize(1200, 800), Shade::Dark, "HeadedPage.qml");
+    ASSERT_TRUE(at.loaded) << at.scene.errors().toStdString();
+    (void)at.scene.render();
+    QQuickItem* const chrome = at.scene.root();
+    QQuickItem* tabHeader = at.header("tabPane");
+    ASSERT_NE(tabHeader, nullptr);
+    EXPECT_EQ(ChromeScene::titleOf(tabHeader), QStringLiteral("首页"));
+    EXPECT_FALSE(ChromeScene::backShown(tabHeader));
+    chrome->setProperty("tab", 1);
+    EXPECT_EQ(ChromeScene::titleOf(tabHeader), QStringLiteral("BEST 100"));
+    chrome->setProperty("scoreTab", QStringLiteral("recommend"));
+    EXPECT_EQ(ChromeScene::titleOf(tabHeader), QStringLiteral("吃分推荐"));
+    chrome->setProperty("tab", 0);
+    EXPECT_FALSE(ChromeScene::backShown(tabHeader));
+    chrome->setProperty("libraryPlaceSaved", true);
+    EXPECT_TRUE(ChromeScene::backShown(tabHeader)) << "the library leads back to its saved place";
+
+    QSignalSpy backs(chrome, SIGNAL(back()));
+    QQuickWindow* window = chrome->window();
+    window->show();
+    (void)at.scene.render();
+    QList<QQuickItem*> buttons;
+    design::testing::collectItems(tabHeader, QStringLiteral("page-header-back"), buttons);
+    ASSERT_EQ(buttons.size(), 1);
+    QTest::mouseClick(window, Qt::LeftButton, {},
+        buttons.front()->mapToScene(QPointF(buttons.front()->width() / 2, buttons.front()->height() / 2)).toPoint());
+    EXPECT_EQ(backs.count(), 1);
+
+    chrome->setProperty("routePage", at.page("HeadedPage.qml"));
+    chrome->setProperty("route", QStringLiteral("steam-passes"));
+    (void)at.scene.render();
+    QQuickItem* routeHeader = at.header("routePane");
+    ASSERT_NE(routeHeader, nullptr);
+    EXPECT_EQ(ChromeScene::titleOf(routeHeader), QStringLiteral("CLEAR PASS"));
+    EXPECT_TRUE(ChromeScene::backShown(routeHeader));
+    EXPECT_EQ(ChromeScene::titleOf(at.header("tabPane")), QStringLiteral("SONG SELECT")) << "beside it, the tab's";
+
+    chrome->setProperty("route", QStringLiteral("detail"));
+    (void)at.scene.render();
+    EXPECT_NE(at.scene.item(QStringLiteral("headed-list")), nullptr);
+    EXPECT_EQ(at.header("routePane"), nullptr);
 }
 
 TEST(RoomChromeSearch, TheDockEditsThePagesSearchAndReportsSubmittedQueries)

@@ -161,7 +161,6 @@ TEST(DjmaxRoomControllerTest, PagesFollowTabsAndRoutesAndRegisteredPagesWin)
     EXPECT_EQ(room.controller->pageKey(), QStringLiteral("favorites"));
     room.controller->go(QStringLiteral("about"));
     EXPECT_TRUE(room.controller->routePageUrl().toString().endsWith(QStringLiteral("/RoutePage.qml")));
-    EXPECT_EQ(room.controller->routeTitle(), QStringLiteral("关于"));
 }
 
 TEST(DjmaxRoomControllerTest, AnnouncesOnlyRealChanges)

@@ -39,6 +39,11 @@ public:
             }
         )",
             QUrl());
+        // Qt crashes making an object of a component that failed to load.
+        if (component.isError()) {
+            error_ = component.errorString();
+            return;
+        }
         root_.reset(qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&controller) } })));
         error_ = component.errorString();

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace djmax::ui::testing {
 namespace {
 
@@ -116,11 +118,19 @@ TEST(SteamRender, HomeInItsStates)
     screens->apply(failed);
     renderEveryLook(*screens, "SteamHomePage", "error", { "steam-update-failed", "steam-retry" },
         [](design::testing::OffscreenScene& scene) {
-            // Rows of unknown height: the end moves as they are made, so it is sought twice.
-            for (int i = 0; i < 2; ++i) {
-                QMetaObject::invokeMethod(findItem(scene.root(), QStringLiteral("steam-home-list")), "positionViewAtEnd");
-                (void)pumpUntil([] { return false; }, std::chrono::milliseconds(60));
-            }
+            // Rows of unknown height: the end moves as they are made and drawn, so the list is
+            // scrolled to where its end stands now until the last row stays in view of a frame.
+            QQuickItem* list = findItem(scene.root(), QStringLiteral("steam-home-list"));
+            (void)pumpUntil([&] {
+                const auto read = [list](const char* name) { return list->property(name).toDouble(); };
+                list->setProperty("contentY",
+                    std::max(read("originY") - read("topMargin"),
+                        read("originY") + read("contentHeight") + read("bottomMargin") - list->height()));
+                (void)scene.render();
+                (void)pumpUntil([] { return false; }, std::chrono::milliseconds(30));
+                (void)scene.render();
+                return findItem(scene.root(), QStringLiteral("steam-retry")) != nullptr;
+            });
         });
 
     screens->apply(SteamState {});

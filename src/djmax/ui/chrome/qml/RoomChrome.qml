@@ -26,6 +26,11 @@ Item {
     /// The search the dock edits while the tab's page offers one: an object with a `query`.
     property QtObject searchState: null
     property var recentSearches: []
+    /// What the page headers read: the scores tab's sub-page, whether the library's place is
+    /// saved (its page then offers back), and the title of the help topic on "help-detail".
+    property string scoreTab: "b100"
+    property bool libraryPlaceSaved: false
+    property string helpTopicTitle
     readonly property alias layout: chromeLayout
     readonly property Item tabPageItem: tabPane.item
     readonly property Item routePageItem: routePane.item
@@ -37,6 +42,7 @@ Item {
         + (searchDock.visible ? searchDock.height + (root.bottomBarShown ? 0 : 12) : 0)
 
     signal selectTab(int value)
+    signal back()
     signal retryRefresh()
     signal closeBanner()
     signal refreshHome()
@@ -66,6 +72,32 @@ Item {
         visible: root.tabPaneShown
         PageInsets.bottom: root.barClearance
         PageInsets.maxWidth: chromeLayout.contentMaxWidth
+        PageHeading.header: tabHeader
+    }
+
+    // Each pane offers its page a header row of its own: the tab's page is always "home".
+    Component {
+        id: tabHeader
+        PageHeader {
+            route: "home"
+            section: root.tab
+            scoreTab: root.scoreTab
+            libraryPlaceSaved: root.libraryPlaceSaved
+            onBack: root.back()
+        }
+    }
+    PageHeaderController {
+        id: headerRules
+        route: root.route
+    }
+    Component {
+        id: routeHeader
+        PageHeader {
+            route: root.route
+            scoreTab: root.scoreTab
+            helpTopicTitle: root.helpTopicTitle
+            onBack: root.back()
+        }
     }
 
     Rectangle {
@@ -97,6 +129,7 @@ Item {
             anchors.fill: parent
             source: root.route === "home" ? "" : root.routePage
             PageInsets.maxWidth: chromeLayout.contentMaxWidth
+            PageHeading.header: headerRules.shown ? routeHeader : null
             pageProperties: root.pageProperties
             opacity: enter.value
             scale: motion.scale

@@ -55,10 +55,13 @@ Item {
             ]
         }
         Text {
+            objectName: "tabLabel"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.label
             color: root.chosen ? root.Theme.palette.ink : root.Theme.palette.muted
             font.pixelSize: 11
+            // Small labels on glass: hinted glyphs keep their full colour where distance fields blur.
+            renderType: Text.NativeRendering
             textFormat: Text.PlainText
         }
     }

@@ -12,10 +12,13 @@ Item {
     Repeater {
         model: 5
         Item {
+            // A Shortcut is no item: inside it `parent` is not this delegate, so it reads the
+            // delegate by id.
+            id: key
             required property int index
             Shortcut {
-                sequence: "Ctrl+" + (parent.index + 1)
-                onActivated: root.place(parent.index + 1)
+                sequence: "Ctrl+" + (key.index + 1)
+                onActivated: root.place(key.index + 1)
             }
         }
     }

@@ -14,7 +14,7 @@ ListView {
     objectName: "favorites-page"
     clip: true
     spacing: 8
-    topMargin: 16
+    topMargin: 0
     bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     model: controller.items
@@ -25,10 +25,10 @@ ListView {
     }
 
     // A vertical list leaves x to its rows: the column stands at the page's side padding.
-    header: Heading {
+    header: PageHeadingSlot {
         x: root.PageInsets.side
-        text: "收藏"
-        bottomPadding: 8
+        width: root.width - 2 * x
+        gap: root.spacing
     }
 
     delegate: Item {

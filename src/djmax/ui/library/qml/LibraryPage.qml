@@ -15,7 +15,7 @@ ListView {
     objectName: "library-page"
     clip: true
     spacing: 8
-    topMargin: 16
+    topMargin: 4
     bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     model: controller.items
@@ -30,6 +30,10 @@ ListView {
         x: root.PageInsets.side
         width: root.width - 2 * x
         spacing: 8
+
+        PageHeadingSlot {
+            Layout.fillWidth: true
+        }
 
         Row {
             objectName: "library-views"

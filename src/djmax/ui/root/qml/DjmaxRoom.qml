@@ -44,7 +44,10 @@ Item {
         // A tab page that offers a search (the library's) names the state the dock edits.
         searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
         recentSearches: root.controller.searchHistory.recentSearches
+        scoreTab: root.controller.scoreTab
+        libraryPlaceSaved: root.controller.libraryPlaceSaved
         onSelectTab: value => root.controller.selectTab(value)
+        onBack: root.controller.back()
         onRetryRefresh: root.controller.retryRefresh()
         onCloseBanner: root.controller.hideBanner()
         onRefreshHome: root.controller.refreshHome()

@@ -7,7 +7,6 @@ RoomPage {
     id: page
 
     objectName: "page:home:3"
-    title: "首页"
 
     Note {
         text: page.room ? page.room.playerLine : ""

@@ -7,7 +7,6 @@ RoomPage {
     id: page
 
     objectName: "page:home:0"
-    title: "曲库"
 
     Note {
         text: page.room ? page.room.catalogLine : ""

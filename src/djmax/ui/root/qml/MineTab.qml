@@ -9,7 +9,6 @@ RoomPage {
     id: page
 
     objectName: "page:home:2"
-    title: "我的"
 
     Note {
         text: page.room ? page.room.playerLine : ""

@@ -3,16 +3,15 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Room
 
-// The frame of the room's own simple pages: a scrolling column under a heading.
+// The frame of the room's own simple pages: a scrolling column under the page header.
 Flickable {
     id: root
 
     property DjmaxRoomController room
-    property alias title: heading.text
     default property alias content: column.data
 
     contentWidth: width
-    contentHeight: column.implicitHeight + 40
+    contentHeight: column.implicitHeight + 24
     bottomMargin: PageInsets.bottom
     boundsBehavior: Flickable.StopAtBounds
     clip: true
@@ -21,12 +20,11 @@ Flickable {
     ColumnLayout {
         id: column
         x: root.PageInsets.side
-        y: 20
+        y: 4
         width: root.width - 2 * x
         spacing: 12
 
-        Heading {
-            id: heading
+        PageHeadingSlot {
             Layout.fillWidth: true
         }
     }

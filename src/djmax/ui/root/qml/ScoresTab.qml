@@ -7,7 +7,6 @@ RoomPage {
     id: page
 
     objectName: "page:home:1"
-    title: "成绩"
 
     SlidingTabs {
         objectName: "score-tabs"

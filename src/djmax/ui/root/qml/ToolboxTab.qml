@@ -7,7 +7,6 @@ RoomPage {
     id: page
 
     objectName: "page:home:4"
-    title: "工具箱"
 
     MenuCard {
         Layout.fillWidth: true

@@ -13,7 +13,7 @@ ListView {
     objectName: "growth-page"
     model: session ? session.growth : null
     spacing: 12
-    topMargin: 12
+    topMargin: 0
     bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     clip: true
@@ -26,6 +26,13 @@ ListView {
     onSessionChanged: activate()
     Component.onCompleted: activate()
     Component.onDestruction: if (session) session.growthActive = false
+
+    // A vertical list leaves x to its rows: the column stands at the page's side padding.
+    header: PageHeadingSlot {
+        x: root.PageInsets.side
+        width: root.width - 2 * x
+        gap: root.spacing
+    }
 
     delegate: Loader {
         id: row

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Layouts
-import Scorvane.Design
 import Scorvane.Djmax.Room
 import Scorvane.Scores
 
-// The room's "growth" route: a way back and the growth page over the room's state.
+// The room's "growth" route: the growth page over the room's state, its list opening with the page
+// header.
 Item {
     id: page
 
@@ -17,27 +16,8 @@ Item {
         room: page.room
     }
 
-    RowLayout {
-        id: header
-        x: 16
-        width: parent.width - 32
-        height: 48
-        ScoresButton {
-            objectName: "growth-back"
-            text: "返回"
-            onClicked: page.room.back()
-        }
-        Heading {
-            Layout.fillWidth: true
-            text: page.room ? page.room.routeTitle : ""
-        }
-    }
-
     GrowthPage {
-        anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.fill: parent
         session: bridge.session
     }
 }

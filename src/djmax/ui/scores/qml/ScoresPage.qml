@@ -12,10 +12,17 @@ ListView {
     objectName: "scores-page"
     model: session ? session.scores : null
     spacing: 12
-    topMargin: 12
+    topMargin: 4
     bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     clip: true
+
+    // A vertical list leaves x to its rows: the column stands at the page's side padding.
+    header: PageHeadingSlot {
+        x: root.PageInsets.side
+        width: root.width - 2 * x
+        gap: root.spacing
+    }
 
     delegate: ScoresRow {
         session: root.session

@@ -11,7 +11,7 @@ ListView {
     objectName: "stats-page"
     model: session ? session.stats : null
     spacing: 12
-    topMargin: 12
+    topMargin: 0
     bottomMargin: PageInsets.bottom + 24
     reuseItems: false
     clip: true
@@ -24,6 +24,13 @@ ListView {
     onSessionChanged: activate()
     Component.onCompleted: activate()
     Component.onDestruction: if (session) session.statsActive = false
+
+    // A vertical list leaves x to its rows: the column stands at the page's side padding.
+    header: PageHeadingSlot {
+        x: root.PageInsets.side
+        width: root.width - 2 * x
+        gap: root.spacing
+    }
 
     delegate: StatsRow {
         session: root.session

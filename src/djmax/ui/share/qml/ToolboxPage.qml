@@ -17,11 +17,18 @@ Flickable {
     contentHeight: menu.y + menu.implicitHeight
     bottomMargin: PageInsets.bottom + 24
 
+    PageHeadingSlot {
+        id: heading
+        x: root.PageInsets.side
+        y: 4
+        width: root.width - 2 * x
+    }
+
     MenuCard {
         id: menu
         objectName: "toolbox-exports"
         x: root.PageInsets.side
-        y: 16
+        y: heading.visible ? heading.y + heading.height + 12 : 16
         width: root.width - 2 * x
 
         MenuRow {

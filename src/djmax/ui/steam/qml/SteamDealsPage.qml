@@ -18,9 +18,15 @@ Item {
         id: dealsList
         objectName: "steam-deals-list"
         anchors.fill: parent
-        topMargin: root.topInset + 12
+        topMargin: root.topInset
         bottomMargin: PageInsets.bottom + 24
         spacing: 12
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        header: PageHeadingSlot {
+            x: dealsList.PageInsets.side
+            width: dealsList.width - 2 * x
+            gap: dealsList.spacing
+        }
         model: root.screens ? root.screens.dealsItems : null
         delegate: Loader {
             id: row

@@ -27,8 +27,12 @@ Flickable {
         // Wide windows keep a readable column in the middle.
         width: Math.min(root.width - 32, 720)
         x: (root.width - width) / 2
-        y: root.topInset + 12
+        y: root.topInset
         spacing: 12
+
+        PageHeadingSlot {
+            Layout.fillWidth: true
+        }
 
         Empty {
             visible: !controller.hasProduct

@@ -19,11 +19,29 @@ PullRefreshHost {
         id: list
         objectName: "steam-home-list"
         anchors.fill: parent
-        topMargin: root.topInset + 12
+        topMargin: root.topInset + 4
         bottomMargin: PageInsets.bottom + 24
         spacing: 16
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        header: PageHeadingSlot {
+            x: list.PageInsets.side
+            width: list.width - 2 * x
+            gap: list.spacing
+        }
         boundsBehavior: Flickable.DragOverBounds
         model: root.screens ? root.screens.homeItems : null
+        // Until the user moves it the home stays at its top, header first, while its rows come
+        // and go: the loading panel giving way to the home would leave it scrolled past them.
+        property bool holdTop: true
+        property bool rowsChanged: false
+        onMovementStarted: holdTop = false
+        onOriginYChanged: if (holdTop && rowsChanged) contentY = originY - topMargin
+
+        Connections {
+            target: list.model
+            function onRowsInserted() { list.rowsChanged = true }
+            function onRowsRemoved() { list.rowsChanged = true }
+        }
         delegate: SteamHomeItem {
             // A vertical list leaves x to its rows: the column stands at the page's side padding.
             x: list.PageInsets.side

@@ -16,9 +16,15 @@ Item {
         id: passesList
         objectName: "steam-passes-list"
         anchors.fill: parent
-        topMargin: root.topInset + 12
+        topMargin: root.topInset
         bottomMargin: PageInsets.bottom + 24
         spacing: 12
+        // A vertical list leaves x to its rows: the column stands at the page's side padding.
+        header: PageHeadingSlot {
+            x: passesList.PageInsets.side
+            width: passesList.width - 2 * x
+            gap: passesList.spacing
+        }
         model: root.screens ? root.screens.passItems : null
         delegate: Loader {
             required property string kind
