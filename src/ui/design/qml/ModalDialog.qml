@@ -19,6 +19,8 @@ Item {
     property bool dismissible: true
     readonly property bool opened: controller.opened
     readonly property bool present: controller.present
+    // The surface on screen while open, for tests that read it.
+    readonly property Item surface: card
     readonly property Flickable flickable: scroller
 
     signal dismissed()

@@ -27,6 +27,8 @@ Item {
     readonly property bool opened: controller.opened
     readonly property bool present: controller.present
     // The column's scroll view, for callers and tests that read or keep its place.
+    // The surface on screen while open, for tests that read it.
+    readonly property Item surface: panel
     readonly property Flickable flickable: list !== null ? list : scroller
 
     signal dismissed()
