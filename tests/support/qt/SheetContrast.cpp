@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <unordered_map>
 
 namespace testing_support {
@@ -76,9 +77,11 @@ void collect(const QImage& frame, QQuickItem* item, const QRectF& viewport, std:
         return;
     }
     if (isTextItem(item) && !item->property("text").toString().isEmpty() && effectiveOpacity(item) >= 0.99) {
-        const QRectF scene = item->mapRectToScene(contentBox(item)).intersected(viewport);
+        const QRectF whole = item->mapRectToScene(contentBox(item));
+        const QRectF scene = whole.intersected(viewport);
         const QRect box = scene.toAlignedRect().intersected(frame.rect());
-        if (box.width() >= 2 && box.height() >= 4) {
+        // A text cut by the edge of the view is read in the frame that shows most of it.
+        if (box.width() >= 2 && box.height() >= 4 && scene.height() >= whole.height() * 0.75) {
             TextContrast contrast = measureContrast(frame, box);
             contrast.text = item->property("text").toString();
             contrast.objectName = item->objectName();
@@ -137,11 +140,12 @@ std::vector<TextContrast> measureTexts(const QImage& frame, QQuickItem* root, co
 
 std::string describe(const TextContrast& contrast)
 {
-    const auto hex = [](QRgb color) { return QColor(color).name().toStdString(); };
-    return "\"" + contrast.text.toStdString() + "\" (" + contrast.objectName.toStdString() + ") at "
-        + std::to_string(contrast.box.x()) + "," + std::to_string(contrast.box.y()) + " "
-        + std::to_string(contrast.box.width()) + "x" + std::to_string(contrast.box.height()) + ": " + hex(contrast.ink)
-        + " on " + hex(contrast.surface) + " = " + std::to_string(contrast.ratio);
+    std::ostringstream out;
+    out << '"' << contrast.text.toStdString() << "\" (" << contrast.objectName.toStdString() << ") at "
+        << contrast.box.x() << ',' << contrast.box.y() << ' ' << contrast.box.width() << 'x' << contrast.box.height()
+        << ": " << QColor(contrast.ink).name().toStdString() << " on " << QColor(contrast.surface).name().toStdString()
+        << " = " << contrast.ratio;
+    return out.str();
 }
 
 } // namespace testing_support

@@ -33,7 +33,7 @@ struct TextContrast {
 /// opaque: translucent ones are dimmed, disabled controls, which the contrast rule leaves out)
 /// whose glyphs lie at least partly inside `viewport` (scene pixels), measured in `frame`, a
 /// grab of the window at device pixel ratio 1. Each box is the text's laid-out content, cut to
-/// the viewport.
+/// the viewport; a text with less than three quarters of its height inside is left out.
 [[nodiscard]] std::vector<TextContrast> measureTexts(const QImage& frame, QQuickItem* root, const QRectF& viewport);
 
 /// "“text” (name) at x,y wxh: #ink on #surface = ratio" for failure messages.

@@ -239,6 +239,18 @@ Item {
         }
     }
 
+    // A view at the top of its content stays there while the content above its first row grows (a
+    // list's header laid out once the sheet shows).
+    Connections {
+        target: root.flickable
+        property real lastOriginY: 0
+        function onOriginYChanged() {
+            if (root.flickable.contentY <= lastOriginY + 0.5)
+                root.flickable.contentY = root.flickable.originY
+            lastOriginY = root.flickable.originY
+        }
+    }
+
     Binding {
         when: root.list !== null
         target: root.list
