@@ -4,11 +4,13 @@
 #include "LibraryData.h"
 #include "support/qt/PumpUntil.h"
 #include "ui/design/Theme.h"
+#include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <QDir>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTest>
 
 namespace djmax::ui {
 namespace {
@@ -66,6 +68,39 @@ protected:
             [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
     }
 
+    /// The item named `objectName` anywhere in the window, the sheets' overlay included.
+    QQuickItem* windowItem(const char* objectName)
+    {
+        QList<QQuickItem*> found;
+        collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(objectName), found);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+    /// Opens the filter sheet from the library header; the sheet once it is open, else null.
+    QObject* openFilterSheet()
+    {
+        settle(scene);
+        QQuickItem* button = itemNamed(scene, "library-filter");
+        if (button == nullptr) {
+            return nullptr;
+        }
+        QMetaObject::invokeMethod(button, "clicked");
+        if (!testing_support::pumpUntil([&] { return shown("library-filter-sheet"); })) {
+            return nullptr;
+        }
+        settle(scene);
+        QQuickItem* list = windowItem("library-filter-sheet");
+        for (QQuickItem* item = list; item != nullptr; item = item->parentItem()) {
+            // The list sits in its sheet's popup; the sheet is the item that declares the popup.
+            for (QObject* holder = item->parent(); holder != nullptr; holder = holder->parent()) {
+                if (holder->property("flickable").value<QQuickItem*>() == list) {
+                    return holder;
+                }
+            }
+        }
+        return nullptr;
+    }
+
     LibrarySource source;
     LibraryState state;
     OffscreenScene scene;
@@ -96,6 +131,67 @@ TEST_P(LibraryScreensTest, TheFilterSheetOpensFromTheLibraryHeader)
     (void)shot("filter-sheet");
     EXPECT_TRUE(shown("rate:min"));
     EXPECT_TRUE(shown("filter:SC"));
+}
+
+TEST_P(LibraryScreensTest, TheFilterSheetTakesTheRoomsThemeAndReadsWell)
+{
+    // The room provides its theme below a window whose own theme is the other shade.
+    const design::Palette palette = sceneTheme(GetParam().shade).palette;
+    design::Theme::of(scene.root())->setPalette(design::ThemePalette(palette));
+    scene.theme()->setPalette(
+        design::ThemePalette(sceneTheme(GetParam().shade == Shade::Dark ? Shade::Light : Shade::Dark).palette));
+    scene.theme()->setReduced(true);
+    QObject* sheet = openFilterSheet();
+    ASSERT_NE(sheet, nullptr);
+    (void)shot("filter-sheet-open");
+    const design::testing::SheetReading reading = design::testing::readSheet(scene, sheet);
+    // Its heading, notes, chips, fields, hint and buttons; the disabled "应用范围" is left out.
+    EXPECT_GE(reading.texts.size(), 12u);
+    EXPECT_EQ(reading.below(4.5), "");
+    const QImage frame = scene.render();
+    EXPECT_TRUE(near(frame.pixel(int(reading.surface.left()) + 4, int(reading.surface.bottom()) - 4),
+        qcolor(palette.panel).rgb(), 2));
+    // The sheet is no taller than its list's 500 dp and its handle, and never leaves the window.
+    EXPECT_LE(reading.surface.height(), 500 + 24);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(GetParam().size)).contains(reading.surface));
+}
+
+TEST_P(LibraryScreensTest, TickingAPackKeepsTheSheetWhereItIs)
+{
+    scene.theme()->setReduced(true);
+    QObject* sheet = openFilterSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* list = sheet->property("flickable").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    // Down to the packs at the end.
+    const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
+    ASSERT_GT(end, list->property("originY").toReal());
+    list->setProperty("contentY", end);
+    settle(scene);
+    QQuickItem* row = windowItem("filter-pack:VE");
+    QQuickItem* box = windowItem("filter-pack-box:VE");
+    ASSERT_NE(box, nullptr);
+    QQuickWindow* window = scene.root()->window();
+    window->show();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return window->isExposed(); }));
+    settle(scene);
+    const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return state.filterPacks().contains(QStringLiteral("VE")); }));
+    settle(scene);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), end);
+    EXPECT_TRUE(box->property("checked").toBool());
+    // The same row, kept rather than made again.
+    EXPECT_EQ(windowItem("filter-pack:VE"), row);
+
+    // A tap on the pack's badge clears it again, in place.
+    QQuickItem* badge = windowItem("pack-badge:VE");
+    ASSERT_NE(badge, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)).toPoint());
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !state.filterPacks().contains(QStringLiteral("VE")); }));
+    settle(scene);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), end);
+    EXPECT_FALSE(box->property("checked").toBool());
 }
 
 TEST_P(LibraryScreensTest, TheSongDetailShowsTheScoreAndTheTimeline)
