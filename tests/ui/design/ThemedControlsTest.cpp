@@ -88,10 +88,17 @@ TEST_P(ThemedControls, EveryControlDrawsInTheThemeAndReadsWell)
     const QImage frame = scene.render();
     const QRectF filled = boundsInWindow("filled");
     EXPECT_TRUE(near(frame.pixel(int(filled.left()) + 20, int(filled.top()) + 4), qcolor(palette().accent).rgb(), 2));
-    const QRectF ticked = boundsInWindow("ticked");
-    EXPECT_TRUE(anyPixelNear(frame, ticked.toRect(), qcolor(palette().accent).rgb(), 2));
-    EXPECT_FALSE(anyPixelNear(frame, boundsInWindow("clear").toRect(), qcolor(palette().accent).rgb(), 2));
-    EXPECT_TRUE(anyPixelNear(frame, boundsInWindow("on").toRect(), qcolor(palette().accent).rgb(), 2));
+    // Checked boxes and switches that are on are filled in the ink colour.
+    const auto fill = [&](const char* control, const char* part, QPointF at) {
+        QList<QQuickItem*> found;
+        collectItems(inWindow(control), QString::fromUtf8(part), found);
+        return found.isEmpty() ? QRgb(0) : frame.pixel(found.first()->mapToScene(at).toPoint());
+    };
+    const QRgb ink = qcolor(palette().ink).rgb();
+    EXPECT_TRUE(near(fill("ticked", "tickBoxIndicator", { 4, 4 }), ink, 2));
+    EXPECT_TRUE(near(fill("clear", "tickBoxIndicator", { 4, 4 }), qcolor(palette().bg).rgb(), 2));
+    EXPECT_TRUE(near(fill("on", "toggleTrack", { 3, 14 }), ink, 2));
+    EXPECT_TRUE(near(fill("off", "toggleTrack", { 3, 14 }), qcolor(palette().line).rgb(), 2));
     // Invalid input is outlined in the error colour; the typed text keeps the text colour.
     const QColor error = QQmlProperty::read(inWindow("wrong"), QStringLiteral("Theme.palette.error"), qmlContext(inWindow("wrong")))
                              .value<QColor>();

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Templates as T
 import Scorvane.Design
 
-// A check box in the theme: an outlined box in the muted colour when clear, filled with the
-// accent and a navy tick when checked, with an optional label in the text colour after it.
+// A check box in the theme: an outlined box in the muted colour when clear, filled with the ink
+// colour and ticked in the panel colour when checked, with an optional label in the text colour
+// after it.
 // It shows a ring while it has the keyboard focus.
 T.CheckBox {
     id: control
@@ -27,7 +28,7 @@ T.CheckBox {
             : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: 4
-        color: control.checked ? control.Theme.palette.accent : "transparent"
+        color: control.checked ? control.Theme.palette.ink : "transparent"
         border.width: control.checked ? 0 : 2
         border.color: control.Theme.palette.muted
 
@@ -37,7 +38,7 @@ T.CheckBox {
             height: 18
             visible: control.checked
             name: "filled/check"
-            color: control.Theme.palette.onAccent
+            color: control.Theme.palette.panel
         }
 
         Rectangle {

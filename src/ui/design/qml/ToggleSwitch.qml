@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Scorvane.Design
 
-// An on/off switch in the theme: a track in the line colour with a muted knob when off, the
-// accent with a navy knob when on. The knob slides with the selection spring (at once under
+// An on/off switch in the theme: a track in the line colour with a muted knob when off, in the
+// ink colour with a knob in the panel colour when on. The knob slides with the selection spring (at once under
 // reduced motion). It shows a ring while it has the keyboard focus.
 T.Switch {
     id: control
@@ -32,7 +32,7 @@ T.Switch {
         x: control.mirrored ? control.leftPadding : control.width - width - control.rightPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
-        color: control.checked ? control.Theme.palette.accent : control.Theme.palette.line
+        color: control.checked ? control.Theme.palette.ink : control.Theme.palette.line
         border.width: control.checked ? 0 : 1
         border.color: control.Theme.palette.muted
 
@@ -44,7 +44,7 @@ T.Switch {
             radius: 10
             x: 4 + (control.mirrored ? 1 - knobAt.value : knobAt.value) * travel
             y: (parent.height - height) / 2
-            color: control.checked ? control.Theme.palette.onAccent : control.Theme.palette.muted
+            color: control.checked ? control.Theme.palette.panel : control.Theme.palette.muted
         }
 
         Rectangle {
