@@ -377,6 +377,41 @@ Item {
     EXPECT_EQ(inWindow("sheet-row")->property("color").value<QColor>(), qcolor(sceneTheme(GetParam()).palette.text));
 }
 
+TEST_P(SheetScene, APressOnTheSheetNeverReachesThePageBelow)
+{
+    ASSERT_TRUE(load(R"(
+Item {
+    property int below: 0
+    property int inside: 0
+    Rectangle {
+        anchors.fill: parent
+        TapHandler { onTapped: parent.parent.below++ }
+    }
+    Sheet {
+        id: sheet
+        objectName: "sheet"
+        Rectangle {
+            objectName: "tap-target"
+            Layout.fillWidth: true
+            implicitHeight: 60
+            MouseArea { anchors.fill: parent; onClicked: sheet.parent.inside++ }
+        }
+        PushButton { objectName: "sheet-button"; text: "好" }
+        Note { objectName: "sheet-note"; text: "说明" }
+    }
+}
+)"));
+    open();
+    settleMotion();
+    // On a press area, a control, a text; the scrim closes the sheet and takes its press too.
+    for (const char* name : { "tap-target", "sheet-button", "sheet-note", "sheet-scrim" }) {
+        QTest::mouseClick(window(), Qt::LeftButton, {}, boundsInWindow(name).center().toPoint());
+        settle(scene);
+        EXPECT_EQ(scene.root()->property("below").toInt(), 0) << name;
+    }
+    EXPECT_EQ(scene.root()->property("inside").toInt(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shades, SheetScene, ::testing::Values(Shade::Dark, Shade::Light), shadeName);
 
 } // namespace

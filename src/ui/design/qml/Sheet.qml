@@ -11,6 +11,10 @@ import Scorvane.Design
 // While open it holds the keyboard focus, and gives it back to the item that had it once it has
 // gone. It slides in and out with the standard tweens, at once under reduced motion.
 //
+// Presses inside are taken by controls and MouseAreas, never by a TapHandler alone: Qt passes a
+// press that a handler takes on to the handlers of the page under the sheet, which would act on it
+// too.
+//
 // The children stack in a column between the horizontal paddings. A long lazy list goes into
 // `list` instead: it fills the sheet between the paddings, scrolls by itself and its content
 // (with its top and bottom margins) sets the height.
@@ -140,14 +144,33 @@ Item {
                 y: parent.height - height * progress.value + Math.max(0, drag.value)
                 radius: Corner.large
                 color: root.Theme.palette.panel
+                // On the dark theme the panel's edge sets it off from the page under the scrim.
+                border.width: root.Theme.palette.dark ? 1 : 0
+                border.color: root.Theme.palette.line
 
                 // The panel's own rounded top; its bottom corners sit at the window's edge.
                 Rectangle {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
+                    anchors.leftMargin: parent.border.width
+                    anchors.rightMargin: parent.border.width
                     height: parent.radius
                     color: parent.color
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.bottom: parent.bottom
+                    width: parent.border.width
+                    height: parent.radius
+                    color: parent.border.color
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: parent.border.width
+                    height: parent.radius
+                    color: parent.border.color
                 }
 
                 // Presses on the panel stay on it.
