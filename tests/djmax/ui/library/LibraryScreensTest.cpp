@@ -38,14 +38,22 @@ protected:
         data.favorites = { FavoriteEntity { 4, "Dual Strikers" }, FavoriteEntity { 77, "Gone Song" } };
         source.setData(data);
         state.setSource(&source);
-        ASSERT_TRUE(loadWidget(scene,
-            "import Scorvane.Library\nItem { id: host; property LibraryState state: null\n"
-            "LibraryRoom { anchors.fill: parent; state: host.state } }",
-            sceneTheme(GetParam().shade), GetParam().size));
-        scene.theme()->setResources(
-            QVariant::fromValue(SharedResourceData(std::make_shared<const ResourceData>(data.resources.get()))));
-        scene.root()->setProperty("state", QVariant::fromValue(&state));
-        ASSERT_TRUE(testing_support::pumpUntil([&] { return state.ready() && state.current(); }));
+        ASSERT_TRUE(loadRoom(scene, GetParam().size));
+    }
+
+    /// The library room over the test's state in `into`, at `size`.
+    bool loadRoom(OffscreenScene& into, QSize size)
+    {
+        if (!loadWidget(into,
+                "import Scorvane.Library\nItem { id: host; property LibraryState state: null\n"
+                "LibraryRoom { anchors.fill: parent; state: host.state } }",
+                sceneTheme(GetParam().shade), size)) {
+            return false;
+        }
+        into.theme()->setResources(
+            QVariant::fromValue(SharedResourceData(std::make_shared<const ResourceData>(source.data().resources.get()))));
+        into.root()->setProperty("state", QVariant::fromValue(&state));
+        return testing_support::pumpUntil([&] { return state.ready() && state.current(); });
     }
 
     QImage shot(const char* name)
@@ -163,13 +171,13 @@ TEST_P(LibraryScreensTest, TickingAPackKeepsTheSheetWhereItIs)
     ASSERT_NE(sheet, nullptr);
     auto* list = sheet->property("flickable").value<QQuickItem*>();
     ASSERT_NE(list, nullptr);
-    // Down to the packs at the end.
+    // Down to the packs at the end; the first pack's row lies over the last song row.
     const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height();
     ASSERT_GT(end, list->property("originY").toReal());
     list->setProperty("contentY", end);
     settle(scene);
-    QQuickItem* row = windowItem("filter-pack:VE");
-    QQuickItem* box = windowItem("filter-pack-box:VE");
+    QQuickItem* row = windowItem("filter-pack:R");
+    QQuickItem* box = windowItem("filter-pack-box:R");
     ASSERT_NE(box, nullptr);
     QQuickWindow* window = scene.root()->window();
     window->show();
@@ -177,21 +185,55 @@ TEST_P(LibraryScreensTest, TickingAPackKeepsTheSheetWhereItIs)
     settle(scene);
     const QPoint centre = box->mapToScene(QPointF(box->width() / 2, box->height() / 2)).toPoint();
     QTest::mouseClick(window, Qt::LeftButton, {}, centre);
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return state.filterPacks().contains(QStringLiteral("VE")); }));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return state.filterPacks().contains(QStringLiteral("R")); }));
     settle(scene);
     EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), end);
     EXPECT_TRUE(box->property("checked").toBool());
     // The same row, kept rather than made again.
-    EXPECT_EQ(windowItem("filter-pack:VE"), row);
+    EXPECT_EQ(windowItem("filter-pack:R"), row);
 
-    // A tap on the pack's badge clears it again, in place.
-    QQuickItem* badge = windowItem("pack-badge:VE");
+    // A tap on the pack's badge clears it again, in place, and reaches nothing below the sheet.
+    QQuickItem* badge = windowItem("pack-badge:R");
     ASSERT_NE(badge, nullptr);
+    const QString route = state.route();
     QTest::mouseClick(window, Qt::LeftButton, {}, badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2)).toPoint());
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return !state.filterPacks().contains(QStringLiteral("VE")); }));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !state.filterPacks().contains(QStringLiteral("R")); }));
     settle(scene);
     EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), end);
     EXPECT_FALSE(box->property("checked").toBool());
+    EXPECT_EQ(state.route(), route);
+}
+
+TEST_P(LibraryScreensTest, APressOnTheSheetNeverReachesTheListBelow)
+{
+    scene.theme()->setReduced(true);
+    settle(scene);
+    QObject* sheet = openFilterSheet();
+    ASSERT_NE(sheet, nullptr);
+    const QRectF panel = design::testing::readSheet(scene, sheet).surface;
+    // The lowest song row, which the sheet's panel covers.
+    QPointF below;
+    const std::function<void(QQuickItem*)> lowest = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName().startsWith(QStringLiteral("song-row:")) && child->isVisible()) {
+                const QPointF centre = child->mapToScene(QPointF(child->width() / 2, child->height() / 2));
+                if (centre.y() > below.y()) {
+                    below = centre;
+                }
+            }
+            lowest(child);
+        }
+    };
+    lowest(scene.root());
+    ASSERT_TRUE(panel.contains(below)) << below.y() << " " << panel.top();
+    QQuickWindow* window = scene.root()->window();
+    window->show();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return window->isExposed(); }));
+    settle(scene);
+    const QString route = state.route();
+    QTest::mouseClick(window, Qt::LeftButton, {}, below.toPoint());
+    settle(scene);
+    EXPECT_EQ(state.route(), route);
 }
 
 TEST_P(LibraryScreensTest, TheSongDetailShowsTheScoreAndTheTimeline)
@@ -211,6 +253,55 @@ TEST_P(LibraryScreensTest, TheFavouritesPageListsSongsAndKeepsMissingOnes)
     (void)shot("favorites");
     EXPECT_TRUE(shown("favorite-missing:77"));
 }
+
+// A window short enough that the sheet's pack rows lie over the song rows.
+class LibrarySheetOverRowsTest : public LibraryScreensTest { };
+
+TEST_P(LibrarySheetOverRowsTest, ATapOnAPackReachesNoSongRowBelowTheSheet)
+{
+    scene.theme()->setReduced(true);
+    settle(scene);
+    std::vector<QRectF> rows;
+    const std::function<void(QQuickItem*)> collectRows = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName().startsWith(QStringLiteral("song-row:")) && child->isVisible()) {
+                rows.push_back(child->mapRectToScene(QRectF(0, 0, child->width(), child->height())));
+            }
+            collectRows(child);
+        }
+    };
+    collectRows(scene.root());
+    QObject* sheet = openFilterSheet();
+    ASSERT_NE(sheet, nullptr);
+    auto* list = sheet->property("flickable").value<QQuickItem*>();
+    list->setProperty("contentY",
+        list->property("originY").toReal() + list->property("contentHeight").toReal() - list->height());
+    settle(scene);
+    QQuickWindow* window = scene.root()->window();
+    window->show();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return window->isExposed(); }));
+    settle(scene);
+    const QString route = state.route();
+    int tapped = 0;
+    for (const char* code : { "R", "P1", "VE" }) {
+        QQuickItem* badge = windowItem((std::string("pack-badge:") + code).c_str());
+        ASSERT_NE(badge, nullptr) << code;
+        const QPointF centre = badge->mapToScene(QPointF(badge->width() / 2, badge->height() / 2));
+        if (std::none_of(rows.begin(), rows.end(), [&](const QRectF& row) { return row.contains(centre); })) {
+            continue;
+        }
+        ++tapped;
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return state.filterPacks().contains(QString::fromUtf8(code)); }));
+        settle(scene);
+        EXPECT_EQ(state.route(), route) << code;
+        EXPECT_TRUE(sheet->property("opened").toBool()) << code;
+    }
+    EXPECT_GE(tapped, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LibrarySheetOverRowsTest,
+    ::testing::Values(Screen { Shade::Dark, { 360, 620 } }, Screen { Shade::Light, { 360, 620 } }), screenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, LibraryScreensTest,
     ::testing::Values(Screen { Shade::Dark, { 360, 720 } }, Screen { Shade::Light, { 360, 720 } },

@@ -169,7 +169,10 @@ Sheet {
                 Layout.fillWidth: true
                 code: packRow.payload.code
                 name: packRow.payload.name
-                TapHandler { onTapped: root.state.toggleFilterPack(packRow.payload.code) }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.state.toggleFilterPack(packRow.payload.code)
+                }
             }
         }
 
