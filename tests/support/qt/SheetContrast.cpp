@@ -71,9 +71,10 @@ QRectF contentBox(const QQuickItem* item)
     return { x, y, width, height };
 }
 
-void collect(const QImage& frame, QQuickItem* item, const QRectF& viewport, std::vector<TextContrast>& found)
+void collect(const QImage& frame, QQuickItem* item, const QRectF& viewport, const QQuickItem* skip,
+    std::vector<TextContrast>& found)
 {
-    if (!item->isVisible()) {
+    if (!item->isVisible() || item == skip) {
         return;
     }
     if (isTextItem(item) && !item->property("text").toString().isEmpty() && effectiveOpacity(item) >= 0.99) {
@@ -89,7 +90,7 @@ void collect(const QImage& frame, QQuickItem* item, const QRectF& viewport, std:
         }
     }
     for (QQuickItem* child : item->childItems()) {
-        collect(frame, child, viewport, found);
+        collect(frame, child, viewport, skip, found);
     }
 }
 
@@ -129,11 +130,12 @@ TextContrast measureContrast(const QImage& frame, const QRect& box)
     return contrast;
 }
 
-std::vector<TextContrast> measureTexts(const QImage& frame, QQuickItem* root, const QRectF& viewport)
+std::vector<TextContrast> measureTexts(
+    const QImage& frame, QQuickItem* root, const QRectF& viewport, const QQuickItem* skip)
 {
     std::vector<TextContrast> found;
     if (root != nullptr) {
-        collect(frame, root, viewport, found);
+        collect(frame, root, viewport, skip, found);
     }
     return found;
 }

@@ -34,7 +34,9 @@ struct TextContrast {
 /// whose glyphs lie at least partly inside `viewport` (scene pixels), measured in `frame`, a
 /// grab of the window at device pixel ratio 1. Each box is the text's laid-out content, cut to
 /// the viewport; a text with less than three quarters of its height inside is left out.
-[[nodiscard]] std::vector<TextContrast> measureTexts(const QImage& frame, QQuickItem* root, const QRectF& viewport);
+/// Texts under `skip`, when given, are left out.
+[[nodiscard]] std::vector<TextContrast> measureTexts(
+    const QImage& frame, QQuickItem* root, const QRectF& viewport, const QQuickItem* skip = nullptr);
 
 /// "“text” (name) at x,y wxh: #ink on #surface = ratio" for failure messages.
 [[nodiscard]] std::string describe(const TextContrast& contrast);

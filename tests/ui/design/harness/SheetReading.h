@@ -12,8 +12,9 @@ class QObject;
 namespace design::testing {
 
 /// What an open Sheet or ModalDialog shows: the scene rectangle of its surface, and every text
-/// on it as measured in frames taken while its content scrolls from the top to the end (a text
-/// counts in each frame it shows in). The scroll position is put back afterwards.
+/// on it: those around its scrolling content once, those of the content as measured in frames
+/// taken while it scrolls from the top to the end (a text counts in each frame it shows in). The
+/// scroll position is put back afterwards.
 struct SheetReading {
     QRectF surface;
     std::vector<testing_support::TextContrast> texts;
