@@ -3,6 +3,7 @@
 #include "djmax/ui/widgets/DomainValues.h"
 #include "LibraryData.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/SheetContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -234,6 +235,27 @@ TEST_P(LibraryScreensTest, APressOnTheSheetNeverReachesTheListBelow)
     QTest::mouseClick(window, Qt::LeftButton, {}, below.toPoint());
     settle(scene);
     EXPECT_EQ(state.route(), route);
+}
+
+TEST_P(LibraryScreensTest, TheViewAndLevelChipsReadOnTheirTheme)
+{
+    const auto expectReadable = [&](const char* name, std::size_t least) {
+        settle(scene);
+        QQuickItem* row = itemNamed(scene, name);
+        ASSERT_NE(row, nullptr) << name;
+        const auto texts = testing_support::measureTexts(scene.render(), row, QRectF(scene.render().rect()));
+        EXPECT_GE(texts.size(), least) << name;
+        for (const auto& text : texts) {
+            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+        }
+    };
+    expectReadable("library-views", 3);
+    state.setLevels(true);
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        settle(scene);
+        return state.current() && itemNamed(scene, "level-chips") != nullptr;
+    }));
+    expectReadable("level-chips", 5);
 }
 
 TEST_P(LibraryScreensTest, TheSongDetailShowsTheScoreAndTheTimeline)

@@ -185,7 +185,7 @@ Item {
                     objectName: "level:" + level
                     text: String(level)
                     bright: row.Theme.palette.accent
-                    tone: row.Theme.palette.accent
+                    tone: row.Theme.palette.ink
                     selected: row.payload.level === level
                     Accessible.name: "游戏等级 " + level
                     onClicked: row.state.levelLevel = level
