@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace design {
 
 /// How tall a sheet is: its content's natural height, but no taller than its own cap nor than the
@@ -22,7 +24,9 @@ inline constexpr qreal kSheetTopGap = 48;
 /// What a sheet or a dialog does apart from its looks. It opens and closes only through open()
 /// and close(); after close() it stays on screen (`present`) until its exit motion has run down to
 /// 0, or at once with closeNow(). It remembers the item that had the keyboard focus when it opened
-/// and gives the focus back to it once it has gone. dismiss() is the user's close (Esc, a press
+/// and gives the focus back to it once it has gone, or to its nearest shown ancestor when that item
+/// is gone or hidden; so it does too when the sheet itself is destroyed while on screen (once the
+/// popup has gone with it). dismiss() is the user's close (Esc, a press
 /// outside, a drag down) and is also announced as dismissed(), so an owner that keeps its own open
 /// flag can clear it.
 class SheetController : public QObject {
@@ -42,6 +46,7 @@ class SheetController : public QObject {
 
 public:
     explicit SheetController(QObject* parent = nullptr);
+    ~SheetController() override;
 
     [[nodiscard]] bool opened() const { return opened_; }
     [[nodiscard]] bool present() const { return present_; }
@@ -66,8 +71,8 @@ public:
     /// The motion's progress (1 fully in, 0 out) moved or stopped; at 0 after close() the sheet
     /// leaves the screen.
     Q_INVOKABLE void progressed(qreal progress);
-    /// The popup has gone from the screen: the remembered item gets the focus back, if it is still
-    /// shown and enabled.
+    /// The popup has gone from the screen: the remembered item gets the focus back, or its nearest
+    /// ancestor that is still shown and enabled.
     Q_INVOKABLE void hidden();
     /// A drag of the sheet ended; closes it as the user's close when sheetDragCloses() says so, and
     /// answers whether it did.
@@ -88,7 +93,8 @@ private:
     qreal contentHeight_ = 0;
     qreal maximumHeight_ = 0;
     qreal availableHeight_ = 0;
-    QPointer<QQuickItem> focusBefore_;
+    /// The item that had the focus, then its ancestors up to the window's content.
+    std::vector<QPointer<QQuickItem>> focusChain_;
 };
 
 } // namespace design

@@ -6,6 +6,7 @@
 #include "support/qt/PumpUntil.h"
 #include "support/qt/SheetContrast.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -294,6 +295,45 @@ TEST_P(SheetScene, HoldsTheKeyboardFocusWhileOpenAndGivesItBack)
     QMetaObject::invokeMethod(sheet(), "close");
     settleMotion();
     EXPECT_TRUE(before->hasActiveFocus());
+}
+
+TEST_P(SheetScene, GivesTheFocusToTheNearestShownItemAlsoWhenDestroyedOpen)
+{
+    ASSERT_TRUE(load(R"(
+Item {
+    property alias showSheet: holder.active
+    FocusScope {
+        objectName: "page"
+        width: 100; height: 100
+        Item { objectName: "before"; width: 10; height: 10 }
+    }
+    Loader {
+        id: holder
+        sourceComponent: Sheet { objectName: "sheet"; Note { text: "说明" } }
+    }
+}
+)"));
+    QQuickItem* page = itemNamed(scene, "page");
+    QQuickItem* before = itemNamed(scene, "before");
+    before->forceActiveFocus();
+    QMetaObject::invokeMethod(sheet(), "open");
+    settleMotion();
+    // The item that had the focus is hidden meanwhile: its page takes the focus.
+    before->setVisible(false);
+    QMetaObject::invokeMethod(sheet(), "close");
+    settleMotion();
+    EXPECT_TRUE(page->hasActiveFocus());
+
+    // A sheet destroyed on screen gives the focus back too, once its popup has gone.
+    before->setVisible(true);
+    before->forceActiveFocus();
+    QMetaObject::invokeMethod(sheet(), "open");
+    settleMotion();
+    ASSERT_FALSE(before->hasActiveFocus());
+    scene.root()->setProperty("showSheet", false);
+    // The loader drops its item later, as the event loop deletes it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return before->hasActiveFocus(); }));
 }
 
 TEST_P(SheetScene, ReadsWellOnItsTheme)
