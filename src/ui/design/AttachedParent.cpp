@@ -21,6 +21,12 @@ QObject* attachedParentOf(QObject* object)
         return holder;
     }
     if (object->inherits("QQuickPopup")) {
+        // The item that declares the popup, even when the popup is placed over the whole window.
+        for (QObject* holder = object->parent(); holder != nullptr; holder = holder->parent()) {
+            if (qobject_cast<QQuickItem*>(holder) != nullptr || qobject_cast<QQuickWindow*>(holder) != nullptr) {
+                return holder;
+            }
+        }
         if (auto* parent = object->property("parent").value<QQuickItem*>()) {
             return parent;
         }

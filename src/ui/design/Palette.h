@@ -29,6 +29,10 @@ struct Palette {
 /// Dark navy for text and icons on a full-strength accent or difficulty fill, on both themes.
 inline constexpr motion::Color kOnAccent = motion::Color::rgb(0x10233F);
 
+/// Error texts and outlines of invalid input, readable on the panel and background of each theme.
+inline constexpr motion::Color kErrorOnDark = motion::Color::rgb(0xF2B8B5);
+inline constexpr motion::Color kErrorOnLight = motion::Color::rgb(0xB3261E);
+
 /// The palette of a display mode and accent: "pink", "silver", "custom" with a colour text in
 /// `customAccent`, anything else gold. Never fails; an unreadable custom colour gives gold.
 [[nodiscard]] Palette paletteFor(bool dark, std::string_view accent, std::string_view customAccent);

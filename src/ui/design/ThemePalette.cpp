@@ -54,6 +54,11 @@ QColor ThemePalette::onAccent() const
     return toQColor(kOnAccent);
 }
 
+QColor ThemePalette::error() const
+{
+    return toQColor(palette_.dark ? kErrorOnDark : kErrorOnLight);
+}
+
 QString ThemePalette::toString() const
 {
     return QString::fromStdString(palette_.toString());

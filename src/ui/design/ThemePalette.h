@@ -23,6 +23,8 @@ class ThemePalette {
     Q_PROPERTY(QColor ink READ ink CONSTANT FINAL)
     /// Text and icons on a full-strength accent or difficulty fill: dark navy on both themes.
     Q_PROPERTY(QColor onAccent READ onAccent CONSTANT FINAL)
+    /// Error texts and the outline of invalid input.
+    Q_PROPERTY(QColor error READ error CONSTANT FINAL)
 
 public:
     /// The default palette, silver on the dark theme.
@@ -39,6 +41,7 @@ public:
     [[nodiscard]] QColor accent() const;
     [[nodiscard]] QColor ink() const;
     [[nodiscard]] QColor onAccent() const;
+    [[nodiscard]] QColor error() const;
 
     Q_INVOKABLE [[nodiscard]] QString toString() const;
 

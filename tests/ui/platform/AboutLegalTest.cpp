@@ -6,6 +6,8 @@
 #include "djmax/data/BundledText.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/SheetContrast.h"
+#include "ui/design/Theme.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/LicenseDialogController.h"
 
@@ -256,6 +258,28 @@ TEST_P(AboutLegal, ALongTextScrollsWhileTheHeadingAndCloseStayInView)
     EXPECT_TRUE(design::testing::near(frame.pixel(int(cardBounds.left()) + 8, int(cardBounds.bottom()) - 4),
         design::testing::qcolor(palette.panel).rgb(), 2));
     EXPECT_EQ(dialogItem("license-text")->property("color").value<QColor>(), design::testing::qcolor(palette.text));
+}
+
+TEST_P(AboutLegal, TheDialogReadsWellOnTheRoomsTheme)
+{
+    // The room provides the theme below a window whose own theme is the other shade.
+    ASSERT_TRUE(load({ fixed("MIT License", "Permission is hereby granted, free of charge.") }));
+    const design::Palette own = design::testing::sceneTheme(GetParam()).palette;
+    design::Theme::of(scene.root())->setPalette(design::ThemePalette(own));
+    scene.theme()->setPalette(design::ThemePalette(
+        design::testing::sceneTheme(GetParam() == Shade::Dark ? Shade::Light : Shade::Dark).palette));
+    controller->select(QStringLiteral("MIT License"));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return controller->dialog()->loaded(); }));
+    QQuickItem* card = dialogItem("licenseCard");
+    ASSERT_NE(card, nullptr);
+    const QImage frame = scene.render();
+    const auto texts = testing_support::measureTexts(frame, card, QRectF(frame.rect()));
+    // The title, the text and "关闭".
+    EXPECT_GE(texts.size(), 3u);
+    for (const auto& text : texts) {
+        EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+    }
+    EXPECT_EQ(dialogItem("license-text")->property("color").value<QColor>(), design::testing::qcolor(own.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AboutLegal, ::testing::Values(Shade::Dark, Shade::Light), design::testing::shadeName);

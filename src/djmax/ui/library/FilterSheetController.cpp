@@ -67,20 +67,20 @@ QString FilterSheetController::rangeNote() const
                          : QStringLiteral("包含上下限 · 无成绩不计入 · 填写后点应用范围");
 }
 
-QVariantList FilterSheetController::packs() const
+void FilterSheetController::refreshPacks()
 {
-    QVariantList rows;
-    if (state_ == nullptr || state_->source() == nullptr || !state_->source()->data().catalog) {
-        return rows;
+    QList<design::KeyedItem> rows;
+    if (state_ != nullptr && state_->source() != nullptr && state_->source()->data().catalog) {
+        const QStringList chosen = state_->filterPacks();
+        for (const Pack* pack : distinctPacks(&state_->source()->data().catalog->get())) {
+            const QString code = QString::fromStdString(pack->dlcCode);
+            rows.append({ code, QStringLiteral("pack"),
+                QVariantMap { { QStringLiteral("code"), code },
+                    { QStringLiteral("name"), QString::fromStdString(pack->dlcName) },
+                    { QStringLiteral("checked"), chosen.contains(code) } } });
+        }
     }
-    const QStringList chosen = state_->filterPacks();
-    for (const Pack* pack : distinctPacks(&state_->source()->data().catalog->get())) {
-        const QString code = QString::fromStdString(pack->dlcCode);
-        rows.append(QVariantMap { { QStringLiteral("code"), code },
-            { QStringLiteral("name"), QString::fromStdString(pack->dlcName) },
-            { QStringLiteral("checked"), chosen.contains(code) } });
-    }
-    return rows;
+    packs_.apply(rows);
 }
 
 void FilterSheetController::reset()
@@ -90,7 +90,7 @@ void FilterSheetController::reset()
     minText_ = boundOf(shownMin_);
     maxText_ = boundOf(shownMax_);
     Q_EMIT textsChanged();
-    Q_EMIT packsChanged();
+    refreshPacks();
 }
 
 void FilterSheetController::follow()
@@ -100,7 +100,7 @@ void FilterSheetController::follow()
         reset();
         return;
     }
-    Q_EMIT packsChanged();
+    refreshPacks();
 }
 
 bool FilterSheetController::apply()

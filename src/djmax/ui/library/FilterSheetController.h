@@ -1,17 +1,19 @@
 #pragma once
 
 #include "djmax/ui/library/LibraryState.h"
+#include "ui/design/KeyedListModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace djmax::ui {
 
 /// The filter sheet's own state: the two range texts while the sheet is open, whether they form a
 /// range that may be applied, and the pack rows (each code once, in catalog order). Every other
-/// control writes straight into the library's filter.
+/// control writes straight into the library's filter. A pack ticked or cleared changes only its
+/// row's payload, so the sheet's list keeps its rows and its scroll position.
 class FilterSheetController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,8 +24,8 @@ class FilterSheetController : public QObject {
     Q_PROPERTY(bool canApply READ canApply NOTIFY textsChanged FINAL)
     /// The error text while the range is invalid, else the hint.
     Q_PROPERTY(QString rangeNote READ rangeNote NOTIFY textsChanged FINAL)
-    /// {code, name, checked} per pack.
-    Q_PROPERTY(QVariantList packs READ packs NOTIFY packsChanged FINAL)
+    /// One row per pack, keyed by its code, of kind "pack" with the payload {code, name, checked}.
+    Q_PROPERTY(design::KeyedListModel* packs READ packs CONSTANT FINAL)
 
 public:
     explicit FilterSheetController(QObject* parent = nullptr);
@@ -37,7 +39,7 @@ public:
     [[nodiscard]] bool rateInvalid() const;
     [[nodiscard]] bool canApply() const;
     [[nodiscard]] QString rangeNote() const;
-    [[nodiscard]] QVariantList packs() const;
+    [[nodiscard]] design::KeyedListModel* packs() { return &packs_; }
 
     /// Starts the texts from the filter's bounds; called when the sheet opens.
     Q_INVOKABLE void reset();
@@ -49,10 +51,10 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void textsChanged();
-    void packsChanged();
 
 private:
     void follow();
+    void refreshPacks();
 
     QPointer<LibraryState> state_;
     QMetaObject::Connection connection_;
@@ -60,6 +62,7 @@ private:
     QString maxText_;
     QVariant shownMin_;
     QVariant shownMax_;
+    design::KeyedListModel packs_;
 };
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/share/CardChoiceModel.h"
 
+#include "core/text/Whitespace.h"
+
 namespace djmax::ui {
 
 CardChoiceModel::CardChoiceModel(QObject* parent)
@@ -52,6 +54,8 @@ QVariant CardChoiceModel::data(const QModelIndex& index, int role) const
         return QString::fromStdString(choice.title);
     case SubtitleRole:
         return QString::fromStdString(choice.subtitle);
+    case HasSubtitleRole:
+        return !core::text::isBlank(choice.subtitle);
     default:
         return {};
     }
@@ -59,7 +63,8 @@ QVariant CardChoiceModel::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> CardChoiceModel::roleNames() const
 {
-    return { { IdRole, "choiceId" }, { TitleRole, "title" }, { SubtitleRole, "subtitle" } };
+    return { { IdRole, "choiceId" }, { TitleRole, "title" }, { SubtitleRole, "subtitle" },
+        { HasSubtitleRole, "hasSubtitle" } };
 }
 
 } // namespace djmax::ui

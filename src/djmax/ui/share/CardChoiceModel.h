@@ -11,7 +11,8 @@
 namespace djmax::ui {
 
 /// The rows of a card chooser: the caller's choices filtered by the typed query, in the caller's
-/// order. Roles: choiceId, title, subtitle. Main thread.
+/// order. Roles: choiceId, title, subtitle, and hasSubtitle (the subtitle is not blank, so the row
+/// shows it). Main thread.
 class CardChoiceModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +21,7 @@ class CardChoiceModel : public QAbstractListModel {
     Q_PROPERTY(bool empty READ empty NOTIFY countChanged FINAL)
 
 public:
-    enum Role { IdRole = Qt::UserRole + 1, TitleRole, SubtitleRole };
+    enum Role { IdRole = Qt::UserRole + 1, TitleRole, SubtitleRole, HasSubtitleRole };
 
     explicit CardChoiceModel(QObject* parent = nullptr);
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 
@@ -57,14 +56,14 @@ ColumnLayout {
         Note { objectName: "curveLastDate"; Layout.fillWidth: false; visible: root.count >= 2; text: model.lastDate }
     }
 
-    Slider {
+    TrackSlider {
         objectName: "curveSlider"
         visible: root.count >= 2
         Layout.fillWidth: true
         from: 0
         to: Math.max(root.count - 1, 1)
         stepSize: 1
-        snapMode: Slider.SnapAlways
+        snapMode: TrackSlider.SnapAlways
         value: model.selectedIndex
         onMoved: model.select(value)
     }

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Scorvane.Design
 
@@ -36,14 +36,28 @@ Item {
         onEvents: root.events()
     }
 
-    Button {
+    T.Button {
         id: button
         objectName: "game-selector-button"
-        flat: true
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         width: Math.min(implicitWidth, 146)
         height: Math.max(implicitHeight, 48)
+        padding: 6
+        leftPadding: 8
+        rightPadding: 8
+        focusPolicy: Qt.StrongFocus
         Accessible.name: selector.accessibleName
         onClicked: selector.open()
+
+        background: Rectangle {
+            radius: Corner.small
+            color: button.down ? Design.withAlpha(root.Theme.palette.ink, 0.14)
+                : button.hovered ? Design.withAlpha(root.Theme.palette.ink, 0.08)
+                : "transparent"
+            border.width: button.visualFocus ? 2 : 0
+            border.color: root.Theme.palette.ink
+        }
 
         contentItem: RowLayout {
             spacing: 0
@@ -93,24 +107,19 @@ Item {
         }
     }
 
-    Menu {
+    DropMenu {
         id: menu
         objectName: "game-selector-menu"
         y: button.height
         visible: selector.menuOpen
         onClosed: selector.dismiss()
 
-        background: Rectangle {
-            implicitWidth: 200
-            color: root.Theme.palette.panel
-        }
-
         Instantiator {
             model: selector.games
             onObjectAdded: (index, entry) => menu.insertItem(index, entry)
             onObjectRemoved: (index, entry) => menu.removeItem(entry)
 
-            delegate: MenuItem {
+            delegate: DropMenuItem {
                 id: gameEntry
                 required property var modelData
                 objectName: "game-entry:" + modelData.id
@@ -155,7 +164,7 @@ Item {
             }
         }
 
-        MenuSeparator { }
+        DropMenuSeparator { }
 
         // The rooms follow the games and the divider.
         Instantiator {
@@ -163,7 +172,7 @@ Item {
             onObjectAdded: (index, entry) => menu.addItem(entry)
             onObjectRemoved: (index, entry) => menu.removeItem(entry)
 
-            delegate: MenuItem {
+            delegate: DropMenuItem {
                 id: entry
 
                 required property var modelData

@@ -1,23 +1,23 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
 
 // One licence text in a modal dialog over the window. Back (Escape, Alt+Left, the mouse's back
 // button), a press outside and "关闭" all report dismissed; the owner then removes the dialog.
-Popup {
+T.Popup {
     id: root
 
     required property LicenseDialogController controller
 
     signal dismissed()
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     visible: true
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     padding: 0
     background: null
     width: parent ? Math.min(600, parent.width) : 0
@@ -27,7 +27,7 @@ Popup {
 
     onClosed: dismissed()
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Design.withAlpha("black", 0.4)
     }
 
@@ -72,7 +72,18 @@ Popup {
                     contentWidth: width
                     contentHeight: body.implicitHeight
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar {}
+
+                    Item {
+                        parent: scroll
+                        anchors.top: parent.top
+                        anchors.bottom: parent.bottom
+                        anchors.right: parent.right
+                        width: 3
+
+                        ScrollMark {
+                            flickable: scroll
+                        }
+                    }
 
                     TextEdit {
                         id: body

@@ -128,7 +128,7 @@ TEST_F(LibraryControllersTest, TheFilterSheetKeepsTypedTextsUntilTheBoundsChange
     EXPECT_EQ(state.activeCount(), 0);
     EXPECT_TRUE(sheet.minText().isEmpty());
     // The repeated pack code is offered once.
-    EXPECT_EQ(sheet.packs().size(), 3);
+    EXPECT_EQ(sheet.packs()->rowCount(), 3);
 }
 
 TEST_F(LibraryControllersTest, TheDetailFollowsTheStoredFavouritesAndAFailedWriteNeverEscapes)

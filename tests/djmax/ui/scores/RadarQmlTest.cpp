@@ -2,6 +2,8 @@
 #include "djmax/domain/RadarAxes.h"
 #include "djmax/ui/scores/ScoresSession.h"
 #include "fixtures/djmax/DjmaxFixture.h"
+#include "ui/design/Theme.h"
+#include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +71,7 @@ TEST_P(ChartRadarQmlTest, LabelsOpenTheSheetOfTheirAxis)
     const int value = fixture.radar.chart(*song, 6, "HD")->values.find(std::string(radarAxes(6)[1])) != nullptr
         ? *fixture.radar.chart(*song, 6, "HD")->values.find(std::string(radarAxes(6)[1]))
         : 0;
-    EXPECT_TRUE(radar->findChild<QObject*>(QStringLiteral("chart-radar-sheet"))->property("visible").toBool());
+    EXPECT_TRUE(radar->findChild<QObject*>(QStringLiteral("chart-radar-sheet"))->property("opened").toBool());
     EXPECT_EQ(windowText(scene, "chart-radar-sheet-current"), QStringLiteral("当前值：%1／3 · 6B HD").arg(value));
 
     // Another difficulty closes the sheet.
@@ -139,6 +141,90 @@ TEST(PlayerRadarQmlTest, TheHeaderTogglesThroughTheRoomAndTheSheetExplains)
     settle(scene);
     EXPECT_EQ(itemNamed(scene, "player-radar-canvas"), nullptr);
 }
+
+/// The scores page of a 5B player with the radar open, its theme provided by the page's own
+/// subtree below a window of the other shade (as the room provides it).
+class RadarSheetTest : public ::testing::TestWithParam<Shade> {
+protected:
+    void SetUp() override
+    {
+        const DjmaxFixture& fixture = DjmaxFixture::shared();
+        AppData data;
+        data.catalog = Shared<Catalog>(fixture.catalog);
+        data.snapshots.emplace(5, Shared<Snapshot>(fixture.snapshot(5)));
+        data.radar = Shared<RadarData>(fixture.radar);
+        ScoresState state;
+        state.data = std::make_shared<const AppData>(data);
+        state.button = 5;
+        state.radarExpanded = true;
+        session.setState(state);
+        const design::Palette other = sceneTheme(GetParam() == Shade::Dark ? Shade::Light : Shade::Dark).palette;
+        ASSERT_TRUE(loadWidget(scene, R"(import Scorvane.Scores
+            Item { property ScoresSession session: null
+                ScoresPage { anchors.fill: parent; session: parent.session } })",
+            SceneTheme { other, true }, { 420, 800 }));
+        design::Theme::of(scene.root())->setPalette(design::ThemePalette(sceneTheme(GetParam()).palette));
+        scene.root()->setProperty("session", QVariant::fromValue(&session));
+        settle(scene);
+    }
+
+    ScoresSession session;
+    OffscreenScene scene;
+};
+
+TEST_P(RadarSheetTest, TheExplanationSheetReadsWellOnThePagesTheme)
+{
+    QQuickItem* explain = itemNamed(scene, "player-radar-explain");
+    ASSERT_NE(explain, nullptr);
+    QMetaObject::invokeMethod(explain, "clicked");
+    settle(scene);
+    QObject* sheet = itemNamed(scene, "player-radar-sheet");
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(sheet->property("opened").toBool());
+    const design::testing::SheetReading reading = readSheet(scene, sheet);
+    // The heading, the counts, 9 axes with their figures, the method, the source and "关闭说明".
+    EXPECT_GE(reading.texts.size(), 2u + 9 * 3 + 6);
+    EXPECT_EQ(reading.below(4.5), "");
+    const QImage frame = scene.render();
+    EXPECT_TRUE(near(frame.pixel(int(reading.surface.left()) + 4, int(reading.surface.bottom()) - 4),
+        qcolor(sceneTheme(GetParam()).palette.panel).rgb(), 2));
+    // Taller than the window allows: it scrolls, and "关闭说明" closes it.
+    EXPECT_TRUE(sheet->property("flickable").value<QQuickItem*>()->property("interactive").toBool());
+    QList<QQuickItem*> close;
+    collectItems(scene.root()->window()->contentItem(), QStringLiteral("player-radar-sheet-close"), close);
+    ASSERT_EQ(close.size(), 1);
+    QMetaObject::invokeMethod(close.first(), "clicked");
+    EXPECT_FALSE(sheet->property("opened").toBool());
+}
+
+TEST_P(RadarSheetTest, TheChartRadarSheetReadsWellOnThePagesTheme)
+{
+    const DjmaxFixture& fixture = DjmaxFixture::shared();
+    const Song* song = featuredSong(fixture);
+    ASSERT_NE(song, nullptr);
+    OffscreenScene chart;
+    const design::Palette other = sceneTheme(GetParam() == Shade::Dark ? Shade::Light : Shade::Dark).palette;
+    ASSERT_TRUE(loadWidget(chart, R"(import Scorvane.Scores
+        Item {
+            property var radarData
+            property var song
+            ChartRadar { objectName: "radar"; width: 400; radarData: parent.radarData; song: parent.song; button: 6; pattern: "HD" }
+        })",
+        SceneTheme { other, true }, { 420, 800 }));
+    design::Theme::of(chart.root())->setPalette(design::ThemePalette(sceneTheme(GetParam()).palette));
+    chart.root()->setProperty("radarData", QVariant::fromValue(Shared<RadarData>(fixture.radar)));
+    chart.root()->setProperty("song", QVariant::fromValue(*song));
+    settle(chart);
+    itemNamed(chart, "radar")->setProperty("openAxis", 2);
+    settle(chart);
+    QObject* sheet = chart.root()->findChild<QObject*>(QStringLiteral("chart-radar-sheet"));
+    ASSERT_NE(sheet, nullptr);
+    const design::testing::SheetReading reading = readSheet(chart, sheet);
+    EXPECT_GE(reading.texts.size(), 6u);
+    EXPECT_EQ(reading.below(4.5), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shades, RadarSheetTest, ::testing::Values(Shade::Dark, Shade::Light), shadeName);
 
 } // namespace
 } // namespace djmax::ui

@@ -53,6 +53,10 @@ TEST(CardChoiceTest, ModelFiltersAndReportsEmptiness)
     model.setQuery(QStringLiteral("stalker"));
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(model.data(model.index(0), CardChoiceModel::IdRole).toString(), QStringLiteral("2"));
+    // A blank subtitle is not shown.
+    EXPECT_FALSE(model.data(model.index(0), CardChoiceModel::HasSubtitleRole).toBool());
+    model.setQuery(QStringLiteral("urban"));
+    EXPECT_TRUE(model.data(model.index(0), CardChoiceModel::HasSubtitleRole).toBool());
     model.setQuery(QStringLiteral("zzz"));
     EXPECT_TRUE(model.empty());
 }
@@ -61,7 +65,8 @@ Song song(std::int32_t title, std::vector<std::string> charts)
 {
     Song s;
     s.title = title;
-    s.name = "S" + std::to_string(title);
+    s.name = "S";
+    s.name += std::to_string(title);
     core::OrderedMap<std::string, Pattern> four;
     for (const std::string& pattern : charts) {
         four.insertOrAssign(pattern, Pattern { 10, std::nullopt, std::nullopt });

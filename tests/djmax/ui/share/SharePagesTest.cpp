@@ -7,13 +7,17 @@
 #include "djmax/ui/share/DjmaxCardEditor.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/SheetContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QInputMethodEvent>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -104,6 +108,90 @@ TEST_F(SharePagesTest, TheCardPageShowsThePreviewAndSaves)
     }
     editor.session()->save();
     EXPECT_EQ(share_test::FakePlatform::saved.load(), 1);
+}
+
+TEST_F(SharePagesTest, TheSongChooserOpensFindsASongAndTheCardFollows)
+{
+    editor.setAppData(share_test::fixtureAppData());
+    editor.setActive(true);
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        design::testing::OffscreenScene scene;
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testEditor"), &editor);
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(dark, "silver", "");
+        theme.reduced = true;
+        ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Share\nProfileCardPage { editor: testEditor }", theme,
+            QSize(420, 1800)))
+            << scene.errors().toStdString();
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            (void)scene.render();
+            button = findItem(scene.root(), QStringLiteral("choicePickerButton"));
+            return button != nullptr && button->isVisible();
+        }));
+        QQuickItem* page = scene.root();
+        // The chooser's button is on the page, named, and readable.
+        auto bringIntoView = [&](QQuickItem* item) {
+            const qreal y = item->mapToItem(page, QPointF(0, 0)).y();
+            if (y < 0 || y + item->height() > page->height()) {
+                page->setProperty("contentY", page->property("contentY").toReal() + y - 100);
+            }
+            (void)scene.render();
+        };
+        bringIntoView(button);
+        const QRectF bounds = sceneBounds(button);
+        EXPECT_GT(bounds.width(), 100);
+        EXPECT_GE(bounds.height(), 36);
+        QQuickItem* label = findItem(button, QStringLiteral("cardButtonLabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->property("text").toString().startsWith(QStringLiteral("选择歌曲："))) << label->property("text").toString().toStdString();
+        const auto readings = testing_support::measureTexts(scene.render(), button, QRectF(0, 0, 420, 1800));
+        ASSERT_EQ(readings.size(), 1u);
+        EXPECT_GE(readings.front().ratio, 4.5) << testing_support::describe(readings.front());
+
+        // A tap opens it: the field and the list of songs.
+        QQuickWindow* window = scene.root()->window();
+        window->show();
+        window->requestActivate();
+        ASSERT_TRUE(pumpUntil([&] { return window->isActive(); }));
+        (void)scene.render();
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneBounds(button).center().toPoint());
+        QQuickItem* search = findItem(scene.root(), QStringLiteral("choiceSearch"));
+        QQuickItem* list = findItem(scene.root(), QStringLiteral("choiceList"));
+        ASSERT_NE(search, nullptr);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return search->isVisible() && list->isVisible(); }));
+        (void)scene.render();
+        EXPECT_GT(list->height(), 40);
+        EXPECT_LE(list->height(), 300);
+
+        // Typing narrows the list; a tapped row becomes the card's song and closes the chooser.
+        const QString before = editor.songValue();
+        bringIntoView(search);
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneBounds(search).center().toPoint());
+        const std::vector<CardChoice>& choices = editor.choices()->choices();
+        ASSERT_GE(choices.size(), 2u);
+        const CardChoice& wanted = choices.back().title == before.toStdString() ? choices.front() : choices.back();
+        // Typed as an input method commits text.
+        QInputMethodEvent typed;
+        typed.setCommitString(QString::fromStdString(wanted.title));
+        QCoreApplication::sendEvent(window->focusObject(), &typed);
+        ASSERT_TRUE(pumpUntil([&] { return editor.choices()->rowCount() >= 1; }));
+        EXPECT_EQ(editor.choices()->query(), QString::fromStdString(wanted.title));
+        bringIntoView(list);
+        QQuickItem* row = findItem(list, QStringLiteral("choiceRow:") + QString::fromStdString(wanted.id));
+        ASSERT_NE(row, nullptr);
+        const auto rows = testing_support::measureTexts(scene.render(), list, sceneBounds(list));
+        for (const auto& text : rows) {
+            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+        }
+        QTest::mouseClick(window, Qt::LeftButton, {}, sceneBounds(row).center().toPoint());
+        ASSERT_TRUE(pumpUntil([&] { return !list->isVisible(); }));
+        EXPECT_NE(editor.songValue(), before);
+        EXPECT_TRUE(label->property("text").toString().endsWith(editor.songValue()));
+        editor.choices()->setQuery(QString());
+    }
 }
 
 TEST_F(SharePagesTest, TheToolboxOpensItsThreePages)

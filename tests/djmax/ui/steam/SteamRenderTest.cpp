@@ -3,6 +3,7 @@
 #include "djmax/data/steam/SteamRegions.h"
 #include "support/qt/MessageTrap.h"
 #include "ui/design/harness/OffscreenScene.h"
+#include "ui/design/harness/SheetReading.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -135,6 +136,28 @@ TEST(SteamRender, HomeInItsStates)
 
     screens->apply(SteamState {});
     renderEveryLook(*screens, "SteamHomePage", "preparing", { "steam-preparing" });
+}
+
+TEST(SteamRender, TheStoreLinkDialogShowsWholeAndReadsWellInEveryLook)
+{
+    SteamScreensHarness harness;
+    const auto screens = harness.make();
+    renderEveryLook(*screens, "SteamHomePage", "link-failed", {},
+        [&](design::testing::OffscreenScene& scene) {
+            QMetaObject::invokeMethod(screens.get(), "storePageFailed");
+            QObject* dialog = findItem(scene.root(), QStringLiteral("steam-link-failed"));
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(dialog->property("opened").toBool());
+            const design::testing::SheetReading reading = design::testing::readSheet(scene, dialog);
+            const QRectF window(QPointF(0, 0), QSizeF(scene.root()->size()));
+            EXPECT_TRUE(window.contains(reading.surface));
+            // The title, the text and "知道了".
+            EXPECT_GE(reading.texts.size(), 3u);
+            EXPECT_EQ(reading.below(4.5), "");
+            // A second failure while it shows changes nothing.
+            QMetaObject::invokeMethod(screens.get(), "storePageFailed");
+            EXPECT_TRUE(dialog->property("opened").toBool());
+        });
 }
 
 TEST(SteamRender, DealsInTheirStates)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.B100
@@ -104,7 +103,7 @@ ColumnLayout {
         text: root.page.message
         visible: text.length > 0
     }
-    ProgressBar {
+    ProgressLine {
         objectName: "actionProgress"
         Layout.fillWidth: true
         indeterminate: true

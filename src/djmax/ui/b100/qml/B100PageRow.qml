@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Scorvane.Design
 import Scorvane.B100
 
@@ -39,7 +38,7 @@ Item {
             spacing: 16
             topPadding: (height - busy.height - 16 - status.height) / 2
 
-            BusyIndicator {
+            Spinner {
                 id: busy
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: true

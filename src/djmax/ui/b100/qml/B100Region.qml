@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Window
 import Scorvane.Design
 import Scorvane.B100
@@ -42,7 +41,7 @@ Flickable {
             text: view.message
             visible: !view.hasImage && text.length > 0
         }
-        BusyIndicator {
+        Spinner {
             anchors.centerIn: parent
             width: 20
             height: 20

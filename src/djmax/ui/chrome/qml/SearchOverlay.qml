@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Chrome
@@ -65,14 +64,12 @@ ColumnLayout {
             name: "filled/search"
             color: root.Theme.palette.muted
         }
-        TextField {
+        InputField {
             id: field
             objectName: "searchField"
             Layout.fillWidth: true
             text: root.query
             placeholderText: "曲名 / 作曲家"
-            color: root.Theme.palette.text
-            placeholderTextColor: root.Theme.palette.muted
             background: null
             onTextEdited: root.queryEdited(text)
             onAccepted: {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Chrome
@@ -28,14 +27,13 @@ Item {
         Note { text: root.controller ? root.controller.text : "" }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Button {
+            PushButton {
                 text: root.controller ? root.controller.dismissLabel : ""
-                flat: true
                 onClicked: root.controller.dismiss()
             }
-            Button {
+            PushButton {
+                variant: "filled"
                 text: root.controller ? root.controller.confirmLabel : ""
-                highlighted: true
                 onClicked: root.controller.confirm()
             }
         }

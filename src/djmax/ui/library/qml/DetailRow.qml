@@ -1,6 +1,6 @@
 
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
@@ -37,7 +37,7 @@ Item {
 
     Component {
         id: backButton
-        ToolButton {
+        IconButton {
             objectName: "detail-back"
             Accessible.name: "返回"
             onClicked: row.state.back()
@@ -76,7 +76,7 @@ Item {
                     Layout.fillWidth: true
                     Loader { sourceComponent: backButton }
                     Item { Layout.fillWidth: true }
-                    ToolButton {
+                    IconButton {
                         id: heart
                         objectName: "detail-favorite"
                         Accessible.name: "收藏整首歌曲"
@@ -156,7 +156,7 @@ Item {
             spacing: 4
             Repeater {
                 model: row.payload.chips
-                Button {
+                T.Button {
                     id: chip
                     required property var modelData
                     objectName: "detail-chip:" + modelData.code
@@ -165,6 +165,10 @@ Item {
                     enabled: modelData.enabled
                     checked: modelData.selected
                     padding: 0
+                    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                            implicitContentWidth + leftPadding + rightPadding)
+                    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                             implicitContentHeight + topPadding + bottomPadding)
                     onClicked: row.state.selectPattern(modelData.code)
                     DifficultyLook {
                         id: look

@@ -1,29 +1,22 @@
-
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
 import Scorvane.Library
 
 // The library's filter sheet: favourites, difficulty types, achievement, an achievement-rate
-// range applied on demand, and the packs. Every other control changes the filter at once.
-Popup {
+// range applied on demand, and the packs. Every other control changes the filter at once. Open it
+// with open(); "完成筛选" takes it away at once.
+Sheet {
     id: root
 
     required property LibraryState state
 
-    parent: Overlay.overlay
-    modal: true
-    width: parent ? parent.width : 360
-    height: Math.min(list.contentHeight + 24, 500, parent ? parent.height * 0.9 : 500)
-    y: parent ? parent.height - height : 0
-    padding: 0
-    onOpened: sheet.reset()
-
-    background: Rectangle {
-        color: root.Theme.palette.panel
-        radius: 16
+    maximumHeight: 500
+    horizontalPadding: 20
+    onOpenedChanged: {
+        if (opened)
+            sheet.reset()
     }
 
     FilterSheetController {
@@ -31,15 +24,12 @@ Popup {
         state: root.state
     }
 
-    ListView {
+    list: ListView {
         id: list
         objectName: "library-filter-sheet"
-        anchors.fill: parent
-        anchors.leftMargin: 20
-        anchors.rightMargin: 20
-        anchors.bottomMargin: 24
-        clip: true
         spacing: 8
+        bottomMargin: 24
+        boundsBehavior: Flickable.StopAtBounds
         model: sheet.packs
 
         header: ColumnLayout {
@@ -48,31 +38,21 @@ Popup {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
                 Heading { text: "筛选曲库"; Layout.fillWidth: true }
-                Button {
+                PushButton {
                     objectName: "filter-clear"
-                    flat: true
                     text: "清除筛选"
                     onClicked: sheet.clearAll()
                 }
             }
 
-            RowLayout {
+            TickBox {
                 objectName: "filter-favorites"
                 Layout.fillWidth: true
-                CheckBox {
-                    objectName: "filter-favorites-box"
-                    checked: root.state.favoritesOnly
-                    onToggled: root.state.favoritesOnly = checked
-                }
-                Text {
-                    text: "仅收藏"
-                    color: root.Theme.palette.text
-                    font.pixelSize: TypeScale.body
-                    Layout.fillWidth: true
-                    TapHandler { onTapped: root.state.favoritesOnly = !root.state.favoritesOnly }
-                }
+                leftPadding: 0
+                text: "仅收藏"
+                checked: root.state.favoritesOnly
+                onToggled: root.state.favoritesOnly = checked
             }
 
             Heading { text: "难度类型" }
@@ -100,7 +80,7 @@ Popup {
                     text: "全部"
                     selected: root.state.achievement === ""
                     bright: root.Theme.palette.accent
-                    tone: root.Theme.palette.accent
+                    tone: root.Theme.palette.ink
                     onClicked: root.state.achievement = ""
                 }
                 AchievementFilterChip {
@@ -120,27 +100,29 @@ Popup {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                TextField {
+                InputField {
                     id: minField
                     objectName: "rate:min"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     placeholderText: "最低 (%)"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    invalid: sheet.rateInvalid
                     text: sheet.minText
                     onTextEdited: sheet.minText = text
                     onAccepted: maxField.forceActiveFocus()
-                    color: sheet.rateInvalid ? "#D32F2F" : root.Theme.palette.text
                 }
-                TextField {
+                InputField {
                     id: maxField
                     objectName: "rate:max"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     placeholderText: "最高 (%)"
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    invalid: sheet.rateInvalid
                     text: sheet.maxText
                     onTextEdited: sheet.maxText = text
-                    onAccepted: if (sheet.apply()) focus = false
-                    color: sheet.rateInvalid ? "#D32F2F" : root.Theme.palette.text
+                    onAccepted: if (sheet.apply()) list.forceActiveFocus()
                 }
             }
             Text {
@@ -149,21 +131,20 @@ Popup {
                 text: sheet.rangeNote
                 wrapMode: Text.Wrap
                 textFormat: Text.PlainText
-                font.pixelSize: 12
-                color: sheet.rateInvalid ? "#D32F2F" : root.Theme.palette.muted
+                font.pixelSize: TypeScale.caption
+                color: sheet.rateInvalid ? root.Theme.palette.error : root.Theme.palette.muted
             }
             RowLayout {
                 spacing: 8
-                Button {
+                PushButton {
                     objectName: "rate:apply"
+                    variant: "filled"
                     text: "应用范围"
-                    highlighted: true
                     enabled: sheet.canApply
-                    onClicked: sheet.apply()
+                    onClicked: if (sheet.apply()) list.forceActiveFocus()
                 }
-                Button {
+                PushButton {
                     objectName: "rate:clear"
-                    flat: true
                     text: "清除范围"
                     onClicked: sheet.clearRange()
                 }
@@ -173,27 +154,39 @@ Popup {
 
         delegate: RowLayout {
             id: packRow
-            required property var modelData
-            objectName: "filter-pack:" + modelData.code
+            required property var payload
+            objectName: "filter-pack:" + payload.code
             width: list.width
-            CheckBox {
-                checked: packRow.modelData.checked
-                onToggled: root.state.setFilterPack(packRow.modelData.code, checked)
+            spacing: 4
+            TickBox {
+                objectName: "filter-pack-box:" + packRow.payload.code
+                leftPadding: 0
+                checked: packRow.payload.checked
+                Accessible.name: packRow.payload.name
+                onToggled: root.state.setFilterPack(packRow.payload.code, checked)
             }
             PackBadge {
                 Layout.fillWidth: true
-                code: packRow.modelData.code
-                name: packRow.modelData.name
-                TapHandler { onTapped: root.state.toggleFilterPack(packRow.modelData.code) }
+                code: packRow.payload.code
+                name: packRow.payload.name
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.state.toggleFilterPack(packRow.payload.code)
+                }
             }
         }
 
-        footer: Button {
-            objectName: "filter-done"
+        footer: Item {
             width: list.width
-            flat: true
-            text: "完成筛选"
-            onClicked: root.close()
+            height: done.implicitHeight + 8
+            PushButton {
+                id: done
+                objectName: "filter-done"
+                y: 8
+                width: parent.width
+                text: "完成筛选"
+                onClicked: root.closeNow()
+            }
         }
     }
 }

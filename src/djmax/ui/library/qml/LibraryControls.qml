@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
@@ -14,22 +13,15 @@ RowLayout {
 
     spacing: 4
 
-    Button {
+    PushButton {
         objectName: "library-sort"
         visible: root.showSort
-        flat: true
         text: root.state.newest ? "新→旧" : "旧→新"
+        textSize: TypeScale.caption
         onClicked: root.state.newest = !root.state.newest
-        contentItem: Text {
-            text: parent.text
-            textFormat: Text.PlainText
-            color: root.Theme.palette.text
-            font.pixelSize: TypeScale.caption
-            verticalAlignment: Text.AlignVCenter
-        }
     }
 
-    ToolButton {
+    IconButton {
         objectName: "library-filter"
         Accessible.name: root.state.filterDescription
         onClicked: sheet.open()

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Scorvane.Design
 
 // What the library shows while its contents are not ready: a spinner in the ink colour, centred
@@ -13,11 +12,10 @@ Item {
     height: Math.max(120, listHeight * 0.72)
     Accessible.name: "加载曲库"
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
         width: 36
         height: 36
         running: true
-        palette.dark: root.Theme.palette.ink
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
@@ -46,7 +45,7 @@ ListView {
                     objectName: "library-view:" + modelData.label
                     text: modelData.label
                     bright: root.Theme.palette.accent
-                    tone: root.Theme.palette.accent
+                    tone: root.Theme.palette.ink
                     selected: modelData.view === 2 ? root.state.levels : !root.state.levels && root.state.grid === (modelData.view === 1)
                     onClicked: {
                         root.state.levels = modelData.view === 2

@@ -1,6 +1,5 @@
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
@@ -54,7 +53,7 @@ Item {
                 Layout.fillWidth: true
                 Note { objectName: "library-count"; text: row.payload.count; Layout.fillWidth: true }
                 LibraryControls { state: row.state }
-                ToolButton {
+                IconButton {
                     objectName: "library-grid-toggle"
                     Accessible.name: row.payload.grid ? "列表" : "曲包网格"
                     onClicked: row.state.grid = !row.state.grid
@@ -187,7 +186,7 @@ Item {
                     objectName: "level:" + level
                     text: String(level)
                     bright: row.Theme.palette.accent
-                    tone: row.Theme.palette.accent
+                    tone: row.Theme.palette.ink
                     selected: row.payload.level === level
                     Accessible.name: "游戏等级 " + level
                     onClicked: row.state.levelLevel = level

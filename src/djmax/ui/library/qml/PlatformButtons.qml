@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Scorvane.Design
 
@@ -15,7 +15,7 @@ RowLayout {
 
     Repeater {
         model: [{ "name": "YouTube", "color": "#FF0033" }, { "name": "bilibili", "color": "#00A6D9" }]
-        Button {
+        T.Button {
             id: button
             required property var modelData
             required property int index
@@ -24,6 +24,10 @@ RowLayout {
             Layout.preferredWidth: 1
             Layout.minimumHeight: 48
             padding: 8
+            implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                    implicitContentWidth + leftPadding + rightPadding)
+            implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                     implicitContentHeight + topPadding + bottomPadding)
             onClicked: root.search(index)
             background: Rectangle {
                 radius: 12

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Room
@@ -100,10 +99,9 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
 
-                Button {
+                PushButton {
                     objectName: "release-notes-feedback"
                     visible: root.prompts.feedbackAvailable
-                    flat: true
                     text: "加入反馈Q群"
                     onClicked: root.prompts.openFeedback()
                 }
@@ -112,9 +110,8 @@ Item {
                     Layout.fillWidth: true
                 }
 
-                Button {
+                PushButton {
                     objectName: "release-notes-close"
-                    flat: true
                     text: "知道了"
                     onClicked: root.prompts.dismissReleaseNotes()
                 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Scorvane.Design
 
 // The room while the player's data is still being read: the page colour and a spinner, and
@@ -17,7 +16,7 @@ Rectangle {
         onWheel: wheel => wheel.accepted = true
     }
 
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
         running: root.visible
     }

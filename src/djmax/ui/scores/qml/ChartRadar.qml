@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Scores
@@ -19,6 +18,10 @@ Panel {
     property int lastOpenedAxis: -1
 
     objectName: "chart-radar"
+    onOpenAxisChanged: {
+        if (openAxis >= 0)
+            lastOpenedAxis = openAxis
+    }
 
     ChartRadarModel {
         id: model
@@ -108,59 +111,45 @@ Panel {
         text: model.footer
     }
 
-    Drawer {
+    Sheet {
         id: sheet
         objectName: "chart-radar-sheet"
-        edge: Qt.BottomEdge
-        modal: true
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        visible: root.openAxis >= 0 && root.openAxis < model.axes.length
-        onClosed: root.openAxis = -1
-        background: Rectangle {
-            color: root.Theme.palette.panel
+        readonly property bool wanted: root.openAxis >= 0 && root.openAxis < model.axes.length
+        // The axis last opened stays written while the sheet slides away.
+        readonly property var axis: root.lastOpenedAxis >= 0 && root.lastOpenedAxis < model.axes.length
+            ? model.axes[root.lastOpenedAxis] : null
+        bottomPadding: 32
+        onWantedChanged: wanted ? open() : close()
+        onDismissed: root.openAxis = -1
+
+        Heading {
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            text: sheet.axis ? sheet.axis.name : ""
         }
-        contentItem: ColumnLayout {
-            readonly property var axis: root.openAxis >= 0 && root.openAxis < model.axes.length
-                ? model.axes[root.openAxis] : null
-            spacing: 12
-            Heading {
-                Layout.topMargin: 16
-                Layout.leftMargin: 24
-                text: parent.axis ? parent.axis.name : ""
-            }
-            Note {
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: parent.axis ? parent.axis.key : ""
-            }
-            Text {
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: parent.axis ? parent.axis.explanation : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: root.Theme.palette.text
-                font.pixelSize: TypeScale.body
-            }
-            Note {
-                objectName: "chart-radar-sheet-current"
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: parent.axis ? parent.axis.current : ""
-            }
-            Note {
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: parent.axis ? parent.axis.source : ""
-            }
-            ScoresButton {
-                Layout.leftMargin: 24
-                Layout.bottomMargin: 32
-                text: "关闭介绍"
-                onClicked: root.openAxis = -1
-            }
+        Note {
+            text: sheet.axis ? sheet.axis.key : ""
+        }
+        Text {
+            objectName: "chart-radar-sheet-explanation"
+            Layout.fillWidth: true
+            text: sheet.axis ? sheet.axis.explanation : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.Theme.palette.text
+            font.pixelSize: TypeScale.body
+        }
+        Note {
+            objectName: "chart-radar-sheet-current"
+            text: sheet.axis ? sheet.axis.current : ""
+        }
+        Note {
+            text: sheet.axis ? sheet.axis.source : ""
+        }
+        PushButton {
+            objectName: "chart-radar-sheet-close"
+            text: "关闭介绍"
+            onClicked: root.openAxis = -1
         }
     }
 }

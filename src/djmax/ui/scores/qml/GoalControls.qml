@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Scores
@@ -29,21 +28,15 @@ Panel {
         objectName: "goal-current"
         text: root.panel.current
     }
-    TextField {
+    InputField {
         id: field
         objectName: "power-goal-input"
         Layout.fillWidth: true
         placeholderText: "总目标 · 0–10000"
         inputMethodHints: Qt.ImhFormattedNumbersOnly
-        color: Theme.palette.text
+        invalid: controls.error.length > 0
         text: controls.text
         onTextEdited: controls.edit(text)
-        background: Rectangle {
-            radius: 8
-            color: "transparent"
-            border.width: controls.error.length > 0 ? 2 : 1
-            border.color: controls.error.length > 0 ? (Theme.palette.dark ? "#FFB4AB" : "#BA1A1A") : Theme.palette.line
-        }
     }
     Note {
         objectName: "power-goal-error"

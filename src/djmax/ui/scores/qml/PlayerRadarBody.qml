@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Scores
@@ -95,23 +94,12 @@ ColumnLayout {
         }
     }
 
-    Drawer {
+    PlayerRadarSheet {
         id: sheet
         objectName: "player-radar-sheet"
-        edge: Qt.BottomEdge
-        modal: true
-        parent: Overlay.overlay
-        width: parent ? parent.width : 0
-        height: parent ? Math.min(parent.height * 0.9, sheetContent.implicitHeight + 32) : 0
-        visible: root.showSheet && root.card.present
-        onClosed: root.showSheet = false
-        background: Rectangle {
-            color: root.Theme.palette.panel
-        }
-        contentItem: PlayerRadarSheet {
-            id: sheetContent
-            card: root.card
-            onDismiss: root.showSheet = false
-        }
+        readonly property bool wanted: root.showSheet && root.card.present
+        card: root.card
+        onWantedChanged: wanted ? open() : close()
+        onDismiss: root.showSheet = false
     }
 }

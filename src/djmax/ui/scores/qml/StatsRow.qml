@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
@@ -41,16 +40,16 @@ Loader {
                 variant: row.payload.packSelected ? "filled" : "outlined"
                 text: row.payload.packLabel + " ▾"
                 onClicked: menu.open()
-                Menu {
+                DropMenu {
                     id: menu
                     y: packChip.height
-                    MenuItem {
+                    DropMenuItem {
                         text: "全部曲包"
                         onTriggered: row.session.selectPack("")
                     }
                     Repeater {
                         model: row.payload.packs
-                        MenuItem {
+                        DropMenuItem {
                             required property var modelData
                             text: modelData.name
                             onTriggered: row.session.selectPack(modelData.code)

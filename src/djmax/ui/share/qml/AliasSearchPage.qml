@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
@@ -37,7 +36,7 @@ ListView {
             selected: root.page.mode
             onSelect: mode => root.page.chooseMode(mode)
         }
-        TextField {
+        InputField {
             objectName: "aliasField"
             Layout.fillWidth: true
             Layout.bottomMargin: 10

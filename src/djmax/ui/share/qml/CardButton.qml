@@ -24,6 +24,7 @@ Rectangle {
 
     Text {
         id: label
+        objectName: "cardButtonLabel"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 24)
         text: root.text

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Share
@@ -18,16 +17,24 @@ ColumnLayout {
 
     signal select(string id)
 
+    function collapse() {
+        root.expanded = false
+        search.focus = false
+    }
+
     Layout.fillWidth: true
     spacing: 8
 
     CardButton {
         objectName: "choicePickerButton"
-        Layout.maximumWidth: root.width
+        // As wide as its label, or the column when that is narrower (the label is then cut).
+        Layout.fillWidth: true
+        Layout.maximumWidth: implicitWidth
         text: root.label + "：" + root.value
         onClicked: root.expanded = !root.expanded
     }
-    TextField {
+    InputField {
+        id: search
         objectName: "choiceSearch"
         visible: root.expanded
         Layout.fillWidth: true
@@ -53,7 +60,9 @@ ColumnLayout {
             required property string choiceId
             required property string title
             required property string subtitle
+            required property bool hasSubtitle
 
+            objectName: "choiceRow:" + choiceId
             width: ListView.view.width
 
             Column {
@@ -75,13 +84,13 @@ ColumnLayout {
                 }
                 Note {
                     width: parent.width - 12
-                    visible: choiceRow.subtitle.trim().length > 0
+                    visible: choiceRow.hasSubtitle
                     text: choiceRow.subtitle
                 }
                 TapHandler {
                     onTapped: {
                         root.select(choiceRow.choiceId)
-                        root.expanded = false
+                        root.collapse()
                     }
                 }
             }
@@ -96,6 +105,6 @@ ColumnLayout {
         visible: root.expanded
         variant: "text"
         text: "收起选择"
-        onClicked: root.expanded = false
+        onClicked: root.collapse()
     }
 }

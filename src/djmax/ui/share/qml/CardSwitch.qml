@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 
@@ -28,11 +27,12 @@ Item {
             color: root.enabled ? Theme.palette.text : Theme.palette.muted
             font.pixelSize: TypeScale.body
         }
-        Switch {
+        ToggleSwitch {
             checked: root.checked
             enabled: root.enabled
             // The row does the toggling, so the switch has no handler of its own.
             checkable: false
+            focusPolicy: Qt.NoFocus
         }
     }
     TapHandler {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Share
@@ -41,7 +40,7 @@ ColumnLayout {
         visible: text.length > 0
         text: root.session.actions.message
     }
-    ProgressBar {
+    ProgressLine {
         Layout.fillWidth: true
         indeterminate: true
         visible: root.session.actions.busy

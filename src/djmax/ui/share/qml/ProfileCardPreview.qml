@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Scorvane.Design
 import Scorvane.Share
 
@@ -25,7 +24,7 @@ Item {
         opacity: root.session.busy ? 0.45 : 1
         Accessible.name: "DJMAX 分享卡片"
     }
-    BusyIndicator {
+    Spinner {
         anchors.centerIn: parent
         running: root.session.busy
         visible: running

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Steam
 
 // The sheet that offers the CLEAR PASS reminders, over its parent's content. The caller sets
-// `active` only while the prompt may show.
+// `active` only while the prompt may show; the sheet follows the controller's `shown`.
 Item {
     id: root
 
@@ -18,67 +17,53 @@ Item {
         services: PassReminderUi
         active: root.active
         lifecycleState: AppLifecycle.state
+        onShownChanged: root.follow()
     }
 
-    Drawer {
+    function follow() {
+        if (controller.shown) {
+            sheet.open()
+        } else {
+            sheet.close()
+        }
+    }
+
+    Component.onCompleted: follow()
+
+    Sheet {
         id: sheet
         objectName: "notification-purpose-sheet"
-        edge: Qt.BottomEdge
-        modal: true
-        width: root.width
-        parent: root
-        visible: controller.shown
-        onClosed: controller.dismissed()
+        onDismissed: controller.dismissed()
 
-        background: Rectangle {
-            color: root.Theme.palette.bg
+        Heading {
+            Layout.fillWidth: true
+            text: controller.heading
+            wrapMode: Text.Wrap
         }
 
-        contentItem: ColumnLayout {
-            spacing: 12
+        Note {
+            text: controller.purpose
+        }
 
-            Heading {
-                Layout.fillWidth: true
-                Layout.topMargin: 24
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: controller.heading
-            }
+        Note {
+            objectName: "notification-purpose-message"
+            visible: controller.message.length > 0
+            text: controller.message
+        }
 
-            Note {
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                text: controller.purpose
-            }
+        PushButton {
+            objectName: "notification-purpose-enable"
+            Layout.fillWidth: true
+            variant: "filled"
+            text: controller.enableLabel
+            onClicked: controller.enable()
+        }
 
-            Note {
-                objectName: "notification-purpose-message"
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                visible: controller.message.length > 0
-                text: controller.message
-            }
-
-            Button {
-                objectName: "notification-purpose-enable"
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                highlighted: true
-                text: controller.enableLabel
-                onClicked: controller.enable()
-            }
-
-            Button {
-                objectName: "notification-purpose-decline"
-                Layout.fillWidth: true
-                Layout.leftMargin: 24
-                Layout.rightMargin: 24
-                Layout.bottomMargin: 24
-                flat: true
-                text: controller.declineLabel
-                onClicked: controller.close()
-            }
+        PushButton {
+            objectName: "notification-purpose-decline"
+            Layout.fillWidth: true
+            text: controller.declineLabel
+            onClicked: controller.close()
         }
     }
 }

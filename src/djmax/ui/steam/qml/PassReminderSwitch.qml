@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Steam
@@ -24,9 +23,10 @@ RowLayout {
         textFormat: Text.PlainText
     }
 
-    Switch {
+    ToggleSwitch {
         id: toggle
         objectName: "pass-reminder-switch"
+        Accessible.name: controller.label
         checked: controller.checked
         onToggled: controller.toggle(checked)
 

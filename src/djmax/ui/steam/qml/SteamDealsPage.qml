@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
@@ -75,13 +74,13 @@ Item {
                         onClicked: regionMenu.open()
                     }
 
-                    Menu {
+                    DropMenu {
                         id: regionMenu
                         objectName: "steam-region-menu"
                         y: regionButton.height
                         Repeater {
                             model: root.screens ? root.screens.regionLabels : []
-                            MenuItem {
+                            DropMenuItem {
                                 required property string modelData
                                 required property int index
                                 text: modelData
@@ -91,34 +90,23 @@ Item {
                     }
                 }
 
-                ToolButton {
+                IconButton {
                     objectName: "steam-refresh"
                     enabled: !box.payload.busy
                     Accessible.name: "刷新曲包价格"
                     onClicked: root.screens.refreshDeals()
-                    contentItem: SvgIcon {
-                        name: "filled/refresh"
-                        color: root.Theme.palette.ink
-                        opacity: parent.enabled ? 1 : 0.38
-                    }
+                    iconName: "filled/refresh"
+                    iconColor: root.Theme.palette.ink
                 }
             }
 
-            TextField {
+            InputField {
                 objectName: "steam-search"
                 Layout.fillWidth: true
                 placeholderText: "搜索音乐曲包"
                 text: root.screens ? root.screens.query : ""
                 leftPadding: 40
-                color: root.Theme.palette.text
-                placeholderTextColor: root.Theme.palette.muted
                 onTextEdited: root.screens.setQuery(text)
-                background: Rectangle {
-                    radius: 12
-                    color: "transparent"
-                    border.width: 1
-                    border.color: root.Theme.palette.line
-                }
                 SvgIcon {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter

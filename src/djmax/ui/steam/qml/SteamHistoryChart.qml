@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
@@ -87,11 +86,13 @@ ColumnLayout {
             Layout.fillWidth: true
             Heading { Layout.fillWidth: true; text: "近三个月" }
             Note { Layout.fillWidth: false; visible: root.model !== null && root.model.stale; text: "缓存" }
-            ToolButton {
+            IconButton {
                 objectName: "steam-history-info"
                 Accessible.name: "价格来源"
                 onClicked: root.model.toggleSource()
-                contentItem: SvgIcon { name: "filled/info"; color: root.Theme.palette.muted; implicitWidth: 18; implicitHeight: 18 }
+                iconName: "filled/info"
+                iconColor: root.Theme.palette.muted
+                iconSize: 18
             }
         }
 

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Templates as T
+import Scorvane.Design
+
+// A menu that drops from the control that opens it, in the theme of the subtree that declares
+// it: the items on the panel colour with a line-coloured edge. A long menu scrolls inside the
+// window. Fill it with DropMenuItem.
+T.Menu {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    margins: 8
+    padding: 6
+    overlap: 0
+
+    delegate: DropMenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: control.contentModel
+        interactive: Window.window
+            ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height - 16
+            : false
+        clip: true
+        currentIndex: control.currentIndex
+        boundsBehavior: Flickable.StopAtBounds
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 40
+        radius: Corner.small
+        color: control.Theme.palette.panel
+        border.width: 1
+        border.color: control.Theme.palette.line
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Templates as T
+import Scorvane.Design
+
+// A button in the theme: "filled" in the accent with a navy label, "outlined" in the line colour,
+// or "text", a plain label; outlined and text labels are in the ink colour. Dimmed while disabled;
+// it shrinks a little while pressed and shows a ring while it has the keyboard focus.
+T.Button {
+    id: control
+
+    // "filled", "outlined" or "text".
+    property string variant: "text"
+    property int textSize: TypeScale.body
+
+    readonly property bool filled: variant === "filled"
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: variant === "text" ? 12 : 20
+    rightPadding: leftPadding
+    topPadding: 8
+    bottomPadding: 8
+    focusPolicy: Qt.StrongFocus
+    font.pixelSize: textSize
+    font.weight: Font.Medium
+    opacity: enabled ? 1 : 0.38
+    scale: press.scale
+
+    PressFeedback {
+        id: press
+        pressed: control.down
+        reduced: control.Theme.reduced
+    }
+
+    contentItem: Text {
+        objectName: "buttonLabel"
+        text: control.text
+        textFormat: Text.PlainText
+        font: control.font
+        color: control.filled ? control.Theme.palette.onAccent : control.Theme.palette.ink
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: 40
+        radius: height / 2
+        color: control.filled ? control.Theme.palette.accent
+            : control.down ? Design.withAlpha(control.Theme.palette.ink, 0.14)
+            : control.hovered ? Design.withAlpha(control.Theme.palette.ink, 0.08)
+            : "transparent"
+        border.width: control.visualFocus ? 2 : (control.variant === "outlined" ? 1 : 0)
+        border.color: control.visualFocus ? control.Theme.palette.ink : control.Theme.palette.line
+    }
+}
