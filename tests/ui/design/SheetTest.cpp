@@ -4,7 +4,7 @@
 #include "ui/motion/MotionTokens.h"
 
 #include "support/qt/PumpUntil.h"
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -350,7 +350,7 @@ TEST_P(SheetScene, ReadsWellOnItsTheme)
         const QImage frame = scene.render();
         for (const auto& text : testing_support::measureTexts(frame, inWindow("sheet-panel"), viewport)) {
             ++measured;
-            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
         }
         if (y >= bottom) {
             break;

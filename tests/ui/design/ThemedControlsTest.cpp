@@ -1,7 +1,7 @@
 #include "ui/design/harness/WidgetScene.h"
 
 #include "support/qt/PumpUntil.h"
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -46,7 +46,7 @@ protected:
         int measured = 0;
         for (const auto& text : testing_support::measureTexts(frame, window()->contentItem(), QRectF(frame.rect()))) {
             ++measured;
-            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
         }
         return measured;
     }

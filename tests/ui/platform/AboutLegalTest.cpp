@@ -6,7 +6,7 @@
 #include "djmax/data/BundledText.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "support/qt/PumpUntil.h"
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/LicenseDialogController.h"
@@ -277,7 +277,7 @@ TEST_P(AboutLegal, TheDialogReadsWellOnTheRoomsTheme)
     // The title, the text and "关闭".
     EXPECT_GE(texts.size(), 3u);
     for (const auto& text : texts) {
-        EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+        EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
     }
     EXPECT_EQ(dialogItem("license-text")->property("color").value<QColor>(), design::testing::qcolor(own.text));
 }

@@ -3,7 +3,7 @@
 #include "djmax/ui/widgets/DomainValues.h"
 #include "LibraryData.h"
 #include "support/qt/PumpUntil.h"
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -283,7 +283,7 @@ TEST_P(LibraryScreensTest, TheViewAndLevelChipsReadOnTheirTheme)
         const auto texts = testing_support::measureTexts(scene.render(), row, QRectF(scene.render().rect()));
         EXPECT_GE(texts.size(), least) << name;
         for (const auto& text : texts) {
-            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
         }
     };
     expectReadable("library-views", 3);

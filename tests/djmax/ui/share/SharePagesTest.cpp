@@ -7,7 +7,7 @@
 #include "djmax/ui/share/DjmaxCardEditor.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
 #include "ui/design/harness/OffscreenScene.h"
@@ -148,7 +148,7 @@ TEST_F(SharePagesTest, TheSongChooserOpensFindsASongAndTheCardFollows)
         EXPECT_TRUE(label->property("text").toString().startsWith(QStringLiteral("选择歌曲："))) << label->property("text").toString().toStdString();
         const auto readings = testing_support::measureTexts(scene.render(), button, QRectF(0, 0, 420, 1800));
         ASSERT_EQ(readings.size(), 1u);
-        EXPECT_GE(readings.front().ratio, 4.5) << testing_support::describe(readings.front());
+        EXPECT_GE(readings.front().ratio, 4.5) << readings.front().describe().toStdString();
 
         // A tap opens it: the field and the list of songs.
         QQuickWindow* window = scene.root()->window();
@@ -184,7 +184,7 @@ TEST_F(SharePagesTest, TheSongChooserOpensFindsASongAndTheCardFollows)
         ASSERT_NE(row, nullptr);
         const auto rows = testing_support::measureTexts(scene.render(), list, sceneBounds(list));
         for (const auto& text : rows) {
-            EXPECT_GE(text.ratio, 4.5) << testing_support::describe(text);
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
         }
         QTest::mouseClick(window, Qt::LeftButton, {}, sceneBounds(row).center().toPoint());
         ASSERT_TRUE(pumpUntil([&] { return !list->isVisible(); }));

@@ -11,7 +11,7 @@ std::string SheetReading::below(double ratio) const
     std::string found;
     for (const auto& text : texts) {
         if (text.ratio < ratio) {
-            found += testing_support::describe(text) + "\n";
+            found += text.describe().toStdString() + "\n";
         }
     }
     return found;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/qt/SheetContrast.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <QRectF>

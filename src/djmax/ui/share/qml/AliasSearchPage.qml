@@ -32,6 +32,10 @@ ListView {
         width: ListView.view.width
         spacing: 8
 
+        PageHeadingSlot {
+            Layout.fillWidth: true
+        }
+
         ModePicker {
             selected: root.page.mode
             onSelect: mode => root.page.chooseMode(mode)
