@@ -120,8 +120,10 @@ core::HttpClient accountHttpClient(const std::function<void(core::HttpClientConf
 
 bool isAccountPath(std::string_view path) noexcept
 {
+    // libcurl drops "/./" segments, so such a path would not be the one sent.
     if (!path.starts_with("/v1/") || path.find_first_of("?#") != std::string_view::npos
-        || path.find("..") != std::string_view::npos || holdsEncodedDot(path)) {
+        || path.find("..") != std::string_view::npos || holdsEncodedDot(path)
+        || path.find("/./") != std::string_view::npos || path.ends_with("/.")) {
         return false;
     }
     for (const char c : path) {
