@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (CMake preset "fuzz": clang 14 with address and undefined-behaviour
 # sanitizers, in build-fuzz/) and runs each for a given time, several at once:
 #   ./scripts/fuzz.sh [seconds per target, default 600] [target ...]
-# FUZZ_JOBS caps how many run at once (default: the number of cores). Targets and their seeds are
+# FUZZ_JOBS caps how many run at once (default: the number of cores), and SCORVANE_BUILD_JOBS the
+# build jobs (default: FUZZ_JOBS). Only the fuzz targets asked for are built. Targets and their seeds are
 # listed in fuzz/targets.list; every run starts from the corpus the last run left in
 # build-fuzz/corpus/<target>, the seeds and fuzz/regressions/<target>. A failing input lands in
 # build-fuzz/artifacts/<target>/ and the run's log in build-fuzz/logs/<target>.log; the script then
@@ -28,9 +29,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j"$jobs"
-
 # name, longest input and seeds of each target asked for (all by default).
 declare -A max_len seeds
 names=()
@@ -43,6 +41,14 @@ while read -r name length _deps seedlist; do
   max_len[$name]=$length
   seeds[$name]=$seedlist
 done < fuzz/targets.list
+if [ ${#names[@]} -eq 0 ]; then
+  echo "no fuzz target named $*" >&2
+  exit 2
+fi
+
+# Only the fuzzers and what they link: the rest of the tree is not built with this compiler.
+cmake --preset fuzz >/dev/null
+cmake --build build-fuzz -j"${SCORVANE_BUILD_JOBS:-$jobs}" --target "${names[@]/#/fuzz_}"
 
 # Copies a target's seeds into one folder of the build tree, so that "folder/*.ext" seeds work and
 # the shared data is read where it lies, never kept in the source tree.
