@@ -5,7 +5,8 @@
 # FUZZ_JOBS caps how many run at once (default: the number of cores), and SCORVANE_BUILD_JOBS the
 # build jobs (default: FUZZ_JOBS). Only the fuzz targets asked for are built. Targets and their seeds are
 # listed in fuzz/targets.list; every run starts from the corpus the last run left in
-# build-fuzz/corpus/<target>, the seeds and fuzz/regressions/<target>. A failing input lands in
+# build-fuzz/corpus/<target>, the seeds and fuzz/regressions/<target>, with the dictionary
+# fuzz/dictionaries/<target>.dict where there is one. A failing input lands in
 # build-fuzz/artifacts/<target>/ and the run's log in build-fuzz/logs/<target>.log; the script then
 # exits non-zero. Replay one input with build-fuzz/fuzz/fuzz_<target> <file>.
 set -euo pipefail
@@ -79,8 +80,12 @@ run_target() {
   local name=$1 dir=build-fuzz
   mkdir -p "$dir/corpus/$name" "$dir/artifacts/$name" "$dir/logs"
   gather_seeds "$name" "$dir/seeds/$name"
+  local dictionary=()
+  if [ -f "fuzz/dictionaries/$name.dict" ]; then
+    dictionary=(-dict="fuzz/dictionaries/$name.dict")
+  fi
   if "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="${max_len[$name]}" -timeout=60 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name/" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name/" "${dictionary[@]}" \
     "$dir/corpus/$name" "$dir/seeds/$name" >"$dir/logs/$name.log" 2>&1; then
     echo "fuzz_$name: clean ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$dir/logs/$name.log" | grep -o '[0-9]*$') runs)"
   else
