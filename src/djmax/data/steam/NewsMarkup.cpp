@@ -13,6 +13,9 @@ public:
     {
     }
 
+    /// No closer is left from where the last search began.
+    [[nodiscard]] bool exhausted() const { return exhausted_; }
+
     /// The position of the first closer at `from` or later; npos when there is none.
     std::size_t from(std::size_t from)
     {
@@ -40,10 +43,17 @@ std::string blanked(std::string_view text, bool brackets)
     out.reserve(text.size());
     NextCloser angle(text, '>');
     NextCloser square(text, ']');
-    const std::string_view openers = brackets ? std::string_view("<[") : std::string_view("<");
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t open = text.find_first_of(openers, at);
+        // An opener whose closer is gone matches nowhere further on: only the others are looked for.
+        std::string openers;
+        if (!angle.exhausted()) {
+            openers += '<';
+        }
+        if (brackets && !square.exhausted()) {
+            openers += '[';
+        }
+        const std::size_t open = openers.empty() ? std::string_view::npos : text.find_first_of(openers, at);
         if (open == std::string_view::npos) {
             break;
         }
