@@ -1,7 +1,8 @@
 // The account data export's archive: entries (names and data alternating, cut at NULs; data runs
 // expand) written under a cap read back through libzip, an independent reader, with the same names,
 // sizes and data, stored, each CRC matching a CRC-32 computed here; an entry past the cap is refused
-// with the export's text before any of it is written, and what was written before it still reads.
+// with the export's text, and a name that is not the UTF-8 its flag promises or is there already as
+// a failed requirement, before any of it is written, and what was written before it still reads.
 #include "FuzzTarget.h"
 #include "Inputs.h"
 #include "Scratch.h"
@@ -9,9 +10,11 @@
 #include "account/signin/AccountArchive.h"
 
 #include "core/Failure.h"
+#include "core/text/Utf8.h"
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -95,14 +98,20 @@ SCORVANE_FUZZ_TARGET(account_export)
                 break;
             }
             Entry entry { std::string(parts[i]), fuzz::expandRuns(parts[i + 1], kDataCap) };
+            const bool over = total + static_cast<std::int64_t>(entry.data.size()) > cap;
+            const bool utf8 = core::text::isValidUtf8(entry.name);
+            const bool fresh = std::none_of(
+                written.begin(), written.end(), [&](const Entry& earlier) { return earlier.name == entry.name; });
             try {
                 archive.add(entry.name, entry.data);
             } catch (const core::InvalidArgument& refusal) {
-                fuzz::expect(total + static_cast<std::int64_t>(entry.data.size()) > cap
-                        && refusal.message() == "导出大小超限，请联系维护者",
-                    "only an export past its cap is refused, and so said");
+                fuzz::expect(over ? refusal.message() == "导出大小超限，请联系维护者"
+                                  : (!utf8 || !fresh) && refusal.message() == "Failed requirement.",
+                    "only an export past its cap, a name that is not UTF-8 or one already there is refused, "
+                    "and so said");
                 break;
             }
+            fuzz::expect(!over && utf8 && fresh, "what is past the cap, not UTF-8 or there already is never written");
             total += static_cast<std::int64_t>(entry.data.size());
             written.push_back(std::move(entry));
         }

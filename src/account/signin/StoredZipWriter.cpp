@@ -2,6 +2,7 @@
 
 #include "core/Crc32.h"
 #include "core/Failure.h"
+#include "core/text/Utf8.h"
 
 #include <cerrno>
 #include <cstring>
@@ -52,7 +53,11 @@ StoredZipWriter::~StoredZipWriter()
 
 void StoredZipWriter::add(std::string_view name, core::ByteView data)
 {
-    core::require(fd_ >= 0 && name.size() <= 0xFFFF && data.size() <= std::numeric_limits<std::int32_t>::max());
+    // The entry flags its name as UTF-8, which readers hold it to.
+    core::require(fd_ >= 0 && name.size() <= 0xFFFF && core::text::isValidUtf8(name)
+        && data.size() <= std::numeric_limits<std::int32_t>::max());
+    // Readers keep one entry per name, or refuse the archive.
+    core::require(names_.insert(std::string(name)).second);
     const core::ByteView nameBytes = core::bytesOf(name);
     ZipEntry entry { core::Bytes(nameBytes.begin(), nameBytes.end()), static_cast<std::int32_t>(data.size()),
         core::crc32(data), offset_ };
