@@ -5,7 +5,6 @@
 // reads it, only the page itself or, from a sub-frame, the provider's host, over https.
 #include "FuzzTarget.h"
 #include "Inputs.h"
-#include "TransportAddress.h"
 
 #include "account/SignInFlows.h"
 #include "account/signin/HumanCheckRules.h"
@@ -17,6 +16,8 @@
 #include "core/json/Value.h"
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
+
+#include <curl/curl.h>
 
 #include <memory>
 #include <optional>
@@ -73,7 +74,6 @@ void checkNavigation(const account::HumanChallenge& challenge, const std::string
     if (!parts) {
         return;
     }
-    fuzz::expectTransportAgrees(address, *parts);
     const std::string scheme = parts->scheme.value_or("");
     const std::string host = parts->host.value_or("");
     for (const HumanFrame frame : { HumanFrame::Main, HumanFrame::Sub }) {

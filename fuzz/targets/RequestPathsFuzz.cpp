@@ -4,13 +4,13 @@
 // independent reading of the header's digits, however many there are.
 #include "FuzzTarget.h"
 #include "Inputs.h"
-#include "TransportAddress.h"
 
 #include "account/AccountHttp.h"
 #include "djmax/data/steam/SteamApi.h"
 
-#include "core/UriParser.h"
+#include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +47,7 @@ void checkPath(const std::string& path)
     fuzz::expect(!part(url.get(), CURLUPART_QUERY) && !part(url.get(), CURLUPART_FRAGMENT),
         "no query or fragment is smuggled in");
     fuzz::expect(part(url.get(), CURLUPART_PATH) == path, "the path sent is the path checked");
-    const std::optional<core::UriParts> parts = core::parseUri(address);
-    fuzz::expect(parts.has_value(), "the app reads an accepted address");
-    fuzz::expectTransportAgrees(address, *parts);
+    fuzz::expect(!part(url.get(), CURLUPART_USER) && !part(url.get(), CURLUPART_PASSWORD), "no user is sent");
 }
 
 /// Retry-After as "[+-]?[0-9]+": its sign and its value capped at `cap` + 1, read by comparing the

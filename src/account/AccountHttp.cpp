@@ -126,9 +126,11 @@ bool isAccountPath(std::string_view path) noexcept
         || path.find("/./") != std::string_view::npos || path.ends_with("/.")) {
         return false;
     }
+    // Printable ASCII only: anything else belongs percent-encoded, and a raw byte reads differently
+    // to different parsers.
     for (const char c : path) {
         const auto unit = static_cast<unsigned char>(c);
-        if (unit <= 0x20 || unit == 0x7F) {
+        if (unit <= 0x20 || unit >= 0x7F) {
             return false;
         }
     }

@@ -23,7 +23,7 @@ inline constexpr std::int64_t ACCOUNT_SOCKET_TIMEOUT_MILLIS = 25'000;
 [[nodiscard]] core::HttpClient accountHttpClient(const std::function<void(core::HttpClientConfig&)>& configure = {});
 
 /// Whether `path` may be requested: it starts with "/v1/" and holds no "?", "#", "..", "."
-/// segment, encoded dot ("%2e"), control character or space, so no query, fragment, parent step or
+/// segment, encoded dot ("%2e"), space or byte outside printable ASCII, so no query, fragment, parent step or
 /// second request line can be smuggled in, and the path sent is the path checked.
 [[nodiscard]] bool isAccountPath(std::string_view path) noexcept;
 
