@@ -1,8 +1,8 @@
 // The account data export's archive: entries (names and data alternating, cut at NULs; data runs
 // expand) written under a cap read back through libzip, an independent reader, with the same names,
 // sizes and data, stored, each CRC matching a CRC-32 computed here; an entry past the cap is refused
-// with the export's text, and a name that is not the UTF-8 its flag promises or is there already as
-// a failed requirement, before any of it is written, and what was written before it still reads.
+// with the export's text, and a name that is not the UTF-8 its flag promises, holds a control
+// character or is there already as a failed requirement, before any of it is written, and what was written before it still reads.
 #include "FuzzTarget.h"
 #include "Inputs.h"
 #include "Scratch.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ void readBack(const std::string& path, const std::vector<Entry>& written)
         void operator()(zip_t* archive) const { zip_discard(archive); }
     };
     const std::unique_ptr<zip_t, Close> archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (archive == nullptr) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, error);
+        std::fprintf(stderr, "libzip: %s\n", zip_error_strerror(&reason));
+        zip_error_fini(&reason);
+    }
     fuzz::expect(archive != nullptr, "libzip opens the archive and finds it consistent");
     fuzz::expect(zip_get_num_entries(archive.get(), 0) == static_cast<zip_int64_t>(written.size()),
         "libzip finds every entry written");
@@ -99,7 +106,9 @@ SCORVANE_FUZZ_TARGET(account_export)
             }
             Entry entry { std::string(parts[i]), fuzz::expandRuns(parts[i + 1], kDataCap) };
             const bool over = total + static_cast<std::int64_t>(entry.data.size()) > cap;
-            const bool utf8 = core::text::isValidUtf8(entry.name);
+            const bool utf8 = core::text::isValidUtf8(entry.name)
+                && std::none_of(entry.name.begin(), entry.name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
             const bool fresh = std::none_of(
                 written.begin(), written.end(), [&](const Entry& earlier) { return earlier.name == entry.name; });
             try {

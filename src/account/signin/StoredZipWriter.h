@@ -24,9 +24,9 @@ public:
     StoredZipWriter(const StoredZipWriter&) = delete;
     StoredZipWriter& operator=(const StoredZipWriter&) = delete;
 
-    /// Appends one stored entry. Names that are not UTF-8, longer than 65,535 bytes or already
-    /// in the archive, and data of 2 GiB or more, are refused (InvalidArgument) before anything is
-    /// written.
+    /// Appends one stored entry. Names that are not UTF-8, hold a control character, are longer
+    /// than 65,535 bytes or already in the archive, and data of 2 GiB or more, are refused
+    /// (InvalidArgument) before anything is written.
     void add(std::string_view name, core::ByteView data);
 
     /// Writes the central directory and the end record and closes the file. 65,535 entries or

@@ -238,12 +238,13 @@ TEST(StoredZipWriterTest, RefusesTheEntryCountTheEndRecordCannotHold)
     EXPECT_THROW(tooMany.finish(), core::InvalidArgument);
 }
 
-TEST(StoredZipWriterTest, NamesMustBeUniqueAndTheUtf8TheirFlagPromises)
+TEST(StoredZipWriterTest, NamesMustBeUniqueAndTheUtf8TheirFlagPromisesWithoutControls)
 {
     testing_support::TempDir folder;
     StoredZipWriter writer((folder / "names.zip").string());
     writer.add("djmax/4242/índice.json", core::bytesOf("{}"));
-    for (const std::string name : { "p\xD8n", "\xFF", "\xED\xA0\x80", "djmax/4242/índice.json" }) {
+    for (const std::string name :
+        { "p\xD8n", "\xFF", "\xED\xA0\x80", "djmax/4242/índice.json", "a\x10b", "a\nb", "\x7F" }) {
         EXPECT_THROW(writer.add(name, core::bytesOf("x")), core::InvalidArgument) << name;
     }
     writer.finish();
