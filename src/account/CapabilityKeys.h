@@ -38,7 +38,7 @@ using CapabilityPolicy = std::vector<std::pair<std::string, bool>>;
 [[nodiscard]] CapabilityPolicy parsePolicy(const core::json::Value& capabilities);
 
 /// The form the capability cache keeps of `policy`: one compact object of its switches as JSON
-/// booleans, in its order, at most about 140 bytes. parsePolicy reads it back, as it reads the
+/// booleans, in its order, at most 148 bytes. parsePolicy reads it back, as it reads the
 /// service's whole "capabilities" object that earlier versions kept there.
 [[nodiscard]] std::string storedPolicyText(const CapabilityPolicy& policy);
 
