@@ -27,9 +27,7 @@ inline const std::filesystem::path& scratchDirectory()
 /// Points the app's data directory (XDG_DATA_HOME) into the scratch folder, once per process.
 inline void useScratchDataHome()
 {
-    static const bool set = [] {
-        return ::setenv("XDG_DATA_HOME", (scratchDirectory() / "data").c_str(), 1) == 0;
-    }();
+    static const bool set = [] { return ::setenv("XDG_DATA_HOME", (scratchDirectory() / "data").c_str(), 1) == 0; }();
     if (!set) {
         std::abort();
     }

@@ -1,8 +1,9 @@
 // The account data export's archive: entries (names and data alternating, cut at NULs; data runs
 // expand) written under a cap read back through libzip, an independent reader, with the same names,
-// sizes and data, stored, each CRC matching a CRC-32 computed here; an entry past the cap is refused
-// with the export's text, and a name that is not the UTF-8 its flag promises, holds a control
-// character or is there already as a failed requirement, before any of it is written, and what was written before it still reads.
+// sizes and data, stored, each CRC matching a CRC-32 computed here. An entry past the cap is refused
+// with the export's text, a name that is not the UTF-8 its flag promises, holds a control character
+// or is there already as a failed requirement, before any of it is written; what was written before
+// it still reads.
 #include "FuzzTarget.h"
 #include "Inputs.h"
 #include "Scratch.h"
@@ -68,8 +69,8 @@ void readBack(const std::string& path, const std::vector<Entry>& written)
         zip_stat_init(&stat);
         fuzz::expect(zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &stat) == 0, "every entry has its header");
         fuzz::expect(stat.name != nullptr && std::string_view(stat.name) == written[i].name, "names read as written");
-        fuzz::expect(stat.size == written[i].data.size() && stat.comp_size == written[i].data.size(),
-            "sizes read as written");
+        fuzz::expect(
+            stat.size == written[i].data.size() && stat.comp_size == written[i].data.size(), "sizes read as written");
         fuzz::expect(stat.comp_method == ZIP_CM_STORE, "entries are stored");
         fuzz::expect(stat.crc == crcOf(written[i].data), "each CRC is the CRC-32 of its data");
         zip_file_t* file = zip_fopen_index(archive.get(), index, 0);

@@ -31,8 +31,8 @@ constexpr std::int64_t kNow = 1'759'287'600'000;
 std::optional<Value> replyOf(std::string_view body)
 {
     try {
-        Value parsed = core::json::parse(
-            core::text::toValidUtf8(fuzz::expandRuns(body, account::NoticeCacheFile::kReplyCap)));
+        Value parsed
+            = core::json::parse(core::text::toValidUtf8(fuzz::expandRuns(body, account::NoticeCacheFile::kReplyCap)));
         return parsed.isObject() ? std::optional<Value>(std::move(parsed)) : std::nullopt;
     } catch (const core::json::JsonError&) {
         return std::nullopt;

@@ -74,8 +74,8 @@ SCORVANE_FUZZ_TARGET(price_feed)
     const Value* regions = root->find("regions");
     for (const djmax::SteamRegion& region : djmax::STEAM_REGIONS) {
         const Value* regionObject = regions != nullptr && regions->isObject() ? regions->find(region.code) : nullptr;
-        const Value* entries = regionObject != nullptr && regionObject->isObject() ? regionObject->find("quotes")
-                                                                                    : nullptr;
+        const Value* entries
+            = regionObject != nullptr && regionObject->isObject() ? regionObject->find("quotes") : nullptr;
         std::vector<std::int32_t> ids;
         if (entries != nullptr && entries->isArray()) {
             for (const Value& entry : entries->elements()) {

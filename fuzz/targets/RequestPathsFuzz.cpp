@@ -85,8 +85,9 @@ void checkRetryAfter(const std::string& header)
         = !digits.capped || digits.negative ? 0 : static_cast<std::int32_t>(std::min(*digits.capped, 86'400LL));
     fuzz::expect(account == expectedAccount, "the account service's Retry-After reads its digits");
     const std::int64_t steam = djmax::retryAfterSeconds(header);
-    const std::int64_t expectedSteam
-        = !digits.capped ? 60 : digits.negative ? 30 : std::clamp<long long>(*digits.capped, 30, 86'400);
+    const std::int64_t expectedSteam = !digits.capped ? 60
+        : digits.negative                             ? 30
+                                                      : std::clamp<long long>(*digits.capped, 30, 86'400);
     fuzz::expect(steam == expectedSteam, "the Steam client's Retry-After reads its digits");
 }
 

@@ -107,8 +107,7 @@ void checkQuotes(const Value& answer, const std::vector<std::int32_t>& ids)
             const Value& price = *answer.find(std::to_string(id))->find("data")->find("price_overview");
             fuzz::expect(digitsOf(price, "initial") == quote->initial, "the price before discount reads as written");
             fuzz::expect(digitsOf(price, "final") == quote->final, "the price to pay reads as written");
-            fuzz::expect(
-                digitsOf(price, "discount_percent") == quote->discount, "the discount reads as written");
+            fuzz::expect(digitsOf(price, "discount_percent") == quote->discount, "the discount reads as written");
             fuzz::expect(quote->currency == region.currency, "a quote is in its region's currency");
             fuzz::expect(quote->final >= 0 && quote->final <= quote->initial, "a quote never pays more than before");
             fuzz::expect(quote->discount >= 0 && quote->discount <= 100, "a discount is a percentage");
@@ -135,7 +134,8 @@ SCORVANE_FUZZ_TARGET(steam_details)
     std::vector<std::int32_t> ids;
     for (const core::json::Member& member : answer->members()) {
         const std::optional<std::int64_t> id = fuzz::digitsValue(member.key.view());
-        if (id && *id > 0 && *id <= std::numeric_limits<std::int32_t>::max() && std::to_string(*id) == member.key.view()) {
+        if (id && *id > 0 && *id <= std::numeric_limits<std::int32_t>::max()
+            && std::to_string(*id) == member.key.view()) {
             ids.push_back(static_cast<std::int32_t>(*id));
         }
     }

@@ -44,8 +44,8 @@ void compareStripping(std::string_view text)
 {
     const std::string blankedTags = djmax::blankHtmlTags(text);
     const std::string blankedMarkup = djmax::blankNewsMarkup(text);
-    fuzz::expect(blankedTags.size() <= text.size() && blankedMarkup.size() <= text.size(),
-        "blanking never lengthens a text");
+    fuzz::expect(
+        blankedTags.size() <= text.size() && blankedMarkup.size() <= text.size(), "blanking never lengthens a text");
     if (text.size() <= kCompared && core::text::isValidUtf8(text)) {
         fuzz::expect(blankedTags == tagPattern().replaceAll(text, " "), "tags blank as the pattern replaces them");
         fuzz::expect(

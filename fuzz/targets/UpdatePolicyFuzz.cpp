@@ -37,7 +37,8 @@ std::optional<account::StoredNotices> documentOf(std::string_view text, std::int
         account::ServiceBootstrap bootstrap = account::decodeServiceBootstrap(
             core::json::parse(core::text::toValidUtf8(text.substr(0, account::NoticeCacheFile::kReplyCap))));
         bootstrap.checked();
-        const bool confirmed = bootstrap.policy.mode == "force" && bootstrap.server_time >= bootstrap.policy.effective_at;
+        const bool confirmed
+            = bootstrap.policy.mode == "force" && bootstrap.server_time >= bootstrap.policy.effective_at;
         return account::StoredNotices { std::move(bootstrap), fetched, confirmed, std::nullopt };
     } catch (const core::InvalidArgument&) {
         // JsonError is one.
@@ -73,12 +74,13 @@ SCORVANE_FUZZ_TARGET(update_policy)
                 "the force announcement is its highest revision");
         }
     } else {
-        fuzz::expect(!policy.announcement_id || !document->forceNotice
-                || document->forceNotice->id != *policy.announcement_id,
+        fuzz::expect(
+            !policy.announcement_id || !document->forceNotice || document->forceNotice->id != *policy.announcement_id,
             "a stored notice of the announcement is a candidate");
     }
     const std::string key = account::forceKeyOf(policy, account::forceCandidate(*document));
-    fuzz::expect(key.starts_with(core::decimalText(policy.revision) + ":" + policy.announcement_id.value_or("null") + ":"),
+    fuzz::expect(
+        key.starts_with(core::decimalText(policy.revision) + ":" + policy.announcement_id.value_or("null") + ":"),
         "the force key names the policy's revision and announcement");
     fuzz::expect(account::provisionalForceKey(policy).ends_with(":-1"), "a provisional key has no notice revision");
 }

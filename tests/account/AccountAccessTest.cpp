@@ -144,8 +144,8 @@ TEST_F(AccountAccessTest, LargeRepliesKeepTheCacheSmall)
     // U+FFFD), once made a file of three accounts too large to read back.
     const std::string padding(250'000, 'p');
     const std::string broken(250'000, '\xFF');
-    const std::vector<std::pair<std::string, std::string>> replies {
-        { kAlice, padding }, { kBob, broken }, { "00000000-0000-4000-8000-000000000003", padding } };
+    const std::vector<std::pair<std::string, std::string>> replies { { kAlice, padding }, { kBob, broken },
+        { "00000000-0000-4000-8000-000000000003", padding } };
     for (const auto& [owner, pad] : replies) {
         signIn(sessionOf(owner, 3'600'000));
         std::string capabilities = kAllOn;

@@ -89,8 +89,7 @@ TEST_F(ServiceNoticesTest, AForcedUpdateFromAReplyAtTheCapIsRememberedWithoutNet
         // The reply at the cap, its target version taking what is left; the cached form is larger.
         const std::string member = R"("target_version":")";
         std::string reply = head;
-        reply.insert(reply.find(member) + member.size(),
-            std::string(NoticeCacheFile::kReplyCap - head.size(), filler));
+        reply.insert(reply.find(member) + member.size(), std::string(NoticeCacheFile::kReplyCap - head.size(), filler));
         ASSERT_EQ(reply.size(), static_cast<std::size_t>(NoticeCacheFile::kReplyCap));
         fake.server().reply("GET", "/v1/app/bootstrap", jsonReply(200, reply));
         notices = make();

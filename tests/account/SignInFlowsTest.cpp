@@ -118,8 +118,8 @@ TEST_F(SignInFlowsTest, ASessionTheNextStartWouldRefuseIsNotAdopted)
     for (const Case& c : cases) {
         answerLogin(c.tokens);
         answerMe("\"" + kAlice + "\"", c.email);
-        EXPECT_EQ(testing_support::failureText<core::InvalidArgument>([&] { login("a@b.c", u"pw"); }),
-            "Failed requirement.")
+        EXPECT_EQ(
+            testing_support::failureText<core::InvalidArgument>([&] { login("a@b.c", u"pw"); }), "Failed requirement.")
             << c.tokens << " " << c.email;
         EXPECT_EQ(service.state().value(), AccountState {}) << c.tokens;
         EXPECT_EQ(stored(), std::nullopt) << c.tokens;

@@ -243,8 +243,10 @@ TEST(StoredZipWriterTest, NamesMustBeUniqueAndTheUtf8TheirFlagPromisesWithoutCon
     testing_support::TempDir folder;
     StoredZipWriter writer((folder / "names.zip").string());
     writer.add("djmax/4242/índice.json", core::bytesOf("{}"));
-    for (const std::string name :
-        { "p\xD8n", "\xFF", "\xED\xA0\x80", "djmax/4242/índice.json", "a\x10" "b", "a\nb", "\x7F" }) {
+    for (const std::string name : { "p\xD8n", "\xFF", "\xED\xA0\x80", "djmax/4242/índice.json",
+             "a\x10"
+             "b",
+             "a\nb", "\x7F" }) {
         EXPECT_THROW(writer.add(name, core::bytesOf("x")), core::InvalidArgument) << name;
     }
     writer.finish();

@@ -49,8 +49,8 @@ std::string generated(std::mt19937& random, std::size_t length)
 
 TEST(NewsMarkupTest, BlanksWhatThePatternsReplace)
 {
-    const std::vector<std::string> fixed { "", "<", ">", "<>", "a<b>c", "<<b>", "<a<b>", "[b]x[/b]", "[<]>",
-        "<[>]", "[[]]", "]x[", "a<b", "a[b", "<b>[i]ended[/i]</b>", "x<\n>y", "中<文>字" };
+    const std::vector<std::string> fixed { "", "<", ">", "<>", "a<b>c", "<<b>", "<a<b>", "[b]x[/b]", "[<]>", "<[>]",
+        "[[]]", "]x[", "a<b", "a[b", "<b>[i]ended[/i]</b>", "x<\n>y", "中<文>字" };
     for (const std::string& text : fixed) {
         EXPECT_EQ(blankHtmlTags(text), tagPattern().replaceAll(text, " ")) << text;
         EXPECT_EQ(blankNewsMarkup(text), markupPattern().replaceAll(text, " ")) << text;
@@ -84,8 +84,8 @@ TEST(NewsMarkupTest, ANewsReplyAtTheCapIsReadQuickly)
     const std::string date = std::to_string(now / 1000 - 86'400);
     for (const char opener : { '<', '[' }) {
         const std::string contents(2 * 1024 * 1024 - 200, opener);
-        const core::json::Value items = json("[{\"title\":\"Clear Pass Season 12 Update (2025.06.26)\",\"date\":"
-            + date + ",\"contents\":\"" + contents + "\"}]");
+        const core::json::Value items = json("[{\"title\":\"Clear Pass Season 12 Update (2025.06.26)\",\"date\":" + date
+            + ",\"contents\":\"" + contents + "\"}]");
         const auto started = std::chrono::steady_clock::now();
         const SeasonSignals signals = seasonSignals(items, 12, now);
         EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearBound) << opener;
