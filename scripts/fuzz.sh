@@ -2,9 +2,11 @@
 # Builds the libFuzzer targets (CMake preset "fuzz": clang 14 with address and undefined-behaviour
 # sanitizers, in build-fuzz/) and runs each for a given time, several at once:
 #   ./scripts/fuzz.sh [seconds per target, default 600] [target ...]
-# FUZZ_JOBS caps how many run at once (default: the number of cores). Targets and their seeds are
+# FUZZ_JOBS caps how many run at once (default: the number of cores), and SCORVANE_BUILD_JOBS the
+# build jobs (default: FUZZ_JOBS). Only the fuzz targets asked for are built. Targets and their seeds are
 # listed in fuzz/targets.list; every run starts from the corpus the last run left in
-# build-fuzz/corpus/<target>, the seeds and fuzz/regressions/<target>. A failing input lands in
+# build-fuzz/corpus/<target>, the seeds and fuzz/regressions/<target>, with the dictionary
+# fuzz/dictionaries/<target>.dict where there is one. A failing input lands in
 # build-fuzz/artifacts/<target>/ and the run's log in build-fuzz/logs/<target>.log; the script then
 # exits non-zero. Replay one input with build-fuzz/fuzz/fuzz_<target> <file>.
 set -euo pipefail
@@ -28,9 +30,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j"$jobs"
-
 # name, longest input and seeds of each target asked for (all by default).
 declare -A max_len seeds
 names=()
@@ -43,6 +42,14 @@ while read -r name length _deps seedlist; do
   max_len[$name]=$length
   seeds[$name]=$seedlist
 done < fuzz/targets.list
+if [ ${#names[@]} -eq 0 ]; then
+  echo "no fuzz target named $*" >&2
+  exit 2
+fi
+
+# Only the fuzzers and what they link: the rest of the tree is not built with this compiler.
+cmake --preset fuzz >/dev/null
+cmake --build build-fuzz -j"${SCORVANE_BUILD_JOBS:-$jobs}" --target "${names[@]/#/fuzz_}"
 
 # Copies a target's seeds into one folder of the build tree, so that "folder/*.ext" seeds work and
 # the shared data is read where it lies, never kept in the source tree.
@@ -73,8 +80,12 @@ run_target() {
   local name=$1 dir=build-fuzz
   mkdir -p "$dir/corpus/$name" "$dir/artifacts/$name" "$dir/logs"
   gather_seeds "$name" "$dir/seeds/$name"
+  local dictionary=()
+  if [ -f "fuzz/dictionaries/$name.dict" ]; then
+    dictionary=(-dict="fuzz/dictionaries/$name.dict")
+  fi
   if "$dir/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len="${max_len[$name]}" -timeout=60 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name/" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/artifacts/$name/" "${dictionary[@]}" \
     "$dir/corpus/$name" "$dir/seeds/$name" >"$dir/logs/$name.log" 2>&1; then
     echo "fuzz_$name: clean ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$dir/logs/$name.log" | grep -o '[0-9]*$') runs)"
   else

@@ -19,7 +19,7 @@ packages=(
   qml6-module-qt-labs-folderlistmodel
   qt6-qpa-plugins
   fonts-noto-cjk
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libzip-dev
   rapidjson-dev
   dbus dbus-x11 gnome-keyring libsecret-tools openssl ca-certificates
 )

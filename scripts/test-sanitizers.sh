@@ -3,6 +3,7 @@
 #   asan  the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/)
 #   tsan  the async, HTTP, store and repository tests under ThreadSanitizer (build-tsan/)
 # Qt and the other system libraries are not instrumented. Any report fails the test that made it.
+# SCORVANE_BUILD_JOBS caps the parallel build and test jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,7 @@ preset=$1
 
 ./scripts/setup-debian.sh
 
-jobs=$(nproc)
+jobs=${SCORVANE_BUILD_JOBS:-$(nproc)}
 cmake --preset "$preset"
 cmake --build --preset "$preset" -j"$jobs"
 ./scripts/with-keyring.sh ctest --preset "$preset" -j"$jobs"

@@ -116,8 +116,8 @@ void AccountAccess::refresh(const std::string& owner, bool force)
         const CapabilityPolicy policy = parsePolicy(capabilities);
         if (generation_.isCurrent(taken) && signedInAs(owner)) {
             auto editor = preferences_.edit();
-            editor.putString(owner, capabilities.toText());
-            core::check(editor.commit());
+            editor.putString(owner, storedPolicyText(policy));
+            editor.commitOrFail();
             if (signedInAs(owner)) {
                 updateIfCurrent(taken, [&](AccountAccessState& state) {
                     state = AccountAccessState { owner, policy, false, std::nullopt };

@@ -47,7 +47,7 @@ std::unique_ptr<AccountBinding> AccountBinding::forApp()
 
 void AccountBinding::commit(NativePreferences::Editor& editor) const
 {
-    core::check(editor.commit());
+    editor.commitOrFail();
 }
 
 bool AccountBinding::guestMode() const

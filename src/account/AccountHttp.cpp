@@ -120,13 +120,17 @@ core::HttpClient accountHttpClient(const std::function<void(core::HttpClientConf
 
 bool isAccountPath(std::string_view path) noexcept
 {
+    // libcurl drops "/./" segments, so such a path would not be the one sent.
     if (!path.starts_with("/v1/") || path.find_first_of("?#") != std::string_view::npos
-        || path.find("..") != std::string_view::npos || holdsEncodedDot(path)) {
+        || path.find("..") != std::string_view::npos || holdsEncodedDot(path)
+        || path.find("/./") != std::string_view::npos || path.ends_with("/.")) {
         return false;
     }
+    // Printable ASCII only: anything else belongs percent-encoded, and a raw byte reads differently
+    // to different parsers.
     for (const char c : path) {
         const auto unit = static_cast<unsigned char>(c);
-        if (unit <= 0x20 || unit == 0x7F) {
+        if (unit <= 0x20 || unit >= 0x7F) {
             return false;
         }
     }

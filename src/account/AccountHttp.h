@@ -22,9 +22,9 @@ inline constexpr std::int64_t ACCOUNT_SOCKET_TIMEOUT_MILLIS = 25'000;
 /// whatever `configure` adds (tests add their certificate authority).
 [[nodiscard]] core::HttpClient accountHttpClient(const std::function<void(core::HttpClientConfig&)>& configure = {});
 
-/// Whether `path` may be requested: it starts with "/v1/" and holds no "?", "#", "..", encoded
-/// dot ("%2e"), control character or space, so no query, fragment, parent step or second request
-/// line can be smuggled in.
+/// Whether `path` may be requested: it starts with "/v1/" and holds no "?", "#", "..", "."
+/// segment, encoded dot ("%2e"), space or byte outside printable ASCII, so no query, fragment, parent step or
+/// second request line can be smuggled in, and the path sent is the path checked.
 [[nodiscard]] bool isAccountPath(std::string_view path) noexcept;
 
 /// The largest reply body read for `method` `path`: 12 MiB for the event pages, 4 MiB + 8 KiB for

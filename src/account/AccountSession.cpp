@@ -10,7 +10,6 @@
 #include "core/async/Cancelled.h"
 #include "core/async/Clock.h"
 #include "core/async/CurrentJob.h"
-#include "core/text/Whitespace.h"
 
 #include <algorithm>
 #include <exception>
@@ -62,8 +61,7 @@ void AccountSession::restore()
             publish(std::nullopt);
             return;
         }
-        core::require(isAccountId(stored->userId) && !core::text::isBlank(stored->email)
-            && !core::text::isBlank(stored->access) && !core::text::isBlank(stored->refresh));
+        core::require(isRestorable(*stored));
         generation_.advance();
         session_ = std::move(stored);
         publish(AccountUser { session_->userId, session_->email });
@@ -166,6 +164,10 @@ void AccountSession::renewLocked()
             = std::clamp<std::int64_t>(requiredLong(answer, "expires_in"), 0, kMaxExpiresInSeconds);
         const StoredSession next { current.userId, current.email, std::move(access), std::move(refresh),
             clock_.wallMillis() + expiresIn * 1000, std::nullopt };
+        if (!isRestorable(next)) {
+            // Tokens that the next start would refuse end the session now, as a rejected refresh does.
+            throw AccountError("请重新登录", 401);
+        }
         try {
             vault_.write(next);
         } catch (...) {
@@ -229,6 +231,7 @@ void AccountSession::revoke(const std::string& refreshToken) const
 
 void AccountSession::adopt(const StoredSession& session, const AccountUser& user)
 {
+    core::require(isRestorable(session));
     vault_.write(session);
     generation_.advance();
     session_ = session;

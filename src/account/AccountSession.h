@@ -89,7 +89,8 @@ public:
     }
 
     /// Stores `session` as the signed-in session of `user` and publishes it. The caller holds the
-    /// lock. A failed vault write passes through and changes nothing.
+    /// lock. A session that is not restorable (isRestorable) is refused with InvalidArgument("Failed
+    /// requirement."); that and a failed vault write pass through and change nothing.
     void adopt(const StoredSession& session, const AccountUser& user);
 
 private:

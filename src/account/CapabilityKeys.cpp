@@ -48,4 +48,13 @@ CapabilityPolicy parsePolicy(const core::json::Value& capabilities)
     return policy;
 }
 
+std::string storedPolicyText(const CapabilityPolicy& policy)
+{
+    core::json::Value object = core::json::Value::object();
+    for (const auto& [key, on] : policy) {
+        object.set(key, core::json::Value::boolean(on));
+    }
+    return object.toText();
+}
+
 } // namespace account

@@ -37,4 +37,9 @@ using CapabilityPolicy = std::vector<std::pair<std::string, bool>>;
 /// JsonError for an object or array in "lobby.use". Other members are ignored.
 [[nodiscard]] CapabilityPolicy parsePolicy(const core::json::Value& capabilities);
 
+/// The form the capability cache keeps of `policy`: one compact object of its switches as JSON
+/// booleans, in its order, at most 148 bytes. parsePolicy reads it back, as it reads the
+/// service's whole "capabilities" object that earlier versions kept there.
+[[nodiscard]] std::string storedPolicyText(const CapabilityPolicy& policy);
+
 } // namespace account

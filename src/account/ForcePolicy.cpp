@@ -3,12 +3,24 @@
 #include "core/DecimalText.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace account {
 
 std::int64_t estimatedServerTime(const StoredNotices& document, std::int64_t wallMillis)
 {
-    return document.snapshot.server_time + std::max<std::int64_t>(0, wallMillis - document.fetched) / 1000;
+    // The service's time and the fetch time come from outside (a reply, the cache file): the sum
+    // saturates rather than overflow.
+    if (wallMillis <= document.fetched) {
+        return document.snapshot.server_time;
+    }
+    const auto elapsedSeconds = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(wallMillis) - static_cast<std::uint64_t>(document.fetched)) / 1000);
+    const std::int64_t serverTime = document.snapshot.server_time;
+    return serverTime > std::numeric_limits<std::int64_t>::max() - elapsedSeconds
+        ? std::numeric_limits<std::int64_t>::max()
+        : serverTime + elapsedSeconds;
 }
 
 bool blocksVersion(const StoredNotices& document, std::int64_t versionCode, std::int64_t wallMillis)

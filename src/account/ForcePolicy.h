@@ -12,7 +12,8 @@ namespace account {
 // The forced-update rules that ServiceNotices applies at each adoption of a notice document.
 
 /// The service's clock estimated from `document`: its server time plus the device time elapsed
-/// since it was fetched (none when the device clock went back), in seconds.
+/// since it was fetched (none when the device clock went back), in seconds; the largest 64-bit
+/// value where the sum would pass it.
 [[nodiscard]] std::int64_t estimatedServerTime(const StoredNotices& document, std::int64_t wallMillis);
 
 /// Whether `document`'s policy holds an app of `versionCode`: it forces an update, the version is

@@ -1,6 +1,7 @@
 #include "account/NativePreferences.h"
 
 #include "account/PlatformHelpers.h"
+#include "account/PreferenceFileFull.h"
 #include "account/ReplyMembers.h"
 
 #include "core/AppDirectories.h"
@@ -65,6 +66,16 @@ Value NativePreferences::readObject(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
+        return Value::object();
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > static_cast<std::uintmax_t>(kMaxFileBytes)) {
+        // Earlier versions wrote files they could not read back, which then failed every read and
+        // commit for good. Kept aside for a look, the file no longer stands in the way.
+        std::filesystem::rename(path, path + ".too-large", error);
+        if (error) {
+            throw core::IoError("Cannot set aside " + path + ": " + error.message(), false);
+        }
         return Value::object();
     }
     Value parsed = core::json::parse(readTextCapped(core::AtomicDataFile(path), kMaxFileBytes));
@@ -150,25 +161,44 @@ NativePreferences::Editor& NativePreferences::Editor::remove(std::string_view ke
     return *this;
 }
 
+void NativePreferences::Editor::write() const
+{
+    locked([&] {
+        Value object = readObject(path_);
+        for (const auto& [key, value] : changes_) {
+            if (value) {
+                object.set(key, *value);
+            } else {
+                object.remove(key);
+            }
+        }
+        const std::string text = object.toText();
+        if (text.size() > static_cast<std::size_t>(kMaxFileBytes)) {
+            throw PreferenceFileFull();
+        }
+        core::AtomicDataFile(path_).write(core::bytesOf(text));
+    });
+}
+
 bool NativePreferences::Editor::commit() const
 {
-    return locked([&] {
-        try {
-            Value object = readObject(path_);
-            for (const auto& [key, value] : changes_) {
-                if (value) {
-                    object.set(key, *value);
-                } else {
-                    object.remove(key);
-                }
-            }
-            const std::string text = object.toText();
-            core::AtomicDataFile(path_).write(core::bytesOf(text));
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    });
+    try {
+        write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void NativePreferences::Editor::commitOrFail() const
+{
+    try {
+        write();
+    } catch (const PreferenceFileFull&) {
+        throw;
+    } catch (const std::exception&) {
+        throw core::InvalidState();
+    }
 }
 
 } // namespace account

@@ -32,19 +32,27 @@ public:
 
         /// Re-reads the file under the lock, applies the pending changes in the order they were
         /// first made (an existing key keeps its place, a new one goes last) and replaces the file
-        /// atomically. False on any failure, the file then unchanged. The changes stay pending, so
-        /// a second commit applies them again.
+        /// atomically. False on any failure, the file then unchanged; a file that would pass
+        /// kMaxFileBytes is one. The changes stay pending, so a second commit applies them again.
         [[nodiscard]] bool commit() const;
+
+        /// commit() for a caller that cannot go on without the change: PreferenceFileFull when the
+        /// file would pass kMaxFileBytes, InvalidState("Check failed.") for any other failure.
+        void commitOrFail() const;
 
     private:
         void put(std::string_view key, std::optional<core::json::Value> value);
+        /// The commit itself; throws what went wrong.
+        void write() const;
 
         std::string path_;
         // Insertion-ordered; none is a removal.
         std::vector<std::pair<std::string, std::optional<core::json::Value>>> changes_;
     };
 
-    /// Largest file read; a larger one fails every getter and every commit.
+    /// Largest file read, and so largest written. A larger file (written by an earlier version)
+    /// is moved aside to "<name>.json.too-large", replacing any earlier one, at its first read, and
+    /// reads as empty: the preferences are back to their defaults.
     static constexpr std::int32_t kMaxFileBytes = 524'288;
 
     /// The file of `name`, which must match "[A-Za-z0-9_-]+" (else InvalidArgument). Touches no
@@ -54,7 +62,8 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
 
     /// The member's primitive text; `fallback` when it is absent or null. The getters throw when
-    /// the file is over the cap, not a JSON object, or the member is an object or array.
+    /// the file is not a JSON object, an oversized one cannot be set aside, or the member is an
+    /// object or array.
     [[nodiscard]] std::optional<std::string> getString(
         std::string_view key, const std::optional<std::string>& fallback) const;
     /// "true" or "false" in any letter case, quoted or not; `fallback` for anything else.
@@ -75,7 +84,8 @@ private:
     explicit NativePreferences(std::string path);
 
     static std::recursive_mutex& lock();
-    /// The file's object, empty when there is no file; the caller holds the lock.
+    /// The file's object, empty when there is no file or it was oversized and is now set aside;
+    /// the caller holds the lock.
     [[nodiscard]] static core::json::Value readObject(const std::string& path);
 
     std::string path_;

@@ -2,6 +2,7 @@
 
 #include "account/PlatformHelpers.h"
 
+#include "core/Failure.h"
 #include "core/json/Codec.h"
 
 #include <exception>
@@ -39,6 +40,8 @@ std::optional<StoredNotices> NoticeCacheFile::read() const
 void NoticeCacheFile::write(const StoredNotices& document) const
 {
     const std::string text = core::json::encode(document, encodeStoredNotices, core::json::WriteMode::WriteDefaults);
+    // Never a cache that the next start could not read.
+    core::check(text.size() <= static_cast<std::size_t>(kLimit));
     file_.write(core::bytesOf(text));
 }
 

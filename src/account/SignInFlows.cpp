@@ -48,6 +48,29 @@ Value credentialBody(std::string_view key, std::string_view value, std::u16strin
 
 } // namespace
 
+StoredSession signedInSession(const Value& tokens, const Value& me, std::int64_t nowMillis)
+{
+    StoredSession session;
+    session.access = requiredText(tokens, "access_token");
+    session.refresh = requiredText(tokens, "refresh_token");
+    session.userId = requiredText(me, "id");
+    session.email = requiredText(me, "email");
+    const std::int64_t expiresIn
+        = std::clamp<std::int64_t>(requiredLong(tokens, "expires_in"), 0, AccountSession::kMaxExpiresInSeconds);
+    session.expires = nowMillis + expiresIn * 1000;
+    core::require(isRestorable(session));
+    return session;
+}
+
+HumanChallenge humanChallengeOf(
+    const Value& answer, std::string_view baseUrl, std::string email, std::string_view purpose)
+{
+    std::string id = requiredText(answer, "id");
+    std::string url = requiredText(answer, "url");
+    core::require(isAccountId(id) && url == std::string(baseUrl) + "/v1/auth/human/page/" + id);
+    return HumanChallenge { std::move(id), std::move(email), std::string(purpose), std::move(url) };
+}
+
 SignInFlows::SignInFlows(const AccountHttp& transport, AccountSession& session, core::Clock& clock)
     : transport_(transport)
     , session_(session)
@@ -61,10 +84,7 @@ HumanChallenge SignInFlows::startHuman(std::string_view email, std::string_view 
     const std::string address = trimmed(email);
     const Value answer = transport_.request(
         "/v1/auth/human/start", "POST", textBody({ { "email", address }, { "purpose", purpose } }), std::nullopt);
-    std::string id = requiredText(answer, "id");
-    std::string url = requiredText(answer, "url");
-    core::require(isAccountId(id) && url == transport_.baseUrl() + "/v1/auth/human/page/" + id);
-    return HumanChallenge { std::move(id), address, std::string(purpose), std::move(url) };
+    return humanChallengeOf(answer, transport_.baseUrl(), address, purpose);
 }
 
 EmailChallenge SignInFlows::challenge(const HumanChallenge& human, std::string_view token) const
@@ -115,19 +135,13 @@ void SignInFlows::login(std::string_view email, std::u16string_view password)
 
 void SignInFlows::accept(const Value& tokens)
 {
-    std::string access = requiredText(tokens, "access_token");
-    std::string refresh = requiredText(tokens, "refresh_token");
+    const std::string access = requiredText(tokens, "access_token");
+    const std::string refresh = requiredText(tokens, "refresh_token");
     try {
         const Value me = transport_.request("/v1/me", "GET", std::nullopt, access);
-        std::string id = requiredText(me, "id");
-        core::require(isAccountId(id));
-        std::string email = requiredText(me, "email");
-        const std::int64_t now = clock_.wallMillis();
-        const std::int64_t expiresIn
-            = std::clamp<std::int64_t>(requiredLong(tokens, "expires_in"), 0, AccountSession::kMaxExpiresInSeconds);
-        const StoredSession session { id, email, std::move(access), refresh, now + expiresIn * 1000, std::nullopt };
+        const StoredSession session = signedInSession(tokens, me, clock_.wallMillis());
         core::ensureActive();
-        session_.adopt(session, AccountUser { std::move(id), std::move(email) });
+        session_.adopt(session, AccountUser { session.userId, session.email });
     } catch (...) {
         // The service has issued these tokens; they must not outlive a sign-in that did not complete.
         core::nonCancellable([&] {

@@ -3,7 +3,9 @@
 #include "account/EmailChallenge.h"
 #include "account/EmailGrant.h"
 #include "account/HumanChallenge.h"
+#include "account/StoredSession.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,20 @@ namespace account {
 
 class AccountHttp;
 class AccountSession;
+
+/// The session that a sign-in's token answer (`tokens`) and the "/v1/me" answer (`me`) give at
+/// the wall time `nowMillis`: the account id and e-mail of `me`, the tokens, and an expiry
+/// `expires_in` seconds ahead (within 0 s..1 year). Throws JsonError for a member that is missing
+/// or no primitive, InvalidArgument("Failed requirement.") for what a later start would not
+/// restore (isRestorable).
+[[nodiscard]] StoredSession signedInSession(
+    const core::json::Value& tokens, const core::json::Value& me, std::int64_t nowMillis);
+
+/// The human check of a "/v1/auth/human/start" answer for `email` and `purpose`: its id must be a
+/// lower-case id and its url exactly `baseUrl` + "/v1/auth/human/page/" + id (InvalidArgument
+/// otherwise; JsonError for a missing member).
+[[nodiscard]] HumanChallenge humanChallengeOf(
+    const core::json::Value& answer, std::string_view baseUrl, std::string email, std::string_view purpose);
 
 /// The steps that create a signed-in session: sign-in with address and password, and
 /// registration or password reset through a human check, an e-mail code and a verified-address

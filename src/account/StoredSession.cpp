@@ -1,9 +1,18 @@
 #include "account/StoredSession.h"
 
+#include "account/AccountId.h"
+
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
+#include "core/text/Whitespace.h"
 
 namespace account {
+
+bool isRestorable(const StoredSession& session)
+{
+    return isAccountId(session.userId) && !core::text::isBlank(session.email) && !core::text::isBlank(session.access)
+        && !core::text::isBlank(session.refresh);
+}
 
 void encodeStoredSession(core::json::ObjectWriter& writer, const StoredSession& session)
 {

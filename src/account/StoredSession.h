@@ -24,6 +24,11 @@ struct StoredSession {
     friend bool operator==(const StoredSession&, const StoredSession&) = default;
 };
 
+/// Whether `session` is one a later start restores: a well-formed account id, an e-mail and both
+/// tokens that are not blank. Sign-in and renewal keep only such a session, so what they keep is
+/// never refused (and deleted) at the next start.
+[[nodiscard]] bool isRestorable(const StoredSession& session);
+
 /// Members in declaration order, "pendingRefreshId" only when set.
 void encodeStoredSession(core::json::ObjectWriter& writer, const StoredSession& session);
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 
 namespace account {
@@ -110,9 +111,9 @@ TEST_F(AccountAccessTest, BindShowsTheCacheThenRefreshesByForce)
     bind(kAlice);
     EXPECT_EQ(state(), (AccountAccessState { kAlice, policyOf({ { "game.osu", false } }), false, std::nullopt }));
     EXPECT_EQ(cached(kAlice),
-        R"({"game.osu":false,"game.djmax":true,"events.participate":true,"cloud.backup":true,)"
-        R"("community.use":true,"community.post":true,"extra":{"x":1}})")
-        << "the service's object is kept as sent";
+        R"({"game.djmax":true,"game.osu":false,"events.participate":true,"cloud.backup":true,)"
+        R"("community.use":true,"community.post":true,"lobby.use":true})")
+        << "the switches are kept, not the service's object";
     EXPECT_FALSE(state().allows("game.osu"));
 
     // The next bind shows the cached switches; a failed refresh keeps them.
@@ -121,6 +122,43 @@ TEST_F(AccountAccessTest, BindShowsTheCacheThenRefreshesByForce)
     EXPECT_EQ(state().policy, policyOf({ { "game.osu", false } }));
     EXPECT_EQ(state().message, "Failed requirement.");
     EXPECT_FALSE(state().busy);
+}
+
+TEST_F(AccountAccessTest, TheServicesWholeObjectKeptByEarlierVersionsIsStillRead)
+{
+    signIn(sessionOf(kAlice, 3'600'000));
+    auto editor = NativePreferences::open("qz-account-access").edit();
+    ASSERT_TRUE(editor
+                    .putString(kAlice,
+                        R"({"game.osu":false,"game.djmax":true,"events.participate":true,"cloud.backup":true,)"
+                        R"("community.use":true,"community.post":true,"extra":{"x":1}})")
+                    .commit());
+    fake.server().reply("GET", "/v1/me/access", jsonReply(503, "{}"));
+    bind(kAlice);
+    EXPECT_EQ(state().policy, policyOf({ { "game.osu", false } }));
+}
+
+TEST_F(AccountAccessTest, LargeRepliesKeepTheCacheSmall)
+{
+    // Replies near the 256 KiB cap, one with bytes that are not UTF-8 (each read as three bytes of
+    // U+FFFD), once made a file of three accounts too large to read back.
+    const std::string padding(250'000, 'p');
+    const std::string broken(250'000, '\xFF');
+    const std::vector<std::pair<std::string, std::string>> replies { { kAlice, padding }, { kBob, broken },
+        { "00000000-0000-4000-8000-000000000003", padding } };
+    for (const auto& [owner, pad] : replies) {
+        signIn(sessionOf(owner, 3'600'000));
+        std::string capabilities = kAllOn;
+        capabilities.insert(1, R"("pad":")" + pad + R"(",)");
+        answer(owner, capabilities);
+        bind(owner);
+        EXPECT_EQ(state(), (AccountAccessState { owner, policyOf({}), false, std::nullopt }));
+        ASSERT_TRUE(cached(owner).has_value());
+        EXPECT_LT(cached(owner)->size(), 200U);
+    }
+    EXPECT_LT(std::filesystem::file_size(NativePreferences::open("qz-account-access").path()), 1000U);
+    bind(kAlice);
+    EXPECT_EQ(state().policy, policyOf({}));
 }
 
 TEST_F(AccountAccessTest, AReplyForAnotherOwnerIsNeitherCachedNorShown)

@@ -58,9 +58,9 @@ protected:
 
 TEST_F(AccountHttpTest, PathsThatCouldLeaveTheirRouteAreRefusedBeforeAnyRequest)
 {
-    for (const std::string& path :
-        std::vector<std::string> { "/v1/me?x=1", "/v2/me", "/v1/../admin", "/v1/a#b", "/v1/a\nb", "/v1/a\rb", "v1/me",
-            "/v1/%2e%2e/admin", "/v1/a%2Eb", "/v1/a b", std::string("/v1/a\0b", 7), "/v1/a\tb" }) {
+    for (const std::string& path : std::vector<std::string> { "/v1/me?x=1", "/v2/me", "/v1/../admin", "/v1/a#b",
+             "/v1/a\nb", "/v1/a\rb", "v1/me", "/v1/%2e%2e/admin", "/v1/a%2Eb", "/v1/a b", std::string("/v1/a\0b", 7),
+             "/v1/a\tb", "/v1/./me", "/v1/me/.", "/v1/me\xFF", "/v1/m\xC3\xA9" }) {
         EXPECT_EQ(testing_support::failureText<core::InvalidArgument>([&] { static_cast<void>(call(path)); }),
             "Failed requirement.")
             << path;

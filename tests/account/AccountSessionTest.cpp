@@ -226,6 +226,17 @@ TEST_F(AccountSessionTest, ARejectedRenewalSignsOut)
     EXPECT_EQ(fake.requestsTo("GET", "/v1/me/profile").size(), 0U);
 }
 
+TEST_F(AccountSessionTest, ARenewalWithBlankTokensSignsOut)
+{
+    renewWith(" ");
+    signIn(sessionOf(kAlice, 0));
+    EXPECT_EQ(testing_support::failureText<AccountError>([&] { static_cast<void>(request("/v1/me/profile")); }),
+        "请重新登录");
+    EXPECT_EQ(state(), AccountState {});
+    EXPECT_EQ(stored(), std::nullopt);
+    EXPECT_EQ(fake.requestsTo("GET", "/v1/me/profile").size(), 0U);
+}
+
 TEST_F(AccountSessionTest, RequestsForAnotherAccountAreCancelledUnsent)
 {
     echoToken();

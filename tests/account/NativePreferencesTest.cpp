@@ -1,6 +1,8 @@
 #include "account/NativePreferences.h"
+#include "account/PreferenceFileFull.h"
 
 #include "core/Failure.h"
+#include "support/FailureText.h"
 #include "support/ScopedDataHome.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +67,7 @@ TEST_F(NativePreferencesTest, GettersReadPrimitivesAndFallBackOtherwise)
 
 TEST_F(NativePreferencesTest, BadFilesAndMembersFailGettersAndCommits)
 {
-    const std::vector<std::string> broken { "not json", "[1]", std::string(NativePreferences::kMaxFileBytes + 1, ' ') };
+    const std::vector<std::string> broken { "not json", "[1]" };
     for (const std::string& text : broken) {
         write(text);
         EXPECT_THROW(static_cast<void>(prefs.getString("k", std::nullopt)), core::InvalidArgument);
@@ -84,6 +86,55 @@ TEST_F(NativePreferencesTest, AFileOfExactlyTheCapIsRead)
     const std::string head = R"({"k":")";
     write(head + std::string(NativePreferences::kMaxFileBytes - head.size() - 2, 'x') + "\"}");
     EXPECT_EQ(prefs.getString("k", std::nullopt)->size(), NativePreferences::kMaxFileBytes - head.size() - 2);
+}
+
+TEST_F(NativePreferencesTest, ACommitPastTheCapIsRefusedWithItsOwnText)
+{
+    ASSERT_TRUE(prefs.edit().putString("a", std::string(300'000, 'x')).commit());
+    const std::string before = content();
+    auto editor = prefs.edit();
+    editor.putString("b", std::string(300'000, 'y'));
+    EXPECT_FALSE(editor.commit());
+    EXPECT_EQ(content(), before);
+    EXPECT_EQ(testing_support::failureText<PreferenceFileFull>([&] { editor.commitOrFail(); }),
+        std::string(PreferenceFileFull::kText));
+    EXPECT_EQ(content(), before);
+    EXPECT_EQ(prefs.getString("a", std::nullopt)->size(), 300'000U) << "what is there stays readable";
+
+    // Exactly the cap is written, and read back.
+    const std::string head = R"({"a":")";
+    auto full = prefs.edit();
+    full.putString("a", std::string(NativePreferences::kMaxFileBytes - head.size() - 2, 'z'));
+    EXPECT_NO_THROW(full.commitOrFail());
+    EXPECT_EQ(content().size(), static_cast<std::size_t>(NativePreferences::kMaxFileBytes));
+    EXPECT_TRUE(prefs.getString("a", std::nullopt).has_value());
+
+    // Other failures keep the state-check text.
+    write("not json");
+    EXPECT_EQ(testing_support::failureText<core::InvalidState>([&] { editor.commitOrFail(); }), "Check failed.");
+}
+
+TEST_F(NativePreferencesTest, AnOversizedFileIsSetAsideAndReadsAsDefaults)
+{
+    const std::string oversized = R"({"k":")" + std::string(NativePreferences::kMaxFileBytes, 'x') + "\"}";
+    write(oversized);
+    EXPECT_EQ(prefs.getString("k", "d"), "d");
+    EXPECT_FALSE(std::filesystem::exists(prefs.path()));
+    const std::string aside = prefs.path() + ".too-large";
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    EXPECT_EQ(std::filesystem::file_size(aside), oversized.size());
+
+    ASSERT_TRUE(prefs.edit().putBoolean("b", true).commit());
+    EXPECT_EQ(content(), R"({"b":true})");
+    EXPECT_EQ(std::filesystem::file_size(aside), oversized.size()) << "set aside once, not again";
+
+    // A later oversized file takes the place of the earlier one: one copy is kept.
+    write(std::string(NativePreferences::kMaxFileBytes + 1, ' '));
+    EXPECT_FALSE(prefs.getBoolean("b", false));
+    EXPECT_EQ(std::filesystem::file_size(aside), static_cast<std::uintmax_t>(NativePreferences::kMaxFileBytes + 1));
+    auto editor = prefs.edit();
+    EXPECT_TRUE(editor.putInt("n", 1).commit());
+    EXPECT_EQ(content(), R"({"n":1})");
 }
 
 TEST_F(NativePreferencesTest, CommitsMergeInPlaceAndKeepTheirChanges)

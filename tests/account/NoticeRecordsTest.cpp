@@ -1,3 +1,4 @@
+#include "account/ForcePolicy.h"
 #include "account/ServiceBootstrap.h"
 #include "account/StoredNotices.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,33 @@ TEST(NoticeRecords, TheCacheDocumentWritesEveryKeyAndReadsBackEqual)
               R"("revision":0,"updated":0,"source":"ZOZ","announcement_id":null}},"fetched":1700000000123,)"
               R"("confirmedForce":false,"forceNotice":null})");
     EXPECT_EQ(core::json::decode(text, decodeStoredNotices), stored);
+}
+
+TEST(NoticeRecords, TheEstimatedServiceTimeSaturates)
+{
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t serverTime;
+        std::int64_t fetched;
+        std::int64_t wall;
+        std::int64_t estimated;
+    };
+    const std::vector<Case> cases {
+        { 100, 1'000, 5'999, 104 },
+        { 100, 1'000, 0, 100 },
+        { kMax, 0, 5'000, kMax },
+        { kMax - 3, 0, 5'000, kMax },
+        { 1, kMin, kMax, 18'446'744'073'709'552 },
+        { kMax - 10, kMin, kMax, kMax },
+        { 1, kMin, 0, 1 - kMin / 1000 },
+    };
+    for (const Case& c : cases) {
+        StoredNotices document;
+        document.snapshot.server_time = c.serverTime;
+        document.fetched = c.fetched;
+        EXPECT_EQ(estimatedServerTime(document, c.wall), c.estimated) << c.serverTime << " " << c.fetched;
+    }
 }
 
 } // namespace

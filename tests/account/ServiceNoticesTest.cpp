@@ -1,6 +1,7 @@
 #include "NoticesFixture.h"
 
 #include "account/AccountError.h"
+#include "account/AccountHttp.h"
 
 #include "core/Failure.h"
 #include "support/FailureText.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 
 namespace account {
 namespace {
@@ -71,6 +73,39 @@ TEST_F(ServiceNoticesTest, UnusableCachesAreIgnored)
     notices = make();
     static_cast<void>(startAndWait());
     EXPECT_EQ(state().notices.size(), 1U);
+}
+
+TEST_F(ServiceNoticesTest, AForcedUpdateFromAReplyAtTheCapIsRememberedWithoutNetwork)
+{
+    EXPECT_EQ(NoticeCacheFile::kReplyCap, replyBodyCap("/v1/app/bootstrap", "GET"));
+    EXPECT_EQ(NoticeCacheFile::kReplyCap, replyBodyCap("/v1/app/notices/" + noticeId(1), "GET"));
+    for (const char filler : { 'v', '\xFF' }) {
+        ServicePolicy policy;
+        policy.mode = "force";
+        policy.minimum_code = 200;
+        policy.target_code = 200;
+        const std::string head = core::json::encode(ServiceBootstrap { 1, kServerTime, { noticeOf(1) }, policy },
+            encodeServiceBootstrap, core::json::WriteMode::WriteDefaults);
+        // The reply at the cap, its target version taking what is left; the cached form is larger.
+        const std::string member = R"("target_version":")";
+        std::string reply = head;
+        reply.insert(reply.find(member) + member.size(), std::string(NoticeCacheFile::kReplyCap - head.size(), filler));
+        ASSERT_EQ(reply.size(), static_cast<std::size_t>(NoticeCacheFile::kReplyCap));
+        fake.server().reply("GET", "/v1/app/bootstrap", jsonReply(200, reply));
+        notices = make();
+        ASSERT_EQ(startAndWait(), std::nullopt);
+        ASSERT_TRUE(state().blocked);
+        EXPECT_GT(cacheText().size(), reply.size());
+
+        // The next start has no network.
+        fake.server().reply("GET", "/v1/app/bootstrap", jsonReply(503, "{}"));
+        notices = make();
+        static_cast<void>(startAndWait());
+        EXPECT_TRUE(state().blocked) << filler;
+        EXPECT_EQ(state().policy.mode, "force");
+        EXPECT_EQ(state().notices.size(), 1U);
+        std::remove(cachePath.c_str());
+    }
 }
 
 TEST_F(ServiceNoticesTest, ACachedForceNoticeOfAnotherAnnouncementIsDropped)

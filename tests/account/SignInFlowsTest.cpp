@@ -101,6 +101,38 @@ TEST_F(SignInFlowsTest, WhatFailsAfterTheTokensArrivedRevokesThem)
     EXPECT_EQ(stored(), std::nullopt);
 }
 
+TEST_F(SignInFlowsTest, ASessionTheNextStartWouldRefuseIsNotAdopted)
+{
+    fake.server().reply("POST", "/v1/auth/logout", jsonReply(200, "{}"));
+    struct Case {
+        std::string tokens;
+        std::string email;
+    };
+    const std::vector<Case> cases {
+        { R"({"access_token":" ","refresh_token":"ref-1","expires_in":900})", "alice@example.com" },
+        { R"({"access_token":"acc-1","refresh_token":"\t","expires_in":900})", "alice@example.com" },
+        { R"({"access_token":"","refresh_token":"","expires_in":900})", "alice@example.com" },
+        { std::string(kTokens), " \u3000" },
+        { std::string(kTokens), "" },
+    };
+    for (const Case& c : cases) {
+        answerLogin(c.tokens);
+        answerMe("\"" + kAlice + "\"", c.email);
+        EXPECT_EQ(
+            testing_support::failureText<core::InvalidArgument>([&] { login("a@b.c", u"pw"); }), "Failed requirement.")
+            << c.tokens << " " << c.email;
+        EXPECT_EQ(service.state().value(), AccountState {}) << c.tokens;
+        EXPECT_EQ(stored(), std::nullopt) << c.tokens;
+    }
+    // What sign-in keeps, the next start restores.
+    answerLogin(std::string(kTokens));
+    answerMe("\"" + kAlice + "\"");
+    login("alice@example.com", u"pw");
+    callers.run([&] { service.restore(); });
+    EXPECT_EQ(service.state().value(), (AccountState { false, AccountUser { kAlice, "alice@example.com" } }));
+    EXPECT_TRUE(stored().has_value());
+}
+
 TEST_F(SignInFlowsTest, AnAnswerWithoutTokensFailsAndRevokesNothing)
 {
     answerLogin("{}");

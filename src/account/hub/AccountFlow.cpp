@@ -173,7 +173,9 @@ AccountScreen AccountFlow::guestSpace()
 {
     using Kind = AccountScreen::Kind;
     if (!guest_) {
-        guest_.emplace();
+        // Assigned, not emplaced: clang 14 cannot yet default-construct a nested struct with member
+        // initialisers where the enclosing class declares its optional.
+        guest_ = Guest {};
         startGuest();
     }
     if (guest_->failed) {
@@ -192,8 +194,7 @@ AccountScreen AccountFlow::signedIn(const AccountUser& user)
         dropGroups();
     }
     if (!signed_) {
-        signed_.emplace();
-        signed_->uid = user.id;
+        signed_ = SignedIn { .uid = user.id };
         startBinding();
     }
     SignedIn& group = *signed_;
@@ -217,8 +218,7 @@ AccountScreen AccountFlow::signedIn(const AccountUser& user)
         group.room.reset();
     }
     if (!group.room) {
-        group.room.emplace();
-        group.room->storageId = *group.choice->storageId;
+        group.room = Room { .storageId = *group.choice->storageId };
     }
     if (group.room->attempt != group.attempt) {
         startRoom();

@@ -134,9 +134,15 @@ std::string exportAccountBackup(const Value& account, const backup::BackupRemote
                 throw core::InvalidArgument(kChanging);
             }
             archive.add(playerFolder(player) + "index.json", indexJson(index));
+            // Objects are named by their digest: an index that lists one twice gets one entry, as
+            // an archive holds each name once.
+            std::unordered_set<std::string> written;
             for (const backup::BackupRef& ref : index.refs) {
                 ensureOwner();
                 core::ensureActive();
+                if (!written.insert(ref.sha).second) {
+                    continue;
+                }
                 const core::Bytes object = remote.download(player, ref);
                 archive.add(objectName(player, ref.sha), object);
             }

@@ -2,7 +2,9 @@
 
 #include "core/Crc32.h"
 #include "core/Failure.h"
+#include "core/text/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -21,6 +23,14 @@ constexpr std::uint32_t kVersion = 20;
 constexpr std::uint32_t kUtf8Flag = 0x0800;
 // 1980-01-01, the earliest date the format holds, so archives do not depend on the clock.
 constexpr std::uint32_t kDate = 0x0021;
+
+bool holdsControl(std::string_view name)
+{
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto unit = static_cast<unsigned char>(c);
+        return unit < 0x20 || unit == 0x7F;
+    });
+}
 
 core::IoError writeFailure(const std::string& path)
 {
@@ -52,7 +62,12 @@ StoredZipWriter::~StoredZipWriter()
 
 void StoredZipWriter::add(std::string_view name, core::ByteView data)
 {
-    core::require(fd_ >= 0 && name.size() <= 0xFFFF && data.size() <= std::numeric_limits<std::int32_t>::max());
+    // The entry flags its name as UTF-8, which readers hold it to, and a control character in a
+    // name is refused by some readers and lands in a terminal by others.
+    core::require(fd_ >= 0 && name.size() <= 0xFFFF && core::text::isValidUtf8(name) && !holdsControl(name)
+        && data.size() <= std::numeric_limits<std::int32_t>::max());
+    // Readers keep one entry per name, or refuse the archive.
+    core::require(names_.insert(std::string(name)).second);
     const core::ByteView nameBytes = core::bytesOf(name);
     ZipEntry entry { core::Bytes(nameBytes.begin(), nameBytes.end()), static_cast<std::int32_t>(data.size()),
         core::crc32(data), offset_ };

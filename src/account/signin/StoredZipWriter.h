@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace account::signin {
@@ -23,8 +24,9 @@ public:
     StoredZipWriter(const StoredZipWriter&) = delete;
     StoredZipWriter& operator=(const StoredZipWriter&) = delete;
 
-    /// Appends one stored entry. Names longer than 65,535 bytes and data of 2 GiB or more are
-    /// refused (InvalidArgument).
+    /// Appends one stored entry. Names that are not UTF-8, hold a control character, are longer
+    /// than 65,535 bytes or already in the archive, and data of 2 GiB or more, are refused
+    /// (InvalidArgument) before anything is written.
     void add(std::string_view name, core::ByteView data);
 
     /// Writes the central directory and the end record and closes the file. 65,535 entries or
@@ -48,6 +50,7 @@ private:
     core::Bytes buffer_;
     std::int64_t offset_ = 0;
     std::vector<ZipEntry> entries_;
+    std::unordered_set<std::string> names_;
 };
 
 } // namespace account::signin

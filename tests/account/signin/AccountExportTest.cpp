@@ -112,6 +112,22 @@ TEST_F(AccountExportTest, WritesTheAccountTheReadmeAndEveryPlayersIndexAndObject
     }
 }
 
+TEST_F(AccountExportTest, AnObjectListedTwiceIsOneEntry)
+{
+    const FakeAccountService::CloudObject object { objectBytes(300, 4), "snapshot", 5, 11 };
+    fake.serveBackups({ .revision = 4, .qq = "", .qqRevision = 0, .players = { { 31, { object, object } } } });
+    const ReadArchive archive = readZip(run());
+    ASSERT_EQ(archive.error, "");
+    std::vector<std::string> names;
+    for (const ReadEntry& entry : archive.entries) {
+        names.push_back(entry.name);
+    }
+    const std::vector<std::string> expected { "account.json", "README.txt", "djmax/31/index.json",
+        "djmax/31/" + core::sha256Hex(object.bytes) + ".json.gz" };
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(archive.entries[3].data, object.bytes);
+}
+
 TEST_F(AccountExportTest, NoPlayersGiveTheTwoFixedEntriesAndTheListingGoesLast)
 {
     fake.serveBackups({ .revision = 1 });
@@ -210,16 +226,34 @@ TEST(StoredZipWriterTest, RefusesTheEntryCountTheEndRecordCannotHold)
     testing_support::TempDir folder;
     StoredZipWriter most((folder / "most.zip").string());
     for (int i = 0; i < 65'534; ++i) {
-        most.add("e", core::ByteView());
+        most.add(std::to_string(i), core::ByteView());
     }
     most.finish();
     EXPECT_EQ(readZip((folder / "most.zip").string()).entries.size(), 65'534U);
 
     StoredZipWriter tooMany((folder / "many.zip").string());
     for (int i = 0; i < 65'535; ++i) {
-        tooMany.add("e", core::ByteView());
+        tooMany.add(std::to_string(i), core::ByteView());
     }
     EXPECT_THROW(tooMany.finish(), core::InvalidArgument);
+}
+
+TEST(StoredZipWriterTest, NamesMustBeUniqueAndTheUtf8TheirFlagPromisesWithoutControls)
+{
+    testing_support::TempDir folder;
+    StoredZipWriter writer((folder / "names.zip").string());
+    writer.add("djmax/4242/índice.json", core::bytesOf("{}"));
+    for (const std::string name : { "p\xD8n", "\xFF", "\xED\xA0\x80", "djmax/4242/índice.json",
+             "a\x10"
+             "b",
+             "a\nb", "\x7F" }) {
+        EXPECT_THROW(writer.add(name, core::bytesOf("x")), core::InvalidArgument) << name;
+    }
+    writer.finish();
+    const ReadArchive archive = readZip((folder / "names.zip").string());
+    EXPECT_EQ(archive.error, "");
+    ASSERT_EQ(archive.entries.size(), 1U);
+    EXPECT_EQ(archive.entries[0].name, "djmax/4242/índice.json");
 }
 
 } // namespace

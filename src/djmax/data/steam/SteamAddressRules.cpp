@@ -21,7 +21,8 @@ std::vector<std::string> defaultSteamLinkHosts()
 bool isAllowedSteamAddress(std::string_view address, const std::vector<std::string>& hosts)
 {
     const auto parts = core::parseUri(address);
-    if (!parts || parts->scheme != "https" || !parts->host) {
+    // A port past 16 bits reads as a number but names no port: the transport refuses such an address.
+    if (!parts || parts->scheme != "https" || !parts->host || parts->port > 65'535) {
         return false;
     }
     return std::find(hosts.begin(), hosts.end(), *parts->host) != hosts.end();

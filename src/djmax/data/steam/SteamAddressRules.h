@@ -13,8 +13,9 @@ namespace djmax {
 /// The hosts of the store and community pages that announcement links may open, as the build sets them.
 [[nodiscard]] std::vector<std::string> defaultSteamLinkHosts();
 
-/// Whether `address` parses as an address whose scheme is exactly "https" and whose host is one
-/// of `hosts`, exactly. Anything else is neither fetched nor opened.
+/// Whether `address` parses as an address whose scheme is exactly "https", whose host is one of
+/// `hosts`, exactly, and whose port (if any) fits 16 bits. Anything else is neither fetched nor
+/// opened.
 [[nodiscard]] bool isAllowedSteamAddress(std::string_view address, const std::vector<std::string>& hosts);
 
 } // namespace djmax

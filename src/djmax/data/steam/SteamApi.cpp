@@ -12,7 +12,6 @@
 #include "core/text/Utf8.h"
 
 #include <algorithm>
-#include <charconv>
 #include <unordered_set>
 #include <utility>
 
@@ -62,15 +61,23 @@ std::int64_t retryAfterSeconds(const std::optional<std::string>& header)
         return kDefaultRetrySeconds;
     }
     std::string_view text = *header;
-    if (text.starts_with('+')) {
+    bool negative = false;
+    if (text.starts_with('+') || text.starts_with('-')) {
+        negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    std::int64_t seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    if (text.empty()) {
         return kDefaultRetrySeconds;
     }
-    return std::clamp(seconds, kMinRetrySeconds, kMaxRetrySeconds);
+    // Read by hand so that a number past 64 bits is still a number, and a large one.
+    std::int64_t seconds = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return kDefaultRetrySeconds;
+        }
+        seconds = std::min<std::int64_t>(seconds * 10 + (c - '0'), kMaxRetrySeconds + 1);
+    }
+    return negative ? kMinRetrySeconds : std::clamp(seconds, kMinRetrySeconds, kMaxRetrySeconds);
 }
 
 SteamApi::SteamApi(core::HttpClient client, std::string storeBase, std::string newsBase, std::string historyBase)

@@ -1,10 +1,12 @@
 #include "djmax/data/steam/SteamSeasonSignals.h"
 
+#include "djmax/data/steam/NewsMarkup.h"
 #include "djmax/data/steam/SteamAnswer.h"
 #include "djmax/data/steam/SteamDates.h"
 
 #include "core/DecimalText.h"
 #include "core/Failure.h"
+#include "core/async/CurrentJob.h"
 #include "core/json/JsonError.h"
 #include "core/json/Value.h"
 #include "core/text/CaseMapping.h"
@@ -40,18 +42,6 @@ const core::text::Regex& titleDatePattern()
     return pattern;
 }
 
-const core::text::Regex& htmlTags()
-{
-    static const core::text::Regex pattern("<[^>]*>");
-    return pattern;
-}
-
-const core::text::Regex& markup()
-{
-    static const core::text::Regex pattern("\\[[^\\]]*\\]|<[^>]*>");
-    return pattern;
-}
-
 struct NewsItem {
     std::string title;
     std::optional<std::int64_t> date;
@@ -71,7 +61,7 @@ NewsItem readItem(const Value& item)
     }
     NewsItem news;
     news.title = textMember(item, "title");
-    news.contents = textMember(item, "contents");
+    news.contents = std::string(boundedContents(textMember(item, "contents")));
     if (const Value* date = item.find("date"); date != nullptr && !date->isNull()) {
         (void)contentOf(*date);
         news.date = integerContent(*date);
@@ -146,7 +136,7 @@ bool announcesEnd(const NewsItem& item, const core::text::Regex& seasonEnd, std:
     if (!item.date || *item.date > now / 1000) {
         return false;
     }
-    const std::string text = markup().replaceAll(item.contents, " ");
+    const std::string text = blankNewsMarkup(item.contents);
     const auto match = seasonEnd.find(text);
     if (!match) {
         return false;
@@ -171,11 +161,13 @@ SeasonSignals seasonSignals(const Value& items, std::int32_t season, std::int64_
 {
     std::vector<NewsItem> news;
     for (const Value& item : items.elements()) {
+        core::ensureActive();
         news.push_back(readItem(item));
     }
     bool endSignal = false;
     bool updateReached = false;
     for (const NewsItem& item : news) {
+        core::ensureActive();
         if (item.date && saturatingSeconds(*item.date) > now) {
             continue;
         }
@@ -193,7 +185,7 @@ SeasonSignals seasonSignals(const Value& items, std::int32_t season, std::int64_
             endSignal = true;
         }
         if (number == season) {
-            if (containsIgnoringCase(htmlTags().replaceAll(item.contents, " "), "ended")) {
+            if (containsIgnoringCase(blankHtmlTags(item.contents), "ended")) {
                 endSignal = true;
             }
             if (dated && *dated <= now && update) {
@@ -207,6 +199,7 @@ SeasonSignals seasonSignals(const Value& items, std::int32_t season, std::int64_
         + " of DJMAX RESPECT V will conclude on ([A-Za-z]+),? ([0-9]{1,2})(?:st|nd|rd|th)?,? (20[0-9]{2}),? at "
           "([0-9]{1,2}):([0-9]{2}) \\(KST\\)");
     for (const NewsItem& item : news) {
+        core::ensureActive();
         if (announcesEnd(item, seasonEnd, now)) {
             signals.endReached = true;
             break;

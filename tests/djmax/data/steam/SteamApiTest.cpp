@@ -86,6 +86,35 @@ TEST_F(SteamApiTest, ANonSuccessStatusCarriesItsClampedRetryDelay)
     }
 }
 
+TEST(SteamRetryAfterTest, ReadsAnyLengthOfDigits)
+{
+    struct Case {
+        std::optional<std::string> header;
+        std::int64_t seconds;
+    };
+    const std::vector<Case> cases {
+        { std::nullopt, 60 },
+        { "", 60 },
+        { "+", 60 },
+        { "-", 60 },
+        { "1 2", 60 },
+        { "0x10", 60 },
+        { "29", 30 },
+        { "+120", 120 },
+        { "86400", 86400 },
+        { "86401", 86400 },
+        { "9223372036854775807", 86400 },
+        // Past 64 bits a number is still a number, and as large as any.
+        { "9223372036854775808", 86400 },
+        { std::string(400, '9'), 86400 },
+        { "-" + std::string(400, '9'), 30 },
+        { "-0", 30 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(retryAfterSeconds(c.header), c.seconds) << c.header.value_or("(none)");
+    }
+}
+
 TEST_F(SteamApiTest, BodiesAreCappedAtTwoMebibytes)
 {
     const std::string padded = "{\"pad\":\"" + std::string(2'097'152 - 10, 'x') + "\"}";

@@ -94,6 +94,11 @@ TEST(SteamAddressRulesTest, AnnouncementLinksOpenOnlyOverHttpsOnTheStoreAndCommu
         { "http://steamcommunity.com/games/960170/announcements/detail/1", false },
         { "https://steamcommunity.com.evil.example/", false },
         { "https://user@evil.example/?steamcommunity.com", false },
+        { "https://store.steampowered.com:443/news", true },
+        { "https://store.steampowered.com:65535/news", true },
+        // A port no connection can have: libcurl refuses the address, so it is no address at all.
+        { "https://store.steampowered.com:65536/news", false },
+        { "https://store.steampowered.com:83491/news", false },
         { "CLEAR PASS S8 开放", false },
         { "", false },
     };

@@ -1,0 +1,109 @@
+#include "SteamFixtures.h"
+
+#include "djmax/data/steam/NewsMarkup.h"
+#include "djmax/data/steam/SteamSeasonSignals.h"
+
+#include "core/text/IsoInstant.h"
+#include "core/text/Regex.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <random>
+
+namespace djmax::test {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// Instrumented builds run several times slower; the bound still tells one pass from a quadratic scan.
+constexpr std::chrono::milliseconds kLinearBound(400);
+#else
+constexpr std::chrono::milliseconds kLinearBound(50);
+#endif
+
+// The patterns the news were stripped with before; the single pass must replace exactly what they do.
+const core::text::Regex& tagPattern()
+{
+    static const core::text::Regex pattern("<[^>]*>");
+    return pattern;
+}
+
+const core::text::Regex& markupPattern()
+{
+    static const core::text::Regex pattern("\\[[^\\]]*\\]|<[^>]*>");
+    return pattern;
+}
+
+std::string generated(std::mt19937& random, std::size_t length)
+{
+    static constexpr std::array<std::string_view, 12> pieces { "<", ">", "[", "]", "a", " ", "b", "\n", "é", "中",
+        "<b>", "[/i]" };
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        text += pieces[pick(random)];
+    }
+    return text;
+}
+
+TEST(NewsMarkupTest, BlanksWhatThePatternsReplace)
+{
+    const std::vector<std::string> fixed { "", "<", ">", "<>", "a<b>c", "<<b>", "<a<b>", "[b]x[/b]", "[<]>", "<[>]",
+        "[[]]", "]x[", "a<b", "a[b", "<b>[i]ended[/i]</b>", "x<\n>y", "中<文>字" };
+    for (const std::string& text : fixed) {
+        EXPECT_EQ(blankHtmlTags(text), tagPattern().replaceAll(text, " ")) << text;
+        EXPECT_EQ(blankNewsMarkup(text), markupPattern().replaceAll(text, " ")) << text;
+    }
+    std::mt19937 random(20251001);
+    std::uniform_int_distribution<std::size_t> length(0, 64);
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = generated(random, length(random));
+        ASSERT_EQ(blankHtmlTags(text), tagPattern().replaceAll(text, " ")) << text;
+        ASSERT_EQ(blankNewsMarkup(text), markupPattern().replaceAll(text, " ")) << text;
+    }
+}
+
+TEST(NewsMarkupTest, UnclosedOpenersTakeOnePass)
+{
+    const std::size_t size = 2 * 1024 * 1024;
+    for (const char opener : { '<', '[' }) {
+        const std::string text(size, opener);
+        const auto started = std::chrono::steady_clock::now();
+        const std::string tags = blankHtmlTags(text);
+        const std::string markup = blankNewsMarkup(text);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearBound) << opener;
+        EXPECT_EQ(tags, text);
+        EXPECT_EQ(markup, text);
+    }
+}
+
+TEST(NewsMarkupTest, ANewsReplyAtTheCapIsReadQuickly)
+{
+    const std::int64_t now = core::text::parseIsoInstant("2025-10-01T12:00:00+09:00")->epochMillis();
+    const std::string date = std::to_string(now / 1000 - 86'400);
+    for (const char opener : { '<', '[' }) {
+        const std::string contents(2 * 1024 * 1024 - 200, opener);
+        const core::json::Value items = json("[{\"title\":\"Clear Pass Season 12 Update (2025.06.26)\",\"date\":" + date
+            + ",\"contents\":\"" + contents + "\"}]");
+        const auto started = std::chrono::steady_clock::now();
+        const SeasonSignals signals = seasonSignals(items, 12, now);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, kLinearBound) << opener;
+        EXPECT_TRUE(signals.candidate);
+        EXPECT_FALSE(signals.endReached);
+    }
+}
+
+TEST(NewsMarkupTest, LongContentsAreReadToTheBound)
+{
+    const std::string fill(NEWS_CONTENTS_MAX_BYTES - 1, 'x');
+    EXPECT_EQ(boundedContents(fill), fill);
+    // A three-byte character across the bound is left out whole.
+    const std::string crossing = fill + "中";
+    EXPECT_EQ(boundedContents(crossing), fill);
+    const std::string longer = fill + "x" + "yyy";
+    EXPECT_EQ(boundedContents(longer).size(), NEWS_CONTENTS_MAX_BYTES);
+}
+
+} // namespace
+} // namespace djmax::test
