@@ -149,8 +149,8 @@ export function rhythmChange(rows, i) {
 
 /**
  * A row's strain on the MSD-like scale under parameter set `p`: its local density, raised for a
- * jack by how fast it is (full at 12 rows per second), for each long note held through it and for
- * a change of rhythm, lowered for chords (a chord's notes are easier than as many in a run), and
+ * jack by how fast it is (full at 12 rows per second), for each long note held through it (up to
+ * half the keys) and for a change of rhythm, lowered for chords (a chord's notes are easier than as many in a run), and
  * scaled by √(4 / keys) so that charts of more keys compare with 4K.
  */
 export function rowStrain(rows, i, p) {
