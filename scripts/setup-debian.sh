@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the build, the app and the tests need.
-# Idempotent: apt-get skips what is already installed.
+# Installs every Debian 12 package the build, the app and the tests need, and the analysis page's
+# npm packages from their lockfile. Idempotent: apt-get and npm skip what is already installed.
 set -euo pipefail
 
 packages=(
@@ -24,18 +24,30 @@ packages=(
   dbus dbus-x11 gnome-keyring libsecret-tools openssl ca-certificates
 )
 
+# Node and npm install the analysis page's packages (below); a machine that has them already,
+# from Debian or elsewhere, keeps its own.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  # Root is needed only to install what is missing; the npm packages below stay the user's.
+  as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    as_root=(sudo -E)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Root is needed only to install what is missing.
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo -E "$0" "$@"
+# The analysis page's npm packages (rosu-pp-js), exactly as the committed lockfile names them;
+# installed again only when the lockfile changed since the last install.
+deps="$(dirname "$0")/../tools/analyser-deps"
+if ! cmp -s "$deps/package-lock.json" "$deps/node_modules/.scorvane-installed-lock" 2>/dev/null; then
+  (cd "$deps" && npm ci --ignore-scripts --no-audit --no-fund)
+  cp "$deps/package-lock.json" "$deps/node_modules/.scorvane-installed-lock"
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends "${missing[@]}"

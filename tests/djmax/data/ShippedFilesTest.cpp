@@ -103,7 +103,7 @@ TEST(ShippedFilesTest, TheLegalNoticesAreShipped)
     }
     // Every licence text the notice points to is shipped beside it.
     const std::string notices = bundledText(shipped(), "licenses/THIRD-PARTY-NOTICES.txt");
-    for (const char* name : { "LGPL-3.0.txt", "GPL-3.0.txt", "LGPL-2.1.txt", "OFL-1.1.txt" }) {
+    for (const char* name : { "LGPL-3.0.txt", "GPL-3.0.txt", "LGPL-2.1.txt", "OFL-1.1.txt", "rosu-pp-js-MIT.txt" }) {
         EXPECT_THAT(notices, testing::HasSubstr(name));
         EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
     }

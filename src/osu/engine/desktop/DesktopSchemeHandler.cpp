@@ -7,31 +7,29 @@
 #include "core/async/MainDispatcher.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPointer>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace osu::engine {
 
 namespace {
 
+/// The whole file, from the app's resources (":/…") or from a folder.
 std::optional<QByteArray> readFile(const std::string& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
         return std::nullopt;
     }
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return bytes;
 }
 
 QByteArray contentType(const std::string& path)

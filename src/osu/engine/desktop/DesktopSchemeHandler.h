@@ -16,7 +16,8 @@ class DesktopSchemeHandler final : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 
 public:
-    /// `filesDirectory` holds the "analyser/" folder.
+    /// `filesDirectory` holds the "analyser/" folder: a folder on disk or one of the app's
+    /// resources (":/…").
     explicit DesktopSchemeHandler(std::string filesDirectory, QObject* parent = nullptr);
     ~DesktopSchemeHandler() override;
 

@@ -15,7 +15,6 @@
 
 #include <QWebEngineUrlScheme>
 
-#include <cstdlib>
 
 namespace osu::engine {
 
@@ -55,9 +54,7 @@ void DesktopWebAnalyser::registerScheme()
 
 std::string DesktopWebAnalyser::defaultFilesDirectory()
 {
-    const char* configured = std::getenv("SCORVANE_RESOURCES");
-    const std::string resources = configured != nullptr && *configured != '\0' ? configured : SCORVANE_RESOURCE_DIR;
-    return resources + "/osu/files";
+    return ":/osu/files";
 }
 
 DesktopWebAnalyser::DesktopWebAnalyser(std::string filesDirectory, AnalyserLimits limits)

@@ -32,8 +32,7 @@ public:
     /// Registers the "qzosu" scheme with the web engine; once, before the application object.
     static void registerScheme();
 
-    /// The shipped page's files: "osu/files" of the resources folder (SCORVANE_RESOURCES, else
-    /// the source tree's).
+    /// The shipped page's files, built into the app's resources: ":/osu/files".
     [[nodiscard]] static std::string defaultFilesDirectory();
 
     /// `filesDirectory` holds the page's "analyser/" folder. Made on Main; it builds nothing yet.
