@@ -12,11 +12,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/root/fuzz" "$work/bin"
 cp -r "$source_tree/scripts" "$work/root/"
 cp "$source_tree/fuzz/targets.list" "$work/root/fuzz/"
+mkdir -p "$work/root/tools/analyser-deps"
+cp "$source_tree/tools/analyser-deps/package.json" "$source_tree/tools/analyser-deps/package-lock.json" \
+  "$work/root/tools/analyser-deps/"
 # The keyring wrapper needs a session bus; here it only runs its command.
 printf '#!/usr/bin/env bash\nexec "$@"\n' >"$work/root/scripts/with-keyring.sh"
 for tool in cmake ctest; do
   printf '#!/usr/bin/env bash\necho "%s $*" >>"%s/calls"\n' "$tool" "$work" >"$work/bin/$tool"
 done
+# npm "installs" the analysis page's packages into the folder it runs in.
+printf '#!/usr/bin/env bash\nmkdir -p node_modules\n' >"$work/bin/npm"
 # Every package reads as installed, so nothing is installed.
 printf '#!/usr/bin/env bash\necho "install ok installed"\n' >"$work/bin/dpkg-query"
 chmod +x "$work/bin/"* "$work/root/scripts/"*.sh
