@@ -13,7 +13,7 @@ protected:
     {
         SignInScene::SetUp();
         signInAlice();
-        page.attach(&service, saver, exports.path().string());
+        page.attach(ui());
     }
 
     bool idle()

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         SignInScene::SetUp();
-        screen.attach(&service, nullptr, fake.origin());
+        screen.attach(ui());
     }
 
     bool idle()

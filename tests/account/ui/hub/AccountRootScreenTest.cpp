@@ -20,6 +20,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
         fake.addAccount({ kBob, "bob@example.com", deriveCredential(u"pw"), 
             R"({"game.djmax":false,"game.osu":true,"events.participate":true,"cloud.backup":true,)"
             R"("community.use":true,"community.post":true,"lobby.use":true})" });
-        AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope });
+        AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope, &messages });
         // The capability store follows whoever signs in, as the application makes it.
         bindAccess = service.state().subscribe(core::Dispatchers::io(), [this](const AccountState& state) {
             if (!state.checking) {
@@ -151,6 +152,7 @@ protected:
     std::unique_ptr<AccountBinding> binding = AccountBinding::forApp();
     hub::test::FakeGraphs graphs;
     core::StateFlow<NoticesState> notices { NoticesState {} };
+    design::TransientMessages messages;
     core::Subscription bindAccess;
     design::testing::OffscreenScene scene;
 };
