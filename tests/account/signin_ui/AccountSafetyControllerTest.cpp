@@ -18,7 +18,7 @@ protected:
 
     bool idle()
     {
-        return waitFor([&] { return !page.busy(); }, 20'000);
+        return waitFor([&] { return !page.busy(); });
     }
 
     void confirm(const QString& action, const QString& current, const QString& next = {}, const QString& word = {})

@@ -132,7 +132,9 @@ protected:
         QQuickItem* found = item(name);
         return found != nullptr && found->isVisible() && found->opacity() > 0;
     }
-    bool waitFor(const std::function<bool()>& done, int millis = 10'000)
+    // Waits on state, so a generous bound costs nothing: the first TLS exchange of a process reads
+    // the system's trust anchors, which takes many seconds under a sanitizer on a loaded machine.
+    bool waitFor(const std::function<bool()>& done, int millis = 60'000)
     {
         return testing_support::pumpUntil(done, std::chrono::milliseconds(millis));
     }
