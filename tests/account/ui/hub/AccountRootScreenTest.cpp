@@ -188,6 +188,25 @@ TEST_F(AccountRootScreen, SigningInOpensTheAccountsSpaceAndSigningOutReturnsToTh
     ASSERT_TRUE(testing_support::pumpUntil([&] { return graphs.current() && graphs.current()->uid() == "guest"; }));
 }
 
+// The keyring may refuse to forget the session: signed out all the same, the user learns on the app's
+// message bar that this device still holds it, in the account UI's words and never the store's.
+TEST_F(AccountRootScreen, ASignOutTheKeyringCouldNotForgetSaysSoOnTheMessageBar)
+{
+    auto collector = messages.messages().collect();
+    binding->guestMode(true);
+    ASSERT_TRUE(load());
+    run([this] { service.login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+
+    keychain.failClears(true);
+    click("account-bar-sign-out");
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    std::optional<std::string> shown;
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return (shown = collector.tryReceive()).has_value(); }));
+    EXPECT_EQ(*shown, "已退出登录，但本机登录信息暂未清除");
+    keychain.failClears(false);
+}
+
 TEST_F(AccountRootScreen, ARoomTheAccountMayNotUseGivesWayToTheRestrictedPanel)
 {
     binding->guestMode(true);
