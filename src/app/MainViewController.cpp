@@ -83,8 +83,9 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     if (!graphs_) {
         graphs_ = std::make_unique<AccountGraphs>(*application_);
     }
-    account::ui::AccountHub::of(engine_)->setServices({ &application_->accountService(), &application_->binding(),
-        graphs_.get(), &application_->notices().state(), &application_->scope(), &design::TransientMessages::shared() });
+    account::ui::AccountHub::of(engine_)->setServices(
+        { &application_->accountService(), &application_->binding(), graphs_.get(), &application_->notices().state(),
+            &application_->scope(), &design::TransientMessages::shared() });
     RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);

@@ -89,7 +89,8 @@ TEST_F(AccountHttpTest, ARequestCarriesItsHeadersAndCompactBody)
     EXPECT_EQ(requests[0].header("Authorization"), "Bearer tok-1");
     EXPECT_EQ(requests[0].header("Accept"), "application/json");
     // The version is this build's, the one the application names itself with.
-    EXPECT_EQ(requests[0].header("User-Agent"), "tarnWick-Desktop/" + core::ApplicationIdentity::fromContext().versionName);
+    EXPECT_EQ(
+        requests[0].header("User-Agent"), "tarnWick-Desktop/" + core::ApplicationIdentity::fromContext().versionName);
     EXPECT_EQ(requests[1].header("Content-Type"), std::nullopt) << "a GET without body has no content type";
     EXPECT_EQ(requests[1].header("Authorization"), std::nullopt) << "no token, no authorization";
 }

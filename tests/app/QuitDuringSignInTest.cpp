@@ -65,8 +65,7 @@ TEST(QuitDuringSignIn, TheCancelledSignInRevokesItsTokensBeforeTheApplicationGoe
         screen->setEmail(QStringLiteral("alice@example.com"));
         screen->setPassword(QStringLiteral("pw"));
         screen->submit();
-        ASSERT_TRUE(pumpUntil(
-            [&] { return !surroundings.accountService.requestsTo("GET", "/v1/me").empty(); }, 30s));
+        ASSERT_TRUE(pumpUntil([&] { return !surroundings.accountService.requestsTo("GET", "/v1/me").empty(); }, 30s));
         ASSERT_EQ(surroundings.accountService.issued(), 1U);
 
         view.reset();

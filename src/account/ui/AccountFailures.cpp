@@ -30,8 +30,7 @@ std::optional<std::string> serviceText(const std::exception& failure)
 }
 
 // A failure of the app's own, raised with one of `texts` as its whole message.
-template <class Kind>
-bool raisedWith(const std::exception& failure, std::initializer_list<std::string_view> texts)
+template <class Kind> bool raisedWith(const std::exception& failure, std::initializer_list<std::string_view> texts)
 {
     if (dynamic_cast<const Kind*>(&failure) == nullptr) {
         return false;
@@ -101,8 +100,8 @@ FailureTexts accountSafetyFailures()
         }
         // The credential's, the data export's and the cloud backup's texts for what they refuse.
         if (raisedWith<core::InvalidArgument>(failure,
-                { kInvalidPassword, "备份正在更新，请稍后重新导出", "导出大小超限，请联系维护者", "云备份已变化，请重试",
-                    "云备份条目过多，请联系维护者", "云备份摘要不符，本机数据未修改" })
+                { kInvalidPassword, "备份正在更新，请稍后重新导出", "导出大小超限，请联系维护者",
+                    "云备份已变化，请重试", "云备份条目过多，请联系维护者", "云备份摘要不符，本机数据未修改" })
             || raisedWith<core::InvalidState>(failure, { "备份编码无效", "消息缓存暂未清理，请重试" })) {
             return std::string(failure.what());
         }

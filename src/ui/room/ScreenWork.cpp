@@ -46,7 +46,8 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply()> bod
                 });
                 throw;
             } catch (...) {
-                onMain = [self, pass, failure = std::current_exception(), text = texts->textFor(std::current_exception(), report)] {
+                onMain = [self, pass, failure = std::current_exception(),
+                             text = texts->textFor(std::current_exception(), report)] {
                     if (self != nullptr) {
                         self->fail(pass, text, failure);
                     }

@@ -244,10 +244,11 @@ TEST_F(LoginScreenControllerTest, ASignInLeftRunningByTheScreenEndsWithinTheScop
         std::promise<void> promise;
         ~Release() { promise.set_value(); }
     } held;
-    fake.server().on("GET", "/v1/me", [released = held.promise.get_future().share()](const testing_support::RecordedRequest&) {
-        released.wait();
-        return jsonReply(200, R"({"id":")" + kAlice + R"(","email":"alice@example.com"})");
-    });
+    fake.server().on(
+        "GET", "/v1/me", [released = held.promise.get_future().share()](const testing_support::RecordedRequest&) {
+            released.wait();
+            return jsonReply(200, R"({"id":")" + kAlice + R"(","email":"alice@example.com"})");
+        });
     auto leaving = std::make_unique<LoginScreenController>();
     leaving->attach(ui());
     leaving->setEmail(QStringLiteral("alice@example.com"));

@@ -73,8 +73,8 @@ TEST(AccountFailures, TheSignInNamesTheServicesRefusalsAndTheKeyring)
         with(
             {
                 { "a wrong password", [] { throw AccountError("邮箱或密码错误", 401); }, "邮箱或密码错误", false },
-                { "a busy service", [] { throw AccountError("操作频繁，请稍后再试", 429, 120); }, "操作频繁，请稍后再试",
-                    false },
+                { "a busy service", [] { throw AccountError("操作频繁，请稍后再试", 429, 120); },
+                    "操作频繁，请稍后再试", false },
                 { "no network", [] { throw AccountError("账号服务连接超时，请重试（TIMEOUT）"); },
                     "账号服务连接超时，请重试（TIMEOUT）", false },
                 { "the keyring will not save",
@@ -123,8 +123,8 @@ TEST(AccountFailures, TheSecurityPageNamesTheServiceTheCredentialTheKeyringAndTh
     }
     cases.push_back({ "备份编码无效", [] { throw core::InvalidState("备份编码无效"); }, "备份编码无效", false });
     // The texts are the app's own only as the failures it raises them with.
-    cases.push_back({ "a foreign failure with an export's text", [] { throw std::runtime_error("云备份已变化，请重试"); },
-        "操作未完成，请重试", true });
+    cases.push_back({ "a foreign failure with an export's text",
+        [] { throw std::runtime_error("云备份已变化，请重试"); }, "操作未完成，请重试", true });
     expectTexts(accountSafetyFailures(), with(cases, unexpected("操作未完成，请重试")));
 }
 
@@ -134,8 +134,8 @@ TEST(AccountFailures, TheNoticeArchiveNamesTheServicesTextsOnly)
         with(
             {
                 { "maintenance", [] { throw AccountError("公告服务维护中", 503); }, "公告服务维护中", false },
-                { "no network", [] { throw AccountError("无法解析账号服务地址（DNS）"); }, "无法解析账号服务地址（DNS）",
-                    false },
+                { "no network", [] { throw AccountError("无法解析账号服务地址（DNS）"); },
+                    "无法解析账号服务地址（DNS）", false },
                 { "a store failure", [] { throw core::InvalidState(keychain(core::KeychainStore::kReadFailed)); },
                     "公告暂不可用，请重试", true },
             },

@@ -6,9 +6,9 @@
 #include "account/hub/AccountFlow.h"
 #include "account/hub/PlayerGraph.h"
 #include "account/hub/RoomsGates.h"
+#include "account/ui/AccountFailures.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
-#include "account/ui/AccountFailures.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/room/ScreenWork.h"
 

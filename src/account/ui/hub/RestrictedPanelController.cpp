@@ -12,7 +12,6 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-
 namespace account::ui {
 
 RestrictedPanelController::RestrictedPanelController(QObject* parent)

@@ -50,7 +50,10 @@ Value credentialBody(const SecretText& current)
 // is dropped (the page went, or shows another account now) leaves no file behind.
 class FinishedArchive {
 public:
-    explicit FinishedArchive(std::string path) : path_(std::move(path)) {}
+    explicit FinishedArchive(std::string path)
+        : path_(std::move(path))
+    {
+    }
     ~FinishedArchive()
     {
         if (!path_.empty()) {
