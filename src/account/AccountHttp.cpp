@@ -3,6 +3,7 @@
 #include "account/AccountBuild.h"
 #include "account/AccountError.h"
 
+#include "core/ApplicationIdentity.h"
 #include "core/Failure.h"
 #include "core/HttpRequest.h"
 #include "core/HttpResponse.h"
@@ -25,8 +26,9 @@ namespace account {
 
 namespace {
 
-// The account service keys its answers by client, so the desktop names itself.
-constexpr std::string_view kUserAgent = "tarnWick-Desktop/0.2.13";
+// The account service keys its answers by client, so the desktop names itself, with this build's
+// version.
+constexpr std::string_view kClientName = "tarnWick-Desktop";
 constexpr std::size_t kDetailMaxUnits = 100;
 
 constexpr std::array<std::string_view, 5> kTransportMessages {
@@ -89,7 +91,7 @@ core::HttpRequest buildRequest(const std::string& url, std::string_view method,
     request.method = std::string(method);
     request.url = url;
     request.headers.emplace_back("Accept", "application/json");
-    request.headers.emplace_back("User-Agent", std::string(kUserAgent));
+    request.headers.emplace_back("User-Agent", core::productToken(kClientName));
     if (token) {
         request.headers.emplace_back("Authorization", "Bearer " + *token);
     }

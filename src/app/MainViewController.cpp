@@ -76,11 +76,16 @@ std::unique_ptr<QQuickView> MainViewController::makeRootView()
     account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
     signInUi->setService(&application_->accountService());
     signInUi->setNotices(&application_->notices());
+    // The application joins its scope before its service goes, so a screen's task that is still
+    // running when the screen has gone (a sign-in revoking the tokens it was given) finds it.
+    signInUi->setScope(&application_->scope());
+    signInUi->setMessages(&design::TransientMessages::shared());
     if (!graphs_) {
         graphs_ = std::make_unique<AccountGraphs>(*application_);
     }
-    account::ui::AccountHub::of(engine_)->setServices({ &application_->accountService(), &application_->binding(),
-        graphs_.get(), &application_->notices().state(), &application_->scope() });
+    account::ui::AccountHub::of(engine_)->setServices(
+        { &application_->accountService(), &application_->binding(), graphs_.get(), &application_->notices().state(),
+            &application_->scope(), &design::TransientMessages::shared() });
     RoomMount::of(engine_)->start(*application_, roomPages());
 
     auto view = std::make_unique<QQuickView>(&engine_, nullptr);

@@ -37,6 +37,11 @@ ApplicationIdentity ApplicationIdentity::fromBundleValues(std::optional<std::str
     };
 }
 
+std::string productToken(std::string_view product)
+{
+    return std::string(product) + "/" + std::string(build::kVersionName);
+}
+
 std::int64_t parseVersionCode(std::optional<std::string_view> text)
 {
     if (!text) {

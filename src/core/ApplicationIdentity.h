@@ -33,6 +33,10 @@ struct ApplicationIdentity {
                                                               std::optional<std::string_view> bundleVersion);
 };
 
+/// "<product>/<version of this build>": how the app's own HTTP clients name themselves, so that
+/// every User-Agent carries the one version the build declares.
+[[nodiscard]] std::string productToken(std::string_view product);
+
 /// A build number text as a version code: an optional sign and decimal digits only, fitting
 /// 64 bits; anything else, and any value below 1, gives 1.
 [[nodiscard]] std::int64_t parseVersionCode(std::optional<std::string_view> text);

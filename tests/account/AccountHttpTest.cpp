@@ -4,6 +4,7 @@
 
 #include "account/AccountError.h"
 
+#include "core/ApplicationIdentity.h"
 #include "core/Failure.h"
 #include "core/json/Value.h"
 #include "support/FailureText.h"
@@ -87,7 +88,9 @@ TEST_F(AccountHttpTest, ARequestCarriesItsHeadersAndCompactBody)
     EXPECT_EQ(requests[0].header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_EQ(requests[0].header("Authorization"), "Bearer tok-1");
     EXPECT_EQ(requests[0].header("Accept"), "application/json");
-    EXPECT_EQ(requests[0].header("User-Agent"), "tarnWick-Desktop/0.2.13");
+    // The version is this build's, the one the application names itself with.
+    EXPECT_EQ(
+        requests[0].header("User-Agent"), "tarnWick-Desktop/" + core::ApplicationIdentity::fromContext().versionName);
     EXPECT_EQ(requests[1].header("Content-Type"), std::nullopt) << "a GET without body has no content type";
     EXPECT_EQ(requests[1].header("Authorization"), std::nullopt) << "no token, no authorization";
 }

@@ -48,6 +48,12 @@ TEST(ApplicationIdentityFromContext, ComesFromTheBuild)
     EXPECT_GE(identity.versionCode, 1);
 }
 
+TEST(ApplicationIdentityFromContext, TheVersionIsTheProjectsAndNamesTheAppsClients)
+{
+    EXPECT_EQ(ApplicationIdentity::fromContext().versionName, SCORVANE_PROJECT_VERSION);
+    EXPECT_EQ(core::productToken("Scorvane"), std::string("Scorvane/") + SCORVANE_PROJECT_VERSION);
+}
+
 TEST(ApplicationIdentityRecord, TextForm)
 {
     EXPECT_EQ((ApplicationIdentity {"net.scorvane.app", "1.2.0", 42}).toString(),

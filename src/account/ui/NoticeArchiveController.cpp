@@ -1,35 +1,34 @@
 #include "account/ui/NoticeArchiveController.h"
 
+#include "account/ui/AccountFailures.h"
 #include "account/ui/AccountUi.h"
 
 #include "account/ServiceNotices.h"
 
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "core/async/OffMain.h"
+#include "ui/design/PlatformUi.h"
+#include "ui/room/ScreenWork.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <algorithm>
-#include <exception>
 #include <unordered_set>
 
 namespace account::ui {
 
 NoticeArchiveController::NoticeArchiveController(QObject* parent)
     : QObject(parent)
-    // Page requests fail only in ways the archive shows; nothing reaches the handler.
-    , scope_([](std::exception_ptr) {})
 {
 }
 
 NoticeArchiveController::~NoticeArchiveController()
 {
-    scope_.cancel();
+    work_.reset();
     // A page request uses the service notices, which may go right after the screen: it is waited
     // for, and being cancelled it ends at once.
-    core::runOffMain([this] { scope_.cancelAndJoin(); });
+    if (scope_) {
+        core::runOffMain([this] { scope_->cancelAndJoin(); });
+    }
 }
 
 void NoticeArchiveController::componentComplete()
@@ -38,6 +37,11 @@ void NoticeArchiveController::componentComplete()
     notices_ = engine != nullptr ? AccountUi::of(*engine)->notices() : nullptr;
     if (notices_ != nullptr) {
         view_.items = notices_->state().value().notices;
+        scope_.emplace(design::PlatformUi::scopeFor(*this));
+        work_ = std::make_unique<::ui::room::ScreenWork>(
+            *scope_, noticeFailures(), design::PlatformUi::of(*engine)->failureHandler());
+        connect(work_.get(), &::ui::room::ScreenWork::busyChanged, this, &NoticeArchiveController::follow);
+        connect(work_.get(), &::ui::room::ScreenWork::errorTextChanged, this, &NoticeArchiveController::follow);
     }
     rebuild();
     load(0);
@@ -45,33 +49,23 @@ void NoticeArchiveController::componentComplete()
 
 void NoticeArchiveController::load(std::int32_t offset)
 {
-    if (view_.loading || notices_ == nullptr) {
+    if (work_ == nullptr || work_->busy()) {
         return;
     }
-    view_.loading = true;
-    view_.error.reset();
     lastOffset_ = offset;
-    rebuild();
     ServiceNotices* notices = notices_;
-    scope_.launch(core::Dispatchers::io(), [self = QPointer(this), notices, offset] {
-        std::optional<NoticePage> page;
-        std::string failure;
-        try {
-            page = notices->archive(offset);
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
-        core::Dispatchers::main().post([self, offset, page = std::move(page), failure]() mutable {
-            if (self == nullptr) {
-                return;
-            }
-            if (page) {
-                self->apply(offset, std::move(page->first), page->second);
-            } else {
-                self->fail(failure.empty() ? "公告暂不可用，请重试" : failure);
-            }
-        });
-    });
+    work_->start([notices, offset] { return notices->archive(offset); },
+        [this, offset](NoticePage page) { apply(offset, std::move(page.first), page.second); });
+}
+
+void NoticeArchiveController::follow()
+{
+    view_.loading = work_->busy();
+    view_.error.reset();
+    if (!work_->errorText().isEmpty()) {
+        view_.error = work_->errorText().toStdString();
+    }
+    rebuild();
 }
 
 void NoticeArchiveController::apply(
@@ -85,14 +79,6 @@ void NoticeArchiveController::apply(
     std::unordered_set<std::string> seen;
     std::erase_if(view_.items, [&](const ServiceNotice& notice) { return !seen.insert(notice.id).second; });
     view_.nextOffset = next;
-    view_.loading = false;
-    rebuild();
-}
-
-void NoticeArchiveController::fail(std::string message)
-{
-    view_.error = std::move(message);
-    view_.loading = false;
     rebuild();
 }
 

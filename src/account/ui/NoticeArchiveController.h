@@ -13,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,11 +21,16 @@ namespace account {
 class ServiceNotices;
 }
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui {
 
 /// The notice archive while it is on screen: its list page (the cached notices at once, then the
 /// service's pages) and the detail page of the notice the user opened. Each showing starts afresh
-/// with page 0; leaving the UI tree cancels a running request. At most one page request runs.
+/// with page 0; leaving the UI tree cancels a running request and waits for it, since the service
+/// notices may go right after the screen. At most one page request runs.
 class NoticeArchiveController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -61,7 +67,8 @@ Q_SIGNALS:
 private:
     void load(std::int32_t offset);
     void apply(std::int32_t offset, std::vector<ServiceNotice> page, std::optional<std::int32_t> next);
-    void fail(std::string message);
+    /// Shows what the page request does: loading, or its failure's text.
+    void follow();
     void rebuild();
 
     ServiceNotices* notices_ = nullptr;
@@ -70,7 +77,9 @@ private:
     std::int32_t lastOffset_ = 0;
     design::KeyedListModel listItems_;
     design::KeyedListModel detailItems_;
-    core::Scope scope_;
+    // The page requests run here, under the app's failure handler; set once the screen is complete.
+    std::optional<core::Scope> scope_;
+    std::unique_ptr<::ui::room::ScreenWork> work_;
 };
 
 } // namespace account::ui

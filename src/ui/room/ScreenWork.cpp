@@ -26,7 +26,7 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply()> bod
         job_->cancel();
     }
     const std::uint64_t pass = ++pass_;
-    setErrorText({});
+    clear();
     setBusy(true);
     job_ = scope_.launch(dispatcher,
         [self = QPointer<ScreenWork>(this), pass, body = std::move(body), texts = texts_, report = report_] {
@@ -46,9 +46,10 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply()> bod
                 });
                 throw;
             } catch (...) {
-                onMain = [self, pass, text = texts->textFor(std::current_exception(), report)] {
+                onMain = [self, pass, failure = std::current_exception(),
+                             text = texts->textFor(std::current_exception(), report)] {
                     if (self != nullptr) {
-                        self->fail(pass, text);
+                        self->fail(pass, text, failure);
                     }
                 };
             }
@@ -68,11 +69,11 @@ void ScreenWork::succeed(std::uint64_t pass, const Apply& apply)
     } catch (...) {
         // Applying the result is part of the work: its failure reads like the task's, unless the
         // result started the next task.
-        fail(pass, texts_->textFor(std::current_exception(), report_));
+        fail(pass, texts_->textFor(std::current_exception(), report_), std::current_exception());
     }
 }
 
-void ScreenWork::fail(std::uint64_t pass, const std::string& text)
+void ScreenWork::fail(std::uint64_t pass, const std::string& text, std::exception_ptr failure)
 {
     if (pass != pass_) {
         return;
@@ -80,6 +81,7 @@ void ScreenWork::fail(std::uint64_t pass, const std::string& text)
     job_.reset();
     setBusy(false);
     const QString shown = QString::fromStdString(text);
+    lastFailure_ = std::move(failure);
     setErrorText(shown);
     Q_EMIT failed(shown);
 }
@@ -104,6 +106,7 @@ void ScreenWork::cancel()
 
 void ScreenWork::clear()
 {
+    lastFailure_ = nullptr;
     setErrorText({});
 }
 
@@ -126,20 +129,29 @@ void ScreenWork::setErrorText(const QString& text)
 void launchAndForget(core::Scope& scope, design::TransientMessages& messages, std::string failureText,
     core::Scope::FailureHandler report, std::function<void()> body)
 {
+    // One text for every failure: those meant for the user go unreported.
+    FailureTexts texts;
+    texts.general = failureText;
+    texts.known = [failureText](const std::exception& failure) -> std::optional<std::string> {
+        if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
+            return failureText;
+        }
+        return std::nullopt;
+    };
+    launchAndForget(scope, messages, std::move(texts), std::move(report), std::move(body));
+}
+
+void launchAndForget(core::Scope& scope, design::TransientMessages& messages, FailureTexts texts,
+    core::Scope::FailureHandler report, std::function<void()> body)
+{
     scope.launch(core::Dispatchers::io(),
-        [&messages, failureText = std::move(failureText), report = std::move(report), body = std::move(body)] {
+        [&messages, texts = std::move(texts), report = std::move(report), body = std::move(body)] {
             try {
                 body();
             } catch (const core::Cancelled&) {
                 throw;
-            } catch (const core::Failure&) {
-                messages.send(failureText);
             } catch (...) {
-                // Not a failure meant for the user: the app's handler hears of it too.
-                if (report) {
-                    report(std::current_exception());
-                }
-                messages.send(failureText);
+                messages.send(texts.textFor(std::current_exception(), report));
             }
         });
 }

@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,9 @@ public:
 
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] QString errorText() const { return errorText_; }
+    /// The failure behind errorText, for what its text does not say (a service's retry delay);
+    /// null while errorText is empty.
+    [[nodiscard]] std::exception_ptr lastFailure() const { return lastFailure_; }
 
     /// Cancels what runs and starts `body` on `dispatcher`; its result goes to `done` on Main
     /// (`done()` for a body without one). A failure of either sets errorText.
@@ -63,7 +67,7 @@ public:
 
     /// Stops what runs: its outcome is dropped and the work is no longer busy.
     Q_INVOKABLE void cancel();
-    /// Forgets the last failure's text.
+    /// Forgets the last failure and its text.
     Q_INVOKABLE void clear();
 
 Q_SIGNALS:
@@ -77,7 +81,7 @@ private:
 
     void launch(core::Dispatcher& dispatcher, std::function<Apply()> body);
     void succeed(std::uint64_t pass, const Apply& apply);
-    void fail(std::uint64_t pass, const std::string& text);
+    void fail(std::uint64_t pass, const std::string& text, std::exception_ptr failure);
     void settle(std::uint64_t pass);
     void setBusy(bool busy);
     void setErrorText(const QString& text);
@@ -89,12 +93,18 @@ private:
     std::uint64_t pass_ = 0;
     bool busy_ = false;
     QString errorText_;
+    std::exception_ptr lastFailure_;
 };
 
 /// Runs `body` on a worker in `scope` for a write that nobody waits on: a failure posts
 /// `failureText` to `messages` (an unexpected one also goes to `report`), a cancellation passes
 /// silently, and nothing escapes the task.
 void launchAndForget(core::Scope& scope, design::TransientMessages& messages, std::string failureText,
+    core::Scope::FailureHandler report, std::function<void()> body);
+
+/// The same, posting the area's text of each failure (`texts`): a known one unreported, any other
+/// as the general text and to `report` as well.
+void launchAndForget(core::Scope& scope, design::TransientMessages& messages, FailureTexts texts,
     core::Scope::FailureHandler report, std::function<void()> body);
 
 } // namespace ui::room

@@ -2,7 +2,12 @@
 
 #include "account/ui/signin/AccountSafetyController.h"
 
+#include "ui/design/PlatformUi.h"
+
+#include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace account::ui::test {
 namespace {
@@ -13,12 +18,12 @@ protected:
     {
         SignInScene::SetUp();
         signInAlice();
-        page.attach(&service, saver, exports.path().string());
+        page.attach(ui());
     }
 
     bool idle()
     {
-        return waitFor([&] { return !page.busy(); }, 20'000);
+        return waitFor([&] { return !page.busy(); });
     }
 
     void confirm(const QString& action, const QString& current, const QString& next = {}, const QString& word = {})
@@ -116,6 +121,47 @@ TEST_F(AccountSafetyControllerTest, AClosedSaveDialogSaysSoAndRemovesTheArchive)
     ASSERT_TRUE(waitFor([&] { return page.message() == QStringLiteral("导出文件未保存"); }))
         << page.message().toStdString();
     EXPECT_TRUE(std::filesystem::is_empty(exports.path()));
+}
+
+// A backup listing the export cannot read is the page's general failure: what went wrong inside
+// (an internal path such as "$.revision") is for the app's handler, never for the page.
+TEST_F(AccountSafetyControllerTest, AnUnreadableBackupShowsThePagesTextAndNeverTheFailuresOwn)
+{
+    std::vector<std::string> reported;
+    design::PlatformUi::of(scene.engine())->setFailureHandler([&](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& thrown) {
+            reported.emplace_back(thrown.what());
+        }
+    });
+    page.attach(ui());
+    fake.server().reply("GET", "/v1/me/game-backups", testing_support::jsonReply(200, R"({"players":[]})"));
+    confirm(QStringLiteral("export"), QStringLiteral("correct horse"));
+    EXPECT_EQ(page.message(), QStringLiteral("操作未完成，请重试"));
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_NE(reported[0].find("revision"), std::string::npos) << reported[0];
+    EXPECT_EQ(saver->asked, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(exports.path()));
+}
+
+// A request's failure and the outcome of the export are one line: a new request clears both.
+TEST_F(AccountSafetyControllerTest, ANewRequestClearsTheLastLine)
+{
+    confirm(QStringLiteral("delete"), QStringLiteral("wrong"), {}, QStringLiteral("DELETE"));
+    EXPECT_EQ(page.message(), QStringLiteral("当前密码不正确"));
+    saver->answer.reset();
+    confirm(QStringLiteral("export"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitFor([&] { return page.message() == QStringLiteral("导出文件未保存"); }))
+        << page.message().toStdString();
+    page.open(QStringLiteral("password"));
+    page.setCurrentPassword(QStringLiteral("wrong"));
+    page.setNewPassword(QStringLiteral("battery staple"));
+    page.setRepeatPassword(QStringLiteral("battery staple"));
+    page.confirm();
+    EXPECT_TRUE(page.message().isEmpty()) << "cleared as the request starts";
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(page.message(), QStringLiteral("当前密码不正确"));
 }
 
 TEST_F(AccountSafetyControllerTest, AnotherAccountStartsThePageAfresh)

@@ -9,6 +9,10 @@
 
 #include <QSignalSpy>
 
+#include <future>
+#include <memory>
+#include <thread>
+
 namespace account::ui::test {
 namespace {
 
@@ -19,7 +23,7 @@ protected:
     void SetUp() override
     {
         SignInScene::SetUp();
-        screen.attach(&service, nullptr, fake.origin());
+        screen.attach(ui());
     }
 
     bool idle()
@@ -90,7 +94,7 @@ TEST_F(LoginScreenControllerTest, EachPropertyAnnouncesOnlyItsOwnRealChanges)
 {
     QSignalSpy email(&screen, &LoginScreenController::emailChanged);
     QSignalSpy password(&screen, &LoginScreenController::passwordChanged);
-    QSignalSpy scene(&screen, &LoginScreenController::sceneKeyChanged);
+    QSignalSpy sceneKey(&screen, &LoginScreenController::sceneKeyChanged);
     QSignalSpy mode(&screen, &LoginScreenController::modeChanged);
     QSignalSpy error(&screen, &LoginScreenController::emailErrorChanged);
     QSignalSpy submit(&screen, &LoginScreenController::submitEnabledChanged);
@@ -105,11 +109,11 @@ TEST_F(LoginScreenControllerTest, EachPropertyAnnouncesOnlyItsOwnRealChanges)
     EXPECT_EQ(password.count(), 1);
     EXPECT_EQ(error.count(), 2) << "the hint shows at the first key and goes once the address is whole";
     EXPECT_EQ(submit.count(), 1);
-    EXPECT_EQ(scene.count(), 0) << "typing is no change of scene";
+    EXPECT_EQ(sceneKey.count(), 0) << "typing is no change of scene";
     EXPECT_EQ(mode.count(), 0);
 
     screen.selectMode(QStringLiteral("register"));
-    EXPECT_EQ(scene.count(), 1);
+    EXPECT_EQ(sceneKey.count(), 1);
     EXPECT_EQ(mode.count(), 1);
     EXPECT_EQ(password.count(), 2) << "the mode left takes its password along";
     EXPECT_EQ(email.count(), 7);
@@ -206,6 +210,56 @@ TEST_F(LoginScreenControllerTest, AFailedSignInShowsTheServiceTextAndKeepsTheFie
     screen.submit();
     ASSERT_TRUE(idle());
     EXPECT_EQ(screen.message(), QStringLiteral("操作未完成，请重试"));
+}
+
+// The service has issued a session by the time the keyring refuses to keep it: nothing may be left
+// open at the service that the app can no longer sign out.
+TEST_F(LoginScreenControllerTest, ASessionTheKeyringRefusesIsRevoked)
+{
+    fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"correct horse") });
+    keychain.failSaves(true);
+    screen.setEmail(QStringLiteral("alice@example.com"));
+    screen.setPassword(QStringLiteral("correct horse"));
+    screen.submit();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(screen.message(), QStringLiteral("无法将登录状态保存到系统钥匙环，请检查钥匙环服务后重试"));
+    EXPECT_FALSE(service.state().value().user.has_value());
+    const auto issued = fake.requestsTo("POST", "/v1/auth/login");
+    const auto revoked = fake.requestsTo("POST", "/v1/auth/logout");
+    ASSERT_EQ(issued.size(), 1U);
+    ASSERT_EQ(revoked.size(), 1U) << "the refused session is revoked";
+    EXPECT_NE(revoked[0].body.find("refresh_token"), std::string::npos);
+    // The revoked token renews nothing.
+    EXPECT_EQ(fake.issued(), 1U);
+}
+
+// The screen may go while its sign-in waits for the new session's profile. The cancelled sign-in
+// still revokes the tokens it was given, through the service: it runs in the scope of the screens,
+// which the application joins before the service goes, and so it has ended once that join returns.
+TEST_F(LoginScreenControllerTest, ASignInLeftRunningByTheScreenEndsWithinTheScopeOfTheScreens)
+{
+    fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"correct horse") });
+    // The profile comes once the test ends, whatever happens in it.
+    struct Release {
+        std::promise<void> promise;
+        ~Release() { promise.set_value(); }
+    } held;
+    fake.server().on(
+        "GET", "/v1/me", [released = held.promise.get_future().share()](const testing_support::RecordedRequest&) {
+            released.wait();
+            return jsonReply(200, R"({"id":")" + kAlice + R"(","email":"alice@example.com"})");
+        });
+    auto leaving = std::make_unique<LoginScreenController>();
+    leaving->attach(ui());
+    leaving->setEmail(QStringLiteral("alice@example.com"));
+    leaving->setPassword(QStringLiteral("correct horse"));
+    leaving->submit();
+    ASSERT_TRUE(waitFor([&] { return !fake.requestsTo("GET", "/v1/me").empty(); }));
+
+    leaving.reset();
+    std::thread([&] { scope.cancelAndJoin(); }).join();
+    EXPECT_EQ(fake.requestsTo("POST", "/v1/auth/logout").size(), 1U) << "the sign-in ended before the join returned";
+    EXPECT_FALSE(service.state().value().user.has_value());
 }
 
 TEST_F(LoginScreenControllerTest, ARetryDelayOnlyRaisesTheCountdown)

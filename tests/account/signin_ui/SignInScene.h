@@ -6,6 +6,7 @@
 #include "account/ui/signin/ExportSaveChooser.h"
 #include "account/ui/signin/SignInUi.h"
 
+#include "core/async/Scope.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/FakeAccountService.h"
@@ -16,6 +17,7 @@
 #include "support/TestCertificates.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace account::ui::test {
 
@@ -61,8 +64,18 @@ protected:
         ui->setSaveChooser(std::move(chooser));
         ui->setExportDirectory(exports.path().string());
         ui->setExtraCaFile(testing_support::TestCertificates::shared().caFile().string());
+        ui->setScope(&scope);
+        ui->setMessages(&messages);
     }
-    void TearDown() override { installedMain.reset(); }
+    void TearDown() override
+    {
+        // The screens' tasks end before the service goes, as the application has them do; Main
+        // never waits, so they are joined from a thread of their own.
+        std::thread([&] { scope.cancelAndJoin(); }).join();
+        installedMain.reset();
+    }
+
+    [[nodiscard]] SignInUi& ui() { return *SignInUi::of(scene.engine()); }
 
     /// Alice, with "correct horse" as her password, signed in.
     void signInAlice()
@@ -119,7 +132,9 @@ protected:
         QQuickItem* found = item(name);
         return found != nullptr && found->isVisible() && found->opacity() > 0;
     }
-    bool waitFor(const std::function<bool()>& done, int millis = 10'000)
+    // Waits on state, so a generous bound costs nothing: the first TLS exchange of a process reads
+    // the system's trust anchors, which takes many seconds under a sanitizer on a loaded machine.
+    bool waitFor(const std::function<bool()>& done, int millis = 60'000)
     {
         return testing_support::pumpUntil(done, std::chrono::milliseconds(millis));
     }
@@ -155,6 +170,10 @@ protected:
         SessionVault(keychain, "test.account-session-v1", marker), keychain, clock };
     core::QtMainDispatcher mainDispatcher;
     std::optional<core::ScopedMainDispatcher> installedMain { std::in_place, mainDispatcher };
+    // What the application gives the screens: the scope it joins before its service goes, and
+    // the message bar.
+    core::Scope scope { [](std::exception_ptr) { ADD_FAILURE() << "a task of the screens failed"; } };
+    design::TransientMessages messages;
     ScriptedSaveChooser* saver = nullptr;
     design::testing::OffscreenScene scene;
 };

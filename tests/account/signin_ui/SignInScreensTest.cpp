@@ -269,6 +269,25 @@ TEST_F(SignInScreensTest, TheAccountPanelAsksBeforeSigningOut)
     EXPECT_FALSE(service.state().value().user.has_value());
 }
 
+// The keyring may refuse to forget the session: signed out all the same, the dialog closes and the
+// message bar says that this device still holds it.
+TEST_F(SignInScreensTest, APanelSignOutTheKeyringCouldNotForgetSaysSoOnTheMessageBar)
+{
+    auto collector = messages.messages().collect();
+    signInAlice();
+    ASSERT_TRUE(load("GlobalAccountPanel {}"));
+    auto* panel = scene.root()->property("controller").value<AccountPanelController*>();
+    ASSERT_NE(panel, nullptr);
+    keychain.failClears(true);
+    panel->requestLogout();
+    panel->logout();
+    ASSERT_TRUE(waitFor([&] { return !panel->signingOut(); }));
+    keychain.failClears(false);
+    EXPECT_FALSE(panel->confirmLogout());
+    EXPECT_FALSE(service.state().value().user.has_value());
+    EXPECT_EQ(collector.tryReceive(), std::optional<std::string>("已退出登录，但本机登录信息暂未清除"));
+}
+
 TEST_F(SignInScreensTest, TheAccountAreaShowsSignInUntilSomeoneSignsInThenThePanel)
 {
     ASSERT_TRUE(load("AccountArea {}"));

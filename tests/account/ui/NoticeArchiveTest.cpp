@@ -2,9 +2,14 @@
 
 #include "account/ui/NoticeArchiveController.h"
 
+#include "ui/design/PlatformUi.h"
+
 #include <QAbstractItemModelTester>
 
 #include <chrono>
+#include <exception>
+#include <string>
+#include <vector>
 
 namespace account::ui {
 namespace {
@@ -111,6 +116,27 @@ TEST_F(NoticeArchiveTest, AFailedPageShowsItsTextAndRetriesTheSameOffset)
     archive()->retry();
     ASSERT_TRUE(waitFor([&] { return listed() == std::string("header,empty"); })) << listed();
     EXPECT_EQ(fake.requestsTo("POST", "/v1/app/notices/query").back().body, R"({"offset":0})");
+}
+
+// An answer the archive cannot read shows the archive's own text; what went wrong inside is for the
+// app's handler, never for the screen.
+TEST_F(NoticeArchiveTest, AMalformedPageShowsTheArchivesTextAndNeverTheFailuresOwn)
+{
+    std::vector<std::string> reported;
+    design::PlatformUi::of(scene.engine())->setFailureHandler([&](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& thrown) {
+            reported.emplace_back(thrown.what());
+        }
+    });
+    fake.server().reply("POST", "/v1/app/notices/query", jsonReply(200, R"({"next_offset":2})"));
+    ASSERT_TRUE(load("ServiceNoticeArchive {}"));
+    ASSERT_TRUE(waitFor([&] { return listed() == std::string("header,error"); })) << listed();
+    EXPECT_EQ(archive()->listItems()->items()[1].payload.toMap()[QStringLiteral("text")].toString().toStdString(),
+        "公告暂不可用，请重试");
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_NE(reported[0].find("items"), std::string::npos) << reported[0];
 }
 
 // The screen may go, and the service notices right after it, while a page is still being asked

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <future>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -113,6 +114,35 @@ TEST(ScreenWork, FailuresBecomeTheAreasTextsAndOnlyUnexpectedOnesAreReported)
         // An exception's own text never reaches the screen, only the app's handler.
         EXPECT_EQ(harness.reported.size(), each.reported ? 1U : 0U);
     }
+}
+
+// A screen may need more of a failure than its text: a service's retry delay, say.
+TEST(ScreenWork, KeepsTheFailureBehindTheTextUntilTheNextStartOrClear)
+{
+    struct Delayed : OfflineFailure {
+        int retryAfter = 120;
+    };
+    WorkHarness harness;
+    harness.work.start([] { throw Delayed(); }, [] {});
+    ASSERT_TRUE(harness.idle());
+    EXPECT_EQ(harness.work.errorText().toStdString(), "网络不可用");
+    ASSERT_TRUE(harness.work.lastFailure());
+    try {
+        std::rethrow_exception(harness.work.lastFailure());
+    } catch (const Delayed& failure) {
+        EXPECT_EQ(failure.retryAfter, 120);
+    } catch (...) {
+        ADD_FAILURE() << "another failure was kept";
+    }
+
+    harness.work.clear();
+    EXPECT_FALSE(harness.work.lastFailure());
+    harness.work.start([] { throw Delayed(); }, [] {});
+    ASSERT_TRUE(harness.idle());
+    harness.work.start([] {}, [] {});
+    EXPECT_FALSE(harness.work.lastFailure()) << "a new start forgets the last failure";
+    ASSERT_TRUE(harness.idle());
+    EXPECT_FALSE(harness.work.lastFailure());
 }
 
 TEST(ScreenWork, AFailureWhileApplyingTheResultReadsLikeTheTasks)
@@ -228,6 +258,32 @@ TEST(LaunchAndForget, FailuresPostTheGivenTextAndOnlyNonUserFailuresAreReported)
     QCoreApplication::processEvents();
     EXPECT_EQ(shown, (std::vector<std::string> { "设置未保存，请重试", "设置未保存，请重试" }));
     EXPECT_EQ(reported.load(), 1);
+}
+
+TEST(LaunchAndForget, WithTheAreasTextsEachFailurePostsItsOwnTextAndNeverTheExceptions)
+{
+    core::QtMainDispatcher main;
+    core::ScopedMainDispatcher installed { main };
+    design::TransientMessages messages;
+    auto collector = messages.messages().collect();
+    std::atomic<int> reported = 0;
+    core::Scope scope { [](std::exception_ptr) {} };
+    const auto report = [&](std::exception_ptr) { ++reported; };
+    launchAndForget(scope, messages, areaTexts(), report, [] { throw OfflineFailure(); });
+    launchAndForget(
+        scope, messages, areaTexts(), report, [] { throw core::Failure("Missing required member at path: $.items"); });
+    launchAndForget(scope, messages, areaTexts(), report, [] { throw core::Cancelled(); });
+    std::multiset<std::string> shown;
+    ASSERT_TRUE(pumpUntil([&] {
+        while (std::optional<std::string> text = collector.tryReceive()) {
+            shown.insert(*text);
+        }
+        return shown.size() == 2;
+    }));
+    std::thread([&] { scope.cancelAndJoin(); }).join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, (std::multiset<std::string> { "网络不可用", "加载失败，请重试" }));
+    EXPECT_EQ(reported.load(), 1) << "only the failure the area does not know";
 }
 
 } // namespace

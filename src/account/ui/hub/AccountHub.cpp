@@ -21,7 +21,7 @@ AccountHub* AccountHub::of(QQmlEngine& engine)
 bool AccountHub::ready() const
 {
     return services_.service != nullptr && services_.binding != nullptr && services_.graphs != nullptr
-        && services_.notices != nullptr && services_.scope != nullptr;
+        && services_.notices != nullptr && services_.scope != nullptr && services_.messages != nullptr;
 }
 
 } // namespace account::ui

@@ -22,11 +22,16 @@ namespace account::hub {
 class GameGraphs;
 }
 
+namespace design {
+class TransientMessages;
+}
+
 namespace account::ui {
 
 /// What the account hub's screens of one QML engine work with: the account service, the storage
-/// binding, the per-player graphs, the service notices' state and the scope of the hub's tasks. The
-/// app shell fills it before it loads the root; the controllers find it through their engine.
+/// binding, the per-player graphs, the service notices' state, the scope of the hub's tasks (joined
+/// before the service goes) and the message bar. The app shell fills it before it loads the root;
+/// the controllers find it through their engine.
 class AccountHub : public QObject {
     Q_OBJECT
 
@@ -37,6 +42,7 @@ public:
         hub::GameGraphs* graphs = nullptr;
         const core::StateFlow<NoticesState>* notices = nullptr;
         core::Scope* scope = nullptr;
+        design::TransientMessages* messages = nullptr;
     };
 
     explicit AccountHub(QObject* parent = nullptr);

@@ -6,9 +6,11 @@
 #include "account/hub/AccountFlow.h"
 #include "account/hub/PlayerGraph.h"
 #include "account/hub/RoomsGates.h"
+#include "account/ui/AccountFailures.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
-#include "ui/design/TransientMessages.h"
+#include "ui/design/PlatformUi.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -162,15 +164,9 @@ void AccountRootController::signOut()
     }
     const AccountHub::Services& services = AccountHub::of(*engine)->services();
     AccountService& service = *services.service;
-    services.scope->launch(core::Dispatchers::io(), [&service] {
-        try {
-            service.logout();
-        } catch (const std::exception&) {
-            // Signed out already; only the stored session could not be deleted, so a later start
-            // may find it again.
-            design::TransientMessages::shared().send("已退出登录，但本机登录信息暂未清除");
-        }
-    });
+    // Signed out either way: a failure only means that a later start may find the stored session.
+    ::ui::room::launchAndForget(*services.scope, *services.messages, signOutFailures(),
+        design::PlatformUi::of(*engine)->failureHandler(), [&service] { service.logout(); });
 }
 
 } // namespace account::ui

@@ -12,8 +12,6 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-#include <exception>
-
 namespace account::ui {
 
 RestrictedPanelController::RestrictedPanelController(QObject* parent)
@@ -114,13 +112,9 @@ void RestrictedPanelController::refresh()
     if (!user) {
         return;
     }
-    scope_->launch(core::Dispatchers::io(), [&service, uid = user->id] {
-        try {
-            service.access().refresh(uid, true);
-        } catch (const std::exception&) {
-            // The capability store keeps its switches and shows its own message for a failure.
-        }
-    });
+    // The capability store keeps its switches and shows its own message for a failure; anything
+    // that still escapes it is a fault, for the app's handler (the hub scope's).
+    scope_->launch(core::Dispatchers::io(), [&service, uid = user->id] { service.access().refresh(uid, true); });
 }
 
 } // namespace account::ui

@@ -3,31 +3,38 @@
 #include "SignInUi.h"
 
 #include "account/AccountService.h"
+#include "account/ui/AccountFailures.h"
 
-#include "core/async/Cancelled.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
+#include "ui/design/TransientMessages.h"
+#include "ui/room/ScreenWork.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 namespace account::ui {
 
 AccountPanelController::AccountPanelController(QObject* parent)
     : QObject(parent)
-    // The sign-out shows no failure; nothing reaches the handler.
-    , scope_([](std::exception_ptr) {})
 {
 }
 
-AccountPanelController::~AccountPanelController()
-{
-    scope_.cancel();
-}
+// A sign-out still running goes on in the scope of the screens: it ends the session either way.
+AccountPanelController::~AccountPanelController() = default;
 
-void AccountPanelController::attach(AccountService* service)
+void AccountPanelController::attach(const SignInUi& ui)
 {
-    service_ = service;
+    service_ = ui.service();
+    messages_ = ui.messages();
+    work_.reset();
+    if (ui.scope() != nullptr) {
+        work_ = std::make_unique<::ui::room::ScreenWork>(*ui.scope(), signOutFailures(), ui.failureHandler());
+        connect(work_.get(), &::ui::room::ScreenWork::busyChanged, this, &AccountPanelController::changed);
+        connect(work_.get(), &::ui::room::ScreenWork::failed, this, [this](const QString& text) {
+            if (messages_ != nullptr) {
+                messages_->send(text.toStdString());
+            }
+            ended();
+        });
+    }
     if (service_ == nullptr) {
         return;
     }
@@ -41,9 +48,14 @@ void AccountPanelController::componentComplete()
 {
     if (service_ == nullptr) {
         if (QQmlEngine* engine = qmlEngine(this)) {
-            attach(SignInUi::of(*engine)->service());
+            attach(*SignInUi::of(*engine));
         }
     }
+}
+
+bool AccountPanelController::signingOut() const
+{
+    return work_ != nullptr && work_->busy();
 }
 
 void AccountPanelController::setUserId(const QString& id)
@@ -53,7 +65,10 @@ void AccountPanelController::setUserId(const QString& id)
     }
     userId_ = id;
     confirmLogout_ = false;
-    signingOut_ = false;
+    // The sign-out of the account before ends on its own; its outcome is not this one's.
+    if (work_ != nullptr) {
+        work_->cancel();
+    }
     const auto user = service_ != nullptr ? service_->state().value().user : std::nullopt;
     email_ = user && QString::fromStdString(user->id) == id ? QString::fromStdString(user->email) : QString();
     Q_EMIT changed();
@@ -67,7 +82,7 @@ void AccountPanelController::requestLogout()
 
 void AccountPanelController::dismissLogout()
 {
-    if (signingOut_) {
+    if (signingOut()) {
         return;
     }
     confirmLogout_ = false;
@@ -76,30 +91,17 @@ void AccountPanelController::dismissLogout()
 
 void AccountPanelController::logout()
 {
-    if (signingOut_ || service_ == nullptr) {
+    if (signingOut() || service_ == nullptr || work_ == nullptr) {
         return;
     }
-    signingOut_ = true;
-    Q_EMIT changed();
     AccountService* service = service_;
-    const QString user = userId_;
-    scope_.launch(core::Dispatchers::io(), [self = QPointer(this), service, user] {
-        try {
-            service->logout();
-        } catch (const core::Cancelled&) {
-            throw;
-        } catch (const std::exception&) {
-            // The panel shows nothing for a failed sign-out; the service reports its state.
-        }
-        core::Dispatchers::main().post([self, user] {
-            if (self == nullptr || self->userId_ != user) {
-                return;
-            }
-            self->signingOut_ = false;
-            self->confirmLogout_ = false;
-            Q_EMIT self->changed();
-        });
-    });
+    work_->start([service] { service->logout(); }, [this] { ended(); });
+}
+
+void AccountPanelController::ended()
+{
+    confirmLogout_ = false;
+    Q_EMIT changed();
 }
 
 } // namespace account::ui

@@ -1,21 +1,32 @@
 #pragma once
 
-#include "core/async/Scope.h"
-
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace account {
 class AccountService;
 }
 
+namespace design {
+class TransientMessages;
+}
+
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui {
+
+class SignInUi;
 
 /// The signed-in account panel's sign-out: asked for on the security page, confirmed here, and
 /// carried out by the account service; the local data stays. While it runs the dialog cannot
-/// close and no second sign-out starts. Another account starts with the dialog closed.
+/// close and no second sign-out starts; a sign-out that left the keyring's copy behind says so
+/// on the message bar. Another account starts with the dialog closed.
 class AccountPanelController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -29,14 +40,15 @@ public:
     explicit AccountPanelController(QObject* parent = nullptr);
     ~AccountPanelController() override;
 
-    void attach(AccountService* service);
+    /// Works with `ui`'s service, scope, message bar and failure handler instead of the engine's.
+    void attach(const SignInUi& ui);
 
     [[nodiscard]] QString userId() const { return userId_; }
     void setUserId(const QString& id);
     /// The signed-in account's address, for the host's header.
     [[nodiscard]] QString email() const { return email_; }
     [[nodiscard]] bool confirmLogout() const { return confirmLogout_; }
-    [[nodiscard]] bool signingOut() const { return signingOut_; }
+    [[nodiscard]] bool signingOut() const;
 
     /// The security page's sign-out row: opens the confirmation.
     Q_INVOKABLE void requestLogout();
@@ -52,12 +64,14 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void ended();
+
     AccountService* service_ = nullptr;
+    design::TransientMessages* messages_ = nullptr;
     QString userId_;
     QString email_;
     bool confirmLogout_ = false;
-    bool signingOut_ = false;
-    core::Scope scope_;
+    std::unique_ptr<::ui::room::ScreenWork> work_;
 };
 
 } // namespace account::ui

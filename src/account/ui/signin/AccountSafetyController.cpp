@@ -8,11 +8,11 @@
 #include "account/Credential.h"
 #include "account/backup/BackupRemote.h"
 #include "account/signin/AccountExport.h"
+#include "account/ui/AccountFailures.h"
 
 #include "core/async/Cancelled.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "core/json/Value.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 
 #include <filesystem>
+#include <utility>
 
 namespace account::ui {
 
@@ -45,31 +46,72 @@ Value credentialBody(const SecretText& current)
     return body;
 }
 
-core::Scope newScope()
-{
-    // Requests report their own failures; nothing reaches the handler.
-    return core::Scope([](std::exception_ptr) {});
-}
+// A finished archive on its way to the page: removed unless the page takes it, so an outcome that
+// is dropped (the page went, or shows another account now) leaves no file behind.
+class FinishedArchive {
+public:
+    explicit FinishedArchive(std::string path)
+        : path_(std::move(path))
+    {
+    }
+    ~FinishedArchive()
+    {
+        if (!path_.empty()) {
+            removeQuietly(path_);
+        }
+    }
+    FinishedArchive(const FinishedArchive&) = delete;
+    FinishedArchive& operator=(const FinishedArchive&) = delete;
+
+    [[nodiscard]] std::string take() { return std::exchange(path_, std::string()); }
+
+private:
+    std::string path_;
+};
 
 } // namespace
 
 AccountSafetyController::AccountSafetyController(QObject* parent)
     : QObject(parent)
-    , scope_(std::make_unique<core::Scope>(newScope()))
 {
 }
 
 AccountSafetyController::~AccountSafetyController()
 {
-    scope_->cancel();
+    // What still runs is cancelled; the scope's owner waits for it.
+    work_.reset();
+    saving_.reset();
     dispose();
 }
 
-void AccountSafetyController::attach(AccountService* service, ExportSaveChooser* chooser, std::string exportDirectory)
+void AccountSafetyController::attach(SignInUi& ui)
 {
-    service_ = service;
-    chooser_ = chooser;
-    exportDirectory_ = std::move(exportDirectory);
+    service_ = ui.service();
+    chooser_ = &ui.saveChooser();
+    try {
+        exportDirectory_ = ui.exportDirectory();
+    } catch (const std::exception&) {
+        // No private caches folder: the export then fails with its own message.
+        exportDirectory_.clear();
+    }
+    work_.reset();
+    saving_.reset();
+    if (ui.scope() != nullptr) {
+        work_ = std::make_unique<::ui::room::ScreenWork>(*ui.scope(), accountSafetyFailures(), ui.failureHandler());
+        saving_ = std::make_unique<::ui::room::ScreenWork>(*ui.scope(), accountSafetyFailures(), ui.failureHandler());
+        for (::ui::room::ScreenWork* work : { work_.get(), saving_.get() }) {
+            connect(work, &::ui::room::ScreenWork::busyChanged, this, &AccountSafetyController::changed);
+            connect(work, &::ui::room::ScreenWork::errorTextChanged, this, &AccountSafetyController::changed);
+        }
+        // A copy that failed all the same leaves no archive waiting and the export row free.
+        connect(saving_.get(), &::ui::room::ScreenWork::failed, this, [this] {
+            if (pendingExport_) {
+                removeQuietly(*pendingExport_);
+                pendingExport_.reset();
+            }
+            Q_EMIT changed();
+        });
+    }
     if (userId_.isEmpty() && service_ != nullptr) {
         const auto user = service_->state().value().user;
         if (user) {
@@ -84,14 +126,23 @@ void AccountSafetyController::componentComplete()
         return;
     }
     if (QQmlEngine* engine = qmlEngine(this)) {
-        SignInUi* ui = SignInUi::of(*engine);
-        try {
-            attach(ui->service(), &ui->saveChooser(), ui->exportDirectory());
-        } catch (const std::exception&) {
-            // No private caches folder: the export then fails with its own message.
-            attach(ui->service(), &ui->saveChooser(), std::string());
+        attach(*SignInUi::of(*engine));
+    }
+}
+
+QString AccountSafetyController::message() const
+{
+    for (const ::ui::room::ScreenWork* work : { work_.get(), saving_.get() }) {
+        if (work != nullptr && !work->errorText().isEmpty()) {
+            return work->errorText();
         }
     }
+    return note_;
+}
+
+bool AccountSafetyController::busy() const
+{
+    return work_ != nullptr && work_->busy();
 }
 
 void AccountSafetyController::setUserId(const QString& id)
@@ -100,12 +151,15 @@ void AccountSafetyController::setUserId(const QString& id)
         return;
     }
     // Another account: the page and whatever it was doing start afresh.
-    scope_->cancel();
-    scope_ = std::make_unique<core::Scope>(newScope());
+    for (::ui::room::ScreenWork* work : { work_.get(), saving_.get() }) {
+        if (work != nullptr) {
+            work->cancel();
+            work->clear();
+        }
+    }
     dispose();
     userId_ = id;
-    message_.clear();
-    busy_ = false;
+    note_.clear();
     action_.clear();
     Q_EMIT userChanged();
     Q_EMIT changed();
@@ -153,7 +207,7 @@ QString AccountSafetyController::confirmText() const
 
 bool AccountSafetyController::confirmEnabled() const
 {
-    if (busy_) {
+    if (busy()) {
         return false;
     }
     if (action_ == kPassword) {
@@ -187,7 +241,7 @@ void AccountSafetyController::dispose()
 
 void AccountSafetyController::open(const QString& action)
 {
-    if (busy_ || (action != kPassword && action != kExport && action != kDelete)
+    if (busy() || (action != kPassword && action != kExport && action != kDelete)
         || (action == kExport && pendingExport_)) {
         return;
     }
@@ -198,7 +252,7 @@ void AccountSafetyController::open(const QString& action)
 
 void AccountSafetyController::cancel()
 {
-    if (busy_) {
+    if (busy()) {
         return;
     }
     action_.clear();
@@ -223,105 +277,70 @@ void AccountSafetyController::confirm()
     action_.clear();
     wipeFields();
     Q_EMIT changed();
-    if (busy_ || !signedInAsPage()) {
+    if (busy() || work_ == nullptr || !signedInAsPage()) {
         return;
     }
+    note_.clear();
+    saving_->clear();
     AccountService* service = service_;
     const std::string user = userId_.toStdString();
     if (action == kPassword) {
-        perform([service, user, current, next]() -> std::function<void(AccountSafetyController&)> {
-            Value body = credentialBody(*current);
-            body.set("new_password", Value::string(deriveCredential(next->view())));
-            body.set("new_credential_version", Value::number(CREDENTIAL_VERSION));
-            (void)service->request("/v1/me/password", "POST", body, user);
-            service->logout();
-            return {};
-        });
-    } else if (action == kDelete) {
-        perform([service, user, current]() -> std::function<void(AccountSafetyController&)> {
-            Value body = credentialBody(*current);
-            body.set("confirm", Value::string("DELETE"));
-            (void)service->request("/v1/me/delete", "POST", body, user);
-            std::exception_ptr signOut;
-            try {
+        work_->start(
+            [service, user, current, next] {
+                Value body = credentialBody(*current);
+                body.set("new_password", Value::string(deriveCredential(next->view())));
+                body.set("new_credential_version", Value::number(CREDENTIAL_VERSION));
+                (void)service->request("/v1/me/password", "POST", body, user);
                 service->logout();
-            } catch (const core::Cancelled&) {
-                throw;
-            } catch (...) {
-                signOut = std::current_exception();
-            }
-            // The inbox cache goes even when the sign-out failed; its failure is told after.
-            service->eraseInbox(user);
-            if (signOut) {
-                std::rethrow_exception(signOut);
-            }
-            return {};
-        });
+            },
+            [] {});
+    } else if (action == kDelete) {
+        work_->start(
+            [service, user, current] {
+                Value body = credentialBody(*current);
+                body.set("confirm", Value::string("DELETE"));
+                (void)service->request("/v1/me/delete", "POST", body, user);
+                std::exception_ptr signOut;
+                try {
+                    service->logout();
+                } catch (const core::Cancelled&) {
+                    throw;
+                } catch (...) {
+                    signOut = std::current_exception();
+                }
+                // The inbox cache goes even when the sign-out failed; its failure is told after.
+                service->eraseInbox(user);
+                if (signOut) {
+                    std::rethrow_exception(signOut);
+                }
+            },
+            [] {});
     } else if (action == kExport) {
         const std::string directory = exportDirectory_;
-        perform([service, user, current, directory]() -> std::function<void(AccountSafetyController&)> {
-            const Value account = service->request("/v1/me/export", "POST", credentialBody(*current), user);
-            const backup::BackupRemote remote(
-                [service, user](std::string_view path, std::string_view method, const std::optional<Value>& body) {
-                    return service->request(path, method, body, user);
-                });
-            const auto ensureSameUser = [service, user] {
-                const auto signedIn = service->state().value().user;
-                if (!signedIn || signedIn->id != user) {
-                    throw core::Cancelled("账号已切换");
+        work_->start(
+            [service, user, current, directory] {
+                const Value account = service->request("/v1/me/export", "POST", credentialBody(*current), user);
+                const backup::BackupRemote remote(
+                    [service, user](std::string_view path, std::string_view method, const std::optional<Value>& body) {
+                        return service->request(path, method, body, user);
+                    });
+                const auto ensureSameUser = [service, user] {
+                    const auto signedIn = service->state().value().user;
+                    if (!signedIn || signedIn->id != user) {
+                        throw core::Cancelled("账号已切换");
+                    }
+                };
+                return std::make_shared<FinishedArchive>(
+                    signin::exportAccountBackup(account, remote, ensureSameUser, directory));
+            },
+            [this](const std::shared_ptr<FinishedArchive>& archive) {
+                // An archive finished for an account that has gone meanwhile goes with it.
+                if (signedInAsPage()) {
+                    pendingExport_ = archive->take();
+                    launchExport(*pendingExport_);
                 }
-            };
-            std::string path = signin::exportAccountBackup(account, remote, ensureSameUser, directory);
-            return [path](AccountSafetyController& page) {
-                if (page.signedInAsPage()) {
-                    page.pendingExport_ = path;
-                    page.launchExport(path);
-                } else {
-                    removeQuietly(path);
-                }
-            };
-        });
+            });
     }
-}
-
-void AccountSafetyController::perform(Request request)
-{
-    busy_ = true;
-    message_.clear();
-    Q_EMIT changed();
-    core::Scope* scope = scope_.get();
-    scope->launch(core::Dispatchers::io(), [self = QPointer(this), scope, request = std::move(request)] {
-        std::function<void(AccountSafetyController&)> apply;
-        std::optional<QString> failure;
-        bool cancelled = false;
-        try {
-            apply = request();
-        } catch (const core::Cancelled&) {
-            cancelled = true;
-        } catch (const std::exception& error) {
-            const QString text = QString::fromUtf8(error.what());
-            failure = text.isEmpty() ? QStringLiteral("操作未完成，请重试") : text;
-        }
-        core::Dispatchers::main().post([self, scope, apply = std::move(apply), failure, cancelled] {
-            // A page shown for another account, or gone, takes nothing of the old request; an
-            // archive that was finished for it is removed.
-            if (self == nullptr || self->scope_.get() != scope) {
-                if (apply) {
-                    AccountSafetyController detached;
-                    apply(detached);
-                }
-                return;
-            }
-            if (apply) {
-                apply(*self);
-            }
-            if (failure && !cancelled) {
-                self->message_ = *failure;
-            }
-            self->busy_ = false;
-            Q_EMIT self->changed();
-        });
-    });
 }
 
 void AccountSafetyController::launchExport(const std::string& path)
@@ -345,13 +364,13 @@ void AccountSafetyController::launchExport(const std::string& path)
 
 void AccountSafetyController::exportDone(const std::string& path, std::optional<QString> destination)
 {
-    if (pendingExport_ != path) {
+    if (pendingExport_ != path || saving_ == nullptr) {
         removeQuietly(path);
         return;
     }
     // Up to 32 MiB: copied off the UI thread; the row stays disabled until the copy ends.
-    scope_->launch(core::Dispatchers::io(),
-        [self = QPointer(this), path, destination = destination.value_or(QString()).toStdString()] {
+    saving_->start(
+        [path, destination = destination.value_or(QString()).toStdString()] {
             bool saved = false;
             if (!destination.empty()) {
                 std::error_code error;
@@ -359,14 +378,15 @@ void AccountSafetyController::exportDone(const std::string& path, std::optional<
                 saved = !error;
             }
             removeQuietly(path);
-            core::Dispatchers::main().post([self, path, saved] {
-                if (self == nullptr || self->pendingExport_ != path) {
-                    return;
-                }
-                self->pendingExport_.reset();
-                self->message_ = saved ? QStringLiteral("账号数据已导出") : QStringLiteral("导出文件未保存");
-                Q_EMIT self->changed();
-            });
+            return saved;
+        },
+        [this, path](bool saved) {
+            if (pendingExport_ != path) {
+                return;
+            }
+            pendingExport_.reset();
+            note_ = saved ? QStringLiteral("账号数据已导出") : QStringLiteral("导出文件未保存");
+            Q_EMIT changed();
         });
 }
 

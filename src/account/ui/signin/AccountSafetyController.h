@@ -1,33 +1,33 @@
 #pragma once
 
-#include "core/async/Scope.h"
-
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-
-namespace core::json {
-class Value;
-}
 
 namespace account {
 class AccountService;
 }
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui {
 
 class ExportSaveChooser;
+class SignInUi;
 
 /// The account security page of one signed-in account: password change, data export, sign-out
 /// and deletion, each confirmed in a dialog whose fields are wiped the moment a request starts.
 /// Every request names the page's account as the expected user, so none runs for another. The
 /// export's archive waits in the private caches folder until the save dialog closes and is
-/// removed then, whatever the outcome. Main thread; requests and the archive run on workers.
+/// removed then, whatever the outcome. Main thread; requests and the archive run on workers, in
+/// the scope of the screens, which is joined before the service goes.
 class AccountSafetyController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -51,15 +51,16 @@ public:
     explicit AccountSafetyController(QObject* parent = nullptr);
     ~AccountSafetyController() override;
 
-    /// Works with `service`, `chooser` (which outlives this) and exports in `exportDirectory`
-    /// instead of what the engine provides.
-    void attach(AccountService* service, ExportSaveChooser* chooser, std::string exportDirectory);
+    /// Works with `ui`'s service, save chooser (which outlives this), export folder, scope and
+    /// failure handler instead of the engine's. Without a service or a scope, nothing runs.
+    void attach(SignInUi& ui);
 
     [[nodiscard]] QString userId() const { return userId_; }
     /// Another account starts the page afresh; an archive waiting for the previous one is removed.
     void setUserId(const QString& id);
-    [[nodiscard]] QString message() const { return message_; }
-    [[nodiscard]] bool busy() const { return busy_; }
+    /// The last request's failure text, else the export's outcome.
+    [[nodiscard]] QString message() const;
+    [[nodiscard]] bool busy() const;
     [[nodiscard]] QString action() const { return action_; }
     [[nodiscard]] QString currentPassword() const { return currentPassword_; }
     void setCurrentPassword(const QString& text);
@@ -92,9 +93,6 @@ Q_SIGNALS:
     void userChanged();
 
 private:
-    using Request = std::function<std::function<void(AccountSafetyController&)>()>;
-
-    void perform(Request request);
     void wipeFields();
     void dispose();
     void launchExport(const std::string& path);
@@ -106,15 +104,17 @@ private:
     std::string exportDirectory_;
     QString userId_;
     bool logoutEnabled_ = true;
-    QString message_;
-    bool busy_ = false;
+    QString note_;
     QString action_;
     QString currentPassword_;
     QString newPassword_;
     QString repeatPassword_;
     QString deleteConfirmation_;
     std::optional<std::string> pendingExport_;
-    std::unique_ptr<core::Scope> scope_;
+    /// The page's requests, one at a time.
+    std::unique_ptr<::ui::room::ScreenWork> work_;
+    /// The copy of a finished archive to where the user saves it, which goes on beside them.
+    std::unique_ptr<::ui::room::ScreenWork> saving_;
 };
 
 } // namespace account::ui

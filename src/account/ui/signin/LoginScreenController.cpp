@@ -8,13 +8,9 @@
 #include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/ServiceNotices.h"
+#include "account/ui/AccountFailures.h"
 
-#include "core/Failure.h"
-#include "core/KeychainStore.h"
-#include "core/async/Cancelled.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
-#include "ui/design/PlatformUi.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QQmlEngine>
 #include <QtGlobal>
@@ -32,23 +28,6 @@ bool sameAddress(const std::string& a, const QString& b)
     return QString::fromStdString(a).compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The secret store fails with one of its own texts (and only it uses them).
-bool keychainFailure(const core::InvalidState& failure)
-{
-    const std::string_view text = failure.what();
-    return text == core::KeychainStore::kSaveFailed || text == core::KeychainStore::kReadFailed
-        || text == core::KeychainStore::kClearFailed;
-}
-
-void warnOfFault(std::exception_ptr fault)
-{
-    try {
-        std::rethrow_exception(std::move(fault));
-    } catch (const std::exception& failure) {
-        qWarning("The sign-in failed: %s", failure.what());
-    }
-}
-
 // Announces a changed value: `changed` is emitted only when `now` differs from what was shown.
 template <class T>
 void follow(LoginScreenController& screen, T& shown, const T& now, void (LoginScreenController::*changed)())
@@ -63,9 +42,6 @@ void follow(LoginScreenController& screen, T& shown, const T& now, void (LoginSc
 
 LoginScreenController::LoginScreenController(QObject* parent)
     : QObject(parent)
-    , onFailure_(&warnOfFault)
-    // Actions report their own failures; nothing reaches the handler.
-    , scope_([](std::exception_ptr) {})
 {
     tick_.setSingleShot(true);
     tick_.setInterval(1000);
@@ -77,7 +53,8 @@ LoginScreenController::LoginScreenController(QObject* parent)
 
 LoginScreenController::~LoginScreenController()
 {
-    scope_.cancel();
+    // An action still running is cancelled; its scope's owner waits for it.
+    work_.reset();
     // Nobody is left to tell of the wiping.
     const QSignalBlocker quiet(this);
     closeHumanBrowser();
@@ -87,26 +64,29 @@ LoginScreenController::~LoginScreenController()
     }
 }
 
-void LoginScreenController::attach(
-    AccountService* service, ServiceNotices* notices, std::string origin, std::string extraCaFile)
+void LoginScreenController::attach(const SignInUi& ui)
 {
     // The screen is on display from now on: automatic notices wait until it leaves, so none
     // opens over a sign-in in progress and takes the keys meant for its fields.
-    if (notices_ != nullptr && notices_ != notices) {
+    if (notices_ != nullptr && notices_ != ui.notices()) {
         notices_->authActive(false);
     }
-    service_ = service;
-    notices_ = notices;
-    origin_ = std::move(origin);
-    extraCaFile_ = std::move(extraCaFile);
+    service_ = ui.service();
+    notices_ = ui.notices();
+    origin_ = ui.serviceOrigin();
+    extraCaFile_ = ui.extraCaFile();
+    report_ = ui.failureHandler();
+    work_.reset();
+    if (ui.scope() != nullptr) {
+        work_ = std::make_unique<::ui::room::ScreenWork>(*ui.scope(), signInFailures(), report_);
+        connect(work_.get(), &::ui::room::ScreenWork::busyChanged, this, &LoginScreenController::publish);
+        connect(work_.get(), &::ui::room::ScreenWork::errorTextChanged, this, &LoginScreenController::publish);
+        connect(work_.get(), &::ui::room::ScreenWork::failed, this, &LoginScreenController::failed);
+    }
     if (notices_ != nullptr) {
         notices_->authActive(true);
     }
-}
-
-void LoginScreenController::setFailureHandler(core::Scope::FailureHandler onFailure)
-{
-    onFailure_ = onFailure ? std::move(onFailure) : core::Scope::FailureHandler(&warnOfFault);
+    publish();
 }
 
 void LoginScreenController::componentComplete()
@@ -115,10 +95,19 @@ void LoginScreenController::componentComplete()
         return;
     }
     if (QQmlEngine* engine = qmlEngine(this)) {
-        SignInUi* ui = SignInUi::of(*engine);
-        setFailureHandler(design::PlatformUi::of(*engine)->failureHandler());
-        attach(ui->service(), ui->notices(), ui->serviceOrigin(), ui->extraCaFile());
+        attach(*SignInUi::of(*engine));
     }
+}
+
+bool LoginScreenController::busy() const
+{
+    return work_ != nullptr && work_->busy();
+}
+
+QString LoginScreenController::message() const
+{
+    const QString failure = work_ != nullptr ? work_->errorText() : QString();
+    return failure.isEmpty() ? note_ : failure;
 }
 
 void LoginScreenController::setEmail(const QString& email)
@@ -252,12 +241,12 @@ QString LoginScreenController::repeatError() const
 
 QString LoginScreenController::submitLabel() const
 {
-    return login::submitLabel(mode_, setting(), busy_);
+    return login::submitLabel(mode_, setting(), busy());
 }
 
 bool LoginScreenController::submitEnabled() const
 {
-    if (busy_ || !login::emailValid(email_) || humanChallenge_) {
+    if (busy() || !login::emailValid(email_) || humanChallenge_) {
         return false;
     }
     if (mode_ == kLogin) {
@@ -276,7 +265,7 @@ QString LoginScreenController::codeButtonLabel() const
 
 bool LoginScreenController::codeButtonEnabled() const
 {
-    return !busy_ && cooldown_ <= 0 && login::emailValid(email_) && !humanChallenge_;
+    return !busy() && cooldown_ <= 0 && login::emailValid(email_) && !humanChallenge_;
 }
 
 QObject* LoginScreenController::humanBrowser() const
@@ -321,13 +310,16 @@ void LoginScreenController::selectMode(const QString& mode)
     mode_ = mode;
     passwordVisible_ = false;
     emailChallenge_.reset();
-    message_.clear();
+    note_.clear();
+    if (work_ != nullptr) {
+        work_->clear();
+    }
     publish();
 }
 
 bool LoginScreenController::back()
 {
-    if (mode_ == kLogin || busy_ || humanChallenge_) {
+    if (mode_ == kLogin || busy() || humanChallenge_) {
         return false;
     }
     selectMode(kLogin);
@@ -346,58 +338,37 @@ void LoginScreenController::setCooldown(int seconds)
 
 void LoginScreenController::perform(Action action)
 {
-    if (busy_ || service_ == nullptr) {
+    if (busy() || service_ == nullptr || work_ == nullptr) {
         return;
     }
-    busy_ = true;
-    message_.clear();
-    publish();
+    note_.clear();
     AccountService* service = service_;
-    scope_.launch(core::Dispatchers::io(), [self = QPointer(this), service, action = std::move(action)] {
-        std::function<void(LoginScreenController&)> apply;
-        Outcome outcome;
-        try {
-            apply = action(*service);
-        } catch (const core::Cancelled&) {
-            throw;
-        } catch (const AccountError& error) {
-            outcome.message = QString::fromStdString(error.message());
-            outcome.retryAfter = error.retryAfter();
-        } catch (const core::InvalidState& failure) {
-            if (keychainFailure(failure)) {
-                // The service accepted the sign-in, but the desktop's keyring would not keep it.
-                outcome.message = QStringLiteral("无法将登录状态保存到系统钥匙环，请检查钥匙环服务后重试");
-                outcome.fault = std::current_exception();
-            } else {
-                outcome.message = QStringLiteral("操作未完成，请重试");
-            }
-        } catch (const std::exception&) {
-            outcome.message = QStringLiteral("操作未完成，请重试");
-        }
-        core::Dispatchers::main().post([self, apply = std::move(apply), outcome = std::move(outcome)] {
-            if (self == nullptr) {
-                return;
-            }
-            if (apply) {
-                apply(*self);
-            }
-            self->finish(outcome);
+    // The work goes with this screen, so its outcome finds the screen whenever it arrives.
+    work_->start([service, action = std::move(action)] { return action(*service); },
+        [this](const std::function<void(LoginScreenController&)>& apply) {
+            apply(*this);
+            publish();
         });
-    });
+    publish();
 }
 
-void LoginScreenController::finish(const Outcome& outcome)
+void LoginScreenController::failed()
 {
-    if (outcome.fault) {
-        onFailure_(outcome.fault);
-    }
-    if (outcome.message) {
-        message_ = *outcome.message;
-        if (outcome.retryAfter > cooldown_) {
-            setCooldown(outcome.retryAfter);
+    try {
+        std::rethrow_exception(work_->lastFailure());
+    } catch (const AccountError& error) {
+        if (error.retryAfter() > cooldown_) {
+            setCooldown(error.retryAfter());
         }
+    } catch (const std::exception& failure) {
+        // The service accepted the sign-in, but the desktop's keyring would not keep it: the
+        // screen names it, and the app's handler hears of it too.
+        if (isKeyringRefusal(failure) && report_) {
+            report_(work_->lastFailure());
+        }
+    } catch (...) {
+        // Not an exception type: the work reported it already.
     }
-    busy_ = false;
     publish();
 }
 
@@ -411,23 +382,19 @@ void LoginScreenController::startHumanCheck()
     perform([email, purpose](AccountService& service) -> std::function<void(LoginScreenController&)> {
         HumanChallenge challenge = service.startHuman(email, purpose);
         return [challenge = std::move(challenge)](LoginScreenController& screen) {
-            try {
-                auto* browser = new HumanBrowser(challenge, screen.origin_, screen.extraCaFile_, &screen);
-                screen.browser_ = browser;
-                screen.humanChallenge_ = challenge;
-                // Only the browser of the check on screen may hand over a token.
-                connect(browser, &HumanBrowser::tokenAccepted, &screen, [&screen, browser](const QString& token) {
-                    if (screen.browser_ != browser || !screen.humanChallenge_) {
-                        return;
-                    }
-                    const HumanChallenge current = *screen.humanChallenge_;
-                    screen.humanChallenge_.reset();
-                    screen.closeHumanBrowser();
-                    screen.sendCode(current, token);
-                });
-            } catch (const std::exception&) {
-                screen.message_ = QStringLiteral("操作未完成，请重试");
-            }
+            auto* browser = new HumanBrowser(challenge, screen.origin_, screen.extraCaFile_, &screen);
+            screen.browser_ = browser;
+            screen.humanChallenge_ = challenge;
+            // Only the browser of the check on screen may hand over a token.
+            connect(browser, &HumanBrowser::tokenAccepted, &screen, [&screen, browser](const QString& token) {
+                if (screen.browser_ != browser || !screen.humanChallenge_) {
+                    return;
+                }
+                const HumanChallenge current = *screen.humanChallenge_;
+                screen.humanChallenge_.reset();
+                screen.closeHumanBrowser();
+                screen.sendCode(current, token);
+            });
         };
     });
 }
@@ -453,7 +420,7 @@ void LoginScreenController::sendCode(const HumanChallenge& challenge, const QStr
         return [sent = std::move(sent)](LoginScreenController& screen) {
             screen.emailChallenge_ = sent;
             screen.setCooldown(sent.resendAfter);
-            screen.message_ = QStringLiteral("验证码已发送，请查收邮箱");
+            screen.note_ = QStringLiteral("验证码已发送，请查收邮箱");
         };
     });
 }
@@ -512,7 +479,7 @@ void LoginScreenController::submit()
             screen.emailChallenge_.reset();
             if (reset) {
                 screen.selectMode(kLogin);
-                screen.message_ = QStringLiteral("密码已设置，请登录");
+                screen.note_ = QStringLiteral("密码已设置，请登录");
             }
         };
     });
@@ -520,7 +487,7 @@ void LoginScreenController::submit()
 
 void LoginScreenController::reverify()
 {
-    if (busy_ || !setting()) {
+    if (busy() || !setting()) {
         return;
     }
     grant_.reset();

@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace account {
@@ -22,15 +22,22 @@ class AccountService;
 class ServiceNotices;
 } // namespace account
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui {
 
 class HumanBrowser;
+class SignInUi;
 
 /// The sign-in screen: its mode ("login", "register", "reset"), the two steps of registration and
 /// reset, the form's fields under their input rules, the e-mail code's resend countdown, the
 /// human check of the current step and the actions that call the account service, one at a time.
 /// It never navigates: a sign-in makes the service publish the signed-in state and the host
-/// replaces the screen. Main thread; service calls run on workers.
+/// replaces the screen. Main thread; service calls run on workers, in the scope of the screens,
+/// which is joined before the service goes: an action left running when the screen goes (a sign-in
+/// that revokes the tokens it was given) still finds the service.
 class LoginScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -65,13 +72,11 @@ public:
     explicit LoginScreenController(QObject* parent = nullptr);
     ~LoginScreenController() override;
 
-    /// Works with `service` (and `notices`, which may be null) instead of the engine's; check
-    /// pages load from `origin`, under `extraCaFile` as an extra anchor when not empty. While
-    /// attached the screen is on display, so `notices` holds automatic notices back.
-    void attach(AccountService* service, ServiceNotices* notices, std::string origin, std::string extraCaFile = {});
-    /// Where faults of the app go (a secret store that refuses the session): the app's handler,
-    /// which the engine's UI services name; a warning until set.
-    void setFailureHandler(core::Scope::FailureHandler onFailure);
+    /// Works with what `ui` holds instead of what the engine's holds: its service, its notices
+    /// (which hold automatic notices back while the screen is on display), its scope and failure
+    /// handler; check pages load from the service's origin, under its extra CA anchor. Without a
+    /// service or a scope, the actions do nothing.
+    void attach(const SignInUi& ui);
 
     [[nodiscard]] QString mode() const { return mode_; }
     [[nodiscard]] QString email() const { return email_; }
@@ -85,8 +90,9 @@ public:
     [[nodiscard]] bool passwordVisible() const { return passwordVisible_; }
     void setPasswordVisible(bool visible);
     [[nodiscard]] bool setting() const { return mode_ != QStringLiteral("login") && grant_.has_value(); }
-    [[nodiscard]] bool busy() const { return busy_; }
-    [[nodiscard]] QString message() const { return message_; }
+    [[nodiscard]] bool busy() const;
+    /// The last action's failure text, else its notice ("验证码已发送，请查收邮箱").
+    [[nodiscard]] QString message() const;
     [[nodiscard]] int cooldown() const { return cooldown_; }
     [[nodiscard]] int sceneRank() const;
     /// "AuthScene(mode=…, setting=…)": the key the scene switch follows.
@@ -101,7 +107,7 @@ public:
     [[nodiscard]] bool submitEnabled() const;
     [[nodiscard]] QString codeButtonLabel() const;
     [[nodiscard]] bool codeButtonEnabled() const;
-    [[nodiscard]] bool tabsEnabled() const { return !busy_ && !humanChallenge_; }
+    [[nodiscard]] bool tabsEnabled() const { return !busy() && !humanChallenge_; }
     [[nodiscard]] bool humanCheckShown() const { return humanChallenge_.has_value(); }
     [[nodiscard]] QObject* humanBrowser() const;
 
@@ -151,14 +157,6 @@ Q_SIGNALS:
 private:
     using Action = std::function<std::function<void(LoginScreenController&)>(AccountService&)>;
 
-    /// How an action ended: the line to show (none on success or cancellation), a service's retry
-    /// delay, and a fault of the app to report besides the line.
-    struct Outcome {
-        std::optional<QString> message;
-        int retryAfter = 0;
-        std::exception_ptr fault;
-    };
-
     /// What the screen last announced of each derived property, so each announces only a real change.
     struct Shown {
         QString mode;
@@ -189,7 +187,8 @@ private:
     /// Runs `action` on a worker unless busy; its result is applied on Main. Failures become the
     /// message (and raise the countdown to a service's retry delay); a cancellation shows nothing.
     void perform(Action action);
-    void finish(const Outcome& outcome);
+    /// What the failure behind the message says besides its text.
+    void failed();
     void sendCode(const HumanChallenge& challenge, const QString& token);
     void wipePasswords();
     void wipeModeState();
@@ -203,7 +202,7 @@ private:
 
     AccountService* service_ = nullptr;
     ServiceNotices* notices_ = nullptr;
-    core::Scope::FailureHandler onFailure_;
+    core::Scope::FailureHandler report_;
     std::string origin_;
     std::string extraCaFile_;
     QString mode_ = QStringLiteral("login");
@@ -216,12 +215,11 @@ private:
     std::optional<EmailGrant> grant_;
     std::optional<HumanChallenge> humanChallenge_;
     QPointer<HumanBrowser> browser_;
-    bool busy_ = false;
-    QString message_;
+    QString note_;
     int cooldown_ = 0;
     Shown shown_;
     QTimer tick_;
-    core::Scope scope_;
+    std::unique_ptr<::ui::room::ScreenWork> work_;
 };
 
 } // namespace account::ui

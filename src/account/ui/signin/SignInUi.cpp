@@ -6,8 +6,11 @@
 #include "account/signin/AccountExport.h"
 
 #include "core/ServiceOrigin.h"
+#include "ui/design/PlatformUi.h"
 
 #include <QQmlEngine>
+
+#include <exception>
 
 namespace account::ui {
 
@@ -22,6 +25,23 @@ SignInUi* SignInUi::of(QQmlEngine& engine)
 {
     auto* existing = engine.findChild<SignInUi*>(QString(), Qt::FindDirectChildrenOnly);
     return existing != nullptr ? existing : new SignInUi(&engine);
+}
+
+core::Scope::FailureHandler SignInUi::failureHandler() const
+{
+    if (auto* engine = qobject_cast<QQmlEngine*>(parent())) {
+        return design::PlatformUi::of(*engine)->failureHandler();
+    }
+    // Nobody asked for the failures: a warning, never silence.
+    return [](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(std::move(failure));
+        } catch (const std::exception& escaped) {
+            qWarning("A task of the account screens failed: %s", escaped.what());
+        } catch (...) {
+            qWarning("A task of the account screens failed");
+        }
+    };
 }
 
 ExportSaveChooser& SignInUi::saveChooser()

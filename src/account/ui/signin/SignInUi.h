@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/Scope.h"
+
 #include <QObject>
 
 #include <functional>
@@ -14,13 +16,18 @@ class AccountService;
 class ServiceNotices;
 } // namespace account
 
+namespace design {
+class TransientMessages;
+}
+
 namespace account::ui {
 
 class ExportSaveChooser;
 
 /// What the sign-in and account security screens of one QML engine work with: the app's account
-/// service, its service notices and the chooser that asks where an export goes. The shell (or a
-/// test) fills it before the screens load; their controllers find it through their engine.
+/// service, its service notices, the scope their tasks run in, the message bar, and the chooser
+/// that asks where an export goes. The shell (or a test) fills it before the screens load; their
+/// controllers find it through their engine, or are attached to it.
 class SignInUi : public QObject {
     Q_OBJECT
 
@@ -38,6 +45,21 @@ public:
     /// Null when the app has none; the sign-in screen then reports nothing.
     [[nodiscard]] ServiceNotices* notices() const { return notices_; }
     void setNotices(ServiceNotices* notices) { notices_ = notices; }
+
+    /// Where the screens' tasks run: a scope that is joined, off Main, before the service goes (the
+    /// application's), so that a task left behind by a screen never outlives what it uses. Null
+    /// until set; the screens then do nothing.
+    [[nodiscard]] core::Scope* scope() const { return scope_; }
+    void setScope(core::Scope* scope) { scope_ = scope; }
+
+    /// The app's transient message bar; null until set, and what the screens would post there
+    /// is then dropped.
+    [[nodiscard]] design::TransientMessages* messages() const { return messages_; }
+    void setMessages(design::TransientMessages* messages) { messages_ = messages; }
+
+    /// Where the unexpected failures of the screens' tasks go: the handler of the engine's
+    /// PlatformUi (a warning for an object of no engine).
+    [[nodiscard]] core::Scope::FailureHandler failureHandler() const;
 
     /// The chooser of export destinations; the desktop's unless one was set.
     [[nodiscard]] ExportSaveChooser& saveChooser();
@@ -58,6 +80,8 @@ public:
 private:
     AccountService* service_ = nullptr;
     ServiceNotices* notices_ = nullptr;
+    core::Scope* scope_ = nullptr;
+    design::TransientMessages* messages_ = nullptr;
     std::unique_ptr<ExportSaveChooser> saveChooser_;
     std::string exportDirectory_;
     std::optional<std::string> extraCaFile_;

@@ -4,6 +4,7 @@
 #include "djmax/data/steam/SteamHttpException.h"
 #include "djmax/data/steam/SteamProductDetails.h"
 
+#include "core/ApplicationIdentity.h"
 #include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/json/JsonError.h"
@@ -43,6 +44,11 @@ void checkHead(const core::HttpResponseHead& head)
 }
 
 } // namespace
+
+std::string steamUserAgent()
+{
+    return core::productToken("Scorvane");
+}
 
 core::HttpClient steamHttpClient(const std::function<void(core::HttpClientConfig&)>& configure)
 {
@@ -93,7 +99,7 @@ core::json::Value SteamApi::read(const std::string& url) const
 {
     core::HttpRequest request;
     request.url = url;
-    request.headers = { { "Accept", "application/json" }, { "User-Agent", std::string(STEAM_USER_AGENT) } };
+    request.headers = { { "Accept", "application/json" }, { "User-Agent", steamUserAgent() } };
     const core::HttpResponse response = client_.send(request, STEAM_BODY_LIMIT, checkHead);
     const std::string_view bytes(reinterpret_cast<const char*>(response.body.data()), response.body.size());
     core::json::Value root

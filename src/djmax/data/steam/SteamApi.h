@@ -18,8 +18,8 @@ inline constexpr std::int64_t STEAM_CONNECT_TIMEOUT_MILLIS = 10'000;
 inline constexpr std::int64_t STEAM_SOCKET_TIMEOUT_MILLIS = 18'000;
 /// Largest reply body of a Steam or price-history request.
 inline constexpr std::int32_t STEAM_BODY_LIMIT = 2'097'152;
-/// What every Steam request says it is.
-inline constexpr std::string_view STEAM_USER_AGENT = "Scorvane/0.1.21";
+/// What every Steam request says it is: "Scorvane/" and the version of this build.
+[[nodiscard]] std::string steamUserAgent();
 
 /// A new HTTP client for the Steam services: no redirects followed (a 3xx comes back as the reply),
 /// the three Steam time-outs, then whatever `configure` adds (a test's certificate authority).

@@ -20,6 +20,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ protected:
         fake.addAccount({ kBob, "bob@example.com", deriveCredential(u"pw"), 
             R"({"game.djmax":false,"game.osu":true,"events.participate":true,"cloud.backup":true,)"
             R"("community.use":true,"community.post":true,"lobby.use":true})" });
-        AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope });
+        AccountHub::of(scene.engine())->setServices({ &service, binding.get(), &graphs, &notices, &scope, &messages });
         // The capability store follows whoever signs in, as the application makes it.
         bindAccess = service.state().subscribe(core::Dispatchers::io(), [this](const AccountState& state) {
             if (!state.checking) {
@@ -151,6 +152,7 @@ protected:
     std::unique_ptr<AccountBinding> binding = AccountBinding::forApp();
     hub::test::FakeGraphs graphs;
     core::StateFlow<NoticesState> notices { NoticesState {} };
+    design::TransientMessages messages;
     core::Subscription bindAccess;
     design::testing::OffscreenScene scene;
 };
@@ -184,6 +186,25 @@ TEST_F(AccountRootScreen, SigningInOpensTheAccountsSpaceAndSigningOutReturnsToTh
     click("account-bar-sign-out");
     ASSERT_TRUE(showsSoon("account-bar-sign-in"));
     ASSERT_TRUE(testing_support::pumpUntil([&] { return graphs.current() && graphs.current()->uid() == "guest"; }));
+}
+
+// The keyring may refuse to forget the session: signed out all the same, the user learns on the app's
+// message bar that this device still holds it, in the account UI's words and never the store's.
+TEST_F(AccountRootScreen, ASignOutTheKeyringCouldNotForgetSaysSoOnTheMessageBar)
+{
+    auto collector = messages.messages().collect();
+    binding->guestMode(true);
+    ASSERT_TRUE(load());
+    run([this] { service.login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+
+    keychain.failClears(true);
+    click("account-bar-sign-out");
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    std::optional<std::string> shown;
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return (shown = collector.tryReceive()).has_value(); }));
+    EXPECT_EQ(*shown, "已退出登录，但本机登录信息暂未清除");
+    keychain.failClears(false);
 }
 
 TEST_F(AccountRootScreen, ARoomTheAccountMayNotUseGivesWayToTheRestrictedPanel)

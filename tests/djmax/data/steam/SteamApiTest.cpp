@@ -3,6 +3,7 @@
 #include "djmax/data/steam/SteamApi.h"
 #include "djmax/data/steam/SteamHttpException.h"
 
+#include "core/ApplicationIdentity.h"
 #include "core/Failure.h"
 #include "core/json/JsonError.h"
 #include "support/FailureText.h"
@@ -43,7 +44,7 @@ TEST_F(SteamApiTest, BuildsEachAddressFromItsBase)
     for (const auto& request : store_.server().requests()) {
         targets.push_back(request.target);
         EXPECT_EQ(request.header("Accept"), "application/json");
-        EXPECT_EQ(request.header("User-Agent"), "Scorvane/0.1.21");
+        EXPECT_EQ(request.header("User-Agent"), "Scorvane/" + core::ApplicationIdentity::fromContext().versionName);
     }
     EXPECT_EQ(targets,
         (std::vector<std::string> { "/api/appdetails?appids=1,2,3&filters=price_overview&cc=jp&l=english",

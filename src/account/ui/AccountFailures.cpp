@@ -1,0 +1,126 @@
+#include "account/ui/AccountFailures.h"
+
+#include "account/AccountError.h"
+
+#include "core/Failure.h"
+#include "core/KeychainStore.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+namespace account::ui {
+
+namespace {
+
+using ::ui::room::FailureTexts;
+
+const char* const kTryAgain = "操作未完成，请重试";
+
+// The credential's refusal of a password with a lone surrogate.
+const char* const kInvalidPassword = "密码包含无效字符";
+
+std::optional<std::string> serviceText(const std::exception& failure)
+{
+    if (const auto* error = dynamic_cast<const AccountError*>(&failure)) {
+        return error->message();
+    }
+    return std::nullopt;
+}
+
+// A failure of the app's own, raised with one of `texts` as its whole message.
+template <class Kind> bool raisedWith(const std::exception& failure, std::initializer_list<std::string_view> texts)
+{
+    if (dynamic_cast<const Kind*>(&failure) == nullptr) {
+        return false;
+    }
+    const std::string_view text = failure.what();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool keyringKeptTheSession(const std::exception& failure)
+{
+    return raisedWith<core::InvalidState>(failure, { core::KeychainStore::kClearFailed });
+}
+
+} // namespace
+
+bool isKeyringRefusal(const std::exception& failure)
+{
+    return raisedWith<core::InvalidState>(failure,
+        { core::KeychainStore::kSaveFailed, core::KeychainStore::kReadFailed, core::KeychainStore::kClearFailed });
+}
+
+FailureTexts signInFailures()
+{
+    FailureTexts texts;
+    texts.general = kTryAgain;
+    texts.known = [](const std::exception& failure) -> std::optional<std::string> {
+        if (std::optional<std::string> text = serviceText(failure)) {
+            return text;
+        }
+        if (isKeyringRefusal(failure)) {
+            return std::string(kKeyringRefused);
+        }
+        if (raisedWith<core::InvalidArgument>(failure, { kInvalidPassword })) {
+            return std::string(kTryAgain);
+        }
+        return std::nullopt;
+    };
+    return texts;
+}
+
+FailureTexts signOutFailures()
+{
+    FailureTexts texts;
+    texts.general = std::string(kSignedOutButStored);
+    texts.known = [](const std::exception& failure) -> std::optional<std::string> {
+        if (keyringKeptTheSession(failure)) {
+            return std::string(kSignedOutButStored);
+        }
+        return std::nullopt;
+    };
+    return texts;
+}
+
+FailureTexts accountSafetyFailures()
+{
+    FailureTexts texts;
+    texts.general = kTryAgain;
+    texts.known = [](const std::exception& failure) -> std::optional<std::string> {
+        if (std::optional<std::string> text = serviceText(failure)) {
+            return text;
+        }
+        if (keyringKeptTheSession(failure)) {
+            return std::string(kSignedOutButStored);
+        }
+        if (isKeyringRefusal(failure)) {
+            return std::string(kKeyringRefused);
+        }
+        // The credential's, the data export's and the cloud backup's texts for what they refuse.
+        if (raisedWith<core::InvalidArgument>(failure,
+                { kInvalidPassword, "备份正在更新，请稍后重新导出", "导出大小超限，请联系维护者",
+                    "云备份已变化，请重试", "云备份条目过多，请联系维护者", "云备份摘要不符，本机数据未修改" })
+            || raisedWith<core::InvalidState>(failure, { "备份编码无效", "消息缓存暂未清理，请重试" })) {
+            return std::string(failure.what());
+        }
+        // The export's archive could not be written to the private caches folder: the disk's
+        // fault, not the app's.
+        if (dynamic_cast<const core::IoError*>(&failure) != nullptr) {
+            return std::string(kTryAgain);
+        }
+        return std::nullopt;
+    };
+    return texts;
+}
+
+FailureTexts noticeFailures()
+{
+    FailureTexts texts;
+    texts.general = "公告暂不可用，请重试";
+    texts.known = &serviceText;
+    return texts;
+}
+
+} // namespace account::ui
