@@ -131,6 +131,20 @@ TEST_F(SignInScreensTest, AFieldKeepsTheKeyboardWhileTheFormWaitsAndKeepsWhatIts
     EXPECT_EQ(item("login-code-input")->property("text").toString(), QString()) << "a new address drops the code";
 }
 
+TEST_F(SignInScreensTest, EnterMovesFromTheAddressToThePasswordAndSignsIn)
+{
+    fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"correct horse") });
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    activate();
+    click("login-email-input");
+    type(QStringLiteral("alice@example.com"));
+    QTest::keyClick(scene.root()->window(), Qt::Key_Return);
+    EXPECT_TRUE(hasKeyboard("login-password-input"));
+    type(QStringLiteral("correct horse"));
+    QTest::keyClick(scene.root()->window(), Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return service.state().value().user.has_value(); }));
+}
+
 TEST_F(SignInScreensTest, AKeyringThatRefusesTheSessionIsNamedAndReported)
 {
     std::vector<std::string> reported;

@@ -22,6 +22,8 @@ ColumnLayout {
 
     signal edited(string text)
     signal toggled()
+    /// Enter or Return in the field.
+    signal accepted()
 
     spacing: 4
     Layout.fillWidth: true
@@ -53,6 +55,7 @@ ColumnLayout {
             border.width: field.activeFocus ? 2 : 1
             border.color: root.error.length > 0 ? "#E5484D" : (field.activeFocus ? root.Theme.palette.ink : root.Theme.palette.line)
         }
+        onAccepted: root.accepted()
         onTextEdited: {
             root.edited(text)
             // The controller may keep less than was typed: show what it kept, and go on following it.

@@ -30,6 +30,8 @@ Panel {
         text: root.controller.email
         error: root.controller.emailError
         onEdited: text => root.controller.email = text
+        // Enter moves on to the password, as a form's next field.
+        onAccepted: if (!root.stepOne) passwordField.input.forceActiveFocus()
     }
 
     Note {
@@ -68,6 +70,7 @@ Panel {
     }
 
     AccountField {
+        id: passwordField
         objectName: "login-password"
         visible: !root.stepOne
         label: root.controller.passwordLabel
@@ -78,6 +81,8 @@ Panel {
         text: root.controller.password
         onEdited: text => root.controller.password = text
         onToggled: root.controller.passwordVisible = !root.controller.passwordVisible
+        // The sign-in's last field: Enter signs in (the controller ignores it until the form is ready).
+        onAccepted: if (root.sceneMode === "login") root.controller.submit()
     }
 
     AccountField {
@@ -90,6 +95,7 @@ Panel {
         text: root.controller.repeatPassword
         error: root.controller.repeatError
         onEdited: text => root.controller.repeatPassword = text
+        onAccepted: root.controller.submit()
     }
 
     Note {
