@@ -35,7 +35,7 @@ void DesktopExportSaveChooser::chooseDestination(QWindow* window, const QString&
         return;
     }
     dialog->setParent(this);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = startFolder();
     dialog->setProperty("title", QStringLiteral("导出我的数据"));
     dialog->setProperty("parentWindow", QVariant::fromValue(window));
     dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder));
@@ -44,6 +44,15 @@ void DesktopExportSaveChooser::chooseDestination(QWindow* window, const QString&
     connect(dialog, SIGNAL(accepted()), this, SLOT(onAccepted()));
     connect(dialog, SIGNAL(rejected()), this, SLOT(onRejected()));
     QMetaObject::invokeMethod(dialog, "open");
+}
+
+QString DesktopExportSaveChooser::startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists()) {
+        return documents;
+    }
+    return QDir::homePath();
 }
 
 void DesktopExportSaveChooser::onAccepted()

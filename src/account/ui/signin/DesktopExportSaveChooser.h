@@ -21,6 +21,10 @@ public:
 
     void chooseDestination(QWindow* window, const QString& suggestedName, Done done) override;
 
+    /// Where the dialog opens: the documents folder when it exists, else the home folder. A folder
+    /// that does not exist would show some other folder's files and refuse the save.
+    [[nodiscard]] static QString startFolder();
+
 private Q_SLOTS:
     void onAccepted();
     void onRejected();
