@@ -283,6 +283,17 @@ TEST_F(SignInScreensTest, TheAccountPanelAsksBeforeSigningOut)
     EXPECT_FALSE(service.state().value().user.has_value());
 }
 
+TEST_F(SignInScreensTest, ASecurityDialogPutsTheKeyboardInItsFirstField)
+{
+    signInAlice();
+    ASSERT_TRUE(load("GlobalAccountPanel {}", false));
+    activate();
+    click("safety-export");
+    ASSERT_TRUE(waitFor([&] { return hasKeyboard("safety-current-input"); }));
+    type(QStringLiteral("pw"));
+    EXPECT_EQ(item("safety-current-input")->property("text").toString(), QStringLiteral("pw"));
+}
+
 // The keyring may refuse to forget the session: signed out all the same, the dialog closes and the
 // message bar says that this device still holds it.
 TEST_F(SignInScreensTest, APanelSignOutTheKeyringCouldNotForgetSaysSoOnTheMessageBar)

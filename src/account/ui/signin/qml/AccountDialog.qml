@@ -21,6 +21,8 @@ Popup {
 
     // Where the keyboard was before the dialog opened.
     property Item focusReturn: null
+    // Where the keyboard goes when the dialog opens (its first field); the dialog itself when null.
+    property Item initialFocus: null
 
     signal confirmed()
     signal dismissed()
@@ -41,6 +43,7 @@ Popup {
         if (focusReturn === null && Overlay.overlay !== null)
             focusReturn = Overlay.overlay.Window.activeFocusItem
     }
+    onOpened: if (initialFocus !== null) initialFocus.forceActiveFocus()
     // The owner decides whether the dialog goes; a refused dismissal opens it again at once.
     onClosed: {
         if (shown) {

@@ -84,6 +84,7 @@ ColumnLayout {
         dismissEnabled: !page.busy
         onConfirmed: page.confirm()
         onDismissed: page.cancel()
+        initialFocus: currentField.input
 
         Note {
             visible: page.action === "password"
@@ -94,6 +95,7 @@ ColumnLayout {
             text: "在线账号将立即停用并清理相关记录。加密备份最长保留14天；注销无法撤回。"
         }
         AccountField {
+            id: currentField
             objectName: "safety-current"
             label: "当前密码"
             secret: true
