@@ -1,5 +1,6 @@
 #include "account/AccountAccess.h"
 
+#include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/ReplyMembers.h"
 
@@ -128,7 +129,10 @@ void AccountAccess::refresh(const std::string& owner, bool force)
         updateIfCurrent(taken, [](AccountAccessState& state) { state.busy = false; });
     } catch (const std::exception& failure) {
         if (signedInAs(owner)) {
-            const std::string text = failure.what();
+            // Only the service's own words reach the screen; a reply that does not read (its
+            // checks speak English and name JSON paths) shows the general text.
+            const auto* service = dynamic_cast<const AccountError*>(&failure);
+            const std::string text = service != nullptr ? service->message() : std::string();
             updateIfCurrent(taken,
                 [&](AccountAccessState& state) { state.message = text.empty() ? std::string(kDefaultFailure) : text; });
         }

@@ -120,7 +120,7 @@ TEST_F(AccountAccessTest, BindShowsTheCacheThenRefreshesByForce)
     answer(kAlice, R"({"bad":true})");
     bind(kAlice);
     EXPECT_EQ(state().policy, policyOf({ { "game.osu", false } }));
-    EXPECT_EQ(state().message, "Failed requirement.");
+    EXPECT_EQ(state().message, AccountAccess::kDefaultFailure) << "a reply that does not read";
     EXPECT_FALSE(state().busy);
 }
 
@@ -166,7 +166,7 @@ TEST_F(AccountAccessTest, AReplyForAnotherOwnerIsNeitherCachedNorShown)
     signIn(sessionOf(kAlice, 3'600'000));
     answer(kBob, kAllOn);
     bind(kAlice);
-    EXPECT_EQ(state().message, "Failed requirement.");
+    EXPECT_EQ(state().message, AccountAccess::kDefaultFailure) << "a reply that does not read";
     EXPECT_TRUE(state().policy.empty());
     EXPECT_EQ(cached(kAlice), std::nullopt);
     EXPECT_EQ(cached(kBob), std::nullopt);
