@@ -329,6 +329,7 @@ void RoomMount::mountOsu()
     }
     services.fileChooser = fileChooser_;
     services.online = rememberOsuOnline();
+    services.owner = graph_->uid();
     const int remembered = room_->roomTab(QStringLiteral("osu"));
     QPointer<djmax::ui::DjmaxRoomController> room = room_.get();
     QPointer<djmax::ui::HomeRefreshUi> refresh = room_->homeRefresh();

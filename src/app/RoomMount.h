@@ -114,6 +114,11 @@ public:
     /// What the room's screens are made with (the exports'); without it the room has neither a B100
     /// image nor a card. Before start.
     void setScreenServices(RoomScreenServices services) { screenServices_ = std::move(services); }
+    /// The osu! profile card's environment of those services, none without a card.
+    [[nodiscard]] const std::optional<osu::ui::ProfileCardEnvironment>& osuCard() const
+    {
+        return screenServices_.osuCard;
+    }
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
