@@ -1,6 +1,5 @@
 import QtQuick
 import Scorvane.Design
-import Scorvane.Steam
 
 // Pull-to-refresh around a list: pulling `flickable` down from its top past the threshold and
 // letting go calls `refresh`, and an indicator at the top shows the pull and then the caller's
@@ -18,7 +17,7 @@ Item {
     signal refresh()
 
     readonly property real pull: flickable && enabled ? Math.max(0, -flickable.verticalOvershoot) : 0
-    readonly property real indicatorDistance: SteamPager.pullDistance(pull)
+    readonly property real indicatorDistance: PullRefresh.distance(pull)
 
     objectName: enabled ? "home-pull-refresh" : ""
 
@@ -31,7 +30,7 @@ Item {
         target: root.flickable
         enabled: root.enabled
         function onDraggingChanged() {
-            if (!root.flickable.dragging && SteamPager.pullRefreshes(root.pull, root.refreshing))
+            if (!root.flickable.dragging && PullRefresh.refreshes(root.pull, root.refreshing))
                 root.refresh()
         }
     }

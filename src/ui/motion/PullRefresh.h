@@ -1,6 +1,9 @@
 #pragma once
 
-namespace djmax::ui {
+namespace motion {
+
+// The pull of a pull-to-refresh list: a drag from the list's top moves the indicator half as far,
+// and letting go past the threshold refreshes.
 
 /// A pull calls the refresh action once half its drag passes this many dp.
 inline constexpr double PULL_REFRESH_THRESHOLD_DP = 80.0;
@@ -18,4 +21,4 @@ inline constexpr double PULL_REFRESH_THRESHOLD_DP = 80.0;
     return !refreshing && pullIndicatorDistance(dragDp) > PULL_REFRESH_THRESHOLD_DP;
 }
 
-} // namespace djmax::ui
+} // namespace motion
