@@ -1,0 +1,356 @@
+// The fake account service's play lobby: rooms kept in memory, shown to each viewer as the
+// service shows them.
+#include "support/FakeAccountService.h"
+
+#include "core/json/Parser.h"
+#include "core/json/PrimitiveContent.h"
+#include "core/json/Value.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace testing_support {
+
+namespace {
+
+using core::json::Value;
+
+constexpr std::string_view kRooms = "/v1/lobby/rooms";
+
+const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kNotFound = jsonReply(404, R"({"detail":"房间不存在或已关闭"})");
+const Reply kStale = jsonReply(409, R"({"detail":"房间已更新，请刷新后重试"})");
+const Reply kInvalid = jsonReply(400, R"({"detail":"请求无效"})");
+
+std::string textOf(const Value& object, std::string_view name)
+{
+    const Value* value = object.isObject() ? object.find(name) : nullptr;
+    const auto content = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
+    return content ? std::string(*content) : std::string();
+}
+
+std::optional<std::int64_t> numberOf(const Value& object, std::string_view name)
+{
+    const Value* value = object.isObject() ? object.find(name) : nullptr;
+    return value != nullptr && value->isNumber() ? core::json::parseWholeNumber(value->literal()) : std::nullopt;
+}
+
+/// `segment` with its percent-escapes decoded.
+std::string decoded(std::string_view segment)
+{
+    std::string out;
+    for (std::size_t at = 0; at < segment.size(); ++at) {
+        if (segment[at] == '%' && at + 2 < segment.size()) {
+            out += static_cast<char>(std::stoi(std::string(segment.substr(at + 1, 2)), nullptr, 16));
+            at += 2;
+        } else {
+            out += segment[at];
+        }
+    }
+    return out;
+}
+
+/// The path after "/v1/lobby/rooms/", split at "/" and decoded.
+std::vector<std::string> segmentsOf(std::string_view path)
+{
+    std::vector<std::string> parts;
+    std::string_view rest = path.substr(kRooms.size());
+    while (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+        const std::size_t end = rest.find('/');
+        parts.push_back(decoded(rest.substr(0, end)));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    return parts;
+}
+
+std::int64_t nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+bool contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+struct FakeAccountService::Lobby {
+    LobbyScript script;
+    std::vector<LobbyRoom> rooms;
+    std::map<std::string, std::string> created;
+    std::size_t serial = 0;
+
+    LobbyRoom* find(const std::string& id)
+    {
+        const auto found
+            = std::find_if(rooms.begin(), rooms.end(), [&](const LobbyRoom& room) { return room.id == id; });
+        return found != rooms.end() ? &*found : nullptr;
+    }
+
+    [[nodiscard]] const LobbyRoom* roomOf(const std::string& viewer) const
+    {
+        for (const LobbyRoom& room : rooms) {
+            for (const auto& member : room.members) {
+                if (member.first == viewer) {
+                    return &room;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] std::string nickname(const Account& account) const
+    {
+        const auto found = script.nicknames.find(account.id);
+        return found != script.nicknames.end() ? found->second : account.email;
+    }
+
+    [[nodiscard]] static Value view(const LobbyRoom& room, const std::string& viewer)
+    {
+        const bool isHost = !room.members.empty() && room.members.front().first == viewer;
+        const bool joined = std::any_of(
+            room.members.begin(), room.members.end(), [&](const auto& member) { return member.first == viewer; });
+        Value object = Value::object();
+        object.set("id", Value::string(room.id));
+        object.set("title", Value::string(room.title));
+        object.set("game", Value::string(room.game));
+        object.set("mode", Value::string(room.mode));
+        object.set("server", Value::string(room.server));
+        object.set("client", Value::string(room.client));
+        object.set("game_room", Value::string(room.gameRoom));
+        object.set("note", Value::string(room.note));
+        object.set("password", Value::string(joined && !room.passwordError ? room.password : ""));
+        object.set("has_password", Value::boolean(!room.password.empty()));
+        object.set("password_error", Value::boolean(room.passwordError));
+        object.set("capacity", Value::number(room.capacity));
+        object.set("count", Value::number(static_cast<std::int64_t>(room.members.size())));
+        object.set("expires", Value::number(room.expires));
+        Value host = Value::object();
+        if (!room.members.empty()) {
+            host.set("id", Value::string(room.members.front().first));
+            host.set("nickname", Value::string(room.members.front().second));
+        }
+        object.set("host", std::move(host));
+        Value members = Value::array();
+        for (const auto& [id, nickname] : room.members) {
+            Value member = Value::object();
+            member.set("id", Value::string(id));
+            member.set("nickname", Value::string(nickname));
+            members.append(std::move(member));
+        }
+        object.set("members", std::move(members));
+        object.set("is_host", Value::boolean(isHost));
+        object.set("joined", Value::boolean(joined));
+        object.set("revision", Value::number(room.revision));
+        return object;
+    }
+
+    [[nodiscard]] Reply query(const Value& body, const std::string& viewer) const
+    {
+        const std::string game = textOf(body, "game");
+        const std::string search = textOf(body, "search");
+        const std::int64_t offset = std::max<std::int64_t>(numberOf(body, "offset").value_or(0), 0);
+        std::vector<const LobbyRoom*> matching;
+        for (const LobbyRoom& room : rooms) {
+            const std::string host = room.members.empty() ? std::string() : room.members.front().second;
+            if ((game == "all" || game == room.game)
+                && (search.empty() || contains(room.title, search) || contains(room.gameRoom, search)
+                    || contains(host, search))) {
+                matching.push_back(&room);
+            }
+        }
+        Value items = Value::array();
+        const auto from = static_cast<std::size_t>(offset);
+        for (std::size_t at = from; at < matching.size() && at < from + script.pageSize; ++at) {
+            items.append(view(*matching[at], viewer));
+        }
+        Value page = Value::object();
+        page.set("items", std::move(items));
+        const std::size_t next = from + script.pageSize;
+        page.set(
+            "next_offset", next < matching.size() ? Value::number(static_cast<std::int64_t>(next)) : Value::null());
+        const LobbyRoom* mine = roomOf(viewer);
+        page.set("my_room", mine != nullptr ? Value::string(mine->id) : Value::null());
+        return jsonReply(200, page.toText());
+    }
+
+    /// The room from a create or edit body; false when a field is missing or out of bounds.
+    static bool fill(LobbyRoom& room, const Value& body)
+    {
+        room.game = textOf(body, "game");
+        room.mode = textOf(body, "mode");
+        room.server = textOf(body, "server");
+        room.client = textOf(body, "client");
+        room.title = textOf(body, "title");
+        room.gameRoom = textOf(body, "game_room");
+        room.note = textOf(body, "note");
+        room.password = textOf(body, "password");
+        const std::optional<std::int64_t> capacity = numberOf(body, "capacity");
+        if (!capacity || *capacity < 2 || *capacity > 32 || room.title.empty() || room.gameRoom.empty()) {
+            return false;
+        }
+        room.capacity = *capacity;
+        return true;
+    }
+
+    [[nodiscard]] Reply act(
+        const std::string& method, const std::vector<std::string>& parts, const Value& body, const Account& viewer)
+    {
+        LobbyRoom* room = parts.empty() ? nullptr : find(parts[0]);
+        if (room == nullptr) {
+            return kNotFound;
+        }
+        const bool isHost = room->members.front().first == viewer.id;
+        const auto memberAt = [&](const std::string& id) {
+            return std::find_if(
+                room->members.begin(), room->members.end(), [&](const auto& member) { return member.first == id; });
+        };
+        const auto fresh = [&] { return numberOf(body, "revision") == room->revision; };
+        if (method == "GET" && parts.size() == 1) {
+            return jsonReply(200, view(*room, viewer.id).toText());
+        }
+        if (method == "PUT" && parts.size() == 1) {
+            if (!isHost) {
+                return jsonReply(403, R"({"detail":"只有房主可以编辑房间"})");
+            }
+            if (!fresh()) {
+                return kStale;
+            }
+            LobbyRoom edited = *room;
+            if (!fill(edited, body) || edited.game != room->game || edited.server != room->server) {
+                return kInvalid;
+            }
+            *room = edited;
+            ++room->revision;
+            return jsonReply(200, view(*room, viewer.id).toText());
+        }
+        if (method != "POST") {
+            return kInvalid;
+        }
+        const std::string action = parts.size() == 2 ? parts[1] : parts.size() == 4 ? parts[1] + "/" + parts[3] : "";
+        if (action == "join") {
+            if (roomOf(viewer.id) != nullptr) {
+                return jsonReply(409, R"({"detail":"你已在其他房间中，请先退出"})");
+            }
+            if (static_cast<std::int64_t>(room->members.size()) >= room->capacity) {
+                return jsonReply(409, R"({"detail":"名额已满"})");
+            }
+            room->members.emplace_back(viewer.id, nickname(viewer));
+        } else if (action == "leave") {
+            if (isHost) {
+                return jsonReply(409, R"({"detail":"房主请直接关闭房间"})");
+            }
+            const auto member = memberAt(viewer.id);
+            if (member == room->members.end()) {
+                return jsonReply(409, R"({"detail":"你不在这个房间中"})");
+            }
+            room->members.erase(member);
+        } else if (action == "extend" || action == "close" || action == "members/remove") {
+            if (!isHost) {
+                return jsonReply(403, R"({"detail":"只有房主可以这样做"})");
+            }
+            if (!fresh()) {
+                return kStale;
+            }
+            if (action == "extend") {
+                room->expires += 7200;
+            } else if (action == "close") {
+                Value closed = view(*room, viewer.id);
+                closed.set("state", Value::string("closed"));
+                rooms.erase(rooms.begin() + (room - rooms.data()));
+                return jsonReply(200, closed.toText());
+            } else {
+                const auto member = memberAt(parts[2]);
+                if (member == room->members.end() || member == room->members.begin()) {
+                    return jsonReply(409, R"({"detail":"成员不在房间中"})");
+                }
+                room->members.erase(member);
+            }
+        } else {
+            return kNotFound;
+        }
+        ++room->revision;
+        return jsonReply(200, view(*room, viewer.id).toText());
+    }
+
+    [[nodiscard]] Reply create(const Value& body, const Account& viewer)
+    {
+        const std::string requestId = textOf(body, "request_id");
+        if (requestId.empty()) {
+            return kInvalid;
+        }
+        if (const auto earlier = created.find(requestId); earlier != created.end()) {
+            if (LobbyRoom* room = find(earlier->second)) {
+                return jsonReply(200, view(*room, viewer.id).toText());
+            }
+        }
+        if (roomOf(viewer.id) != nullptr) {
+            return jsonReply(409, R"({"detail":"你已在其他房间中，请先退出"})");
+        }
+        LobbyRoom room;
+        if (!fill(room, body)) {
+            return kInvalid;
+        }
+        room.id = "room-" + std::to_string(++serial);
+        room.expires = nowSeconds() + 7200;
+        room.members.emplace_back(viewer.id, nickname(viewer));
+        rooms.insert(rooms.begin(), room);
+        created[requestId] = room.id;
+        return jsonReply(200, view(room, viewer.id).toText());
+    }
+};
+
+void FakeAccountService::serveLobby(LobbyScript script)
+{
+    std::shared_ptr<Lobby> lobby;
+    {
+        std::lock_guard hold(mutex_);
+        lobby_ = std::make_shared<Lobby>();
+        lobby_->rooms = std::move(script.rooms);
+        lobby_->script = std::move(script);
+        lobby = lobby_;
+    }
+    const auto handle = [this, lobby](const RecordedRequest& request) -> Reply {
+        if (lobby->script.intercept) {
+            if (std::optional<Reply> answer = lobby->script.intercept(request)) {
+                return *answer;
+            }
+        }
+        std::lock_guard hold(mutex_);
+        const Account* viewer = bearer(request);
+        if (viewer == nullptr) {
+            return kUnauthorised;
+        }
+        Value body;
+        if (!request.body.empty()) {
+            try {
+                body = core::json::parse(request.body);
+            } catch (const std::exception&) {
+                return kInvalid;
+            }
+        }
+        if (request.path == std::string(kRooms) + "/query" && request.method == "POST") {
+            return lobby->query(body, viewer->id);
+        }
+        if (request.path == kRooms && request.method == "POST") {
+            return lobby->create(body, *viewer);
+        }
+        return lobby->act(request.method, segmentsOf(request.path), body, *viewer);
+    };
+    server_.on("POST", std::string(kRooms), handle);
+    server_.on("POST", std::string(kRooms) + "/query", handle);
+    for (const char* method : { "GET", "POST", "PUT" }) {
+        server_.onPrefix(method, std::string(kRooms) + "/", handle);
+    }
+}
+
+std::vector<FakeAccountService::LobbyRoom> FakeAccountService::lobbyRooms() const
+{
+    std::lock_guard hold(mutex_);
+    return lobby_ ? lobby_->rooms : std::vector<LobbyRoom>();
+}
+
+} // namespace testing_support
