@@ -16,6 +16,7 @@
 #include "account/inbox/desktop/EncryptedInboxStore.h"
 #include "account/ui/community/CommunityPanels.h"
 #include "account/ui/inbox/InboxRoom.h"
+#include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "account/ui/signin/SignInUi.h"
 #include "app/DjmaxApplication.h"
@@ -243,7 +244,8 @@ void RoomMount::setLoginTarget(const QStringList& target)
 
 bool RoomMount::takeLoginTarget()
 {
-    if (!target_ || target_->handled || target_->game != "djmax") {
+    // The community rooms' pages are the rooms', not a game room's.
+    if (!target_ || target_->handled || target_->game != "djmax" || target_->page == "lobby") {
         return false;
     }
     target_->handled = true;
@@ -252,10 +254,11 @@ bool RoomMount::takeLoginTarget()
 
 void RoomMount::handLoginTarget()
 {
+    handRoomTarget();
     if (room_ && takeLoginTarget()) {
         room_->applyLoginTarget(QString::fromStdString(target_->game), QString::fromStdString(target_->page));
     }
-    if (!room_ || !target_ || target_->handled || target_->game != "osu") {
+    if (!room_ || !target_ || target_->handled || target_->game != "osu" || target_->page == "lobby") {
         return;
     }
     // The osu! room open now takes the target; otherwise the DJMAX room shows the osu! room, which
@@ -269,7 +272,7 @@ void RoomMount::handLoginTarget()
 
 std::optional<osu::ui::LoginTarget> RoomMount::takeOsuTarget()
 {
-    if (!target_ || target_->handled || target_->game != "osu") {
+    if (!target_ || target_->handled || target_->game != "osu" || target_->page == "lobby") {
         return std::nullopt;
     }
     target_->handled = true;
@@ -451,8 +454,45 @@ void RoomMount::mountInbox()
         [room = room_.get()](int song) { room->requestSong(song); });
 }
 
+account::ui::lobby::LobbyRoom* RoomMount::lobby() const
+{
+    return lobbyRoom_.data();
+}
+
+void RoomMount::mountLobby()
+{
+    std::optional<std::string> owner;
+    if (graph_->uid() != GUEST_UID) {
+        owner = graph_->uid();
+    }
+    account::AccountService& service = application_->accountService();
+    lobbyRoom_ = new account::ui::lobby::LobbyRoom(
+        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, room_.get());
+    QQmlEngine::setObjectOwnership(lobbyRoom_.data(), QQmlEngine::CppOwnership);
+    lobbyAccessFeed_ = service.access().state().subscribe(
+        core::Dispatchers::main(), [this](const account::AccountAccessState& access) {
+            if (lobbyRoom_) {
+                lobbyRoom_->setAllowed(access.allows("lobby.use"));
+            }
+        });
+}
+
+void RoomMount::handRoomTarget()
+{
+    if (!target_ || target_->handled || target_->page != "lobby" || !lobbyRoom_ || !lobbyRoom_->signedIn()) {
+        return;
+    }
+    target_->handled = true;
+    if (inboxRoom_) {
+        inboxRoom_->closeRoom();
+    }
+    lobbyRoom_->setGame(QString::fromStdString(target_->game));
+    lobbyRoom_->openRoom();
+}
+
 void RoomMount::unmount()
 {
+    lobbyAccessFeed_.cancel();
     inbox_.reset();
     aliasesFeed_.cancel();
     allowedFeed_.cancel();
@@ -486,7 +526,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     std::optional<std::pair<std::string, std::string>> target;
     if (takeLoginTarget()) {
         target.emplace(target_->game, target_->page);
-    } else if (target_ && !target_->handled && target_->game == "osu" && osuPages_ != nullptr) {
+    } else if (target_ && !target_->handled && target_->game == "osu" && target_->page != "lobby"
+        && osuPages_ != nullptr) {
         // The DJMAX room opens on the osu! room, whose making takes the target and its page.
         target.emplace(target_->game, target_->page);
     }
@@ -519,6 +560,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     mountBackup();
     mountCommunity();
     mountInbox();
+    mountLobby();
     mountHomeRefresh();
     handRequests();
     // The osu! room reads the space's local profile as it changes.
@@ -544,6 +586,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
             [owner] { owner->repository().configure("nickname", std::string(djmax::kDemoModeNickname)); });
     });
     Q_EMIT roomChanged();
+    handRoomTarget();
 }
 
 account::ui::personal::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const

@@ -4,6 +4,7 @@
 #include "account/hub/PublicChecks.h"
 #include "account/ui/community/CommunityPanels.h"
 #include "account/ui/inbox/InboxRoom.h"
+#include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
@@ -97,6 +98,9 @@ class RoomMount : public QObject {
     /// The inbox room of the rooms on screen (the guest's too, which only asks for a sign-in); null
     /// without a room.
     Q_PROPERTY(account::ui::inbox::InboxRoom* inbox READ inbox NOTIFY roomChanged FINAL)
+    /// The lobby room of the rooms on screen (the guest's too, which only asks for a sign-in); null
+    /// without a room.
+    Q_PROPERTY(account::ui::lobby::LobbyRoom* lobby READ lobby NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -128,6 +132,7 @@ public:
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
     [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
+    [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -194,6 +199,10 @@ private:
     /// The owner's inbox session over the community account (after mountCommunity) and the inbox
     /// room over it; a message's song opens in the room.
     void mountInbox();
+    /// The lobby room of the graph's owner, allowed while the owner may use the lobby.
+    void mountLobby();
+    /// A sign-in asked for by a community room opens that room again, once.
+    void handRoomTarget();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
@@ -237,6 +246,9 @@ private:
     // The owner's inbox session while the rooms show, and the room's view of it (the room's child).
     std::unique_ptr<account::hub::RoomsInbox> inbox_;
     QPointer<account::ui::inbox::InboxRoom> inboxRoom_;
+    // The room's child: it goes with the room.
+    QPointer<account::ui::lobby::LobbyRoom> lobbyRoom_;
+    core::Subscription lobbyAccessFeed_;
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;

@@ -3,6 +3,7 @@ import Scorvane.Design
 import Scorvane.Account
 import Scorvane.Account.Community
 import Scorvane.Account.Inbox
+import Scorvane.Account.Lobby
 import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
 import Scorvane.Osu.Common
@@ -14,8 +15,8 @@ import Scorvane.App
 // them. Both rooms wear the player's appearance, and the game selector in their home pages'
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
-// nickname sync) where they give them room. The inbox room slides over them; the game selector
-// opens it and marks it while messages are unread.
+// nickname sync) where they give them room. The lobby and inbox rooms slide over them, the lobby
+// outermost; the game selector opens them and marks the inbox while messages are unread.
 Item {
     id: rooms
 
@@ -29,6 +30,7 @@ Item {
     readonly property DjmaxRoomController djmax: RoomMount.room
     readonly property OsuRoomController osu: RoomMount.osuRoom
     readonly property InboxRoom inbox: RoomMount.inbox
+    readonly property LobbyRoom lobby: RoomMount.lobby
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
@@ -62,6 +64,21 @@ Item {
             && rooms.Window.visibility !== Window.Minimized
     }
 
+    // The lobby polls only while its window is exposed and not minimised.
+    Binding {
+        target: rooms.lobby
+        property: "started"
+        value: AppLifecycle.shown && rooms.visible && rooms.Window.window !== null
+            && rooms.Window.visibility !== Window.Minimized && rooms.Window.visibility !== Window.Hidden
+        when: rooms.lobby !== null
+    }
+    Binding {
+        target: rooms.lobby
+        property: "game"
+        value: rooms.game
+        when: rooms.lobby !== null
+    }
+
     AnimatedPalette {
         id: palette
         target: rooms.djmax !== null ? rooms.djmax.palette : rooms.Theme.palette
@@ -87,84 +104,133 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // Of the community rooms the app has the inbox so far.
-            shownRooms: ["inbox"]
+            // Of the community rooms the app has the lobby and the inbox so far.
+            shownRooms: ["lobby", "inbox"]
             unread: rooms.inbox !== null && rooms.inbox.unread > 0
             onSelected: id => {
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
+                rooms.closeRooms()
                 roomSwitch.start(id, rooms.Theme.reduced)
             }
-            onInbox: if (rooms.inbox !== null) rooms.inbox.openRoom()
+            onInbox: {
+                if (rooms.lobby !== null)
+                    rooms.lobby.closeRoom()
+                if (rooms.inbox !== null)
+                    rooms.inbox.openRoom()
+            }
+            onLobby: {
+                if (rooms.inbox !== null)
+                    rooms.inbox.closeRoom()
+                if (rooms.lobby !== null)
+                    rooms.lobby.openRoom()
+            }
         }
     }
 
-    // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
-    // own back only while no chat is open.
+    function closeRooms() {
+        if (rooms.lobby !== null)
+            rooms.lobby.closeRoom()
+        if (rooms.inbox !== null)
+            rooms.inbox.closeRoom()
+    }
+
+    // The lobby room, outermost: rebuilt for each opening, closed by its own back only while
+    // neither a room's detail nor the form is open.
     SharedActivityHost {
-        id: inboxHost
+        id: lobbyHost
         anchors.fill: parent
-        open: rooms.inbox !== null && rooms.inbox.open
-        canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
-        onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+        open: rooms.lobby !== null && rooms.lobby.open
+        canDismiss: rooms.lobby === null || rooms.lobby.canDismiss
+        onClose: if (rooms.lobby !== null) rooms.lobby.closeRoom()
         page: Component {
             Item {
-                id: inboxLayer
+                id: lobbyLayer
                 property bool interactive: false
                 signal close()
 
                 Loader {
                     anchors.fill: parent
-                    property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                    property int generation: rooms.lobby !== null ? rooms.lobby.generation : 0
                     onGenerationChanged: {
                         active = false
                         active = true
                     }
-                    sourceComponent: InboxPage {
-                        room: rooms.inbox
-                        interactive: inboxLayer.interactive
-                        onClose: inboxLayer.close()
+                    sourceComponent: LobbyPage {
+                        room: rooms.lobby
+                        interactive: lobbyLayer.interactive
+                        onClose: lobbyLayer.close()
                     }
                 }
             }
         }
 
-        Loader {
-            id: djmaxRoom
+        // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
+        // own back only while no chat is open.
+        SharedActivityHost {
+            id: inboxHost
             anchors.fill: parent
-            active: rooms.djmax !== null
-            // Kept while another room shows, so it comes back as it was.
-            visible: rooms.allowed && rooms.game === "djmax"
-            sourceComponent: DjmaxRoom {
-                controller: rooms.djmax
-                switcher: selector
-            }
-        }
+            open: rooms.inbox !== null && rooms.inbox.open
+            canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
+            onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+            page: Component {
+                Item {
+                    id: inboxLayer
+                    property bool interactive: false
+                    signal close()
 
-        // The osu! room is made with its controller once, not bound to it: when the mount lets the
-        // controller go, the room goes before it rather than reading a null in the meantime.
-        Loader {
-            id: osuRoom
-            anchors.fill: parent
-
-            function show() {
-                if (rooms.osu !== null && rooms.allowed) {
-                    setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
-                        { "controller": rooms.osu, "switcher": selector })
-                } else {
-                    source = ""
+                    Loader {
+                        anchors.fill: parent
+                        property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                        onGenerationChanged: {
+                            active = false
+                            active = true
+                        }
+                        sourceComponent: InboxPage {
+                            room: rooms.inbox
+                            interactive: inboxLayer.interactive
+                            onClose: inboxLayer.close()
+                        }
+                    }
                 }
             }
+
+            Loader {
+                id: djmaxRoom
+                anchors.fill: parent
+                active: rooms.djmax !== null
+                // Kept while another room shows, so it comes back as it was.
+                visible: rooms.allowed && rooms.game === "djmax"
+                sourceComponent: DjmaxRoom {
+                    controller: rooms.djmax
+                    switcher: selector
+                }
+            }
+
+            // The osu! room is made with its controller once, not bound to it: when the mount lets the
+            // controller go, the room goes before it rather than reading a null in the meantime.
+            Loader {
+                id: osuRoom
+                anchors.fill: parent
+
+                function show() {
+                    if (rooms.osu !== null && rooms.allowed) {
+                        setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
+                            { "controller": rooms.osu, "switcher": selector })
+                    } else {
+                        source = ""
+                    }
+                }
+            }
+
+            Loader {
+                id: denied
+                objectName: "game-denied"
+                anchors.fill: parent
+                active: !rooms.allowed && rooms.denied !== null
+                sourceComponent: rooms.denied
+                onLoaded: item.gameId = Qt.binding(() => rooms.game)
+            }
         }
 
-        Loader {
-            id: denied
-            objectName: "game-denied"
-            anchors.fill: parent
-            active: !rooms.allowed && rooms.denied !== null
-            sourceComponent: rooms.denied
-            onLoaded: item.gameId = Qt.binding(() => rooms.game)
-        }
     }
 
     onOsuChanged: osuRoom.show()
@@ -181,8 +247,8 @@ Item {
     Connections {
         target: rooms.djmax
         function onRequestsChanged() {
-            if (rooms.inbox !== null && (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0))
-                rooms.inbox.closeRoom()
+            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0)
+                rooms.closeRooms()
         }
     }
 

@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Scorvane.Design
+
+// A wrapping row of choice chips: one per option ({id, label}), the chosen one marked; a click
+// reports its id, also for the chip already chosen.
+Flow {
+    id: row
+
+    property var options: []
+    property string selected
+    property string name
+
+    signal chosen(string id)
+
+    spacing: 8
+
+    Repeater {
+        model: row.options
+
+        FilterChip {
+            required property var modelData
+            objectName: "lobby-option:" + row.name + ":" + modelData.id
+            text: modelData.label
+            selected: modelData.id === row.selected
+            enabled: row.enabled
+            onClicked: row.chosen(modelData.id)
+        }
+    }
+}
