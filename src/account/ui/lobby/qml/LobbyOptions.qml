@@ -24,7 +24,10 @@ Flow {
             objectName: "lobby-option:" + row.name + ":" + modelData.id
             text: modelData.label
             selected: modelData.id === row.selected
+            bright: row.Theme.palette.accent
+            tone: row.Theme.palette.ink
             enabled: row.enabled
+            opacity: enabled ? 1 : 0.38
             onClicked: row.chosen(modelData.id)
         }
     }
