@@ -6,6 +6,7 @@
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
+#include "account/ui/site/CommunityRoom.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
 #include "core/async/StateFlow.h"
@@ -42,6 +43,10 @@ struct AccountAccessState;
 
 namespace account::community {
 class CommunityAccount;
+}
+
+namespace account::ui::site {
+class CommunityBrowserSession;
 }
 
 namespace account::hub {
@@ -101,6 +106,9 @@ class RoomMount : public QObject {
     /// The lobby room of the rooms on screen (the guest's too, which only asks for a sign-in); null
     /// without a room.
     Q_PROPERTY(account::ui::lobby::LobbyRoom* lobby READ lobby NOTIFY roomChanged FINAL)
+    /// The community room of the rooms on screen (the guest's too, which only asks for a sign-in);
+    /// null without a room.
+    Q_PROPERTY(account::ui::site::CommunityRoom* site READ site NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -133,6 +141,7 @@ public:
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
     [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
     [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
+    [[nodiscard]] account::ui::site::CommunityRoom* site() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -201,6 +210,8 @@ private:
     void mountInbox();
     /// The lobby room of the graph's owner, allowed while the owner may use the lobby.
     void mountLobby();
+    /// The community room of the graph's owner, allowed while the owner may use the community.
+    void mountSite();
     /// A sign-in asked for by a community room opens that room again, once.
     void handRoomTarget();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
@@ -249,6 +260,9 @@ private:
     // The room's child: it goes with the room.
     QPointer<account::ui::lobby::LobbyRoom> lobbyRoom_;
     core::Subscription lobbyAccessFeed_;
+    QPointer<account::ui::site::CommunityRoom> siteRoom_;
+    // The community site's web data for the process; the account service resets it.
+    std::unique_ptr<account::ui::site::CommunityBrowserSession> browserSession_;
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;

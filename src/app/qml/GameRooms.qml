@@ -4,6 +4,7 @@ import Scorvane.Account
 import Scorvane.Account.Community
 import Scorvane.Account.Inbox
 import Scorvane.Account.Lobby
+import Scorvane.Account.Site
 import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
 import Scorvane.Osu.Common
@@ -31,6 +32,7 @@ Item {
     readonly property OsuRoomController osu: RoomMount.osuRoom
     readonly property InboxRoom inbox: RoomMount.inbox
     readonly property LobbyRoom lobby: RoomMount.lobby
+    readonly property CommunityRoom site: RoomMount.site
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
@@ -78,6 +80,12 @@ Item {
         value: rooms.game
         when: rooms.lobby !== null
     }
+    Binding {
+        target: rooms.site
+        property: "game"
+        value: rooms.game
+        when: rooms.site !== null
+    }
 
     AnimatedPalette {
         id: palette
@@ -104,8 +112,8 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // Of the community rooms the app has the lobby and the inbox so far.
-            shownRooms: ["lobby", "inbox"]
+            // Of the community rooms the app has the lobby, the community site and the inbox so far.
+            shownRooms: ["lobby", "community", "inbox"]
             unread: rooms.inbox !== null && rooms.inbox.unread > 0
             onSelected: id => {
                 rooms.closeRooms()
@@ -114,14 +122,26 @@ Item {
             onInbox: {
                 if (rooms.lobby !== null)
                     rooms.lobby.closeRoom()
+                if (rooms.site !== null)
+                    rooms.site.closeRoom()
                 if (rooms.inbox !== null)
                     rooms.inbox.openRoom()
             }
             onLobby: {
                 if (rooms.inbox !== null)
                     rooms.inbox.closeRoom()
+                if (rooms.site !== null)
+                    rooms.site.closeRoom()
                 if (rooms.lobby !== null)
                     rooms.lobby.openRoom()
+            }
+            onCommunity: {
+                if (rooms.lobby !== null)
+                    rooms.lobby.closeRoom()
+                if (rooms.inbox !== null)
+                    rooms.inbox.closeRoom()
+                if (rooms.site !== null)
+                    rooms.site.openRoom()
             }
         }
     }
@@ -129,6 +149,8 @@ Item {
     function closeRooms() {
         if (rooms.lobby !== null)
             rooms.lobby.closeRoom()
+        if (rooms.site !== null)
+            rooms.site.closeRoom()
         if (rooms.inbox !== null)
             rooms.inbox.closeRoom()
     }
@@ -163,74 +185,104 @@ Item {
             }
         }
 
-        // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
-        // own back only while no chat is open.
+        // The community room, inside the lobby: its back gesture closes it only while the site
+        // has no page to go back to.
         SharedActivityHost {
-            id: inboxHost
+            id: siteHost
             anchors.fill: parent
-            open: rooms.inbox !== null && rooms.inbox.open
-            canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
-            onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+            open: rooms.site !== null && rooms.site.open
+            canDismiss: rooms.site === null || !rooms.site.canGoBack
+            onClose: if (rooms.site !== null) rooms.site.closeRoom()
             page: Component {
                 Item {
-                    id: inboxLayer
+                    id: siteLayer
                     property bool interactive: false
                     signal close()
 
                     Loader {
                         anchors.fill: parent
-                        property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                        property int generation: rooms.site !== null ? rooms.site.generation : 0
                         onGenerationChanged: {
                             active = false
                             active = true
                         }
-                        sourceComponent: InboxPage {
-                            room: rooms.inbox
-                            interactive: inboxLayer.interactive
-                            onClose: inboxLayer.close()
+                        sourceComponent: CommunityPage {
+                            room: rooms.site
+                            interactive: siteLayer.interactive
+                            onClose: siteLayer.close()
                         }
                     }
                 }
             }
 
-            Loader {
-                id: djmaxRoom
+            // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
+            // own back only while no chat is open.
+            SharedActivityHost {
+                id: inboxHost
                 anchors.fill: parent
-                active: rooms.djmax !== null
-                // Kept while another room shows, so it comes back as it was.
-                visible: rooms.allowed && rooms.game === "djmax"
-                sourceComponent: DjmaxRoom {
-                    controller: rooms.djmax
-                    switcher: selector
-                }
-            }
+                open: rooms.inbox !== null && rooms.inbox.open
+                canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
+                onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+                page: Component {
+                    Item {
+                        id: inboxLayer
+                        property bool interactive: false
+                        signal close()
 
-            // The osu! room is made with its controller once, not bound to it: when the mount lets the
-            // controller go, the room goes before it rather than reading a null in the meantime.
-            Loader {
-                id: osuRoom
-                anchors.fill: parent
-
-                function show() {
-                    if (rooms.osu !== null && rooms.allowed) {
-                        setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
-                            { "controller": rooms.osu, "switcher": selector })
-                    } else {
-                        source = ""
+                        Loader {
+                            anchors.fill: parent
+                            property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                            onGenerationChanged: {
+                                active = false
+                                active = true
+                            }
+                            sourceComponent: InboxPage {
+                                room: rooms.inbox
+                                interactive: inboxLayer.interactive
+                                onClose: inboxLayer.close()
+                            }
+                        }
                     }
                 }
-            }
 
-            Loader {
-                id: denied
-                objectName: "game-denied"
-                anchors.fill: parent
-                active: !rooms.allowed && rooms.denied !== null
-                sourceComponent: rooms.denied
-                onLoaded: item.gameId = Qt.binding(() => rooms.game)
+                Loader {
+                    id: djmaxRoom
+                    anchors.fill: parent
+                    active: rooms.djmax !== null
+                    // Kept while another room shows, so it comes back as it was.
+                    visible: rooms.allowed && rooms.game === "djmax"
+                    sourceComponent: DjmaxRoom {
+                        controller: rooms.djmax
+                        switcher: selector
+                    }
+                }
+
+                // The osu! room is made with its controller once, not bound to it: when the mount lets the
+                // controller go, the room goes before it rather than reading a null in the meantime.
+                Loader {
+                    id: osuRoom
+                    anchors.fill: parent
+
+                    function show() {
+                        if (rooms.osu !== null && rooms.allowed) {
+                            setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
+                                { "controller": rooms.osu, "switcher": selector })
+                        } else {
+                            source = ""
+                        }
+                    }
+                }
+
+                Loader {
+                    id: denied
+                    objectName: "game-denied"
+                    anchors.fill: parent
+                    active: !rooms.allowed && rooms.denied !== null
+                    sourceComponent: rooms.denied
+                    onLoaded: item.gameId = Qt.binding(() => rooms.game)
+                }
             }
         }
-
     }
 
     onOsuChanged: osuRoom.show()
