@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -285,6 +286,12 @@ public:
     /// The lobby's rooms now, in list order.
     [[nodiscard]] std::vector<LobbyRoom> lobbyRooms() const;
 
+    /// Serves "/v1/me/community/ticket" to every signed-in account: a fresh one-time ticket for a
+    /// 43-character challenge, or `ticketJson` as the whole reply when given. checkTicket() then
+    /// takes each ticket once, as the community site does.
+    void serveCommunityTickets(std::optional<std::string> ticketJson = std::nullopt);
+    [[nodiscard]] bool checkTicket(const std::string& ticket);
+
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
     /// The credential `email`'s account holds now; empty when there is none.
@@ -347,6 +354,7 @@ private:
     std::shared_ptr<Inbox> inbox_;
     struct Lobby;
     std::shared_ptr<Lobby> lobby_;
+    std::set<std::string> tickets_;
 };
 
 } // namespace testing_support

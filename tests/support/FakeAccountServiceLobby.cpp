@@ -354,3 +354,42 @@ std::vector<FakeAccountService::LobbyRoom> FakeAccountService::lobbyRooms() cons
 }
 
 } // namespace testing_support
+
+namespace testing_support {
+
+void FakeAccountService::serveCommunityTickets(std::optional<std::string> ticketJson)
+{
+    server_.on("POST", "/v1/me/community/ticket", [this, ticketJson](const RecordedRequest& request) {
+        std::lock_guard hold(mutex_);
+        if (bearer(request) == nullptr) {
+            return kUnauthorised;
+        }
+        if (ticketJson) {
+            return jsonReply(200, *ticketJson);
+        }
+        Value body;
+        try {
+            body = core::json::parse(request.body);
+        } catch (const std::exception&) {
+            return kInvalid;
+        }
+        if (textOf(body, "challenge").size() != 43) {
+            return kInvalid;
+        }
+        // 43 characters of the base64url alphabet, new each time.
+        std::string ticket = "T" + std::to_string(++serial_);
+        ticket.append(43 - ticket.size(), 'x');
+        tickets_.insert(ticket);
+        Value reply = Value::object();
+        reply.set("ticket", Value::string(ticket));
+        return jsonReply(200, reply.toText());
+    });
+}
+
+bool FakeAccountService::checkTicket(const std::string& ticket)
+{
+    std::lock_guard hold(mutex_);
+    return tickets_.erase(ticket) == 1;
+}
+
+} // namespace testing_support

@@ -136,6 +136,7 @@ void registerAccountService(DemoServices& services)
     serveQqChange(service, services);
     serveDemoInbox(service, services);
     serveDemoLobby(service, services, kAccountId);
+    serveDemoCommunitySite(service, services);
     serveDemoCommunity(service, services, kAccountId);
     services.note(std::string("account: sign in as ") + kEmail + " or " + kLimitedEmail
         + " (no DJMAX module) with the password scorvane-demo; every e-mail code is " + kCode

@@ -2,6 +2,7 @@
 
 #include "core/CurrentTime.h"
 #include "support/FakeAccountService.h"
+#include "support/FakeCommunitySite.h"
 
 #include <string>
 
@@ -53,6 +54,15 @@ void serveDemoLobby(testing_support::FakeAccountService& service, DemoServices& 
     service.serveLobby(std::move(script));
     services.note("account: the lobby has five rooms over two pages; the demo account is in \"太鼓 随便玩\" "
                   "(leave it to create or join another)");
+}
+
+void serveDemoCommunitySite(testing_support::FakeAccountService& service, DemoServices& services)
+{
+    auto& site = services.keep(std::make_unique<testing_support::FakeCommunitySite>());
+    service.serveCommunityTickets();
+    site.setTicketCheck([&service](const std::string& ticket) { return service.checkTicket(ticket); });
+    services.set("SCORVANE_COMMUNITY_ORIGIN", site.origin());
+    services.note("community site: \"社区\" signs in by ticket and lands on /explore, which links a post");
 }
 
 } // namespace demo

@@ -86,6 +86,9 @@ void registerPreviewMirrors(DemoServices& services);
 /// The lobby's rooms on the account service's fake, the demo account in one; called by
 /// registerAccountService.
 void serveDemoLobby(testing_support::FakeAccountService& service, DemoServices& services, const std::string& accountId);
+/// The community web site beside the account service's fake, which gives out its tickets; called
+/// by registerAccountService.
+void serveDemoCommunitySite(testing_support::FakeAccountService& service, DemoServices& services);
 /// The demo account's inbox on the account service's fake; called by registerAccountService.
 void serveDemoInbox(testing_support::FakeAccountService& service, DemoServices& services);
 

@@ -12,7 +12,9 @@
 #include "ui/platform/ExternalLinks.h"
 
 #include <QPointer>
+
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace account::ui::site {
 
@@ -235,6 +237,9 @@ int CommunityBrowser::backOffset(const QVariantList& back) const
         entries.push_back({ url.toString(QUrl::FullyEncoded).toStdString(), url.path(QUrl::FullyEncoded).toStdString(),
             entry.value(QStringLiteral("offset")).toInt() });
     }
+    // Newest first, whatever order the view's history gives.
+    std::sort(entries.begin(), entries.end(),
+        [](const account::site::BackEntry& a, const account::site::BackEntry& b) { return a.offset > b.offset; });
     return account::site::backTarget(services_.site, entries);
 }
 

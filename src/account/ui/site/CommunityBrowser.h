@@ -90,13 +90,13 @@ public:
     /// Whether the view loads `url`: the whole navigation rule (a callback starts the ticket
     /// exchange, a site login page sets the error, a tapped link outside the site opens outside).
     Q_INVOKABLE bool navigate(const QUrl& url, bool mainFrame, bool linkTap);
-    /// A load finished at `url`; `back` is the view's back list, newest first, as {url, offset}.
+    /// A load finished at `url`; `back` is the view's back list as {url, offset}.
     Q_INVOKABLE void finished(const QUrl& url, const QVariantList& back);
     /// A load failed; an aborted one (stopped, or replaced by another) shows nothing.
     Q_INVOKABLE void loadFailed(bool aborted);
     /// The page's render process ended.
     Q_INVOKABLE void processTerminated();
-    /// The offset of the page to go back to inside the site in `back` (newest first), or 0.
+    /// The offset of the page to go back to inside the site in `back`, or 0.
     Q_INVOKABLE int backOffset(const QVariantList& back) const;
     /// The heading's refresh: the hand-off again while signing in or failed, else a reload.
     Q_INVOKABLE void refresh();

@@ -3,6 +3,8 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 
+#include <QQmlEngine>
+
 namespace account::ui::site {
 
 CommunityBrowserSession::CommunityBrowserSession(QObject* parent)
@@ -32,6 +34,8 @@ void CommunityBrowserSession::keepProfile(QObject* profile)
     dropProfile();
     profile_ = profile;
     if (profile_) {
+        // Made by a script without a parent: the script engine must not collect it.
+        QQmlEngine::setObjectOwnership(profile_.data(), QQmlEngine::CppOwnership);
         profile_->setParent(this);
     }
     Q_EMIT profileChanged();

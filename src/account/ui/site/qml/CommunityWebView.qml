@@ -13,15 +13,16 @@ Item {
     required property CommunityBrowserSession session
     readonly property var view: holder.children.length > 0 ? holder.children[0] : null
 
-    /// The back list, newest first: {url, offset}.
+    /// The back list as {url, offset}; the browser orders it by offset.
     function backList() {
         const list = []
         if (view === null)
             return list
         const items = view.history.backItems
-        for (let i = items.rowCount() - 1; i >= 0; --i) {
+        for (let i = 0; i < items.rowCount(); ++i) {
             const index = items.index(i, 0)
-            list.push({ "url": items.data(index, Qt.UserRole + 1), "offset": items.data(index, Qt.UserRole + 3) })
+            // The history model's roles: the address, the title, the offset from the current page.
+            list.push({ "url": items.data(index, Qt.UserRole), "offset": items.data(index, Qt.UserRole + 2) })
         }
         return list
     }
@@ -34,6 +35,12 @@ Item {
     PageGuard {
         id: guard
         policy: root.browser
+    }
+
+    // The sign-in callback is never served; refused here, it reaches the browser's rule.
+    SchemeSink {
+        id: sink
+        scheme: "tarnwick-community"
     }
 
     Component {
@@ -91,6 +98,7 @@ Item {
             return
         if (session.profile === null)
             session.keepProfile(profileOf.createObject(null))
+        sink.profile = session.profile
         viewOf.createObject(holder, { "profile": session.profile })
         root.browser.begin()
     }
