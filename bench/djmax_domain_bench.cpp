@@ -1,8 +1,8 @@
+#include "core/text/SearchKey.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/PlanGoal.h"
 #include "djmax/domain/PlayerRadar.h"
 #include "djmax/domain/Recommend.h"
-#include "djmax/domain/SearchKey.h"
 #include "djmax/domain/Selection.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 
@@ -69,7 +69,7 @@ void searchKeyTitle(benchmark::State& state)
 {
     const std::string title = state.range(0) == 0 ? "Over The Rainbow (feat. X-Ray)" : "비상 ~Stay With Me~ 風の詩";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(djmax::searchKey(title));
+        benchmark::DoNotOptimize(core::text::searchKey(title));
     }
 }
 BENCHMARK(searchKeyTitle)->Arg(0)->Arg(1);

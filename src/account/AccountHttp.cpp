@@ -144,6 +144,10 @@ std::int32_t replyBodyCap(std::string_view path, std::string_view method) noexce
     if (isUnder(path, "/v1/events") || isUnder(path, "/v1/me/events")) {
         return 12 * 1024 * 1024;
     }
+    // A page of 20 long messages written with escapes passes 256 KiB.
+    if (path.starts_with("/v1/me/inbox/")) {
+        return 2 * 1024 * 1024;
+    }
     if (path == "/v1/osu/api" && method == "POST") {
         return 4 * 1024 * 1024 + 8 * 1024;
     }

@@ -27,8 +27,9 @@ inline constexpr std::int64_t ACCOUNT_SOCKET_TIMEOUT_MILLIS = 25'000;
 /// second request line can be smuggled in, and the path sent is the path checked.
 [[nodiscard]] bool isAccountPath(std::string_view path) noexcept;
 
-/// The largest reply body read for `method` `path`: 12 MiB for the event pages, 4 MiB + 8 KiB for
-/// the relayed osu! API, 4 MiB for the data export, 256 KiB for everything else.
+/// The largest reply body read for `method` `path`: 12 MiB for the event pages, 2 MiB for the
+/// inbox ("/v1/me/inbox/…"), 4 MiB + 8 KiB for the relayed osu! API, 4 MiB for the data export,
+/// 256 KiB for everything else.
 [[nodiscard]] std::int32_t replyBodyCap(std::string_view path, std::string_view method) noexcept;
 
 /// The one transport to the account service: a JSON object in, a JSON object out, over its own

@@ -1,7 +1,9 @@
 #include "account/AccountService.h"
 
 #include "account/AccountError.h"
+#include "account/PlatformHelpers.h"
 
+#include "core/AppDirectories.h"
 #include "core/ApplicationIdentity.h"
 #include "core/Bytes.h"
 #include "core/Digest.h"
@@ -16,6 +18,11 @@ namespace account {
 std::string inboxKeychainService(std::string_view owner)
 {
     return core::ApplicationIdentity::fromContext().packageName + ".inbox." + core::sha256Hex(core::bytesOf(owner));
+}
+
+std::string inboxFilePath(std::string_view owner)
+{
+    return core::appDataPath("inbox/" + core::sha256Hex(core::bytesOf(owner)) + ".bin");
 }
 
 AccountService::AccountService(
@@ -90,6 +97,9 @@ void AccountService::eraseInbox(const std::string& owner)
 {
     try {
         keychain_.clearService(inboxKeychainService(owner));
+        const std::string file = inboxFilePath(owner);
+        deleteQuietly(file);
+        deleteQuietly(file + ".new");
     } catch (const std::exception&) {
         throw core::InvalidState("消息缓存暂未清理，请重试");
     }

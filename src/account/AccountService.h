@@ -60,8 +60,9 @@ public:
     /// Signs out (see AccountSession::logout).
     void logout() { session_.logout(); }
 
-    /// Deletes every secret-store item of `owner`'s inbox cache; InvalidState("消息缓存暂未清理，
-    /// 请重试") when the store refuses. Leaves the session alone.
+    /// Deletes `owner`'s inbox cache: its file and every secret-store item of its service (its key
+    /// among them); InvalidState("消息缓存暂未清理，请重试") when either refuses. Leaves the session
+    /// and the cache's install marker alone.
     void eraseInbox(const std::string& owner);
 
     [[nodiscard]] HumanChallenge startHuman(std::string_view email, std::string_view purpose) const
@@ -99,5 +100,9 @@ private:
 /// The secret-store service of `owner`'s inbox cache: the bundle identifier, ".inbox." and the
 /// SHA-256 hex of the owner.
 [[nodiscard]] std::string inboxKeychainService(std::string_view owner);
+
+/// The file of `owner`'s inbox cache: "inbox/" + the SHA-256 hex of the owner + ".bin" in the
+/// application-support directory.
+[[nodiscard]] std::string inboxFilePath(std::string_view owner);
 
 } // namespace account

@@ -26,10 +26,10 @@
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/b100/B100Export.h"
-#include "djmax/ui/share/CardBackgroundFiles.h"
 #include "djmax/ui/share/QqAvatars.h"
 #include "osu/engine/OsuSession.h"
 #include "osu/online/OsuOnlineStack.h"
+#include "ui/cards/page/CardBackgroundFiles.h"
 #include "ui/images/ImageLoaders.h"
 
 #include <exception>
@@ -162,8 +162,7 @@ void DjmaxApplication::start()
         // may still be waiting for their record.
         scope_.launch(core::Dispatchers::io(), [] {
             try {
-                djmax::ui::CardBackgroundFiles(djmax::ui::CardBackgroundFiles::standardFolder())
-                    .sweep(std::chrono::hours(1));
+                cards::CardBackgroundFiles(cards::CardBackgroundFiles::standardFolder()).sweep(std::chrono::hours(1));
             } catch (const core::Failure&) {
                 // No data directory now: the next start sweeps.
             }

@@ -142,6 +142,8 @@ public:
     [[nodiscard]] images::ImageLoaders& imageLoaders() { return environment_.imageLoaders; }
     [[nodiscard]] core::DesktopAppUpdates& updates() { return *updates_; }
     [[nodiscard]] account::AccountService& accountService() { return *accountService_; }
+    /// The secret store of the app.
+    [[nodiscard]] core::KeychainStore& keychain() { return environment_.keychain; }
     [[nodiscard]] account::AccountBinding& binding() { return *binding_; }
     /// The public song-alias dictionary of the process, cached in "djmax-public-aliases.json" of the
     /// application-support directory and asked for over a transport of its own, without a token.

@@ -98,8 +98,8 @@ void MainViewController::showRoot(QQuickView& view)
             &application_->scope(), &messages_, &application_->fortunes() });
     RoomMount* mount = RoomMount::of(engine_);
     if (!mount->started()) {
-        mount->setOsuScreens(osuRoomScreens(
-            [mount] { return mount->personalServices(); }, desktopPreviewPlatform(application_->userDefaults())));
+        mount->setOsuScreens(osuRoomScreens([mount] { return mount->personalServices(); },
+            desktopPreviewPlatform(application_->userDefaults()), mount->osuCard()));
     }
     mount->start(*application_, messages_);
 

@@ -22,7 +22,7 @@
 namespace app {
 
 OsuRoomScreenList osuRoomScreens(std::function<account::ui::personal::PersonalServices()> personal,
-    std::function<osu::preview::PreviewPlatform()> preview)
+    std::function<osu::preview::PreviewPlatform()> preview, std::optional<osu::ui::ProfileCardEnvironment> card)
 {
     namespace personalPages = account::ui::personal;
     return {
@@ -45,6 +45,7 @@ OsuRoomScreenList osuRoomScreens(std::function<account::ui::personal::PersonalSe
                     return nullptr;
                 }
             }),
+        std::make_shared<osu::ui::ProfileCardScreen<osu::ui::OsuRoomContext>>(std::move(card)),
         std::make_shared<osu::ui::SearchScreen>(),
         // Appearance (without the song-title language) and the account centre; the room has its own
         // personal tab.

@@ -2,11 +2,13 @@
 
 #include "osu/preview/PreviewPlatform.h"
 #include "osu/ui/common/OsuRoomContext.h"
+#include "osu/ui/profilecard/ProfileCardScreen.h"
 
 #include "ui/room/RoomScreen.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace account::ui::personal {
@@ -23,9 +25,10 @@ using OsuRoomScreenList = std::vector<std::shared_ptr<const ::ui::room::RoomScre
 
 /// The osu! room's screens, one line each: every later part of the room adds its own here.
 /// `personal` gives the personal pages (appearance, the account centre) the data space of the room
-/// being made; `preview` the beatmap preview's services on this machine.
+/// being made; `preview` the beatmap preview's services on this machine; `card` the profile card's
+/// export and backgrounds, without which the room has no card.
 [[nodiscard]] OsuRoomScreenList osuRoomScreens(std::function<account::ui::personal::PersonalServices()> personal,
-    std::function<osu::preview::PreviewPlatform()> preview);
+    std::function<osu::preview::PreviewPlatform()> preview, std::optional<osu::ui::ProfileCardEnvironment> card);
 
 /// The pages the screens fill, over the room's own note where none has one.
 [[nodiscard]] std::shared_ptr<const ::ui::room::RoomPages> osuRoomPages(const OsuRoomScreenList& screens);

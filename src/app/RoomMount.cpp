@@ -12,7 +12,10 @@
 #include "account/hub/RoomsBackup.h"
 #include "account/hub/RoomsCommunity.h"
 #include "account/hub/RoomsGates.h"
+#include "account/hub/RoomsInbox.h"
+#include "account/inbox/desktop/EncryptedInboxStore.h"
 #include "account/ui/community/CommunityPanels.h"
+#include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "account/ui/signin/SignInUi.h"
 #include "app/DjmaxApplication.h"
@@ -46,6 +49,7 @@
 #include "osu/online/OsuOnlineStack.h"
 #include "osu/ui/root/OsuRoomSessions.h"
 #include "ui/design/TransientMessages.h"
+#include "ui/platform/DesktopClipboard.h"
 #include "ui/platform/DesktopLinks.h"
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenWork.h"
@@ -329,6 +333,7 @@ void RoomMount::mountOsu()
     }
     services.fileChooser = fileChooser_;
     services.online = rememberOsuOnline();
+    services.owner = graph_->uid();
     const int remembered = room_->roomTab(QStringLiteral("osu"));
     QPointer<djmax::ui::DjmaxRoomController> room = room_.get();
     QPointer<djmax::ui::HomeRefreshUi> refresh = room_->homeRefresh();
@@ -423,8 +428,32 @@ void RoomMount::unmountOsu(bool left)
     old.release()->deleteLater();
 }
 
+account::ui::inbox::InboxRoom* RoomMount::inbox() const
+{
+    return inboxRoom_.data();
+}
+
+void RoomMount::mountInbox()
+{
+    if (!clipboard_) {
+        clipboard_ = std::make_unique<ui::DesktopClipboard>();
+    }
+    core::KeychainStore& keychain = application_->keychain();
+    // The owner's community account (none for the guest) has the unread count the inbox keeps.
+    inbox_ = std::make_unique<account::hub::RoomsInbox>(account::hub::RoomsInbox::Collaborators { communityAccount(),
+        [&keychain](
+            const std::string& uid) { return std::make_unique<account::inbox::EncryptedInboxStore>(keychain, uid); },
+        graph_->scope(), application_->failureHandler() });
+    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), *clipboard_, room_.get());
+    QQmlEngine::setObjectOwnership(inboxRoom_.data(), QQmlEngine::CppOwnership);
+    // The song of a message opens in the DJMAX room, once.
+    connect(inboxRoom_.data(), &account::ui::inbox::InboxRoom::songRequested, room_.get(),
+        [room = room_.get()](int song) { room->requestSong(song); });
+}
+
 void RoomMount::unmount()
 {
+    inbox_.reset();
     aliasesFeed_.cancel();
     allowedFeed_.cancel();
     community_.reset();
@@ -489,6 +518,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     new RoomNoticeFeed(*room_, application_->notices());
     mountBackup();
     mountCommunity();
+    mountInbox();
     mountHomeRefresh();
     handRequests();
     // The osu! room reads the space's local profile as it changes.

@@ -3,6 +3,7 @@
 #include "account/hub/GameLoginTarget.h"
 #include "account/hub/PublicChecks.h"
 #include "account/ui/community/CommunityPanels.h"
+#include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
@@ -46,6 +47,7 @@ namespace account::hub {
 class OsuRequestRelay;
 class RoomsBackup;
 class RoomsCommunity;
+class RoomsInbox;
 } // namespace account::hub
 
 namespace osu {
@@ -65,6 +67,7 @@ class OsuRoomSessions;
 }
 
 namespace ui {
+class DesktopClipboard;
 class DesktopFileChooser;
 class DesktopLinks;
 } // namespace ui
@@ -91,6 +94,9 @@ class RoomMount : public QObject {
     /// Where the room goes after a sign-in that one of its pages asked for: [game, page], or empty.
     /// The room acts on it once, and only on a target of its own game.
     Q_PROPERTY(QStringList loginTarget READ loginTarget WRITE setLoginTarget NOTIFY loginTargetChanged FINAL)
+    /// The inbox room of the rooms on screen (the guest's too, which only asks for a sign-in); null
+    /// without a room.
+    Q_PROPERTY(account::ui::inbox::InboxRoom* inbox READ inbox NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -114,8 +120,14 @@ public:
     /// What the room's screens are made with (the exports'); without it the room has neither a B100
     /// image nor a card. Before start.
     void setScreenServices(RoomScreenServices services) { screenServices_ = std::move(services); }
+    /// The osu! profile card's environment of those services, none without a card.
+    [[nodiscard]] const std::optional<osu::ui::ProfileCardEnvironment>& osuCard() const
+    {
+        return screenServices_.osuCard;
+    }
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
+    [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -179,6 +191,9 @@ private:
     /// The owner's community objects and the panels over them, and the dictionary the room's
     /// searches read.
     void mountCommunity();
+    /// The owner's inbox session over the community account (after mountCommunity) and the inbox
+    /// room over it; a message's song opens in the room.
+    void mountInbox();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
@@ -219,6 +234,10 @@ private:
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
     // A signed-in account's backup worker, held while its rooms show.
     std::unique_ptr<account::hub::RoomsBackup> backup_;
+    // The owner's inbox session while the rooms show, and the room's view of it (the room's child).
+    std::unique_ptr<account::hub::RoomsInbox> inbox_;
+    QPointer<account::ui::inbox::InboxRoom> inboxRoom_;
+    std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;
     // The room's child: it goes with the room, after the pages that show its panels.

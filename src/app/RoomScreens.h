@@ -4,6 +4,7 @@
 #include "djmax/ui/b100/B100Export.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/share/DjmaxCardEditor.h"
+#include "osu/ui/profilecard/ProfileCardScreen.h"
 
 #include <memory>
 #include <optional>
@@ -14,12 +15,14 @@ class QqAvatars;
 
 namespace app {
 
-/// What the DJMAX room's screens are made with that only the app has.
+/// What the rooms' screens are made with that only the app has.
 struct RoomScreenServices {
     /// The B100 image's export; without it the room has no B100 image.
     std::optional<djmax::ui::B100Export::Environment> b100;
     /// The player card's; without it the room has no card.
     std::optional<djmax::ui::DjmaxCardEditor::Environment> card;
+    /// The osu! profile card's; without it the osu! room has no card.
+    std::optional<osu::ui::ProfileCardEnvironment> osuCard;
     /// The players' QQ avatars the exports draw, none without them. A room holds them from its start
     /// and a drawing while it runs, never the list of screens: they go with the application.
     std::weak_ptr<djmax::ui::QqAvatars> avatars;

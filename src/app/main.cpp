@@ -26,11 +26,11 @@
 #include "djmax/data/steam/SteamServices.h"
 #include "djmax/data/steam/desktop/DesktopNotificationCenter.h"
 #include "djmax/ui/b100/B100Export.h"
-#include "djmax/ui/share/CardBackgroundFiles.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "osu/data/OsuSite.h"
 #include "osu/online/OfficialImages.h"
 #include "osu/preview/PreviewMirrors.h"
+#include "ui/cards/page/CardBackgroundFiles.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
@@ -76,10 +76,12 @@ Q_IMPORT_QML_PLUGIN(Scorvane_Osu_PreviewPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_LibraryPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_ScoresPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_SharePlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Account_SignInPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_ContextPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Account_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Osu_OnlinePlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_Osu_ProfileCardPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Osu_PresentationPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Osu_ScoresPlugin)
 
@@ -180,11 +182,14 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
         card.makePlatform
             = [services = app::exportServices(imageLoaders, &reportEscapedFailure)](
                   ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); };
-        card.openPicker = [this](djmax::ui::CardBackground::OnPicked onPicked) {
+        card.openPicker = [this](cards::CardBackground::OnPicked onPicked) {
             backgroundPicker.setOnPicked(std::move(onPicked));
             backgroundPicker.open();
         };
-        card.backgroundFolder = djmax::ui::CardBackgroundFiles::standardFolder();
+        card.backgroundFolder = cards::CardBackgroundFiles::standardFolder();
+        // The osu! profile card keeps its backgrounds beside the player card's, under keys of its own.
+        screenServices.osuCard
+            = osu::ui::ProfileCardEnvironment { card.makePlatform, card.openPicker, card.backgroundFolder };
         screenServices.card = std::move(card);
     } catch (const std::exception& failure) {
         // Without the app data folder there is nowhere to keep backgrounds: the room has no card.

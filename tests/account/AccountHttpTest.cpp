@@ -195,6 +195,10 @@ TEST_F(AccountHttpTest, BodiesAreCappedByPathAndMethod)
         { "/v1/me/export", "post", kSmall },
         { "/v1/me/export", "GET", kSmall },
         { "/v1/me", "GET", kSmall },
+        { "/v1/me/inbox/query", "POST", 2 * 1024 * 1024 },
+        { "/v1/me/inbox/0f1e2d3c-0000-4000-8000-00000000abcd", "GET", 2 * 1024 * 1024 },
+        { "/v1/me/inbox/read-all", "POST", 2 * 1024 * 1024 },
+        { "/v1/me/inboxes", "GET", kSmall },
     };
     for (const auto& [path, method, cap] : caps) {
         EXPECT_EQ(replyBodyCap(path, method), cap) << method << " " << path;

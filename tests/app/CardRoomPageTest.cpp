@@ -10,12 +10,12 @@
 #include "djmax/ui/context/RoomTabs.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/RoomView.h"
-#include "djmax/ui/share/CardBackground.h"
 #include "djmax/ui/share/ShareRoom.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
 #include "ui/cards/ProfileCardSession.h"
+#include "ui/cards/page/CardBackground.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
 
@@ -110,7 +110,7 @@ protected:
         environment.makePlatform = [services](::ui::B100PlatformOptions options) {
             return ::ui::rememberB100Platform(services, std::move(options));
         };
-        environment.openPicker = [this](djmax::ui::CardBackground::OnPicked onPicked) {
+        environment.openPicker = [this](cards::CardBackground::OnPicked onPicked) {
             ++pickerOpened_;
             onPicked(pngBytes(QSize(96, 128), QColor(40, 90, 200)), std::nullopt);
         };

@@ -149,7 +149,8 @@ public:
     void setNickname(const std::string& accountId, std::string nickname);
     /// `accountId`'s profile nickname and revision now.
     [[nodiscard]] std::pair<std::string, std::int64_t> profileOf(const std::string& accountId) const;
-    /// The "count" the unread route answers `accountId` with, as a JSON literal ("5", "-5").
+    /// The "count" the unread route answers `accountId` with, as a JSON literal ("5", "-5"), while
+    /// no inbox is served (a served inbox answers with its own unread messages).
     void setUnread(const std::string& accountId, std::string countLiteral);
     /// A review of the alias request `id`: its state, the alias it adopted and the reviewer's note.
     void reviewAliasRequest(const std::string& id, std::string state, std::string accepted = {}, std::string note = {});
@@ -204,6 +205,48 @@ public:
     /// A new revision of every osu! link, as after the official site re-issued its grant.
     void renewOsuRevisions();
 
+    /// One site message of the fake inbox.
+    struct InboxMessage {
+        std::string id;
+        std::string kind = "admin";
+        std::string title;
+        std::string body;
+        std::int64_t created = 0;
+        std::int64_t revision = 1;
+        /// Seconds; none while unread.
+        std::optional<std::int64_t> readAt;
+        bool retracted = false;
+        bool hidden = false;
+        /// The "song" member as a JSON literal ("1203", "\"1203\"", "1.5"); none leaves it out.
+        std::optional<std::string> song;
+    };
+    /// How the inbox answers.
+    struct InboxScript {
+        std::string epoch = "epoch-1";
+        /// In the order of the change feed: the first is change 1.
+        std::vector<InboxMessage> messages;
+        /// Items per bootstrap, history and sync page (the service's own is 20).
+        std::size_t pageSize = 20;
+        /// Bodies and titles go out with every character past ASCII as a "\u" escape.
+        bool escapeText = false;
+        /// Asked first on every inbox request (with the query's parsed body, or null); a reply it
+        /// gives goes out instead: a stall, a "reset", a malformed page. Called on a server thread.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+    };
+    /// Serves one inbox that every signed-in account sees, in protocol 2: "/v1/me/inbox/query"
+    /// (bootstrap and history pages newest first with a "before" marker while older ones remain,
+    /// sync pages of the change feed after the sent cursor up to "upper" with "more", read marks
+    /// that become changes), GET and DELETE of "/v1/me/inbox/<id>" (a delete hides the message),
+    /// "/v1/me/inbox/read-all" and the "count" of "/v1/me/inbox/unread". A query of another epoch
+    /// is answered with "reset".
+    void serveInbox(InboxScript script);
+    /// A new message, or a new revision of one (same id), arrives as the next change of the feed.
+    void postInboxMessage(InboxMessage message);
+    /// The inbox's messages now, in the order they first came.
+    [[nodiscard]] std::vector<InboxMessage> inboxMessages() const;
+    /// The inbox's epoch from now on; queries of the old one get "reset".
+    void setInboxEpoch(std::string epoch);
+
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
     /// The credential `email`'s account holds now; empty when there is none.
@@ -237,6 +280,10 @@ private:
     [[nodiscard]] Reply guarded(const RecordedRequest& request, const std::function<Reply()>& usual) const;
     void serveAliasRequests();
     void serveProfiles();
+    /// "/v1/me/inbox/unread", for the community routes and the inbox alike.
+    void serveUnread();
+    /// The served inbox's unread messages; none while no inbox is served. Under mutex_.
+    [[nodiscard]] std::optional<std::int64_t> inboxUnread() const;
 
     LoopbackServer server_ { Transport::Https };
     mutable std::mutex mutex_;
@@ -258,6 +305,8 @@ private:
     std::shared_ptr<OsuRelay> osu_;
     struct Community;
     std::shared_ptr<Community> community_;
+    struct Inbox;
+    std::shared_ptr<Inbox> inbox_;
 };
 
 } // namespace testing_support

@@ -186,6 +186,19 @@ void FakeAccountService::serveCommunity(AliasDictionary dictionary)
             return jsonReply(200, page.toText());
         });
     });
+    serveUnread();
+    serveAliasRequests();
+    serveProfiles();
+}
+
+void FakeAccountService::serveUnread()
+{
+    {
+        std::lock_guard hold(mutex_);
+        if (community_ == nullptr) {
+            community_ = std::make_shared<Community>();
+        }
+    }
     server_.on("GET", "/v1/me/inbox/unread", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         return guarded(request, [&] {
@@ -193,13 +206,15 @@ void FakeAccountService::serveCommunity(AliasDictionary dictionary)
             if (account == nullptr) {
                 return kSignedOut;
             }
+            // A served inbox counts its own messages; the scripted count stands in for one.
+            if (const std::optional<std::int64_t> counted = inboxUnread()) {
+                return jsonReply(200, R"({"count":)" + std::to_string(*counted) + "}");
+            }
             const auto count = community_->unread.find(account->id);
             return jsonReply(
                 200, R"({"count":)" + (count != community_->unread.end() ? count->second : std::string("0")) + "}");
         });
     });
-    serveAliasRequests();
-    serveProfiles();
 }
 
 void FakeAccountService::serveAliasRequests()

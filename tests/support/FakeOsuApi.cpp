@@ -253,6 +253,15 @@ FakeOsuApi::Answer FakeOsuApi::route(const std::string& path, const std::string&
 
 namespace {
 
+std::string demoBeatmap(const std::string& assets, std::int64_t setId, int index, const std::string& title)
+{
+    const std::string set = std::to_string(setId);
+    return R"({"id":)" + std::to_string(setId * 10 + index) + R"(,"beatmapset_id":)" + set + R"(,"version":"Map )"
+        + std::to_string(index + 1) + R"(","mode_int":3,"difficulty_rating":)" + std::to_string(3.5 + index)
+        + R"(,"beatmapset":{"id":)" + set + R"(,"title":")" + title + R"(","artist":"Demo Artist","creator":"tarn",)"
+        + R"("covers":{"cover@2x":")" + assets + "/beatmaps/" + set + R"(/covers/cover@2x.jpg"}}})";
+}
+
 std::string demoSet(const std::string& assets, std::int64_t id, const std::string& title, const std::string& artist,
     std::int32_t mode, double stars)
 {
@@ -309,6 +318,10 @@ void FakeOsuApi::fillDemo(const std::string& assetsOrigin, const std::string& av
     for (int i = 0; i < 5; ++i) {
         const std::int64_t id = 900 + i;
         addBeatmapset(id, demoSet(assetsOrigin, id, titles[static_cast<std::size_t>(i)], "Demo Artist", 3, 2.5 + i));
+        // Each difficulty on its own path too, with its set, as a beatmap id (a bid) finds it.
+        for (int map = 0; map < 3; ++map) {
+            addBeatmap(id * 10 + map, demoBeatmap(assetsOrigin, id, map, titles[static_cast<std::size_t>(i)]));
+        }
     }
     setSearch([this](const std::string& query) {
         // Called under the site's lock, by answer().

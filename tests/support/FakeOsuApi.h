@@ -76,7 +76,8 @@ public:
     [[nodiscard]] std::vector<std::string> apiPaths() const;
 
     /// Fills the site with the demo's player 7 ("Demo Player", best mania scores on three pages),
-    /// a second player and a few sets to search, their pictures on the two origins given.
+    /// a second player and a few sets to search with their difficulties by id (set × 10 + 0 to 2),
+    /// their pictures on the two origins given.
     void fillDemo(const std::string& assetsOrigin = "https://assets.ppy.sh",
         const std::string& avatarOrigin = "https://a.ppy.sh");
 

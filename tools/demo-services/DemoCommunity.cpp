@@ -63,7 +63,6 @@ void serveDemoCommunity(FakeAccountService& service, DemoServices& services, con
     std::string described;
     service.serveCommunity(dictionary(described));
     service.setNickname(accountId, "演示玩家");
-    service.setUnread(accountId, "2");
 
     // Another device renames the demo profile: the app meets a nickname that differs from its own.
     service.server().on("POST", "/demo/nickname", [&service, &services, accountId](const RecordedRequest& request) {
@@ -106,7 +105,7 @@ void serveDemoCommunity(FakeAccountService& service, DemoServices& services, con
         return jsonReply(200, "{}");
     });
     services.note("account: the alias dictionary names " + described
-        + " and ten more songs; the demo account has 2 unread messages and the nickname 演示玩家");
+        + " and ten more songs; the demo account has the nickname 演示玩家 and its inbox's unread count");
     services.note("account: another device renames the profile with curl --cacert \"$SCORVANE_EXTRA_CA_FILE\" -d "
                   "'{\"nickname\":\"新昵称\"}' \"$SCORVANE_ACCOUNT_ORIGIN/demo/nickname\"; a reviewer judges a request "
                   "with -d '{\"id\":\"…\",\"state\":\"approved\"}' .../demo/review; a route fails with -d "

@@ -83,5 +83,7 @@ void registerReleaseServices(DemoServices& services);
 /// service's osu! relay to them; called by registerOsuSite.
 void serveOsuApi(DemoServices& services, testing_support::LoopbackServer& site);
 void registerPreviewMirrors(DemoServices& services);
+/// The demo account's inbox on the account service's fake; called by registerAccountService.
+void serveDemoInbox(testing_support::FakeAccountService& service, DemoServices& services);
 
 } // namespace demo

@@ -2,6 +2,7 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Account
 import Scorvane.Account.Community
+import Scorvane.Account.Inbox
 import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
 import Scorvane.Osu.Common
@@ -13,7 +14,8 @@ import Scorvane.App
 // them. Both rooms wear the player's appearance, and the game selector in their home pages'
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
-// nickname sync) where they give them room.
+// nickname sync) where they give them room. The inbox room slides over them; the game selector
+// opens it and marks it while messages are unread.
 Item {
     id: rooms
 
@@ -26,6 +28,7 @@ Item {
 
     readonly property DjmaxRoomController djmax: RoomMount.room
     readonly property OsuRoomController osu: RoomMount.osuRoom
+    readonly property InboxRoom inbox: RoomMount.inbox
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
@@ -84,55 +87,103 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // The community rooms are not part of the app yet.
-            roomsShown: false
-            onSelected: id => roomSwitch.start(id, rooms.Theme.reduced)
+            // Of the community rooms the app has the inbox so far.
+            shownRooms: ["inbox"]
+            unread: rooms.inbox !== null && rooms.inbox.unread > 0
+            onSelected: id => {
+                if (rooms.inbox !== null)
+                    rooms.inbox.closeRoom()
+                roomSwitch.start(id, rooms.Theme.reduced)
+            }
+            onInbox: if (rooms.inbox !== null) rooms.inbox.openRoom()
         }
     }
 
-    Loader {
-        id: djmaxRoom
+    // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
+    // own back only while no chat is open.
+    SharedActivityHost {
+        id: inboxHost
         anchors.fill: parent
-        active: rooms.djmax !== null
-        // Kept while another room shows, so it comes back as it was.
-        visible: rooms.allowed && rooms.game === "djmax"
-        sourceComponent: DjmaxRoom {
-            controller: rooms.djmax
-            switcher: selector
-        }
-    }
+        open: rooms.inbox !== null && rooms.inbox.open
+        canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
+        onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+        page: Component {
+            Item {
+                id: inboxLayer
+                property bool interactive: false
+                signal close()
 
-    // The osu! room is made with its controller once, not bound to it: when the mount lets the
-    // controller go, the room goes before it rather than reading a null in the meantime.
-    Loader {
-        id: osuRoom
-        anchors.fill: parent
-
-        function show() {
-            if (rooms.osu !== null && rooms.allowed) {
-                setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
-                    { "controller": rooms.osu, "switcher": selector })
-            } else {
-                source = ""
+                Loader {
+                    anchors.fill: parent
+                    property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                    onGenerationChanged: {
+                        active = false
+                        active = true
+                    }
+                    sourceComponent: InboxPage {
+                        room: rooms.inbox
+                        interactive: inboxLayer.interactive
+                        onClose: inboxLayer.close()
+                    }
+                }
             }
         }
+
+        Loader {
+            id: djmaxRoom
+            anchors.fill: parent
+            active: rooms.djmax !== null
+            // Kept while another room shows, so it comes back as it was.
+            visible: rooms.allowed && rooms.game === "djmax"
+            sourceComponent: DjmaxRoom {
+                controller: rooms.djmax
+                switcher: selector
+            }
+        }
+
+        // The osu! room is made with its controller once, not bound to it: when the mount lets the
+        // controller go, the room goes before it rather than reading a null in the meantime.
+        Loader {
+            id: osuRoom
+            anchors.fill: parent
+
+            function show() {
+                if (rooms.osu !== null && rooms.allowed) {
+                    setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
+                        { "controller": rooms.osu, "switcher": selector })
+                } else {
+                    source = ""
+                }
+            }
+        }
+
+        Loader {
+            id: denied
+            objectName: "game-denied"
+            anchors.fill: parent
+            active: !rooms.allowed && rooms.denied !== null
+            sourceComponent: rooms.denied
+            onLoaded: item.gameId = Qt.binding(() => rooms.game)
+        }
     }
+
     onOsuChanged: osuRoom.show()
     onAllowedChanged: osuRoom.show()
     Component.onCompleted: osuRoom.show()
 
-    Loader {
-        id: denied
-        objectName: "game-denied"
-        anchors.fill: parent
-        active: !rooms.allowed && rooms.denied !== null
-        sourceComponent: rooms.denied
-        onLoaded: item.gameId = Qt.binding(() => rooms.game)
-    }
     Connections {
         target: denied.item
         ignoreUnknownSignals: true
         function onOpen(gameId) { roomSwitch.start(gameId, rooms.Theme.reduced) }
+    }
+
+    // A notification's request shows the DJMAX room, so the inbox makes way.
+    Connections {
+        target: rooms.djmax
+        function onRequestsChanged() {
+            if (rooms.inbox !== null && (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0))
+                rooms.inbox.closeRoom()
+        }
     }
 
     // The notice due for the game shown, once the room lets it open; the account area's own goes

@@ -16,6 +16,11 @@ bool isDigit(char16_t unit) noexcept
     return u_isdigit(unit) != 0;
 }
 
+int digitValue(char16_t unit) noexcept
+{
+    return isDigit(unit) ? u_charDigitValue(unit) : -1;
+}
+
 bool isLetterOrDigit(char16_t unit) noexcept
 {
     if (unit < 0x80) {

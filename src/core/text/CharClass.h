@@ -14,6 +14,9 @@ namespace core::text {
 /// True for a unit in the decimal-digit category (Nd), ASCII or not.
 [[nodiscard]] bool isDigit(char16_t unit) noexcept;
 
+/// The value 0 to 9 of a decimal-digit unit of any script ("٣" is 3); -1 for any other unit.
+[[nodiscard]] int digitValue(char16_t unit) noexcept;
+
 /// isLetter or isDigit.
 [[nodiscard]] bool isLetterOrDigit(char16_t unit) noexcept;
 

@@ -41,12 +41,14 @@ CardTextStyle CardPainter::textStyle(QColor color, float size, int weight, bool 
     return style;
 }
 
-CardTextLayout CardPainter::measure(const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const
+CardTextLayout CardPainter::measure(
+    const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const
 {
     return measurer_.layout(text, style, maxLines, maxWidth);
 }
 
-CardTextStyle CardPainter::fitStyle(const QString& text, const CardTextStyle& style, double maxWidth, double minScale) const
+CardTextStyle CardPainter::fitStyle(
+    const QString& text, const CardTextStyle& style, double maxWidth, double minScale) const
 {
     const double width = measurer_.naturalWidth(text, style);
     if (maxWidth >= width) {
@@ -91,8 +93,8 @@ double CardPainter::textWidth(const QString& text, const CardTextStyle& style) c
     return std::ceil(measurer_.naturalWidth(text, style));
 }
 
-void CardPainter::image(const QImage& image, bool fit, std::optional<QColor> tint, const QRectF& box, double alpha,
-    double focusY) const
+void CardPainter::image(
+    const QImage& image, bool fit, std::optional<QColor> tint, const QRectF& box, double alpha, double focusY) const
 {
     if (image.isNull() || box.width() <= 0 || box.height() <= 0) {
         return;
@@ -102,7 +104,8 @@ void CardPainter::image(const QImage& image, bool fit, std::optional<QColor> tin
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.setOpacity(painter_.opacity() * alpha);
     if (tint) {
-        QImage tinted = ::ui::requireImage(image.copy(where.source).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QImage tinted
+            = ::ui::requireImage(image.copy(where.source).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         QPainter tintPainter(&tinted);
         tintPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tintPainter.fillRect(tinted.rect(), *tint);
@@ -114,15 +117,23 @@ void CardPainter::image(const QImage& image, bool fit, std::optional<QColor> tin
     painter_.restore();
 }
 
-void CardPainter::backgroundImage(const QImage& image, double width, double height, double fadeStart, double focusY) const
+void CardPainter::backgroundImage(
+    const QImage& image, double width, double height, double fadeStart, double focusY) const
 {
-    if (image.isNull()) {
+    const double start = std::clamp(fadeStart, 0.0, 1.0);
+    maskedImage(
+        image, QRectF(0, 0, width, height), { { 0, Qt::black }, { start, Qt::black }, { 1, Qt::transparent } }, focusY);
+}
+
+void CardPainter::maskedImage(const QImage& image, const QRectF& box, const QGradientStops& mask, double focusY) const
+{
+    if (image.isNull() || box.isEmpty()) {
         return;
     }
-    // A layer of its own in device pixels: the fade must take alpha from the picture only, not
+    // A layer of its own in device pixels: the mask must take alpha from the picture only, not
     // from what the card drew below it.
     const QTransform toDevice = painter_.transform();
-    const QRect deviceBox = toDevice.mapRect(QRectF(0, 0, width, height)).toAlignedRect();
+    const QRect deviceBox = toDevice.mapRect(box).toAlignedRect();
     if (deviceBox.isEmpty()) {
         return;
     }
@@ -132,15 +143,13 @@ void CardPainter::backgroundImage(const QImage& image, double width, double heig
         QPainter layerPainter(&layer);
         layerPainter.setRenderHint(QPainter::Antialiasing, true);
         layerPainter.setTransform(toDevice * QTransform::fromTranslate(-deviceBox.x(), -deviceBox.y()));
-        const CardImageFit where = cardImageFit(image.size(), QRectF(0, 0, width, height), false, focusY);
+        const CardImageFit where = cardImageFit(image.size(), box, false, focusY);
         layerPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         layerPainter.drawImage(where.target, image, QRectF(where.source));
-        QLinearGradient fade(0, 0, 0, height);
-        fade.setColorAt(0, Qt::black);
-        fade.setColorAt(std::clamp(fadeStart, 0.0, 1.0), Qt::black);
-        fade.setColorAt(1, Qt::transparent);
+        QLinearGradient fade(box.topLeft(), box.bottomLeft());
+        fade.setStops(mask);
         layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        layerPainter.fillRect(QRectF(0, 0, width, height), fade);
+        layerPainter.fillRect(box, fade);
     }
     painter_.save();
     painter_.resetTransform();
@@ -196,7 +205,8 @@ double CardPainter::footer(const QImage* logo, std::string_view rightText, doubl
     painter_.restore();
     double textLeft = left;
     if (logo != nullptr && !logo->isNull()) {
-        clip(roundedRectPath(left, y + 18, 34, 34, 8), [&] { image(*logo, false, std::nullopt, QRectF(left, y + 18, 34, 34)); });
+        clip(roundedRectPath(left, y + 18, 34, 34, 8),
+            [&] { image(*logo, false, std::nullopt, QRectF(left, y + 18, 34, 34)); });
         textLeft = left + 46;
     }
     const QColor muted = QColor::fromRgba(colors_.muted);

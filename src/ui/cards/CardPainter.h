@@ -4,6 +4,7 @@
 #include "ui/cards/CardTextStyle.h"
 #include "ui/cards/CardTheme.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPainterPath>
 #include <QString>
@@ -41,10 +42,12 @@ public:
 
     [[nodiscard]] CardTextStyle textStyle(QColor color, float size, int weight = 400, bool boldFace = false,
         bool italic = false, float letterSpacing = 0, const std::optional<CardTextExtra>& extra = std::nullopt) const;
-    [[nodiscard]] CardTextLayout measure(const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const;
+    [[nodiscard]] CardTextLayout measure(
+        const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const;
     /// `style`, its size scaled down so the text fits `maxWidth` on one line, but not below
     /// `minScale` of its size.
-    [[nodiscard]] CardTextStyle fitStyle(const QString& text, const CardTextStyle& style, double maxWidth, double minScale) const;
+    [[nodiscard]] CardTextStyle fitStyle(
+        const QString& text, const CardTextStyle& style, double maxWidth, double minScale) const;
     /// Draws the text; answers its laid-out width, 0 for an empty text.
     double text(const QString& text, const CardTextStyle& style, const CardTextPlacement& placement) const;
     double text(std::string_view text, const CardTextStyle& style, const CardTextPlacement& placement) const;
@@ -57,6 +60,9 @@ public:
     /// The picture over the whole card top, cropped to fill (0, 0, width, height) and fading out from
     /// `fadeStart` of the height to nothing at its bottom.
     void backgroundImage(const QImage& image, double width, double height, double fadeStart, double focusY) const;
+    /// `image` cropped to fill `box` at `focusY`, kept only where the vertical `mask` (alpha stops
+    /// from the box's top to its foot) is opaque.
+    void maskedImage(const QImage& image, const QRectF& box, const QGradientStops& mask, double focusY) const;
     void fill(const QPainterPath& path, const QBrush& brush) const;
     void stroke(const QPainterPath& path, QColor color, double lineWidth) const;
     /// Runs `block` with the clip narrowed to `path`.

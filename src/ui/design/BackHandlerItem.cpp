@@ -1,6 +1,7 @@
 #include "ui/design/BackHandlerItem.h"
 
 #include "ui/design/BackInput.h"
+#include "ui/design/RoomBack.h"
 
 namespace design {
 
@@ -21,6 +22,12 @@ BackHandlerItem::~BackHandlerItem()
     if (input_) {
         input_->unregisterHandler(this);
     }
+}
+
+bool BackHandlerItem::takesBack() const
+{
+    // The attached value is made with the handler (componentComplete), so a const read finds it.
+    return isEnabled() && allowed_ && (hosts_ == nullptr || hosts_->allowed());
 }
 
 void BackHandlerItem::forgetInput()
@@ -47,6 +54,7 @@ void BackHandlerItem::itemChange(ItemChange change, const ItemChangeData& value)
 void BackHandlerItem::componentComplete()
 {
     QQuickItem::componentComplete();
+    hosts_ = RoomBack::of(this);
     attach();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/design/RoomBack.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -20,8 +22,9 @@ struct BackGestureStep {
 
 /// Something inside a BackInput that back can reach. Among the handlers of one BackInput the one
 /// made last that takes back now gets each back (so an inner or later page's handler wins): its item is enabled
-/// (Item.enabled, the owner's own condition) and `allowed` holds (what a host above lets the room below it do). It
-/// registers when it enters the tree under a BackInput and leaves when it goes.
+/// (Item.enabled, the owner's own condition), `allowed` holds and so does the inherited RoomBack.allowed (what
+/// hosts above let the room below them do). It registers when it enters the tree under a BackInput and leaves
+/// when it goes.
 // Subclasses name this base in full: Qt 6.4's QML type registrar does not look a base's bare name
 // up in the namespace, and QML tooling would lose the inherited properties.
 class BackHandlerItem : public QQuickItem {
@@ -35,8 +38,8 @@ public:
 
     [[nodiscard]] bool allowed() const { return allowed_; }
     void setAllowed(bool allowed);
-    /// Enabled and allowed.
-    [[nodiscard]] bool takesBack() const { return isEnabled() && allowed_; }
+    /// Enabled, allowed, and allowed by the hosts above.
+    [[nodiscard]] bool takesBack() const;
     /// Grows with every handler made: QML builds a tree from the outside in and top to bottom.
     [[nodiscard]] std::uint64_t creation() const { return creation_; }
 
@@ -63,6 +66,7 @@ private:
     void attach();
 
     QPointer<BackInput> input_;
+    QPointer<RoomBack> hosts_;
     bool allowed_ = true;
     std::uint64_t creation_;
 };

@@ -17,15 +17,16 @@ const QString kNotForThisAccount = QStringLiteral("此账号未开放");
 
 struct RoomEntry {
     GameSelectorModel::Room room;
+    const char16_t* name;
     const char16_t* label;
     const char16_t* icon;
 };
 
 constexpr std::array<RoomEntry, 4> kRooms { {
-    { GameSelectorModel::Room::Lobby, u"联机大厅", u"filled/groups" },
-    { GameSelectorModel::Room::Community, u"社区", u"filled/forum" },
-    { GameSelectorModel::Room::Events, u"活动", u"filled/celebration" },
-    { GameSelectorModel::Room::Inbox, u"站内信", u"filled/mail" },
+    { GameSelectorModel::Room::Lobby, u"lobby", u"联机大厅", u"filled/groups" },
+    { GameSelectorModel::Room::Community, u"community", u"社区", u"filled/forum" },
+    { GameSelectorModel::Room::Events, u"events", u"活动", u"filled/celebration" },
+    { GameSelectorModel::Room::Inbox, u"inbox", u"站内信", u"filled/mail" },
 } };
 
 } // namespace
@@ -59,6 +60,14 @@ void GameSelectorModel::setUnread(bool unread)
 {
     if (unread_ != unread) {
         unread_ = unread;
+        Q_EMIT changed();
+    }
+}
+
+void GameSelectorModel::setShownRooms(const QStringList& rooms)
+{
+    if (shownRooms_ != rooms) {
+        shownRooms_ = rooms;
         Q_EMIT changed();
     }
 }
@@ -116,6 +125,9 @@ QVariantList GameSelectorModel::rooms() const
 {
     QVariantList entries;
     for (const RoomEntry& room : kRooms) {
+        if (!shownRooms_.contains(QString::fromUtf16(room.name))) {
+            continue;
+        }
         entries.append(QVariantMap {
             { QStringLiteral("room"), static_cast<int>(room.room) },
             { QStringLiteral("label"), QString::fromUtf16(room.label) },

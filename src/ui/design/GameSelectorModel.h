@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,8 +34,10 @@ class GameSelectorModel : public QObject {
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
     /// One map per registered game: id, name, enabled, note, current.
     Q_PROPERTY(QVariantList games READ games NOTIFY changed FINAL)
-    /// One map per room, in menu order: room, label, icon, marked (the inbox while unread).
+    /// One map per room the host has, in menu order: room, label, icon, marked (the inbox while unread).
     Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed FINAL)
+    /// The rooms the host has, by name ("lobby", "community", "events", "inbox"); all four unless told.
+    Q_PROPERTY(QStringList shownRooms READ shownRooms WRITE setShownRooms NOTIFY changed FINAL)
     /// The unread mark "●" and its colour.
     Q_PROPERTY(QString unreadMark READ unreadMark CONSTANT FINAL)
     Q_PROPERTY(QColor unreadColor READ unreadColor CONSTANT FINAL)
@@ -68,6 +71,8 @@ public:
     [[nodiscard]] QString accessibleName() const;
     [[nodiscard]] QVariantList games() const;
     [[nodiscard]] QVariantList rooms() const;
+    [[nodiscard]] QStringList shownRooms() const { return shownRooms_; }
+    void setShownRooms(const QStringList& rooms);
     [[nodiscard]] QString unreadMark() const { return QStringLiteral("●"); }
     [[nodiscard]] QColor unreadColor() const { return QColor(0xED, 0x5F, 0x70); }
     [[nodiscard]] QString currentCheckName() const { return QStringLiteral("当前选择"); }
@@ -102,6 +107,8 @@ private:
     QPointer<GameAccess> access_;
     QMetaObject::Connection accessChanges_;
     bool menuOpen_ = false;
+    QStringList shownRooms_ { QStringLiteral("lobby"), QStringLiteral("community"), QStringLiteral("events"),
+        QStringLiteral("inbox") };
 };
 
 } // namespace design

@@ -1,8 +1,8 @@
 #include "core/json/Codec.h"
 #include "core/json/JsonError.h"
 #include "core/text/CharClass.h"
+#include "core/text/SearchKey.h"
 #include "djmax/domain/CatalogJson.h"
-#include "djmax/domain/SearchKey.h"
 #include "support/SharedData.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +38,8 @@ TEST(RealCatalog, SearchKeysOfRealTitlesHoldOnlyLettersAndDigitsAndAreStable)
     ASSERT_GT(songs.elements().size(), 700U);
     for (const core::json::Value& song : songs.elements()) {
         const std::string_view name = song.find("name")->asString();
-        const std::string key = searchKey(name);
-        EXPECT_EQ(searchKey(key), key) << name;
+        const std::string key = core::text::searchKey(name);
+        EXPECT_EQ(core::text::searchKey(key), key) << name;
         EXPECT_EQ(core::text::keepLettersAndDigits(key), key) << name;
     }
 }

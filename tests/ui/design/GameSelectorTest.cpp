@@ -154,6 +154,19 @@ TEST_F(GameSelectorEntries, TheRoomsCloseTheMenuAndCallTheirCallback)
     EXPECT_EQ(inbox.count(), 1);
 }
 
+TEST_F(GameSelectorEntries, AHostListsOnlyTheRoomsItHas)
+{
+    EXPECT_EQ(model.rooms().size(), 4);
+    model.setUnread(true);
+    model.setShownRooms({ QStringLiteral("inbox") });
+    const QVariantList rooms = model.rooms();
+    ASSERT_EQ(rooms.size(), 1);
+    EXPECT_EQ(rooms.front().toMap().value(QStringLiteral("label")).toString(), QStringLiteral("站内信"));
+    EXPECT_TRUE(rooms.front().toMap().value(QStringLiteral("marked")).toBool());
+    model.setShownRooms({});
+    EXPECT_TRUE(model.rooms().isEmpty());
+}
+
 constexpr const char* kSelector = R"(
 import QtQuick
 import Scorvane.Design

@@ -1,7 +1,7 @@
 #include "djmax/ui/chrome/RecentSearches.h"
 
+#include "core/text/SearchKey.h"
 #include "core/text/Whitespace.h"
-#include "djmax/domain/SearchKey.h"
 
 #include <utility>
 
@@ -12,7 +12,7 @@ std::vector<std::string> recentSearchesAfter(const std::vector<std::string>& rec
     if (core::text::isBlank(query)) {
         return recent;
     }
-    const std::string key = searchKey(query);
+    const std::string key = core::text::searchKey(query);
     std::vector<std::string> next;
     next.reserve(RECENT_SEARCH_LIMIT);
     next.emplace_back(core::text::trim(query));
@@ -20,7 +20,7 @@ std::vector<std::string> recentSearchesAfter(const std::vector<std::string>& rec
         if (next.size() == RECENT_SEARCH_LIMIT) {
             break;
         }
-        if (searchKey(entry) != key) {
+        if (core::text::searchKey(entry) != key) {
             next.push_back(entry);
         }
     }
@@ -93,7 +93,7 @@ void RecentSearchLog::write(std::vector<std::string> next)
             const std::lock_guard lock(log.stateMutex_);
             --log.pending_;
         }
-    } settle{*this};
+    } settle { *this };
     writer_(joinRecentSearches(next));
 }
 

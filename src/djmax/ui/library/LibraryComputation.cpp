@@ -1,9 +1,9 @@
 #include "djmax/ui/library/LibraryComputation.h"
 
 #include "core/text/LocalDate.h"
+#include "core/text/SearchKey.h"
 #include "core/text/Utf16.h"
 #include "core/text/Whitespace.h"
-#include "djmax/domain/SearchKey.h"
 #include "djmax/ui/widgets/CatalogPacks.h"
 #include "djmax/ui/widgets/SongLabels.h"
 
@@ -105,7 +105,7 @@ std::optional<std::int32_t> searchRank(
         if ((i > 0 && titles[i] == titles[0]) || (i == 2 && titles[2] == titles[1])) {
             continue;
         }
-        const std::string titleKey = searchKey(titles[i]);
+        const std::string titleKey = core::text::searchKey(titles[i]);
         const std::size_t at = titleKey.find(key);
         if (at == std::string::npos) {
             continue;
@@ -120,14 +120,14 @@ std::optional<std::int32_t> searchRank(
     bool aliasContains = false;
     if (songAliases != aliases.end()) {
         for (const std::string& alias : songAliases->second) {
-            const std::string aliasKey = searchKey(alias);
+            const std::string aliasKey = core::text::searchKey(alias);
             if (aliasKey == key) {
                 return 3;
             }
             aliasContains = aliasContains || aliasKey.find(key) != std::string::npos;
         }
     }
-    if (aliasContains || searchKey(song.composer).find(key) != std::string::npos) {
+    if (aliasContains || core::text::searchKey(song.composer).find(key) != std::string::npos) {
         return 4;
     }
     return std::nullopt;
@@ -188,7 +188,7 @@ LibraryContents libraryContents(const LibraryQuery& input)
     const auto achieved = input.filter.needsRecords() ? achievers(input, byId) : std::unordered_set<std::int32_t>();
 
     const bool blank = core::text::isBlank(input.query);
-    const std::string key = blank ? std::string() : searchKey(input.query);
+    const std::string key = blank ? std::string() : core::text::searchKey(input.query);
     if (!blank && key.empty()) {
         // Only punctuation: nothing to look for, so nothing matches.
         return contents;

@@ -5,7 +5,7 @@
 #include "djmax/data/ClassBadges.h"
 #include "djmax/data/Drawables.h"
 #include "djmax/data/ResourceRoot.h"
-#include "ui/export/ImageAllocation.h"
+#include "ui/cards/CardBitmap.h"
 
 #include <algorithm>
 
@@ -17,16 +17,6 @@ constexpr std::int32_t kArtSideLimit = 8192;
 
 } // namespace
 
-QImage bitmapImage(const core::Bitmap& bitmap)
-{
-    QImage image = ::ui::newImage(QSize(bitmap.width, bitmap.height), QImage::Format_ARGB32_Premultiplied);
-    for (std::int32_t y = 0; y < bitmap.height; ++y) {
-        std::copy_n(bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width, bitmap.width,
-            reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-    }
-    return image;
-}
-
 QImage CardArtCache::decode(const ResourceRoot& resources, const DrawableResource& drawable)
 {
     const std::string id = drawable.id();
@@ -36,7 +26,7 @@ QImage CardArtCache::decode(const ResourceRoot& resources, const DrawableResourc
             return found->second;
         }
     }
-    QImage image = bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kArtSideLimit, kArtSideLimit));
+    QImage image = cards::bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kArtSideLimit, kArtSideLimit));
     // A render cancelled meanwhile leaves its picture out: the page may have been left already.
     core::ensureActive();
     const std::lock_guard lock(mutex_);
@@ -55,8 +45,8 @@ std::size_t CardArtCache::size() const
     return images_.size();
 }
 
-DjmaxCardArt djmaxCardArt(const std::vector<DjmaxCardMode>& modes, CardArtCache& cache, const ResourceRoot& resources,
-    const QImage& custom)
+DjmaxCardArt djmaxCardArt(
+    const std::vector<DjmaxCardMode>& modes, CardArtCache& cache, const ResourceRoot& resources, const QImage& custom)
 {
     DjmaxCardArt art;
     art.keyArt = custom.isNull() ? cache.decode(resources, drawables::card_djmax_keyart) : custom;

@@ -10,10 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace core {
-struct Bitmap;
-}
-
 namespace djmax {
 class ResourceRoot;
 struct DrawableResource;
@@ -55,8 +51,5 @@ private:
 /// never enters the cache. Fails as a whole when a picture cannot be read or decoded.
 [[nodiscard]] DjmaxCardArt djmaxCardArt(const std::vector<DjmaxCardMode>& modes, CardArtCache& cache,
     const ResourceRoot& resources, const QImage& custom = QImage());
-
-/// A QImage holding a copy of `bitmap`'s premultiplied pixels; std::bad_alloc when it cannot be made.
-[[nodiscard]] QImage bitmapImage(const core::Bitmap& bitmap);
 
 } // namespace djmax::ui

@@ -6,7 +6,6 @@
 #include "djmax/data/ClassStyles.h"
 #include "djmax/domain/DemoData.h"
 #include "djmax/domain/KeyModes.h"
-#include "djmax/ui/share/CardChoiceModel.h"
 #include "djmax/ui/share/DjmaxCardArt.h"
 #include "djmax/ui/share/DjmaxCardBuilder.h"
 #include "djmax/ui/share/DjmaxCardKey.h"
@@ -38,7 +37,7 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
     , report_(std::move(report))
     , session_(new cards::ProfileCardSession(
           environment_.makePlatform, "DJMAX 分享卡片", cards::CardFonts::sansSerif(), scope_, this))
-    , choices_(new CardChoiceModel(this))
+    , choices_(new cards::CardChoiceModel(this))
     , items_(new design::KeyedListModel(this))
     , styles_(new ClassStyleStore(environment_.resources, &scope_, report_, this))
     , artCache_(std::make_shared<CardArtCache>())
@@ -131,17 +130,17 @@ void DjmaxCardEditor::recompute()
 
 void DjmaxCardEditor::renewBackground()
 {
-    const std::string key = CardBackground::keyOf(storageOwner_, "djmax", std::to_string(playerNumber()));
+    const std::string key = cards::CardBackground::keyOf(storageOwner_, "djmax", std::to_string(playerNumber()));
     if (background_ != nullptr && background_->key() == key) {
         return;
     }
     if (background_ != nullptr) {
         background_->deleteLater();
     }
-    background_ = new CardBackground(
-        CardBackgroundFiles(environment_.backgroundFolder), key, environment_.openPicker, scope_, report_, this);
+    background_ = new cards::CardBackground(
+        cards::CardBackgroundFiles(environment_.backgroundFolder), key, environment_.openPicker, scope_, report_, this);
     background_->setActive(active_);
-    connect(background_, &CardBackground::changed, this, [this] {
+    connect(background_, &cards::CardBackground::changed, this, [this] {
         backgroundNotice_.clear();
         pushRequest();
         Q_EMIT changed();
@@ -185,7 +184,7 @@ cards::ProfileCardSession::Draw DjmaxCardEditor::drawOperation() const
         QImage background;
         if (options.art && file) {
             try {
-                background = CardBackground::decode(*file);
+                background = cards::CardBackground::decode(*file);
             } catch (const core::Cancelled&) {
                 throw;
             } catch (const std::exception&) {

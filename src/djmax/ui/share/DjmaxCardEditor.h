@@ -1,13 +1,13 @@
 #pragma once
 
 #include "djmax/data/AppData.h"
-#include "djmax/ui/share/CardBackground.h"
-#include "djmax/ui/share/CardChoiceModel.h"
 #include "djmax/ui/share/DjmaxCardData.h"
 #include "djmax/ui/share/RadarAxisLook.h"
 #include "ui/cards/CardLayout.h"
 #include "ui/cards/CardTheme.h"
 #include "ui/cards/ProfileCardSession.h"
+#include "ui/cards/page/CardBackground.h"
+#include "ui/cards/page/CardChoiceModel.h"
 #include "ui/design/KeyedListModel.h"
 
 #include "core/async/Scope.h"
@@ -43,8 +43,8 @@ class DjmaxCardEditor : public QObject {
     QML_UNCREATABLE("The DJMAX room makes the card editor.")
     /// The export session (cards::ProfileCardSession).
     Q_PROPERTY(QObject* session READ sessionObject CONSTANT FINAL)
-    Q_PROPERTY(djmax::ui::CardBackground* background READ background NOTIFY backgroundChanged FINAL)
-    Q_PROPERTY(djmax::ui::CardChoiceModel* choices READ choices CONSTANT FINAL)
+    Q_PROPERTY(cards::CardBackground* background READ background NOTIFY backgroundChanged FINAL)
+    Q_PROPERTY(cards::CardChoiceModel* choices READ choices CONSTANT FINAL)
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     Q_PROPERTY(int theme READ theme WRITE setTheme NOTIFY changed FINAL)
     Q_PROPERTY(int layout READ layout WRITE setLayout NOTIFY changed FINAL)
@@ -78,7 +78,7 @@ public:
         cards::ProfileCardSession::MakePlatform makePlatform;
         /// The players' QQ avatars; null draws cards without one. Drawings hold them while they run.
         std::shared_ptr<QqAvatars> avatars;
-        CardBackground::OpenPicker openPicker;
+        cards::CardBackground::OpenPicker openPicker;
         std::filesystem::path backgroundFolder;
         std::string archiveBase;
         RadarAxisLook radarLook = RadarAxisLook::standard();
@@ -108,8 +108,8 @@ public:
 
     [[nodiscard]] cards::ProfileCardSession* session() const { return session_; }
     [[nodiscard]] QObject* sessionObject() const;
-    [[nodiscard]] CardBackground* background() const { return background_; }
-    [[nodiscard]] CardChoiceModel* choices() const { return choices_; }
+    [[nodiscard]] cards::CardBackground* background() const { return background_; }
+    [[nodiscard]] cards::CardChoiceModel* choices() const { return choices_; }
     [[nodiscard]] design::KeyedListModel* items() const { return items_; }
     [[nodiscard]] const std::optional<DjmaxCardData>& data() const { return data_; }
     [[nodiscard]] DjmaxCardOptions options() const;
@@ -171,10 +171,10 @@ private:
     core::Scope& scope_;
     core::Scope::FailureHandler report_;
     cards::ProfileCardSession* session_;
-    CardChoiceModel* choices_;
+    cards::CardChoiceModel* choices_;
     design::KeyedListModel* items_;
     ClassStyleStore* styles_;
-    CardBackground* background_ = nullptr;
+    cards::CardBackground* background_ = nullptr;
     std::shared_ptr<CardArtCache> artCache_;
 
     AppData appData_;

@@ -3,7 +3,7 @@
 #include "djmax/domain/KeyModes.h"
 #include "ui/cards/CardLayout.h"
 #include "ui/cards/CardTheme.h"
-#include "ui/export/B100Actions.h"
+#include "ui/cards/page/ProfileCardLines.h"
 
 // The editor's choices and what the page reads of them.
 namespace djmax::ui {
@@ -48,11 +48,7 @@ QStringList DjmaxCardEditor::layoutLabels() const
 
 double DjmaxCardEditor::previewAspect() const
 {
-    const QImage preview = session_->preview();
-    if (!preview.isNull()) {
-        return static_cast<double>(preview.width()) / preview.height();
-    }
-    return static_cast<double>(cards::cardLayoutWidth(layout_)) / cards::cardLayoutHeight(layout_);
+    return cards::previewAspect(*session_, layout_);
 }
 
 int DjmaxCardEditor::main() const
@@ -163,20 +159,12 @@ QObject* DjmaxCardEditor::sessionObject() const
 
 bool DjmaxCardEditor::exportEnabled() const
 {
-    const auto& png = session_->png();
-    return !session_->busy() && !session_->actions().busy() && png && session_->canExport(*png);
+    return cards::exportEnabled(*session_, false);
 }
 
 QString DjmaxCardEditor::sizeLine() const
 {
-    if (session_->busy()) {
-        return session_->status();
-    }
-    if (!session_->hasPng()) {
-        return {};
-    }
-    const QSize size = session_->pixelSize();
-    return QStringLiteral("%1 × %2 像素 · PNG原图；预览已缩小，保存和分享使用原图。").arg(size.width()).arg(size.height());
+    return cards::sizeLine(*session_);
 }
 
 } // namespace djmax::ui

@@ -2,8 +2,8 @@
 
 #include "djmax/data/AppData.h"
 #include "djmax/domain/KeyModes.h"
-#include "djmax/ui/share/CardChoice.h"
 #include "djmax/ui/widgets/SongLabels.h"
+#include "ui/cards/page/CardChoice.h"
 
 #include <algorithm>
 #include <bit>
@@ -36,7 +36,8 @@ std::string djmaxCardKey(const DjmaxCardInput& input, const DjmaxCardOptions& op
     out << input.user << ';' << input.demo << ';' << input.queriedAt << ';' << input.main << ';';
     put(out, input.name);
     for (const DjmaxCardMode& mode : input.modes) {
-        out << 'm' << mode.mode << ';' << mode.lord << ';' << mode.rank.value_or(0) << ';' << mode.rank.has_value() << ';';
+        out << 'm' << mode.mode << ';' << mode.lord << ';' << mode.rank.value_or(0) << ';' << mode.rank.has_value()
+            << ';';
         put(out, mode.power);
         put(out, mode.klass);
     }
@@ -55,23 +56,25 @@ std::string djmaxCardKey(const DjmaxCardInput& input, const DjmaxCardOptions& op
         put(out, axis.label);
         put(out, axis.score);
     }
-    out << 'o' << options.record << options.radar << options.art << options.date << ';' << static_cast<int>(theme) << ';';
+    out << 'o' << options.record << options.radar << options.art << options.date << ';' << static_cast<int>(theme)
+        << ';';
     put(out, qq);
     put(out, backgroundFile.value_or(std::string()));
     return out.str();
 }
 
-std::vector<CardChoice> djmaxSongChoices(
+std::vector<cards::CardChoice> djmaxSongChoices(
     const AppData& data, std::int32_t mode, const std::map<std::int32_t, std::vector<std::string>>& aliases)
 {
-    std::vector<CardChoice> choices;
+    std::vector<cards::CardChoice> choices;
     if (!data.catalog) {
         return choices;
     }
     const ResourceData& resources = data.resources.get();
     const std::string& language = data.preferences.titleLanguage;
     for (const Song& song : data.catalog->get().songs) {
-        if (std::none_of(PATTERNS.begin(), PATTERNS.end(), [&](std::string_view p) { return song.chart(mode, p) != nullptr; })) {
+        if (std::none_of(
+                PATTERNS.begin(), PATTERNS.end(), [&](std::string_view p) { return song.chart(mode, p) != nullptr; })) {
             continue;
         }
         std::string keywords = song.name + " " + songTitle(&song, resources, "en").value_or(song.name) + " "
@@ -81,8 +84,8 @@ std::vector<CardChoice> djmaxSongChoices(
                 keywords += " " + alias;
             }
         }
-        choices.push_back(CardChoice { std::to_string(song.title), songTitle(&song, resources, language).value_or(song.name),
-            song.composer, std::move(keywords) });
+        choices.push_back(cards::CardChoice { std::to_string(song.title),
+            songTitle(&song, resources, language).value_or(song.name), song.composer, std::move(keywords) });
     }
     return choices;
 }

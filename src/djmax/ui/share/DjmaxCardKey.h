@@ -13,9 +13,11 @@ namespace djmax {
 struct AppData;
 }
 
-namespace djmax::ui {
-
+namespace cards {
 struct CardChoice;
+}
+
+namespace djmax::ui {
 
 /// The text form of everything a player card's picture shows besides its layout: the input, the
 /// options, the theme, the QQ number and the background picture's name. Equal texts, equal cards.
@@ -24,7 +26,7 @@ struct CardChoice;
 
 /// The songs a card of key mode `mode` may show, as choices: id the song number, title its name in
 /// the title language, subtitle its composer, keywords its other names and its aliases.
-[[nodiscard]] std::vector<CardChoice> djmaxSongChoices(
+[[nodiscard]] std::vector<cards::CardChoice> djmaxSongChoices(
     const AppData& data, std::int32_t mode, const std::map<std::int32_t, std::vector<std::string>>& aliases);
 
 } // namespace djmax::ui

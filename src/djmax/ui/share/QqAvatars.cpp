@@ -7,7 +7,7 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "djmax/data/PreferenceRules.h"
-#include "djmax/ui/share/DjmaxCardArt.h"
+#include "ui/cards/CardBitmap.h"
 
 namespace djmax::ui {
 
@@ -67,7 +67,7 @@ QImage QqAvatars::load(const std::string& qq, bool revalidate)
     }
     const std::shared_ptr<core::AuthorAvatarStore> avatar = store(qq);
     const auto decoded = [](const core::AuthorAvatarImage& image) {
-        return image.bitmap ? bitmapImage(*image.bitmap) : QImage();
+        return image.bitmap ? cards::bitmapImage(*image.bitmap) : QImage();
     };
     if (const auto shown = avatar->image().value()) {
         return decoded(*shown);
@@ -95,7 +95,7 @@ QImage QqAvatars::load(const std::string& qq, bool revalidate)
             for (;;) {
                 const std::shared_ptr<const core::Bitmap> next = news->receive();
                 if (next) {
-                    return bitmapImage(*next);
+                    return cards::bitmapImage(*next);
                 }
                 if (const auto shown = avatar->image().value()) {
                     return decoded(*shown);

@@ -1,7 +1,6 @@
 #include "djmax/ui/steam/SteamPagerQml.h"
 
 #include "djmax/ui/steam/LatestPacksPager.h"
-#include "djmax/ui/steam/PullRefresh.h"
 
 #include <QVariantMap>
 
@@ -45,16 +44,6 @@ qreal SteamPagerQml::artworkScale(qreal offset)
 qreal SteamPagerQml::artworkShift(qreal offset, qreal artworkWidth)
 {
     return pagerArtworkShift(offset, static_cast<float>(artworkWidth));
-}
-
-bool SteamPagerQml::pullRefreshes(qreal dragDp, bool refreshing)
-{
-    return pullReleaseRefreshes(dragDp, refreshing);
-}
-
-qreal SteamPagerQml::pullDistance(qreal dragDp)
-{
-    return pullIndicatorDistance(dragDp);
 }
 
 } // namespace djmax::ui

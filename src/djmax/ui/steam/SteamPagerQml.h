@@ -29,9 +29,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static qreal cardScale(qreal offset);
     Q_INVOKABLE [[nodiscard]] static qreal artworkScale(qreal offset);
     Q_INVOKABLE [[nodiscard]] static qreal artworkShift(qreal offset, qreal artworkWidth);
-    /// Whether a pull of `dragDp` released now refreshes, and how far its indicator has come.
-    Q_INVOKABLE [[nodiscard]] static bool pullRefreshes(qreal dragDp, bool refreshing);
-    Q_INVOKABLE [[nodiscard]] static qreal pullDistance(qreal dragDp);
 };
 
 } // namespace djmax::ui

@@ -76,6 +76,9 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// Where a screen keeps what it must find again in a room rebuilt for the same opening of the
     /// player graph; null keeps nothing.
     ::ui::room::ScreenMemory* memory = nullptr;
+    /// Who owns the space's files kept per owner (card backgrounds): the signed-in account's id, or
+    /// "guest".
+    std::string owner = "guest";
 
     [[nodiscard]] const std::shared_ptr<::osu::online::OsuOnline>& osuOnline() const { return online; }
 };

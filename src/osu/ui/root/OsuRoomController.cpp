@@ -104,6 +104,7 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
         context_->toolbox->attachHistory(context_->history);
     }
     context_->memory = &memory_;
+    context_->owner = std::move(services.owner);
     if (context_->toolbox != nullptr) {
         context_->analyse = [this](const ::osu::online::OsuMap& map) { analyse(map); };
     }

@@ -123,6 +123,8 @@ public:
         ::ui::DesktopFileChooser* fileChooser = nullptr;
         /// Its web sign-in, if any, is checked when the user comes back to the app.
         std::shared_ptr<::osu::online::OsuOnline> online;
+        /// OsuRoomContext::owner.
+        std::string owner = "guest";
     };
 
     OsuRoomController(Services services, Options options, QObject* parent = nullptr);

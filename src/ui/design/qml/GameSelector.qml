@@ -17,8 +17,9 @@ Item {
     property alias unread: selector.unread
     /// The account's game-access hooks (a GameAccess); without them every game is allowed.
     property alias access: selector.access
-    /// The four community rooms follow the games; a host without those rooms leaves them out.
-    property bool roomsShown: true
+    /// The community rooms the host has ("lobby", "community", "events", "inbox") follow the games.
+    property alias shownRooms: selector.shownRooms
+    readonly property bool roomsShown: selector.rooms.length > 0
 
     signal selected(string id)
     signal inbox()

@@ -4,11 +4,11 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "djmax/data/DirectoryResourceRoot.h"
-#include "djmax/ui/share/CardChoiceModel.h"
 #include "djmax/ui/share/DjmaxCardEditor.h"
 #include "support/JoinedScope.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/cards/page/CardChoiceModel.h"
 #include "ui/design/KeyedListModel.h"
 
 #include <gtest/gtest.h>

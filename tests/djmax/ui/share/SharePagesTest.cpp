@@ -28,6 +28,7 @@
 
 // The modules are linked statically; this pulls their plugins (types and QML files) in.
 Q_IMPORT_QML_PLUGIN(Scorvane_SharePlugin)
+Q_IMPORT_QML_PLUGIN(Scorvane_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Scorvane_Djmax_WidgetsPlugin)
 
 namespace {
@@ -182,9 +183,10 @@ TEST_F(SharePagesTest, TheSongChooserOpensFindsASongAndTheCardFollows)
         const QString before = editor.songValue();
         bringIntoView(search);
         QTest::mouseClick(window, Qt::LeftButton, {}, sceneBounds(search).center().toPoint());
-        const std::vector<CardChoice>& choices = editor.choices()->choices();
+        const std::vector<cards::CardChoice>& choices = editor.choices()->choices();
         ASSERT_GE(choices.size(), 2u);
-        const CardChoice& wanted = choices.back().title == before.toStdString() ? choices.front() : choices.back();
+        const cards::CardChoice& wanted
+            = choices.back().title == before.toStdString() ? choices.front() : choices.back();
         // Typed as an input method commits text.
         QInputMethodEvent typed;
         typed.setCommitString(QString::fromStdString(wanted.title));

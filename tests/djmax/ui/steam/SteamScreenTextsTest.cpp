@@ -1,7 +1,6 @@
 #include "ZoneGuard.h"
 
 #include "djmax/ui/steam/PassCountdown.h"
-#include "djmax/ui/steam/PullRefresh.h"
 #include "djmax/ui/steam/SteamPriceTagText.h"
 #include "djmax/ui/steam/SteamScreenTexts.h"
 
@@ -185,26 +184,6 @@ TEST(SteamPriceTagText, DiscountBlockAndDescription)
 
     EXPECT_EQ(steamPriceTagText(storeQuote(kNow, 1), false, kNow).discount, "-1%");
     EXPECT_EQ(steamPriceTagText(storeQuote(kNow, -3), false, kNow).discount, "");
-}
-
-TEST(PullRefresh, ReleaseCallsRefreshOnlyPastHalfTheThreshold)
-{
-    const struct {
-        double drag;
-        bool refreshing;
-        bool refreshes;
-    } cases[] {
-        { 170, false, true },
-        { 150, false, false },
-        { 160, false, false },
-        { 160.5, false, true },
-        { 400, true, false },
-        { -50, false, false },
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(pullReleaseRefreshes(c.drag, c.refreshing), c.refreshes) << c.drag << ' ' << c.refreshing;
-    }
-    EXPECT_EQ(pullIndicatorDistance(170), 85);
 }
 
 } // namespace

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Scorvane.Cards
 import Scorvane.Design
 import Scorvane.Share
 

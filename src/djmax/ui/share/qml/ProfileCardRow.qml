@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Scorvane.Cards
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
 import Scorvane.Share
@@ -44,13 +45,18 @@ Item {
     Component {
         id: preview
         ProfileCardPreview {
-            editor: row.editor
+            session: row.editor.session
+            aspect: row.editor.previewAspect
+            hasPreview: row.editor.hasPreview
+            title: "DJMAX 分享卡片"
         }
     }
     Component {
         id: actions
         ProfileCardActions {
-            editor: row.editor
+            session: row.editor.session
+            exportEnabled: row.editor.exportEnabled
+            sizeLine: row.editor.sizeLine
         }
     }
     Component {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/async/Subscription.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+namespace account::inbox {
+class InboxSession;
+}
+
+namespace ui {
+class Clipboard;
+}
+
+namespace account::ui::inbox {
+
+/// The inbox room of the rooms on screen: whether it is open (each opening of a closed room a new
+/// generation, which builds the page afresh), the owner's inbox session (none for the guest) with
+/// its values as properties that follow it, the app-wide unread count that the game selector
+/// marks, and the song a message hands to the DJMAX room. The session's operations only start
+/// its jobs. Main thread.
+class InboxRoom : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rooms make the inbox room.")
+    Q_PROPERTY(bool signedIn READ signedIn CONSTANT FINAL)
+    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
+    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
+    /// The owner's unread site messages; 0 for the guest.
+    Q_PROPERTY(int unread READ unread NOTIFY unreadChanged FINAL)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY sessionChanged FINAL)
+    Q_PROPERTY(bool idle READ idle NOTIFY sessionChanged FINAL)
+    /// The kind of the conversation whose chat is open, or empty.
+    Q_PROPERTY(QString openKind READ openKind WRITE setOpenKind NOTIFY sessionChanged FINAL)
+    /// The page's host shows something over the conversation list.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY sessionChanged FINAL)
+    /// The room's own back gesture may close it: no chat open and nothing over the list.
+    Q_PROPERTY(bool canDismiss READ canDismiss NOTIFY sessionChanged FINAL)
+
+public:
+    /// `session` may be null (the guest); the unread count is its community account's.
+    /// `clipboard` outlives the room.
+    InboxRoom(
+        std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard, QObject* parent = nullptr);
+    ~InboxRoom() override;
+
+    [[nodiscard]] const std::shared_ptr<account::inbox::InboxSession>& session() const { return session_; }
+    [[nodiscard]] ::ui::Clipboard& clipboard() const { return clipboard_; }
+
+    [[nodiscard]] bool signedIn() const { return session_ != nullptr; }
+    [[nodiscard]] bool open() const { return open_; }
+    [[nodiscard]] int generation() const { return generation_; }
+    [[nodiscard]] int unread() const { return unread_; }
+    [[nodiscard]] bool loaded() const;
+    [[nodiscard]] bool refreshing() const;
+    [[nodiscard]] bool idle() const;
+    [[nodiscard]] QString openKind() const;
+    void setOpenKind(const QString& kind);
+    [[nodiscard]] bool shown() const;
+    void setShown(bool shown);
+    [[nodiscard]] bool canDismiss() const;
+
+    /// Opens the room; a closed room opens as a new generation.
+    Q_INVOKABLE void openRoom();
+    Q_INVOKABLE void closeRoom();
+    /// A message's song link: the room closes and the song goes to the DJMAX room, once.
+    Q_INVOKABLE void openSong(int song);
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void openChanged();
+    void unreadChanged();
+    /// Any value of the session changed: its state, flags, notice, size, bodies or open chat.
+    void sessionChanged();
+    void songRequested(int song);
+
+private:
+    std::shared_ptr<account::inbox::InboxSession> session_;
+    ::ui::Clipboard& clipboard_;
+    bool open_ = false;
+    int generation_ = 0;
+    int unread_ = 0;
+    std::vector<core::Subscription> feeds_;
+};
+
+} // namespace account::ui::inbox

@@ -1,0 +1,253 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.Inbox
+
+// One conversation as a chat: newest message at the bottom, older ones above with a label over
+// each day, the older-history button at the top, "有新消息 ↓" when a newer message comes while the
+// reader is further up, and the message actions (copy, delete) in dialogs. It opens at its
+// remembered place and keeps it; what stays on screen with its body is marked read.
+Item {
+    id: chat
+
+    property InboxRoom room
+    property string kind: "admin"
+    /// Set by the host: the chat layer may react.
+    property bool interactive: false
+    /// The inbox room is current.
+    property bool roomActive: false
+    readonly property InboxChatController controller: controller
+
+    signal close()
+
+    objectName: "inbox-chat:" + kind
+
+    InboxChatController {
+        id: controller
+        room: chat.room
+        kind: chat.kind
+        active: chat.interactive && chat.roomActive
+        onPositionRequested: (index, offset) => list.placeAt(index, offset)
+        onScrollToNewestRequested: animated => list.scrollToNewest(animated)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: chat.Theme.palette.bg
+    }
+
+    RefreshAurora {
+        anchors.fill: parent
+        active: controller.glow
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        InboxHeading {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            title: controller.title
+            onBack: chat.close()
+        }
+
+        Text {
+            objectName: "inbox-chat-notice"
+            Layout.fillWidth: true
+            Layout.leftMargin: 20
+            Layout.rightMargin: 20
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+            visible: controller.notice !== ""
+            text: controller.notice
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: chat.Theme.palette.muted
+            font.pixelSize: TypeScale.caption
+        }
+
+        PullRefreshHost {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            enabled: controller.active
+            refreshing: controller.refreshing
+            flickable: list
+            onRefresh: controller.refresh()
+
+            ListView {
+                id: list
+                objectName: "inbox-chat-list"
+                anchors.fill: parent
+                clip: true
+                leftMargin: 16
+                rightMargin: 16
+                topMargin: 12
+                bottomMargin: 24
+                spacing: 12
+                verticalLayoutDirection: ListView.BottomToTop
+                model: controller.items
+                delegate: InboxChatRow {
+                    width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                    controller: controller
+                }
+
+                // The list's own geometry: which items lie on screen, and which one rests at the
+                // bottom edge how far past it. Decisions are the controller's.
+                function report() {
+                    const top = contentY
+                    const bottom = contentY + height
+                    const shown = []
+                    const children = contentItem.children
+                    for (let i = 0; i < children.length; ++i) {
+                        const child = children[i]
+                        if (child.key === undefined || !child.visible || child.y + child.height <= top || child.y >= bottom)
+                            continue
+                        shown.push(child)
+                    }
+                    shown.sort((a, b) => a.index - b.index)
+                    const keys = shown.map(child => child.key)
+                    const first = shown.length > 0 ? shown[0] : null
+                    controller.reportLayout(keys, first ? first.index : 0,
+                        first ? Math.max(0, Math.round(first.y + first.height - bottom)) : 0)
+                }
+
+                // The starting place waits until the list has its size and the item to rest on.
+                property var pendingPlace: null
+
+                function placeAt(index, offset) {
+                    pendingPlace = { "index": index, "offset": offset }
+                    tryPlace()
+                }
+
+                function tryPlace() {
+                    if (pendingPlace === null || height <= 0 || count <= pendingPlace.index)
+                        return
+                    forceLayout()
+                    positionViewAtIndex(pendingPlace.index, ListView.Contain)
+                    const item = itemAtIndex(pendingPlace.index)
+                    if (item === null)
+                        return
+                    contentY = item.y + item.height - height - pendingPlace.offset
+                    returnToBounds()
+                    pendingPlace = null
+                    controller.positionDone()
+                    Qt.callLater(report)
+                }
+
+                function scrollToNewest(animated) {
+                    const from = contentY
+                    positionViewAtBeginning()
+                    if (animated && !chat.Theme.reduced) {
+                        const to = contentY
+                        contentY = from
+                        toNewest.to = to
+                        toNewest.restart()
+                    }
+                }
+
+                NumberAnimation {
+                    id: toNewest
+                    target: list
+                    property: "contentY"
+                    duration: 300
+                    easing.type: Easing.OutCubic
+                }
+
+                onContentYChanged: Qt.callLater(report)
+                onHeightChanged: {
+                    tryPlace()
+                    Qt.callLater(report)
+                }
+                onCountChanged: {
+                    tryPlace()
+                    Qt.callLater(report)
+                }
+            }
+
+            PushButton {
+                objectName: "inbox-newer"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 24
+                visible: controller.hasNewer
+                variant: "filled"
+                text: "有新消息 ↓"
+                onClicked: controller.showNewest()
+            }
+        }
+    }
+
+    ModalDialog {
+        id: actions
+        objectName: "inbox-actions-dialog"
+        title: "消息操作"
+        onDismissed: controller.closeActions()
+
+        PushButton {
+            objectName: "inbox-copy"
+            visible: controller.copyAvailable
+            text: "复制消息"
+            onClicked: controller.copySelected()
+        }
+        PushButton {
+            objectName: "inbox-delete"
+            text: "删除消息"
+            enabled: controller.writeEnabled
+            onClicked: controller.askDelete()
+        }
+
+        buttons: [
+            PushButton {
+                objectName: "inbox-actions-close"
+                text: "关闭"
+                onClicked: controller.closeActions()
+            }
+        ]
+    }
+
+    ModalDialog {
+        id: confirmDelete
+        objectName: "inbox-delete-dialog"
+        title: "删除消息"
+        onDismissed: controller.cancelDelete()
+
+        Note {
+            Layout.fillWidth: true
+            text: "从你的站内信中移除这条消息，别名申请与审核记录仍保留。"
+        }
+
+        buttons: [
+            PushButton {
+                objectName: "inbox-delete-cancel"
+                text: "取消"
+                onClicked: controller.cancelDelete()
+            },
+            PushButton {
+                objectName: "inbox-delete-confirm"
+                text: "删除"
+                enabled: controller.writeEnabled
+                onClicked: controller.confirmDelete()
+            }
+        ]
+    }
+
+    Connections {
+        target: controller
+        function onDialogsChanged() {
+            if (controller.selectedId !== "")
+                actions.open()
+            else
+                actions.close()
+            if (controller.deleteId !== "")
+                confirmDelete.open()
+            else
+                confirmDelete.close()
+        }
+    }
+}

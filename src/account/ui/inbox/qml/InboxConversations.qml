@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.Inbox
+
+// The first screen of the inbox: its two conversations with the newest message, its date and the
+// unread badge, pulled down to refresh; the heading's more menu marks everything read or clears
+// the local cache (after a confirmation). Signed out, the sign-in prompt stands in their place.
+Item {
+    id: page
+
+    property InboxRoom room
+    /// The page is the settled top layer and no chat is open.
+    property bool active: false
+
+    signal back()
+
+    objectName: "inbox-conversations"
+
+    InboxListController {
+        id: controller
+        room: page.room
+        active: page.active
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: page.Theme.palette.bg
+    }
+
+    RefreshAurora {
+        anchors.fill: parent
+        active: controller.glow
+    }
+
+    PullRefreshHost {
+        anchors.fill: parent
+        enabled: controller.pullEnabled
+        refreshing: controller.refreshing
+        flickable: list
+        onRefresh: controller.refresh()
+
+        ListView {
+            id: list
+            objectName: "inbox-conversation-list"
+            anchors.fill: parent
+            leftMargin: 16
+            rightMargin: 16
+            topMargin: 4
+            bottomMargin: 24
+            spacing: 12
+            model: controller.items
+            delegate: InboxListRow {
+                width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                controller: controller
+                onBack: page.back()
+            }
+        }
+    }
+
+    ModalDialog {
+        id: clearDialog
+        objectName: "inbox-clear-dialog"
+        title: "清理本机消息缓存"
+        onDismissed: controller.cancelClear()
+
+        Note {
+            Layout.fillWidth: true
+            text: "服务器上的消息会保留，下次进入时重新获取。"
+        }
+
+        buttons: [
+            PushButton {
+                objectName: "inbox-clear-cancel"
+                text: "取消"
+                onClicked: controller.cancelClear()
+            },
+            PushButton {
+                objectName: "inbox-clear-confirm"
+                text: "清理"
+                onClicked: controller.confirmClearCache()
+            }
+        ]
+    }
+
+    Connections {
+        target: controller
+        function onMenuChanged() {
+            if (controller.confirmClear)
+                clearDialog.open()
+            else
+                clearDialog.close()
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "ui/cards/page/ProfileCardLines.h"
+
+#include "ui/cards/ProfileCardSession.h"
+#include "ui/export/B100Actions.h"
+
+namespace cards {
+
+double previewAspect(const ProfileCardSession& session, CardLayout layout)
+{
+    const QImage preview = session.preview();
+    if (!preview.isNull()) {
+        return static_cast<double>(preview.width()) / preview.height();
+    }
+    return static_cast<double>(cardLayoutWidth(layout)) / cardLayoutHeight(layout);
+}
+
+bool exportEnabled(const ProfileCardSession& session, bool loading)
+{
+    const auto& png = session.png();
+    return !loading && !session.busy() && !session.actions().busy() && png && session.canExport(*png);
+}
+
+QString sizeLine(const ProfileCardSession& session)
+{
+    if (session.busy()) {
+        return session.status();
+    }
+    if (!session.hasPng()) {
+        return {};
+    }
+    const QSize size = session.pixelSize();
+    return QStringLiteral("%1 × %2 像素 · PNG原图；预览已缩小，保存和分享使用原图。")
+        .arg(size.width())
+        .arg(size.height());
+}
+
+} // namespace cards

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Cards
+
+// Pick a local picture as the card's background, remove it, use the one imported before when the
+// card shows another background, and the last failure.
+ColumnLayout {
+    id: root
+
+    required property CardBackground background
+    // Whether the card's background is the imported picture now; false offers to use it again.
+    property bool localInUse: true
+
+    // After "移除本地图", and from "使用已导入的本地背景".
+    signal localChanged()
+
+    Layout.fillWidth: true
+    spacing: 4
+
+    Row {
+        spacing: 8
+
+        CardButton {
+            objectName: "backgroundPick"
+            text: root.background.busy ? "正在导入背景…" : "选择本地背景"
+            enabled: root.background.loaded && !root.background.busy
+            onClicked: root.background.pick()
+        }
+        CardButton {
+            objectName: "backgroundRemove"
+            visible: root.background.fileName.length > 0
+            variant: "text"
+            text: "移除本地图"
+            onClicked: {
+                root.background.restoreDefault()
+                root.localChanged()
+            }
+        }
+    }
+    CardButton {
+        objectName: "backgroundUseLocal"
+        visible: root.background.fileName.length > 0 && !root.localInUse
+        variant: "text"
+        text: "使用已导入的本地背景"
+        onClicked: root.localChanged()
+    }
+    Note {
+        visible: text.length > 0
+        text: root.background.message
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Cards
+
+// Share and save, the size or progress line, the platform's message, and a failed render's text
+// with "重试" and "较小图片". The card page says when export is possible and what the size line reads.
+ColumnLayout {
+    id: root
+
+    // The page's cards::ProfileCardSession.
+    required property var session
+    property bool exportEnabled: false
+    property string sizeLine
+
+    spacing: 8
+
+    Row {
+        spacing: 8
+
+        CardButton {
+            objectName: "profileCardShare"
+            text: "分享"
+            variant: "filled"
+            enabled: root.exportEnabled
+            onClicked: root.session.share()
+        }
+        CardButton {
+            objectName: "profileCardSave"
+            text: "保存到图片文件夹"
+            enabled: root.exportEnabled
+            onClicked: root.session.save()
+        }
+    }
+    Note {
+        objectName: "profileCardSize"
+        visible: text.length > 0
+        text: root.sizeLine
+    }
+    Note {
+        objectName: "profileCardMessage"
+        visible: text.length > 0
+        text: root.session.actions.message
+    }
+    ProgressLine {
+        Layout.fillWidth: true
+        indeterminate: true
+        visible: root.session.actions.busy
+    }
+    Text {
+        objectName: "profileCardError"
+        Layout.fillWidth: true
+        visible: text.length > 0
+        text: root.session.error
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.palette.text
+        font.pixelSize: TypeScale.body
+    }
+    Row {
+        spacing: 8
+        visible: root.session.error.length > 0
+
+        CardButton {
+            text: "重试"
+            enabled: !root.session.busy
+            onClicked: root.session.raiseRetry()
+        }
+        CardButton {
+            text: "较小图片"
+            visible: !root.session.smaller
+            enabled: !root.session.busy
+            onClicked: root.session.useSmaller()
+        }
+    }
+}
