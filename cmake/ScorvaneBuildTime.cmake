@@ -127,6 +127,22 @@ function(scorvane_share_build_settings)
     if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
+    # A QML module whose plugin is a shared library loaded at run time keeps its type registration
+    # out of the batches: the registration registers the module as its binary loads, and in a batch
+    # it would go into every other plugin that links the module's library for its code, where the
+    # module's own plugin then registers it a second time, which Qt refuses with a fatal error.
+    get_target_property(unity ${target} UNITY_BUILD)
+    get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)
+    if(unity AND plugin AND TARGET "${plugin}" AND NOT plugin STREQUAL target)
+      get_target_property(plugin_type ${plugin} TYPE)
+      if(plugin_type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+        get_target_property(binary_dir ${target} BINARY_DIR)
+        string(TOLOWER "${target}_qmltyperegistrations.cpp" registration)
+        set_source_files_properties("${binary_dir}/${registration}" TARGET_DIRECTORY ${target}
+          PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+
     get_target_property(dir ${target} SOURCE_DIR)
     if(dir MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
       set(area src)
