@@ -252,6 +252,8 @@ TEST_F(OsuOnlineRoom, ComingBackToTheAppPicksUpALinkMadeInTheBrowserAndTheDialog
     ASSERT_TRUE(pumpUntil([&] { return textOf(root, "osu-cloud-heading") == QStringLiteral("osu! 官网已授权"); }));
     EXPECT_EQ(statusReads(), before + 1);
     EXPECT_EQ(textOf(root, "osu-cloud-player-name"), QStringLiteral("Demo Player"));
+    // The score view hears of the link on its own path, after the card.
+    ASSERT_TRUE(pumpUntil([&] { return viewOf(root)->player().value().has_value(); }));
     EXPECT_EQ(viewOf(root)->player().value()->id, 7);
     osu->back();
     EXPECT_TRUE(pumpUntil([&] { return textOf(root, "osu-mine-note") == QStringLiteral("Demo Player"); }))
