@@ -15,28 +15,28 @@ namespace {
 
 using core::json::Value;
 
-constexpr std::string_view kRooms = "/v1/lobby/rooms";
+constexpr std::string_view kLobbyRooms = "/v1/lobby/rooms";
 
-const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
-const Reply kNotFound = jsonReply(404, R"({"detail":"房间不存在或已关闭"})");
-const Reply kStale = jsonReply(409, R"({"detail":"房间已更新，请刷新后重试"})");
-const Reply kInvalid = jsonReply(400, R"({"detail":"请求无效"})");
+const Reply kLobbyUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kLobbyNotFound = jsonReply(404, R"({"detail":"房间不存在或已关闭"})");
+const Reply kLobbyStale = jsonReply(409, R"({"detail":"房间已更新，请刷新后重试"})");
+const Reply kLobbyInvalid = jsonReply(400, R"({"detail":"请求无效"})");
 
-std::string textOf(const Value& object, std::string_view name)
+std::string lobbyTextOf(const Value& object, std::string_view name)
 {
     const Value* value = object.isObject() ? object.find(name) : nullptr;
     const auto content = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
     return content ? std::string(*content) : std::string();
 }
 
-std::optional<std::int64_t> numberOf(const Value& object, std::string_view name)
+std::optional<std::int64_t> lobbyNumberOf(const Value& object, std::string_view name)
 {
     const Value* value = object.isObject() ? object.find(name) : nullptr;
     return value != nullptr && value->isNumber() ? core::json::parseWholeNumber(value->literal()) : std::nullopt;
 }
 
-/// `segment` with its percent-escapes decoded.
-std::string decoded(std::string_view segment)
+/// `segment` with its percent-escapes lobbyDecoded.
+std::string lobbyDecoded(std::string_view segment)
 {
     std::string out;
     for (std::size_t at = 0; at < segment.size(); ++at) {
@@ -50,27 +50,27 @@ std::string decoded(std::string_view segment)
     return out;
 }
 
-/// The path after "/v1/lobby/rooms/", split at "/" and decoded.
-std::vector<std::string> segmentsOf(std::string_view path)
+/// The path after "/v1/lobby/rooms/", split at "/" and lobbyDecoded.
+std::vector<std::string> lobbySegmentsOf(std::string_view path)
 {
     std::vector<std::string> parts;
-    std::string_view rest = path.substr(kRooms.size());
+    std::string_view rest = path.substr(kLobbyRooms.size());
     while (!rest.empty() && rest.front() == '/') {
         rest.remove_prefix(1);
         const std::size_t end = rest.find('/');
-        parts.push_back(decoded(rest.substr(0, end)));
+        parts.push_back(lobbyDecoded(rest.substr(0, end)));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
     }
     return parts;
 }
 
-std::int64_t nowSeconds()
+std::int64_t lobbyNowSeconds()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-bool contains(const std::string& text, const std::string& part)
+bool lobbyContains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -150,15 +150,15 @@ struct FakeAccountService::Lobby {
 
     [[nodiscard]] Reply query(const Value& body, const std::string& viewer) const
     {
-        const std::string game = textOf(body, "game");
-        const std::string search = textOf(body, "search");
-        const std::int64_t offset = std::max<std::int64_t>(numberOf(body, "offset").value_or(0), 0);
+        const std::string game = lobbyTextOf(body, "game");
+        const std::string search = lobbyTextOf(body, "search");
+        const std::int64_t offset = std::max<std::int64_t>(lobbyNumberOf(body, "offset").value_or(0), 0);
         std::vector<const LobbyRoom*> matching;
         for (const LobbyRoom& room : rooms) {
             const std::string host = room.members.empty() ? std::string() : room.members.front().second;
             if ((game == "all" || game == room.game)
-                && (search.empty() || contains(room.title, search) || contains(room.gameRoom, search)
-                    || contains(host, search))) {
+                && (search.empty() || lobbyContains(room.title, search) || lobbyContains(room.gameRoom, search)
+                    || lobbyContains(host, search))) {
                 matching.push_back(&room);
             }
         }
@@ -180,15 +180,15 @@ struct FakeAccountService::Lobby {
     /// The room from a create or edit body; false when a field is missing or out of bounds.
     static bool fill(LobbyRoom& room, const Value& body)
     {
-        room.game = textOf(body, "game");
-        room.mode = textOf(body, "mode");
-        room.server = textOf(body, "server");
-        room.client = textOf(body, "client");
-        room.title = textOf(body, "title");
-        room.gameRoom = textOf(body, "game_room");
-        room.note = textOf(body, "note");
-        room.password = textOf(body, "password");
-        const std::optional<std::int64_t> capacity = numberOf(body, "capacity");
+        room.game = lobbyTextOf(body, "game");
+        room.mode = lobbyTextOf(body, "mode");
+        room.server = lobbyTextOf(body, "server");
+        room.client = lobbyTextOf(body, "client");
+        room.title = lobbyTextOf(body, "title");
+        room.gameRoom = lobbyTextOf(body, "game_room");
+        room.note = lobbyTextOf(body, "note");
+        room.password = lobbyTextOf(body, "password");
+        const std::optional<std::int64_t> capacity = lobbyNumberOf(body, "capacity");
         if (!capacity || *capacity < 2 || *capacity > 32 || room.title.empty() || room.gameRoom.empty()) {
             return false;
         }
@@ -201,14 +201,14 @@ struct FakeAccountService::Lobby {
     {
         LobbyRoom* room = parts.empty() ? nullptr : find(parts[0]);
         if (room == nullptr) {
-            return kNotFound;
+            return kLobbyNotFound;
         }
         const bool isHost = room->members.front().first == viewer.id;
         const auto memberAt = [&](const std::string& id) {
             return std::find_if(
                 room->members.begin(), room->members.end(), [&](const auto& member) { return member.first == id; });
         };
-        const auto fresh = [&] { return numberOf(body, "revision") == room->revision; };
+        const auto fresh = [&] { return lobbyNumberOf(body, "revision") == room->revision; };
         if (method == "GET" && parts.size() == 1) {
             return jsonReply(200, view(*room, viewer.id).toText());
         }
@@ -217,18 +217,18 @@ struct FakeAccountService::Lobby {
                 return jsonReply(403, R"({"detail":"只有房主可以编辑房间"})");
             }
             if (!fresh()) {
-                return kStale;
+                return kLobbyStale;
             }
             LobbyRoom edited = *room;
             if (!fill(edited, body) || edited.game != room->game || edited.server != room->server) {
-                return kInvalid;
+                return kLobbyInvalid;
             }
             *room = edited;
             ++room->revision;
             return jsonReply(200, view(*room, viewer.id).toText());
         }
         if (method != "POST") {
-            return kInvalid;
+            return kLobbyInvalid;
         }
         const std::string action = parts.size() == 2 ? parts[1] : parts.size() == 4 ? parts[1] + "/" + parts[3] : "";
         if (action == "join") {
@@ -253,7 +253,7 @@ struct FakeAccountService::Lobby {
                 return jsonReply(403, R"({"detail":"只有房主可以这样做"})");
             }
             if (!fresh()) {
-                return kStale;
+                return kLobbyStale;
             }
             if (action == "extend") {
                 room->expires += 7200;
@@ -270,7 +270,7 @@ struct FakeAccountService::Lobby {
                 room->members.erase(member);
             }
         } else {
-            return kNotFound;
+            return kLobbyNotFound;
         }
         ++room->revision;
         return jsonReply(200, view(*room, viewer.id).toText());
@@ -278,9 +278,9 @@ struct FakeAccountService::Lobby {
 
     [[nodiscard]] Reply create(const Value& body, const Account& viewer)
     {
-        const std::string requestId = textOf(body, "request_id");
+        const std::string requestId = lobbyTextOf(body, "request_id");
         if (requestId.empty()) {
-            return kInvalid;
+            return kLobbyInvalid;
         }
         if (const auto earlier = created.find(requestId); earlier != created.end()) {
             if (LobbyRoom* room = find(earlier->second)) {
@@ -292,10 +292,10 @@ struct FakeAccountService::Lobby {
         }
         LobbyRoom room;
         if (!fill(room, body)) {
-            return kInvalid;
+            return kLobbyInvalid;
         }
         room.id = "room-" + std::to_string(++serial);
-        room.expires = nowSeconds() + 7200;
+        room.expires = lobbyNowSeconds() + 7200;
         room.members.emplace_back(viewer.id, nickname(viewer));
         rooms.insert(rooms.begin(), room);
         created[requestId] = room.id;
@@ -322,28 +322,28 @@ void FakeAccountService::serveLobby(LobbyScript script)
         std::lock_guard hold(mutex_);
         const Account* viewer = bearer(request);
         if (viewer == nullptr) {
-            return kUnauthorised;
+            return kLobbyUnauthorised;
         }
         Value body;
         if (!request.body.empty()) {
             try {
                 body = core::json::parse(request.body);
             } catch (const std::exception&) {
-                return kInvalid;
+                return kLobbyInvalid;
             }
         }
-        if (request.path == std::string(kRooms) + "/query" && request.method == "POST") {
+        if (request.path == std::string(kLobbyRooms) + "/query" && request.method == "POST") {
             return lobby->query(body, viewer->id);
         }
-        if (request.path == kRooms && request.method == "POST") {
+        if (request.path == kLobbyRooms && request.method == "POST") {
             return lobby->create(body, *viewer);
         }
-        return lobby->act(request.method, segmentsOf(request.path), body, *viewer);
+        return lobby->act(request.method, lobbySegmentsOf(request.path), body, *viewer);
     };
-    server_.on("POST", std::string(kRooms), handle);
-    server_.on("POST", std::string(kRooms) + "/query", handle);
+    server_.on("POST", std::string(kLobbyRooms), handle);
+    server_.on("POST", std::string(kLobbyRooms) + "/query", handle);
     for (const char* method : { "GET", "POST", "PUT" }) {
-        server_.onPrefix(method, std::string(kRooms) + "/", handle);
+        server_.onPrefix(method, std::string(kLobbyRooms) + "/", handle);
     }
 }
 
@@ -362,7 +362,7 @@ void FakeAccountService::serveCommunityTickets(std::optional<std::string> ticket
     server_.on("POST", "/v1/me/community/ticket", [this, ticketJson](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kLobbyUnauthorised;
         }
         if (ticketJson) {
             return jsonReply(200, *ticketJson);
@@ -371,10 +371,10 @@ void FakeAccountService::serveCommunityTickets(std::optional<std::string> ticket
         try {
             body = core::json::parse(request.body);
         } catch (const std::exception&) {
-            return kInvalid;
+            return kLobbyInvalid;
         }
-        if (textOf(body, "challenge").size() != 43) {
-            return kInvalid;
+        if (lobbyTextOf(body, "challenge").size() != 43) {
+            return kLobbyInvalid;
         }
         // 43 characters of the base64url alphabet, new each time.
         std::string ticket = "T" + std::to_string(++serial_);

@@ -8,7 +8,7 @@ namespace testing_support {
 
 namespace {
 
-Reply page(std::string title, std::string body)
+Reply sitePage(std::string title, std::string body)
 {
     return reply(200,
         "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + title + "</title></head><body>" + body
@@ -17,7 +17,7 @@ Reply page(std::string title, std::string body)
 }
 
 /// 43 characters of the base64url alphabet.
-std::string token()
+std::string siteToken()
 {
     static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
     const std::string uuid = core::randomUuid() + core::randomUuid();
@@ -28,7 +28,7 @@ std::string token()
     return made;
 }
 
-std::string formValue(const std::string& body, std::string_view name)
+std::string siteFormValue(const std::string& body, std::string_view name)
 {
     const std::string key = std::string(name) + "=";
     const std::size_t at = body.find(key);
@@ -47,14 +47,14 @@ FakeCommunitySite::FakeCommunitySite()
         std::string challenge;
         {
             std::lock_guard hold(mutex_);
-            challenge = challenge_.value_or(token());
+            challenge = challenge_.value_or(siteToken());
         }
-        return page("开始登录",
+        return sitePage("开始登录",
             "<p>正在登录…</p><script>location.href = 'tarnwick-community://authorize?challenge=" + challenge
                 + "';</script>");
     });
     server_.on("POST", "/qz/session/exchange", [this](const RecordedRequest& request) {
-        const std::string ticket = formValue(request.body, "ticket");
+        const std::string ticket = siteFormValue(request.body, "ticket");
         std::lock_guard hold(mutex_);
         if (!ticketCheck_ || !ticketCheck_(ticket)) {
             return redirectReply(303, "/auth");
@@ -67,7 +67,7 @@ FakeCommunitySite::FakeCommunitySite()
         if (!signedIn(request)) {
             return redirectReply(302, "/auth");
         }
-        return page("探索",
+        return sitePage("探索",
             "<h1>探索</h1><p><a id=\"post\" href=\"/m/1\">第一篇帖子</a></p>"
             "<p><a id=\"outside\" href=\"https://example.invalid/elsewhere\">外部链接</a></p>");
     });
@@ -75,9 +75,9 @@ FakeCommunitySite::FakeCommunitySite()
         if (!signedIn(request)) {
             return redirectReply(302, "/auth");
         }
-        return page("帖子", "<h1>第一篇帖子</h1><p>大家好。</p><p><a id=\"home\" href=\"/explore\">返回探索</a></p>");
+        return sitePage("帖子", "<h1>第一篇帖子</h1><p>大家好。</p><p><a id=\"home\" href=\"/explore\">返回探索</a></p>");
     });
-    server_.on("GET", "/auth", [](const RecordedRequest&) { return page("登录", "<h1>请登录</h1>"); });
+    server_.on("GET", "/auth", [](const RecordedRequest&) { return sitePage("登录", "<h1>请登录</h1>"); });
 }
 
 void FakeCommunitySite::setChallenge(std::optional<std::string> challenge)

@@ -9,16 +9,16 @@ namespace account::ui::lobby {
 
 namespace {
 
-QString q(std::string_view text)
+QString formText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QVariantList options(const std::vector<account::lobby::LobbyChoice>& choices)
+QVariantList choiceOptions(const std::vector<account::lobby::LobbyChoice>& choices)
 {
     QVariantList list;
     for (const auto& [id, label] : choices) {
-        list.append(QVariantMap { { QStringLiteral("id"), q(id) }, { QStringLiteral("label"), q(label) } });
+        list.append(QVariantMap { { QStringLiteral("id"), formText(id) }, { QStringLiteral("label"), formText(label) } });
     }
     return list;
 }
@@ -91,72 +91,72 @@ QString LobbyFormController::heading() const
 
 QString LobbyFormController::game() const
 {
-    return q(form_.game());
+    return formText(form_.game());
 }
 
 QString LobbyFormController::mode() const
 {
-    return q(form_.mode());
+    return formText(form_.mode());
 }
 
 QString LobbyFormController::server() const
 {
-    return q(form_.server());
+    return formText(form_.server());
 }
 
 QString LobbyFormController::client() const
 {
-    return q(form_.client());
+    return formText(form_.client());
 }
 
 QString LobbyFormController::title() const
 {
-    return q(form_.title());
+    return formText(form_.title());
 }
 
 QString LobbyFormController::gameRoom() const
 {
-    return q(form_.gameRoom());
+    return formText(form_.gameRoom());
 }
 
 QString LobbyFormController::capacityText() const
 {
-    return q(form_.capacityText());
+    return formText(form_.capacityText());
 }
 
 QString LobbyFormController::capacityLabel() const
 {
-    return q(form_.capacityLabel());
+    return formText(form_.capacityLabel());
 }
 
 QString LobbyFormController::note() const
 {
-    return q(form_.note());
+    return formText(form_.note());
 }
 
 QString LobbyFormController::password() const
 {
-    return q(form_.password());
+    return formText(form_.password());
 }
 
 QVariantList LobbyFormController::gameOptions() const
 {
-    return options(account::lobby::LobbyForm::gameChoices());
+    return choiceOptions(account::lobby::LobbyForm::gameChoices());
 }
 
 QVariantList LobbyFormController::modeOptions() const
 {
-    return options(account::lobby::LobbyForm::modeChoices(form_.game()));
+    return choiceOptions(account::lobby::LobbyForm::modeChoices(form_.game()));
 }
 
 QVariantList LobbyFormController::serverOptions() const
 {
-    return options(account::lobby::LobbyForm::serverChoices());
+    return choiceOptions(account::lobby::LobbyForm::serverChoices());
 }
 
 QVariantList LobbyFormController::clientOptions() const
 {
-    return options(account::lobby::LobbyForm::clientChoices());
+    return choiceOptions(account::lobby::LobbyForm::clientChoices());
 }
 
 bool LobbyFormController::osuRows() const
@@ -178,10 +178,10 @@ bool LobbyFormController::lockedEnabled() const
 QString LobbyFormController::message() const
 {
     if (form_.validation()) {
-        return q(*form_.validation());
+        return formText(*form_.validation());
     }
     const std::optional<account::lobby::LobbyState> current = state();
-    return current && current->error ? q(*current->error) : QString();
+    return current && current->error ? formText(*current->error) : QString();
 }
 
 QString LobbyFormController::submitLabel() const

@@ -15,17 +15,17 @@ using account::lobby::lobbyHost;
 using account::lobby::lobbyInt;
 using account::lobby::lobbyText;
 
-QString q(const std::string& text)
+QString itemText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-QString q(std::string_view text)
+QString itemText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-design::KeyedItem item(const QString& key, QVariantMap payload = {})
+design::KeyedItem lobbyItem(const QString& key, QVariantMap payload = {})
 {
     return { key, key, payload };
 }
@@ -33,23 +33,23 @@ design::KeyedItem item(const QString& key, QVariantMap payload = {})
 /// The first line of a room: game label, " · ", mode label.
 QString gameLine(const core::json::Value& room)
 {
-    return q(account::lobby::gameLabel(lobbyText(room, "game"))) + QStringLiteral(" · ")
-        + q(account::lobby::modeLabel(lobbyText(room, "mode")));
+    return itemText(account::lobby::gameLabel(lobbyText(room, "game"))) + QStringLiteral(" · ")
+        + itemText(account::lobby::modeLabel(lobbyText(room, "mode")));
 }
 
 QVariantMap roomCard(const core::json::Value& room)
 {
     const core::json::Value host = lobbyHost(room);
     return {
-        { QStringLiteral("id"), q(lobbyText(room, "id")) },
+        { QStringLiteral("id"), itemText(lobbyText(room, "id")) },
         { QStringLiteral("gameLine"), gameLine(room) },
-        { QStringLiteral("title"), q(lobbyText(room, "title")) },
+        { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
         { QStringLiteral("hostLine"),
-            q(lobbyText(host, "nickname")) + QStringLiteral(" · 约玩 ") + QString::number(lobbyInt(room, "count"))
+            itemText(lobbyText(host, "nickname")) + QStringLiteral(" · 约玩 ") + QString::number(lobbyInt(room, "count"))
                 + QStringLiteral(" / ") + QString::number(lobbyInt(room, "capacity")) + QStringLiteral(" 人") },
         { QStringLiteral("placeLine"),
-            q(lobbyText(room, "server")) + QStringLiteral(" / ") + q(lobbyText(room, "client")) + QStringLiteral(" · ")
-                + q(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
+            itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client")) + QStringLiteral(" · ")
+                + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
         { QStringLiteral("passwordNote"),
             lobbyFlag(room, "has_password") ? QStringLiteral("加入后可查看游戏密码") : QString() },
     };
@@ -62,11 +62,11 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
     const account::lobby::LobbyState* state = view.state;
     const bool shown = state != nullptr && view.allowed;
     QList<design::KeyedItem> items;
-    items.append(item(QStringLiteral("heading"),
+    items.append(lobbyItem(QStringLiteral("heading"),
         { { QStringLiteral("title"), QStringLiteral("联机大厅") }, { QStringLiteral("refresh"), shown },
             { QStringLiteral("refreshEnabled"), shown && !state->refreshing } }));
     if (state == nullptr) {
-        items.append(item(QStringLiteral("login"),
+        items.append(lobbyItem(QStringLiteral("login"),
             { { QStringLiteral("heading"), QStringLiteral("登录后一起约玩") },
                 { QStringLiteral("note"),
                     QStringLiteral("使用 tarn Wick 账号浏览、建房与加入；实际对局在电脑游戏中进行。") },
@@ -74,20 +74,20 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
         return items;
     }
     if (!view.allowed) {
-        items.append(item(QStringLiteral("denied"),
+        items.append(lobbyItem(QStringLiteral("denied"),
             { { QStringLiteral("heading"), QStringLiteral("此账号暂未开放联机大厅") },
                 { QStringLiteral("note"), QStringLiteral("可联系管理员调整功能权限。") } }));
         return items;
     }
-    items.append(item(QStringLiteral("controls"),
-        { { QStringLiteral("game"), q(state->game) }, { QStringLiteral("busy"), state->busy },
+    items.append(lobbyItem(QStringLiteral("controls"),
+        { { QStringLiteral("game"), itemText(state->game) }, { QStringLiteral("busy"), state->busy },
             { QStringLiteral("createEnabled"), !state->busy && !state->myRoomId },
-            { QStringLiteral("myRoom"), state->myRoomId ? q(*state->myRoomId) : QString() } }));
+            { QStringLiteral("myRoom"), state->myRoomId ? itemText(*state->myRoomId) : QString() } }));
     if (state->error) {
-        items.append(item(QStringLiteral("error"), { { QStringLiteral("text"), q(*state->error) } }));
+        items.append(lobbyItem(QStringLiteral("error"), { { QStringLiteral("text"), itemText(*state->error) } }));
     }
     if (state->rooms->empty()) {
-        items.append(item(QStringLiteral("empty"),
+        items.append(lobbyItem(QStringLiteral("empty"),
             { { QStringLiteral("text"),
                 state->loaded ? QStringLiteral("暂无符合条件的房间，来发起一次约玩吧。")
                               : QStringLiteral("正在读取大厅…") } }));
@@ -98,7 +98,7 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
             roomCard((*state->rooms)[static_cast<std::size_t>(at)]) });
     }
     if (state->nextOffset) {
-        items.append(item(QStringLiteral("more"),
+        items.append(lobbyItem(QStringLiteral("more"),
             { { QStringLiteral("label"), state->refreshing ? QStringLiteral("正在加载") : QStringLiteral("更多房间") },
                 { QStringLiteral("enabled"), !state->refreshing } }));
     }
@@ -109,14 +109,14 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
 {
     const account::lobby::LobbyState* state = view.state;
     QList<design::KeyedItem> items;
-    items.append(item(QStringLiteral("heading"), { { QStringLiteral("title"), QStringLiteral("约玩房间") } }));
+    items.append(lobbyItem(QStringLiteral("heading"), { { QStringLiteral("title"), QStringLiteral("约玩房间") } }));
     if (state != nullptr && state->error) {
-        items.append(item(QStringLiteral("error"), { { QStringLiteral("text"), q(*state->error) } }));
+        items.append(lobbyItem(QStringLiteral("error"), { { QStringLiteral("text"), itemText(*state->error) } }));
     }
     if (state == nullptr || state->detail == nullptr) {
         const bool failed = state != nullptr && state->detailError;
-        items.append(item(QStringLiteral("loading"),
-            { { QStringLiteral("text"), failed ? q(*state->detailError) : QStringLiteral("正在读取房间…") },
+        items.append(lobbyItem(QStringLiteral("loading"),
+            { { QStringLiteral("text"), failed ? itemText(*state->detailError) : QStringLiteral("正在读取房间…") },
                 { QStringLiteral("retry"), failed } }));
         return items;
     }
@@ -139,22 +139,22 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
         : count < capacity   ? QStringLiteral("加入约玩")
                              : QStringLiteral("名额已满");
     const core::json::Value host = lobbyHost(room);
-    items.append(item(QStringLiteral("room"),
+    items.append(lobbyItem(QStringLiteral("room"),
         {
-            { QStringLiteral("id"), q(lobbyText(room, "id")) },
+            { QStringLiteral("id"), itemText(lobbyText(room, "id")) },
             { QStringLiteral("gameLine"), gameLine(room) },
-            { QStringLiteral("title"), q(lobbyText(room, "title")) },
+            { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
             { QStringLiteral("placeLine"),
-                q(lobbyText(room, "server")) + QStringLiteral(" / ") + q(lobbyText(room, "client")) },
-            { QStringLiteral("gameRoomLine"), QStringLiteral("游戏房名／编号：") + q(lobbyText(room, "game_room")) },
+                itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client")) },
+            { QStringLiteral("gameRoomLine"), QStringLiteral("游戏房名／编号：") + itemText(lobbyText(room, "game_room")) },
             { QStringLiteral("copyLabel"),
                 view.copied ? QStringLiteral("已复制房间信息") : QStringLiteral("复制房间信息") },
-            { QStringLiteral("note"), q(lobbyText(room, "note")) },
+            { QStringLiteral("note"), itemText(lobbyText(room, "note")) },
             { QStringLiteral("countLine"),
                 QStringLiteral("约玩 ") + QString::number(count) + QStringLiteral(" / ") + QString::number(capacity)
-                    + QStringLiteral(" 人 · ") + q(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
-            { QStringLiteral("hostLine"), QStringLiteral("房主：") + q(lobbyText(host, "nickname")) },
-            { QStringLiteral("password"), password.empty() ? QString() : QStringLiteral("游戏密码：") + q(password) },
+                    + QStringLiteral(" 人 · ") + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
+            { QStringLiteral("hostLine"), QStringLiteral("房主：") + itemText(lobbyText(host, "nickname")) },
+            { QStringLiteral("password"), password.empty() ? QString() : QStringLiteral("游戏密码：") + itemText(password) },
             { QStringLiteral("passwordNote"), passwordNote },
             { QStringLiteral("role"),
                 isHost       ? QStringLiteral("host")
@@ -170,14 +170,14 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
     for (const core::json::Value& member : account::lobby::lobbyObjects(room, "members")) {
         const std::string id = lobbyText(member, "id");
         members.append(QVariantMap {
-            { QStringLiteral("id"), q(id) },
-            { QStringLiteral("nickname"), q(lobbyText(member, "nickname")) },
+            { QStringLiteral("id"), itemText(id) },
+            { QStringLiteral("nickname"), itemText(lobbyText(member, "nickname")) },
             { QStringLiteral("isHost"), id == hostId },
             { QStringLiteral("removable"), id != hostId && isHost },
             { QStringLiteral("removeEnabled"), acting },
         });
     }
-    items.append(item(QStringLiteral("members"), { { QStringLiteral("members"), members } }));
+    items.append(lobbyItem(QStringLiteral("members"), { { QStringLiteral("members"), members } }));
     return items;
 }
 

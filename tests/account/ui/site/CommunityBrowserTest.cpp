@@ -22,14 +22,19 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/harness/OffscreenScene.h"
+#include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <future>
+#include <tuple>
 #include <optional>
 #include <string>
 #include <vector>
@@ -314,6 +319,59 @@ TEST_F(CommunityBrowserTest, aSecondOwnerStartsEmptyAndClosesTheFirstOwnersView)
     EXPECT_NE(session.profile(), nullptr);
     aliceRoom.reset();
 }
+
+} // namespace
+} // namespace account::ui::site
+
+namespace account::ui::site {
+namespace {
+
+class CommunityPageRender
+    : public CommunityBrowserTest
+    , public ::testing::WithParamInterface<std::tuple<design::testing::Shade, int, bool>> {
+protected:
+    design::testing::OffscreenScene scene;
+};
+
+// Without the site (which the web view's test of its own would need): the prompt of a signed-out
+// room and the notice of an account without the community, on both themes, narrow and wide.
+TEST_P(CommunityPageRender, thePromptAndTheNoticeDrawOnEveryThemeAndWidth)
+{
+    const auto [shade, width, signedIn] = GetParam();
+    room = std::make_unique<CommunityRoom>(
+        CommunityRoom::Services { service, session, links, scope, account::site::CommunitySite(kSite), {}, {} },
+        signedIn ? std::optional(kAlice) : std::nullopt);
+    room->setAllowed(false);
+    room->openRoom();
+    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Account.Site\nCommunityPage { interactive: true }",
+        design::testing::sceneTheme(shade, true), { width, 700 }))
+        << scene.errors().toStdString();
+    scene.root()->setProperty("room", QVariant::fromValue(room.get()));
+    const char* shown = signedIn ? "community-denied" : "community-sign-in";
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(scene.root(), QString::fromUtf8(shown), found);
+        return !found.isEmpty() && found.first()->isVisible();
+    }));
+    EXPECT_EQ(room->browser(), nullptr) << "nothing loads without the community";
+    const QImage frame = scene.render();
+    EXPECT_FALSE(frame.isNull());
+    if (const char* folder = std::getenv("SCORVANE_SITE_RENDERS")) {
+        frame.save(QStringLiteral("%1/community-%2-%3-%4.png")
+                       .arg(QString::fromUtf8(folder),
+                           shade == design::testing::Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                       .arg(width)
+                       .arg(QString::fromUtf8(shown)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shades, CommunityPageRender,
+    ::testing::Combine(::testing::Values(design::testing::Shade::Dark, design::testing::Shade::Light),
+        ::testing::Values(360, 900), ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<design::testing::Shade, int, bool>>& param) {
+        return std::string(std::get<0>(param.param) == design::testing::Shade::Dark ? "Dark" : "Light") + "_"
+            + std::to_string(std::get<1>(param.param)) + (std::get<2>(param.param) ? "_denied" : "_signedOut");
+    });
 
 } // namespace
 } // namespace account::ui::site
