@@ -106,8 +106,7 @@ TEST(EventForms, GoalsAreFiniteNumbersOrTheirMessage)
             EXPECT_EQ(error.status(), 0);
         }
     }
-    GoalInput spaced = inputOf("single", " 12.5 ");
-    spaced.accuracy = " ";
+    const GoalInput spaced { "req-1", 5, EventTrack { "t", "赛道", "", "single", true }, " 12.5 ", "\t", "备注" };
     EXPECT_EQ(roundBody(spaced, nullptr, {}).find("target")->toText(), R"({"notes":"备注","single":12.5})");
 }
 
