@@ -64,29 +64,31 @@ void EventThumbnail::load()
         QImage picture;
         try {
             const core::json::Value answer = room->fetch(account::events::thumbnailPath(id));
-            if (!answer.isObject()) {
-                return;
-            }
-            core::Bitmap bitmap
-                = scope.async(core::Dispatchers::compute(), [&answer] { return account::events::decodeThumbnail(answer); })
-                      .await();
-            picture = QImage(bitmap.width, bitmap.height, QImage::Format_ARGB32_Premultiplied);
-            if (picture.isNull()) {
-                return;
-            }
-            for (std::int32_t row = 0; row < bitmap.height; ++row) {
-                std::memcpy(picture.scanLine(row), bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.width,
-                    static_cast<std::size_t>(bitmap.width) * 4);
+            if (answer.isObject()) {
+                core::Bitmap bitmap = scope
+                                          .async(core::Dispatchers::compute(),
+                                              [&answer] { return account::events::decodeThumbnail(answer); })
+                                          .await();
+                picture = QImage(bitmap.width, bitmap.height, QImage::Format_ARGB32_Premultiplied);
+                for (std::int32_t row = 0; !picture.isNull() && row < bitmap.height; ++row) {
+                    std::memcpy(picture.scanLine(row),
+                        bitmap.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width),
+                        static_cast<std::size_t>(bitmap.width) * 4);
+                }
             }
         } catch (const core::Cancelled&) {
             return;
         } catch (...) {
             // A thumbnail that does not load is left out without a word.
-            return;
+            picture = QImage();
         }
         QMetaObject::invokeMethod(
-            qApp, [self, alive, picture = std::move(picture)] {
-                if (self && *alive) {
+            qApp,
+            [self, alive, picture = std::move(picture)] {
+                if (!self || !*alive) {
+                    return;
+                }
+                if (!picture.isNull()) {
                     const bool was = !self->image_.isNull();
                     self->image_ = picture;
                     self->setImplicitSize(96, 96);
@@ -95,6 +97,8 @@ void EventThumbnail::load()
                         Q_EMIT self->readyChanged();
                     }
                 }
+                ++self->finished_;
+                Q_EMIT self->finishedChanged();
             },
             Qt::QueuedConnection);
     });
@@ -113,8 +117,8 @@ void EventThumbnail::paint(QPainter* painter)
     // Fill the square and crop around the centre.
     const double scale = std::max(box.width() / image_.width(), box.height() / image_.height());
     const QSizeF drawn(image_.width() * scale, image_.height() * scale);
-    const QRectF target(box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(),
-        drawn.height());
+    const QRectF target(
+        box.center().x() - drawn.width() / 2, box.center().y() - drawn.height() / 2, drawn.width(), drawn.height());
     painter->drawImage(target, image_);
 }
 

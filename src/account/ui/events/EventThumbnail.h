@@ -23,6 +23,8 @@ class EventThumbnail : public QQuickPaintedItem {
     Q_PROPERTY(account::ui::events::EventsRoom* room READ room WRITE setRoom NOTIFY roomChanged FINAL)
     Q_PROPERTY(QString photoId READ photoId WRITE setPhotoId NOTIFY photoIdChanged FINAL)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged FINAL)
+    /// How many loads have ended, well or not.
+    Q_PROPERTY(int finished READ finished NOTIFY finishedChanged FINAL)
 
 public:
     explicit EventThumbnail(QQuickItem* parent = nullptr);
@@ -34,6 +36,7 @@ public:
     void setPhotoId(const QString& id);
     [[nodiscard]] bool ready() const { return !image_.isNull(); }
     [[nodiscard]] const QImage& image() const { return image_; }
+    [[nodiscard]] int finished() const { return finished_; }
 
     void paint(QPainter* painter) override;
 
@@ -41,6 +44,7 @@ Q_SIGNALS:
     void roomChanged();
     void photoIdChanged();
     void readyChanged();
+    void finishedChanged();
 
 private:
     void load();
@@ -48,6 +52,7 @@ private:
     QPointer<EventsRoom> room_;
     QString photoId_;
     QImage image_;
+    int finished_ = 0;
     // The load running for the current id; a newer one makes it stale.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(false);
 };

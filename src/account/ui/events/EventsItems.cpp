@@ -53,8 +53,9 @@ QVariantMap tabs(const account::events::EventsState& state)
 QVariantMap card(const Value& event, const account::events::EventsState& state)
 {
     const auto [label, tone] = account::events::eventPhase(event, state.serverNowAtLoad, state.estimatedServerNow());
-    return { { QStringLiteral("id"), q(jsonText(event, "id")) }, { QStringLiteral("title"), q(jsonText(event, "title")) },
-        { QStringLiteral("badge"), q(label) }, { QStringLiteral("tone"), toneOf(tone) },
+    return { { QStringLiteral("id"), q(jsonText(event, "id")) },
+        { QStringLiteral("title"), q(jsonText(event, "title")) }, { QStringLiteral("badge"), q(label) },
+        { QStringLiteral("tone"), toneOf(tone) },
         { QStringLiteral("deadline"), QStringLiteral("提交截止 ") + shanghaiMinutes(timeOf(&event, "submit_ends")) },
         { QStringLiteral("chosen"), jsonText(event, "id") == state.selected },
         { QStringLiteral("enabled"), !state.busy } };
@@ -105,8 +106,10 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
     for (const EventTrack& track : state.tracks()) {
         if (track.enabled) {
             tracks.append(QVariantMap { { QStringLiteral("title"), q(track.title) },
-                { QStringLiteral("description"), core::text::isBlank(track.description) ? QString() : q(track.description) },
-                { QStringLiteral("key"), view.userId + u':' + q(state.selected) + QStringLiteral(":overview:") + q(track.id) } });
+                { QStringLiteral("description"),
+                    core::text::isBlank(track.description) ? QString() : q(track.description) },
+                { QStringLiteral("key"),
+                    view.userId + u':' + q(state.selected) + QStringLiteral(":overview:") + q(track.id) } });
         }
     }
     return { { QStringLiteral("title"), q(jsonText(event, "title")) }, { QStringLiteral("badge"), q(badge) },
@@ -127,12 +130,16 @@ QVariantMap identity(const account::events::EventsState& state)
     QVariantMap payload { { QStringLiteral("qq"), QStringLiteral("已验证 QQ ") + q(jsonText(participant, "qq")) } };
     if (const std::optional<std::int32_t> button = state.lockedButton()) {
         payload.insert(QStringLiteral("button"), QString::number(*button) + u'B');
-        const std::uint32_t colour = *button == 5 ? 0xFF30BAE8 : *button == 6 ? 0xFFE89229 : *button == 8 ? 0xFF6270E6
-                                                                                                            : 0xFF26DD71;
-        payload.insert(QStringLiteral("buttonColor"), QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+        const std::uint32_t colour = *button == 5 ? 0xFF30BAE8
+            : *button == 6                        ? 0xFFE89229
+            : *button == 8                        ? 0xFF6270E6
+                                                  : 0xFF26DD71;
+        payload.insert(
+            QStringLiteral("buttonColor"), QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     }
     if (round != nullptr) {
-        payload.insert(QStringLiteral("locked"), QStringLiteral("第 ") + q(jsonText(round, "number")) + QStringLiteral(" 轮 · 已锁定"));
+        payload.insert(QStringLiteral("locked"),
+            QStringLiteral("第 ") + q(jsonText(round, "number")) + QStringLiteral(" 轮 · 已锁定"));
         payload.insert(QStringLiteral("goal"), q(account::events::goalText(*round)));
         const std::string description = jsonText(jsonObject(round, "track"), "description");
         payload.insert(QStringLiteral("description"), core::text::isBlank(description) ? QString() : q(description));
@@ -163,12 +170,14 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
         = account::events::shownReference(state, view.references);
     QVariantMap payload { { QStringLiteral("refreshEnabled"), !state.busy } };
     if (!shown) {
-        payload.insert(QStringLiteral("hint"), core::text::isBlank(state.expectedPlayer())
+        payload.insert(QStringLiteral("hint"),
+            core::text::isBlank(state.expectedPlayer())
                 ? QStringLiteral("尚无当前键位查分参考，可以先查分，也可凭照片参加。")
                 : QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
         return payload;
     }
-    payload.insert(QStringLiteral("player"), q(shown->nickname) + QStringLiteral(" · ") + QString::number(shown->button) + u'B');
+    payload.insert(
+        QStringLiteral("player"), q(shown->nickname) + QStringLiteral(" · ") + QString::number(shown->button) + u'B');
     payload.insert(QStringLiteral("taken"), QStringLiteral("参考采集于 ") + shanghaiMinutes(shown->queriedAt / 1000));
     const std::optional<double> target = jsonNumber(jsonObject(state.currentRound(), "target"), "total");
     std::optional<double> remaining;
@@ -176,7 +185,8 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
         remaining = std::max(0.0, *target - *shown->total);
     }
     QVariantList tiles { QVariantMap { { QStringLiteral("label"), QStringLiteral("当前总DJP") },
-        { QStringLiteral("value"), shown->total ? q(account::events::numberText(*shown->total)) : QStringLiteral("暂无") } } };
+        { QStringLiteral("value"),
+            shown->total ? q(account::events::numberText(*shown->total)) : QStringLiteral("暂无") } } };
     if (target) {
         tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("目标") },
             { QStringLiteral("value"), q(account::events::numberText(*target)) } });
@@ -184,13 +194,15 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
     if (remaining) {
         const bool reached = *remaining == 0;
         tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("还差") },
-            { QStringLiteral("value"), reached ? QStringLiteral("已达到") : q(account::events::numberText(*remaining)) },
+            { QStringLiteral("value"),
+                reached ? QStringLiteral("已达到") : q(account::events::numberText(*remaining)) },
             { QStringLiteral("good"), reached } });
         if (*target > 0) {
             payload.insert(QStringLiteral("progress"), std::clamp(*shown->total / *target, 0.0, 1.0));
         }
         payload.insert(QStringLiteral("reached"), reached);
-        payload.insert(QStringLiteral("distance"), reached
+        payload.insert(QStringLiteral("distance"),
+            reached
                 ? QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核")
                 : QStringLiteral("距离目标 ") + q(account::events::numberText(*remaining)) + QStringLiteral(" DJP"));
     }
@@ -198,8 +210,9 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
     const auto plain = [](const std::optional<double>& value) {
         return value ? q(account::events::decimalText(*value)) : QStringLiteral("—");
     };
-    payload.insert(QStringLiteral("classLine"), QStringLiteral("DJ CLASS：") + q(shown->rank) + QStringLiteral(" · B1 ")
-            + plain(shown->basic) + QStringLiteral(" · N1 ") + plain(shown->new_));
+    payload.insert(QStringLiteral("classLine"),
+        QStringLiteral("DJ CLASS：") + q(shown->rank) + QStringLiteral(" · B1 ") + plain(shown->basic)
+            + QStringLiteral(" · N1 ") + plain(shown->new_));
     return payload;
 }
 
@@ -210,15 +223,17 @@ QVariantMap goal(const account::events::EventsState& state, const EventsView& vi
     QVariantList tracks;
     for (const EventTrack& track : state.offeredTracks()) {
         tracks.append(QVariantMap { { QStringLiteral("id"), q(track.id) }, { QStringLiteral("title"), q(track.title) },
-            { QStringLiteral("description"), core::text::isBlank(track.description) ? QString() : q(track.description) },
-            { QStringLiteral("key"), view.userId + u':' + q(state.selected) + QStringLiteral(":choice:") + q(track.id) },
+            { QStringLiteral("description"),
+                core::text::isBlank(track.description) ? QString() : q(track.description) },
+            { QStringLiteral("key"),
+                view.userId + u':' + q(state.selected) + QStringLiteral(":choice:") + q(track.id) },
             { QStringLiteral("chosen"), track.id == state.goalRoute } });
     }
     QVariantList buttons;
     const std::optional<std::int32_t> locked = state.lockedButton();
     for (const std::int32_t n : { 4, 5, 6, 8 }) {
-        buttons.append(QVariantMap { { QStringLiteral("button"), n }, { QStringLiteral("label"), QString::number(n) + u'B' },
-            { QStringLiteral("chosen"), state.goalButton == n },
+        buttons.append(QVariantMap { { QStringLiteral("button"), n },
+            { QStringLiteral("label"), QString::number(n) + u'B' }, { QStringLiteral("chosen"), state.goalButton == n },
             { QStringLiteral("enabled"), !state.busy && (!locked || *locked == n) } });
     }
     QString referenceLine;
@@ -268,23 +283,32 @@ QVariantMap points(const account::events::EventsState& state)
     QVariantList rows;
     for (const Value* entry : jsonObjects(summary, "items")) {
         const std::int64_t delta = account::events::saturatedLong(jsonNumber(entry, "delta").value_or(0));
-        rows.append(QVariantMap { { QStringLiteral("delta"), delta > 0 ? u'+' + QString::number(delta) : QString::number(delta) },
-            { QStringLiteral("tone"), toneOf(delta > 0 ? EventTone::Good : delta < 0 ? EventTone::Bad : EventTone::Muted) },
+        rows.append(QVariantMap {
+            { QStringLiteral("delta"), delta > 0 ? u'+' + QString::number(delta) : QString::number(delta) },
+            { QStringLiteral("tone"),
+                toneOf(delta > 0    ? EventTone::Good
+                        : delta < 0 ? EventTone::Bad
+                                    : EventTone::Muted) },
             { QStringLiteral("label"), q(account::events::pointKindLabel(jsonText(entry, "kind"))) },
-            { QStringLiteral("detail"), q(jsonText(entry, "at")) + QStringLiteral(" · 变动后 ")
+            { QStringLiteral("detail"),
+                q(jsonText(entry, "at")) + QStringLiteral(" · 变动后 ")
                     + q(account::events::countText(entry, "balance")) },
-            { QStringLiteral("note"), core::text::isBlank(jsonText(entry, "note")) ? QString() : q(jsonText(entry, "note")) } });
+            { QStringLiteral("note"),
+                core::text::isBlank(jsonText(entry, "note")) ? QString() : q(jsonText(entry, "note")) } });
     }
-    QVariantMap payload { { QStringLiteral("heading"), closed ? QStringLiteral("历史积分") : QStringLiteral("我的积分") },
+    QVariantMap payload { { QStringLiteral("heading"),
+                              closed ? QStringLiteral("历史积分") : QStringLiteral("我的积分") },
         { QStringLiteral("earned"), summary ? q(account::events::countText(summary, "earned")) : QStringLiteral("—") },
         { QStringLiteral("balanceLabel"), closed ? QStringLiteral("结束时剩余") : QStringLiteral("当前剩余") },
-        { QStringLiteral("balance"), summary ? q(account::events::countText(summary, "balance")) : QStringLiteral("—") },
+        { QStringLiteral("balance"),
+            summary ? q(account::events::countText(summary, "balance")) : QStringLiteral("—") },
         { QStringLiteral("notes"), notes }, { QStringLiteral("rows"), rows } };
     const std::optional<double> pages = jsonNumber(summary, "pages");
     if (summary != nullptr && pages && account::events::saturatedInt(*pages) >= 2) {
         const std::int32_t count = account::events::saturatedInt(*pages);
-        payload.insert(QStringLiteral("pager"), QStringLiteral("积分 ") + QString::number(state.pointPage + 1)
-                + QStringLiteral(" / ") + QString::number(count));
+        payload.insert(QStringLiteral("pager"),
+            QStringLiteral("积分 ") + QString::number(state.pointPage + 1) + QStringLiteral(" / ")
+                + QString::number(count));
         payload.insert(QStringLiteral("previous"), state.pointPage > 0 && !state.busy);
         payload.insert(QStringLiteral("next"), state.pointPage + 1 < count && !state.busy);
     }
@@ -330,14 +354,16 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     const bool closed = state.closed();
     if (!view.signedIn) {
         items.append(item(QStringLiteral("signin"), QStringLiteral("signin"),
-            { { QStringLiteral("heading"), closed ? QStringLiteral("登录后查看我的历史") : QStringLiteral("登录后参加") },
+            { { QStringLiteral("heading"),
+                  closed ? QStringLiteral("登录后查看我的历史") : QStringLiteral("登录后参加") },
                 { QStringLiteral("game"), view.loginGame } }));
         return;
     }
     if (!state.detail) {
         items.append(item(QStringLiteral("pending"), QStringLiteral("note"),
-            { { QStringLiteral("text"), closed ? QStringLiteral("当前账号没有可查看的参赛历史，请刷新活动列表。")
-                                               : QStringLiteral("正在载入我的参与记录") } }));
+            { { QStringLiteral("text"),
+                closed ? QStringLiteral("当前账号没有可查看的参赛历史，请刷新活动列表。")
+                       : QStringLiteral("正在载入我的参与记录") } }));
         return;
     }
     const Value* participant = state.participant();
@@ -345,14 +371,16 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     if (participant == nullptr) {
         if (!open) {
             items.append(item(QStringLiteral("closed"), QStringLiteral("note"),
-                { { QStringLiteral("text"), view.canParticipate ? QStringLiteral("当前不在报名时间内。")
-                                                                : QStringLiteral("当前账号未开放活动参与。") } }));
+                { { QStringLiteral("text"),
+                    view.canParticipate ? QStringLiteral("当前不在报名时间内。")
+                                        : QStringLiteral("当前账号未开放活动参与。") } }));
             return;
         }
         items.append(item(QStringLiteral("verify"), QStringLiteral("verify"),
             { { QStringLiteral("command"), q(account::events::verifyCommand(state.selected)) },
                 { QStringLiteral("qq"), q(state.verifyQq) }, { QStringLiteral("code"), q(state.verifyCode) },
-                { QStringLiteral("submitEnabled"), !state.busy && q(state.verifyQq).size() >= 5 && q(state.verifyCode).size() >= 6 } }));
+                { QStringLiteral("submitEnabled"),
+                    !state.busy && q(state.verifyQq).size() >= 5 && q(state.verifyCode).size() >= 6 } }));
         return;
     }
     items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state)));
@@ -366,7 +394,8 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     const bool more = jsonTrue(&*state.detail, "has_more");
     if (state.historyPage >= 1 || more) {
         items.append(item(QStringLiteral("history"), QStringLiteral("pager"),
-            { { QStringLiteral("label"), QStringLiteral("历史第 ") + QString::number(state.historyPage + 1) + QStringLiteral(" 页") },
+            { { QStringLiteral("label"),
+                  QStringLiteral("历史第 ") + QString::number(state.historyPage + 1) + QStringLiteral(" 页") },
                 { QStringLiteral("previous"), state.historyPage >= 1 && !state.busy && !state.loading },
                 { QStringLiteral("next"), more && !state.busy && !state.loading },
                 { QStringLiteral("previousLabel"), QStringLiteral("较新记录") },
@@ -380,7 +409,8 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
         }
     }
     if (!completed.isEmpty()) {
-        items.append(item(QStringLiteral("completed"), QStringLiteral("completed"), { { QStringLiteral("rounds"), completed } }));
+        items.append(item(
+            QStringLiteral("completed"), QStringLiteral("completed"), { { QStringLiteral("rounds"), completed } }));
     }
     items.append(item(QStringLiteral("points"), QStringLiteral("points"), points(state)));
     if (!jsonObjects(&*state.detail, "operations").empty()) {
@@ -392,7 +422,9 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
 
 QString shanghaiMinutes(std::int64_t seconds)
 {
-    const std::int64_t millis = seconds > INT64_MAX / 1000 ? INT64_MAX : seconds < INT64_MIN / 1000 ? INT64_MIN : seconds * 1000;
+    const std::int64_t millis = seconds > INT64_MAX / 1000 ? INT64_MAX
+        : seconds < INT64_MIN / 1000                       ? INT64_MIN
+                                                           : seconds * 1000;
     return q(account::formatShanghaiTime(millis, "MM-dd HH:mm"));
 }
 
@@ -405,28 +437,32 @@ QList<design::KeyedItem> eventsItems(const account::events::EventsState& state, 
     } else if (state.catalogItems.empty()) {
         const QString text = state.period != "history" ? QStringLiteral("暂时没有开放的活动。")
             : view.signedIn                            ? QStringLiteral("暂无参加过的历史活动。")
-                                                       : QStringLiteral("登录后查看曾参加过的历史活动。");
+                            : QStringLiteral("登录后查看曾参加过的历史活动。");
         items.append(item(QStringLiteral("empty"), QStringLiteral("empty"), { { QStringLiteral("text"), text } }));
     }
     if (state.catalogItems.size() >= 2) {
         for (const Value& event : state.catalogItems) {
-            items.append(item(QStringLiteral("c:") + q(jsonText(event, "id")), QStringLiteral("card"), card(event, state)));
+            items.append(
+                item(QStringLiteral("c:") + q(jsonText(event, "id")), QStringLiteral("card"), card(event, state)));
         }
     }
     if (state.pages >= 2) {
         const bool idle = !state.busy && !state.loading;
         items.append(item(QStringLiteral("pages"), QStringLiteral("pager"),
-            { { QStringLiteral("label"), QString::number(state.activityPage + 1) + QStringLiteral(" / ") + QString::number(state.pages) },
+            { { QStringLiteral("label"),
+                  QString::number(state.activityPage + 1) + QStringLiteral(" / ") + QString::number(state.pages) },
                 { QStringLiteral("previous"), state.activityPage >= 1 && idle },
                 { QStringLiteral("next"), state.activityPage + 1 < state.pages && idle },
                 { QStringLiteral("previousLabel"), QStringLiteral("上一页") },
                 { QStringLiteral("nextLabel"), QStringLiteral("下一页") }, { QStringLiteral("panel"), false } }));
     }
     if (state.errorText) {
-        items.append(item(QStringLiteral("error"), QStringLiteral("error"), { { QStringLiteral("text"), q(*state.errorText) } }));
+        items.append(item(
+            QStringLiteral("error"), QStringLiteral("error"), { { QStringLiteral("text"), q(*state.errorText) } }));
     }
     if (state.noticeText) {
-        items.append(item(QStringLiteral("notice"), QStringLiteral("notice"), { { QStringLiteral("text"), q(*state.noticeText) } }));
+        items.append(item(
+            QStringLiteral("notice"), QStringLiteral("notice"), { { QStringLiteral("text"), q(*state.noticeText) } }));
     }
     if (state.busy || state.loading) {
         items.append(item(QStringLiteral("progress"), QStringLiteral("progress")));

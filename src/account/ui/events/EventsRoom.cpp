@@ -36,8 +36,8 @@ std::unique_ptr<account::events::EventsPanel> EventsRoom::makePanel(std::functio
     params.onRefreshing = std::move(onRefreshing);
     ::ui::Clipboard& clipboard = services_.clipboard;
     return std::make_unique<account::events::EventsPanel>(
-        account::events::EventsPanel::Collaborators { services_.service, services_.service.transport(),
-            services_.scope, core::Dispatchers::main(), services_.scope.clock(),
+        account::events::EventsPanel::Collaborators { services_.service, services_.service.transport(), services_.scope,
+            core::Dispatchers::main(), services_.scope.clock(),
             [&clipboard](const std::string& text) { clipboard.setText(text); }, services_.report },
         std::move(params));
 }
