@@ -106,7 +106,7 @@ void FakeAccountService::serveEvents(EventsScript script)
         }
         const std::vector<std::string> parts = partsAfter(request.path, "/v1/me/events/");
         std::lock_guard lock(mutex_);
-        if (parts.size() == 4 && parts[0] == "photos" && parts[2] == "thumbnail") {
+        if (parts.size() == 3 && parts[0] == "photos" && parts[2] == "thumbnail") {
             const auto found = events->script.thumbnails.find(parts[1]);
             if (found == events->script.thumbnails.end()) {
                 return kMissing;

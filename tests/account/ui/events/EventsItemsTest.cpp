@@ -49,19 +49,19 @@ EventsView signedIn()
     return view;
 }
 
-QStringList keysOf(const QList<design::KeyedItem>& items)
+std::vector<std::string> keysOf(const QList<design::KeyedItem>& items)
 {
-    QStringList keys;
+    std::vector<std::string> keys;
     for (const design::KeyedItem& item : items) {
-        keys << item.key;
+        keys.push_back(item.key.toStdString());
     }
     return keys;
 }
 
-QVariantMap payloadOf(const QList<design::KeyedItem>& items, const QString& key)
+QVariantMap payloadOf(const QList<design::KeyedItem>& items, const char* key)
 {
     for (const design::KeyedItem& item : items) {
-        if (item.key == key) {
+        if (item.key == QString::fromUtf8(key)) {
             return item.payload.toMap();
         }
     }
@@ -74,7 +74,7 @@ TEST(EventsItems, SectionsFollowTheStateOfTheSelectedEvent)
         std::vector<std::string> events;
         std::string detail;
         bool signedIn;
-        QStringList keys;
+        std::vector<std::string> keys;
     };
     const std::vector<Case> cases {
         { { eventOf("a"), eventOf("b") }, {}, false, { "tabs", "c:a", "c:b", "overview", "signin" } },
@@ -92,21 +92,21 @@ TEST(EventsItems, SectionsFollowTheStateOfTheSelectedEvent)
     };
     for (const Case& c : cases) {
         const EventsView view = c.signedIn ? signedIn() : EventsView {};
-        EXPECT_EQ(keysOf(eventsItems(stateOf(c.events, c.detail), view)), c.keys) << c.keys.join(u',').toStdString();
+        EXPECT_EQ(keysOf(eventsItems(stateOf(c.events, c.detail), view)), c.keys) << c.keys.size();
     }
 }
 
 TEST(EventsItems, EmptyPagesSayWhyAndTheSkeletonWaitsForTheFirstLoad)
 {
     EventsState state;
-    EXPECT_EQ(keysOf(eventsItems(state, {})), (QStringList { "tabs", "skeleton" }));
+    EXPECT_EQ(keysOf(eventsItems(state, {})), (std::vector<std::string> { "tabs", "skeleton" }));
     state.loaded = true;
-    EXPECT_EQ(payloadOf(eventsItems(state, {}), "empty").value("text"), QStringLiteral("暂时没有开放的活动。"));
+    EXPECT_EQ(payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")), QStringLiteral("暂时没有开放的活动。"));
     state.period = "history";
     EXPECT_EQ(
-        payloadOf(eventsItems(state, {}), "empty").value("text"), QStringLiteral("登录后查看曾参加过的历史活动。"));
+        payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")), QStringLiteral("登录后查看曾参加过的历史活动。"));
     EXPECT_EQ(
-        payloadOf(eventsItems(state, signedIn()), "empty").value("text"), QStringLiteral("暂无参加过的历史活动。"));
+        payloadOf(eventsItems(state, signedIn()), "empty").value(QStringLiteral("text")), QStringLiteral("暂无参加过的历史活动。"));
 }
 
 TEST(EventsItems, OverviewCountsDownOnTheServiceClock)
@@ -115,14 +115,14 @@ TEST(EventsItems, OverviewCountsDownOnTheServiceClock)
     state.serverNowAt = 0;
     state.clockNow = 0;
     QVariantMap overview = payloadOf(eventsItems(state, signedIn()), "overview");
-    EXPECT_EQ(overview.value("badge"), QStringLiteral("进行中"));
-    EXPECT_EQ(overview.value("countdown"), QStringLiteral("2 小时 0 分钟后截止提交"));
+    EXPECT_EQ(overview.value(QStringLiteral("badge")), QStringLiteral("进行中"));
+    EXPECT_EQ(overview.value(QStringLiteral("countdown")), QStringLiteral("2 小时 0 分钟后截止提交"));
     // The estimate moves with the monotonic clock: past "submit_ends" it is settling.
     state.clockNow = 7'200'000;
     overview = payloadOf(eventsItems(state, signedIn()), "overview");
-    EXPECT_EQ(overview.value("badge"), QStringLiteral("结算中"));
-    EXPECT_EQ(overview.value("countdown"), QStringLiteral("22 小时 0 分钟后结算截止"));
-    EXPECT_EQ(overview.value("status"), QStringLiteral("当前未开放提交，可查看已有参与记录。"));
+    EXPECT_EQ(overview.value(QStringLiteral("badge")), QStringLiteral("结算中"));
+    EXPECT_EQ(overview.value(QStringLiteral("countdown")), QStringLiteral("22 小时 0 分钟后结算截止"));
+    EXPECT_EQ(overview.value(QStringLiteral("status")), QStringLiteral("当前未开放提交，可查看已有参与记录。"));
 }
 
 TEST(EventsItems, ReferenceAgainstTheRoundsTarget)
@@ -139,15 +139,15 @@ TEST(EventsItems, ReferenceAgainstTheRoundsTarget)
     const std::string detail = R"({"participant":{"qq":"1","button":5,"player":""},)"
                                R"("current_round":{"id":"r","number":2,"target":{"total":8500}}})";
     QVariantMap card = payloadOf(eventsItems(stateOf({ eventOf("a") }, detail), view), "reference");
-    const QVariantList tiles = card.value("tiles").toList();
+    const QVariantList tiles = card.value(QStringLiteral("tiles")).toList();
     ASSERT_EQ(tiles.size(), 3);
-    EXPECT_EQ(tiles[2].toMap().value("value"), QStringLiteral("已达到"));
-    EXPECT_EQ(card.value("distance"), QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核"));
-    EXPECT_EQ(card.value("classLine"), QStringLiteral("DJ CLASS： · B1 287.5 · N1 —"));
+    EXPECT_EQ(tiles[2].toMap().value(QStringLiteral("value")), QStringLiteral("已达到"));
+    EXPECT_EQ(card.value(QStringLiteral("distance")), QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核"));
+    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS： · B1 287.5 · N1 —"));
     // Another player's reference is not shown.
     const std::string foreign = R"({"participant":{"qq":"1","button":5,"player":"77"}})";
     card = payloadOf(eventsItems(stateOf({ eventOf("a") }, foreign), view), "reference");
-    EXPECT_EQ(card.value("hint"), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+    EXPECT_EQ(card.value(QStringLiteral("hint")), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
 }
 
 TEST(EventsItems, PointsAndTheRewardQueue)
@@ -162,28 +162,28 @@ TEST(EventsItems, PointsAndTheRewardQueue)
     state.pointPage = 2;
     const QList<design::KeyedItem> items = eventsItems(state, signedIn());
     const QVariantMap points = payloadOf(items, "points");
-    EXPECT_EQ(points.value("earned"), QStringLiteral("12"));
-    EXPECT_EQ(points.value("notes").toStringList(),
+    EXPECT_EQ(points.value(QStringLiteral("earned")), QStringLiteral("12"));
+    EXPECT_EQ(points.value(QStringLiteral("notes")).toStringList(),
         QStringList { QStringLiteral("旧记录不完整，无法确认全部累计积分；下方仅列出已明确归属的记录。") });
-    const QVariantMap row = points.value("rows").toList().front().toMap();
-    EXPECT_EQ(row.value("delta"), QStringLiteral("0"));
-    EXPECT_EQ(row.value("label"), QStringLiteral("获得积分"));
-    EXPECT_EQ(row.value("note"), QString());
-    EXPECT_EQ(points.value("pager"), QStringLiteral("积分 3 / 3"));
-    EXPECT_FALSE(points.value("next").toBool());
-    const QVariantList operations = payloadOf(items, "operations").value("rows").toList();
+    const QVariantMap row = points.value(QStringLiteral("rows")).toList().front().toMap();
+    EXPECT_EQ(row.value(QStringLiteral("delta")), QStringLiteral("0"));
+    EXPECT_EQ(row.value(QStringLiteral("label")), QStringLiteral("获得积分"));
+    EXPECT_EQ(row.value(QStringLiteral("note")), QString());
+    EXPECT_EQ(points.value(QStringLiteral("pager")), QStringLiteral("积分 3 / 3"));
+    EXPECT_FALSE(points.value(QStringLiteral("next")).toBool());
+    const QVariantList operations = payloadOf(items, "operations").value(QStringLiteral("rows")).toList();
     ASSERT_EQ(operations.size(), 3);
-    EXPECT_EQ(operations[0].toMap().value("change"), QStringLiteral("+5"));
-    EXPECT_EQ(operations[1].toMap().value("detail"), QStringLiteral("扣"));
-    EXPECT_EQ(operations[1].toMap().value("badge"), QStringLiteral("待确认"));
-    EXPECT_EQ(operations[2].toMap().value("change"), QStringLiteral("—"));
+    EXPECT_EQ(operations[0].toMap().value(QStringLiteral("change")), QStringLiteral("+5"));
+    EXPECT_EQ(operations[1].toMap().value(QStringLiteral("detail")), QStringLiteral("扣"));
+    EXPECT_EQ(operations[1].toMap().value(QStringLiteral("badge")), QStringLiteral("待确认"));
+    EXPECT_EQ(operations[2].toMap().value(QStringLiteral("change")), QStringLiteral("—"));
 }
 
 TEST(EventsItems, CardsDeadlinesAreShanghaiTime)
 {
     EXPECT_EQ(shanghaiMinutes(0), QStringLiteral("01-01 08:00"));
     const QList<design::KeyedItem> items = eventsItems(stateOf({ eventOf("a"), eventOf("b") }), {});
-    EXPECT_EQ(payloadOf(items, "c:a").value("deadline"), QStringLiteral("提交截止 03-02 10:00"));
+    EXPECT_EQ(payloadOf(items, "c:a").value(QStringLiteral("deadline")), QStringLiteral("提交截止 03-02 10:00"));
 }
 
 } // namespace

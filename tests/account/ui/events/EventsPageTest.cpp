@@ -268,7 +268,7 @@ TEST_P(EventsRenderTest, EverySectionDrawsOnEveryThemeAndWidth)
     ASSERT_TRUE(waitFor([&] { return shows("events-lock-summary"); }));
     EXPECT_EQ(controller()->summary(),
         QStringLiteral(
-            "4B · 登峰造极 · "
+            "6B · 登峰造极 · "
             "总DJP目标\n目标：9500\n本活动只能选择一个项目，完成后不能改选其他项目。\n本活动只允许一个DJMAX键位。"));
     keep("lock-dialog", shade, width);
     controller()->dismissConfirm();

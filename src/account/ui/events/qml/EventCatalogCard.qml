@@ -18,7 +18,7 @@ EventSelectBox {
 
     ColumnLayout {
         x: 14
-        width: box.width - 28
+        width: parent.width - 28
         spacing: 6
 
         Item { Layout.preferredHeight: 6 }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -31,7 +29,7 @@ Panel {
 
             RowLayout {
                 x: 14
-                width: box.width - 28
+                width: parent.width - 28
                 spacing: 10
                 ColumnLayout {
                     Layout.fillWidth: true

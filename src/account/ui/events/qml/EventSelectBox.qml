@@ -10,12 +10,12 @@ SelectableTile {
     default property alias body: holder.data
 
     opacity: enabled ? 1 : 0.45
-    implicitHeight: Math.max(46, holder.childrenRect.height)
-    onClicked: {}
+    implicitHeight: Math.max(46, holder.implicitHeight)
+    // Its width is the layout's: the wrapped texts inside must not widen it.
+    implicitWidth: 46
 
-    Item {
+    Column {
         id: holder
         width: box.width
-        height: childrenRect.height
     }
 }

@@ -2,16 +2,25 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// The loading placeholder of the events screen until its first load has ended.
+// The loading placeholder of the events screen until its first load has ended: a title bar, a
+// badge pill, two tiles and a line, each shimmering inside its rounded clip.
 Panel {
+    id: skeleton
+
     objectName: "event-skeleton"
 
-    Shimmer {
-        Layout.preferredWidth: parent.width * 0.55
+    component Block: RoundedClip {
+        Shimmer {
+            anchors.fill: parent
+        }
+    }
+
+    Block {
+        Layout.preferredWidth: skeleton.width * 0.55
         Layout.preferredHeight: 20
         radius: 4
     }
-    Shimmer {
+    Block {
         Layout.preferredWidth: 72
         Layout.preferredHeight: 22
         radius: 11
@@ -19,18 +28,18 @@ Panel {
     RowLayout {
         Layout.fillWidth: true
         spacing: 8
-        Shimmer {
+        Block {
             Layout.fillWidth: true
             Layout.preferredHeight: 64
             radius: 10
         }
-        Shimmer {
+        Block {
             Layout.fillWidth: true
             Layout.preferredHeight: 64
             radius: 10
         }
     }
-    Shimmer {
+    Block {
         Layout.fillWidth: true
         Layout.preferredHeight: 14
         radius: 4

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -11,13 +9,13 @@ ColumnLayout {
     id: view
 
     property EventsRoom room
-    readonly property EventsPanelController controller: controller
+    readonly property EventsPanelController controller: panelController
 
     objectName: "events-panel"
     spacing: 12
 
     EventsPanelController {
-        id: controller
+        id: panelController
         room: view.room
     }
 
@@ -25,7 +23,7 @@ ColumnLayout {
         model: controller.items
         EventsRow {
             Layout.fillWidth: true
-            controller: controller
+            controller: panelController
             room: view.room
         }
     }
@@ -34,12 +32,12 @@ ColumnLayout {
         id: dialog
         objectName: "events-lock-dialog"
         title: "确认后本人不能修改"
-        onDismissed: controller.dismissConfirm()
+        onDismissed: panelController.dismissConfirm()
 
         Text {
             objectName: "events-lock-summary"
             Layout.fillWidth: true
-            text: controller.summary
+            text: panelController.summary
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: view.Theme.palette.text
@@ -50,23 +48,23 @@ ColumnLayout {
             PushButton {
                 objectName: "events-lock-back"
                 text: "再检查一下"
-                onClicked: controller.dismissConfirm()
+                onClicked: panelController.dismissConfirm()
             },
             PushButton {
                 objectName: "events-lock-confirm"
                 text: "确认锁定"
-                enabled: !controller.busy
-                onClicked: controller.confirmLock()
+                enabled: !panelController.busy
+                onClicked: panelController.confirmLock()
             }
         ]
     }
 
     Connections {
-        target: controller
+        target: panelController
         function onStateChanged() {
-            if (controller.confirmOpen && !dialog.opened)
+            if (panelController.confirmOpen && !dialog.opened)
                 dialog.open()
-            else if (!controller.confirmOpen && dialog.opened)
+            else if (!panelController.confirmOpen && dialog.opened)
                 dialog.close()
         }
     }

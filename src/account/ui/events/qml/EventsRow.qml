@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -23,7 +21,7 @@ Item {
             : row.kind === "skeleton" ? skeleton
             : row.kind === "empty" ? empty
             : row.kind === "card" ? card
-            : row.kind === "pager" ? pager
+            : row.kind === "pager" ? (row.payload.panel ? panelPager : barePager)
             : row.kind === "error" ? error
             : row.kind === "notice" ? notice
             : row.kind === "progress" ? progress
@@ -82,35 +80,29 @@ Item {
         }
     }
     Component {
-        id: pager
-        Loader {
-            sourceComponent: row.payload.panel ? panelPager : barePager
-            Component {
-                id: barePager
-                EventPager {
-                    text: row.payload.label
-                    previousEnabled: row.payload.previous
-                    nextEnabled: row.payload.next
-                    previousLabel: row.payload.previousLabel
-                    nextLabel: row.payload.nextLabel
-                    onPrevious: row.controller.previousPage()
-                    onNext: row.controller.nextPage()
-                }
-            }
-            Component {
-                id: panelPager
-                Panel {
-                    objectName: "events-history"
-                    EventPager {
-                        text: row.payload.label
-                        previousEnabled: row.payload.previous
-                        nextEnabled: row.payload.next
-                        previousLabel: row.payload.previousLabel
-                        nextLabel: row.payload.nextLabel
-                        onPrevious: row.controller.newerHistory()
-                        onNext: row.controller.olderHistory()
-                    }
-                }
+        id: barePager
+        EventPager {
+            text: row.payload.label
+            previousEnabled: row.payload.previous
+            nextEnabled: row.payload.next
+            previousLabel: row.payload.previousLabel
+            nextLabel: row.payload.nextLabel
+            onPrevious: row.controller.previousPage()
+            onNext: row.controller.nextPage()
+        }
+    }
+    Component {
+        id: panelPager
+        Panel {
+            objectName: "events-history"
+            EventPager {
+                text: row.payload.label
+                previousEnabled: row.payload.previous
+                nextEnabled: row.payload.next
+                previousLabel: row.payload.previousLabel
+                nextLabel: row.payload.nextLabel
+                onPrevious: row.controller.newerHistory()
+                onNext: row.controller.olderHistory()
             }
         }
     }
