@@ -20,6 +20,7 @@ Panel {
         wrapMode: Text.Wrap
     }
     RowLayout {
+        Layout.fillWidth: true
         spacing: 8
         EventBadge {
             objectName: "events-overview-badge"
@@ -28,6 +29,7 @@ Panel {
         }
         Note {
             objectName: "events-countdown"
+            Layout.fillWidth: true
             visible: card.payload.countdown !== ""
             text: card.payload.countdown
         }

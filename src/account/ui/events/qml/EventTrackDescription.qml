@@ -14,6 +14,11 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: 0
+    function measure() {
+        if (!opened)
+            overflows = body.truncated
+    }
+
     onStateKeyChanged: opened = false
     onTextChanged: opened = false
 
@@ -35,8 +40,9 @@ ColumnLayout {
         font.pixelSize: 12
         maximumLineCount: description.opened ? 100000 : 6
         elide: Text.ElideRight
-        onTruncatedChanged: if (!description.opened) description.overflows = truncated
-        Component.onCompleted: description.overflows = truncated
+        // Told after the layout has settled, so the button's coming does not lay it out again at once.
+        onTruncatedChanged: Qt.callLater(description.measure)
+        Component.onCompleted: Qt.callLater(description.measure)
     }
     PushButton {
         objectName: "event-track-description-toggle"
