@@ -22,10 +22,10 @@ struct FakeAccountService::Events {
 
 namespace {
 
-const Reply kSignedOut = jsonReply(401, R"({"detail":"请重新登录"})");
-const Reply kMissing = jsonReply(404, R"({"detail":"活动不存在"})");
+const Reply kEventsSignedOut = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kEventMissing = jsonReply(404, R"({"detail":"活动不存在"})");
 
-Value parsedOr(const std::string& text, Value fallback)
+Value eventJsonOr(const std::string& text, Value fallback)
 {
     try {
         return core::json::parse(text);
@@ -34,7 +34,7 @@ Value parsedOr(const std::string& text, Value fallback)
     }
 }
 
-std::string textOf(const Value& object, std::string_view name)
+std::string eventText(const Value& object, std::string_view name)
 {
     const Value* member = object.isObject() ? object.find(name) : nullptr;
     const auto text = member != nullptr ? core::json::primitiveContent(*member) : std::nullopt;
@@ -42,7 +42,7 @@ std::string textOf(const Value& object, std::string_view name)
 }
 
 /// The path's parts after `prefix`, split at "/".
-std::vector<std::string> partsAfter(const std::string& path, std::string_view prefix)
+std::vector<std::string> eventPathParts(const std::string& path, std::string_view prefix)
 {
     std::vector<std::string> parts;
     std::string_view rest = std::string_view(path).substr(prefix.size());
@@ -54,7 +54,7 @@ std::vector<std::string> partsAfter(const std::string& path, std::string_view pr
     return parts;
 }
 
-std::optional<std::int32_t> pageOf(const std::string& text)
+std::optional<std::int32_t> eventPageNumber(const std::string& text)
 {
     std::int32_t page = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
@@ -67,7 +67,7 @@ void FakeAccountService::serveEvents(EventsScript script)
 {
     auto events = std::make_shared<Events>();
     for (const auto& [id, text] : script.documents) {
-        events->documents[id] = parsedOr(text, Value::object());
+        events->documents[id] = eventJsonOr(text, Value::object());
     }
     events->script = std::move(script);
     {
@@ -82,15 +82,15 @@ void FakeAccountService::serveEvents(EventsScript script)
             return *answer;
         }
         if (signedIn && bearer(request) == nullptr) {
-            return kSignedOut;
+            return kEventsSignedOut;
         }
         const std::vector<std::string> parts
-            = partsAfter(request.path, signedIn ? "/v1/me/events/catalog/" : "/v1/events/catalog/");
-        if (parts.size() != 3 || parts[1] != "page" || !pageOf(parts[2]) || !events->script.catalog) {
-            return kMissing;
+            = eventPathParts(request.path, signedIn ? "/v1/me/events/catalog/" : "/v1/events/catalog/");
+        if (parts.size() != 3 || parts[1] != "page" || !eventPageNumber(parts[2]) || !events->script.catalog) {
+            return kEventMissing;
         }
-        const std::optional<std::string> page = events->script.catalog(parts[0], *pageOf(parts[2]), signedIn);
-        return page ? jsonReply(200, *page) : kMissing;
+        const std::optional<std::string> page = events->script.catalog(parts[0], *eventPageNumber(parts[2]), signedIn);
+        return page ? jsonReply(200, *page) : kEventMissing;
     };
     server_.onPrefix(
         "GET", "/v1/events/catalog/", [catalog](const RecordedRequest& request) { return catalog(request, false); });
@@ -102,14 +102,14 @@ void FakeAccountService::serveEvents(EventsScript script)
             return *answer;
         }
         if (bearer(request) == nullptr) {
-            return kSignedOut;
+            return kEventsSignedOut;
         }
-        const std::vector<std::string> parts = partsAfter(request.path, "/v1/me/events/");
+        const std::vector<std::string> parts = eventPathParts(request.path, "/v1/me/events/");
         std::lock_guard lock(mutex_);
         if (parts.size() == 3 && parts[0] == "photos" && parts[2] == "thumbnail") {
             const auto found = events->script.thumbnails.find(parts[1]);
             if (found == events->script.thumbnails.end()) {
-                return kMissing;
+                return kEventMissing;
             }
             Value answer = Value::object();
             answer.set("data", Value::string(found->second));
@@ -117,14 +117,14 @@ void FakeAccountService::serveEvents(EventsScript script)
         }
         if (parts.size() == 1) {
             const auto found = events->documents.find(parts[0]);
-            return found == events->documents.end() ? kMissing : jsonReply(200, found->second.toText());
+            return found == events->documents.end() ? kEventMissing : jsonReply(200, found->second.toText());
         }
-        if (parts.size() == 3 && parts[1] == "history" && pageOf(parts[2])) {
+        if (parts.size() == 3 && parts[1] == "history" && eventPageNumber(parts[2])) {
             const auto found = events->script.history.find(parts[0]);
-            const std::int32_t page = *pageOf(parts[2]);
+            const std::int32_t page = *eventPageNumber(parts[2]);
             if (found == events->script.history.end() || page < 1
                 || page > static_cast<std::int32_t>(found->second.size())) {
-                return kMissing;
+                return kEventMissing;
             }
             return jsonReply(200, found->second[static_cast<std::size_t>(page - 1)]);
         }
@@ -132,32 +132,32 @@ void FakeAccountService::serveEvents(EventsScript script)
             const std::string key = parts[0] + "/points/" + parts[2];
             const auto found = events->script.points.find(key);
             if (found == events->script.points.end() || found->second.empty()) {
-                return kMissing;
+                return kEventMissing;
             }
             std::size_t& served = events->pointsServed[key];
             const std::string& answer = found->second[std::min(served, found->second.size() - 1)];
             ++served;
             return jsonReply(200, answer);
         }
-        return kMissing;
+        return kEventMissing;
     });
     server_.onPrefix("POST", "/v1/me/events/", [this, events, intercepted](const RecordedRequest& request) {
         if (auto answer = intercepted(request)) {
             return *answer;
         }
         if (bearer(request) == nullptr) {
-            return kSignedOut;
+            return kEventsSignedOut;
         }
-        const std::vector<std::string> parts = partsAfter(request.path, "/v1/me/events/");
-        const Value body = parsedOr(request.body, Value::object());
+        const std::vector<std::string> parts = eventPathParts(request.path, "/v1/me/events/");
+        const Value body = eventJsonOr(request.body, Value::object());
         std::lock_guard lock(mutex_);
         if (parts.size() != 2 || !events->documents.contains(parts[0])) {
-            return kMissing;
+            return kEventMissing;
         }
         Value& document = events->documents[parts[0]];
         if (parts[1] == "verify") {
-            const std::string qq = textOf(body, "qq");
-            if (textOf(body, "code") != events->script.verifyCode
+            const std::string qq = eventText(body, "qq");
+            if (eventText(body, "code") != events->script.verifyCode
                 || (!events->script.verifyQq.empty() && qq != events->script.verifyQq)) {
                 return jsonReply(400, R"({"detail":"验证码错误或已过期，请重新获取"})");
             }
@@ -184,14 +184,14 @@ void FakeAccountService::serveEvents(EventsScript script)
             const Value* current = document.find("current_round");
             if (current != nullptr && current->isObject()) {
                 // The same request id again is the same round.
-                if (textOf(*current, "request") == textOf(body, "id")) {
+                if (eventText(*current, "request") == eventText(body, "id")) {
                     return jsonReply(200, current->toText());
                 }
                 return jsonReply(409, R"({"detail":"当前轮次尚未完成"})");
             }
             Value round = Value::object();
             round.set("id", Value::string("round-" + std::to_string(++events->rounds)));
-            round.set("request", Value::string(textOf(body, "id")));
+            round.set("request", Value::string(eventText(body, "id")));
             const Value* rounds = document.find("rounds");
             const std::size_t count = rounds != nullptr && rounds->isArray() ? rounds->elements().size() : 0;
             round.set("number", Value::number(static_cast<std::int64_t>(count + 1)));
@@ -202,10 +202,10 @@ void FakeAccountService::serveEvents(EventsScript script)
                 }
             }
             Value track = Value::object();
-            track.set("id", Value::string(textOf(body, "route")));
+            track.set("id", Value::string(eventText(body, "route")));
             round.set("track", std::move(track));
             Value updated = *participant;
-            if (const std::string button = textOf(body, "button"); !button.empty() && button != "0") {
+            if (const std::string button = eventText(body, "button"); !button.empty() && button != "0") {
                 updated.set("button", Value::numberLiteral(button));
             }
             document.set("participant", std::move(updated));
@@ -214,23 +214,23 @@ void FakeAccountService::serveEvents(EventsScript script)
             document.set("rounds", std::move(list));
             document.set("current_round", round);
             if (events->script.log) {
-                events->script.log("events: round " + textOf(round, "number") + " locked for " + parts[0]);
+                events->script.log("events: round " + eventText(round, "number") + " locked for " + parts[0]);
             }
             return jsonReply(200, round.toText());
         }
-        return kMissing;
+        return kEventMissing;
     });
     server_.onPrefix("PUT", "/v1/me/events/", [this, events, intercepted](const RecordedRequest& request) {
         if (auto answer = intercepted(request)) {
             return *answer;
         }
         if (bearer(request) == nullptr) {
-            return kSignedOut;
+            return kEventsSignedOut;
         }
-        const std::vector<std::string> parts = partsAfter(request.path, "/v1/me/events/");
+        const std::vector<std::string> parts = eventPathParts(request.path, "/v1/me/events/");
         std::lock_guard lock(mutex_);
         if (parts.size() != 2 || parts[1] != "reference" || !events->documents.contains(parts[0])) {
-            return kMissing;
+            return kEventMissing;
         }
         if (events->script.log) {
             events->script.log("events: reference stored for " + parts[0]);

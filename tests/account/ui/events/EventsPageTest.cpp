@@ -60,7 +60,7 @@ std::int64_t now()
     return core::systemClock().wallMillis() / 1000;
 }
 
-std::string eventOf(const std::string& id, const std::string& title)
+std::string pageEventOf(const std::string& id, const std::string& title)
 {
     return R"({"id":")" + id + R"(","title":")" + title + R"(","type":"d2_djpower_v1","state":"published","starts":)"
         + n(now() - 3600) + R"(,"submit_ends":)" + n(now() + 3 * 86400) + R"(,"review_ends":)" + n(now() + 5 * 86400)
@@ -90,8 +90,8 @@ protected:
             if (period != "current") {
                 return R"({"pages":1,"server_now":)" + n(now()) + R"(,"items":[]})";
             }
-            return R"({"pages":2,"server_now":)" + n(now()) + R"(,"items":[)" + eventOf("ev-round", "春季挑战赛") + ","
-                + eventOf("ev-join", "夏季练习周") + "," + eventOf("ev-goal", "秋季段位赛") + "]}";
+            return R"({"pages":2,"server_now":)" + n(now()) + R"(,"items":[)" + pageEventOf("ev-round", "春季挑战赛")
+                + "," + pageEventOf("ev-join", "夏季练习周") + "," + pageEventOf("ev-goal", "秋季段位赛") + "]}";
         };
         script.documents["ev-round"]
             = R"({"participant":{"qq":"10001","status":"active","button":6,"player":""},)"
