@@ -22,6 +22,14 @@ ColumnLayout {
     onStateKeyChanged: opened = false
     onTextChanged: opened = false
 
+    // A timer of its own rather than a deferred call: it goes with the description when a list
+    // drops it before the layout settles.
+    Timer {
+        id: measureLater
+        interval: 0
+        onTriggered: description.measure()
+    }
+
     MotionValue {
         id: turn
         target: description.opened ? 180 : 0
@@ -41,8 +49,8 @@ ColumnLayout {
         maximumLineCount: description.opened ? 100000 : 6
         elide: Text.ElideRight
         // Told after the layout has settled, so the button's coming does not lay it out again at once.
-        onTruncatedChanged: Qt.callLater(description.measure)
-        Component.onCompleted: Qt.callLater(description.measure)
+        onTruncatedChanged: measureLater.restart()
+        Component.onCompleted: measureLater.restart()
     }
     PushButton {
         objectName: "event-track-description-toggle"
