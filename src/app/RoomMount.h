@@ -3,12 +3,15 @@
 #include "account/hub/GameLoginTarget.h"
 #include "account/hub/PublicChecks.h"
 #include "account/ui/community/CommunityPanels.h"
+#include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
 #include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
+#include "djmax/data/Shared.h"
+#include "djmax/domain/Snapshot.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
@@ -20,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,6 +101,9 @@ class RoomMount : public QObject {
     /// The inbox room of the rooms on screen (the guest's too, which only asks for a sign-in); null
     /// without a room.
     Q_PROPERTY(account::ui::inbox::InboxRoom* inbox READ inbox NOTIFY roomChanged FINAL)
+    /// The events room of the rooms on screen (the guest's reads the public catalogue); null without
+    /// a room.
+    Q_PROPERTY(account::ui::events::EventsRoom* events READ events NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -128,6 +135,7 @@ public:
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
     [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
+    [[nodiscard]] account::ui::events::EventsRoom* events() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -194,6 +202,8 @@ private:
     /// The owner's inbox session over the community account (after mountCommunity) and the inbox
     /// room over it; a message's song opens in the room.
     void mountInbox();
+    /// The events room over the owner (none for the guest) with the player's references.
+    void mountEvents();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
@@ -238,6 +248,13 @@ private:
     std::unique_ptr<account::hub::RoomsInbox> inbox_;
     QPointer<account::ui::inbox::InboxRoom> inboxRoom_;
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
+    // The room's child, like the inbox room; its references follow the graph's snapshots.
+    QPointer<account::ui::events::EventsRoom> eventsRoom_;
+    core::Subscription eventsFeed_;
+    std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> eventSnapshots_;
+    bool eventDemo_ = false;
+    bool eventsComputed_ = false;
+    std::uint64_t eventsStamp_ = 0;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;
     // The room's child: it goes with the room, after the pages that show its panels.

@@ -247,6 +247,38 @@ public:
     /// The inbox's epoch from now on; queries of the old one get "reset".
     void setInboxEpoch(std::string epoch);
 
+    /// How the events routes answer. Documents change as the service would: a verification with the
+    /// bot's code adds the participant, a round start the current round.
+    struct EventsScript {
+        /// The catalogue page `page` of `period` as JSON text, for a guest ("/v1/events/…") or the
+        /// signed-in account ("/v1/me/events/…"); none answers 404. Called on a server thread.
+        std::function<std::optional<std::string>(const std::string& period, std::int32_t page, bool signedIn)>
+            catalog;
+        /// The signed-in account's document of each event id, as JSON text; an id without one is 404.
+        std::map<std::string, std::string> documents;
+        /// History pages 1, 2, … of an event id, as JSON text.
+        std::map<std::string, std::vector<std::string>> history;
+        /// The answers of "<event id>/points/<page>", in turn; the last one repeats.
+        std::map<std::string, std::vector<std::string>> points;
+        /// The code the bot sends, and the QQ number it sends it to (empty: any).
+        std::string verifyCode = "AB12CD";
+        std::string verifyQq;
+        /// A round start is refused with 409 and this "detail".
+        std::optional<std::string> refuseRound;
+        /// The Base64 "data" of each photo's thumbnail.
+        std::map<std::string, std::string> thumbnails;
+        /// Asked first on every events request; a reply it gives goes out instead.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+        /// Told of each change the events routes made (verified, round, reference), on a server thread.
+        std::function<void(const std::string&)> log;
+    };
+    /// Serves the public and the signed-in catalogue, the account's event documents and history
+    /// pages, the QQ verification, round starts, the reference upload, the points pages and photo
+    /// thumbnails, as `script` says.
+    void serveEvents(EventsScript script);
+    /// The document of `eventId` now, as JSON text; empty without one.
+    [[nodiscard]] std::string eventDocument(const std::string& eventId) const;
+
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
     /// The credential `email`'s account holds now; empty when there is none.
@@ -307,6 +339,8 @@ private:
     std::shared_ptr<Community> community_;
     struct Inbox;
     std::shared_ptr<Inbox> inbox_;
+    struct Events;
+    std::shared_ptr<Events> events_;
 };
 
 } // namespace testing_support

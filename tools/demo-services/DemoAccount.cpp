@@ -135,6 +135,7 @@ void registerAccountService(DemoServices& services)
     service.serveBackups(cloudBackups(services));
     serveQqChange(service, services);
     serveDemoInbox(service, services);
+    serveDemoEvents(service, services);
     serveDemoCommunity(service, services, kAccountId);
     services.note(std::string("account: sign in as ") + kEmail + " or " + kLimitedEmail
         + " (no DJMAX module) with the password scorvane-demo; every e-mail code is " + kCode

@@ -2,6 +2,7 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Account
 import Scorvane.Account.Community
+import Scorvane.Account.Events
 import Scorvane.Account.Inbox
 import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
@@ -14,8 +15,9 @@ import Scorvane.App
 // them. Both rooms wear the player's appearance, and the game selector in their home pages'
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
-// nickname sync) where they give them room. The inbox room slides over them; the game selector
-// opens it and marks it while messages are unread.
+// nickname sync, the events panel of the DJMAX room's "活动" page) where they give them room. The
+// inbox and events rooms slide over them; the game selector opens them and marks the inbox while
+// messages are unread.
 Item {
     id: rooms
 
@@ -29,6 +31,7 @@ Item {
     readonly property DjmaxRoomController djmax: RoomMount.room
     readonly property OsuRoomController osu: RoomMount.osuRoom
     readonly property InboxRoom inbox: RoomMount.inbox
+    readonly property EventsRoom events: RoomMount.events
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
@@ -50,6 +53,11 @@ Item {
         profileSync: Component {
             ProfileSyncPanel {
                 panels: RoomMount.community
+            }
+        }
+        eventPanel: Component {
+            EventsPanelView {
+                room: RoomMount.events
             }
         }
     }
@@ -87,15 +95,28 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // Of the community rooms the app has the inbox so far.
-            shownRooms: ["inbox"]
+            // Of the community rooms the app has the events and the inbox so far.
+            shownRooms: ["events", "inbox"]
             unread: rooms.inbox !== null && rooms.inbox.unread > 0
             onSelected: id => {
                 if (rooms.inbox !== null)
                     rooms.inbox.closeRoom()
+                if (rooms.events !== null)
+                    rooms.events.closeRoom()
                 roomSwitch.start(id, rooms.Theme.reduced)
             }
-            onInbox: if (rooms.inbox !== null) rooms.inbox.openRoom()
+            onInbox: {
+                if (rooms.events !== null)
+                    rooms.events.closeRoom()
+                if (rooms.inbox !== null)
+                    rooms.inbox.openRoom()
+            }
+            onEvents: {
+                if (rooms.inbox !== null)
+                    rooms.inbox.closeRoom()
+                if (rooms.events !== null)
+                    rooms.events.openRoom()
+            }
         }
     }
 
@@ -128,6 +149,34 @@ Item {
                 }
             }
         }
+
+        // The events room over the game rooms, rebuilt for each opening of a closed room.
+        SharedActivityHost {
+            id: eventsHost
+            anchors.fill: parent
+            open: rooms.events !== null && rooms.events.open
+            onClose: if (rooms.events !== null) rooms.events.closeRoom()
+            page: Component {
+                Item {
+                    id: eventsLayer
+                    property bool interactive: false
+                    signal close()
+
+                    Loader {
+                        anchors.fill: parent
+                        property int generation: rooms.events !== null ? rooms.events.generation : 0
+                        onGenerationChanged: {
+                            active = false
+                            active = true
+                        }
+                        sourceComponent: EventsPage {
+                            room: rooms.events
+                            interactive: eventsLayer.interactive
+                            onClose: eventsLayer.close()
+                        }
+                    }
+                }
+            }
 
         Loader {
             id: djmaxRoom
@@ -165,6 +214,7 @@ Item {
             sourceComponent: rooms.denied
             onLoaded: item.gameId = Qt.binding(() => rooms.game)
         }
+        }
     }
 
     onOsuChanged: osuRoom.show()
@@ -181,8 +231,12 @@ Item {
     Connections {
         target: rooms.djmax
         function onRequestsChanged() {
-            if (rooms.inbox !== null && (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0))
-                rooms.inbox.closeRoom()
+            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0) {
+                if (rooms.inbox !== null)
+                    rooms.inbox.closeRoom()
+                if (rooms.events !== null)
+                    rooms.events.closeRoom()
+            }
         }
     }
 
