@@ -46,11 +46,12 @@ void EventPhotoUpload::verifyPreparedPhotos(const std::vector<core::json::Value>
 {
     for (const core::json::Value& entry : entries) {
         core::ensureActive();
-        const std::filesystem::path path
-            = (std::filesystem::path(directory_) / requiredText(entry, "file")).lexically_normal();
+        const std::filesystem::path file(requiredText(entry, "file"));
+        const std::filesystem::path path = (std::filesystem::path(directory_) / file).lexically_normal();
         const std::int64_t bytes = entryBytes(entry);
         const std::string sha = requiredText(entry, "sha");
-        if (path.parent_path() != std::filesystem::path(directory_) || !isPreparedPhotoName(path.filename().string())) {
+        // Joined to the folder, an absolute name would stand for itself.
+        if (file.is_absolute() || path.parent_path() != std::filesystem::path(directory_) || !isPreparedPhotoName(path.filename().string())) {
             throw AccountError(kDamagedUpload, 0);
         }
         const std::optional<std::int64_t> size = regularFileSize(path.string());
