@@ -38,7 +38,8 @@ core::Bytes cameraJpeg()
         for (int x = 0; x < kWidth; ++x) {
             seed = seed * 1664525 + 1013904223;
             const int grain = static_cast<int>(seed >> 28) - 8;
-            const auto channel = [grain](int value) { return static_cast<std::uint32_t>(std::clamp(value + grain, 0, 255)); };
+            const auto channel
+                = [grain](int value) { return static_cast<std::uint32_t>(std::clamp(value + grain, 0, 255)); };
             pixels[static_cast<std::size_t>(y) * kWidth + x] = 0xff000000u | channel(x * 255 / kWidth) << 16
                 | channel(y * 255 / kHeight) << 8 | channel(((x + y) / 16) % 256);
         }
@@ -50,7 +51,8 @@ core::Bytes cameraJpeg()
 const std::filesystem::path& dataHome()
 {
     static const std::filesystem::path home = [] {
-        std::filesystem::path path = std::filesystem::temp_directory_path() / ("event-upload-bench-" + std::to_string(::getpid()));
+        std::filesystem::path path
+            = std::filesystem::temp_directory_path() / ("event-upload-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         ::setenv("XDG_DATA_HOME", (path / "data").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (path / "cache").c_str(), 1);
@@ -73,7 +75,8 @@ const std::map<std::string, bench_support::PeakCase> kPeakCases {
         [] {
             (void)dataHome();
             auto jpeg = std::make_shared<const core::Bytes>(cameraJpeg());
-            return std::function<void()>([jpeg] { std::filesystem::remove(account::upload::convertEventPhoto(*jpeg, kUser)); });
+            return std::function<void()>(
+                [jpeg] { std::filesystem::remove(account::upload::convertEventPhoto(*jpeg, kUser)); });
         } },
 };
 
@@ -121,9 +124,8 @@ void partLoopSixtyMiB(benchmark::State& state)
           };
     std::int64_t parts = 0;
     for (auto _ : state) {
-        account::upload::UploadProgressState progress(6 * 10'485'760LL, 0, [](const auto& value) {
-            benchmark::DoNotOptimize(value);
-        });
+        account::upload::UploadProgressState progress(
+            6 * 10'485'760LL, 0, [](const auto& value) { benchmark::DoNotOptimize(value); });
         for (std::size_t i = 0; i < photos.size(); ++i) {
             account::upload::sendPhotoParts(photos[i], 10'485'760, "photo-" + std::to_string(i),
                 account::upload::uploadPartCount(10'485'760), i, photos.size(), progress, accepting);

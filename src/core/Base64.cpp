@@ -42,14 +42,14 @@ std::string encode(ByteView bytes, std::string_view alphabet, bool pad)
     char* out = text.data();
     const std::uint8_t* in = bytes.data();
     for (std::size_t group = 0; group < whole; ++group, in += 3, out += 4) {
-        const std::uint32_t bits = (std::uint32_t {in[0]} << 16) | (std::uint32_t {in[1]} << 8) | in[2];
+        const std::uint32_t bits = (std::uint32_t { in[0] } << 16) | (std::uint32_t { in[1] } << 8) | in[2];
         out[0] = alphabet[(bits >> 18) & 63];
         out[1] = alphabet[(bits >> 12) & 63];
         out[2] = alphabet[(bits >> 6) & 63];
         out[3] = alphabet[bits & 63];
     }
     if (rest > 0) {
-        const std::uint32_t bits = (std::uint32_t {in[0]} << 16) | (rest == 2 ? std::uint32_t {in[1]} << 8 : 0);
+        const std::uint32_t bits = (std::uint32_t { in[0] } << 16) | (rest == 2 ? std::uint32_t { in[1] } << 8 : 0);
         out[0] = alphabet[(bits >> 18) & 63];
         out[1] = alphabet[(bits >> 12) & 63];
         if (rest == 2) {

@@ -1,6 +1,6 @@
+#include "core/JpegEncoder.h"
 #include "core/BitmapDecoder.h"
 #include "core/Failure.h"
-#include "core/JpegEncoder.h"
 
 #include <gtest/gtest.h>
 

@@ -289,7 +289,8 @@ public:
     /// strict Base64, else 413), its commit (409 when the parts do not make the registered
     /// photo), the submit ("submissions/<id>/submit", 409 while a photo is not ready) and the
     /// withdrawal of an unfinished one (DELETE "submissions/<id>", 404 for an unknown one, 409
-    /// once submitted). Another account's submission is not found.
+    /// once submitted), and a ready photo's "thumbnail" ({"data": its bytes in Base64}). Another
+    /// account's submission is not found.
     void serveEventUploads();
     void serveEventUploads(EventUploadScript script);
     /// The submissions now, in the order they were created.

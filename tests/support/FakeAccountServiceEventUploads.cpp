@@ -133,6 +133,7 @@ void FakeAccountService::serveEventUploads(EventUploadScript script)
     server_.onPrefix("DELETE", "/v1/me/events/submissions/", handler);
     server_.onPrefix("PUT", "/v1/me/events/photos/", handler);
     server_.onPrefix("POST", "/v1/me/events/photos/", handler);
+    server_.onPrefix("GET", "/v1/me/events/photos/", handler);
 }
 
 std::vector<FakeAccountService::EventSubmission> FakeAccountService::eventSubmissions() const
@@ -225,8 +226,8 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
             }
             EventSubmission* held = uploads.submission(*id, owner);
             if (held == nullptr) {
-                uploads.submissions.push_back({ *id, owner, std::string(path[1]), eventMember(body, "note").value_or(""),
-                    eventMember(body, "chart").value_or(""), "uploading", {},
+                uploads.submissions.push_back({ *id, owner, std::string(path[1]),
+                    eventMember(body, "note").value_or(""), eventMember(body, "chart").value_or(""), "uploading", {},
                     1'704'067'200 + static_cast<std::int64_t>(uploads.submissions.size()), {} });
                 held = &uploads.submissions.back();
             }
@@ -260,8 +261,8 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
                                 + "}");
                     }
                 }
-                std::erase_if(held->photos,
-                    [&](const EventPhoto& photo) { return photo.sha == *sha && photo.state != "ready"; });
+                std::erase_if(
+                    held->photos, [&](const EventPhoto& photo) { return photo.sha == *sha && photo.state != "ready"; });
                 EventPhoto photo { "photo-" + std::to_string(++uploads.serial), *sha, *bytes, "uploading", {} };
                 held->photos.push_back(photo);
                 return jsonReply(200, R"({"id":)" + eventQuote(photo.id) + R"(,"state":"uploading"})");
@@ -282,8 +283,9 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
                     held->status = text ? std::string(*text) : held->status;
                 }
                 logged = "submitted " + held->id;
-                return jsonReply(200, status ? R"({"id":)" + eventQuote(held->id) + R"(,"status":)" + *status + "}"
-                                             : R"({"id":)" + eventQuote(held->id) + "}");
+                return jsonReply(200,
+                    status ? R"({"id":)" + eventQuote(held->id) + R"(,"status":)" + *status + "}"
+                           : R"({"id":)" + eventQuote(held->id) + "}");
             }
             return kEventNotFound;
         }
@@ -304,6 +306,12 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
                 uploads.parts[photo->id][static_cast<std::size_t>(*part)] = *data;
                 return jsonReply(200, R"({"received":)" + std::to_string(data->size()) + "}");
             }
+            if (request.method == "GET" && path.size() == 3 && path[2] == "thumbnail") {
+                if (photo->state != "ready") {
+                    return jsonReply(404, R"({"detail":"照片尚未就绪"})");
+                }
+                return jsonReply(200, R"({"data":")" + core::base64Encode(photo->content) + R"("})");
+            }
             if (request.method == "POST" && path.size() == 3 && path[2] == "commit") {
                 std::vector<std::uint8_t> content;
                 std::size_t next = 0;
@@ -313,7 +321,8 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
                     }
                     content.insert(content.end(), bytes.begin(), bytes.end());
                 }
-                if (static_cast<std::int64_t>(content.size()) != photo->bytes || core::sha256Hex(content) != photo->sha) {
+                if (static_cast<std::int64_t>(content.size()) != photo->bytes
+                    || core::sha256Hex(content) != photo->sha) {
                     return jsonReply(409, R"({"detail":"照片校验失败，请重试"})");
                 }
                 photo->content = std::move(content);

@@ -23,7 +23,7 @@ void makePrivateFolder(const std::string& path)
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         throw core::InvalidState();
     }
-    struct stat info {};
+    struct stat info { };
     // A link or file in the folder's place is not ours to write through.
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || ::chmod(path.c_str(), 0700) != 0) {
         throw core::InvalidState();

@@ -60,7 +60,7 @@ core::Bytes readPickedFile(const std::string& path, std::size_t limit)
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer { fd };
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         throw core::IoError("无法读取图片", false);
     }
@@ -106,7 +106,8 @@ void deleteReplacedPhotos(
     deletePickedPhotos(userId, replaced);
 }
 
-std::size_t sweepPickedPhotos(std::string_view userId, const std::vector<std::string>& referenced, std::int64_t nowMillis)
+std::size_t sweepPickedPhotos(
+    std::string_view userId, const std::vector<std::string>& referenced, std::int64_t nowMillis)
 {
     const std::string folder = eventSelectedDirectory(userId);
     std::error_code error;

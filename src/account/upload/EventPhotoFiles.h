@@ -45,6 +45,7 @@ void deleteReplacedPhotos(
 /// Deletes the picked photos in `userId`'s folder that `referenced` does not name and that were
 /// last modified more than seven days before `nowMillis` (wall clock): what an upload or pick
 /// that never finished left. Returns how many went. Blocking file work.
-std::size_t sweepPickedPhotos(std::string_view userId, const std::vector<std::string>& referenced, std::int64_t nowMillis);
+std::size_t sweepPickedPhotos(
+    std::string_view userId, const std::vector<std::string>& referenced, std::int64_t nowMillis);
 
 } // namespace account::upload

@@ -28,11 +28,12 @@ public:
     /// Whether a pick may still start and be delivered: false once the pick no longer belongs to
     /// the screen's current account and page. Called on Main.
     using IsCurrent = std::function<bool()>;
-    using OnPicked = std::function<void(std::optional<std::vector<std::string>> paths, std::optional<std::string> error)>;
+    using OnPicked
+        = std::function<void(std::optional<std::vector<std::string>> paths, std::optional<std::string> error)>;
 
     /// Runs convert on `scope`'s compute tasks; `source` outlives the picker.
-    EventPhotoPicker(EventPhotoSource& source, core::Scope& scope, std::string userId, IsCurrent isCurrent,
-        OnPicked onPicked);
+    EventPhotoPicker(
+        EventPhotoSource& source, core::Scope& scope, std::string userId, IsCurrent isCurrent, OnPicked onPicked);
     ~EventPhotoPicker();
     EventPhotoPicker(const EventPhotoPicker&) = delete;
     EventPhotoPicker& operator=(const EventPhotoPicker&) = delete;

@@ -35,7 +35,7 @@ void makeUploadFolder(const std::string& path)
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         throw core::IoError("无法创建上传缓存", false);
     }
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         throw core::IoError("无法创建上传缓存", false);
     }
@@ -135,7 +135,7 @@ std::string EventPhotoUpload::manifestPath() const
 
 bool EventPhotoUpload::isPrepared() const
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(manifestPath().c_str(), &info) == 0;
 }
 
@@ -152,7 +152,8 @@ core::json::Value EventPhotoUpload::prepare(const std::string& round, const std:
     const std::string& note, const std::string& chart, const OnProgress& onProgress) const
 {
     if (isPrepared()) {
-        core::json::Value manifest = core::json::parse(readTextCapped(core::AtomicDataFile(manifestPath()), kManifestMaxBytes));
+        core::json::Value manifest
+            = core::json::parse(readTextCapped(core::AtomicDataFile(manifestPath()), kManifestMaxBytes));
         core::check(manifest.isObject());
         if (requiredText(manifest, "round") != round || requiredText(manifest, "note") != note
             || requiredText(manifest, "chart") != chart || !sameUris(manifest.find("uris"), photos)) {
@@ -170,9 +171,9 @@ core::json::Value EventPhotoUpload::prepare(const std::string& round, const std:
         core::json::Value entries = core::json::Value::array();
         for (std::size_t i = 0; i < photos.size(); ++i) {
             if (onProgress) {
-                onProgress(EventUploadProgress { "准备／压缩第 " + std::to_string(i + 1) + "/"
-                        + std::to_string(photos.size()) + " 张",
-                    0, 0, 0, core::currentClock().monotonicMillis(), EventUploadStep::PREPARING, {} });
+                onProgress(EventUploadProgress {
+                    "准备／压缩第 " + std::to_string(i + 1) + "/" + std::to_string(photos.size()) + " 张", 0, 0, 0,
+                    core::currentClock().monotonicMillis(), EventUploadStep::PREPARING, {} });
             }
             entries.append(copyPickedPhoto(photos[i], i));
         }
@@ -226,7 +227,7 @@ core::json::Value EventPhotoUpload::copyPickedPhoto(const std::string& path, std
         }
         throw core::InvalidArgument("照片缓存已清理，请重新选择");
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(source.fd, &info) != 0) {
         throw core::InvalidArgument("照片缓存已清理，请重新选择");
     }

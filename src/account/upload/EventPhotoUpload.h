@@ -43,8 +43,8 @@ public:
     /// differ). A new preparation takes 1 to 6 photos of the user's picked-photo folder, prunes
     /// stale upload folders, copies and hashes each photo (a PREPARING progress each) and writes
     /// the manifest; when it fails or is cancelled before the manifest is written, its folder goes.
-    core::json::Value prepare(const std::string& round, const std::vector<std::string>& photos,
-        const std::string& note, const std::string& chart, const OnProgress& onProgress) const;
+    core::json::Value prepare(const std::string& round, const std::vector<std::string>& photos, const std::string& note,
+        const std::string& chart, const OnProgress& onProgress) const;
 
     /// Prepares, checks the copies against the manifest, then (onRemoteStart first) creates the
     /// submission record, registers each photo by digest and size, sends in 32,768-byte parts the

@@ -35,9 +35,8 @@ std::size_t EventUploadProgress::hash() const noexcept
 std::string EventUploadProgress::toString() const
 {
     return "EventUploadProgress(stage=" + stage + ", confirmed=" + std::to_string(confirmed)
-        + ", total=" + std::to_string(total) + ", bytesPerSecond=" + std::to_string(bytesPerSecond)
-        + ", observed=" + std::to_string(observed) + ", step=" + std::string(eventUploadStepName(step))
-        + ", detail=" + detail + ")";
+        + ", total=" + std::to_string(total) + ", bytesPerSecond=" + std::to_string(bytesPerSecond) + ", observed="
+        + std::to_string(observed) + ", step=" + std::string(eventUploadStepName(step)) + ", detail=" + detail + ")";
 }
 
 } // namespace account::upload

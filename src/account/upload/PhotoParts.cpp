@@ -2,10 +2,10 @@
 
 #include "account/AccountError.h"
 #include "account/upload/UploadProgressState.h"
+#include "account/upload/UploadSend.h"
 #include "core/Base64.h"
 #include "core/Bytes.h"
 #include "core/Failure.h"
-#include "account/upload/UploadSend.h"
 #include "core/async/Clock.h"
 #include "core/async/CurrentJob.h"
 

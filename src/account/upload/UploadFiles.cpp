@@ -30,7 +30,7 @@ std::string fileSha256Hex(const std::string& path)
         int fd;
         ~UploadFd() { ::close(fd); }
     } closer { fd };
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         throw core::IoError("无法读取上传内容", false);
     }
@@ -61,7 +61,7 @@ std::string fileSha256Hex(const std::string& path)
 
 std::int64_t modifiedMillisOf(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) != 0) {
         return 0;
     }
@@ -70,7 +70,7 @@ std::int64_t modifiedMillisOf(const std::string& path)
 
 std::optional<std::int64_t> regularFileSize(const std::string& path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }

@@ -64,7 +64,8 @@ void removeUploadFolder(const std::filesystem::path& path)
 
 } // namespace
 
-void pruneStaleUploads(const std::string& root, const std::string& keep, std::string_view userId, std::int64_t nowMillis)
+void pruneStaleUploads(
+    const std::string& root, const std::string& keep, std::string_view userId, std::int64_t nowMillis)
 {
     std::vector<UploadFolder> candidates;
     for (const std::filesystem::path& user : idFolders(root)) {

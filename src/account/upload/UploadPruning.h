@@ -17,6 +17,7 @@ inline constexpr std::int64_t UPLOAD_FOLDERS_MAX_BYTES = 201'326'592;
 /// uploads never count against this one's). Only folders named by folder ids, in user folders so
 /// named, are candidates; files lying beside them are left alone. Blocking file work; a folder
 /// that cannot be listed counts as empty, and a removal that fails throws its IoError.
-void pruneStaleUploads(const std::string& root, const std::string& keep, std::string_view userId, std::int64_t nowMillis);
+void pruneStaleUploads(
+    const std::string& root, const std::string& keep, std::string_view userId, std::int64_t nowMillis);
 
 } // namespace account::upload

@@ -51,7 +51,8 @@ void EventPhotoUpload::verifyPreparedPhotos(const std::vector<core::json::Value>
         const std::int64_t bytes = entryBytes(entry);
         const std::string sha = requiredText(entry, "sha");
         // Joined to the folder, an absolute name would stand for itself.
-        if (file.is_absolute() || path.parent_path() != std::filesystem::path(directory_) || !isPreparedPhotoName(path.filename().string())) {
+        if (file.is_absolute() || path.parent_path() != std::filesystem::path(directory_)
+            || !isPreparedPhotoName(path.filename().string())) {
             throw AccountError(kDamagedUpload, 0);
         }
         const std::optional<std::int64_t> size = regularFileSize(path.string());
@@ -70,8 +71,8 @@ void EventPhotoUpload::verifyPreparedPhotos(const std::vector<core::json::Value>
     }
 }
 
-void EventPhotoUpload::upload(const std::string& round, const std::vector<std::string>& photos,
-    const std::string& note, const std::string& chart, const UploadRequest& request, const OnProgress& onProgress,
+void EventPhotoUpload::upload(const std::string& round, const std::vector<std::string>& photos, const std::string& note,
+    const std::string& chart, const UploadRequest& request, const OnProgress& onProgress,
     const OnRemoteStart& onRemoteStart) const
 {
     // Every callback goes to Main in order, so the screen's holders are written there alone.
@@ -101,7 +102,8 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
     record->set("id", core::json::Value::string(uploadId_));
     record->set("note", core::json::Value::string(note));
     record->set("chart", core::json::Value::string(chart));
-    (void)sendUploadRequest(request, "/v1/me/events/rounds/" + core::pathSegment(round) + "/submissions", "POST", record);
+    (void)sendUploadRequest(
+        request, "/v1/me/events/rounds/" + core::pathSegment(round) + "/submissions", "POST", record);
 
     std::int64_t total = 0;
     for (const core::json::Value& entry : entries) {

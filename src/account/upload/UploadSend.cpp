@@ -35,8 +35,7 @@ bool isRetryableUploadFailure(const AccountError& error)
     return false;
 }
 
-core::json::Value sendUploadRequest(
-    const UploadRequest& request, const std::string& path, const std::string& method,
+core::json::Value sendUploadRequest(const UploadRequest& request, const std::string& path, const std::string& method,
     const std::optional<core::json::Value>& body)
 {
     for (int attempt = 0;; ++attempt) {

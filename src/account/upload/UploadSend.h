@@ -18,8 +18,7 @@ namespace account::upload {
 /// One logical upload request: up to three attempts, waiting 800 and then 1,600 ms on the task's
 /// monotonic clock after a retryable failure; anything else passes on at once, a cancellation
 /// too. The answer must be a JSON object (InvalidState otherwise). Worker thread.
-[[nodiscard]] core::json::Value sendUploadRequest(
-    const UploadRequest& request, const std::string& path, const std::string& method,
-    const std::optional<core::json::Value>& body);
+[[nodiscard]] core::json::Value sendUploadRequest(const UploadRequest& request, const std::string& path,
+    const std::string& method, const std::optional<core::json::Value>& body);
 
 } // namespace account::upload

@@ -1,5 +1,5 @@
-#include "account/AccountTestSupport.h"
 #include "account/upload/EventPhotoConverter.h"
+#include "account/AccountTestSupport.h"
 #include "account/upload/EventPhotoFiles.h"
 #include "core/BitmapDecoder.h"
 #include "core/Failure.h"
@@ -96,7 +96,7 @@ TEST_F(EventPhotoConverterTest, EveryPickBecomesAnUprightOpaqueJpegOfAtMost3200P
         EXPECT_EQ(jpeg[0], 0xff);
         EXPECT_EQ(jpeg[1], 0xd8);
         // No Exif block: nothing but the pixels travels.
-        EXPECT_EQ(std::search(jpeg.begin(), jpeg.end(), std::begin("Exif") , std::end("Exif") - 1), jpeg.end());
+        EXPECT_EQ(std::search(jpeg.begin(), jpeg.end(), std::begin("Exif"), std::end("Exif") - 1), jpeg.end());
         const core::Bitmap image = core::decodeBitmap(jpeg, 8192, 8192);
         EXPECT_EQ(image.width, c.width);
         EXPECT_EQ(image.height, c.height);
@@ -113,7 +113,7 @@ TEST_F(EventPhotoConverterTest, TheFolderIsPrivateTheFileToAndEachPickGetsANameO
     const std::string first = convertEventPhoto(source, user);
     const std::string second = convertEventPhoto(source, user);
     EXPECT_NE(first, second);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(eventSelectedDirectory(user).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     ASSERT_EQ(::stat(first.c_str(), &info), 0);

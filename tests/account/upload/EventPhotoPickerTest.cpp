@@ -1,6 +1,6 @@
+#include "account/upload/EventPhotoPicker.h"
 #include "account/AccountTestSupport.h"
 #include "account/upload/EventPhotoFiles.h"
-#include "account/upload/EventPhotoPicker.h"
 #include "account/upload/EventPhotoSource.h"
 #include "core/ImageFixtures.h"
 #include "core/async/OffMain.h"
@@ -183,8 +183,8 @@ TEST_F(EventPhotoPickerTest, NothingOpensWhileNotCurrentOrBusy)
 
 TEST_F(EventPhotoPickerTest, APickerGoingAwayCancelsItsRunAndItsFilesGo)
 {
-    auto second = std::make_unique<EventPhotoPicker>(source, scope, user, [] { return true; },
-        [this](auto, auto) { ++reports; });
+    auto second = std::make_unique<EventPhotoPicker>(
+        source, scope, user, [] { return true; }, [this](auto, auto) { ++reports; });
     second->open();
     std::vector<std::string> many;
     for (int i = 0; i < 6; ++i) {

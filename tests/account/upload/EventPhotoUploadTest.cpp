@@ -101,6 +101,13 @@ TEST_F(EventPhotoUploadTest, AFreshUploadRegistersSendsCommitsAndSubmitsThenRemo
     EXPECT_EQ(held[0].status, "pending");
     EXPECT_EQ(held[0].note, "note");
     EXPECT_EQ(held[0].photos.size(), 2u);
+    // The service keeps the bytes sent, and its thumbnail answers with them.
+    const core::json::Value thumbnail = driveValue([&] {
+        return service.request("/v1/me/events/photos/photo-1/thumbnail", "GET", std::nullopt, account::test::kAlice);
+    });
+    EXPECT_EQ(core::base64Decode(std::string(*core::json::primitiveContent(*thumbnail.find("data")))),
+        held[0].photos[0].content);
+    EXPECT_EQ(held[0].photos[0].content.size(), 40'000u);
 }
 
 TEST_F(EventPhotoUploadTest, APhotoOneByteOverAPartTakesTwoPartsTheSecondPaddedTwice)
@@ -113,8 +120,8 @@ TEST_F(EventPhotoUploadTest, APhotoOneByteOverAPartTakesTwoPartsTheSecondPaddedT
     EXPECT_EQ(parts[1].first, 1u);
     EXPECT_EQ(parts[1].second.size(), 4u);
     EXPECT_TRUE(parts[1].second.ends_with("=="));
-    const auto announced = std::find_if(seen.begin(), seen.end(),
-        [](const EventUploadProgress& p) { return p.detail == "分块 2/2"; });
+    const auto announced
+        = std::find_if(seen.begin(), seen.end(), [](const EventUploadProgress& p) { return p.detail == "分块 2/2"; });
     EXPECT_NE(announced, seen.end());
 }
 
@@ -138,8 +145,8 @@ TEST_F(EventPhotoUploadTest, ARerunSkipsWhatTheServiceHoldsAndSendsAgainWhatItDo
         FakeAccountService::EventUploadScript script;
         script.heldState = c.heldState;
         script.intercept = [refused](const RecordedRequest& incoming) -> std::optional<Reply> {
-            if (incoming.method == "PUT" && incoming.path.ends_with("/parts/0") && incoming.path.find("photo-1/") == std::string::npos
-                && refused->fetch_add(1) == 0) {
+            if (incoming.method == "PUT" && incoming.path.ends_with("/parts/0")
+                && incoming.path.find("photo-1/") == std::string::npos && refused->fetch_add(1) == 0) {
                 return jsonReply(400, R"({"detail":"请求无效"})");
             }
             return std::nullopt;
@@ -156,9 +163,8 @@ TEST_F(EventPhotoUploadTest, ARerunSkipsWhatTheServiceHoldsAndSendsAgainWhatItDo
         ASSERT_EQ(second, nullptr) << failureText(second);
         EXPECT_EQ(partsSent(fake).size() - putsBefore, c.secondRunPuts);
         if (c.heldState == "ready") {
-            const auto reused = std::find_if(seen.begin(), seen.end(), [](const EventUploadProgress& p) {
-                return p.stage == "第 1/2 张已校验，复用已上传照片";
-            });
+            const auto reused = std::find_if(seen.begin(), seen.end(),
+                [](const EventUploadProgress& p) { return p.stage == "第 1/2 张已校验，复用已上传照片"; });
             ASSERT_NE(reused, seen.end());
             EXPECT_EQ(reused->confirmed, 40'000);
             EXPECT_EQ(reused->step, EventUploadStep::VERIFYING);
@@ -224,8 +230,8 @@ TEST_F(EventPhotoUploadTest, ATooLargeRefusalWithTheDefaultTextReadsAsSuch)
 
 TEST_F(EventPhotoUploadTest, ASubmitWithoutAKnownStatusIsUnconfirmedAndKeepsTheFolder)
 {
-    for (const std::optional<std::string>& status :
-        { std::optional<std::string>("\"uploading\""), std::optional<std::string>("null"), std::optional<std::string>() }) {
+    for (const std::optional<std::string>& status : { std::optional<std::string>("\"uploading\""),
+             std::optional<std::string>("null"), std::optional<std::string>() }) {
         SCOPED_TRACE(status.value_or("none"));
         const EventPhotoUpload attempt(account::test::kAlice, core::randomUuid());
         FakeAccountService::EventUploadScript script;
@@ -259,9 +265,12 @@ TEST_F(EventPhotoUploadTest, DamagedCopiesOrAManifestLeadingOutStopBeforeAnyRequ
                 copy.seekp(10);
                 copy.put('\x5a').put('\xa5').put('\x00');
             } },
-        { "a copy removed", [](const EventPhotoUpload& prepared) { std::filesystem::remove(prepared.directory() + "/0.photo"); } },
+        { "a copy removed",
+            [](const EventPhotoUpload& prepared) { std::filesystem::remove(prepared.directory() + "/0.photo"); } },
         { "a copy shortened",
-            [](const EventPhotoUpload& prepared) { std::filesystem::resize_file(prepared.directory() + "/0.photo", 50); } },
+            [](const EventPhotoUpload& prepared) {
+                std::filesystem::resize_file(prepared.directory() + "/0.photo", 50);
+            } },
         { "a copy replaced by a link",
             [](const EventPhotoUpload& prepared) {
                 const std::string copy = prepared.directory() + "/0.photo";
@@ -309,9 +318,7 @@ TEST_F(EventPhotoUploadTest, IdsFromTheServiceGoIntoPathsAsOneSegment)
         }
         return std::nullopt;
     });
-    const auto failure = drive([&] {
-        upload.upload("a/b?c", { picked(10) }, "n", "c", asAlice, {}, {});
-    });
+    const auto failure = drive([&] { upload.upload("a/b?c", { picked(10) }, "n", "c", asAlice, {}, {}); });
     ASSERT_NE(failure, nullptr);
     const auto sent = uploadRequests();
     ASSERT_GE(sent.size(), 3u);

@@ -92,6 +92,17 @@ protected:
         return failure;
     }
 
+    /// `body`'s value, computed as a task.
+    template <class Body> auto driveValue(Body body)
+    {
+        std::optional<std::invoke_result_t<Body&>> value;
+        const std::exception_ptr failure = drive([&] { value = body(); });
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+        return std::move(*value);
+    }
+
     /// One upload run of `upload` with Alice's request, collecting progress and remote starts.
     std::exception_ptr run(const EventPhotoUpload& upload, const std::vector<std::string>& photos,
         const std::string& note = "note", const std::string& chart = "chart")
@@ -99,8 +110,7 @@ protected:
         return drive([this, &upload, photos, note, chart] {
             upload.upload(
                 kRound, photos, note, chart, asAlice,
-                [this](const EventUploadProgress& progress) { seen.push_back(progress); },
-                [this] { ++remoteStarts; });
+                [this](const EventUploadProgress& progress) { seen.push_back(progress); }, [this] { ++remoteStarts; });
         });
     }
 
@@ -123,14 +133,14 @@ protected:
     core::ScopedMainDispatcher installed { loop };
     testing_support::InMemoryKeychainStore keychain;
     std::string marker = (home.root() / "install.marker").string();
-    AccountService service { account::test::transportTo(fake),
-        SessionVault(keychain, "test.upload-session-v1", marker), keychain, clock };
+    AccountService service { account::test::transportTo(fake), SessionVault(keychain, "test.upload-session-v1", marker),
+        keychain, clock };
     std::atomic<int> escaped { 0 };
     core::Scope scope { [this](std::exception_ptr) { ++escaped; }, clock };
-    UploadRequest asAlice = [this](const std::string& path, const std::string& method,
-                                const std::optional<core::json::Value>& body) {
-        return service.request(path, method, body, account::test::kAlice);
-    };
+    UploadRequest asAlice
+        = [this](const std::string& path, const std::string& method, const std::optional<core::json::Value>& body) {
+              return service.request(path, method, body, account::test::kAlice);
+          };
     std::vector<EventUploadProgress> seen;
     std::vector<std::int64_t> waits;
     int remoteStarts = 0;

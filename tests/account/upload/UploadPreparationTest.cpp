@@ -31,8 +31,8 @@ protected:
     std::exception_ptr prepare(const std::vector<std::string>& photos, const std::string& note = "n")
     {
         return drive([&] {
-            (void)upload.prepare(kRound, photos, note, "c",
-                [this](const EventUploadProgress& p) { seen.push_back(p); });
+            (void)upload.prepare(
+                kRound, photos, note, "c", [this](const EventUploadProgress& p) { seen.push_back(p); });
         });
     }
 };
@@ -49,7 +49,7 @@ TEST_F(UploadPreparationTest, TheManifestFixesTheContentAndASecondPreparationRet
     EXPECT_TRUE(manifest.starts_with(R"({"round":"round-7","note":"n","chart":"c","uris":[")" + photos[0]));
     EXPECT_NE(manifest.find(R"({"file":"1.photo","bytes":2000,"sha":")"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(upload.directory() + "/1.photo"), 2'000u);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(upload.directory().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
@@ -101,7 +101,8 @@ TEST_F(UploadPreparationTest, PhotoPathsOutsideTheUsersFolderOrGoneAreRefusedAnd
                 return std::vector<std::string> { picked(10), gone };
             },
             "照片缓存已清理，请重新选择", true },
-        { "an empty photo", [&] { return std::vector<std::string> { picked(0) }; }, "照片缓存已清理，请重新选择", true },
+        { "an empty photo", [&] { return std::vector<std::string> { picked(0) }; }, "照片缓存已清理，请重新选择",
+            true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +117,8 @@ TEST_F(UploadPreparationTest, APathThatReachesTheFolderThroughAParentStepIsAccep
 {
     const std::string photo = picked(10);
     const std::filesystem::path path(photo);
-    const std::string roundabout = (path.parent_path() / ".." / path.parent_path().filename() / path.filename()).string();
+    const std::string roundabout
+        = (path.parent_path() / ".." / path.parent_path().filename() / path.filename()).string();
     EXPECT_EQ(prepare({ roundabout }), nullptr);
     EXPECT_TRUE(upload.isPrepared());
 }
@@ -145,9 +147,9 @@ TEST(EventPhotoUploadIdsTest, OnlyFolderIdsNameFolders)
 {
     testing_support::ScopedDataHome home;
     const std::string good = "a11ce000-0000-4000-8000-000000000001";
-    for (const auto& [user, upload] : std::vector<std::pair<std::string, std::string>> {
-             { good, "ABC" }, { good, "../" + good.substr(3) }, { "A11CE000-0000-4000-8000-000000000001", good },
-             { good, good + "0" }, { "", good } }) {
+    for (const auto& [user, upload] :
+        std::vector<std::pair<std::string, std::string>> { { good, "ABC" }, { good, "../" + good.substr(3) },
+            { "A11CE000-0000-4000-8000-000000000001", good }, { good, good + "0" }, { "", good } }) {
         EXPECT_THROW(EventPhotoUpload(user, upload), core::InvalidArgument) << user << " " << upload;
     }
     EXPECT_NO_THROW(EventPhotoUpload(good, good));
@@ -166,8 +168,8 @@ protected:
         // Sparse: the size is told, the disk stays empty.
         std::ofstream(path + "/0.photo").close();
         std::filesystem::resize_file(path + "/0.photo", static_cast<std::uintmax_t>(bytes));
-        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now()
-                - std::chrono::milliseconds(ageMillis));
+        std::filesystem::last_write_time(
+            path, std::filesystem::file_time_type::clock::now() - std::chrono::milliseconds(ageMillis));
         return path;
     }
 

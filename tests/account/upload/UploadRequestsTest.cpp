@@ -38,13 +38,13 @@ TEST(UploadSendTest, RetriesServerAndConnectionFailuresOnlyAndWaits800Then1600)
         testing_support::TestClock clock;
         core::Scope scope([](std::exception_ptr) {}, clock);
         std::atomic<int> attempts { 0 };
-        const UploadRequest failing = [&](const std::string&, const std::string&, const std::optional<core::json::Value>&) -> core::json::Value {
+        const UploadRequest failing = [&](const std::string&, const std::string&,
+                                          const std::optional<core::json::Value>&) -> core::json::Value {
             ++attempts;
             throw c.failure;
         };
-        auto task = scope.async(core::Dispatchers::io(), [&] {
-            return sendUploadRequest(failing, "/v1/me/x", "POST", core::json::Value::object());
-        });
+        auto task = scope.async(core::Dispatchers::io(),
+            [&] { return sendUploadRequest(failing, "/v1/me/x", "POST", core::json::Value::object()); });
         std::vector<std::int64_t> waits;
         while (!task.isCompleted()) {
             if (const auto deadline = clock.awaitNextDeadline(std::chrono::milliseconds(5))) {
@@ -60,9 +60,10 @@ TEST(UploadSendTest, RetriesServerAndConnectionFailuresOnlyAndWaits800Then1600)
 
 TEST(UploadSendTest, AnAnswerThatIsNoObjectFails)
 {
-    const UploadRequest arrayAnswer = [](const std::string&, const std::string&, const std::optional<core::json::Value>&) {
-        return core::json::Value::array();
-    };
+    const UploadRequest arrayAnswer
+        = [](const std::string&, const std::string&, const std::optional<core::json::Value>&) {
+              return core::json::Value::array();
+          };
     EXPECT_THROW((void)sendUploadRequest(arrayAnswer, "/v1/me/x", "POST", std::nullopt), core::InvalidState);
 }
 
@@ -160,7 +161,8 @@ TEST(PhotoDraftValuesTest, RestoresOnlyTheUsersPickedPhotosAndLowerCaseUploadIds
     for (const std::string& path : valid) {
         stored += path + (valid.size() % 2 ? "\n" : "\r\n");
     }
-    EXPECT_EQ(restorePhotoPaths(account::test::kAlice, stored), std::vector<std::string>(valid.begin(), valid.begin() + 6));
+    EXPECT_EQ(
+        restorePhotoPaths(account::test::kAlice, stored), std::vector<std::string>(valid.begin(), valid.begin() + 6));
     const std::string others = bobs + "/" + core::randomUuid() + ".jpg\n" + folder + "/../" + core::randomUuid()
         + ".jpg\n" + folder + "/sub/" + core::randomUuid() + ".jpg\n" + folder + "/" + core::randomUuid() + ".png\r"
         + folder + "/" + core::randomUuid() + ".jpg.part";

@@ -1,5 +1,5 @@
-#include "account/AccountError.h"
 #include "account/upload/UploadTexts.h"
+#include "account/AccountError.h"
 #include "core/Failure.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +31,8 @@ TEST(UploadFailureTextTest, JoinsPlaceCauseAndStatusAndTellsWhetherTheSubmitMayH
     const Case cases[] = {
         { "nothing known", std::nullopt, nullptr,
             "本次上传已中断：准备上传内容。上传处理异常，请重试原记录。已保留本次内容，可重试原记录。" },
-        { "503 while registering",
-            at(EventUploadStep::REGISTERING, "准备第 3/4 张照片", ""), failure(AccountError("服务维护中", 503)),
+        { "503 while registering", at(EventUploadStep::REGISTERING, "准备第 3/4 张照片", ""),
+            failure(AccountError("服务维护中", 503)),
             "本次上传已中断：准备第 3/4 张照片。服务维护中（HTTP 503）。已保留本次内容，可重试原记录。" },
         { "413 with the default text", at(EventUploadStep::TRANSFERRING),
             failure(AccountError("账号服务暂不可用", 413)),
@@ -40,31 +40,33 @@ TEST(UploadFailureTextTest, JoinsPlaceCauseAndStatusAndTellsWhetherTheSubmitMayH
             "413）。已保留本次内容，可重试原记录。" },
         { "413 with its own text", at(EventUploadStep::TRANSFERRING, "s", ""), failure(AccountError("太大了", 413)),
             "本次上传已中断：s。太大了（HTTP 413）。已保留本次内容，可重试原记录。" },
-        { "network failure while submitting",
-            at(EventUploadStep::SUBMITTING, "照片已传完，等待服务器确认提交", ""),
+        { "network failure while submitting", at(EventUploadStep::SUBMITTING, "照片已传完，等待服务器确认提交", ""),
             failure(AccountError("账号服务连接中断（REQUEST-IO）", 0)),
             "提交结果未确认：照片已传完，等待服务器确认提交。账号服务连接中断（REQUEST-IO）。"
             "请重试原记录以确认结果，不要新建重复记录。" },
         { "the same failure while sending", at(EventUploadStep::TRANSFERRING, "s", ""),
             failure(AccountError("账号服务连接中断（REQUEST-IO）", 0)),
             "本次上传已中断：s。账号服务连接中断（REQUEST-IO）。已保留本次内容，可重试原记录。" },
-        { "409 while submitting is known", at(EventUploadStep::SUBMITTING, "s", ""),
-            failure(AccountError("冲突", 409)), "本次上传已中断：s。冲突（HTTP 409）。已保留本次内容，可重试原记录。" },
+        { "409 while submitting is known", at(EventUploadStep::SUBMITTING, "s", ""), failure(AccountError("冲突", 409)),
+            "本次上传已中断：s。冲突（HTTP 409）。已保留本次内容，可重试原记录。" },
         { "500 while submitting is not", at(EventUploadStep::SUBMITTING, "s", ""), failure(AccountError("坏了", 500)),
             "提交结果未确认：s。坏了（HTTP 500）。请重试原记录以确认结果，不要新建重复记录。" },
         { "a file failure while submitting is no account failure", at(EventUploadStep::SUBMITTING, "s", ""),
             failure(core::IoError("x", false)),
-            "本次上传已中断：s。无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间。已保留本次内容，可重试原记录。" },
+            "本次上传已中断：s。无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间。已保留本次内容，可重试原记录"
+            "。" },
         { "a filesystem exception", at(EventUploadStep::PREPARING, "s", ""),
             failure(std::filesystem::filesystem_error("x", std::make_error_code(std::errc::io_error))),
-            "本次上传已中断：s。无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间。已保留本次内容，可重试原记录。" },
+            "本次上传已中断：s。无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间。已保留本次内容，可重试原记录"
+            "。" },
         { "a detail of spaces", at(EventUploadStep::TRANSFERRING, "s", "   "), failure(core::InvalidState()),
             "本次上传已中断：s。上传处理异常，请重试原记录。已保留本次内容，可重试原记录。" },
         { "an address in the cause", at(EventUploadStep::TRANSFERRING, "s", ""),
             failure(AccountError("见 https://example.com/a?b=1 与 file:///tmp/x 说明", 502)),
             "本次上传已中断：s。见 [地址已省略] 与 [地址已省略] 说明（HTTP 502）。已保留本次内容，可重试原记录。" },
         { "an account failure without a text", at(EventUploadStep::TRANSFERRING, "s", ""),
-            failure(AccountError("", 401)), "本次上传已中断：s。账号服务暂不可用（HTTP 401）。已保留本次内容，可重试原记录。" },
+            failure(AccountError("", 401)),
+            "本次上传已中断：s。账号服务暂不可用（HTTP 401）。已保留本次内容，可重试原记录。" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(uploadFailureText(c.progress, c.failure), c.expected) << c.name;
@@ -76,11 +78,13 @@ TEST(UploadFailureTextTest, CutsTheCauseAt200UnitsWithoutSplittingAPairThenHides
     // 199 units, then a pair that would straddle the cut.
     const std::string pairAtCut = std::string(199, 'a') + "😀" + "tail";
     const std::string cut = uploadFailureText(std::nullopt, failure(AccountError(pairAtCut, 400)));
-    EXPECT_EQ(cut, "本次上传已中断：准备上传内容。" + std::string(199, 'a') + "（HTTP 400）。已保留本次内容，可重试原记录。");
+    EXPECT_EQ(
+        cut, "本次上传已中断：准备上传内容。" + std::string(199, 'a') + "（HTTP 400）。已保留本次内容，可重试原记录。");
 
     const std::string straddling = std::string(190, 'b') + " http://example.com/long/path";
     EXPECT_EQ(uploadFailureText(std::nullopt, failure(AccountError(straddling, 400))),
-        "本次上传已中断：准备上传内容。" + std::string(190, 'b') + " [地址已省略]（HTTP 400）。已保留本次内容，可重试原记录。");
+        "本次上传已中断：准备上传内容。" + std::string(190, 'b')
+            + " [地址已省略]（HTTP 400）。已保留本次内容，可重试原记录。");
 }
 
 TEST(UploadSizeTextTest, KilobytesWithoutDecimalsBelowOneMebibyte)

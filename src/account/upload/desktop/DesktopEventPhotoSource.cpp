@@ -29,8 +29,8 @@ void DesktopEventPhotoSource::choose(Done done)
         return;
     }
     const std::weak_ptr<bool> alive = alive_;
-    chooser_.chooseImages(window,
-        [alive, done = std::move(done)](ui::DesktopFileChooser::Outcome outcome, const QStringList& chosen) {
+    chooser_.chooseImages(
+        window, [alive, done = std::move(done)](ui::DesktopFileChooser::Outcome outcome, const QStringList& chosen) {
             const std::shared_ptr<bool> still = alive.lock();
             if (still == nullptr || !*still) {
                 return;
