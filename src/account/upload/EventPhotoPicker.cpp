@@ -102,7 +102,8 @@ void EventPhotoPicker::accept(std::vector<std::string> picked)
         std::vector<std::string> paths;
         const auto stillCurrent = [&shared] {
             core::ensureActive();
-            if (!core::callOnMain([&shared] { return shared->current(); })) {
+            // By value: a cancelled wait leaves the question posted, to be answered after the run.
+            if (!core::callOnMain([shared] { return shared->current(); })) {
                 throw core::Cancelled("账号或页面已切换");
             }
         };

@@ -49,7 +49,8 @@ public:
     /// Prepares, checks the copies against the manifest, then (onRemoteStart first) creates the
     /// submission record, registers each photo by digest and size, sends in 32,768-byte parts the
     /// photos the service does not hold yet, commits each and submits the record. Returns once
-    /// the service confirmed the submission and the folder is removed; otherwise throws the
+    /// the service confirmed the submission and the folder and the picked photos (those of the
+    /// user's picked-photo folder) are removed; otherwise throws the
     /// failure of the step that stopped it and keeps the folder. Requests are retried on 5xx and
     /// on connection failures (after 800 and 1,600 ms).
     void upload(const std::string& round, const std::vector<std::string>& photos, const std::string& note,

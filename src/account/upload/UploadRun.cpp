@@ -1,6 +1,7 @@
 // The run of an upload after its preparation: the copies checked, the record created, the missing
 // photos sent in parts and committed, and the record submitted.
 #include "account/AccountError.h"
+#include "account/upload/EventPhotoFiles.h"
 #include "account/upload/EventPhotoUpload.h"
 #include "account/upload/PhotoParts.h"
 #include "account/upload/UploadFiles.h"
@@ -141,6 +142,8 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
     const auto text = status != nullptr ? core::json::primitiveContent(*status) : std::nullopt;
     if (text && (*text == "pending" || *text == "approved" || *text == "rejected" || *text == "supplement")) {
         clear();
+        // The service holds the photos now; the picked copies would otherwise stay for good.
+        deletePickedPhotos(userId_, photos);
         return;
     }
     throw AccountError("提交结果未确认，请重试原记录", 0);

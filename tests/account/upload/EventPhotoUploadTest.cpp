@@ -70,8 +70,12 @@ protected:
 
 TEST_F(EventPhotoUploadTest, AFreshUploadRegistersSendsCommitsAndSubmitsThenRemovesItsFolder)
 {
-    const auto failure = run(upload, { picked(40'000), picked(70'000) });
+    const std::vector<std::string> photos { picked(40'000), picked(70'000) };
+    const auto failure = run(upload, photos);
     ASSERT_EQ(failure, nullptr) << failureText(failure);
+    for (const std::string& photo : photos) {
+        EXPECT_FALSE(std::filesystem::exists(photo)) << "a confirmed upload leaves no picked photo behind";
+    }
 
     const std::string submission = "/v1/me/events/submissions/" + id();
     EXPECT_THAT(uploadRequests(),
@@ -237,9 +241,11 @@ TEST_F(EventPhotoUploadTest, ASubmitWithoutAKnownStatusIsUnconfirmedAndKeepsTheF
         FakeAccountService::EventUploadScript script;
         script.submitStatus = status;
         fake.serveEventUploads(script);
-        const auto failure = run(attempt, { picked(100) });
+        const std::string photo = picked(100);
+        const auto failure = run(attempt, { photo });
         ASSERT_NE(failure, nullptr);
         EXPECT_EQ(failureText(failure), "提交结果未确认，请重试原记录");
+        EXPECT_TRUE(std::filesystem::exists(photo));
         EXPECT_EQ(statusOf(failure), 0);
         EXPECT_TRUE(attempt.isPrepared());
     }
