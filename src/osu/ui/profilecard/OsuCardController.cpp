@@ -3,6 +3,7 @@
 #include "osu/ui/profilecard/OsuCardItems.h"
 
 #include "osu/online/OsuOnline.h"
+#include "osu/online/VeyraOnline.h"
 
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/page/ProfileCardLines.h"
@@ -89,6 +90,15 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
                 self->update();
             }
         }));
+    // The score source lives in the private server's settings; the card shows only for the official one.
+    if (const auto privateView = std::dynamic_pointer_cast<osu::online::VeyraOnline>(services_.online->veyra())) {
+        feeds_.push_back(privateView->settings().subscribe(
+            core::Dispatchers::main(), [self = QPointer<OsuCardController>(this)](const osu::online::VeyraSettings&) {
+                if (self) {
+                    self->update();
+                }
+            }));
+    }
     connect(&services_.view, &::ui::room::RoomView::changed, this, &OsuCardController::follow);
     follow();
 }
@@ -320,7 +330,8 @@ void OsuCardController::rebuildItems()
 {
     const OsuCardControlFacts facts { fetch_ ? &*fetch_ : nullptr, authKey_, osu::online::indexOf(ruleset()),
         bidArtwork_, bidMessage_, fetchLoading_, bidLoading_ };
-    items_->apply(osuCardItems({ fetchMessage_, card_.ready, busy(), osuCardControls(settings_, card_, facts) }));
+    items_->apply(osuCardItems({ fetchMessage_, card_.ready, busy(), osuCardControls(settings_, card_, facts),
+        services_.online->isVeyraActive() }));
 }
 
 void OsuCardController::pushSession()
@@ -355,6 +366,12 @@ cards::ProfileCardSession::Draw OsuCardController::drawOperation() const
     inputs.layout = settings_.layout;
     return [inputs = std::move(inputs), pictures = services_.pictures](
                const cards::ProfileCardContext& context) { return prepareCardImage(context, inputs, pictures); };
+}
+
+void OsuCardController::useOfficialSource()
+{
+    services_.online->selectSource(false);
+    update();
 }
 
 void OsuCardController::chooseTheme(int theme)

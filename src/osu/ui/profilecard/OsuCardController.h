@@ -149,6 +149,8 @@ public:
     Q_INVOKABLE void useLocal();
     /// "重新获取资料".
     Q_INVOKABLE void reload();
+    /// The notice's button while the private server is the score source: back to the official one.
+    Q_INVOKABLE void useOfficialSource();
 
 Q_SIGNALS:
     void changed();

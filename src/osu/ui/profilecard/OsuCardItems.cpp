@@ -86,6 +86,12 @@ QVariantMap controlsPayload(const OsuCardControlsView& c)
 QList<design::KeyedItem> osuCardItems(const OsuCardPage& page)
 {
     QList<design::KeyedItem> items;
+    if (page.privateSource) {
+        items.append({ QStringLiteral("vey-ra-card-unavailable"), QStringLiteral("privateSource"),
+            QVariantMap { { QStringLiteral("text"), QString::fromUtf8(kPrivateSourceNote) },
+                { QStringLiteral("action"), QString::fromUtf8(kUseOfficialSource) } } });
+        return pageItems(std::move(items));
+    }
     if (page.message) {
         items.append({ QStringLiteral("profile-card-message"), QStringLiteral("message"), qs(*page.message) });
     }

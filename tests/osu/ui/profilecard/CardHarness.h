@@ -9,6 +9,10 @@
 #include "osu/online/OsuOnline.h"
 #include "osu/online/OsuScoreCache.h"
 #include "osu/online/OsuStorage.h"
+#include "osu/online/VeyraApi.h"
+#include "osu/online/VeyraHttp.h"
+#include "osu/online/VeyraOnline.h"
+#include "osu/online/VeyraStore.h"
 
 #include "ui/design/KeyedListModel.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
@@ -150,6 +154,15 @@ public:
     }
 };
 
+/// A private server that is never asked: the card only looks at whether it is the score source.
+class NoVeyraTransport final : public osu::online::VeyraHttp {
+public:
+    osu::online::OsuHttpResponse get(std::string_view) override
+    {
+        throw std::runtime_error("the card never asks the private server");
+    }
+};
+
 [[nodiscard]] inline std::string readSourceResource(std::string_view path)
 {
     QFile file(QStringLiteral(SCORVANE_SOURCE_DIR "/resources/") + QString::fromUtf8(path.data(), path.size()));
@@ -163,10 +176,11 @@ public:
 /// memory relay to the fake site's player 7 (45 best osu!mania scores, one osu! score, none in the
 /// other modes; covers and avatars on the fake asset host), the room's view, the real export
 /// platform over folders of the test, and the controller. With `testClock` the card's lookups and
-/// renders wait on a test clock the test moves.
+/// renders wait on a test clock the test moves; with `privateServer` a private server's view is
+/// attached, unlinked, so that it can be chosen as the score source.
 class CardHarness {
 public:
-    explicit CardHarness(bool testClock = false)
+    explicit CardHarness(bool testClock = false, bool privateServer = false)
         : cardScope([](std::exception_ptr) {}, testClock ? static_cast<core::Clock&>(clock) : core::systemClock())
     {
         site.fillDemo(assets.origin(), assets.origin());
@@ -179,10 +193,19 @@ public:
             assets.addCover(set, 0xFF203040u + static_cast<std::uint32_t>(set - 900) * 0x00301020u);
         }
         auto storage = std::make_shared<osu::online::DesktopOsuStorage>("", keychain, "test.scorvane");
+        std::shared_ptr<osu::online::VeyraOnline> veyra;
+        if (privateServer) {
+            veyra = std::make_shared<osu::online::VeyraOnline>(osu::online::VeyraOnline::Parts {
+                std::make_shared<osu::online::VeyraApi>(std::make_shared<NoVeyraTransport>(), core::systemClock(),
+                    osu::online::VeyraApi::Hosts { "https://a.veyra.example", "https://assets.veyra.example",
+                        osu::online::VeyraProfileSites { "veyra.example", -1, "veyra-mirror.example", -1 } }),
+                std::make_shared<osu::online::VeyraStore>(""), onlineScope, core::systemClock(),
+                [](std::exception_ptr) {} });
+        }
         online = std::make_shared<osu::online::OsuOnline>(osu::online::OsuOnline::Parts {
             std::make_shared<osu::online::OsuApi>(std::make_shared<NoTransport>(), core::systemClock()), storage,
-            storage, std::make_shared<osu::online::OsuScoreCache>(storage->directory()), "", nullptr, true, relay,
-            onlineScope, core::systemClock(), OsuSite(site.origin()), {} });
+            storage, std::make_shared<osu::online::OsuScoreCache>(storage->directory()), "", std::move(veyra), true,
+            relay, onlineScope, core::systemClock(), OsuSite(site.origin()), {} });
         exports.loadImage = [](const std::string&, QSize) -> QImage { throw std::runtime_error("unused"); };
         exports.memoryBytes = [] { return std::uint64_t(8) << 30; };
         exports.folders = { temp / "Pictures", temp / "shared", temp / "tmp" };

@@ -258,6 +258,10 @@ TEST(OsuCardItemsTest, TheRowsOfEachState)
         (QStringList { QStringLiteral("osu-heading"), QStringLiteral("profile-card-message"),
             QStringLiteral("profile-card-empty"), QStringLiteral("profile-card-controls"),
             QStringLiteral("osu-navigation-clearance") }));
+    // The private server as the score source leaves only its notice, whatever the card's state.
+    EXPECT_EQ(keys({ std::string("获取超时"), true, true, {}, true }),
+        (QStringList { QStringLiteral("osu-heading"), QStringLiteral("vey-ra-card-unavailable"),
+            QStringLiteral("osu-navigation-clearance") }));
     const QList<design::KeyedItem> busy = osuCardItems({ std::nullopt, false, true, {} });
     EXPECT_TRUE(busy[1].payload.toMap().value(QStringLiteral("busy")).toBool());
     EXPECT_EQ(busy[1].payload.toMap().value(QStringLiteral("text")).toString(),

@@ -270,5 +270,34 @@ TEST_F(OsuCardStateTest, TheChoicesComeBackInTheNextRoom)
     EXPECT_EQ(kept.coverSeed, seed) << "the default cover stays the same";
 }
 
+TEST(OsuCardPrivateSourceTest, ThePrivateSourceShowsOnlyItsNoticeAndItsButtonGoesBackToTheCard)
+{
+    CardHarness world(false, true);
+    ASSERT_TRUE(world.linked());
+    world.build();
+    world.showCard();
+    ASSERT_TRUE(world.settled());
+    ASSERT_TRUE(world.until([&] { return world.online->veyra()->ready().value(); }));
+
+    world.online->selectSource(true);
+    ASSERT_TRUE(world.online->isVeyraActive());
+    ASSERT_TRUE(world.until([&] { return world.keys().contains(QStringLiteral("vey-ra-card-unavailable")); }));
+    EXPECT_FALSE(world.keys().contains(QStringLiteral("profile-card-controls")));
+    EXPECT_FALSE(world.keys().contains(QStringLiteral("profile-card-preview")));
+    for (const design::KeyedItem& item : world.controller->items()->items()) {
+        if (item.key == QStringLiteral("vey-ra-card-unavailable")) {
+            EXPECT_EQ(item.payload.toMap().value(QStringLiteral("text")).toString(),
+                QStringLiteral("个人成绩卡片目前支持官方账号，veyra卡片将后续接入。"));
+            EXPECT_EQ(
+                item.payload.toMap().value(QStringLiteral("action")).toString(), QStringLiteral("切换到官方来源"));
+        }
+    }
+
+    world.controller->useOfficialSource();
+    EXPECT_FALSE(world.online->isVeyraActive());
+    ASSERT_TRUE(world.until([&] { return world.keys().contains(QStringLiteral("profile-card-preview")); }));
+    EXPECT_FALSE(world.keys().contains(QStringLiteral("vey-ra-card-unavailable")));
+}
+
 } // namespace
 } // namespace osu::ui

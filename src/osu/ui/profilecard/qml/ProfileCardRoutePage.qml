@@ -6,7 +6,8 @@ import Scorvane.Cards
 import Scorvane.Osu.Common
 import Scorvane.Osu.ProfileCard
 
-// The profile card page ("profile-card"): the fetch's message, the card's preview with saving and
+// The profile card page ("profile-card"): while the private server is the score source only the
+// notice that the card needs the official one; otherwise the fetch's message, the card's preview with saving and
 // sharing once the player's data is there (else a placeholder or the status panel), then the card's
 // controls, as the controller lists them.
 Item {
@@ -24,13 +25,31 @@ Item {
 
         delegate: OsuPageRow {
             id: row
-            content: row.kind === "message" ? message
+            content: row.kind === "privateSource" ? privateSource
+                : row.kind === "message" ? message
                 : row.kind === "preview" ? preview
                 : row.kind === "actions" ? actions
                 : row.kind === "empty" ? empty
                 : row.kind === "controls" ? controls
                 : null
 
+            Component {
+                id: privateSource
+                Panel {
+                    objectName: row.key
+
+                    Note {
+                        Layout.fillWidth: true
+                        text: row.payload.text
+                    }
+                    PushButton {
+                        objectName: "osu-card-use-official"
+                        variant: "text"
+                        text: row.payload.action
+                        onClicked: page.screen.useOfficialSource()
+                    }
+                }
+            }
             Component {
                 id: message
                 Note {
