@@ -130,6 +130,9 @@ TEST_F(EventPhotoConverterTest, RefusesWhatItCannotReadAndIdsThatAreNoFolderName
     // A container no decoder here reads (the start of a HEIF file) and bytes past 32 MiB.
     const core::Bytes heif { 0, 0, 0, 0x18, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0 };
     EXPECT_THROW((void)convertEventPhoto(heif, user), core::Failure);
+    // A few bytes that declare 20,000 × 20,000 pixels: refused from the header, before any pixel
+    // memory is taken, however small the file.
+    EXPECT_THROW((void)convertEventPhoto(image_fixtures::pngHeaderOnly(20'000, 20'000), user), core::InvalidArgument);
     core::Bytes tooMany = png;
     tooMany.resize(EVENT_PHOTO_MAX_SOURCE_BYTES + 1);
     EXPECT_THROW((void)convertEventPhoto(tooMany, user), core::InvalidArgument);
