@@ -7,7 +7,12 @@
 #include "core/json/Parser.h"
 #include "core/json/PrimitiveContent.h"
 
+#include "core/async/Cancelled.h"
+#include "core/async/OffMain.h"
+
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace account::upload::test {
 namespace {
@@ -314,6 +319,38 @@ TEST_F(EventPhotoUploadTest, DamagedCopiesOrAManifestLeadingOutStopBeforeAnyRequ
         EXPECT_EQ(remoteStarts, 0);
         EXPECT_TRUE(prepared.isPrepared());
     }
+}
+
+TEST_F(EventPhotoUploadTest, CancellingBetweenPartsStopsBeforeTheNextAndKeepsTheFolder)
+{
+    auto job = std::make_shared<std::optional<core::Job>>();
+    auto ready = std::make_shared<std::atomic<bool>>(false);
+    intercept([job, ready](const RecordedRequest& incoming) -> std::optional<Reply> {
+        if (incoming.method == "PUT" && incoming.path.ends_with("/parts/1")) {
+            while (!ready->load()) {
+                std::this_thread::yield();
+            }
+            (*job)->cancel();
+        }
+        return std::nullopt;
+    });
+    const std::string photo = picked(100'000);
+    auto task = scope.async(core::Dispatchers::io(), [&] {
+        upload.upload(kRound, { photo }, "n", "c", asAlice, {}, {});
+        return true;
+    });
+    *job = task;
+    ready->store(true);
+    core::runOffMain([&] { EXPECT_THROW((void)task.await(), core::Cancelled); });
+    std::vector<std::string> puts;
+    for (const std::string& sent : uploadRequests()) {
+        if (sent.starts_with("PUT")) {
+            puts.push_back(sent);
+        }
+    }
+    EXPECT_EQ(puts.size(), 2u) << "parts 0 and 1, and no part 2";
+    EXPECT_TRUE(upload.isPrepared());
+    EXPECT_TRUE(std::filesystem::exists(photo));
 }
 
 TEST_F(EventPhotoUploadTest, IdsFromTheServiceGoIntoPathsAsOneSegment)
