@@ -87,7 +87,7 @@ void BM_LibraryContentsBusyFilterAndSearch(benchmark::State& state)
     }
     LibraryQuery input = *base;
     input.filter = busyFilter(input);
-    input.query = "e";
+    input.query = std::string(1, 'e');
     for (auto _ : state) {
         benchmark::DoNotOptimize(djmax::ui::libraryContents(input));
     }

@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 std::string difficulty(int index)
 {
     testing_support::ChartSpec spec
-        = testing_support::maniaChart(index % 3 == 0 ? 7 : 4, "D" + std::to_string(index), 0);
+        = testing_support::maniaChart(index % 3 == 0 ? 7 : 4, std::string("D").append(std::to_string(index)), 0);
     spec.seed = static_cast<std::uint32_t>(index + 1);
     std::string text = testing_support::osuChart(spec);
     std::uint32_t state = spec.seed * 2654435761U;
@@ -158,8 +158,8 @@ void buildItems(benchmark::State& state)
     static const std::vector<osu::BeatmapFile> files = [] {
         std::vector<osu::BeatmapFile> list;
         for (int i = 0; i < 200; ++i) {
-            const std::string text
-                = testing_support::osuChart(testing_support::maniaChart(4 + i % 4, "D" + std::to_string(i), 4));
+            const std::string text = testing_support::osuChart(
+                testing_support::maniaChart(4 + i % 4, std::string("D").append(std::to_string(i)), 4));
             list.push_back({ "name", text, *osu::parseBeatmapHeader(text) });
         }
         return list;

@@ -15,6 +15,15 @@
 
 namespace core {
 
+/// libjpeg reports fatal errors through a callback that must not return; it jumps back into
+/// the function that started the step, which then turns the message into a Failure. Not in the
+/// anonymous namespace: the reader's decoder, a type of the header's, holds one.
+struct JpegErrorManager {
+    jpeg_error_mgr base {};
+    std::jmp_buf jump {};
+    char message[JMSG_LENGTH_MAX] {};
+};
+
 namespace {
 
 /// Past this many scans a progressive JPEG is refused. Every scan is one more pass over all of the
@@ -22,17 +31,9 @@ namespace {
 /// about a dozen, and their most thorough settings a few dozen.
 constexpr int kMostScans = 100;
 
-/// libjpeg reports fatal errors through a callback that must not return; it jumps back into
-/// the function that started the step, which then turns the message into a Failure.
-struct ErrorManager {
-    jpeg_error_mgr base {};
-    std::jmp_buf jump {};
-    char message[JMSG_LENGTH_MAX] {};
-};
-
 void onError(j_common_ptr info)
 {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
     (*info->err->format_message)(info, errors->message);
     std::longjmp(errors->jump, 1);
 }
@@ -44,7 +45,7 @@ void ignoreMessage(j_common_ptr) { }
 void limitScans(j_common_ptr info)
 {
     if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostScans) {
-        auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+        auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
         constexpr char tooMany[] = "too many scans";
         std::memcpy(errors->message, tooMany, sizeof tooMany);
         std::longjmp(errors->jump, 1);
@@ -76,7 +77,7 @@ void cmykToRgba(std::uint8_t* bytes, std::size_t count, bool inverted)
 // The steps that can fail hold only trivially destructible locals, so jumping out of them is safe.
 struct JpegReader::Decoder {
     jpeg_decompress_struct info {};
-    ErrorManager errors;
+    JpegErrorManager errors;
     jpeg_progress_mgr progress {};
     bool created = false;
     bool cmyk = false;

@@ -4,6 +4,7 @@
 #include "core/json/JsonError.h"
 #include "core/json/PrimitiveContent.h"
 #include "core/json/Value.h"
+#include "core/text/CharClass.h"
 #include "core/text/Utf16.h"
 
 #include <algorithm>
@@ -48,10 +49,7 @@ template <class T> std::optional<T> integer(std::string_view digits)
     return value;
 }
 
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using text::isAsciiDigit;
 
 bool isVersionName(std::string_view name)
 {

@@ -2,6 +2,7 @@
 
 #include "core/Failure.h"
 #include "core/text/CaseMapping.h"
+#include "core/text/CharClass.h"
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 
@@ -29,17 +30,14 @@ struct Conversion {
     std::optional<std::int32_t> precision;
 };
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using text::isAsciiDigit;
 
 // Reads a run of digits as a 32-bit number; the platform's formatter fails the same way
 // on an index that does not fit, and a wrapped width would pad absurdly.
 std::int32_t readNumber(std::string_view pattern, std::size_t& pos)
 {
     const std::size_t start = pos;
-    while (pos < pattern.size() && isDigit(pattern[pos])) {
+    while (pos < pattern.size() && isAsciiDigit(pattern[pos])) {
         ++pos;
     }
     if (pos == start) {
@@ -259,7 +257,7 @@ Conversion readConversion(std::string_view pattern, std::size_t& pos)
 {
     Conversion conversion;
     std::size_t digitsEnd = pos;
-    while (digitsEnd < pattern.size() && isDigit(pattern[digitsEnd])) {
+    while (digitsEnd < pattern.size() && isAsciiDigit(pattern[digitsEnd])) {
         ++digitsEnd;
     }
     if (digitsEnd > pos && digitsEnd < pattern.size() && pattern[digitsEnd] == '$') {

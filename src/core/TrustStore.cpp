@@ -20,7 +20,7 @@ namespace {
 struct StoreRelease {
     void operator()(X509_STORE* store) const { X509_STORE_free(store); }
 };
-struct EasyRelease {
+struct EasyHandleRelease {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
@@ -30,7 +30,7 @@ using StorePtr = std::unique_ptr<X509_STORE, StoreRelease>;
 // both exist: it holds what the directory does, in one file.
 void loadSystemAnchors(X509_STORE* store)
 {
-    const std::unique_ptr<CURL, EasyRelease> easy(curl_easy_init());
+    const std::unique_ptr<CURL, EasyHandleRelease> easy(curl_easy_init());
     if (!easy) {
         throw HttpTransportFailure(CURLE_FAILED_INIT, curl_easy_strerror(CURLE_FAILED_INIT));
     }

@@ -1,5 +1,6 @@
 #include "core/UriParser.h"
 
+#include "core/text/CharClass.h"
 #include "core/text/Utf8.h"
 
 #include <charconv>
@@ -15,29 +16,26 @@ bool isAlpha(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using text::isAsciiDigit;
 
 bool isHexDigit(char c)
 {
-    return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    return isAsciiDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 int hexValue(char c)
 {
-    return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
+    return isAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
 bool isUnreserved(char c)
 {
-    return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    return isAlpha(c) || isAsciiDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
 }
 
 bool isSchemeCharacter(char c)
 {
-    return isAlpha(c) || isDigit(c) || c == '+' || c == '-' || c == '.';
+    return isAlpha(c) || isAsciiDigit(c) || c == '+' || c == '-' || c == '.';
 }
 
 // Unreserved characters, sub-delims, the `extra` characters and well-formed percent escapes only.
@@ -75,7 +73,7 @@ bool isIpv4(std::string_view text)
 {
     for (int octet = 0; octet < 4; ++octet) {
         std::size_t length = 0;
-        while (length < text.size() && length < 3 && isDigit(text[length])) {
+        while (length < text.size() && length < 3 && isAsciiDigit(text[length])) {
             ++length;
         }
         if (length == 0 || (length > 1 && text[0] == '0')) {
@@ -179,7 +177,7 @@ std::optional<std::int32_t> parsePort(std::string_view digits)
         return -1;
     }
     for (const char c : digits) {
-        if (!isDigit(c)) {
+        if (!isAsciiDigit(c)) {
             return std::nullopt;
         }
     }

@@ -28,6 +28,9 @@
 
 namespace app::testing {
 
+/// The id of the account that tests sign in with.
+inline const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
+
 inline std::shared_ptr<images::ImageLoader> emptyLoader()
 {
     return std::make_shared<images::ImageLoader>(images::ImageLoaderConfig {});

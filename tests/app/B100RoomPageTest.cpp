@@ -1,4 +1,5 @@
 #include "AppRoom.h"
+#include "ShownItem.h"
 
 #include "djmax/data/AppData.h"
 #include "djmax/data/DirectoryResourceRoot.h"
@@ -25,18 +26,10 @@
 namespace app {
 namespace {
 
+using fixtures::shownItem;
 using testing_support::pumpUntil;
 
-QQuickItem* shownItem(QQuickItem* from, const char* objectName)
-{
-    QList<QQuickItem*> found;
-    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
-    const auto shown = std::find_if(
-        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
-    return shown == found.end() ? nullptr : *shown;
-}
-
-djmax::AppData playerData(bool withRecords)
+djmax::AppData b100PlayerData(bool withRecords)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
     djmax::AppData data = djmax::ui::testing::initializedData();
@@ -96,7 +89,7 @@ protected:
 
 TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
 {
-    open(playerData(true));
+    open(b100PlayerData(true));
     EXPECT_FALSE(feed_->prepared()) << "the input waits until the page shows";
 
     room_->go(QStringLiteral("b100-image"));
@@ -119,7 +112,7 @@ TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
 
 TEST_F(B100RoomPageTest, WithoutRecordsOfTheModeThePageOffersTheirFetch)
 {
-    open(playerData(false));
+    open(b100PlayerData(false));
     room_->go(QStringLiteral("b100-image"));
     QQuickItem* button = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (button = shownItem(view_->root(), "b100-fetch-button")) != nullptr; }));
@@ -133,7 +126,7 @@ TEST_F(B100RoomPageTest, WithoutRecordsOfTheModeThePageOffersTheirFetch)
     EXPECT_EQ(feed_->fetchError(), QStringLiteral("键数无效"));
 
     // Records of the mode arrive: the board replaces the fetch.
-    backend_->publish(playerData(true));
+    backend_->publish(b100PlayerData(true));
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-export") != nullptr; }));
     EXPECT_EQ(shownItem(view_->root(), "b100-fetch"), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));

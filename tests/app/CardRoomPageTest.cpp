@@ -1,4 +1,5 @@
 #include "AppRoom.h"
+#include "ShownItem.h"
 
 #include "app/QqAvatarImageProvider.h"
 
@@ -39,18 +40,10 @@ namespace app {
 namespace {
 
 using namespace std::chrono_literals;
+using fixtures::shownItem;
 using testing_support::pumpUntil;
 
-QQuickItem* shownItem(QQuickItem* from, const char* objectName)
-{
-    QList<QQuickItem*> found;
-    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
-    const auto shown = std::find_if(
-        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
-    return shown == found.end() ? nullptr : *shown;
-}
-
-void click(QQuickItem* item)
+void invokeClicked(QQuickItem* item)
 {
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
@@ -80,7 +73,7 @@ core::Bytes pngBytes(QSize size, QColor colour)
     return core::Bytes(encoded.begin(), encoded.end());
 }
 
-djmax::AppData playerData(bool withRecords)
+djmax::AppData cardPlayerData(bool withRecords)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
     djmax::AppData data = djmax::ui::testing::initializedData();
@@ -172,14 +165,14 @@ protected:
 
 TEST_F(CardRoomPageTest, TheToolboxLeadsToTheImageTheCardAndTheAliasSearch)
 {
-    open(playerData(true));
+    open(cardPlayerData(true));
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxPage") != nullptr; }));
     EXPECT_NE(shownItem(view_->root(), "toolboxB100"), nullptr);
     EXPECT_NE(shownItem(view_->root(), "toolboxCard"), nullptr);
     EXPECT_NE(shownItem(view_->root(), "toolboxAlias"), nullptr);
 
-    click(shownItem(view_->root(), "toolboxB100"));
+    invokeClicked(shownItem(view_->root(), "toolboxB100"));
     EXPECT_EQ(room_->route(), QStringLiteral("b100-image"));
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-route") != nullptr; }));
     EXPECT_FALSE(app_->screen<djmax::ui::B100Room>(djmax::ui::B100Room::kScreen)->initialDark())
@@ -188,10 +181,10 @@ TEST_F(CardRoomPageTest, TheToolboxLeadsToTheImageTheCardAndTheAliasSearch)
 
 TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
 {
-    open(playerData(true));
+    open(cardPlayerData(true));
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxCard") != nullptr; }));
-    click(shownItem(view_->root(), "toolboxCard"));
+    invokeClicked(shownItem(view_->root(), "toolboxCard"));
     EXPECT_EQ(room_->route(), QStringLiteral("profile-card"));
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profileCardPage") != nullptr; }));
     djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
@@ -219,7 +212,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     editor.setTheme(3);
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "backgroundPick") != nullptr; }, 10s));
     ASSERT_TRUE(pumpUntil([&] { return editor.background()->loaded(); }, 10s));
-    click(shownItem(view_->root(), "backgroundPick"));
+    invokeClicked(shownItem(view_->root(), "backgroundPick"));
     EXPECT_EQ(pickerOpened_, 1);
     ASSERT_TRUE(pumpUntil([&] { return !editor.background()->fileNameText().isEmpty(); }, 10s));
     EXPECT_EQ(pngsIn(dir_ / "card-backgrounds").size(), 1U);
@@ -227,7 +220,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
         [&] { return session().hasPng() && editor.exportEnabled() && session().pixelSize() == QSize(2880, 1620); },
         60s));
 
-    click(shownItem(view_->root(), "profileCardSave"));
+    invokeClicked(shownItem(view_->root(), "profileCardSave"));
     ASSERT_TRUE(pumpUntil([&] { return pngsIn(dir_ / "Pictures").size() == 1; }, 20s));
     ASSERT_TRUE(pumpUntil([&] { return !session().actions().busy(); }, 20s));
     QImage saved(QString::fromStdString(pngsIn(dir_ / "Pictures").front().string()));
@@ -237,7 +230,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     EXPECT_TRUE(message->property("text").toString().contains(
         QStringLiteral("已保存到图片文件夹：") + QString::fromStdString((dir_ / "Pictures").string())));
 
-    click(shownItem(view_->root(), "profileCardShare"));
+    invokeClicked(shownItem(view_->root(), "profileCardShare"));
     ASSERT_TRUE(pumpUntil([&] { return revealed_->load() == 1 && !session().actions().busy(); }, 20s));
     EXPECT_EQ(pngsIn(dir_ / "shared").size(), 1U);
     EXPECT_EQ(message->property("text").toString(), QStringLiteral("已复制到剪贴板，并在文件管理器中显示"));
@@ -245,7 +238,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
 
 TEST_F(CardRoomPageTest, ChoicesStayWhileOtherPagesShow)
 {
-    open(playerData(true));
+    open(cardPlayerData(true));
     room_->go(QStringLiteral("profile-card"));
     djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
     ASSERT_TRUE(pumpUntil([&] { return editor.hasRecord(); }, 10s));
@@ -265,13 +258,13 @@ TEST_F(CardRoomPageTest, ChoicesStayWhileOtherPagesShow)
 
 TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
 {
-    open(playerData(false));
+    open(cardPlayerData(false));
     room_->go(QStringLiteral("profile-card"));
     QQuickItem* fetch = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (fetch = shownItem(view_->root(), "profileCardFetch")) != nullptr; }));
 
     backend_->failExport = "键数无效";
-    click(fetch);
+    invokeClicked(fetch);
     ASSERT_TRUE(pumpUntil([&] { return backend_->exportCount() == 1 && !room_->exports().fetching(); }));
     ASSERT_TRUE(room_->exports().failure().has_value());
     EXPECT_EQ(room_->exports().failure()->route, "profile-card");
@@ -284,7 +277,7 @@ TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profileFetchError") == nullptr; }));
 
     // Records arrive: the card replaces the fetch.
-    backend_->publish(playerData(true));
+    backend_->publish(cardPlayerData(true));
     ASSERT_TRUE(pumpUntil(
         [&] { return shownItem(view_->root(), "profileCardPreview") != nullptr || feed_->editor()->hasPreview(); },
         60s));
@@ -293,7 +286,7 @@ TEST_F(CardRoomPageTest, AKeyModeWithoutRecordsIsFetchedThroughTheRoom)
 
 TEST_F(CardRoomPageTest, TheScoresRadarCardShowsThePlayersQqAvatar)
 {
-    djmax::AppData data = playerData(true);
+    djmax::AppData data = cardPlayerData(true);
     data.preferences.qq = "123456789";
     open(data);
     room_->selectTab(djmax::ui::tabs::SCORES);

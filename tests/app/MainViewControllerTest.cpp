@@ -13,6 +13,7 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
+#include "support/qt/MainBarrier.h"
 #include "support/qt/PumpUntil.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlatformUi.h"
@@ -27,7 +28,6 @@
 #include <QQuickView>
 #include <QTest>
 
-#include <atomic>
 #include <exception>
 #include <future>
 #include <memory>
@@ -78,14 +78,6 @@ using testing::RootWindow;
 
 const char* const kNotice = R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护"})";
 
-// Every task that Main held when this was called has run.
-void drainMain()
-{
-    std::atomic<bool> reached = false;
-    core::Dispatchers::main().post([&] { reached = true; });
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return reached.load(); }));
-}
-
 void typeInto(const RootWindow& root, const char* field, const QString& text)
 {
     root.click(field);
@@ -105,7 +97,7 @@ TEST(RootContent, APendingNoticeWaitsForTheSignInThenPopsUpOverTheRoomWithTheKey
     RootWindow root(surroundings);
     ASSERT_TRUE(testing_support::pumpUntil(
         [&] { return root.shows("login-email-input") && root.application().notices().state().value().ready; }));
-    drainMain();
+    ASSERT_TRUE(testing_support::drainMain());
     EXPECT_FALSE(root.shows("service-notice-dialog")) << "no notice over the sign-in screen";
 
     typeInto(root, "login-email-input", QStringLiteral("alice@example.com"));
@@ -177,7 +169,8 @@ TEST(RootContent, AFreshStartOffersTheLoginAndALaterStartAfterASkipShowsTheGuest
     RootWindow root(surroundings);
     ASSERT_TRUE(testing_support::pumpUntil([&] { return root.shows("account-rooms"); }));
     EXPECT_TRUE(root.shows("account-bar-sign-in"));
-    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("djmax-room"); })) << "the room over the guest graph";
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return root.shows("djmax-room"); }))
+        << "the room over the guest graph";
     EXPECT_TRUE(drawn(root.grab()));
 }
 

@@ -28,10 +28,10 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::RootWindow;
 using testing_support::pumpUntil;
 
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 constexpr const char* kAliceEmail = "alice@example.com";
 // Pictures of the test's players lie on no host the app may load from.
 constexpr const char* kNowhere = "https://127.0.0.1:9";
@@ -252,6 +252,8 @@ TEST_F(OsuOnlineRoom, ComingBackToTheAppPicksUpALinkMadeInTheBrowserAndTheDialog
     ASSERT_TRUE(pumpUntil([&] { return textOf(root, "osu-cloud-heading") == QStringLiteral("osu! 官网已授权"); }));
     EXPECT_EQ(statusReads(), before + 1);
     EXPECT_EQ(textOf(root, "osu-cloud-player-name"), QStringLiteral("Demo Player"));
+    // The score view hears of the link on its own path, after the card.
+    ASSERT_TRUE(pumpUntil([&] { return viewOf(root)->player().value().has_value(); }));
     EXPECT_EQ(viewOf(root)->player().value()->id, 7);
     osu->back();
     EXPECT_TRUE(pumpUntil([&] { return textOf(root, "osu-mine-note") == QStringLiteral("Demo Player"); }))

@@ -26,7 +26,7 @@ namespace {
 using testing_support::LoopbackServer;
 using testing_support::Transport;
 
-std::string avatarPng()
+std::string qqAvatarPng()
 {
     QImage image(640, 640, QImage::Format_ARGB32);
     image.fill(Qt::darkGreen);
@@ -42,7 +42,7 @@ class QqAvatarProvider : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server.reply("GET", "/g", testing_support::reply(200, avatarPng(), { { "Content-Type", "image/png" } }));
+        server.reply("GET", "/g", testing_support::reply(200, qqAvatarPng(), { { "Content-Type", "image/png" } }));
     }
 
     /// Asks for `id` as QML would and waits for the response to finish.

@@ -23,9 +23,8 @@ namespace app {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::kAlice;
 using testing_support::pumpUntil;
-
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 /// Lets the held answers of the account service go when the test ends, whatever happened in it.
 struct Release {

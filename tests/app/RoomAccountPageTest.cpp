@@ -23,10 +23,9 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::RootWindow;
 using testing_support::pumpUntil;
-
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 /// A save dialog that answers at once with the folder the test chose.
 class ChosenFolder : public account::ui::ExportSaveChooser {

@@ -23,10 +23,9 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::RootWindow;
 using testing_support::pumpUntil;
-
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 /// The open graph's backup worker, or null.
 std::shared_ptr<account::gamebackup::GameBackup> workerOf(RootWindow& root)

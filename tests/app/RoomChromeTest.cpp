@@ -51,7 +51,7 @@ QList<QQuickItem*> shownItems(QQuickItem* from, const QString& objectName)
     return found;
 }
 
-djmax::AppData playerData(const std::string& appearance)
+djmax::AppData chromePlayerData(const std::string& appearance)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
     djmax::AppData data = djmax::ui::testing::initializedData();
@@ -73,7 +73,7 @@ struct WindowCase {
     const char* bar;
 };
 
-class RoomChromeTest : public testing::TestWithParam<std::tuple<WindowCase, const char*>> { };
+class RoomChromeTest : public ::testing::TestWithParam<std::tuple<WindowCase, const char*>> { };
 
 // The room as the app builds it, with its pages, in windows of each layout: the chrome's bar
 // offers the five tabs and each of the home, library and scores tabs shows its mounted page.
@@ -81,7 +81,7 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
 {
     const auto& [window, appearance] = GetParam();
     fixtures::AppRoom app;
-    const djmax::AppData data = playerData(appearance);
+    const djmax::AppData data = chromePlayerData(appearance);
     app.publish(data);
     djmax::ui::DjmaxRoomController& room = app.room();
 
@@ -136,7 +136,7 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
 TEST(RoomChromeSearch, TheDockSearchesTheLibraryAndKeepsRecentSearches)
 {
     fixtures::AppRoom app;
-    djmax::AppData data = playerData("dark");
+    djmax::AppData data = chromePlayerData("dark");
     data.preferences.recentSearches = { "Airwave" };
     app.publish(data);
     djmax::ui::DjmaxRoomController& room = app.room();
@@ -180,12 +180,12 @@ struct PaddingCase {
     double rowWidth;
 };
 
-class RoomChromePadding : public testing::TestWithParam<PaddingCase> { };
+class RoomChromePadding : public ::testing::TestWithParam<PaddingCase> { };
 
 /// A room of the fixture player on its library tab.
 struct LibraryRoom {
     explicit LibraryRoom(const char* theme)
-        : data(playerData(theme))
+        : data(chromePlayerData(theme))
     {
         app.publish(data);
         room.selectTab(djmax::ui::tabs::LIBRARY);
@@ -312,7 +312,7 @@ TEST(RoomChromeBackToTop, TheLibrarysListOffersItsWayBackToTheTop)
 TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFrom)
 {
     fixtures::AppRoom app;
-    const djmax::AppData data = playerData("light");
+    const djmax::AppData data = chromePlayerData("light");
     app.publish(data);
     djmax::ui::DjmaxRoomController& room = app.room();
     room.selectTab(djmax::ui::tabs::LIBRARY);
@@ -353,7 +353,7 @@ TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFro
     EXPECT_FALSE(room.placeSaved());
 }
 
-class RoomChromeKeys : public testing::TestWithParam<WindowCase> { };
+class RoomChromeKeys : public ::testing::TestWithParam<WindowCase> { };
 
 // Ctrl and a digit from 1 to 5 choose the tab at that place on the bar, whichever bar the window
 // has, the key pressed as the user presses it.
@@ -383,12 +383,12 @@ TEST_P(RoomChromeKeys, CtrlAndADigitChooseTheTabAtThatPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeKeys,
-    testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
+    ::testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
         WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
-    [](const testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<WindowCase>& param) { return std::string(param.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromePadding,
-    testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
+    ::testing::Values(PaddingCase { QSize(400, 800), "bottomTabBar", 400 - 32 },
         // One pane beside the rail: the column stops at 640 in the 908 the rail leaves.
         PaddingCase { QSize(1000, 470), nullptr, 640 }, PaddingCase { QSize(1400, 900), "bottomTabBar", 420 - 32 }));
 
@@ -401,7 +401,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
         GTEST_SKIP() << "no shared data";
     }
     fixtures::AppRoom app;
-    djmax::AppData data = playerData("dark");
+    djmax::AppData data = chromePlayerData("dark");
     data.catalog = std::move(*songs);
     data.snapshots.clear();
     app.publish(data);
@@ -458,12 +458,12 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomChromeTest,
-    testing::Combine(testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
-                         WindowCase { "wide", QSize(1000, 700), true, "bottomTabBar" },
-                         WindowCase { "large", QSize(1400, 900), true, "bottomTabBar" },
-                         WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
-        testing::Values("dark", "light")),
-    [](const testing::TestParamInfo<std::tuple<WindowCase, const char*>>& param) {
+    ::testing::Combine(::testing::Values(WindowCase { "narrow", QSize(400, 800), false, "bottomTabBar" },
+                           WindowCase { "wide", QSize(1000, 700), true, "bottomTabBar" },
+                           WindowCase { "large", QSize(1400, 900), true, "bottomTabBar" },
+                           WindowCase { "low", QSize(1000, 470), false, "sideNavigation" }),
+        ::testing::Values("dark", "light")),
+    [](const ::testing::TestParamInfo<std::tuple<WindowCase, const char*>>& param) {
         return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param);
     });
 

@@ -74,7 +74,7 @@ FortuneFaceController* shownFace(RootWindow& root)
     return face;
 }
 
-djmax::ui::DjmaxRoomController* djmaxRoom(RootWindow& root)
+djmax::ui::DjmaxRoomController* shownDjmaxRoom(RootWindow& root)
 {
     djmax::ui::DjmaxRoomController* room = nullptr;
     EXPECT_TRUE(pumpUntil([&] {
@@ -104,7 +104,7 @@ TEST_F(RoomFortune, TheGuestsHomeHeaderOpensTheSealedCardAndARestartKeepsItRevea
 {
     {
         RootWindow root(surroundings);
-        djmax::ui::DjmaxRoomController* room = djmaxRoom(root);
+        djmax::ui::DjmaxRoomController* room = shownDjmaxRoom(root);
         ASSERT_NE(room, nullptr);
         // The new guest space's first-run guide stands in the room's place; the restart has none.
         root.passGuide();
@@ -130,7 +130,7 @@ TEST_F(RoomFortune, TheGuestsHomeHeaderOpensTheSealedCardAndARestartKeepsItRevea
         EXPECT_TRUE(pumpUntil([&] { return shownInWindow(root, "page-header-fortune") == nullptr; }));
     }
     RootWindow root(surroundings);
-    djmax::ui::DjmaxRoomController* room = djmaxRoom(root);
+    djmax::ui::DjmaxRoomController* room = shownDjmaxRoom(root);
     ASSERT_NE(room, nullptr);
     room->selectTab(djmax::ui::tabs::HOME);
     FortuneActionController* entry = activeEntry(root, "page-header-fortune");
@@ -144,7 +144,7 @@ TEST_F(RoomFortune, TheGuestsHomeHeaderOpensTheSealedCardAndARestartKeepsItRevea
 TEST_F(RoomFortune, TheOsuRoomsFirstTabOffersTheCardToo)
 {
     RootWindow root(surroundings);
-    ASSERT_NE(djmaxRoom(root), nullptr);
+    ASSERT_NE(shownDjmaxRoom(root), nullptr);
     RoomMount::of(root.engine())->room()->switchGame(QStringLiteral("osu"));
     osu::ui::OsuRoomController* osu = nullptr;
     ASSERT_TRUE(pumpUntil([&] {

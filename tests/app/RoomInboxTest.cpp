@@ -14,10 +14,9 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::MountedRoom;
 using testing_support::pumpUntil;
-
-constexpr const char* kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 testing_support::FakeAccountService::InboxMessage letter(int n, bool read)
 {

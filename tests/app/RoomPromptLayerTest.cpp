@@ -1,4 +1,5 @@
 #include "AppRoom.h"
+#include "ShownItem.h"
 
 #include "core/ReleaseNotes.h"
 #include "djmax/data/AppData.h"
@@ -24,16 +25,8 @@
 namespace app {
 namespace {
 
+using fixtures::shownItem;
 using testing_support::pumpUntil;
-
-QQuickItem* shownItem(QQuickItem* from, const char* objectName)
-{
-    QList<QQuickItem*> found;
-    design::testing::collectItems(from, QString::fromUtf8(objectName), found);
-    const auto shown = std::find_if(
-        found.begin(), found.end(), [](const QQuickItem* item) { return item->isVisible() && item->width() > 0; });
-    return shown == found.end() ? nullptr : *shown;
-}
 
 constexpr const char* kFeedback = "https://qun.qq.example/universal-share/share?ac=1";
 

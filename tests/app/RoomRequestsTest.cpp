@@ -32,12 +32,11 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::MountedRoom;
 using testing::RootWindow;
 using testing_support::drainMain;
 using testing_support::pumpUntil;
-
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 /// The user opens a CLEAR PASS reminder on the desktop.
 void openReminder(djmax::test::FakeNotificationCenter& center)

@@ -12,10 +12,9 @@
 namespace app {
 namespace {
 
+using testing::kAlice;
 using testing::MountedRoom;
 using testing_support::pumpUntil;
-
-const std::string kAlice = "a11ce000-0000-4000-8000-000000000001";
 
 djmax::ui::SteamScreens* steamScreens(const djmax::ui::DjmaxRoomController& room)
 {

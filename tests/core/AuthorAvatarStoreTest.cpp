@@ -50,7 +50,7 @@ Reply imageReply(std::string body, std::string type = "image/png")
         { { "Content-Type", std::move(type) }, { "ETag", kEtag }, { "Last-Modified", kLastModified } });
 }
 
-std::string contentOf(const std::filesystem::path& path)
+std::string storedContent(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -71,7 +71,7 @@ protected:
 
     [[nodiscard]] AvatarRecord cachedRecord() const
     {
-        return json::decode(contentOf(cacheDirectory_ / "cache.json"), decodeAvatarRecord);
+        return json::decode(storedContent(cacheDirectory_ / "cache.json"), decodeAvatarRecord);
     }
 
     [[nodiscard]] AvatarRecord recordOf(const std::string& image, std::int64_t checkedAt) const
@@ -237,7 +237,7 @@ TEST_F(AuthorAvatarStoreTest, FailuresChangeNothing)
     serve(imageReply(image));
     store_.onPageOpened();
     const std::optional<AuthorAvatarImage> shown = store_.image().value();
-    const std::string cached = contentOf(cacheDirectory_ / "cache.json");
+    const std::string cached = storedContent(cacheDirectory_ / "cache.json");
 
     for (const Reply& answer :
         { testing_support::reply(500), imageReply("garbage"), testing_support::droppedConnection() }) {
@@ -247,7 +247,7 @@ TEST_F(AuthorAvatarStoreTest, FailuresChangeNothing)
         store_.onPageOpened();
 
         EXPECT_EQ(store_.image().value(), shown);
-        EXPECT_EQ(contentOf(cacheDirectory_ / "cache.json"), cached);
+        EXPECT_EQ(storedContent(cacheDirectory_ / "cache.json"), cached);
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(AuthorAvatarStoreTest, ACancelledCheckLeavesTheCacheAndTheLock)
 {
     const std::string image = png(16, 16);
     writeCache(recordOf(image, clock_.wallMillis() - AuthorAvatarStore::kRecheckAfterMillis));
-    const std::string cached = contentOf(cacheDirectory_ / "cache.json");
+    const std::string cached = storedContent(cacheDirectory_ / "cache.json");
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     server_.on("GET", "/avatar.png", [&](const testing_support::RecordedRequest&) {
@@ -299,7 +299,7 @@ TEST_F(AuthorAvatarStoreTest, ACancelledCheckLeavesTheCacheAndTheLock)
     release.set_value();
 
     EXPECT_TRUE(opening.isCancelled());
-    EXPECT_EQ(contentOf(cacheDirectory_ / "cache.json"), cached);
+    EXPECT_EQ(storedContent(cacheDirectory_ / "cache.json"), cached);
     serve(testing_support::reply(304));
     store_.onPageOpened();
     EXPECT_EQ(server_.requests().size(), 2u);

@@ -16,12 +16,12 @@ using image_fixtures::encodeImage;
 using image_fixtures::ImageKind;
 using image_fixtures::solidRgba;
 
-core::Bytes grey(ImageKind kind, int width, int height)
+core::Bytes greyImage(ImageKind kind, int width, int height)
 {
     return encodeImage(kind, width, height, solidRgba(width, height, 128, 128, 128, 255));
 }
 
-struct SizeCase {
+struct DecodeSizeCase {
     int width;
     int height;
     int maxSide;
@@ -30,12 +30,12 @@ struct SizeCase {
     int expectedHeight;
 };
 
-class DecodeBitmapSizes : public testing::TestWithParam<std::tuple<ImageKind, SizeCase>> {};
+class DecodeBitmapSizes : public testing::TestWithParam<std::tuple<ImageKind, DecodeSizeCase>> { };
 
 TEST_P(DecodeBitmapSizes, ReducesByThePowerOfTwoThatFitsMaxSide)
 {
     const auto& [kind, size] = GetParam();
-    const Bitmap bitmap = decodeBitmap(grey(kind, size.width, size.height), size.maxSide, size.limit);
+    const Bitmap bitmap = decodeBitmap(greyImage(kind, size.width, size.height), size.maxSide, size.limit);
     EXPECT_EQ(bitmap.width, size.expectedWidth);
     EXPECT_EQ(bitmap.height, size.expectedHeight);
     ASSERT_EQ(bitmap.pixels.size(), static_cast<std::size_t>(size.expectedWidth) * size.expectedHeight);
@@ -43,17 +43,16 @@ TEST_P(DecodeBitmapSizes, ReducesByThePowerOfTwoThatFitsMaxSide)
     EXPECT_EQ(bitmap.pixels.back(), 0xff808080u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, DecodeBitmapSizes,
+INSTANTIATE_TEST_SUITE_P(Sizes, DecodeBitmapSizes,
     testing::Combine(testing::Values(ImageKind::Png, ImageKind::Jpeg, ImageKind::Webp),
-                     testing::Values(SizeCase {2048, 1024, 512, 2048, 512, 256}, // factor 4
-                                     SizeCase {1025, 1025, 512, 2048, 512, 512}, // 1025 div 2 = 512
-                                     SizeCase {512, 512, 512, 2048, 512, 512},   // own size
-                                     SizeCase {5761, 100, 2880, 8192, 2880, 50}, // factor 2
-                                     SizeCase {1, 4096, 512, 4096, 1, 512},      // thin side stays 1
-                                     SizeCase {4096, 3, 512, 4096, 512, 1})),
+        testing::Values(DecodeSizeCase { 2048, 1024, 512, 2048, 512, 256 }, // factor 4
+            DecodeSizeCase { 1025, 1025, 512, 2048, 512, 512 }, // 1025 div 2 = 512
+            DecodeSizeCase { 512, 512, 512, 2048, 512, 512 }, // own size
+            DecodeSizeCase { 5761, 100, 2880, 8192, 2880, 50 }, // factor 2
+            DecodeSizeCase { 1, 4096, 512, 4096, 1, 512 }, // thin side stays 1
+            DecodeSizeCase { 4096, 3, 512, 4096, 512, 1 })),
     [](const auto& test) {
-        const SizeCase& size = std::get<1>(test.param);
+        const DecodeSizeCase& size = std::get<1>(test.param);
         return image_fixtures::kindName(std::get<0>(test.param)) + "_" + std::to_string(size.width) + "x"
             + std::to_string(size.height) + "_max" + std::to_string(size.maxSide);
     });
@@ -62,9 +61,9 @@ TEST(DecodeBitmapLimits, RefusesASideOutsideOneToLimit)
 {
     for (const ImageKind kind : {ImageKind::Png, ImageKind::Jpeg, ImageKind::Webp}) {
         SCOPED_TRACE(image_fixtures::kindName(kind));
-        EXPECT_THROW((void)decodeBitmap(grey(kind, 2049, 10), 512, 2048), core::InvalidArgument);
-        EXPECT_THROW((void)decodeBitmap(grey(kind, 10, 2049), 512, 2048), core::InvalidArgument);
-        EXPECT_NO_THROW((void)decodeBitmap(grey(kind, 2048, 10), 512, 2048));
+        EXPECT_THROW((void)decodeBitmap(greyImage(kind, 2049, 10), 512, 2048), core::InvalidArgument);
+        EXPECT_THROW((void)decodeBitmap(greyImage(kind, 10, 2049), 512, 2048), core::InvalidArgument);
+        EXPECT_NO_THROW((void)decodeBitmap(greyImage(kind, 2048, 10), 512, 2048));
     }
 }
 
@@ -90,7 +89,7 @@ TEST(DecodeBitmapLimits, RefusesOversizedImagesFromTheHeaderAlone)
 
 TEST(DecodeBitmapLimits, RefusesLimitsBelowOne)
 {
-    const core::Bytes image = grey(ImageKind::Png, 4, 4);
+    const core::Bytes image = greyImage(ImageKind::Png, 4, 4);
     EXPECT_THROW((void)decodeBitmap(image, 0, 2048), core::InvalidArgument);
     EXPECT_THROW((void)decodeBitmap(image, 512, 0), core::InvalidArgument);
 }
@@ -159,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Progressive, DecodeBitmapScans,
 
 TEST(DecodeBitmapFailures, DamagedPixelDataFails)
 {
-    core::Bytes png = grey(ImageKind::Png, 64, 64);
+    core::Bytes png = greyImage(ImageKind::Png, 64, 64);
     png.resize(png.size() / 2);
     EXPECT_THROW((void)decodeBitmap(png, 512, 2048), core::Failure);
 }

@@ -58,7 +58,7 @@ private:
     std::vector<UpdatePhase> phases_;
 };
 
-std::string contentOf(const std::string& path)
+std::string fileContent(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -264,7 +264,7 @@ TEST_F(DesktopAppUpdatesTest, ChoosingASourceSavesItAndStartsOver)
     EXPECT_FALSE(std::filesystem::exists(choiceFile_));
 
     updates->selectSource("GitHub");
-    EXPECT_EQ(contentOf(choiceFile_), "GitHub");
+    EXPECT_EQ(fileContent(choiceFile_), "GitHub");
     EXPECT_EQ(updates->state().value(), (UpdateState { .preferredSource = "GitHub" }));
 
     updates->check().join();

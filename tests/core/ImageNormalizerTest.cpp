@@ -156,7 +156,7 @@ TEST_P(LosslessKinds, KeepTransparencyWithStraightColours)
 INSTANTIATE_TEST_SUITE_P(Kinds, LosslessKinds, testing::Values(ImageKind::Png, ImageKind::Webp),
     [](const auto& test) { return kindName(test.param); });
 
-struct SizeCase {
+struct NormalizeSizeCase {
     int width;
     int height;
     int maxPixelSize;
@@ -164,7 +164,7 @@ struct SizeCase {
     int expectedHeight;
 };
 
-class NormalizedSizes : public testing::TestWithParam<std::tuple<ImageKind, SizeCase>> { };
+class NormalizedSizes : public testing::TestWithParam<std::tuple<ImageKind, NormalizeSizeCase>> { };
 
 TEST_P(NormalizedSizes, BringTheLongerSideDownAndKeepTheAspect)
 {
@@ -180,12 +180,14 @@ TEST_P(NormalizedSizes, BringTheLongerSideDownAndKeepTheAspect)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NormalizedSizes,
     testing::Combine(testing::Values(ImageKind::Png, ImageKind::Jpeg, ImageKind::Webp),
-        testing::Values(SizeCase { 600, 400, 288, 288, 192 }, // 6000 × 4000 at 2880, in small
-            SizeCase { 400, 600, 288, 192, 288 }, SizeCase { 300, 200, 4096, 300, 200 }, // never enlarged
-            SizeCase { 300, 200, 300, 300, 200 }, SizeCase { 1000, 3, 100, 100, 1 }, // the short side stays 1
-            SizeCase { 7, 5, 1, 1, 1 }, SizeCase { 333, 100, 100, 100, 30 })),
+        testing::Values(NormalizeSizeCase { 600, 400, 288, 288, 192 }, // 6000 × 4000 at 2880, in small
+            NormalizeSizeCase { 400, 600, 288, 192, 288 },
+            NormalizeSizeCase { 300, 200, 4096, 300, 200 }, // never enlarged
+            NormalizeSizeCase { 300, 200, 300, 300, 200 },
+            NormalizeSizeCase { 1000, 3, 100, 100, 1 }, // the short side stays 1
+            NormalizeSizeCase { 7, 5, 1, 1, 1 }, NormalizeSizeCase { 333, 100, 100, 100, 30 })),
     [](const auto& test) {
-        const SizeCase& size = std::get<1>(test.param);
+        const NormalizeSizeCase& size = std::get<1>(test.param);
         return kindName(std::get<0>(test.param)) + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)
             + "_max" + std::to_string(size.maxPixelSize);
     });

@@ -28,7 +28,7 @@ protected:
     testing_support::InMemoryKeychainStore store_;
 };
 
-std::string contentOf(const std::filesystem::path& path)
+std::string markerContent(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -44,7 +44,7 @@ TEST_F(InstallMarkerTest, FirstAccessDeletesEarlierItemsThenWritesTheMarker)
     ensure();
 
     EXPECT_EQ(store_.size(), 0u);
-    EXPECT_EQ(contentOf(marker_), "1");
+    EXPECT_EQ(markerContent(marker_), "1");
 }
 
 TEST_F(InstallMarkerTest, PresentMarkerLeavesItemsAlone)

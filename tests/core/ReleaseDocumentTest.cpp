@@ -14,7 +14,7 @@ namespace core {
 namespace {
 
 constexpr std::string_view kBundle = "net.scorvane.app";
-constexpr std::string_view kPage = "https://scorvane.example/download";
+constexpr std::string_view kDownloadPage = "https://scorvane.example/download";
 
 json::Value document(std::string_view members)
 {
@@ -48,15 +48,15 @@ std::string members(std::string_view key, std::string_view replaced)
 
 BrowserReleaseInfo read(std::string_view key, std::string_view replaced)
 {
-    return readReleaseDocument(document(members(key, replaced)), kBundle, std::string(kPage));
+    return readReleaseDocument(document(members(key, replaced)), kBundle, std::string(kDownloadPage));
 }
 
 TEST(ReleaseDocument, GivesTheReleaseOnTheDownloadPage)
 {
     const BrowserReleaseInfo release
-        = readReleaseDocument(document(members("", "") + R"(,"extra":{"a":1})"), kBundle, std::string(kPage));
+        = readReleaseDocument(document(members("", "") + R"(,"extra":{"a":1})"), kBundle, std::string(kDownloadPage));
 
-    EXPECT_EQ(release, (BrowserReleaseInfo { "1.4.2", std::string(kPage), "修复若干问题", 42 }));
+    EXPECT_EQ(release, (BrowserReleaseInfo { "1.4.2", std::string(kDownloadPage), "修复若干问题", 42 }));
 }
 
 TEST(ReleaseDocument, ReadsPrimitiveContentAsText)
@@ -128,8 +128,9 @@ TEST(ReleaseDocument, RefusesEachBrokenRuleWithItsFailure)
 TEST(ReleaseDocument, ChecksTheRulesInOrder)
 {
     // A wrong schema comes before a missing version code.
-    EXPECT_THROW(readReleaseDocument(document(R"("schemaVersion":2)"), kBundle, std::string(kPage)), InvalidArgument);
-    EXPECT_THROW(readReleaseDocument(json::parse("[]"), kBundle, std::string(kPage)), InvalidArgument);
+    EXPECT_THROW(
+        readReleaseDocument(document(R"("schemaVersion":2)"), kBundle, std::string(kDownloadPage)), InvalidArgument);
+    EXPECT_THROW(readReleaseDocument(json::parse("[]"), kBundle, std::string(kDownloadPage)), InvalidArgument);
 }
 
 } // namespace

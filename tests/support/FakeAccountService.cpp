@@ -1,9 +1,5 @@
 #include "support/FakeAccountService.h"
-
-#include "core/json/JsonError.h"
-#include "core/json/Parser.h"
-#include "core/json/PrimitiveContent.h"
-#include "core/json/Value.h"
+#include "support/FakeJson.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,23 +10,6 @@ namespace testing_support {
 namespace {
 
 const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
-
-std::string member(const std::string& body, std::string_view name)
-{
-    try {
-        const core::json::Value object = core::json::parse(body);
-        const core::json::Value* value = object.isObject() ? object.find(name) : nullptr;
-        const auto text = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
-        return text ? std::string(*text) : std::string();
-    } catch (const core::json::JsonError&) {
-        return {};
-    }
-}
-
-std::string quoted(std::string_view text)
-{
-    return core::json::Value::string(std::string(text)).toText();
-}
 
 } // namespace
 
@@ -65,7 +44,7 @@ Reply FakeAccountService::issue(const std::string& accountId)
     access_[access] = Tokens { accountId };
     refresh_[refresh] = accountId;
     return jsonReply(200,
-        R"({"access_token":)" + quoted(access) + R"(,"refresh_token":)" + quoted(refresh) + R"(,"expires_in":)"
+        R"({"access_token":)" + jsonQuoted(access) + R"(,"refresh_token":)" + jsonQuoted(refresh) + R"(,"expires_in":)"
             + std::to_string(expiresIn_) + "}");
 }
 
@@ -107,8 +86,8 @@ void FakeAccountService::serveAccounts()
 {
     server_.on("POST", "/v1/auth/login", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
-        const std::string email = member(request.body, "email");
-        const std::string credential = member(request.body, "password");
+        const std::string email = jsonMemberText(request.body, "email");
+        const std::string credential = jsonMemberText(request.body, "password");
         for (const Account& candidate : accounts_) {
             if (candidate.email == email && candidate.credential == credential) {
                 return issue(candidate.id);
@@ -121,16 +100,17 @@ void FakeAccountService::serveAccounts()
         const Account* signedIn = bearer(request);
         return signedIn == nullptr
             ? kUnauthorised
-            : jsonReply(200, R"({"id":)" + quoted(signedIn->id) + R"(,"email":)" + quoted(signedIn->email) + "}");
+            : jsonReply(
+                200, R"({"id":)" + jsonQuoted(signedIn->id) + R"(,"email":)" + jsonQuoted(signedIn->email) + "}");
     });
     server_.on("POST", "/v1/auth/refresh", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         // A repeated request id gets the answer it got before: the client may have lost it.
-        const std::string requestId = member(request.body, "request_id");
+        const std::string requestId = jsonMemberText(request.body, "request_id");
         if (const auto earlier = renewals_.find(requestId); earlier != renewals_.end()) {
             return earlier->second;
         }
-        const auto owner = refresh_.find(member(request.body, "refresh_token"));
+        const auto owner = refresh_.find(jsonMemberText(request.body, "refresh_token"));
         if (owner == refresh_.end()) {
             return kUnauthorised;
         }
@@ -142,7 +122,7 @@ void FakeAccountService::serveAccounts()
     });
     server_.on("POST", "/v1/auth/logout", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
-        refresh_.erase(member(request.body, "refresh_token"));
+        refresh_.erase(jsonMemberText(request.body, "refresh_token"));
         return jsonReply(200, "{}");
     });
     server_.on("GET", "/v1/me/access", [this](const RecordedRequest& request) {
@@ -151,7 +131,7 @@ void FakeAccountService::serveAccounts()
         return signedIn == nullptr
             ? kUnauthorised
             : jsonReply(
-                200, R"({"owner":)" + quoted(signedIn->id) + R"(,"capabilities":)" + signedIn->capabilities + "}");
+                200, R"({"owner":)" + jsonQuoted(signedIn->id) + R"(,"capabilities":)" + signedIn->capabilities + "}");
     });
     server_.on("POST", "/v1/activity", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);

@@ -1,6 +1,7 @@
 // The fake account service's cloud backups: a QQ record under revisions and, per player, an index of
 // stored objects that uploads add to.
 #include "support/FakeAccountService.h"
+#include "support/FakeJson.h"
 
 #include "core/Base64.h"
 #include "core/CompressionFailure.h"
@@ -21,15 +22,10 @@ namespace {
 constexpr std::string_view kPlayers = "/v1/me/game-backups/djmax/";
 constexpr std::size_t kPart = 8192;
 
-const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kBackupUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
 const Reply kBadRequest = jsonReply(400, R"({"detail":"请求无效"})");
 
-std::string quote(std::string_view text)
-{
-    return core::json::Value::string(std::string(text)).toText();
-}
-
-std::optional<std::int64_t> number(std::string_view text)
+std::optional<std::int64_t> nonNegative(std::string_view text)
 {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -50,7 +46,7 @@ std::vector<std::string_view> segments(std::string_view path)
     return parts;
 }
 
-std::optional<std::string> member(const core::json::Value& object, std::string_view name)
+std::optional<std::string> primitiveMember(const core::json::Value& object, std::string_view name)
 {
     const core::json::Value* value = object.isObject() ? object.find(name) : nullptr;
     const auto text = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
@@ -122,7 +118,7 @@ Reply FakeAccountService::backupRequest(const RecordedRequest& request)
     {
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kBackupUnauthorised;
         }
         intercept = backups_.intercept;
     }
@@ -145,23 +141,23 @@ Reply FakeAccountService::backupRequest(const RecordedRequest& request)
         }
         return jsonReply(200,
             R"({"revision":)" + std::to_string(changed ? backups_.laterRevision : backups_.revision) + R"(,"qq":)"
-                + quote(backups_.qq) + R"(,"qq_revision":)" + std::to_string(backups_.qqRevision) + R"(,"players":[)"
-                + players + "]}");
+                + jsonQuoted(backups_.qq) + R"(,"qq_revision":)" + std::to_string(backups_.qqRevision)
+                + R"(,"players":[)" + players + "]}");
     }
     if (request.path == "/v1/me/game-backups/qq") {
         return saveBackupQq(request);
     }
     const std::vector<std::string_view> path = segments(std::string_view(request.path).substr(kPlayers.size()));
-    const std::optional<std::int64_t> player = path.empty() ? std::nullopt : number(path[0]);
+    const std::optional<std::int64_t> player = path.empty() ? std::nullopt : nonNegative(path[0]);
     if (!player || *player < 1) {
         return reply(404);
     }
     if (request.method == "GET" && path.size() == 4 && path[1] == "index") {
-        const std::optional<std::int64_t> cursor = number(path[3]);
-        return cursor && number(path[2]) ? backupIndex(*player, *cursor) : reply(404);
+        const std::optional<std::int64_t> cursor = nonNegative(path[3]);
+        return cursor && nonNegative(path[2]) ? backupIndex(*player, *cursor) : reply(404);
     }
     if (path.size() == 5 && path[1] == "objects" && path[3] == "parts") {
-        const std::optional<std::int64_t> part = number(path[4]);
+        const std::optional<std::int64_t> part = nonNegative(path[4]);
         if (!part) {
             return reply(404);
         }
@@ -188,8 +184,8 @@ Reply FakeAccountService::saveBackupQq(const RecordedRequest& request)
     } catch (const core::json::JsonError&) {
         return kBadRequest;
     }
-    const std::optional<std::string> qq = member(body, "qq");
-    const std::optional<std::int64_t> expected = number(member(body, "expected_revision").value_or(""));
+    const std::optional<std::string> qq = primitiveMember(body, "qq");
+    const std::optional<std::int64_t> expected = nonNegative(primitiveMember(body, "expected_revision").value_or(""));
     if (!qq || !expected || (!qq->empty() && !isQq(*qq))) {
         return kBadRequest;
     }
@@ -203,7 +199,7 @@ Reply FakeAccountService::saveBackupQq(const RecordedRequest& request)
             + std::to_string(backups_.qqRevision));
     }
     return jsonReply(
-        200, R"({"qq":)" + quote(backups_.qq) + R"(,"qq_revision":)" + std::to_string(backups_.qqRevision) + "}");
+        200, R"({"qq":)" + jsonQuoted(backups_.qq) + R"(,"qq_revision":)" + std::to_string(backups_.qqRevision) + "}");
 }
 
 Reply FakeAccountService::backupIndex(std::int64_t player, std::int64_t cursor) const
@@ -226,8 +222,8 @@ Reply FakeAccountService::backupIndex(std::int64_t player, std::int64_t cursor) 
     for (std::size_t i = from; i < end; ++i) {
         const CloudObject& object = objects[i];
         items += std::string(items.empty() ? "" : ",") + R"({"id":)" + std::to_string(i + 1) + R"(,"sha":)"
-            + quote(core::sha256Hex(object.bytes)) + R"(,"bytes":)" + std::to_string(object.bytes.size())
-            + R"(,"parts":)" + std::to_string(partsOf(object.bytes.size())) + R"(,"kind":)" + quote(object.kind)
+            + jsonQuoted(core::sha256Hex(object.bytes)) + R"(,"bytes":)" + std::to_string(object.bytes.size())
+            + R"(,"parts":)" + std::to_string(partsOf(object.bytes.size())) + R"(,"kind":)" + jsonQuoted(object.kind)
             + R"(,"button":)" + std::to_string(object.button) + R"(,"queried_at":)" + std::to_string(object.queriedAt)
             + "}";
     }
@@ -259,7 +255,7 @@ Reply FakeAccountService::backupPart(std::int64_t player, const std::string& sha
                 : core::base64Encode(core::ByteView(served).subspan(from, length));
             return jsonReply(200,
                 R"({"bytes":)" + std::to_string(object.bytes.size()) + R"(,"parts":)" + std::to_string(parts)
-                    + R"(,"data":)" + quote(data) + "}");
+                    + R"(,"data":)" + jsonQuoted(data) + "}");
         }
     }
     return reply(404);
@@ -274,8 +270,8 @@ Reply FakeAccountService::backupUpload(
     } catch (const core::json::JsonError&) {
         return kBadRequest;
     }
-    const std::optional<core::Bytes> data = core::base64Decode(member(body, "data").value_or("?"));
-    if (!data || !member(body, "parts") || !member(body, "bytes")) {
+    const std::optional<core::Bytes> data = core::base64Decode(primitiveMember(body, "data").value_or("?"));
+    if (!data || !primitiveMember(body, "parts") || !primitiveMember(body, "bytes")) {
         return kBadRequest;
     }
     if (backups_.completeUploads) {
@@ -307,9 +303,10 @@ Reply FakeAccountService::backupCommit(std::int64_t player, const std::string& s
     try {
         const core::Bytes json = core::decompressBytes(bytes, core::CompressionFormat::Gzip, 4'194'304);
         const core::json::Value document = core::json::parse(core::textOf(json));
-        object.kind = member(document, "kind").value_or("");
-        object.button = static_cast<std::int32_t>(number(member(document, "button").value_or("")).value_or(0));
-        object.queriedAt = number(member(document, "queriedAt").value_or("")).value_or(0);
+        object.kind = primitiveMember(document, "kind").value_or("");
+        object.button
+            = static_cast<std::int32_t>(nonNegative(primitiveMember(document, "button").value_or("")).value_or(0));
+        object.queriedAt = nonNegative(primitiveMember(document, "queriedAt").value_or("")).value_or(0);
     } catch (const std::exception&) {
         return kBadRequest;
     }

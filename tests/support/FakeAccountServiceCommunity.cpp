@@ -84,7 +84,7 @@ Value requestJson(const auto& request)
     return record;
 }
 
-std::string percentDecoded(std::string_view text)
+std::string communityDecoded(std::string_view text)
 {
     std::string out;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -292,7 +292,7 @@ void FakeAccountService::serveAliasRequests()
                 return jsonReply(404, R"({"detail":"未找到"})");
             }
             const std::string id
-                = percentDecoded(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
+                = communityDecoded(path.substr(prefix.size(), path.size() - prefix.size() - suffix.size()));
             for (Community::Request& stored : community_->requests) {
                 if (stored.owner == account->id && stored.id == id) {
                     if (stored.state != "pending") {

@@ -1,5 +1,6 @@
 // The fake account service's sign-in steps and account security requests.
 #include "support/FakeAccountService.h"
+#include "support/FakeJson.h"
 
 #include "core/json/JsonError.h"
 #include "core/json/Parser.h"
@@ -25,11 +26,6 @@ std::string field(const std::string& body, std::string_view name)
     } catch (const core::json::JsonError&) {
         return {};
     }
-}
-
-std::string quote(std::string_view text)
-{
-    return core::json::Value::string(std::string(text)).toText();
 }
 
 std::string humanId(int n)
@@ -72,7 +68,7 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
         // The page hands its token over as soon as it runs, as a passed check does.
         page = "<!doctype html><html><body><p>human check</p><script>"
                "setTimeout(function(){window.qzHuman.complete("
-            + quote(humanToken())
+            + jsonQuoted(humanToken())
             + ");},50);"
               "</script></body></html>";
     }
@@ -84,8 +80,8 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
         std::lock_guard hold(mutex_);
         const std::string id = humanId(static_cast<int>(++serial_ % kHumanChecks) + 1);
         humans_[id] = { field(request.body, "email"), field(request.body, "purpose") };
-        return jsonReply(
-            200, R"({"id":)" + quote(id) + R"(,"url":)" + quote(origin() + "/v1/auth/human/page/" + id) + "}");
+        return jsonReply(200,
+            R"({"id":)" + jsonQuoted(id) + R"(,"url":)" + jsonQuoted(origin() + "/v1/auth/human/page/" + id) + "}");
     });
     const std::string code = script.code;
     server_.on("POST", "/v1/auth/v2/challenges", [this, code, mailed = script.mailed](const RecordedRequest& request) {
@@ -100,7 +96,7 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
             mailed(MailedCode { human->second.first, human->second.second, code });
         }
         humans_.erase(human);
-        return jsonReply(200, R"({"challenge_id":)" + quote(challenge) + R"(,"resend_after":60})");
+        return jsonReply(200, R"({"challenge_id":)" + jsonQuoted(challenge) + R"(,"resend_after":60})");
     });
     server_.on("POST", "/v1/auth/v2/verify", [this, code](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
@@ -110,7 +106,7 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
         }
         const std::string grant = "grant-" + std::to_string(++serial_);
         grants_[grant] = challenge->second;
-        return jsonReply(200, R"({"grant":)" + quote(grant) + R"(,"expires_in":600})");
+        return jsonReply(200, R"({"grant":)" + jsonQuoted(grant) + R"(,"expires_in":600})");
     });
     server_.on("POST", "/v1/auth/v2/complete", [this](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
@@ -176,7 +172,7 @@ void FakeAccountService::serveSignInFlows(SignInScript script)
             return kRefused;
         }
         return jsonReply(200,
-            R"({"id":)" + quote(account->id) + R"(,"email":)" + quote(account->email)
+            R"({"id":)" + jsonQuoted(account->id) + R"(,"email":)" + jsonQuoted(account->email)
                 + R"(,"created_at":1700000000000})");
     });
 }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view kMessages = "/v1/me/inbox/";
 
-const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
-const Reply kNotFound = jsonReply(404, R"({"detail":"消息不存在"})");
+const Reply kInboxUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kInboxNotFound = jsonReply(404, R"({"detail":"消息不存在"})");
 
 /// A JSON string; with `escape`, every unit past ASCII as "\uXXXX".
 std::string quoted(std::string_view text, bool escape)
@@ -55,7 +55,7 @@ std::string text(const core::json::Value& object, std::string_view name)
     return content ? std::string(*content) : std::string();
 }
 
-std::int64_t number(const core::json::Value& object, std::string_view name)
+std::int64_t inboxNumber(const core::json::Value& object, std::string_view name)
 {
     return core::json::parseWholeNumber(text(object, name)).value_or(0);
 }
@@ -209,7 +209,7 @@ void FakeAccountService::serveInbox(InboxScript script)
         }
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kInboxUnauthorised;
         }
         core::json::Value query;
         try {
@@ -217,7 +217,7 @@ void FakeAccountService::serveInbox(InboxScript script)
         } catch (const std::exception&) {
             return jsonReply(400, R"({"detail":"请求无效"})");
         }
-        if (number(query, "protocol") != 2) {
+        if (inboxNumber(query, "protocol") != 2) {
             return jsonReply(400, R"({"detail":"协议版本不受支持"})");
         }
         const std::string op = text(query, "op");
@@ -229,11 +229,11 @@ void FakeAccountService::serveInbox(InboxScript script)
             return jsonReply(200, inbox->envelope("\"reset\":true"));
         }
         if (op == "history") {
-            return jsonReply(
-                200, inbox->older(kind, std::pair(number(query, "before_created"), text(query, "before_id")), false));
+            return jsonReply(200,
+                inbox->older(kind, std::pair(inboxNumber(query, "before_created"), text(query, "before_id")), false));
         }
         if (op == "sync") {
-            return jsonReply(200, inbox->changes(number(query, "cursor"), number(query, "upper")));
+            return jsonReply(200, inbox->changes(inboxNumber(query, "cursor"), inboxNumber(query, "upper")));
         }
         if (op == "read") {
             const core::json::Value* ids = query.find("ids");
@@ -257,10 +257,10 @@ void FakeAccountService::serveInbox(InboxScript script)
         }
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kInboxUnauthorised;
         }
         const Inbox::Held* entry = inbox->find(request.path.substr(kMessages.size()));
-        return entry == nullptr || entry->message.hidden ? kNotFound : jsonReply(200, inbox->item(entry->message));
+        return entry == nullptr || entry->message.hidden ? kInboxNotFound : jsonReply(200, inbox->item(entry->message));
     });
     server_.onPrefix("DELETE", std::string(kMessages), [this, inbox, intercepted](const RecordedRequest& request) {
         if (std::optional<Reply> answer = intercepted(request)) {
@@ -268,11 +268,11 @@ void FakeAccountService::serveInbox(InboxScript script)
         }
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kInboxUnauthorised;
         }
         Inbox::Held* entry = inbox->find(request.path.substr(kMessages.size()));
         if (entry == nullptr || entry->message.hidden) {
-            return kNotFound;
+            return kInboxNotFound;
         }
         entry->message.hidden = true;
         ++entry->message.revision;
@@ -285,7 +285,7 @@ void FakeAccountService::serveInbox(InboxScript script)
         }
         std::lock_guard hold(mutex_);
         if (bearer(request) == nullptr) {
-            return kUnauthorised;
+            return kInboxUnauthorised;
         }
         for (Inbox::Held& entry : inbox->held) {
             if (!entry.message.readAt) {
@@ -315,7 +315,7 @@ std::optional<std::int64_t> FakeAccountService::inboxUnread() const
         return std::nullopt;
     }
     const core::json::Value counts = core::json::parse(inbox_->counts());
-    return number(counts, "admin") + number(counts, "system");
+    return inboxNumber(counts, "admin") + inboxNumber(counts, "system");
 }
 
 std::vector<FakeAccountService::InboxMessage> FakeAccountService::inboxMessages() const

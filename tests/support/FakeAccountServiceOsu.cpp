@@ -1,34 +1,14 @@
 // The fake account service's osu! relay: the web sign-in's steps, the link status and the relayed
 // reads of the official API.
 #include "support/FakeAccountService.h"
+#include "support/FakeJson.h"
 #include "support/FakeOsuApi.h"
 
 #include "core/Digest.h"
-#include "core/json/JsonError.h"
-#include "core/json/Parser.h"
-#include "core/json/PrimitiveContent.h"
-#include "core/json/Value.h"
 
 namespace testing_support {
 
 namespace {
-
-std::string member(const std::string& body, std::string_view name)
-{
-    try {
-        const core::json::Value object = core::json::parse(body);
-        const core::json::Value* value = object.isObject() ? object.find(name) : nullptr;
-        const auto text = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
-        return text ? std::string(*text) : std::string();
-    } catch (const core::json::JsonError&) {
-        return {};
-    }
-}
-
-std::string quoted(std::string_view text)
-{
-    return core::json::Value::string(std::string(text)).toText();
-}
 
 std::string flowId(std::size_t n)
 {
@@ -36,7 +16,7 @@ std::string flowId(std::size_t n)
     return "0000a5a5-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
 }
 
-const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
+const Reply kOsuUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
 
 } // namespace
 
@@ -126,27 +106,28 @@ void FakeAccountService::serveOsu(FakeOsuApi& site, OsuRelayScript script)
         std::lock_guard hold(mutex_);
         const Account* signedIn = bearer(request);
         if (signedIn == nullptr) {
-            return kUnauthorised;
+            return kOsuUnauthorised;
         }
         const std::string id = flowId(relay->flows.size() + 1);
-        relay->flows[id] = { signedIn->id, member(request.body, "challenge"), false, std::chrono::steady_clock::now() };
+        relay->flows[id]
+            = { signedIn->id, jsonMemberText(request.body, "challenge"), false, std::chrono::steady_clock::now() };
         const std::string address = relay->script.authorizeUrl
             ? relay->script.authorizeUrl(relay->site->origin(), id)
             : relay->site->origin() + "/oauth/authorize?client_id=4242&response_type=code&state=" + id
-                + "&code_challenge=" + member(request.body, "challenge");
-        return jsonReply(200, R"({"flow_id":)" + quoted(id) + R"(,"authorize_url":)" + quoted(address) + "}");
+                + "&code_challenge=" + jsonMemberText(request.body, "challenge");
+        return jsonReply(200, R"({"flow_id":)" + jsonQuoted(id) + R"(,"authorize_url":)" + jsonQuoted(address) + "}");
     });
     server_.on("POST", "/v1/osu/auth/complete", [this, relay, status](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         const Account* signedIn = bearer(request);
         if (signedIn == nullptr) {
-            return kUnauthorised;
+            return kOsuUnauthorised;
         }
-        const auto flow = relay->flows.find(member(request.body, "flow_id"));
+        const auto flow = relay->flows.find(jsonMemberText(request.body, "flow_id"));
         if (flow == relay->flows.end() || flow->second.accountId != signedIn->id) {
             return jsonReply(200, R"({"status":"expired"})");
         }
-        const std::string verifier = member(request.body, "verifier");
+        const std::string verifier = jsonMemberText(request.body, "verifier");
         if (core::sha256Hex(core::bytesOf(verifier)) != flow->second.challenge) {
             return jsonReply(403, R"({"detail":"授权校验失败"})");
         }
@@ -161,7 +142,7 @@ void FakeAccountService::serveOsu(FakeOsuApi& site, OsuRelayScript script)
         std::lock_guard hold(mutex_);
         const Account* signedIn = bearer(request);
         if (signedIn == nullptr) {
-            return kUnauthorised;
+            return kOsuUnauthorised;
         }
         std::string body = status(signedIn->id);
         body.insert(body.begin(), '{');
@@ -172,16 +153,16 @@ void FakeAccountService::serveOsu(FakeOsuApi& site, OsuRelayScript script)
         std::lock_guard hold(mutex_);
         const Account* signedIn = bearer(request);
         if (signedIn == nullptr) {
-            return kUnauthorised;
+            return kOsuUnauthorised;
         }
-        relay->flows.erase(member(request.body, "flow_id"));
+        relay->flows.erase(jsonMemberText(request.body, "flow_id"));
         return jsonReply(200, "{}");
     });
     server_.on("POST", "/v1/osu/auth/unlink", [this, relay](const RecordedRequest& request) {
         std::lock_guard hold(mutex_);
         const Account* signedIn = bearer(request);
         if (signedIn == nullptr) {
-            return kUnauthorised;
+            return kOsuUnauthorised;
         }
         relay->links.erase(signedIn->id);
         return jsonReply(200,
@@ -194,14 +175,14 @@ void FakeAccountService::serveOsu(FakeOsuApi& site, OsuRelayScript script)
             std::lock_guard hold(mutex_);
             const Account* signedIn = bearer(request);
             if (signedIn == nullptr) {
-                return kUnauthorised;
+                return kOsuUnauthorised;
             }
             if (!relay->links.contains(signedIn->id)) {
                 return jsonReply(403, R"({"detail":"请先通过osu!官网登录授权"})");
             }
             official = relay->site;
         }
-        const FakeOsuApi::Answer answer = official->answer(member(request.body, "path"));
+        const FakeOsuApi::Answer answer = official->answer(jsonMemberText(request.body, "path"));
         if (answer.status == 429 && answer.retryAfter) {
             return jsonReply(429, R"({"detail":"请求过于频繁"})")
                 .withHeader("Retry-After", std::to_string(*answer.retryAfter))

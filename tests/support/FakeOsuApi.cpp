@@ -1,9 +1,6 @@
 #include "support/FakeOsuApi.h"
 
-#include "core/json/JsonError.h"
-#include "core/json/Parser.h"
-#include "core/json/PrimitiveContent.h"
-#include "core/json/Value.h"
+#include "support/FakeJson.h"
 
 #include <algorithm>
 #include <charconv>
@@ -31,18 +28,6 @@ std::optional<std::int64_t> number(std::string_view text)
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
-std::string memberText(const std::string& json, std::string_view key)
-{
-    try {
-        const core::json::Value object = core::json::parse(json);
-        const core::json::Value* value = object.isObject() ? object.find(key) : nullptr;
-        const auto text = value != nullptr ? core::json::primitiveContent(*value) : std::nullopt;
-        return text ? std::string(*text) : std::string();
-    } catch (const core::json::JsonError&) {
-        return {};
-    }
 }
 
 /// "%20" and friends back to bytes; enough for the names of the tests.
@@ -231,7 +216,7 @@ FakeOsuApi::Answer FakeOsuApi::route(const std::string& path, const std::string&
         const std::string user = percentDecoded(parts[1]);
         const bool byId = queryValue(query, "key") == "id";
         for (const std::string& json : users_) {
-            if ((byId && memberText(json, "id") == user) || (!byId && memberText(json, "username") == user)) {
+            if ((byId && jsonMemberText(json, "id") == user) || (!byId && jsonMemberText(json, "username") == user)) {
                 return { 200, json };
             }
         }

@@ -1,5 +1,7 @@
 #include "support/FakeVeyra.h"
 
+#include "support/FakeJson.h"
+
 #include "core/json/JsonText.h"
 
 #include <charconv>
@@ -8,21 +10,14 @@ namespace testing_support {
 
 namespace {
 
-std::string quoted(std::string_view text)
-{
-    std::string out;
-    core::json::appendQuoted(out, text);
-    return out;
-}
-
-std::string decimal(double value)
+std::string doubleText(double value)
 {
     std::string out;
     core::json::appendDouble(out, value);
     return out;
 }
 
-std::optional<std::int64_t> number(const std::optional<std::string>& text)
+std::optional<std::int64_t> queryNumber(const std::optional<std::string>& text)
 {
     if (!text) {
         return std::nullopt;
@@ -155,7 +150,7 @@ Reply FakeVeyra::answer(const RecordedRequest& request)
         return playerScores(request);
     }
     const std::lock_guard lock(mutex_);
-    const std::optional<std::int64_t> id = number(request.path.substr(request.path.rfind('/') + 1));
+    const std::optional<std::int64_t> id = queryNumber(request.path.substr(request.path.rfind('/') + 1));
     const auto found = id ? maps_.find(*id) : maps_.end();
     if (found == maps_.end()) {
         return jsonReply(404, R"({"status":"Map not found."})");
@@ -165,14 +160,14 @@ Reply FakeVeyra::answer(const RecordedRequest& request)
 
 Reply FakeVeyra::playerInfo(const RecordedRequest& request) const
 {
-    const std::optional<std::int64_t> id = number(request.queryValue("id"));
+    const std::optional<std::int64_t> id = queryNumber(request.queryValue("id"));
     const std::optional<std::string> name = request.queryValue("name");
     const std::lock_guard lock(mutex_);
     for (const Player& player : players_) {
         if ((id && player.id == *id) || (!id && name && formDecoded(*name) == player.name)) {
-            std::string info = R"({"id":)" + std::to_string(player.id) + R"(,"name":)" + quoted(player.name);
+            std::string info = R"({"id":)" + std::to_string(player.id) + R"(,"name":)" + jsonQuoted(player.name);
             if (player.country) {
-                info += R"(,"country":)" + quoted(*player.country);
+                info += R"(,"country":)" + jsonQuoted(*player.country);
             }
             info += "}";
             std::string stats = "{";
@@ -180,7 +175,7 @@ Reply FakeVeyra::playerInfo(const RecordedRequest& request) const
                 if (stats.size() > 1) {
                     stats += ",";
                 }
-                stats += quoted(std::to_string(mode)) + ":" + object;
+                stats += jsonQuoted(std::to_string(mode)) + ":" + object;
             }
             stats += "}";
             return success(R"("player":{"info":)" + info + R"(,"stats":)" + stats + "}");
@@ -191,8 +186,8 @@ Reply FakeVeyra::playerInfo(const RecordedRequest& request) const
 
 Reply FakeVeyra::playerScores(const RecordedRequest& request) const
 {
-    const std::optional<std::int64_t> id = number(request.queryValue("id"));
-    const std::optional<std::int64_t> mode = number(request.queryValue("mode"));
+    const std::optional<std::int64_t> id = queryNumber(request.queryValue("id"));
+    const std::optional<std::int64_t> mode = queryNumber(request.queryValue("mode"));
     const bool recent = request.queryValue("scope") == "recent";
     const std::lock_guard lock(mutex_);
     const auto player
@@ -210,29 +205,30 @@ Reply FakeVeyra::playerScores(const RecordedRequest& request) const
         }
     }
     list += "]";
-    return success(R"("player":{"id":)" + std::to_string(player->id) + R"(,"name":)" + quoted(player->name)
+    return success(R"("player":{"id":)" + std::to_string(player->id) + R"(,"name":)" + jsonQuoted(player->name)
         + R"(},"scores":)" + list);
 }
 
 std::string FakeVeyra::scoreElement(std::int64_t id, const FakeVeyraMap& map, double pp, double accuracy,
     std::int64_t mods, std::string_view grade, std::int64_t total, std::string_view playTime)
 {
-    return R"({"id":)" + std::to_string(id) + R"(,"score":)" + std::to_string(total) + R"(,"pp":)" + decimal(pp)
-        + R"(,"acc":)" + decimal(accuracy) + R"(,"max_combo":)" + std::to_string(map.length * 4) + R"(,"mods":)"
+    return R"({"id":)" + std::to_string(id) + R"(,"score":)" + std::to_string(total) + R"(,"pp":)" + doubleText(pp)
+        + R"(,"acc":)" + doubleText(accuracy) + R"(,"max_combo":)" + std::to_string(map.length * 4) + R"(,"mods":)"
         + std::to_string(mods) + R"(,"n300":)" + std::to_string(map.length * 3) + R"(,"n100":12,"n50":3,"nmiss":1,)"
-        + R"("ngeki":)" + std::to_string(map.length * 2) + R"(,"nkatu":20,"grade":)" + quoted(grade)
-        + R"(,"status":2,"mode":)" + std::to_string(map.mode) + R"(,"play_time":)" + quoted(playTime)
-        + R"(,"beatmap":{"md5":)" + quoted(map.md5) + R"(,"id":)" + std::to_string(map.id) + R"(,"set_id":)"
-        + std::to_string(map.setId) + R"(,"artist":)" + quoted(map.artist) + R"(,"title":)" + quoted(map.title)
-        + R"(,"version":)" + quoted(map.version) + R"(,"creator":)" + quoted(map.creator) + R"(,"total_length":)"
-        + std::to_string(map.length) + R"(,"status":)" + std::to_string(map.status) + R"(,"mode":)"
-        + std::to_string(map.mode) + R"(,"bpm":)" + decimal(map.bpm) + R"(,"diff":)" + decimal(map.stars) + "}}";
+        + R"("ngeki":)" + std::to_string(map.length * 2) + R"(,"nkatu":20,"grade":)" + jsonQuoted(grade)
+        + R"(,"status":2,"mode":)" + std::to_string(map.mode) + R"(,"play_time":)" + jsonQuoted(playTime)
+        + R"(,"beatmap":{"md5":)" + jsonQuoted(map.md5) + R"(,"id":)" + std::to_string(map.id) + R"(,"set_id":)"
+        + std::to_string(map.setId) + R"(,"artist":)" + jsonQuoted(map.artist) + R"(,"title":)" + jsonQuoted(map.title)
+        + R"(,"version":)" + jsonQuoted(map.version) + R"(,"creator":)" + jsonQuoted(map.creator)
+        + R"(,"total_length":)" + std::to_string(map.length) + R"(,"status":)" + std::to_string(map.status)
+        + R"(,"mode":)" + std::to_string(map.mode) + R"(,"bpm":)" + doubleText(map.bpm) + R"(,"diff":)"
+        + doubleText(map.stars) + "}}";
 }
 
 std::string FakeVeyra::mapData(const FakeVeyraMap& map, std::string_view server)
 {
     return R"({"id":)" + std::to_string(map.id) + R"(,"set_id":)" + std::to_string(map.setId) + R"(,"md5":)"
-        + quoted(map.md5) + R"(,"server":)" + quoted(server) + R"(,"title":)" + quoted(map.title) + "}";
+        + jsonQuoted(map.md5) + R"(,"server":)" + jsonQuoted(server) + R"(,"title":)" + jsonQuoted(map.title) + "}";
 }
 
 std::vector<FakeVeyraMap> FakeVeyra::demoMaps()

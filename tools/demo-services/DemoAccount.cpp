@@ -50,7 +50,7 @@ std::string humanPage()
 
 // The QQ number the demo account's cloud holds at first.
 constexpr const char* kCloudQq = "10001";
-constexpr std::int64_t kDay = 86'400'000;
+constexpr std::int64_t kDayMillis = 86'400'000;
 constexpr int kHistoryDays = 4;
 
 testing_support::FakeAccountService::CloudObject cloudObject(const djmax::DjmaxBackupDocument& document)
@@ -62,7 +62,7 @@ testing_support::FakeAccountService::CloudObject cloudObject(const djmax::DjmaxB
 djmax::Snapshot daysBefore(const djmax::Snapshot& snapshot, int days)
 {
     djmax::Snapshot earlier = snapshot;
-    earlier.queriedAt -= days * kDay;
+    earlier.queriedAt -= days * kDayMillis;
     for (djmax::Record& record : earlier.scores.records) {
         record.score = std::max(0.0, record.score - 0.4 * days);
     }

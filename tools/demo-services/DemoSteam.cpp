@@ -22,7 +22,7 @@ namespace {
 // Store headers are 460 × 215.
 constexpr std::int32_t kHeaderWidth = 460;
 constexpr std::int32_t kHeaderHeight = 215;
-constexpr std::int64_t kDaySeconds = 86'400;
+constexpr std::int64_t kSecondsPerDay = 86'400;
 // Announcements come out at 10:00 in Seoul, 01:00 UTC.
 constexpr std::int64_t kMorningInSeoul = 3'600;
 
@@ -102,7 +102,7 @@ std::string newsItems(const DemoSteamCatalog& catalog)
     std::string items = newsItem(5000 + known->season, "Clear Pass Season " + season + " Update (" + stamp + ")",
         "[p]CLEAR PASS : SEASON " + season
             + " is now on sale. Clear the season's missions to unlock its tracks and titles.[/p]",
-        start.toEpochDay() * kDaySeconds + kMorningInSeoul);
+        start.toEpochDay() * kSecondsPerDay + kMorningInSeoul);
     for (const djmax::SteamPass& earlier : catalog.passes()) {
         if (earlier.season != known->season - 1 || earlier.endDate.empty()) {
             continue;
@@ -113,7 +113,7 @@ std::string newsItems(const DemoSteamCatalog& catalog)
             newsItem(5000 + earlier.season, "Clear Pass Season " + number + " Schedule",
                 "[p]Season " + number + " of DJMAX RESPECT V will conclude on " + std::string(kMonths[end.month - 1])
                     + " " + ordinal(end.day) + ", " + std::to_string(end.year) + " at 23:59 (KST).[/p]",
-                end.plusDays(-7).toEpochDay() * kDaySeconds + kMorningInSeoul));
+                end.plusDays(-7).toEpochDay() * kSecondsPerDay + kMorningInSeoul));
     }
     return "[" + items + "]";
 }

@@ -15,7 +15,7 @@ namespace account::ui {
 
 namespace {
 
-QString text(const std::string& value)
+QString toQString(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -56,7 +56,7 @@ bool ForceAnnouncementController::continued() const
 QString ForceAnnouncementController::title() const
 {
     if (state_ && state_->forceNotice) {
-        return text(state_->forceNotice->title);
+        return toQString(state_->forceNotice->title);
     }
     return QStringLiteral("需要更新");
 }
@@ -67,13 +67,13 @@ QString ForceAnnouncementController::body() const
         return {};
     }
     if (state_->forceNotice) {
-        return text(state_->forceNotice->body);
+        return toQString(state_->forceNotice->body);
     }
     if (state_->forceLoading) {
         return {};
     }
     return state_->policy.reason.empty() ? QStringLiteral("当前版本需要更新，请更新到最新版本后使用。")
-                                         : text(state_->policy.reason);
+                                         : toQString(state_->policy.reason);
 }
 
 QString ForceAnnouncementController::version() const
@@ -81,7 +81,7 @@ QString ForceAnnouncementController::version() const
     if (!state_ || state_->policy.target_version.empty()) {
         return {};
     }
-    return QStringLiteral("新版本 ") + text(state_->policy.target_version);
+    return QStringLiteral("新版本 ") + toQString(state_->policy.target_version);
 }
 
 bool ForceAnnouncementController::loading() const
@@ -91,7 +91,7 @@ bool ForceAnnouncementController::loading() const
 
 QString ForceAnnouncementController::error() const
 {
-    return state_ && state_->forceError ? text(*state_->forceError) : QString();
+    return state_ && state_->forceError ? toQString(*state_->forceError) : QString();
 }
 
 void ForceAnnouncementController::retry()

@@ -12,14 +12,8 @@ namespace ondemand = simdjson::ondemand;
 using detail::direct::fail;
 using detail::direct::Node;
 using detail::direct::orFail;
-
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// As the tree parser: a thread keeps its buffers for documents up to this size.
-constexpr std::size_t kKeptDocumentSize = std::size_t { 8 } << 20;
-
-} // namespace
+using ondemand_scalar::kByteOrderMark;
+using ondemand_scalar::kKeptDocumentSize;
 
 bool DirectReader::run(std::string_view text, void (*read)(void*, Cursor&), void* context)
 {

@@ -1,5 +1,7 @@
 #include "core/json/NumberLiteral.h"
 
+#include "core/text/CharClass.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,10 +11,7 @@ namespace core::json {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using core::text::isAsciiDigit;
 
 } // namespace
 
@@ -22,7 +21,7 @@ bool isJsonNumber(std::string_view text)
     const std::size_t n = text.size();
     auto digits = [&] {
         const std::size_t start = i;
-        while (i < n && isDigit(text[i])) {
+        while (i < n && isAsciiDigit(text[i])) {
             ++i;
         }
         return i > start;

@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string_view>
 
@@ -28,6 +29,14 @@ struct Scalar {
     /// A string's characters or a number's literal.
     std::string_view text;
 };
+
+/// A UTF-8 byte order mark, which the readers skip before a document.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// A thread keeps its parser and buffers from one document to the next, which spares their
+/// allocation per document; larger documents get their own, so that one huge reply does not pin
+/// its memory for the life of the thread.
+inline constexpr std::size_t kKeptDocumentSize = std::size_t { 8 } << 20;
 
 inline bool isBlank(char c)
 {

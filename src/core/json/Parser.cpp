@@ -24,16 +24,11 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 using ondemand_scalar::isContainer;
+using ondemand_scalar::kByteOrderMark;
+using ondemand_scalar::kKeptDocumentSize;
 using ondemand_scalar::Refusal;
-using ondemand_scalar::Scalar;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kNowhere = ParseFailure::kNowhere;
-
-// A thread keeps its parser and stacks from one document to the next, which spares their
-// allocation per document; larger documents get their own, so that one huge reply does not pin
-// its memory for the life of the thread.
-constexpr std::size_t kKeptDocumentSize = std::size_t { 8 } << 20;
 
 // At most a few dozen bytes of a token, cut on a character boundary, for failure texts.
 std::string excerpt(std::string_view token)
@@ -282,7 +277,7 @@ private:
     // A refusal gives null and records the failure.
     template <class Source> Value readScalar(Source& source, ondemand::json_type type, std::string_view token)
     {
-        Scalar scalar;
+        ondemand_scalar::Scalar scalar;
         simdjson::error_code error = simdjson::SUCCESS;
         const std::size_t at = offsetOf(token.data());
         switch (ondemand_scalar::readScalar(source, type, token, scalar, error)) {

@@ -1,6 +1,7 @@
 #include "core/json/PrimitiveContent.h"
 
 #include "core/json/Value.h"
+#include "core/text/CharClass.h"
 
 #include <charconv>
 #include <limits>
@@ -10,14 +11,11 @@ namespace core::json {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using core::text::isAsciiDigit;
 
 std::size_t skipDigits(std::string_view text, std::size_t i)
 {
-    while (i < text.size() && isDigit(text[i])) {
+    while (i < text.size() && isAsciiDigit(text[i])) {
         ++i;
     }
     return i;

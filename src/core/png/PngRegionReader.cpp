@@ -20,7 +20,7 @@ namespace core {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature { 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A };
+constexpr std::array<std::uint8_t, 8> kExpectedSignature { 0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A };
 constexpr std::uint32_t kMaxChunk = 1 << 20;
 // Compressed input goes to the inflater in small slices, so that little is inflated past the
 // region's last row: one slice of flat rows can expand a thousandfold.
@@ -254,7 +254,7 @@ RgbaPixels readPngRegion(const std::filesystem::path& file, std::int32_t width, 
     FileSource source(file);
     std::array<std::uint8_t, 8> signature {};
     source.read(signature.data(), signature.size());
-    check(signature == kSignature);
+    check(signature == kExpectedSignature);
     std::vector<std::uint8_t> data;
     const auto inflate = [&](ByteView compressed) {
         // Damaged data, or more of it than the image holds, makes the file no such PNG.

@@ -23,4 +23,10 @@ namespace core::text {
 /// `text` with only its letter and digit units kept, in order.
 [[nodiscard]] std::string keepLettersAndDigits(std::string_view text);
 
+/// True for '0' to '9' alone, the digits of formats and protocols, in UTF-8 or ASCII text.
+[[nodiscard]] constexpr bool isAsciiDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
 } // namespace core::text

@@ -4,6 +4,7 @@
 #include "osu/data/BeatmapHeader.h"
 #include "osu/data/BeatmapText.h"
 #include "osu/data/ByteSource.h"
+#include "osu/data/FileDescriptor.h"
 #include "osu/data/FileHandleSource.h"
 #include "osu/data/ZipReader.h"
 
@@ -112,26 +113,6 @@ std::vector<BeatmapFile> readSingle(const ByteSource& source, std::string_view d
     return files;
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
 std::vector<BeatmapFile> readPickedBeatmaps(
@@ -151,7 +132,7 @@ std::vector<BeatmapFile> readPickedFile(const std::string& path, std::string_vie
         // Only the owner may skip the access time.
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     }
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     struct stat status { };
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         throw BeatmapException("无法读取所选文件");

@@ -1,6 +1,7 @@
 #include "osu/data/PickedImport.h"
 
 #include "osu/data/BeatmapException.h"
+#include "osu/data/FileDescriptor.h"
 #include "osu/data/PickedBeatmaps.h"
 
 #include "core/AppDirectories.h"
@@ -23,48 +24,22 @@ namespace {
 
 constexpr std::size_t kCopyChunk = 1 << 20;
 
-[[noreturn]] void unreadable()
+[[noreturn]] void unreadablePick()
 {
     throw BeatmapException("无法读取所选文件");
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    [[nodiscard]] int get() const { return fd_; }
-    /// Closes now and tells whether everything written reached the file.
-    bool close()
-    {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 void makePrivateFolder(const std::string& folder)
 {
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        unreadable();
+        unreadablePick();
     }
     struct stat status { };
     if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        unreadable();
+        unreadablePick();
     }
     if ((status.st_mode & 0777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) {
-        unreadable();
+        unreadablePick();
     }
 }
 
@@ -126,7 +101,7 @@ std::vector<BeatmapFile> PickedImport::read()
     {
         const std::lock_guard lock(mutex_);
         if (discarded_) {
-            unreadable();
+            unreadablePick();
         }
         if (copy_.empty()) {
             copy();
@@ -144,15 +119,15 @@ void PickedImport::copy()
         // Only the owner may skip the access time.
         fd = ::open(picked_.c_str(), O_RDONLY | O_CLOEXEC);
     }
-    const Descriptor from(fd);
+    const FileDescriptor from(fd);
     struct stat status { };
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        unreadable();
+        unreadablePick();
     }
     const std::string target = folder_ + "/picked-" + core::toHex(core::secureRandomBytes(12));
-    Descriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    FileDescriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (to.get() < 0) {
-        unreadable();
+        unreadablePick();
     }
     bool copied = false;
     try {
@@ -181,7 +156,7 @@ void PickedImport::copy()
     }
     if (!to.close() || !copied) {
         ::unlink(target.c_str());
-        unreadable();
+        unreadablePick();
     }
     copy_ = target;
 }

@@ -27,6 +27,10 @@ struct VeyraSite {
     friend bool operator==(const VeyraSite&, const VeyraSite&) = default;
 };
 
+/// The UIDs that veyra gives its players: 3 to 2,147,483,647.
+inline constexpr std::int64_t kVeyraLowestUid = 3;
+inline constexpr std::int64_t kVeyraHighestUid = 2'147'483'647;
+
 /// The host of an https origin, without its port: "veyra.invalid".
 [[nodiscard]] std::string originHost(std::string_view origin);
 /// The port an https origin names, −1 when it names none.

@@ -20,7 +20,7 @@ constexpr std::string_view kPlayerInfo = "/v1/get_player_info?";
 constexpr std::string_view kPlayerScores = "/v1/get_player_scores?";
 constexpr std::string_view kMaps = "/v2/maps/";
 
-bool allDigits(std::string_view text)
+bool isAsciiNumber(std::string_view text)
 {
     if (text.empty()) {
         return false;
@@ -107,7 +107,7 @@ std::vector<VeyraHost> DefaultVeyraHttp::hostsOf(const VeyraSite& site)
 bool DefaultVeyraHttp::allowedPath(std::string_view path)
 {
     const bool listed = path.starts_with(kPlayerInfo) || path.starts_with(kPlayerScores)
-        || (path.starts_with(kMaps) && allDigits(path.substr(kMaps.size())));
+        || (path.starts_with(kMaps) && isAsciiNumber(path.substr(kMaps.size())));
     return listed && path.find_first_of("#\r\n") == std::string_view::npos;
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view kActionFailed = "授权操作失败，请稍后重试";
 
-const Value& requireObject(const Value& answer)
+const Value& requireAnswerObject(const Value& answer)
 {
     if (!answer.isObject()) {
         throw core::InvalidState("账号服务响应格式无法识别，请稍后重试");
@@ -215,7 +215,7 @@ void OsuCloudAuth::checkNow()
             message_.set("授权流程已过期，请重新发起");
         } else {
             const Value answer = send("/v1/osu/auth/complete", "POST", flowBody(*flow));
-            requireObject(answer);
+            requireAnswerObject(answer);
             const std::optional<std::string> status = memberString(answer, "status");
             if (status == "completed") {
                 persist(std::nullopt);
@@ -229,7 +229,7 @@ void OsuCloudAuth::checkNow()
             }
         }
     }
-    applyStatus(requireObject(send("/v1/osu/status", "GET", std::nullopt)));
+    applyStatus(requireAnswerObject(send("/v1/osu/status", "GET", std::nullopt)));
 }
 
 void OsuCloudAuth::beginNow(const Opener& open)
@@ -245,7 +245,7 @@ void OsuCloudAuth::beginNow(const Opener& open)
     Value start = Value::object();
     start.set("challenge", Value::string(proof.challenge));
     const Value answer = send("/v1/osu/auth/start", "POST", start);
-    requireObject(answer);
+    requireAnswerObject(answer);
     const std::string flowId = memberString(answer, "flow_id").value_or("");
     if (!isFlowId(flowId)) {
         throw core::InvalidState("授权流程响应无效");
@@ -279,7 +279,7 @@ void OsuCloudAuth::cancelNow()
     if (!flow) {
         return;
     }
-    requireObject(send("/v1/osu/auth/cancel", "POST", flowBody(*flow)));
+    requireAnswerObject(send("/v1/osu/auth/cancel", "POST", flowBody(*flow)));
     persist(std::nullopt);
     message_.set("已取消本次授权，原有配置已保留");
 }
@@ -287,7 +287,7 @@ void OsuCloudAuth::cancelNow()
 void OsuCloudAuth::unlinkNow()
 {
     const Value answer = send("/v1/osu/auth/unlink", "POST", Value::object());
-    requireObject(answer);
+    requireAnswerObject(answer);
     persist(std::nullopt);
     statusKnown_.set(true);
     linked_.set(false);
@@ -307,7 +307,7 @@ OsuHttpResponse OsuCloudAuth::read(std::string_view path)
     Value body = Value::object();
     body.set("path", Value::string(std::string(path)));
     const Value answer = send("/v1/osu/api", "POST", body);
-    requireObject(answer);
+    requireAnswerObject(answer);
     OsuHttpResponse response;
     const std::optional<std::int64_t> status = memberLong(answer, "status");
     response.status = status && *status >= std::numeric_limits<std::int32_t>::min()

@@ -20,8 +20,6 @@ namespace {
 constexpr std::string_view kNotALink = "请输入veyra玩家主页链接";
 constexpr std::string_view kBadUid = "请输入有效的veyra UID";
 constexpr std::string_view kBadName = "请输入2–15位veyra用户名，纯数字用户名请选择用户名方式";
-constexpr std::int64_t kLowestUid = 3;
-constexpr std::int64_t kHighestUid = 2'147'483'647;
 
 [[noreturn]] void refuse(std::string_view text)
 {
@@ -108,7 +106,7 @@ VeyraQuery parseAt(std::string_view input, bool byUid, const VeyraProfileSites& 
     }
     if (byUid) {
         const std::optional<std::int64_t> uid = signedDecimal(text);
-        if (!uid || *uid < kLowestUid || *uid > kHighestUid) {
+        if (!uid || *uid < kVeyraLowestUid || *uid > kVeyraHighestUid) {
             refuse(kBadUid);
         }
         return VeyraQuery { true, *uid, {} };

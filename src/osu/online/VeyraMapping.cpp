@@ -3,6 +3,8 @@
 #include "osu/online/OfficialMapping.h"
 #include "osu/online/VeyraMods.h"
 
+#include "osu/data/VeyraSite.h"
+
 #include "core/DecimalText.h"
 #include "core/Failure.h"
 #include "core/json/Value.h"
@@ -17,8 +19,6 @@ using core::json::Value;
 namespace {
 
 constexpr std::size_t kScoreLimit = 100;
-constexpr std::int64_t kLowestUid = 3;
-constexpr std::int64_t kHighestUid = 2'147'483'647;
 
 /// A whole member taken as a 32-bit integer the way the server's own client narrows it: the low
 /// 32 bits.
@@ -182,7 +182,7 @@ OsuPlayer parseVeyraPlayer(const Value& reply, Ruleset mode, std::string_view av
     const Value& info = memberObject(player, "info");
     const Value& stats = memberObject(memberObject(player, "stats"), core::decimalText(indexOf(mode)));
     const std::optional<std::int64_t> id = memberLong(info, "id");
-    if (!id || *id < kLowestUid || *id > kHighestUid) {
+    if (!id || *id < kVeyraLowestUid || *id > kVeyraHighestUid) {
         throw core::InvalidState("veyra未提供可查询的玩家UID");
     }
     std::optional<std::string> name = memberString(info, "name");

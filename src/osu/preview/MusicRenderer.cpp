@@ -14,7 +14,7 @@ namespace osu::preview {
 namespace {
 
 /// Frames decoded at a time.
-constexpr std::size_t kBlock = 4096;
+constexpr std::size_t kDecodeBlock = 4096;
 
 } // namespace
 
@@ -42,8 +42,8 @@ MusicRenderer::MusicRenderer(const std::string& path)
         throw PreviewFailure("系统不支持此音乐格式");
     }
     output_ = AudioFormat { decoder_->info.samplerate, std::min(decoder_->info.channels, 2) };
-    decoder_->raw.resize(kBlock * static_cast<std::size_t>(decoder_->info.channels));
-    decoder_->mixed.resize(kBlock * static_cast<std::size_t>(output_.channels));
+    decoder_->raw.resize(kDecodeBlock * static_cast<std::size_t>(decoder_->info.channels));
+    decoder_->mixed.resize(kDecodeBlock * static_cast<std::size_t>(output_.channels));
     decoder_->stretch.setSampleRate(static_cast<unsigned>(decoder_->info.samplerate));
     decoder_->stretch.setChannels(static_cast<unsigned>(output_.channels));
     applySettings();
@@ -117,8 +117,9 @@ std::size_t MusicRenderer::render(float* out, std::size_t frames)
             flushed_ = true;
             continue;
         }
-        const sf_count_t read = sf_readf_float(decoder_->file, decoder_->raw.data(), static_cast<sf_count_t>(kBlock));
-        if (read < static_cast<sf_count_t>(kBlock)) {
+        const sf_count_t read
+            = sf_readf_float(decoder_->file, decoder_->raw.data(), static_cast<sf_count_t>(kDecodeBlock));
+        if (read < static_cast<sf_count_t>(kDecodeBlock)) {
             ended_ = true;
             failed_ = sf_error(decoder_->file) != SF_ERR_NO_ERROR;
         }

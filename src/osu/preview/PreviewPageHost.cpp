@@ -16,11 +16,6 @@ namespace osu::preview {
 
 namespace {
 
-std::int32_t low32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
-
 std::optional<core::json::Value> objectOf(const std::string& text)
 {
     try {

@@ -14,12 +14,6 @@ namespace osu::preview {
 
 namespace {
 
-/// A 64-bit number taken as a 32-bit one: its low 32 bits, as the page's integers are read.
-std::int32_t low32(std::int64_t value)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(value)));
-}
-
 /// A finite double as a float that stays finite.
 float finiteFloat(double value)
 {

@@ -14,7 +14,7 @@ std::array<double, 4> channelsOf(Color color)
     return { lab.lightness, lab.a, lab.b, lab.alpha };
 }
 
-AnimatedFloat channel(Color color, std::size_t index)
+AnimatedFloat animatedChannel(Color color, std::size_t index)
 {
     return AnimatedFloat(channelsOf(color)[index]);
 }
@@ -22,7 +22,8 @@ AnimatedFloat channel(Color color, std::size_t index)
 } // namespace
 
 AnimatedColor::AnimatedColor(Color initial)
-    : channels_ { channel(initial, 0), channel(initial, 1), channel(initial, 2), channel(initial, 3) }
+    : channels_ { animatedChannel(initial, 0), animatedChannel(initial, 1), animatedChannel(initial, 2),
+        animatedChannel(initial, 3) }
     , target_(initial)
 {
 }

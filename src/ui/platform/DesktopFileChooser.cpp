@@ -18,7 +18,8 @@
 
 namespace ui {
 
-namespace {
+// Not in the anonymous namespace, nor their D-Bus operators: DesktopFileChooser::Request, a member
+// of an exported class, holds them.
 
 /// One rule of a portal file filter: 0 with a glob pattern, 1 with a MIME type.
 struct PortalFilterRule {
@@ -32,16 +33,12 @@ struct PortalFilter {
     QList<PortalFilterRule> rules;
 };
 
-} // namespace
-
 } // namespace ui
 
 Q_DECLARE_METATYPE(ui::PortalFilterRule)
 Q_DECLARE_METATYPE(ui::PortalFilter)
 
 namespace ui {
-
-namespace {
 
 QDBusArgument& operator<<(QDBusArgument& argument, const PortalFilterRule& rule)
 {
@@ -74,6 +71,8 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PortalFilter& fil
     argument.endStructure();
     return argument;
 }
+
+namespace {
 
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.FileChooser");

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-QString qtext(std::string_view text)
+QString historyText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -17,7 +17,7 @@ QString qtext(std::string_view text)
 
 QString releaseTitle(std::string_view version)
 {
-    return QStringLiteral("tarn Wick ") + qtext(version);
+    return QStringLiteral("tarn Wick ") + historyText(version);
 }
 
 QStringList releaseLines(const core::ReleaseNotes& notes)
@@ -25,7 +25,7 @@ QStringList releaseLines(const core::ReleaseNotes& notes)
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(notes.lines.size()));
     for (const std::string& line : notes.lines) {
-        lines.append(qtext(line));
+        lines.append(historyText(line));
     }
     return lines;
 }
@@ -40,18 +40,18 @@ QList<design::KeyedItem> releaseHistoryItems(
         QStringLiteral("桌面版已发布版本记录 · 离线可查看") });
     if (core::releaseNotesFor(currentVersion) == nullptr) {
         items.append({ QStringLiteral("note:unlisted"), QStringLiteral("note"),
-            QStringLiteral("当前版本 ") + qtext(currentVersion) + QStringLiteral(" 暂无更新记录") });
+            QStringLiteral("当前版本 ") + historyText(currentVersion) + QStringLiteral(" 暂无更新记录") });
     }
     for (const core::ReleaseNotes& notes : table) {
         const bool open = expanded && *expanded == notes.version;
         QVariantMap row;
-        row.insert(QStringLiteral("version"), qtext(notes.version));
+        row.insert(QStringLiteral("version"), historyText(notes.version));
         row.insert(QStringLiteral("title"), releaseTitle(notes.version));
         row.insert(QStringLiteral("current"), notes.version == currentVersion);
         row.insert(QStringLiteral("expanded"), open);
         row.insert(QStringLiteral("state"), open ? QStringLiteral("已展开") : QStringLiteral("已收起"));
         row.insert(QStringLiteral("lines"), releaseLines(notes));
-        items.append({ qtext(notes.version), QStringLiteral("release"), row });
+        items.append({ historyText(notes.version), QStringLiteral("release"), row });
     }
     return items;
 }

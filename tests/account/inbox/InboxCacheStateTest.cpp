@@ -18,7 +18,7 @@ using core::json::Value;
 const std::string kId = "0f1e2d3c-0000-4000-8000-00000000abcd";
 const std::string kOther = "0f1e2d3c-0000-4000-8000-00000000abce";
 
-InboxRow rowOf(std::string_view json)
+InboxRow rowFromJson(std::string_view json)
 {
     return std::make_shared<const Value>(core::json::parse(json));
 }
@@ -38,8 +38,9 @@ TEST(InboxCacheStateTest, AStateComesBackAsItWasStored)
     state.syncFrom = 4;
     state.syncUpper = 12;
     state.rows.put(
-        InboxId::require(kId), rowOf(R"({"id":")" + kId + R"(","kind":"admin","title":"通知 é","created":1})"));
-    state.rows.put(InboxId::require(kOther), rowOf(R"({"id":")" + kOther + R"(","kind":"system","read_at":null})"));
+        InboxId::require(kId), rowFromJson(R"({"id":")" + kId + R"(","kind":"admin","title":"通知 é","created":1})"));
+    state.rows.put(
+        InboxId::require(kOther), rowFromJson(R"({"id":")" + kOther + R"(","kind":"system","read_at":null})"));
     state.before = { { "admin", core::json::parse(R"({"created":1,"id":"x"})") }, { "system", std::nullopt } };
     state.initialized = { "admin", "system" };
     state.pending = { InboxId::require(kOther) };

@@ -14,7 +14,7 @@
 namespace account::inbox {
 namespace {
 
-InboxId idOf(int n)
+InboxId rowIdOf(int n)
 {
     char id[40];
     std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
@@ -44,17 +44,17 @@ TEST(InboxRowsTest, ACopyKeepsItsOwnChangesInOrder)
         SCOPED_TRACE(size);
         InboxRows original;
         for (int n = 1; n <= size; ++n) {
-            original.put(idOf(n), rowOf(n));
+            original.put(rowIdOf(n), rowOf(n));
         }
         InboxRows copy = original;
-        copy.put(idOf(2), rowOf(2, 2));
-        copy.put(idOf(size + 1), rowOf(size + 1));
-        copy.put(idOf(1), rowOf(1, 3));
+        copy.put(rowIdOf(2), rowOf(2, 2));
+        copy.put(rowIdOf(size + 1), rowOf(size + 1));
+        copy.put(rowIdOf(1), rowOf(1, 3));
         EXPECT_EQ(original.size(), static_cast<std::size_t>(size));
         EXPECT_EQ(copy.size(), static_cast<std::size_t>(size + 1));
-        EXPECT_EQ((*original.find(idOf(2)))->find("revision")->literal(), "1");
-        EXPECT_EQ((*copy.find(idOf(2)))->find("revision")->literal(), "2");
-        EXPECT_EQ(copy.find(idOf(size + 2)), nullptr);
+        EXPECT_EQ((*original.find(rowIdOf(2)))->find("revision")->literal(), "1");
+        EXPECT_EQ((*copy.find(rowIdOf(2)))->find("revision")->literal(), "2");
+        EXPECT_EQ(copy.find(rowIdOf(size + 2)), nullptr);
         const std::vector<std::string> seen = listed(copy);
         ASSERT_EQ(seen.size(), static_cast<std::size_t>(size + 1));
         EXPECT_EQ(seen[0], "1:3");
@@ -70,14 +70,14 @@ TEST(InboxRowsTest, ManyChangesFoldIntoATableOfTheirOwn)
 {
     InboxRows original;
     for (int n = 1; n <= 500; ++n) {
-        original.put(idOf(n), rowOf(n));
+        original.put(rowIdOf(n), rowOf(n));
     }
     InboxRows copy = original;
     for (int n = 1; n <= 500; n += 2) {
-        copy.put(idOf(n), rowOf(n, 2));
+        copy.put(rowIdOf(n), rowOf(n, 2));
     }
     for (int n = 501; n <= 600; ++n) {
-        copy.put(idOf(n), rowOf(n));
+        copy.put(rowIdOf(n), rowOf(n));
     }
     const std::vector<std::string> seen = listed(copy);
     ASSERT_EQ(seen.size(), 600U);

@@ -23,7 +23,7 @@ using async_test::FailureLog;
 using async_test::JoiningScope;
 using testing_support::TestClock;
 
-constexpr std::int64_t forever = 3'600'000;
+constexpr std::int64_t kLongDelay = 3'600'000;
 
 TEST(ChildTasks, ACallersTimeOutReachesItsChildrenAndStaysATimeOut)
 {
@@ -37,7 +37,7 @@ TEST(ChildTasks, ACallersTimeOutReachesItsChildrenAndStaysATimeOut)
                 ChildTasks children;
                 auto child = children.async(Dispatchers::io(), [&] {
                     try {
-                        delay(forever);
+                        delay(kLongDelay);
                     } catch (const Cancelled&) {
                         childEnded = true;
                         throw;

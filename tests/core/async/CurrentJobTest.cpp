@@ -17,7 +17,7 @@ using async_test::FailureLog;
 using async_test::JoiningScope;
 using testing_support::TestClock;
 
-constexpr std::int64_t forever = 3'600'000;
+constexpr std::int64_t kLongerThanAnyLimit = 3'600'000;
 
 TEST(Delay, OnAWorkerEndsWhenTheTestClockReachesItsDueTime)
 {
@@ -56,7 +56,7 @@ TEST_P(WithTimeoutEnding, TellsAnExpiredLimitFromAnOuterCancellation)
     JoiningScope scope(failures.handler(), clock);
     const Job job = scope.launch(Dispatchers::io(), [&] {
         try {
-            withTimeout(15'000, [] { delay(forever); });
+            withTimeout(15'000, [] { delay(kLongerThanAnyLimit); });
         } catch (const TimeoutCancelled& timedOut) {
             log.add("timed out after " + std::to_string(timedOut.limitMillis()));
             log.add(isActive() ? "task active" : "task inactive");
@@ -118,7 +118,7 @@ TEST(WithTimeout, NestedLimitsReportTheOneThatPassed)
     JoiningScope scope(failures.handler(), clock);
     const auto deferred = scope.async(Dispatchers::io(), [] {
         try {
-            withTimeout(1000, [] { withTimeout(5000, [] { delay(forever); }); });
+            withTimeout(1000, [] { withTimeout(5000, [] { delay(kLongerThanAnyLimit); }); });
         } catch (const TimeoutCancelled& timedOut) {
             return timedOut.limitMillis();
         }

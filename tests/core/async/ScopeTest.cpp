@@ -26,7 +26,7 @@ using async_test::FailureLog;
 using async_test::JoiningScope;
 using testing_support::TestClock;
 
-constexpr std::int64_t forever = 3'600'000;
+constexpr std::int64_t kUntilCancelled = 3'600'000;
 
 struct FailurePolicy {
     Scope::Kind kind;
@@ -168,7 +168,7 @@ TEST(Scope, AwaitOfACancelledTaskThrowsItsCancellation)
     FailureLog failures;
     JoiningScope scope(failures.handler(), clock);
     const auto deferred = scope.async(Dispatchers::io(), [] {
-        delay(forever);
+        delay(kUntilCancelled);
         return 1;
     });
     deferred.cancel("已取消");
@@ -187,8 +187,8 @@ TEST(Scope, CancellingAParentReachesChildScopesButNotTheOtherWayRound)
     FailureLog failures;
     JoiningScope parent(failures.handler(), clock);
     Scope child = parent.child();
-    const Job parentTask = parent.launch(Dispatchers::io(), [] { delay(forever); });
-    const Job childTask = child.launch(Dispatchers::io(), [] { delay(forever); });
+    const Job parentTask = parent.launch(Dispatchers::io(), [] { delay(kUntilCancelled); });
+    const Job childTask = child.launch(Dispatchers::io(), [] { delay(kUntilCancelled); });
 
     child.cancel();
     ASSERT_TRUE(eventually([&] { return childTask.isCompleted(); }));
@@ -196,7 +196,7 @@ TEST(Scope, CancellingAParentReachesChildScopesButNotTheOtherWayRound)
     EXPECT_TRUE(parent.isActive());
 
     Scope second = parent.child();
-    const Job secondTask = second.launch(Dispatchers::io(), [] { delay(forever); });
+    const Job secondTask = second.launch(Dispatchers::io(), [] { delay(kUntilCancelled); });
     parent.cancel();
     ASSERT_TRUE(eventually([&] { return secondTask.isCompleted() && parentTask.isCompleted(); }));
     EXPECT_FALSE(second.isActive());
@@ -213,7 +213,7 @@ TEST(Scope, CancelAndJoinWaitsForEveryTaskToFinishItsCleanUp)
     Scope child = scope.child();
     const auto task = [&] {
         try {
-            delay(forever);
+            delay(kUntilCancelled);
         } catch (const Cancelled&) {
             nonCancellable([&] {
                 cleaning.add("cleaning");

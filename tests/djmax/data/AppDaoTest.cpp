@@ -15,12 +15,12 @@
 namespace djmax {
 namespace {
 
-HistoryEntity point(std::int32_t button, std::int64_t queriedAt, std::string payload = "{}", std::int64_t id = 0)
+HistoryEntity historyPoint(std::int32_t button, std::int64_t queriedAt, std::string payload = "{}", std::int64_t id = 0)
 {
     return { .id = id, .userNo = 9, .button = button, .queriedAt = queriedAt, .payload = std::move(payload) };
 }
 
-RecommendationEvent event(std::string chartKey, std::int64_t shownAt)
+RecommendationEvent daoEvent(std::string chartKey, std::int64_t shownAt)
 {
     return { .userNo = 9,
         .button = 4,
@@ -52,8 +52,8 @@ TEST_F(AppDaoTest, TheAccessObjectIsMadeOnce)
 
 TEST_F(AppDaoTest, HistoryIgnoresRowsWhoseKeyIsStoredAndComesBackOldestFirst)
 {
-    dao_.saveHistory(std::vector { point(4, 300, "a"), point(4, 100, "b"), point(5, 200, "c") });
-    dao_.saveHistory(std::vector { point(4, 300, "changed"), point(6, 50, "d") });
+    dao_.saveHistory(std::vector { historyPoint(4, 300, "a"), historyPoint(4, 100, "b"), historyPoint(5, 200, "c") });
+    dao_.saveHistory(std::vector { historyPoint(4, 300, "changed"), historyPoint(6, 50, "d") });
     const std::vector<HistoryEntity> rows = dao_.history(9);
     ASSERT_EQ(rows.size(), 4U);
     EXPECT_EQ(rows[0].payload, "d");
@@ -67,8 +67,9 @@ TEST_F(AppDaoTest, HistoryPointsOfOneQueryTimeComeBackInKeyModeOrderWhateverThei
 {
     // Large payloads as well, which SQLite's own sorting would have kept outside memory.
     const std::string large(200'000, 'x');
-    dao_.saveHistory(std::vector { point(8, 20, large), point(5, 10), point(8, 10), point(4, 20, large) });
-    dao_.saveHistory(std::vector { point(6, 10, large), point(4, 10), point(5, 20) });
+    dao_.saveHistory(std::vector {
+        historyPoint(8, 20, large), historyPoint(5, 10), historyPoint(8, 10), historyPoint(4, 20, large) });
+    dao_.saveHistory(std::vector { historyPoint(6, 10, large), historyPoint(4, 10), historyPoint(5, 20) });
     std::vector<std::pair<std::int64_t, std::int32_t>> order;
     for (const HistoryEntity& row : dao_.history(9)) {
         order.emplace_back(row.queriedAt, row.button);
@@ -80,14 +81,14 @@ TEST_F(AppDaoTest, HistoryPointsOfOneQueryTimeComeBackInKeyModeOrderWhateverThei
 
 TEST_F(AppDaoTest, NewHistoryRowsGetIncreasingIdsThatAreNeverReused)
 {
-    dao_.saveHistory(std::vector { point(4, 1), point(4, 2) });
+    dao_.saveHistory(std::vector { historyPoint(4, 1), historyPoint(4, 2) });
     // An explicit id is kept; a row whose id is taken is dropped, and its id is not handed out.
-    dao_.saveHistory(std::vector { point(4, 3, "{}", 10), point(4, 4, "{}", 2), point(4, 5) });
+    dao_.saveHistory(std::vector { historyPoint(4, 3, "{}", 10), historyPoint(4, 4, "{}", 2), historyPoint(4, 5) });
     {
         SqliteConnection raw(database_.path(), SqliteConnection::Access::ReadWrite);
         raw.execute("DELETE FROM HistoryEntity WHERE id = 11");
     }
-    dao_.saveHistory(std::vector { point(4, 6) });
+    dao_.saveHistory(std::vector { historyPoint(4, 6) });
     std::vector<std::int64_t> ids;
     for (const HistoryEntity& row : dao_.history(9)) {
         ids.push_back(row.id);
@@ -105,16 +106,16 @@ TEST_F(AppDaoTest, SnapshotsAreReplacedPerPlayerAndKeyModeAndReadInKeyModeOrder)
 
 TEST_F(AppDaoTest, EventsRoundTripEveryFieldAndAreReplacedByTheirKey)
 {
-    RecommendationEvent observed = event("12:MX", 1000);
+    RecommendationEvent observed = daoEvent("12:MX", 1000);
     observed.skipped = true;
     observed.observedScore = 99.25;
     observed.observedAt = std::numeric_limits<std::int64_t>::max();
     observed.reached = true;
-    dao_.saveEvent(event("12:MX", 1000));
-    dao_.saveEvent(event("3:NM", 1000));
-    dao_.saveEvent(event("12:MX", 500));
+    dao_.saveEvent(daoEvent("12:MX", 1000));
+    dao_.saveEvent(daoEvent("3:NM", 1000));
+    dao_.saveEvent(daoEvent("12:MX", 500));
     dao_.saveEvent(observed);
-    EXPECT_EQ(dao_.events(9), (std::vector { event("12:MX", 500), observed, event("3:NM", 1000) }));
+    EXPECT_EQ(dao_.events(9), (std::vector { daoEvent("12:MX", 500), observed, daoEvent("3:NM", 1000) }));
     EXPECT_TRUE(dao_.events(1).empty());
 }
 

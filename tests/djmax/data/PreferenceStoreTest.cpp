@@ -17,14 +17,14 @@
 namespace djmax {
 namespace {
 
-constexpr const char* kSpace = "5a6b7c8d-0000-4000-8000-00000000abcd";
+constexpr const char* kPreferenceSpace = "5a6b7c8d-0000-4000-8000-00000000abcd";
 
 class PreferenceStoreTest : public testing::Test {
 protected:
     /// The raw contents of the file, as the writers left them.
     [[nodiscard]] PreferenceMap stored() const
     {
-        const std::string path = preferenceFilePath(kSpace);
+        const std::string path = preferenceFilePath(kPreferenceSpace);
         if (!std::filesystem::exists(path)) {
             return {};
         }
@@ -34,7 +34,7 @@ protected:
     [[nodiscard]] Preferences current() { return store_.flow().receive(); }
 
     testing_support::ScopedDataHome home_;
-    PreferenceStore store_ { kSpace };
+    PreferenceStore store_ { kPreferenceSpace };
 };
 
 TEST(PreferenceStoreConstructionTest, AnInvalidStorageIdIsRefusedBeforeAnythingIsCreated)
@@ -48,13 +48,13 @@ TEST(PreferenceStoreConstructionTest, AnInvalidStorageIdIsRefusedBeforeAnythingI
 TEST_F(PreferenceStoreTest, ANewSpaceReadsTheDefaultsWithoutWritingAFile)
 {
     EXPECT_EQ(current(), Preferences());
-    EXPECT_FALSE(std::filesystem::exists(preferenceFilePath(kSpace)));
+    EXPECT_FALSE(std::filesystem::exists(preferenceFilePath(kPreferenceSpace)));
     EXPECT_EQ(store_.fileFailure(), std::nullopt);
 }
 
 TEST_F(PreferenceStoreTest, StoresOfOneSpaceShareTheirData)
 {
-    PreferenceStore other(kSpace);
+    PreferenceStore other(kPreferenceSpace);
     auto collector = other.flow();
     EXPECT_EQ(collector.receive().mode, 4);
     store_.mode(8);
@@ -222,7 +222,7 @@ TEST_F(PreferenceStoreTest, SingleKeyWritersChangeOnlyTheirKey)
 
 TEST_F(PreferenceStoreTest, ACorruptFileLeavesTheSpaceUsableAndSaysSo)
 {
-    core::AtomicDataFile(preferenceFilePath(kSpace)).write(core::bytesOf("\x0a\xff\xff\xff\xff\x0f"));
+    core::AtomicDataFile(preferenceFilePath(kPreferenceSpace)).write(core::bytesOf("\x0a\xff\xff\xff\xff\x0f"));
     EXPECT_EQ(current(), Preferences());
     ASSERT_TRUE(store_.fileFailure().has_value());
     EXPECT_EQ(store_.fileFailure()->message(),

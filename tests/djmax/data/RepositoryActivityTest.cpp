@@ -12,7 +12,7 @@
 namespace djmax::test {
 namespace {
 
-Song song(std::int32_t title, std::string name)
+Song activitySong(std::int32_t title, std::string name)
 {
     return Song { .title = title, .name = std::move(name), .composer = "C", .dlcCode = "R" };
 }
@@ -54,9 +54,9 @@ TEST_F(RepositoryActivityTest, AFavouriteIsToggled)
     repository_.start();
     harness_.awaitData([](const AppData& data) { return data.initialized; });
 
-    repository_.favorite(song(12, "Glassline"));
+    repository_.favorite(activitySong(12, "Glassline"));
     EXPECT_EQ(awaitFavorites(1), std::vector { (FavoriteEntity { 12, "Glassline" }) });
-    repository_.favorite(song(12, "Glassline (renamed)"));
+    repository_.favorite(activitySong(12, "Glassline (renamed)"));
     EXPECT_TRUE(awaitFavorites(0).empty());
 }
 
@@ -66,17 +66,17 @@ TEST_F(RepositoryActivityTest, QuickTapsOnOneSongToggleEachTime)
     harness_.awaitData([](const AppData& data) { return data.initialized; });
 
     // Twice before the published list can follow: the second tap sees the first one's row.
-    repository_.favorite(song(1, "A"));
-    repository_.favorite(song(1, "A"));
+    repository_.favorite(activitySong(1, "A"));
+    repository_.favorite(activitySong(1, "A"));
     // And three taps from three threads at once.
     std::vector<std::future<void>> taps;
     for (int i = 0; i < 3; ++i) {
-        taps.push_back(std::async(std::launch::async, [&] { repository_.favorite(song(2, "B")); }));
+        taps.push_back(std::async(std::launch::async, [&] { repository_.favorite(activitySong(2, "B")); }));
     }
     for (auto& tap : taps) {
         tap.get();
     }
-    repository_.favorite(song(3, "C"));
+    repository_.favorite(activitySong(3, "C"));
     EXPECT_EQ(awaitFavorites(2), (std::vector { FavoriteEntity { 2, "B" }, FavoriteEntity { 3, "C" } }));
 }
 
@@ -85,7 +85,7 @@ TEST_F(RepositoryActivityTest, FavouritesWorkInDemoMode)
     harness_.prefs().demoMode(true);
     repository_.start();
     harness_.awaitData([](const AppData& data) { return data.initialized; });
-    repository_.favorite(song(4, "D"));
+    repository_.favorite(activitySong(4, "D"));
     EXPECT_EQ(awaitFavorites(1).front().title, 4);
 }
 

@@ -27,7 +27,7 @@ using testing_support::reply;
 constexpr std::int64_t kDay = 86'400'000;
 constexpr const char* kFailed = "曲库更新失败，保留本地资料";
 
-Song song(std::int32_t title, std::string name, std::int32_t level = 10)
+Song catalogSong(std::int32_t title, std::string name, std::int32_t level = 10)
 {
     Song song { .title = title, .name = std::move(name), .composer = "Composer", .dlcCode = "R", .newTab = false };
     core::OrderedMap<std::string, Pattern> fourButtons;
@@ -74,11 +74,11 @@ protected:
 
 TEST_F(RepositoryCatalogTest, TheShippedCatalogIsReplacedAtTheFirstStartWithoutChangeRows)
 {
-    const Catalog fetched = catalog({ song(0, "A"), song(1, "B") });
+    const Catalog fetched = catalog({ catalogSong(0, "A"), catalogSong(1, "B") });
     harness_.archive.catalog(fetched);
     const AppData data = startAndRefreshCatalog();
 
-    const Catalog expected = catalog({ song(0, "A"), song(1, "B") }, harness_.clock.wallMillis());
+    const Catalog expected = catalog({ catalogSong(0, "A"), catalogSong(1, "B") }, harness_.clock.wallMillis());
     EXPECT_EQ(**data.catalog, expected);
     EXPECT_EQ(data.catalogError, std::nullopt);
     EXPECT_TRUE(data.changes->empty());
@@ -92,7 +92,7 @@ TEST_F(RepositoryCatalogTest, TheShippedCatalogIsReplacedAtTheFirstStartWithoutC
 
 TEST_F(RepositoryCatalogTest, ACatalogYoungerThanADayIsNotFetched)
 {
-    const Catalog saved = catalog({ song(0, "A") }, harness_.clock.wallMillis() - 23 * 3'600'000);
+    const Catalog saved = catalog({ catalogSong(0, "A") }, harness_.clock.wallMillis() - 23 * 3'600'000);
     saveCatalog(CatalogEnvelope { saved, {} });
     harness_.configureKite();
     harness_.serveKite();
@@ -107,9 +107,9 @@ TEST_F(RepositoryCatalogTest, ACatalogYoungerThanADayIsNotFetched)
 TEST_F(RepositoryCatalogTest, AnOlderCatalogGainsTheChangeRowsOfTheFetchedOne)
 {
     const CatalogChange earlier { .title = 9, .label = "曲名", .before = "X", .after = "Y", .discoveredAt = 5 };
-    const Catalog saved = catalog({ song(0, "A"), song(1, "B") }, harness_.clock.wallMillis() - kDay);
+    const Catalog saved = catalog({ catalogSong(0, "A"), catalogSong(1, "B") }, harness_.clock.wallMillis() - kDay);
     saveCatalog(CatalogEnvelope { saved, { earlier } });
-    harness_.archive.catalog(catalog({ song(0, "A2"), song(1, "B", 11), song(2, "C") }));
+    harness_.archive.catalog(catalog({ catalogSong(0, "A2"), catalogSong(1, "B", 11), catalogSong(2, "C") }));
     const AppData data = startAndRefreshCatalog();
 
     std::vector<CatalogChange> expected { earlier };
@@ -128,19 +128,19 @@ TEST_F(RepositoryCatalogTest, AnInvalidCatalogReplacesNothing)
         const char* name;
         Catalog fetched;
     };
-    Catalog noPacks = catalog({ song(0, "A") });
+    Catalog noPacks = catalog({ catalogSong(0, "A") });
     noPacks.packs.clear();
     const std::vector<Case> cases {
         { "no songs", catalog({}) },
         { "no packs", noPacks },
-        { "a title twice", catalog({ song(0, "A"), song(0, "B") }) },
-        { "a negative title", catalog({ song(-1, "A") }) },
-        { "level 0", catalog({ song(0, "A", 0) }) },
-        { "level 16", catalog({ song(0, "A", 16) }) },
+        { "a title twice", catalog({ catalogSong(0, "A"), catalogSong(0, "B") }) },
+        { "a negative title", catalog({ catalogSong(-1, "A") }) },
+        { "level 0", catalog({ catalogSong(0, "A", 0) }) },
+        { "level 16", catalog({ catalogSong(0, "A", 16) }) },
     };
     for (const Case& c : cases) {
         RepositoryHarness harness;
-        const Catalog saved = catalog({ song(5, "Saved") }, harness.clock.wallMillis() - 2 * kDay);
+        const Catalog saved = catalog({ catalogSong(5, "Saved") }, harness.clock.wallMillis() - 2 * kDay);
         saveCatalog(CatalogEnvelope { saved, {} });
         harness.archive.catalog(c.fetched);
         harness.repository().start();
@@ -167,7 +167,7 @@ TEST_F(RepositoryCatalogTest, ASongListInTheOlderFormIsRefusedWhole)
 
 TEST_F(RepositoryCatalogTest, ASongWithoutChartsIsValid)
 {
-    Song bare = song(3, "Bare");
+    Song bare = catalogSong(3, "Bare");
     bare.patterns = {};
     harness_.archive.catalog(catalog({ bare }));
     const AppData data = startAndRefreshCatalog();
@@ -187,17 +187,17 @@ TEST_F(RepositoryCatalogTest, WithoutTheServiceTheCatalogStaysAndTheRecordsStill
     EXPECT_EQ(harness_.awaitConfirmations(1).snapshots.size(), 4u);
 
     // A later start that succeeds clears the error.
-    harness_.archive.catalog(catalog({ song(0, "A") }));
+    harness_.archive.catalog(catalog({ catalogSong(0, "A") }));
     harness_.rebuild();
     const AppData next = startAndRefreshCatalog();
     EXPECT_EQ(next.catalogError, std::nullopt);
-    EXPECT_EQ((*next.catalog)->songs, std::vector { song(0, "A") });
+    EXPECT_EQ((*next.catalog)->songs, std::vector { catalogSong(0, "A") });
 }
 
 TEST_F(RepositoryCatalogTest, InDemoModeTheDemoDataFollowsTheNewCatalog)
 {
     harness_.prefs().demoMode(true);
-    harness_.archive.catalog(catalog({ song(0, "A", 12), song(1, "B", 14) }));
+    harness_.archive.catalog(catalog({ catalogSong(0, "A", 12), catalogSong(1, "B", 14) }));
     const AppData data = startAndRefreshCatalog();
 
     const auto demo = demoSnapshots(**data.catalog, harness_.clock.wallMillis());

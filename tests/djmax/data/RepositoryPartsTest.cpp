@@ -21,7 +21,7 @@
 namespace djmax::test {
 namespace {
 
-constexpr std::int64_t kDay = 86'400'000;
+constexpr std::int64_t kDayMillis = 86'400'000;
 
 struct Surroundings {
     testing_support::ScopedDataHome home;
@@ -79,7 +79,7 @@ TEST(CatalogRefresherAlone, FetchesOnlyOnceTheCatalogIsADayOld)
     surroundings.archive.catalog(fetched);
     const std::int64_t now = surroundings.clock.wallMillis();
     parts.data.update([&](AppData data) {
-        data.catalog = Shared<Catalog>(Catalog { .checkedAt = now - kDay + 1 });
+        data.catalog = Shared<Catalog>(Catalog { .checkedAt = now - kDayMillis + 1 });
         return data;
     });
     CatalogRefresher refresher(parts);

@@ -32,7 +32,7 @@ const DirectoryResourceRoot& shipped()
     return root;
 }
 
-const Catalog& catalog()
+const Catalog& shippedCatalog()
 {
     static const Catalog loaded = shippedCatalog(shipped());
     return loaded;
@@ -40,15 +40,15 @@ const Catalog& catalog()
 
 TEST(ShippedDocumentsTest, TheCatalogCoversEveryKeyModeDifficultyAndLevel)
 {
-    EXPECT_EQ(catalog().checkedAt, 0);
+    EXPECT_EQ(shippedCatalog().checkedAt, 0);
     std::set<std::string> packs;
-    for (const Pack& pack : catalog().packs) {
+    for (const Pack& pack : shippedCatalog().packs) {
         packs.insert(pack.dlcCode);
     }
     std::set<std::string> charts;
     bool newSongs = false;
     std::set<std::int32_t> titles;
-    for (const Song& song : catalog().songs) {
+    for (const Song& song : shippedCatalog().songs) {
         EXPECT_TRUE(titles.insert(song.title).second) << song.title;
         EXPECT_TRUE(packs.contains(song.dlcCode)) << song.title;
         newSongs = newSongs || song.newTab;
@@ -80,11 +80,11 @@ TEST(ShippedDocumentsTest, TheResourceDocumentPassesEveryRuleAndDressesEveryPack
         core::AtomicDataFile((dir / "current.json").string()), core::AtomicDataFile((dir / "previous.json").string()));
     const ResourceData& data = store.shippedData();
     EXPECT_NO_THROW(checkResourceData(data));
-    for (const Pack& pack : catalog().packs) {
+    for (const Pack& pack : shippedCatalog().packs) {
         EXPECT_NE(data.packs.find(pack.dlcCode), nullptr) << pack.dlcCode;
     }
     std::set<std::string> titles;
-    for (const Song& song : catalog().songs) {
+    for (const Song& song : shippedCatalog().songs) {
         titles.insert(std::to_string(song.title));
     }
     EXPECT_FALSE(data.supplements.empty());
@@ -109,7 +109,7 @@ TEST(ShippedDocumentsTest, EveryRadarEntryMatchesAChartOfTheCatalog)
         std::from_chars(key.data() + first + 1, key.data() + second, mode);
         const std::string_view difficulty = std::string_view(key).substr(second + 1);
         const Song* song = nullptr;
-        for (const Song& candidate : catalog().songs) {
+        for (const Song& candidate : shippedCatalog().songs) {
             song = candidate.title == title ? &candidate : song;
         }
         ASSERT_NE(song, nullptr) << key;

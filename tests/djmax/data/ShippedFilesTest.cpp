@@ -18,7 +18,7 @@
 namespace djmax {
 namespace {
 
-const DirectoryResourceRoot& shipped()
+const DirectoryResourceRoot& shippedRoot()
 {
     static const DirectoryResourceRoot root(SCORVANE_SOURCE_DIR "/resources");
     return root;
@@ -29,11 +29,11 @@ TEST(ShippedFilesTest, EveryDrawableTheCodeNamesIsShipped)
     std::set<std::string> names;
     for (const DrawableResource* drawable : drawables::ALL) {
         EXPECT_TRUE(names.insert(std::string(drawable->name)).second) << drawable->name;
-        EXPECT_TRUE(std::filesystem::is_regular_file(shipped().pathOf(drawable->path()))) << drawable->path();
-        EXPECT_FALSE(shipped().read(drawable->path()).empty()) << drawable->path();
+        EXPECT_TRUE(std::filesystem::is_regular_file(shippedRoot().pathOf(drawable->path()))) << drawable->path();
+        EXPECT_FALSE(shippedRoot().read(drawable->path()).empty()) << drawable->path();
     }
     // Nothing lies in drawable/ that no accessor reaches.
-    for (const auto& entry : std::filesystem::directory_iterator(shipped().pathOf("drawable"))) {
+    for (const auto& entry : std::filesystem::directory_iterator(shippedRoot().pathOf("drawable"))) {
         EXPECT_TRUE(names.contains(entry.path().stem().string())) << entry.path();
     }
 }
@@ -52,10 +52,10 @@ TEST(ShippedFilesTest, DrawablesKnowTheirIdentityAndFile)
 
 TEST(ShippedFilesTest, BundledTextReadsWholeFilesBelowTheResourceDirectory)
 {
-    std::ifstream songs(shipped().pathOf("songs.json"), std::ios::binary);
+    std::ifstream songs(shippedRoot().pathOf("songs.json"), std::ios::binary);
     const std::string onDisk((std::istreambuf_iterator<char>(songs)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bundledText(shipped(), "songs.json"), onDisk);
-    EXPECT_THAT(bundledText(shipped(), "licenses/Apache-2.0.txt"), testing::HasSubstr("Apache License"));
+    EXPECT_EQ(bundledText(shippedRoot(), "songs.json"), onDisk);
+    EXPECT_THAT(bundledText(shippedRoot(), "licenses/Apache-2.0.txt"), testing::HasSubstr("Apache License"));
 }
 
 TEST(ShippedFilesTest, AMissingFileFailsWithItsPath)
@@ -63,7 +63,7 @@ TEST(ShippedFilesTest, AMissingFileFailsWithItsPath)
     for (const char* name :
         { "nothing.json", "licenses", "../CMakeLists.txt", "/etc/hostname", "licenses//Apache-2.0.txt" }) {
         try {
-            (void)bundledText(shipped(), name);
+            (void)bundledText(shippedRoot(), name);
             ADD_FAILURE() << name;
         } catch (const core::IoError& failure) {
             EXPECT_TRUE(failure.notFound()) << name;
@@ -99,13 +99,13 @@ TEST(ShippedFilesTest, TheLegalNoticesAreShipped)
 {
     for (const char* name : { "tarn-Wick-MIT.txt", "THIRD-PARTY-NOTICES.txt", "Apache-2.0.txt",
              "Protobuf-BSD-3-Clause.txt", "Scorvane-artgen-MIT.txt" }) {
-        EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
+        EXPECT_FALSE(bundledText(shippedRoot(), std::string("licenses/") + name).empty()) << name;
     }
     // Every licence text the notice points to is shipped beside it.
-    const std::string notices = bundledText(shipped(), "licenses/THIRD-PARTY-NOTICES.txt");
+    const std::string notices = bundledText(shippedRoot(), "licenses/THIRD-PARTY-NOTICES.txt");
     for (const char* name : { "LGPL-3.0.txt", "GPL-3.0.txt", "LGPL-2.1.txt", "OFL-1.1.txt", "rosu-pp-js-MIT.txt" }) {
         EXPECT_THAT(notices, testing::HasSubstr(name));
-        EXPECT_FALSE(bundledText(shipped(), std::string("licenses/") + name).empty()) << name;
+        EXPECT_FALSE(bundledText(shippedRoot(), std::string("licenses/") + name).empty()) << name;
     }
 }
 
@@ -120,15 +120,15 @@ TEST(ShippedFilesTest, EveryIconOfTheManifestIsShippedWithItsLicence)
             continue;
         }
         any = true;
-        EXPECT_THAT(bundledText(shipped(), "icons/" + line + ".svg"), testing::StartsWith("<svg")) << line;
+        EXPECT_THAT(bundledText(shippedRoot(), "icons/" + line + ".svg"), testing::StartsWith("<svg")) << line;
     }
     EXPECT_TRUE(any);
-    EXPECT_THAT(bundledText(shipped(), "icons/LICENSE"), testing::HasSubstr("Apache License"));
+    EXPECT_THAT(bundledText(shippedRoot(), "icons/LICENSE"), testing::HasSubstr("Apache License"));
 }
 
 TEST(ShippedFilesTest, ClassStylesGiveAColourPerFamily)
 {
-    const core::json::Value classes = core::json::parse(bundledText(shipped(), "classes.json"));
+    const core::json::Value classes = core::json::parse(bundledText(shippedRoot(), "classes.json"));
     const core::json::Value* styles = classes.find("styles");
     ASSERT_NE(styles, nullptr);
     std::set<std::string> families;

@@ -23,7 +23,7 @@
 namespace djmax {
 namespace {
 
-CurveSnapshot point(std::int64_t queriedAt)
+CurveSnapshot curvePoint(std::int64_t queriedAt)
 {
     CurveSnapshot p;
     p.userNo = 7;
@@ -41,7 +41,7 @@ std::vector<HistoryEntity> rowsOf(int count)
 {
     std::vector<HistoryEntity> rows;
     for (int i = 0; i < count; ++i) {
-        rows.push_back(historyRow(7, point(i)));
+        rows.push_back(historyRow(7, curvePoint(i)));
     }
     return rows;
 }
@@ -54,7 +54,7 @@ TEST(DecodeHistory, KeepsTheOrderOfTheRows)
         const std::vector<CurveSnapshot> points = decodeHistory(rowsOf(count));
         ASSERT_EQ(points.size(), static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            EXPECT_TRUE(points[static_cast<std::size_t>(i)] == point(i)) << count << " " << i;
+            EXPECT_TRUE(points[static_cast<std::size_t>(i)] == curvePoint(i)) << count << " " << i;
         }
     }
 }

@@ -9,26 +9,26 @@
 namespace djmax {
 namespace {
 
-constexpr const char* kSpace = "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3";
+constexpr const char* kVaultSpace = "0f8e2c4a-1b3d-4e5f-a6b7-c8d9e0f1a2b3";
 
 class TokenVaultTest : public testing::Test {
 protected:
     testing_support::InMemoryKeychainStore keychain_;
-    TokenVault vault_ { keychain_, kSpace };
+    TokenVault vault_ { keychain_, kVaultSpace };
 };
 
 TEST_F(TokenVaultTest, EachSpaceHasItsOwnItemUnderTheAppsService)
 {
     const std::string service = core::ApplicationIdentity::fromContext().packageName + ".query-credential";
     EXPECT_EQ(vault_.service(), service);
-    EXPECT_EQ(vault_.account(), std::string("varchive-query-") + kSpace);
+    EXPECT_EQ(vault_.account(), std::string("varchive-query-") + kVaultSpace);
     const TokenVault guest(keychain_, "");
     EXPECT_EQ(guest.service(), service);
     EXPECT_EQ(guest.account(), "varchive-query");
 
     vault_.save("token-a");
     EXPECT_EQ(guest.read(), std::nullopt);
-    EXPECT_EQ(core::textOf(*keychain_.read(service, std::string("varchive-query-") + kSpace)), "token-a");
+    EXPECT_EQ(core::textOf(*keychain_.read(service, std::string("varchive-query-") + kVaultSpace)), "token-a");
 }
 
 TEST_F(TokenVaultTest, TokensAreStoredUnchangedAndBlankOnesDeleteTheItem)

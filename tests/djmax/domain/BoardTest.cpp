@@ -14,7 +14,7 @@
 namespace djmax {
 namespace {
 
-Record chart(std::int32_t title, std::optional<double> djpower, std::optional<bool> newTab = false)
+Record boardChart(std::int32_t title, std::optional<double> djpower, std::optional<bool> newTab = false)
 {
     Record r;
     r.title = title;
@@ -31,7 +31,7 @@ std::vector<Record> descendingBasic(std::int32_t count)
 {
     std::vector<Record> records;
     for (std::int32_t i = 1; i <= count; ++i) {
-        records.push_back(chart(i, static_cast<double>(count + 1 - i)));
+        records.push_back(boardChart(i, static_cast<double>(count + 1 - i)));
     }
     return records;
 }
@@ -47,7 +47,8 @@ std::vector<std::int32_t> titles(const std::vector<Record>& records)
 
 TEST(BoardParts, APartThatIsNotFullHoldsEverythingAndHasNoEntryLine)
 {
-    const std::vector<Record> records{chart(1, 10.0), chart(2, 30.0), chart(3, 20.0), chart(4, 50.0, true)};
+    const std::vector<Record> records { boardChart(1, 10.0), boardChart(2, 30.0), boardChart(3, 20.0),
+        boardChart(4, 50.0, true) };
     const Board b = board(records);
     EXPECT_EQ(titles(b.basic), (std::vector<std::int32_t>{2, 3, 1}));
     EXPECT_EQ(titles(b.new_), (std::vector<std::int32_t>{4}));
@@ -64,7 +65,7 @@ TEST(BoardParts, AFullPartHasTheDjPowerOfItsLastEntryAsEntryLine)
     EXPECT_EQ(b.cutoff(false), 6.0);
     std::vector<Record> fresh;
     for (std::int32_t i = 1; i <= 30; ++i) {
-        fresh.push_back(chart(i, i * 1.5, true));
+        fresh.push_back(boardChart(i, i * 1.5, true));
     }
     EXPECT_EQ(board(fresh).cutoff(true), 1.5);
 }
@@ -73,10 +74,10 @@ TEST(BoardParts, RecordsWithoutPartOrUsableDjPowerAreLeftOut)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<Record> records = descendingBasic(70);
-    records.push_back(chart(100, 0.5, std::nullopt));
-    records.push_back(chart(101, nan));
-    records.push_back(chart(102, std::nullopt));
-    records.push_back(chart(103, std::numeric_limits<double>::infinity()));
+    records.push_back(boardChart(100, 0.5, std::nullopt));
+    records.push_back(boardChart(101, nan));
+    records.push_back(boardChart(102, std::nullopt));
+    records.push_back(boardChart(103, std::numeric_limits<double>::infinity()));
     const Board b = board(records);
     EXPECT_EQ(b.basic.size(), 70U);
     EXPECT_TRUE(b.new_.empty());
@@ -87,8 +88,8 @@ TEST(BoardParts, RecordsWithoutPartOrUsableDjPowerAreLeftOut)
 TEST(BoardParts, InputOrderDecidesAmongEqualDjPower)
 {
     std::vector<Record> records = descendingBasic(69);
-    records.push_back(chart(500, 0.5));
-    records.push_back(chart(501, 0.5));
+    records.push_back(boardChart(500, 0.5));
+    records.push_back(boardChart(501, 0.5));
     const Board b = board(records);
     EXPECT_EQ(b.basic.back().title, 500);
     const std::vector<Selection> below = selection(records, false);
@@ -101,10 +102,10 @@ TEST(SelectionTen, TakesTheClosestTenBelowTheLineOnceEach)
 {
     std::vector<Record> records = descendingBasic(70); // entry line 1.0
     for (std::int32_t i = 0; i < 14; ++i) {
-        records.push_back(chart(200 + i, 1.0 - 0.05 * (i % 7)));
+        records.push_back(boardChart(200 + i, 1.0 - 0.05 * (i % 7)));
     }
-    records.push_back(chart(200, 0.99)); // a second record of title 200: only the first counts
-    records.push_back(chart(300, 0.2, true)); // another part
+    records.push_back(boardChart(200, 0.99)); // a second record of title 200: only the first counts
+    records.push_back(boardChart(300, 0.2, true)); // another part
     const std::vector<Selection> near = selection(records, false);
     ASSERT_EQ(near.size(), 10U);
     EXPECT_EQ(near[0].record.title, 200);
@@ -118,7 +119,7 @@ TEST(SelectionTen, TakesTheClosestTenBelowTheLineOnceEach)
 
 TEST(BoardText, ShowsBothParts)
 {
-    const Board b = board(std::vector<Record>{chart(1, 10.0)});
+    const Board b = board(std::vector<Record> { boardChart(1, 10.0) });
     EXPECT_EQ(b.toString(), "Board(basic=[" + b.basic[0].toString() + "], new=[])");
     EXPECT_EQ((Selection{b.basic[0], 0.5}.toString()), "Selection(record=" + b.basic[0].toString() + ", gap=0.5)");
 }

@@ -38,7 +38,7 @@ TEST_P(ConversionFactorRefusal, GivesNothing)
     EXPECT_EQ(conversionFactor(snapshot), std::nullopt);
 }
 
-Record record(std::optional<bool> newTab, std::optional<double> djpower)
+Record factorRecord(std::optional<bool> newTab, std::optional<double> djpower)
 {
     Record r;
     r.title = 1;
@@ -50,28 +50,31 @@ Record record(std::optional<bool> newTab, std::optional<double> djpower)
     return r;
 }
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConversionFactorRefusal,
-    ::testing::Values(Disagreement{"NoDjClass", [](Snapshot& s) { s.djClass.reset(); }},
-        Disagreement{"NoMaximum", [](Snapshot& s) { s.djClass->maxDjPower.reset(); }},
-        Disagreement{"ZeroMaximum", [](Snapshot& s) { s.djClass->maxDjPower = 0.0; }},
-        Disagreement{"InfiniteMaximum", [](Snapshot& s) { s.djClass->maxDjPower = INFINITY; }},
-        Disagreement{"NotSuccessful", [](Snapshot& s) { s.djClass->success = false; }},
-        Disagreement{"OtherPlayer", [](Snapshot& s) { s.djClass->userNo = 10; }},
-        Disagreement{"RecordWithoutPart",
+    ::testing::Values(Disagreement { "NoDjClass", [](Snapshot& s) { s.djClass.reset(); } },
+        Disagreement { "NoMaximum", [](Snapshot& s) { s.djClass->maxDjPower.reset(); } },
+        Disagreement { "ZeroMaximum", [](Snapshot& s) { s.djClass->maxDjPower = 0.0; } },
+        Disagreement { "InfiniteMaximum", [](Snapshot& s) { s.djClass->maxDjPower = INFINITY; } },
+        Disagreement { "NotSuccessful", [](Snapshot& s) { s.djClass->success = false; } },
+        Disagreement { "OtherPlayer", [](Snapshot& s) { s.djClass->userNo = 10; } },
+        Disagreement { "RecordWithoutPart",
             [](Snapshot& s) {
-                s.scores.records = {record(std::nullopt, 0.0)};
+                s.scores.records = { factorRecord(std::nullopt, 0.0) };
                 s.scores.count = 1;
-            }},
-        Disagreement{"RecordWithoutDjPower", [](Snapshot& s) { s.scores.records = {record(false, std::nullopt)}; }},
-        Disagreement{"RecordWithNaNDjPower", [](Snapshot& s) { s.scores.records = {record(false, kNaN)}; }},
-        Disagreement{"RecordWithNegativeDjPower", [](Snapshot& s) { s.scores.records = {record(false, -0.5)}; }},
-        Disagreement{"NegativeSum", [](Snapshot& s) { s.djClass->djPowerSum = -0.01; }},
-        Disagreement{"NaNConversion", [](Snapshot& s) { s.djClass->djPowerConversion = kNaN; }},
-        Disagreement{"ConversionAboveScale", [](Snapshot& s) { s.djClass->djPowerConversion = 10000.06; }},
-        Disagreement{"TotalDiffersByMoreThanATenth", [](Snapshot& s) { s.djClass->djPowerSum = 0.11; }},
-        Disagreement{"ConversionDoesNotMatchTheSum", [](Snapshot& s) { s.djClass->djPowerConversion = 0.11; }}),
+            } },
+        Disagreement {
+            "RecordWithoutDjPower", [](Snapshot& s) { s.scores.records = { factorRecord(false, std::nullopt) }; } },
+        Disagreement {
+            "RecordWithNaNDjPower", [](Snapshot& s) { s.scores.records = { factorRecord(false, kNotANumber) }; } },
+        Disagreement {
+            "RecordWithNegativeDjPower", [](Snapshot& s) { s.scores.records = { factorRecord(false, -0.5) }; } },
+        Disagreement { "NegativeSum", [](Snapshot& s) { s.djClass->djPowerSum = -0.01; } },
+        Disagreement { "NaNConversion", [](Snapshot& s) { s.djClass->djPowerConversion = kNotANumber; } },
+        Disagreement { "ConversionAboveScale", [](Snapshot& s) { s.djClass->djPowerConversion = 10000.06; } },
+        Disagreement { "TotalDiffersByMoreThanATenth", [](Snapshot& s) { s.djClass->djPowerSum = 0.11; } },
+        Disagreement { "ConversionDoesNotMatchTheSum", [](Snapshot& s) { s.djClass->djPowerConversion = 0.11; } }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ConversionFactor, AcceptsTheGeneratedPlayerWhoseFiguresAgree)

@@ -101,8 +101,8 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
     return result;
 }
 
-Record played(std::int32_t title, std::string pattern, std::optional<double> djpower,
-    std::optional<bool> newTab = std::nullopt)
+Record referencePlayed(
+    std::int32_t title, std::string pattern, std::optional<double> djpower, std::optional<bool> newTab = std::nullopt)
 {
     Record r;
     r.title = title;
@@ -112,7 +112,7 @@ Record played(std::int32_t title, std::string pattern, std::optional<double> djp
     return r;
 }
 
-Song song(std::int32_t title, bool newTab, Song::Charts charts)
+Song referenceSong(std::int32_t title, bool newTab, Song::Charts charts)
 {
     return Song{title, std::to_string(title), "C", "R", newTab, std::move(charts)};
 }
@@ -133,11 +133,14 @@ TEST(PlayerRadarReference, MatchesTheDefinitionForTheGeneratedPlayerInEveryMode)
 TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
 {
     Catalog catalog;
-    catalog.songs = {song(1, false, {{"5B", {{"NM", Pattern{3}}, {"SC", Pattern{14}}}}}),
-        song(2, true, {{"5B", {{"HD", Pattern{7}}, {"MX", Pattern{0}}}}}),
+    catalog.songs = { referenceSong(1, false, { { "5B", { { "NM", Pattern { 3 } }, { "SC", Pattern { 14 } } } } }),
+        referenceSong(2, true, { { "5B", { { "HD", Pattern { 7 } }, { "MX", Pattern { 0 } } } } }),
         // The same title twice: the player's records take the later song.
-        song(1, true, {{"5B", {{"HD", Pattern{9}}}}}), song(3, false, {{"5B", {{"MX", Pattern{16}}}}}),
-        song(4, false, {{"4B", {{"SC", Pattern{12}}}}, {"5B", {{"SC", Pattern{12}}, {"EX", Pattern{12}}}}})};
+        referenceSong(1, true, { { "5B", { { "HD", Pattern { 9 } } } } }),
+        referenceSong(3, false, { { "5B", { { "MX", Pattern { 16 } } } } }),
+        referenceSong(4, false,
+            { { "4B", { { "SC", Pattern { 12 } } } },
+                { "5B", { { "SC", Pattern { 12 } }, { "EX", Pattern { 12 } } } } }) };
     RadarData radar;
     radar.charts.insertOrAssign("1:5:NM", RadarChart{3, {{"연타", 3}, {"레이저 / 고정", 3}, {"변속", 2}}});
     radar.charts.insertOrAssign("1:5:SC", RadarChart{14, {{"변속", 1}, {"레이저 / 가변", 3}, {"연타", -2}}});
@@ -150,17 +153,21 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
     // A difficulty outside the four still finds its chart for the player's record.
     radar.charts.insertOrAssign("4:5:EX", RadarChart{12, {{"폭타", 1}}});
     for (std::int32_t title = 10; title < 130; ++title) {
-        catalog.songs.push_back(song(title, title % 4 == 0, {{"5B", {{"MX", Pattern{title % 15 + 1}}}}}));
+        catalog.songs.push_back(
+            referenceSong(title, title % 4 == 0, { { "5B", { { "MX", Pattern { title % 15 + 1 } } } } }));
         radar.charts.insertOrAssign(std::to_string(title) + ":5:MX",
             RadarChart{title % 15 + 1, {{"연타", title % 4}, {"트릴", 3 - title % 4}, {"변속", title % 2 * 3}}});
     }
-    std::vector<Record> records{played(1, "NM", 40.0), played(1, "NM", 55.5), played(1, "SC", 60.25),
-        played(1, "HD", 31.0, false), played(2, "HD", 44.0), played(2, "HD", 47.5, false), played(2, "MX", 20.0), played(3, "MX", 70.0),
-        played(4, "SC", std::numeric_limits<double>::quiet_NaN()), played(4, "SC", -1.0),
-        played(4, "SC", std::numeric_limits<double>::infinity()), played(4, "sc", 50.0), played(4, "EX", 50.0),
-        played(4, "SC", std::nullopt), played(99, "MX", 50.0), played(4, "SC", 0.0)};
+    std::vector<Record> records { referencePlayed(1, "NM", 40.0), referencePlayed(1, "NM", 55.5),
+        referencePlayed(1, "SC", 60.25), referencePlayed(1, "HD", 31.0, false), referencePlayed(2, "HD", 44.0),
+        referencePlayed(2, "HD", 47.5, false), referencePlayed(2, "MX", 20.0), referencePlayed(3, "MX", 70.0),
+        referencePlayed(4, "SC", std::numeric_limits<double>::quiet_NaN()), referencePlayed(4, "SC", -1.0),
+        referencePlayed(4, "SC", std::numeric_limits<double>::infinity()), referencePlayed(4, "sc", 50.0),
+        referencePlayed(4, "EX", 50.0), referencePlayed(4, "SC", std::nullopt), referencePlayed(99, "MX", 50.0),
+        referencePlayed(4, "SC", 0.0) };
     for (std::int32_t title = 10; title < 130; ++title) {
-        records.push_back(played(title, "MX", 20.0 + title * 0.37, title % 9 == 0 ? std::optional(true) : std::nullopt));
+        records.push_back(
+            referencePlayed(title, "MX", 20.0 + title * 0.37, title % 9 == 0 ? std::optional(true) : std::nullopt));
     }
     for (const std::int32_t mode : {4, 5}) {
         EXPECT_EQ(playerRadar(catalog, radar, records, mode), plainRadar(catalog, radar, records, mode)) << mode;

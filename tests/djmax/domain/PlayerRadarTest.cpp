@@ -52,7 +52,7 @@ TEST(RadarAxesTable, HasEightOrNineAxesPerModeAndSixteenNames)
     EXPECT_TRUE(radarAxes(7).empty());
 }
 
-Song song(std::int32_t title, bool newTab, Song::Charts charts)
+Song radarSong(std::int32_t title, bool newTab, Song::Charts charts)
 {
     return Song{title, "S" + std::to_string(title), "C", "R", newTab, std::move(charts)};
 }
@@ -71,7 +71,7 @@ Record played(std::int32_t title, std::string pattern, double djpower, std::opti
 
 TEST(RadarDataChart, UsesAnEntryOnlyWhileItsLevelMatchesTheSong)
 {
-    const Song s = song(3, false, {{"6B", {{"SC", Pattern{12}}, {"HD", Pattern{9}}}}});
+    const Song s = radarSong(3, false, { { "6B", { { "SC", Pattern { 12 } }, { "HD", Pattern { 9 } } } } });
     RadarData radar;
     radar.charts.insertOrAssign("3:6:SC", RadarChart{12, {{"연타", 2}}});
     radar.charts.insertOrAssign("3:6:HD", RadarChart{8, {{"연타", 1}}});
@@ -87,10 +87,11 @@ class PlayerRadarTest : public ::testing::Test {
 protected:
     // Song 1: BASIC, HD 10 and SC 10 with features; song 2: NEW, NM 10; song 3: its radar
     // data predates a level change; song 4: an entry without values.
-    Catalog catalog{{song(1, false, {{"4B", {{"HD", Pattern{10}}, {"SC", Pattern{10}}}}}),
-                        song(2, true, {{"4B", {{"NM", Pattern{10}}}}}), song(3, false, {{"4B", {{"MX", Pattern{11}}}}}),
-                        song(4, false, {{"4B", {{"MX", Pattern{12}}}}})},
-        {}, 0};
+    Catalog catalog { { radarSong(1, false, { { "4B", { { "HD", Pattern { 10 } }, { "SC", Pattern { 10 } } } } }),
+                          radarSong(2, true, { { "4B", { { "NM", Pattern { 10 } } } } }),
+                          radarSong(3, false, { { "4B", { { "MX", Pattern { 11 } } } } }),
+                          radarSong(4, false, { { "4B", { { "MX", Pattern { 12 } } } } }) },
+        {}, 0 };
     RadarData radar;
 
     void SetUp() override
@@ -163,7 +164,7 @@ TEST(PlayerRadarLimits, CountsTheBestSeventyBasicAndThirtyNewSongs)
     std::vector<Record> records;
     for (std::int32_t title = 1; title <= 120; ++title) {
         const bool isNew = title > 80;
-        catalog.songs.push_back(song(title, isNew, {{"8B", {{"MX", Pattern{10}}}}}));
+        catalog.songs.push_back(radarSong(title, isNew, { { "8B", { { "MX", Pattern { 10 } } } } }));
         radar.charts.insertOrAssign(std::to_string(title) + ":8:MX", RadarChart{10, {{"동치", 3}}});
         records.push_back(played(title, "MX", title));
     }

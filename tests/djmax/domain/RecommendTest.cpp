@@ -15,12 +15,12 @@ namespace {
 
 using namespace scenario;
 
-const CancellationCheck kNever = [] {};
+const CancellationCheck kNeverCancelled = [] {};
 
 RecommendationResult run(const std::vector<Record>& records, const std::vector<RecommendationEvent>& events = {},
     std::int32_t limit = kNoLimit, std::int64_t now = kNow)
 {
-    return recommend(records, 4, events, now, limit, kNever);
+    return recommend(records, 4, events, now, limit, kNeverCancelled);
 }
 
 RecommendationEvent event(std::string chartKey, double daysAgo, bool skipped, std::int32_t button = 4)
@@ -271,7 +271,7 @@ TEST(RecommendRealistic, RanksTheGeneratedPlayersChartsWithinTheirBounds)
     const auto& fixture = testing_support::DjmaxFixture::shared();
     const Snapshot& snapshot = fixture.snapshot(4);
     const RecommendationResult all
-        = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, kNoLimit, kNever);
+        = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, kNoLimit, kNeverCancelled);
     ASSERT_FALSE(all.items.empty());
     std::set<std::string> keys;
     for (std::size_t i = 0; i < all.items.size(); ++i) {
@@ -289,7 +289,8 @@ TEST(RecommendRealistic, RanksTheGeneratedPlayersChartsWithinTheirBounds)
                 previous.safe > item.safe || (previous.safe == item.safe && previous.rankScore >= item.rankScore));
         }
     }
-    const RecommendationResult eleven = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, 11, kNever);
+    const RecommendationResult eleven
+        = recommend(snapshot.scores.records, 4, fixture.events, fixture.kNow, 11, kNeverCancelled);
     EXPECT_EQ(eleven.items.size(), std::min<std::size_t>(11, all.items.size()));
     for (const Recommendation& item : eleven.items) {
         EXPECT_TRUE(keys.contains(item.record.key()));

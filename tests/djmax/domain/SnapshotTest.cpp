@@ -8,7 +8,7 @@
 namespace djmax {
 namespace {
 
-Record record(std::int32_t title, std::string pattern, double score)
+Record snapshotRecord(std::int32_t title, std::string pattern, double score)
 {
     Record r;
     r.title = title;
@@ -28,7 +28,7 @@ TEST(ToCurveSnapshot, CarriesPlayerModeConversionScoresAndTime)
 {
     const DjClass dj{true, 77, "nick", 9000.0, 10000.5, "THE MASTER I", std::nullopt};
     const CurveSnapshot point
-        = Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 99.5), record(2, "SC", 97.25)}, dj));
+        = Snapshot::toCurveSnapshot(snapshotOf({ snapshotRecord(1, "NM", 99.5), snapshotRecord(2, "SC", 97.25) }, dj));
     EXPECT_EQ(point.userNo, 77);
     EXPECT_EQ(point.button, 6);
     // Copied as it is, above 10000 included: agreement is not this record's business.
@@ -47,8 +47,8 @@ TEST(ToCurveSnapshot, HasNoConversionWithoutDjClassAndNoAccuraciesWithoutRecords
 
 TEST(ToCurveSnapshot, ARepeatedKeyKeepsItsFirstPlaceWithTheLaterScore)
 {
-    const CurveSnapshot point
-        = Snapshot::toCurveSnapshot(snapshotOf({record(1, "NM", 90.0), record(2, "HD", 91.0), record(1, "NM", 92.0)}));
+    const CurveSnapshot point = Snapshot::toCurveSnapshot(
+        snapshotOf({ snapshotRecord(1, "NM", 90.0), snapshotRecord(2, "HD", 91.0), snapshotRecord(1, "NM", 92.0) }));
     const std::vector<std::pair<std::string, double>> expected{{"1:NM", 92.0}, {"2:HD", 91.0}};
     EXPECT_EQ(std::vector(point.accuracies.begin(), point.accuracies.end()), expected);
 }

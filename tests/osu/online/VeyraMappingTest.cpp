@@ -17,7 +17,7 @@ using testing_support::FakeVeyraMap;
 
 constexpr std::string_view kAvatars = "https://a.veyra.example";
 
-core::json::Value parsed(std::string_view text)
+core::json::Value parsedJson(std::string_view text)
 {
     return core::json::parse(text);
 }
@@ -60,7 +60,7 @@ TEST(VeyraModsTest, NamesEachBitAndLeavesOutWhatNcAndPfImply)
 TEST(VeyraMappingTest, ReadsAPlayerOfOneModeWithItsIdCheckedFirst)
 {
     const auto reply = [](std::string info, std::string stats) {
-        return parsed(R"({"status":"success","player":{"info":)" + info + R"(,"stats":)" + stats + "}}");
+        return parsedJson(R"({"status":"success","player":{"info":)" + info + R"(,"stats":)" + stats + "}}");
     };
     const OsuPlayer player
         = parseVeyraPlayer(reply(R"({"id":1000,"name":"Demo","country":"cn"})",
@@ -97,8 +97,9 @@ TEST(VeyraMappingTest, MapsScoresInTheServersOrderWithTheirJudgements)
 {
     const FakeVeyraMap first = map(11);
     const std::vector<OsuScore> scores = mapVeyraScores(
-        parsed(scoresReply({ FakeVeyra::scoreElement(7, first, 321.5, 98.25, 24, "SS", 987654, "2024-05-01T12:00:00"),
-            R"({"mode":3,"n300":0,"beatmap":{"status":1}})" })),
+        parsedJson(
+            scoresReply({ FakeVeyra::scoreElement(7, first, 321.5, 98.25, 24, "SS", 987654, "2024-05-01T12:00:00"),
+                R"({"mode":3,"n300":0,"beatmap":{"status":1}})" })),
         Ruleset::Mania, VerifiedMaps {});
     ASSERT_EQ(scores.size(), 2U);
     const OsuScore& full = scores[0];
@@ -134,8 +135,9 @@ TEST(VeyraMappingTest, ReadsEveryStatusCodeOfAMap)
         { "4", "qualified" }, { "5", "loved" }, { "1", "pending" }, { "0", "pending" }, { "-1", "pending" },
         { "null", "pending" } };
     for (const auto& [code, status] : cases) {
-        const std::vector<OsuScore> scores = mapVeyraScores(
-            parsed(scoresReply({ R"({"mode":0,"beatmap":{"status":)" + code + "}}" })), Ruleset::Osu, VerifiedMaps {});
+        const std::vector<OsuScore> scores
+            = mapVeyraScores(parsedJson(scoresReply({ R"({"mode":0,"beatmap":{"status":)" + code + "}}" })),
+                Ruleset::Osu, VerifiedMaps {});
         EXPECT_EQ(scores.at(0).map.status, status) << code;
     }
 }
@@ -144,18 +146,19 @@ TEST(VeyraMappingTest, AnyWrongElementFailsTheWholeList)
 {
     const std::string good = R"({"mode":3})";
     EXPECT_EQ(testing_support::failureText<core::InvalidState>([&] {
-        (void)mapVeyraScores(parsed(scoresReply({ good, R"({"mode":0})" })), Ruleset::Mania, VerifiedMaps {});
+        (void)mapVeyraScores(parsedJson(scoresReply({ good, R"({"mode":0})" })), Ruleset::Mania, VerifiedMaps {});
     }),
         "veyra成绩模式不一致");
     EXPECT_EQ(testing_support::failureText<core::InvalidState>([&] {
-        (void)mapVeyraScores(parsed(scoresReply({ good, R"({})" })), Ruleset::Mania, VerifiedMaps {});
+        (void)mapVeyraScores(parsedJson(scoresReply({ good, R"({})" })), Ruleset::Mania, VerifiedMaps {});
     }),
         "veyra成绩模式不一致");
-    EXPECT_THROW((void)mapVeyraScores(parsed(scoresReply({ good, "[1]" })), Ruleset::Mania, VerifiedMaps {}),
+    EXPECT_THROW((void)mapVeyraScores(parsedJson(scoresReply({ good, "[1]" })), Ruleset::Mania, VerifiedMaps {}),
         core::InvalidArgument);
     // The server's mode narrowed to 32 bits, as its own client reads it.
     EXPECT_EQ(
-        mapVeyraScores(parsed(scoresReply({ R"({"mode":4294967299})" })), Ruleset::Mania, VerifiedMaps {}).size(), 1U);
+        mapVeyraScores(parsedJson(scoresReply({ R"({"mode":4294967299})" })), Ruleset::Mania, VerifiedMaps {}).size(),
+        1U);
 }
 
 TEST(VeyraMappingTest, TakesTheFirstHundredScoresOnly)
@@ -165,7 +168,8 @@ TEST(VeyraMappingTest, TakesTheFirstHundredScoresOnly)
         elements.push_back(R"({"mode":3,"id":)" + std::to_string(i) + "}");
     }
     elements.back() = "[]";
-    const std::vector<OsuScore> scores = mapVeyraScores(parsed(scoresReply(elements)), Ruleset::Mania, VerifiedMaps {});
+    const std::vector<OsuScore> scores
+        = mapVeyraScores(parsedJson(scoresReply(elements)), Ruleset::Mania, VerifiedMaps {});
     ASSERT_EQ(scores.size(), 100U);
     EXPECT_EQ(scores.back().id, 99);
 }
@@ -173,19 +177,19 @@ TEST(VeyraMappingTest, TakesTheFirstHundredScoresOnly)
 TEST(VeyraMappingTest, AConfirmedTwinGivesItsCoverOnlyWithTheSameIds)
 {
     OsuMap confirmed
-        = mapVeyraScores(parsed(scoresReply({ FakeVeyra::scoreElement(1, map(11), 1, 1, 0, "A", 1, "t") })),
+        = mapVeyraScores(parsedJson(scoresReply({ FakeVeyra::scoreElement(1, map(11), 1, 1, 0, "A", 1, "t") })),
             Ruleset::Mania, VerifiedMaps {})
               .at(0)
               .map.withOfficialCover("https://assets.example/beatmaps/110/covers/cover@2x.jpg");
     const VerifiedMaps table = VerifiedMaps {}.with({ { std::string(32, 'a'), confirmed } });
     const OsuScore same = mapVeyraScores(
-        parsed(scoresReply({ FakeVeyra::scoreElement(1, map(11), 1, 1, 0, "A", 1, "t") })), Ruleset::Mania, table)
+        parsedJson(scoresReply({ FakeVeyra::scoreElement(1, map(11), 1, 1, 0, "A", 1, "t") })), Ruleset::Mania, table)
                               .at(0);
     EXPECT_EQ(same.map, confirmed);
     FakeVeyraMap otherSet = map(11);
     otherSet.setId = 999;
     const OsuScore other = mapVeyraScores(
-        parsed(scoresReply({ FakeVeyra::scoreElement(1, otherSet, 1, 1, 0, "A", 1, "t") })), Ruleset::Mania, table)
+        parsedJson(scoresReply({ FakeVeyra::scoreElement(1, otherSet, 1, 1, 0, "A", 1, "t") })), Ruleset::Mania, table)
                                .at(0);
     EXPECT_FALSE(other.map.officialReference);
     EXPECT_EQ(other.map.cover, std::nullopt);

@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::string_view kSpace = "0f1e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b";
 constexpr std::string_view kOtherSpace = "1f1e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b";
-const std::string kRevision = "5b1c0a3e-6f5d-4c2b-9a8e-7d6c5b4a3f2e";
+const std::string kStoreRevision = "5b1c0a3e-6f5d-4c2b-9a8e-7d6c5b4a3f2e";
 
 OsuPlayer linked(std::int64_t id = 1000)
 {
@@ -29,7 +29,7 @@ VeyraSettings association()
 {
     VeyraSettings settings;
     settings.player = linked();
-    settings.revision = kRevision;
+    settings.revision = kStoreRevision;
     return settings;
 }
 
@@ -47,7 +47,7 @@ OsuScore veyraScore(std::int32_t mode)
 
 OsuScoreCacheData cache(std::size_t snapshots = 1, std::size_t scores = 1)
 {
-    OsuScoreCacheData data { 1, 1000, kRevision, {} };
+    OsuScoreCacheData data { 1, 1000, kStoreRevision, {} };
     for (std::size_t i = 0; i < snapshots; ++i) {
         const auto mode = static_cast<std::int32_t>(i % 4);
         data.snapshots.push_back(OsuScoreSnapshot {
@@ -74,7 +74,7 @@ TEST_F(VeyraStoreTest, WritesOnlyWhatDiffersFromTheDefaults)
     const std::string text = core::textOf(core::AtomicDataFile(store.associationPath()).read());
     EXPECT_EQ(text,
         R"({"player":{"id":1000,"name":"Demo","avatar":"https://a.veyra.example/1000","country":"CN"},"revision":")"
-            + kRevision + R"("})");
+            + kStoreRevision + R"("})");
     EXPECT_EQ(store.readAssociation(), association());
 
     VeyraSettings chosen = association();
@@ -168,7 +168,7 @@ TEST_F(VeyraStoreTest, TakesACacheOnlyWhenItBelongsToTheLinkWhole)
     store.writeScores(cache(2));
     EXPECT_EQ(store.readScores(VeyraSettings {}), std::nullopt);
     writeText(store.scoresPath(), R"({"uid":1000,"revision":")" + kRevision + R"(","snapshots":[],"later":1})");
-    EXPECT_EQ(store.readScores(link), (OsuScoreCacheData { 1, 1000, kRevision, {} }));
+    EXPECT_EQ(store.readScores(link), (OsuScoreCacheData { 1, 1000, kStoreRevision, {} }));
     writeText(store.scoresPath(), "{broken");
     EXPECT_THROW((void)store.readScores(link), core::json::JsonError);
 }

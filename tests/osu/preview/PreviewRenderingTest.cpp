@@ -17,7 +17,7 @@ namespace {
 
 using testing::PreviewHarness;
 
-class RecordingPage final : public PreviewPage {
+class CommandPage final : public PreviewPage {
 public:
     void evaluate(const std::string& script) override { scripts.push_back(script); }
     void unload() override { }
@@ -71,7 +71,7 @@ protected:
     testing_support::TempDir dir_;
     std::shared_ptr<testing_support::FakeMusicPlayers> players_
         = std::make_shared<testing_support::FakeMusicPlayers>(main_.clock);
-    RecordingPage page_;
+    CommandPage page_;
     std::unique_ptr<PreviewPageHost> host_;
     PreviewRendering rendering_ { state_ };
 };

@@ -20,7 +20,7 @@
 namespace osu::ui {
 namespace {
 
-QStringList keysOf(const QList<design::KeyedItem>& items)
+QStringList itemKeys(const QList<design::KeyedItem>& items)
 {
     QStringList keys;
     for (const design::KeyedItem& item : items) {
@@ -62,7 +62,7 @@ TEST(OsuMineItems, TheHeaderSaysWhoIsSignedInAndWhichPlayerIsConnected)
 TEST(OsuMineItems, FiveMenuRowsInThreeCardsEachUnderItsTitle)
 {
     const QList<design::KeyedItem> items = mineItems({});
-    EXPECT_EQ(keysOf(items),
+    EXPECT_EQ(itemKeys(items),
         (QStringList { text("osu-heading"), text("mine-profile"), text("menu-group:账号"), text("menu:账号"),
             text("menu-group:记录"), text("menu:记录"), text("menu-group:设置"), text("menu:设置"),
             text("osu-navigation-clearance") }));
@@ -86,7 +86,7 @@ TEST(OsuToolItems, OneCardOfTheFiveToolsInOrder)
 {
     const QList<design::KeyedItem> items = osuToolItems();
     EXPECT_EQ(
-        keysOf(items), (QStringList { text("osu-heading"), text("osu-tools"), text("osu-navigation-clearance") }));
+        itemKeys(items), (QStringList { text("osu-heading"), text("osu-tools"), text("osu-navigation-clearance") }));
     QStringList routes;
     QStringList icons;
     for (const QVariant& row : items.at(1).payload.toList()) {

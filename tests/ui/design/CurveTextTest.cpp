@@ -12,7 +12,7 @@ namespace design {
 namespace {
 
 // 2024-03-05 07:04:09 UTC.
-constexpr std::int64_t kMarch5 = 1709622249000;
+constexpr std::int64_t kMarchFifth = 1709622249000;
 
 class CurveTexts : public ::testing::Test {
 protected:
@@ -38,9 +38,9 @@ private:
 
 TEST_F(CurveTexts, LabelDescriptionAndDates)
 {
-    EXPECT_EQ(CurveText::label({ kMarch5, 98.5 }, "%"), "3/5 07:04 · 98.50 %");
-    EXPECT_EQ(CurveText::label({ kMarch5, 12.345 }, "换算分"), "3/5 07:04 · 12.35 换算分");
-    const std::vector<motion::CurvePoint> points { { 0, 90 }, { kMarch5, 98.5 } };
+    EXPECT_EQ(CurveText::label({ kMarchFifth, 98.5 }, "%"), "3/5 07:04 · 98.50 %");
+    EXPECT_EQ(CurveText::label({ kMarchFifth, 12.345 }, "换算分"), "3/5 07:04 · 12.35 换算分");
+    const std::vector<motion::CurvePoint> points { { 0, 90 }, { kMarchFifth, 98.5 } };
     EXPECT_EQ(CurveText::description(points, "%"), "2 次成功查询，最新 98.50 %");
     EXPECT_EQ(CurveText::date(points.front()), "1970-01-01");
     EXPECT_EQ(CurveText::date(points.back()), "2024-03-05");

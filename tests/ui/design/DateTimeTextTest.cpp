@@ -34,7 +34,7 @@ private:
 };
 
 constexpr std::int64_t kMinute = 60'000;
-constexpr std::int64_t kDay = 24 * 60 * kMinute;
+constexpr std::int64_t kDayMillis = 24 * 60 * kMinute;
 
 TEST_F(DateTimeText, WritesTheEpochInUtcPlus8)
 {
@@ -61,10 +61,10 @@ TEST_F(DateTimeText, DropsSecondsAndPadsEveryField)
     };
     // 2024-03-05 is day 19787; 2024-01-09 day 19731.
     for (const Case& c :
-        { Case { 19787 * kDay + 7 * 60 * kMinute + 4 * kMinute + 59'999, "2024-03-05 07:04", "03-05 07:04" },
-            Case { 19787 * kDay, "2024-03-05 00:00", "03-05 00:00" },
-            Case { 19788 * kDay - 1, "2024-03-05 23:59", "03-05 23:59" },
-            Case { 19731 * kDay + 5 * 60 * kMinute + 7 * kMinute, "2024-01-09 05:07", "01-09 05:07" } }) {
+        { Case { 19787 * kDayMillis + 7 * 60 * kMinute + 4 * kMinute + 59'999, "2024-03-05 07:04", "03-05 07:04" },
+            Case { 19787 * kDayMillis, "2024-03-05 00:00", "03-05 00:00" },
+            Case { 19788 * kDayMillis - 1, "2024-03-05 23:59", "03-05 23:59" },
+            Case { 19731 * kDayMillis + 5 * 60 * kMinute + 7 * kMinute, "2024-01-09 05:07", "01-09 05:07" } }) {
         EXPECT_EQ(formatDateTime(c.millis), c.dateTime);
         EXPECT_EQ(formatMonthDayTime(c.millis), c.monthDayTime);
     }
@@ -83,10 +83,10 @@ TEST_F(DateTimeText, WritesFarYearsInTheExpandedIsoForm)
 {
     useZone("UTC");
     // 10000-01-01 is day 2932897; 0000-01-01 day −719528.
-    EXPECT_EQ(formatDateTime(2932897 * kDay), "+10000-01-01 00:00");
-    EXPECT_EQ(formatMonthDayTime(2932897 * kDay), "01-01 00:00");
-    EXPECT_EQ(formatDateTime(-719528 * kDay), "0000-01-01 00:00");
-    EXPECT_EQ(formatDateTime(-719529 * kDay), "-0001-12-31 00:00");
+    EXPECT_EQ(formatDateTime(2932897 * kDayMillis), "+10000-01-01 00:00");
+    EXPECT_EQ(formatMonthDayTime(2932897 * kDayMillis), "01-01 00:00");
+    EXPECT_EQ(formatDateTime(-719528 * kDayMillis), "0000-01-01 00:00");
+    EXPECT_EQ(formatDateTime(-719529 * kDayMillis), "-0001-12-31 00:00");
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using testing::SceneTheme;
 
 // Two nested hosts over a room with a back handler of its own, as the account rooms nest theirs:
 // the outer page is a list with an inner host that brings a chat over it.
-constexpr const char* kRooms = R"(
+constexpr const char* kActivityRooms = R"(
 import QtQuick
 import Scorvane.Design
 
@@ -90,7 +90,7 @@ protected:
     {
         SceneTheme theme;
         theme.reduced = true;
-        ASSERT_TRUE(scene.load(kRooms, theme, QSize(400, 600))) << qPrintable(scene.errors());
+        ASSERT_TRUE(scene.load(kActivityRooms, theme, QSize(400, 600))) << qPrintable(scene.errors());
         window = scene.root()->window();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -29,7 +29,7 @@ void writeFile(const fs::path& file, const std::string& text, int ageSeconds = 0
     fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
 }
 
-std::string readFile(const fs::path& file)
+std::string readExported(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -114,8 +114,8 @@ TEST(ExportFolders, CopiesIntoAFolderUnderAFreeNameWithoutReplacingAnything)
     EXPECT_EQ(first.filename(), "Scorvane-b100-20250101-120000.png");
     EXPECT_EQ(second.filename(), "Scorvane-b100-20250101-120000-2.png");
     EXPECT_EQ(third.filename(), "Scorvane-b100-20250101-120000-3.png");
-    EXPECT_EQ(readFile(first), "picture");
-    EXPECT_EQ(readFile(second), "second picture");
+    EXPECT_EQ(readExported(first), "picture");
+    EXPECT_EQ(readExported(second), "second picture");
     EXPECT_EQ(namesIn(folder).size(), 3U) << "no working copy is left behind";
 }
 

@@ -29,7 +29,7 @@ using design::testing::Shade;
 
 constexpr const char* kFeedback = "https://qun.qq.example/universal-share/share?ac=1";
 
-class RecordingLinks final : public ExternalLinks {
+class HistoryLinks final : public ExternalLinks {
 public:
     void open(const std::string& url, std::function<void()>) override { opened.push_back(url); }
     void openBrowser(const std::string& url, std::function<void()>) override { opened.push_back(url); }
@@ -178,7 +178,7 @@ protected:
 
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
-    RecordingLinks links;
+    HistoryLinks links;
     LinkOpener opener { links };
     OffscreenScene scene;
     QQuickItem* button = nullptr;

@@ -36,7 +36,7 @@ constexpr const char* kPage = "https://scorvane.example/download";
 constexpr const char* kBrowserFailed = "无法打开浏览器，请稍后重试";
 
 /// Records the browser hand-offs; a refusing desktop calls every failure callback.
-class RecordingLinks final : public ExternalLinks {
+class RefusableLinks final : public ExternalLinks {
 public:
     void open(const std::string& url, std::function<void()> onFailure) override { openBrowser(url, onFailure); }
     void openBrowser(const std::string& url, std::function<void()> onFailure) override
@@ -125,7 +125,7 @@ protected:
     core::Scope scope { [](std::exception_ptr) {} };
     core::DesktopAppUpdates updates { scope, core::ApplicationIdentity { "net.scorvane.app", "1.4.2", 42 }, choiceFile,
         core::loopbackFeed(server) };
-    RecordingLinks links;
+    RefusableLinks links;
     std::unique_ptr<UpdatePanelController> controller;
     OffscreenScene scene;
 };

@@ -28,7 +28,7 @@ constexpr std::array ACCENTS { Choice { "gold", "金色", {} }, Choice { "pink",
 constexpr std::array LANGUAGES { Choice { "ko", "韩文曲名", {} }, Choice { "en", "英文曲名", {} } };
 constexpr std::array EFFECTS { Choice { "statusBlur", "顶部滚动模糊", {} }, Choice { "glassFrost", "玻璃磨砂", {} } };
 
-QString text(std::string_view value)
+QString appearanceText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -41,9 +41,9 @@ QString colourText(const motion::Color& colour)
 QVariantMap row(const Choice& choice, const std::string& stored)
 {
     QVariantMap row;
-    row.insert(QStringLiteral("value"), text(choice.value));
-    row.insert(QStringLiteral("label"), text(choice.label));
-    row.insert(QStringLiteral("icon"), text(choice.icon));
+    row.insert(QStringLiteral("value"), appearanceText(choice.value));
+    row.insert(QStringLiteral("label"), appearanceText(choice.label));
+    row.insert(QStringLiteral("icon"), appearanceText(choice.icon));
     row.insert(QStringLiteral("selected"), stored == choice.value);
     return row;
 }
@@ -106,8 +106,8 @@ QList<design::KeyedItem> appearanceItems(const djmax::Preferences& preferences, 
     QVariantList effects;
     for (const Choice& choice : EFFECTS) {
         QVariantMap effect;
-        effect.insert(QStringLiteral("key"), text(choice.value));
-        effect.insert(QStringLiteral("label"), text(choice.label));
+        effect.insert(QStringLiteral("key"), appearanceText(choice.value));
+        effect.insert(QStringLiteral("label"), appearanceText(choice.label));
         effect.insert(
             QStringLiteral("on"), choice.value == "statusBlur" ? preferences.statusBlur : preferences.glassFrost);
         effects.append(effect);

@@ -69,7 +69,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> TROUBLES 
         "account.txt。恢复结果以网站实际处理为准。" },
 } };
 
-QString text(std::string_view value)
+QString helpText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -148,8 +148,8 @@ QList<design::KeyedItem> helpDetailItems(std::string_view id)
         QVariantList troubles;
         for (const auto& [title, explanation] : signupTroubles()) {
             QVariantMap trouble;
-            trouble.insert(QStringLiteral("title"), text(title));
-            trouble.insert(QStringLiteral("explanation"), text(explanation));
+            trouble.insert(QStringLiteral("title"), helpText(title));
+            trouble.insert(QStringLiteral("explanation"), helpText(explanation));
             troubles.append(trouble);
         }
         items.append({ QStringLiteral("help-signup-trouble"), QStringLiteral("signup-trouble"), troubles });

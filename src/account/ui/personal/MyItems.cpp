@@ -21,7 +21,7 @@ constexpr std::array SETTINGS { MyEntry { "theme", "外观", "outlined/palette" 
     MyEntry { "help", "帮助", "outlined/help_outline" }, MyEntry { "about", "关于", "outlined/info" } };
 constexpr std::array GROUPS { MyGroup { "账号", ACCOUNT }, MyGroup { "记录", RECORDS }, MyGroup { "设置", SETTINGS } };
 
-QString text(std::string_view value)
+QString myPageText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -69,14 +69,14 @@ QList<design::KeyedItem> myItems(const MyHeader& header)
     card.insert(QStringLiteral("spinning"), header.spinning);
     items.append({ QString(), QStringLiteral("header"), card });
     for (const MyGroup& group : myMenu()) {
-        const QString title = text(group.title);
+        const QString title = myPageText(group.title);
         items.append({ QStringLiteral("menu-group:") + title, QStringLiteral("group-heading"), title });
         QVariantList rows;
         for (const MyEntry& entry : group.entries) {
             QVariantMap row;
-            row.insert(QStringLiteral("route"), text(entry.route));
-            row.insert(QStringLiteral("title"), text(entry.title));
-            row.insert(QStringLiteral("icon"), text(entry.icon));
+            row.insert(QStringLiteral("route"), myPageText(entry.route));
+            row.insert(QStringLiteral("title"), myPageText(entry.title));
+            row.insert(QStringLiteral("icon"), myPageText(entry.icon));
             rows.append(row);
         }
         items.append({ QStringLiteral("menu:") + title, QStringLiteral("group-card"), rows });

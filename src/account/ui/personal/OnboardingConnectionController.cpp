@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kNothing = "请填写昵称或Token，也可以暂时先看看";
 
-::ui::room::FailureTexts saveTexts()
+::ui::room::FailureTexts onboardingSaveTexts()
 {
     ::ui::room::FailureTexts texts;
     texts.general = "配置未保存，请重试或暂时先看看";
@@ -46,7 +46,7 @@ void OnboardingConnectionController::setScreen(PersonalScreen* screen)
     const djmax::Preferences& prefs = screen_->state().preferences;
     method_ = QString::fromStdString(prefs.method);
     nickname_ = QString::fromStdString(prefs.nickname);
-    work_ = screen_->makeWork(saveTexts(), this);
+    work_ = screen_->makeWork(onboardingSaveTexts(), this);
     connect(work_, &::ui::room::ScreenWork::busyChanged, this, &OnboardingConnectionController::changed);
     connect(work_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) { setError(text); });
     connect(screen_, &PersonalScreen::stateChanged, this, &OnboardingConnectionController::changed);

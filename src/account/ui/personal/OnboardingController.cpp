@@ -10,7 +10,7 @@ namespace account::ui::personal {
 
 namespace {
 
-QString qtext(const std::string& text)
+QString onboardingText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -91,12 +91,12 @@ bool OnboardingController::busy() const
 
 QString OnboardingController::stepChip() const
 {
-    return qtext(guideStepChip(step_));
+    return onboardingText(guideStepChip(step_));
 }
 
 QString OnboardingController::progressDescription() const
 {
-    return qtext(guideProgressDescription(step_));
+    return onboardingText(guideProgressDescription(step_));
 }
 
 QString OnboardingController::identitySummary() const
@@ -105,7 +105,7 @@ QString OnboardingController::identitySummary() const
         return {};
     }
     const djmax::Preferences& prefs = screen_->state().preferences;
-    return qtext(personal::identitySummary(prefs.nickname, prefs.method));
+    return onboardingText(personal::identitySummary(prefs.nickname, prefs.method));
 }
 
 QString OnboardingController::appearanceSummary() const
@@ -114,7 +114,7 @@ QString OnboardingController::appearanceSummary() const
         return {};
     }
     const djmax::Preferences& prefs = screen_->state().preferences;
-    return qtext(personal::appearanceSummary(prefs.appearance, prefs.accent, prefs.titleLanguage));
+    return onboardingText(personal::appearanceSummary(prefs.appearance, prefs.accent, prefs.titleLanguage));
 }
 
 bool OnboardingController::statusBlur() const

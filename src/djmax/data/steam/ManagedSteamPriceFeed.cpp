@@ -21,7 +21,7 @@ constexpr std::int64_t kConnectTimeoutMillis = 3000;
 constexpr std::int64_t kSocketTimeoutMillis = 4000;
 constexpr std::size_t kMaxEtagLength = 256;
 
-void checkHead(const core::HttpResponseHead& head)
+void checkFeedHead(const core::HttpResponseHead& head)
 {
     if (head.status == 304) {
         return;
@@ -104,7 +104,7 @@ ManagedSteamPriceFeed::Document ManagedSteamPriceFeed::read(const std::string& u
     if (previous != nullptr && previous->etag) {
         request.headers.emplace_back("If-None-Match", *previous->etag);
     }
-    const core::HttpResponse response = client_.send(request, PRICE_FEED_BODY_LIMIT, checkHead);
+    const core::HttpResponse response = client_.send(request, PRICE_FEED_BODY_LIMIT, checkFeedHead);
     if (response.status == 304) {
         if (previous == nullptr) {
             throw core::IoError("价格缓存尚不可用", false);

@@ -12,13 +12,13 @@
 namespace djmax {
 namespace {
 
-const core::json::Value* objectMember(const core::json::Value& object, std::string_view key)
+const core::json::Value* objectOrNull(const core::json::Value& object, std::string_view key)
 {
     const core::json::Value* found = object.find(key);
     return found != nullptr && found->isObject() ? found : nullptr;
 }
 
-std::optional<std::string> textMember(const core::json::Value& object, std::string_view key)
+std::optional<std::string> optionalText(const core::json::Value& object, std::string_view key)
 {
     const core::json::Value* found = object.find(key);
     if (found == nullptr || found->isNull()) {
@@ -36,24 +36,24 @@ std::optional<std::int64_t> numberMember(const core::json::Value& object, std::s
 std::optional<SteamQuote> quoteOf(
     const core::json::Value& answer, std::int32_t id, std::string_view currency, std::int64_t now)
 {
-    const core::json::Value* entry = objectMember(answer, appKey(id));
+    const core::json::Value* entry = objectOrNull(answer, appKey(id));
     if (entry == nullptr || !readsTrue(entry->find("success"))) {
         return std::nullopt;
     }
-    const core::json::Value* data = objectMember(*entry, "data");
-    const core::json::Value* price = data != nullptr ? objectMember(*data, "price_overview") : nullptr;
+    const core::json::Value* data = objectOrNull(*entry, "data");
+    const core::json::Value* price = data != nullptr ? objectOrNull(*data, "price_overview") : nullptr;
     if (price == nullptr) {
         return std::nullopt;
     }
-    const std::optional<std::string> code = textMember(*price, "currency");
+    const std::optional<std::string> code = optionalText(*price, "currency");
     const std::optional<std::int64_t> initial = numberMember(*price, "initial");
     const std::optional<std::int64_t> final = numberMember(*price, "final");
     const std::optional<std::int64_t> discount = numberMember(*price, "discount_percent");
-    const std::optional<std::string> priceText = textMember(*price, "final_formatted");
+    const std::optional<std::string> priceText = optionalText(*price, "final_formatted");
     if (!code || !initial || !final || !discount || !priceText) {
         return std::nullopt;
     }
-    const std::string originalText = textMember(*price, "initial_formatted").value_or("");
+    const std::string originalText = optionalText(*price, "initial_formatted").value_or("");
     if (*code != currency || *final < 0 || *final > *initial || *discount < 0 || *discount > 100
         || core::text::isBlank(*priceText)) {
         return std::nullopt;

@@ -21,7 +21,7 @@ namespace {
 
 constexpr std::uint64_t kSmallestPng = 45;
 
-void removeQuietly(const fs::path& file)
+void removeIfThere(const fs::path& file)
 {
     std::error_code ignored;
     fs::remove(file, ignored);
@@ -71,8 +71,8 @@ B100Document writeB100Document(
         }
         return B100Document { file.string(), width, height, writer.restarts() };
     } catch (...) {
-        removeQuietly(part);
-        removeQuietly(file);
+        removeIfThere(part);
+        removeIfThere(file);
         throw;
     }
 }

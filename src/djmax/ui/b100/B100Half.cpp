@@ -21,7 +21,7 @@ namespace djmax::ui {
 
 namespace {
 
-[[nodiscard]] QString twoDecimals(const std::optional<double>& value)
+[[nodiscard]] QString twoDecimalsOrDash(const std::optional<double>& value)
 {
     return value ? QString::fromStdString(core::format("%.2f", { *value })) : QStringLiteral("—");
 }
@@ -46,10 +46,10 @@ void drawHeading(B100Canvas& canvas, const B100Scene& scene, const B100Look& loo
     };
     const std::array<Item, 5> run { {
         { QStringLiteral("小计"), false, 8 },
-        { twoDecimals(subtotal), true, 16 },
+        { twoDecimalsOrDash(subtotal), true, 16 },
         { QStringLiteral("·"), false, 16 },
         { QStringLiteral("入榜线"), false, 8 },
-        { twoDecimals(b100EntryLine(entries)), true, 0 },
+        { twoDecimalsOrDash(b100EntryLine(entries)), true, 0 },
     } };
     const B100TextMeasurer& measurer = scene.measurer;
     const QFont strong = measurer.font(24, true);
@@ -151,9 +151,10 @@ void drawCell(B100Canvas& canvas, const B100Scene& scene, const B100Look& look, 
         }
         rate.brush = QBrush(rainbow);
     }
-    drawB100Text(canvas, twoDecimals(record.score) + QLatin1Char('%'), cellX + 153, cellY + 55, look.primary, rate);
-    drawB100Text(canvas, twoDecimals(record.djpower) + QStringLiteral(" DJP"), cellX + 153, cellY + 92, look.primary,
-        { .size = 18, .color = look.accent, .bold = true, .maxWidth = 145 });
+    drawB100Text(
+        canvas, twoDecimalsOrDash(record.score) + QLatin1Char('%'), cellX + 153, cellY + 55, look.primary, rate);
+    drawB100Text(canvas, twoDecimalsOrDash(record.djpower) + QStringLiteral(" DJP"), cellX + 153, cellY + 92,
+        look.primary, { .size = 18, .color = look.accent, .bold = true, .maxWidth = 145 });
 
     const QImage* badge = perfect ? &scene.art.pp : record.maxCombo ? &scene.art.mc : nullptr;
     if (badge != nullptr) {

@@ -8,7 +8,7 @@ namespace djmax::ui {
 
 namespace {
 
-[[nodiscard]] QString twoDecimals(const std::optional<double>& value)
+[[nodiscard]] QString statisticText(const std::optional<double>& value)
 {
     return value ? QString::fromStdString(core::format("%.2f", { *value })) : QStringLiteral("—");
 }
@@ -39,12 +39,13 @@ std::array<B100Tile, 6> b100Statistics(const B100Input& input)
         }
     }
     return { {
-        { QStringLiteral("B70 小计"), twoDecimals(subtotal(input.basic)) },
-        { QStringLiteral("B30 小计"), twoDecimals(subtotal(input.fresh)) },
+        { QStringLiteral("B70 小计"), statisticText(subtotal(input.basic)) },
+        { QStringLiteral("B30 小计"), statisticText(subtotal(input.fresh)) },
         { QStringLiteral("入榜线"),
-            twoDecimals(b100EntryLine(input.basic)) + QStringLiteral(" / ") + twoDecimals(b100EntryLine(input.fresh)) },
+            statisticText(b100EntryLine(input.basic)) + QStringLiteral(" / ")
+                + statisticText(b100EntryLine(input.fresh)) },
         { QStringLiteral("平均达成率"),
-            entries > 0 ? twoDecimals(rates / entries) + QLatin1Char('%') : QStringLiteral("—") },
+            entries > 0 ? statisticText(rates / entries) + QLatin1Char('%') : QStringLiteral("—") },
         { QStringLiteral("PERFECT"), QString::number(perfect) },
         { QStringLiteral("MAX COMBO"), QString::number(maxCombo) },
     } };

@@ -10,7 +10,7 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value)
+QString toQString(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -32,8 +32,9 @@ QVariantMap songRow(const Song& song, const Shared<Catalog>& catalog, const AppD
     return {
         { QStringLiteral("song"), QVariant::fromValue(SongRef { catalog, &song }) },
         { QStringLiteral("songId"), song.title },
-        { QStringLiteral("title"), text(displayTitle(song, data.resources.get(), data.preferences.titleLanguage)) },
-        { QStringLiteral("composer"), text(song.composer) },
+        { QStringLiteral("title"),
+            toQString(displayTitle(song, data.resources.get(), data.preferences.titleLanguage)) },
+        { QStringLiteral("composer"), toQString(song.composer) },
         { QStringLiteral("difficulties"), chips },
     };
 }
@@ -52,7 +53,7 @@ QList<design::KeyedItem> libraryItems(
     items.append({ QStringLiteral("library-header"), QStringLiteral("header"),
         QVariantMap {
             { QStringLiteral("count"), QStringLiteral("%1 首").arg(contents.matching.size()) },
-            { QStringLiteral("catalogError"), data.catalogError ? text(*data.catalogError) : QString() },
+            { QStringLiteral("catalogError"), data.catalogError ? toQString(*data.catalogError) : QString() },
             { QStringLiteral("grid"), state.grid },
         } });
     if (contents.matching.empty()) {
@@ -70,11 +71,11 @@ QList<design::KeyedItem> libraryItems(
         const auto& songs = contents.group(code);
         const Pack* pack = findPack(&catalog, code);
         const bool open = sectionOpen(state, code);
-        const QString packCode = text(code);
+        const QString packCode = toQString(code);
         items.append({ QStringLiteral("pack:") + packCode, QStringLiteral("pack"),
             QVariantMap {
                 { QStringLiteral("code"), packCode },
-                { QStringLiteral("name"), pack != nullptr ? text(pack->dlcName) : packCode },
+                { QStringLiteral("name"), pack != nullptr ? toQString(pack->dlcName) : packCode },
                 { QStringLiteral("count"), QString::number(songs.size()) },
                 { QStringLiteral("open"), open },
                 { QStringLiteral("touched"), state.packsTouched },

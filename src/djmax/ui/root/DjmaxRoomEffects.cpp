@@ -18,7 +18,7 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value)
+QString toQString(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -166,7 +166,7 @@ bool DjmaxRoomController::bannerVisible() const
 
 QString DjmaxRoomController::bannerMessage() const
 {
-    return banner_->message() ? text(banner_->message()->text) : QString();
+    return banner_->message() ? toQString(banner_->message()->text) : QString();
 }
 
 bool DjmaxRoomController::bannerProblem() const

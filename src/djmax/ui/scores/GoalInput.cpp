@@ -86,11 +86,11 @@ std::string goalRouteNote(const GoalPlan& plan)
     if (plan.steps.empty()) {
         return {};
     }
-    std::string note = "路线按顺序估计；未完成前仍以真实查询总分为准。";
+    const std::string_view route = "路线按顺序估计；未完成前仍以真实查询总分为准。";
     if (plan.remaining && *plan.remaining > 0.0) {
-        note += "当前可靠候选尚不能覆盖全部差距。";
+        return std::string(route).append("当前可靠候选尚不能覆盖全部差距。");
     }
-    return note;
+    return std::string(route);
 }
 
 } // namespace djmax::ui

@@ -13,7 +13,10 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString goalText(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
 std::optional<double> currentTotal(const AppData& data, std::int32_t button)
 {
@@ -33,15 +36,15 @@ QVariantMap stepPayload(const GoalPlan& plan, std::size_t index, const SongLooku
     const std::optional<float> progress = goalStepProgress(plan, step);
     return { { QStringLiteral("index"), static_cast<int>(index) },
         { QStringLiteral("title"),
-            text(core::format("%d. %s",
+            goalText(core::format("%d. %s",
                 { static_cast<std::int64_t>(index + 1), name.value_or(core::format("曲目 %d", { record.title })) })) },
-        { QStringLiteral("pattern"), text(record.pattern) }, { QStringLiteral("level"), record.level },
+        { QStringLiteral("pattern"), goalText(record.pattern) }, { QStringLiteral("level"), record.level },
         { QStringLiteral("rates"),
-            text(core::format("%.2f%% → %.2f%%", { record.score, step.recommendation.target })) },
-        { QStringLiteral("gain"), text(core::format("+%.2f", { step.convertedGain })) },
+            goalText(core::format("%.2f%% → %.2f%%", { record.score, step.recommendation.target })) },
+        { QStringLiteral("gain"), goalText(core::format("+%.2f", { step.convertedGain })) },
         { QStringLiteral("progress"), progress ? QVariant(static_cast<double>(*progress)) : QVariant() },
         { QStringLiteral("after"),
-            text(core::format("本步后约 %.2f · 剩余 %.2f", { step.after, step.remaining })) },
+            goalText(core::format("本步后约 %.2f · 剩余 %.2f", { step.after, step.remaining })) },
         { QStringLiteral("record"), QVariant::fromValue(record) },
         { QStringLiteral("song"), song == nullptr ? QVariant() : QVariant::fromValue(*song) } };
 }
@@ -63,22 +66,22 @@ QVariantMap goalPanel(
     const std::optional<double> stored = storedGoal(data, button);
     QVariantMap panel { { QStringLiteral("button"), button },
         { QStringLiteral("user"), QString::number(preferences.userNo) },
-        { QStringLiteral("heading"), text(goalHeading(button)) },
-        { QStringLiteral("current"), text(goalCurrentLine(currentTotal(data, button))) },
+        { QStringLiteral("heading"), goalText(goalHeading(button)) },
+        { QStringLiteral("current"), goalText(goalCurrentLine(currentTotal(data, button))) },
         { QStringLiteral("stored"), stored ? QVariant(*stored) : QVariant() },
-        { QStringLiteral("input"), text(goalInputText(stored)) },
+        { QStringLiteral("input"), goalText(goalInputText(stored)) },
         { QStringLiteral("applyEnabled"), preferences.userNo >= 1 && !preferences.demoMode },
-        { QStringLiteral("clearEnabled"), stored.has_value() },
-        { QStringLiteral("demo"), preferences.demoMode }, { QStringLiteral("hasPlan"), plan != nullptr } };
+        { QStringLiteral("clearEnabled"), stored.has_value() }, { QStringLiteral("demo"), preferences.demoMode },
+        { QStringLiteral("hasPlan"), plan != nullptr } };
     if (plan != nullptr) {
         QVariantList steps;
         for (std::size_t i = 0; i < plan->steps.size(); ++i) {
             steps.append(stepPayload(*plan, i, songs, title));
         }
-        panel.insert(QStringLiteral("target"), text(goalTargetLine(*plan)));
-        panel.insert(QStringLiteral("message"), text(plan->message));
+        panel.insert(QStringLiteral("target"), goalText(goalTargetLine(*plan)));
+        panel.insert(QStringLiteral("message"), goalText(plan->message));
         panel.insert(QStringLiteral("steps"), steps);
-        panel.insert(QStringLiteral("routeNote"), text(goalRouteNote(*plan)));
+        panel.insert(QStringLiteral("routeNote"), goalText(goalRouteNote(*plan)));
     }
     return panel;
 }

@@ -15,13 +15,16 @@ namespace djmax::ui {
 
 namespace {
 
-QPointF toQt(RadarPoint point) { return { point.x, point.y }; }
+QPointF toQPoint(RadarPoint point)
+{
+    return { point.x, point.y };
+}
 
 QPainterPath polygon(std::size_t count, RadarPoint centre, double radius, const std::vector<double>& values)
 {
     QPainterPath path;
     for (std::size_t i = 0; i < count; ++i) {
-        const QPointF point = toQt(playerRadarPoint(count, centre, i, radius, values[i]));
+        const QPointF point = toQPoint(playerRadarPoint(count, centre, i, radius, values[i]));
         if (i == 0) {
             path.moveTo(point);
         } else {
@@ -88,8 +91,8 @@ QPointF PlayerRadarCanvas::labelPosition(int index, int count) const
         return {};
     }
     const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    return toQt(playerRadarLabel(playerRadarGeometry(width()), static_cast<std::size_t>(index),
-        static_cast<std::size_t>(count), ratio));
+    return toQPoint(playerRadarLabel(
+        playerRadarGeometry(width()), static_cast<std::size_t>(index), static_cast<std::size_t>(count), ratio));
 }
 
 void PlayerRadarCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
@@ -127,7 +130,7 @@ void PlayerRadarCanvas::paint(QPainter* painter)
     }
     painter->fillPath(ring(count, centre, radius, 0.0), withAlpha(line, 0.6));
     for (std::size_t i = 0; i < count; ++i) {
-        painter->drawLine(toQt(centre), toQt(playerRadarPoint(count, centre, i, radius, 100.0)));
+        painter->drawLine(toQPoint(centre), toQPoint(playerRadarPoint(count, centre, i, radius, 100.0)));
     }
     painter->setPen(QPen(withAlpha(ink, 0.5), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter->drawPath(frame);
@@ -135,7 +138,7 @@ void PlayerRadarCanvas::paint(QPainter* painter)
     const PlayerRadarFill fill
         = playerRadarFill(palette_.dark(), design::fromQColor(palette_.accent()), design::fromQColor(ink));
     const QPainterPath data = polygon(count, centre, radius, values);
-    QRadialGradient gradient(toQt(centre), RADAR_EXTENT * radius);
+    QRadialGradient gradient(toQPoint(centre), RADAR_EXTENT * radius);
     gradient.setSpread(QGradient::PadSpread);
     gradient.setColorAt(0.0, design::toQColor(fill.inner));
     gradient.setColorAt(0.4, design::toQColor(fill.middle));
@@ -147,11 +150,11 @@ void PlayerRadarCanvas::paint(QPainter* painter)
     painter->setPen(QPen(withAlpha(Qt::white, 0.45), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter->drawPath(frame);
     for (std::size_t i = 0; i < count; ++i) {
-        painter->drawLine(toQt(centre), toQt(playerRadarPoint(count, centre, i, radius, 150.0)));
+        painter->drawLine(toQPoint(centre), toQPoint(playerRadarPoint(count, centre, i, radius, 150.0)));
         const double angle = radarAngle(i, count);
         const QPointF across(2.0 * std::sin(angle), -2.0 * std::cos(angle));
         for (const double tick : { 25.0, 50.0, 75.0, 100.0, 125.0 }) {
-            const QPointF point = toQt(playerRadarPoint(count, centre, i, radius, tick));
+            const QPointF point = toQPoint(playerRadarPoint(count, centre, i, radius, tick));
             painter->drawLine(point + across, point - across);
         }
     }
@@ -164,7 +167,7 @@ void PlayerRadarCanvas::paint(QPainter* painter)
     for (std::size_t i = 0; i < count; ++i) {
         const QColor dot = i < static_cast<std::size_t>(colors_.size()) ? colors_[static_cast<qsizetype>(i)].value<QColor>() : ink;
         painter->setBrush(dot);
-        painter->drawEllipse(toQt(playerRadarPoint(count, centre, i, radius, values[i])), 3.0, 3.0);
+        painter->drawEllipse(toQPoint(playerRadarPoint(count, centre, i, radius, values[i])), 3.0, 3.0);
     }
 }
 

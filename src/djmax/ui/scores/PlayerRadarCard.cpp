@@ -13,7 +13,7 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value)
+QString cardText(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -59,29 +59,29 @@ QVariantMap playerRadarCard(const PlayerRadar* radar, std::int32_t button, std::
         { QStringLiteral("toggleText"),
             expanded ? QStringLiteral("收起玩家特征图") : QStringLiteral("展开玩家特征图") },
         { QStringLiteral("hasData"), hasData }, { QStringLiteral("present"), radar != nullptr },
-        { QStringLiteral("failure"), failure ? QVariant(text(*failure)) : QVariant() },
+        { QStringLiteral("failure"), failure ? QVariant(cardText(*failure)) : QVariant() },
         { QStringLiteral("axisCount"), static_cast<int>(radarAxes(button).size()) } };
     if (radar == nullptr) {
         return card;
     }
     QVariantList axes;
     for (const PlayerRadarAxis& axis : radar->axes) {
-        axes.append(QVariantMap { { QStringLiteral("key"), text(axis.axis) },
-            { QStringLiteral("label"), text(radarAxisLabel(axis.axis)) },
+        axes.append(QVariantMap { { QStringLiteral("key"), cardText(axis.axis) },
+            { QStringLiteral("label"), cardText(radarAxisLabel(axis.axis)) },
             { QStringLiteral("dark"), QColor::fromRgba(radarAxisColor(axis.axis, true)) },
             { QStringLiteral("light"), QColor::fromRgba(radarAxisColor(axis.axis, false)) },
-            { QStringLiteral("valueText"), text(radarValueText(axis)) },
+            { QStringLiteral("valueText"), cardText(radarValueText(axis)) },
             { QStringLiteral("value"), radarDisplayValue(axis) },
-            { QStringLiteral("raw"), text(playerRadarRawLine(axis.value, axis.max, axis.used)) } });
+            { QStringLiteral("raw"), cardText(playerRadarRawLine(axis.value, axis.max, axis.used)) } });
     }
     card.insert(QStringLiteral("axes"), axes);
     if (hasData) {
         card.insert(QStringLiteral("description"),
-            QStringLiteral("玩家特征图 %1B：").arg(button) + text(playerRadarSummary(*radar)));
+            QStringLiteral("玩家特征图 %1B：").arg(button) + cardText(playerRadarSummary(*radar)));
     }
     card.insert(QStringLiteral("sheetHeading"), QStringLiteral("玩家特征图 · %1B").arg(radar->mode));
-    card.insert(QStringLiteral("sheetCounts"), text(playerRadarCounts(*radar)));
-    card.insert(QStringLiteral("sheetSource"), text(playerRadarSource(fetchedAt)));
+    card.insert(QStringLiteral("sheetCounts"), cardText(playerRadarCounts(*radar)));
+    card.insert(QStringLiteral("sheetSource"), cardText(playerRadarSource(fetchedAt)));
     return card;
 }
 

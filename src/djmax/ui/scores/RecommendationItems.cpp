@@ -17,35 +17,38 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString recommendationText(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
-const Song* songOf(const RecommendationInputs& inputs, std::int32_t title)
+const Song* recommendedSong(const RecommendationInputs& inputs, std::int32_t title)
 {
     return inputs.songs == nullptr ? nullptr : inputs.songs->find(title);
 }
 
-std::string titleOf(const RecommendationInputs& inputs, std::int32_t title)
+std::string recommendedTitle(const RecommendationInputs& inputs, std::int32_t title)
 {
-    const Song* song = songOf(inputs, title);
+    const Song* song = recommendedSong(inputs, title);
     std::optional<std::string> name = song != nullptr && inputs.title ? inputs.title(song) : std::nullopt;
     return name ? *name : core::format("曲目 %d", { title });
 }
 
 void mainPick(const RecommendationInputs& inputs, const Recommendation& pick, QList<design::KeyedItem>& items)
 {
-    design::KeyedItem card
-        = recordItem(QStringLiteral("recommendation-main"), pick.record, songOf(inputs, pick.record.title),
-            std::nullopt, mainPickDetail(pick));
+    design::KeyedItem card = recordItem(QStringLiteral("recommendation-main"), pick.record,
+        recommendedSong(inputs, pick.record.title), std::nullopt, mainPickDetail(pick));
     card.kind = QStringLiteral("main");
     items.append(card);
     items.append({ QStringLiteral("recommendation-details"), QStringLiteral("details"),
         QVariantMap { { QStringLiteral("rates"),
-                          text(core::format("%.2f%% → %.2f%%", { pick.record.score, pick.target })) },
-            { QStringLiteral("gain"), text(core::format("+%.2f DJP", { pick.gain })) },
+                          recommendationText(core::format("%.2f%% → %.2f%%", { pick.record.score, pick.target })) },
+            { QStringLiteral("gain"), recommendationText(core::format("+%.2f DJP", { pick.gain })) },
             { QStringLiteral("safety"), pick.safe ? QStringLiteral("较稳妥") : QStringLiteral("适合尝试") },
             { QStringLiteral("reasons"),
-                text(core::format("有效参考 %.1f 首。目标使用已有 DJP 锚点，非保证收益；更新时间不等于游玩时间。",
-                    { pick.effectiveSamples })) },
+                recommendationText(
+                    core::format("有效参考 %.1f 首。目标使用已有 DJP 锚点，非保证收益；更新时间不等于游玩时间。",
+                        { pick.effectiveSamples })) },
             { QStringLiteral("busy"), inputs.busy } } });
 }
 
@@ -65,16 +68,17 @@ void alternates(const RecommendationInputs& inputs, std::size_t selected, QList<
         }
         ++shown;
         const Recommendation& item = inputs.list[i];
-        const QString key = QStringLiteral("alternate:") + text(item.record.key());
+        const QString key = QStringLiteral("alternate:") + recommendationText(item.record.key());
         if (keys.contains(key)) {
             continue;
         }
         keys.insert(key);
         items.append({ key, QStringLiteral("alternate"),
-            QVariantMap { { QStringLiteral("title"), text(titleOf(inputs, item.record.title)) },
+            QVariantMap { { QStringLiteral("title"), recommendationText(recommendedTitle(inputs, item.record.title)) },
                 { QStringLiteral("line"),
-                    text(item.record.pattern
-                        + core::format(" · %.2f%% → %.2f%% · +%.2f DJP", { item.record.score, item.target, item.gain })) },
+                    recommendationText(item.record.pattern
+                        + core::format(
+                            " · %.2f%% → %.2f%% · +%.2f DJP", { item.record.score, item.target, item.gain })) },
                 { QStringLiteral("index"), static_cast<int>(i) },
                 { QStringLiteral("record"), QVariant::fromValue(item.record) } } });
     }
@@ -82,14 +86,14 @@ void alternates(const RecommendationInputs& inputs, std::size_t selected, QList<
 
 QVariantMap progressPayload(const RecommendationInputs& inputs)
 {
-    const RecommendationProgress progress = recommendationProgress(inputs.events, inputs.button, inputs.now,
-        [&inputs](std::int32_t title) -> std::optional<std::string> {
-            const Song* song = songOf(inputs, title);
+    const RecommendationProgress progress = recommendationProgress(
+        inputs.events, inputs.button, inputs.now, [&inputs](std::int32_t title) -> std::optional<std::string> {
+            const Song* song = recommendedSong(inputs, title);
             return song != nullptr && inputs.title ? inputs.title(song) : std::nullopt;
         });
     QStringList lines;
     for (const std::string& line : progress.lines) {
-        lines.append(text(line));
+        lines.append(recommendationText(line));
     }
     return { { QStringLiteral("recommended"), QStringLiteral("推荐 %1").arg(progress.recommended) },
         { QStringLiteral("improved"), QStringLiteral("涨分 %1").arg(progress.improved) },
@@ -117,7 +121,7 @@ QList<design::KeyedItem> recommendationItems(const RecommendationInputs& inputs)
         alternates(inputs, selected, items);
     } else {
         const QString message = inputs.busy || inputs.result == nullptr ? QStringLiteral("计算中")
-                                                                         : text(inputs.result->message);
+                                                                        : recommendationText(inputs.result->message);
         items.append({ QStringLiteral("recommendation-empty"), QStringLiteral("empty"), message });
     }
     items.append({ QStringLiteral("recommendation-progress"), QStringLiteral("progress"), progressPayload(inputs) });

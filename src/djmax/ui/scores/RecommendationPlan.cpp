@@ -13,7 +13,7 @@ namespace djmax::ui {
 namespace {
 
 /// The stored goal, when one is set and valid; `invalid` tells a set goal out of range apart.
-std::optional<double> goalOf(const AppData& data, std::int32_t mode, bool& invalid)
+std::optional<double> planGoalOf(const AppData& data, std::int32_t mode, bool& invalid)
 {
     invalid = false;
     if (data.preferences.demoMode) {
@@ -86,7 +86,7 @@ PlanOutcome computePlan(
     const AppData& data, std::int32_t mode, std::int64_t now, const CancellationCheck& checkCancelled)
 {
     bool invalidGoal = false;
-    const std::optional<double> goal = goalOf(data, mode, invalidGoal);
+    const std::optional<double> goal = planGoalOf(data, mode, invalidGoal);
     const Snapshot* snapshot = snapshotOf(data, mode);
     if (!goal) {
         PlanOutcome outcome { plainList(data, snapshot, mode, now, checkCancelled), std::nullopt };

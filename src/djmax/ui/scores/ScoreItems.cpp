@@ -17,7 +17,10 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+QString scoreText(std::string_view value)
+{
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
 
 design::KeyedItem single(const char* key, const char* kind, QVariant payload = {})
 {
@@ -38,8 +41,8 @@ void statusItem(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
         items.append(single("score-status", "status",
             QVariantMap { { QStringLiteral("state"), QStringLiteral("error") },
                 { QStringLiteral("heading"), QStringLiteral("暂未取得成绩") },
-                { QStringLiteral("text"), text(*inputs.error) },
-                { QStringLiteral("action"), text(design::refreshActionLabel(*inputs.error)) } }));
+                { QStringLiteral("text"), scoreText(*inputs.error) },
+                { QStringLiteral("action"), scoreText(design::refreshActionLabel(*inputs.error)) } }));
     } else {
         items.append(single("score-status", "status", QVariantMap { { QStringLiteral("state"), QStringLiteral("empty") },
                                                           { QStringLiteral("text"), QStringLiteral("先设置查分玩家") } }));
@@ -51,8 +54,8 @@ void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& ke
     const std::span<const Selection> candidates = isNew ? inputs.newCandidates : inputs.basicCandidates;
     const QString part = isNew ? QStringLiteral("new") : QStringLiteral("basic");
     items.append({ QStringLiteral("selection-header:") + part, QStringLiteral("selection-header"),
-        QVariantMap { { QStringLiteral("heading"), text(selectionHeading(isNew)) },
-            { QStringLiteral("count"), text(selectionCount(candidates.size())) } } });
+        QVariantMap { { QStringLiteral("heading"), scoreText(selectionHeading(isNew)) },
+            { QStringLiteral("count"), scoreText(selectionCount(candidates.size())) } } });
     if (candidates.empty()) {
         items.append({ QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), QStringLiteral("暂无候选") });
         return;
@@ -60,7 +63,7 @@ void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& ke
     std::int32_t rank = 0;
     for (const Selection& candidate : candidates) {
         ++rank;
-        const QString key = QStringLiteral("selection:") + text(candidate.record.key());
+        const QString key = QStringLiteral("selection:") + scoreText(candidate.record.key());
         if (keys.contains(key)) {
             continue;
         }
@@ -76,16 +79,17 @@ void boardPart(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
     const BoardPartView view
         = boardPartView(*inputs.board, isNew, isNew ? inputs.b30Ascending : inputs.b70Ascending);
     items.append(single("part-header", "part-header",
-        QVariantMap { { QStringLiteral("entryLine"), text(view.entryLine) },
-            { QStringLiteral("subtotal"), text(view.subtotal) }, { QStringLiteral("sort"), text(view.sortLabel) },
-            { QStringLiteral("isNew"), isNew }, { QStringLiteral("ascending"), view.ascending } }));
+        QVariantMap { { QStringLiteral("entryLine"), scoreText(view.entryLine) },
+            { QStringLiteral("subtotal"), scoreText(view.subtotal) },
+            { QStringLiteral("sort"), scoreText(view.sortLabel) }, { QStringLiteral("isNew"), isNew },
+            { QStringLiteral("ascending"), view.ascending } }));
     if (view.rows.empty()) {
         items.append(single("part-empty", "empty", QStringLiteral("暂无记录")));
         return;
     }
     for (const BoardRow& row : view.rows) {
-        items.append(
-            recordItem(text(row.record->key()), *row.record, songOf(inputs.songs, *row.record), row.rank, std::nullopt));
+        items.append(recordItem(
+            scoreText(row.record->key()), *row.record, songOf(inputs.songs, *row.record), row.rank, std::nullopt));
     }
 }
 
@@ -98,8 +102,8 @@ design::KeyedItem recordItem(const QString& key, const Record& record, const Son
         QVariantMap { { QStringLiteral("record"), QVariant::fromValue(record) },
             { QStringLiteral("song"), song == nullptr ? QVariant() : QVariant::fromValue(*song) },
             { QStringLiteral("rank"), rank ? QVariant(*rank) : QVariant() },
-            { QStringLiteral("detail"), detail ? QVariant(text(*detail)) : QVariant() },
-            { QStringLiteral("chartKey"), text(record.key()) } } };
+            { QStringLiteral("detail"), detail ? QVariant(scoreText(*detail)) : QVariant() },
+            { QStringLiteral("chartKey"), scoreText(record.key()) } } };
 }
 
 QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
@@ -117,7 +121,7 @@ QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
                 static_cast<int>(inputs.board->basic.size() + inputs.board->new_.size()) } }));
     items.append(single("score-radar", "radar", inputs.radar));
     items.append(single("score-fetch", "note",
-        text(fetchLine(snapshot.scores.nickname, snapshot.queriedAt, inputs.error.has_value()))));
+        scoreText(fetchLine(snapshot.scores.nickname, snapshot.queriedAt, inputs.error.has_value()))));
 
     const std::vector<Record>& records = snapshot.scores.records;
     const bool incomplete = std::any_of(records.begin(), records.end(),
@@ -126,7 +130,7 @@ QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
         items.append(single("score-incomplete", "empty", QStringLiteral("成绩分组资料不完整")));
         return items;
     }
-    items.append(single("board-tabs", "tabs", text(inputs.tab)));
+    items.append(single("board-tabs", "tabs", scoreText(inputs.tab)));
     if (inputs.tab == "selection") {
         QSet<QString> keys;
         selectionPart(inputs, false, keys, items);

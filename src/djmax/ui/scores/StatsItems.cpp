@@ -18,7 +18,7 @@ namespace djmax::ui {
 
 namespace {
 
-QString text(const std::string& value)
+QString statsText(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -29,17 +29,17 @@ QVariantMap filters(const AppData& data, std::string_view pack, std::string_view
     QString label = QStringLiteral("全部曲包");
     QVariantList entries;
     for (const Pack* item : packs(catalog)) {
-        entries.append(QVariantMap {
-            { QStringLiteral("code"), text(item->dlcCode) }, { QStringLiteral("name"), text(item->dlcName) } });
+        entries.append(QVariantMap { { QStringLiteral("code"), statsText(item->dlcCode) },
+            { QStringLiteral("name"), statsText(item->dlcName) } });
         if (!pack.empty() && label == QStringLiteral("全部曲包") && item->dlcCode == pack) {
-            label = text(item->dlcName);
+            label = statsText(item->dlcName);
         }
     }
     if (!pack.empty() && label == QStringLiteral("全部曲包")) {
-        label = text(std::string(pack));
+        label = statsText(std::string(pack));
     }
     return { { QStringLiteral("packLabel"), label }, { QStringLiteral("packSelected"), !pack.empty() },
-        { QStringLiteral("packs"), entries }, { QStringLiteral("difficulty"), text(std::string(difficulty)) } };
+        { QStringLiteral("packs"), entries }, { QStringLiteral("difficulty"), statsText(std::string(difficulty)) } };
 }
 
 QVariantMap coverage(const AppData& data, const Snapshot& snapshot, const StatsView& view)
@@ -48,11 +48,12 @@ QVariantMap coverage(const AppData& data, const Snapshot& snapshot, const StatsV
         return static_cast<int>(std::count_if(
             view.records.begin(), view.records.end(), [&predicate](const Record* r) { return predicate(*r); }));
     };
-    const QString when = text(design::formatDateTime(snapshot.queriedAt));
+    const QString when = statsText(design::formatDateTime(snapshot.queriedAt));
     return { { QStringLiteral("heading"), QStringLiteral("%1 条已收录").arg(view.records.size()) },
         { QStringLiteral("coverage"),
-            view.totalCharts < 1 ? QStringLiteral("—")
-                                 : text(core::format("%.1f%%", { view.coveredCharts * 100.0 / view.totalCharts })) },
+            view.totalCharts < 1
+                ? QStringLiteral("—")
+                : statsText(core::format("%.1f%%", { view.coveredCharts * 100.0 / view.totalCharts })) },
         { QStringLiteral("coverageCaption"),
             QStringLiteral("%1 / %2 个谱面").arg(view.coveredCharts).arg(view.totalCharts) },
         { QStringLiteral("missing"), QString::number(std::max(0, view.totalCharts - view.coveredCharts)) },
@@ -67,16 +68,16 @@ QVariantMap coverage(const AppData& data, const Snapshot& snapshot, const StatsV
 
 QVariantMap tierCard(const Tier& tier)
 {
-    QVariantMap card { { QStringLiteral("name"), text(tier.tier.name) },
-        { QStringLiteral("point"), text(core::format("%.2f", { tier.tierPoint })) } };
+    QVariantMap card { { QStringLiteral("name"), statsText(tier.tier.name) },
+        { QStringLiteral("point"), statsText(core::format("%.2f", { tier.tierPoint })) } };
     if (tier.next) {
         const double span = std::max(tier.next->rating - tier.tier.rating, 1.0);
         const auto raw = static_cast<float>((tier.tierPoint - tier.tier.rating) / span);
         const float progress = std::clamp(raw, 0.0F, 1.0F);
         card.insert(QStringLiteral("progress"), static_cast<double>(progress));
-        card.insert(QStringLiteral("progressNote"), text(core::format("进度 %.0f%%", { progress * 100.0 })));
+        card.insert(QStringLiteral("progressNote"), statsText(core::format("进度 %.0f%%", { progress * 100.0 })));
         card.insert(QStringLiteral("distanceNote"),
-            text("距 " + tier.next->name + " "
+            statsText("距 " + tier.next->name + " "
                 + core::format("%.2f", { std::max(tier.next->rating - tier.tierPoint, 0.0) })));
     }
     return card;
@@ -90,7 +91,7 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
     const auto found = data.snapshots.find(button);
     if (found == data.snapshots.end() || view == nullptr) {
         items.append({ QStringLiteral("stats-empty"), QStringLiteral("empty"),
-            data.error ? text(*data.error) : QStringLiteral("先设置查分玩家") });
+            data.error ? statsText(*data.error) : QStringLiteral("先设置查分玩家") });
         return items;
     }
     const Snapshot& snapshot = *found->second;
@@ -103,7 +104,7 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
     QSet<QString> keys;
     for (const auto& [entry, time] : view->recent) {
         const Record& record = *entry;
-        const QString key = text(record.key());
+        const QString key = statsText(record.key());
         if (keys.contains(key)) {
             continue;
         }
@@ -117,7 +118,7 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
         row.kind = QStringLiteral("recent");
         QVariantMap payload = row.payload.toMap();
         payload.insert(QStringLiteral("updated"),
-            time ? QStringLiteral("记录更新于 ") + text(design::formatDateTime(*time))
+            time ? QStringLiteral("记录更新于 ") + statsText(design::formatDateTime(*time))
                  : QStringLiteral("更新时间未知"));
         row.payload = payload;
         items.append(row);

@@ -13,7 +13,7 @@ namespace djmax::ui {
 
 namespace {
 
-constexpr std::int32_t kSideLimit = 8192;
+constexpr std::int32_t kArtSideLimit = 8192;
 
 } // namespace
 
@@ -26,7 +26,7 @@ QImage CardArtCache::decode(const ResourceRoot& resources, const DrawableResourc
             return found->second;
         }
     }
-    QImage image = cards::bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kSideLimit, kSideLimit));
+    QImage image = cards::bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kArtSideLimit, kArtSideLimit));
     // A render cancelled meanwhile leaves its picture out: the page may have been left already.
     core::ensureActive();
     const std::lock_guard lock(mutex_);

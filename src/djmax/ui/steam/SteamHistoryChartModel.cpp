@@ -10,7 +10,7 @@
 namespace djmax::ui {
 namespace {
 
-QString qs(const std::string& text)
+QString toQString(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -39,7 +39,7 @@ void SteamHistoryChartModel::setHistory(const SteamPriceHistory& history, std::i
 
 QString SteamHistoryChartModel::price(std::int64_t amount) const
 {
-    return qs(formatSteamPrice(amount, history_ ? history_->currency : std::string()));
+    return toQString(formatSteamPrice(amount, history_ ? history_->currency : std::string()));
 }
 
 QString SteamHistoryChartModel::sourceLow() const
@@ -62,8 +62,8 @@ QString SteamHistoryChartModel::saleDates() const
     if (!window_.previousSale) {
         return {};
     }
-    return QStringLiteral("上次折扣  ") + qs(design::formatMonthDay(window_.previousSale->start)) + QStringLiteral(" — ")
-        + qs(design::formatMonthDay(window_.previousSale->end));
+    return QStringLiteral("上次折扣  ") + toQString(design::formatMonthDay(window_.previousSale->start))
+        + QStringLiteral(" — ") + toQString(design::formatMonthDay(window_.previousSale->end));
 }
 
 QString SteamHistoryChartModel::salePrice() const
@@ -94,22 +94,22 @@ QStringList SteamHistoryChartModel::priceLabels() const
 
 QString SteamHistoryChartModel::startDate() const
 {
-    return hasPoints() ? qs(design::formatMonthDay(window_.start)) : QString();
+    return hasPoints() ? toQString(design::formatMonthDay(window_.start)) : QString();
 }
 
 QString SteamHistoryChartModel::endDate() const
 {
-    return hasPoints() ? qs(design::formatMonthDay(window_.end)) : QString();
+    return hasPoints() ? toQString(design::formatMonthDay(window_.end)) : QString();
 }
 
 QString SteamHistoryChartModel::description() const
 {
-    return history_ && hasPoints() ? qs(chartDescription(*history_, window_.points, window_)) : QString();
+    return history_ && hasPoints() ? toQString(chartDescription(*history_, window_.points, window_)) : QString();
 }
 
 QString SteamHistoryChartModel::sourceNote() const
 {
-    return history_ ? qs(chartSourceNote(*history_)) : QString();
+    return history_ ? toQString(chartSourceNote(*history_)) : QString();
 }
 
 int SteamHistoryChartModel::entranceMs() const
@@ -124,7 +124,7 @@ QString SteamHistoryChartModel::readout() const
     }
     const SteamPricePoint& point
         = selected_ >= 0 ? window_.points[static_cast<std::size_t>(selected_)] : window_.points.back();
-    return qs(chartReadout(point, history_->currency));
+    return toQString(chartReadout(point, history_->currency));
 }
 
 void SteamHistoryChartModel::select(int index)

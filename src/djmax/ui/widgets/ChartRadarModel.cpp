@@ -22,7 +22,7 @@ const RadarData* radarOf(const QVariant& value)
     return domainValue<RadarData>(value);
 }
 
-QString text(std::string_view value)
+QString radarText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -84,9 +84,9 @@ void ChartRadarModel::refresh()
         const std::int32_t* found = hasValues_ ? chart->values.find(std::string(key)) : nullptr;
         const int value = found != nullptr ? *found : 0;
         targets_.append(value);
-        axes_.append(QVariantMap { { QStringLiteral("key"), text(key) },
-            { QStringLiteral("name"), feature != nullptr ? text(feature->name) : text(key) },
-            { QStringLiteral("explanation"), feature != nullptr ? text(feature->explanation) : QString() },
+        axes_.append(QVariantMap { { QStringLiteral("key"), radarText(key) },
+            { QStringLiteral("name"), feature != nullptr ? radarText(feature->name) : radarText(key) },
+            { QStringLiteral("explanation"), feature != nullptr ? radarText(feature->explanation) : QString() },
             { QStringLiteral("value"), value },
             { QStringLiteral("current"), QStringLiteral("当前值：%1／3 · ").arg(value) + where },
             { QStringLiteral("source"),

@@ -21,7 +21,7 @@ QString text(std::string_view value)
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
 
-QColor color(Argb argb)
+QColor chipColor(Argb argb)
 {
     return QColor::fromRgba(argb);
 }
@@ -44,17 +44,17 @@ QVariantMap chipPayload(const Chip& chip)
             { QStringLiteral("kind"), QStringLiteral("mode") },
             { QStringLiteral("tag"), text(chip.tag) },
             { QStringLiteral("label"), text(chip.label) },
-            { QStringLiteral("fillDark"), color(chip.dark.fill) },
-            { QStringLiteral("fillLight"), color(chip.light.fill) },
-            { QStringLiteral("textColor"), color(chip.dark.text) },
-            { QStringLiteral("borderColor"), color(chip.dark.border) },
+            { QStringLiteral("fillDark"), chipColor(chip.dark.fill) },
+            { QStringLiteral("fillLight"), chipColor(chip.light.fill) },
+            { QStringLiteral("textColor"), chipColor(chip.dark.text) },
+            { QStringLiteral("borderColor"), chipColor(chip.dark.border) },
         };
     case Chip::Kind::Metric:
         return {
             { QStringLiteral("kind"), QStringLiteral("metric") },
             { QStringLiteral("label"), text(chip.label) },
             { QStringLiteral("value"), text(chip.value) },
-            { QStringLiteral("dot"), color(chip.dot) },
+            { QStringLiteral("dot"), chipColor(chip.dot) },
         };
     case Chip::Kind::Outline:
         break;
@@ -98,7 +98,7 @@ QVariantMap heroPayload(
         { QStringLiteral("versionLine"), text(versionLine(analysis.meta)) },
         { QStringLiteral("hasValue"), head.has_value() },
         { QStringLiteral("hasGlow"), glow.has_value() },
-        { QStringLiteral("glow"), glow ? color(*glow) : QColor() },
+        { QStringLiteral("glow"), glow ? chipColor(*glow) : QColor() },
         { QStringLiteral("stats"), stats },
         { QStringLiteral("lines"), lines },
         { QStringLiteral("caption"), text(captionText(analysis.caption)) },
@@ -162,8 +162,8 @@ QVariantMap etternaPayload(const engine::Analysis& analysis, std::int32_t key)
     };
     if (facts.overall) {
         payload.insert(QStringLiteral("overallText"), text(facts.overall->text));
-        payload.insert(QStringLiteral("overallFill"), color(facts.overall->fill));
-        payload.insert(QStringLiteral("overallInk"), color(facts.overall->ink));
+        payload.insert(QStringLiteral("overallFill"), chipColor(facts.overall->fill));
+        payload.insert(QStringLiteral("overallInk"), chipColor(facts.overall->ink));
         payload.insert(QStringLiteral("overallDescription"), text(facts.overall->description));
     }
     return payload;

@@ -9,7 +9,7 @@ namespace osu::ui {
 
 namespace {
 
-QString qtText(std::string_view text)
+QString previewItemText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -26,14 +26,15 @@ QList<design::KeyedItem> previewItems(const PreviewPageInput& input)
     QList<design::KeyedItem> items;
     items.append(item("preview-input", "input"));
     if (input.document) {
-        items.append(
-            item("preview-stage", "stage", { { QStringLiteral("note"), qtText("自动演示 · " + *input.document) } }));
+        items.append(item("preview-stage", "stage",
+            { { QStringLiteral("note"), previewItemText("自动演示 · " + *input.document) } }));
         if (input.difficulties.size() >= 2) {
             QVariantList chips;
             for (const preview::PreviewDifficulty& difficulty : input.difficulties) {
                 chips.append(QVariantMap {
                     { QStringLiteral("index"), difficulty.index },
-                    { QStringLiteral("label"), qtText(difficultyChipLabel(difficulty.mode, difficulty.label)) },
+                    { QStringLiteral("label"),
+                        previewItemText(difficultyChipLabel(difficulty.mode, difficulty.label)) },
                     { QStringLiteral("selected"), difficulty.index == input.selected },
                 });
             }
@@ -45,7 +46,7 @@ QList<design::KeyedItem> previewItems(const PreviewPageInput& input)
     }
     items.append(item("preview-skin", "skin",
         {
-            { QStringLiteral("note"), qtText(input.skin ? *input.skin : std::string(builtInSkinCredit())) },
+            { QStringLiteral("note"), previewItemText(input.skin ? *input.skin : std::string(builtInSkinCredit())) },
             { QStringLiteral("imported"), input.skin.has_value() },
             { QStringLiteral("importEnabled"), !input.busy },
             { QStringLiteral("clearEnabled"), !input.busy },

@@ -19,7 +19,7 @@ namespace osu::ui {
 
 namespace {
 
-constexpr std::int32_t kSideLimit = 8192;
+constexpr std::int32_t kArtSideLimit = 8192;
 constexpr std::string_view kAppIcon = "drawable/export_app_icon.png";
 
 } // namespace
@@ -60,7 +60,7 @@ OsuCardArt osuCardArt(const std::vector<std::string>& mods, const ReadShipped& r
     }
     const std::string icon = readShipped(kAppIcon);
     art.appIcon = cards::bitmapImage(core::decodeBitmap(
-        core::ByteView(reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()), kSideLimit, kSideLimit));
+        core::ByteView(reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()), kArtSideLimit, kArtSideLimit));
     return art;
 }
 

@@ -9,7 +9,7 @@ namespace osu::ui {
 
 namespace {
 
-QString qs(const std::string& text)
+QString cardItemText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -65,20 +65,20 @@ QVariantMap controlsPayload(const OsuCardControlsView& c)
         { QStringLiteral("scoreChecked"), c.scoreChecked },
         { QStringLiteral("scoreEnabled"), c.scoreEnabled },
         { QStringLiteral("scorePicker"), c.scorePicker },
-        { QStringLiteral("scoreValue"), qs(c.scoreValue) },
+        { QStringLiteral("scoreValue"), cardItemText(c.scoreValue) },
         { QStringLiteral("showCover"), c.showCover },
         { QStringLiteral("defaultSelected"), c.defaultSelected },
         { QStringLiteral("bidChip"), c.bidChip },
         { QStringLiteral("bidSelected"), c.bidSelected },
-        { QStringLiteral("bestValue"), qs(c.bestValue) },
-        { QStringLiteral("bidText"), qs(c.bidText) },
-        { QStringLiteral("bidButton"), qs(c.bidButton) },
+        { QStringLiteral("bestValue"), cardItemText(c.bestValue) },
+        { QStringLiteral("bidText"), cardItemText(c.bidText) },
+        { QStringLiteral("bidButton"), cardItemText(c.bidButton) },
         { QStringLiteral("bidEnabled"), c.bidEnabled },
-        { QStringLiteral("bidMessage"), qs(c.bidMessage) },
+        { QStringLiteral("bidMessage"), cardItemText(c.bidMessage) },
         { QStringLiteral("localInUse"), c.localInUse },
         { QStringLiteral("showDate"), c.showDate },
         { QStringLiteral("reloadEnabled"), c.reloadEnabled },
-        { QStringLiteral("pickerKey"), qs(c.pickerKey) },
+        { QStringLiteral("pickerKey"), cardItemText(c.pickerKey) },
         { QStringLiteral("note"), QString::fromUtf8(kCardNote) },
     };
 }
@@ -93,7 +93,8 @@ QList<design::KeyedItem> osuCardItems(const OsuCardPage& page)
         return pageItems(std::move(items));
     }
     if (page.message) {
-        items.append({ QStringLiteral("profile-card-message"), QStringLiteral("message"), qs(*page.message) });
+        items.append(
+            { QStringLiteral("profile-card-message"), QStringLiteral("message"), cardItemText(*page.message) });
     }
     if (page.ready) {
         items.append({ QStringLiteral("profile-card-preview"), QStringLiteral("preview"), {} });

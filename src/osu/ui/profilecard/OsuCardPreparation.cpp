@@ -20,7 +20,7 @@ namespace osu::ui {
 
 namespace {
 
-constexpr std::int32_t kSideLimit = 8192;
+constexpr std::int32_t kPreparedSideLimit = 8192;
 
 QImage blurredOf(const QImage& image)
 {
@@ -42,7 +42,7 @@ QImage loadCardPicture(const std::optional<std::string>& address, int px, const 
         core::ensureActive();
         // The header is checked before anything is allocated: a picture past the cap is refused, not
         // decoded.
-        return cards::bitmapImage(core::decodeBitmap(encoded, std::min(px, kSideLimit), kSideLimit));
+        return cards::bitmapImage(core::decodeBitmap(encoded, std::min(px, kPreparedSideLimit), kPreparedSideLimit));
     } catch (const core::TimeoutCancelled&) {
         core::ensureActive();
         return {};

@@ -52,7 +52,7 @@ QColor rgba(QRgb value)
     return QColor::fromRgba(value);
 }
 
-QString qs(const std::string& text)
+QString rendererText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -97,7 +97,8 @@ void avatarBox(
             return;
         }
         p.fill(roundedRectPath(x, y, side, side, 0), rgba(c.line));
-        p.text(qs(avatarLetter(input.name)), p.textStyle(rgba(c.accent), static_cast<float>(0.46 * side), 700),
+        p.text(rendererText(avatarLetter(input.name)),
+            p.textStyle(rgba(c.accent), static_cast<float>(0.46 * side), 700),
             { x + side / 2, y + 0.66 * side, 4000, 0.5 });
     });
 }
@@ -111,7 +112,7 @@ void playerChips(const CardPainter& p, const OsuCardInput& input, const OsuCardA
     const QColor muted = rgba(colors.muted);
     double next = x;
     if (input.country && !core::text::isBlank(*input.country)) {
-        const QString code = qs(core::text::toUpperCase(*input.country));
+        const QString code = rendererText(core::text::toUpperCase(*input.country));
         const cards::CardTextStyle style = p.textStyle(accent, static_cast<float>(c), 700);
         const double width = 1.1 * c + p.textWidth(code, style);
         p.fill(roundedRectPath(x, baseline - 1.12 * c, width, 1.5 * c, 0.42 * c), withAlpha(accent, 0.16));
@@ -170,7 +171,7 @@ void playerBlock(const CardPainter& p, const OsuCardGeometry& g, const OsuCardIn
         p.stroke(panel, rgba(c.line), 2);
     }
     avatarBox(p, input, composited(c.panel, c.backgroundTop), avatar, g.avatarX, g.avatarTop, g.avatarSide);
-    p.text(qs(cardName(input.name)), p.textStyle(rgba(c.ink), static_cast<float>(g.nameSize), 700),
+    p.text(rendererText(cardName(input.name)), p.textStyle(rgba(c.ink), static_cast<float>(g.nameSize), 700),
         { g.nameX, g.nameBaseline, g.nameMaxWidth, 0, 1, true, g.nameMinScale });
     playerChips(p, input, art, g.nameX, g.chipsBaseline, g.chipsSize, g.chipsMaxWidth);
 }
@@ -201,17 +202,17 @@ void performanceBox(const CardPainter& p, const OsuCardGeometry& g, const OsuCar
     const double baseline = box.y() + (box.height() - 4) / 2 + 0.36 * g.numberSize;
     const PerformanceText performance = performanceText(input.pp);
     if (performance.unit) {
-        const QString number = qs(performance.text);
+        const QString number = rendererText(performance.text);
         const cards::CardTextStyle fitted = p.fitStyle(number,
             p.textStyle(accent, static_cast<float>(g.numberSize), 700), box.width() - 2 * e - box.height() / 2 - 90, 0);
         const double width = p.text(number, fitted, { box.x() + e - 3, baseline });
         p.text(QStringLiteral("pp"), p.textStyle(withAlpha(accent, 0.8), static_cast<float>(0.42 * fitted.size), 700),
             { box.x() + e + width + 10, baseline });
     } else {
-        p.text(qs(performance.text), p.textStyle(rgba(c.muted), 32, 500), { box.x() + e, baseline });
+        p.text(rendererText(performance.text), p.textStyle(rgba(c.muted), 32, 500), { box.x() + e, baseline });
     }
     if (const std::optional<std::string> line = percentileLine(input.rank, input.rankPercent)) {
-        p.text(qs(*line), p.textStyle(rgba(c.muted), static_cast<float>(g.percentileSize), 500),
+        p.text(rendererText(*line), p.textStyle(rgba(c.muted), static_cast<float>(g.percentileSize), 500),
             { box.x() + e, box.y() + box.height() - e });
     }
 }
@@ -228,7 +229,8 @@ void statsGrid(const CardPainter& p, const OsuCardGeometry& g, const OsuCardInpu
         const QPainterPath tile = roundedRectPath(x, y, g.tileWidth, g.tileHeight, g.tileRadius);
         p.fill(tile, rgba(c.panel));
         p.stroke(tile, rgba(c.line), 2);
-        p.text(qs(tiles[static_cast<std::size_t>(i)].label), p.textStyle(rgba(c.muted), g.bigTiles ? 23 : 19, 500),
+        p.text(rendererText(tiles[static_cast<std::size_t>(i)].label),
+            p.textStyle(rgba(c.muted), g.bigTiles ? 23 : 19, 500),
             { x + inset, y + inset + (g.bigTiles ? 22 : 18), g.tileWidth - 2 * inset });
         const float valueSize = g.bigTiles ? 58 : (g.portrait ? 40 : 38);
         cards::CardTextStyle value = p.textStyle(rgba(c.ink), valueSize, 700);
@@ -246,7 +248,7 @@ void statsGrid(const CardPainter& p, const OsuCardGeometry& g, const OsuCardInpu
                 };
             }
         }
-        p.text(qs(tiles[static_cast<std::size_t>(i)].value), value,
+        p.text(rendererText(tiles[static_cast<std::size_t>(i)].value), value,
             { x + inset, y + g.tileHeight - inset - (g.bigTiles ? 6 : 0), g.tileWidth - 2 * inset, 0, 1, true, 0 });
     }
 }

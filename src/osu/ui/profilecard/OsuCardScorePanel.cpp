@@ -28,7 +28,7 @@ QColor argb(std::uint32_t value)
     return QColor::fromRgba(value);
 }
 
-QString qs(const std::string& text)
+QString scorePanelText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -47,7 +47,7 @@ double indexBadge(const CardPainter& p, QColor color, const QString& text, doubl
 double starBadge(
     const CardPainter& p, const OsuCardScore& score, QColor outline, bool rightAligned, double x, double top, double d)
 {
-    const QString text = qs(starBadgeText(score.stars));
+    const QString text = scorePanelText(starBadgeText(score.stars));
     const cards::CardTextStyle style = p.textStyle(argb(starRatingTextColor(score.stars)), static_cast<float>(d), 700);
     const double width = 1.4 * d + p.textWidth(text, style);
     const double left = rightAligned ? x - width : x;
@@ -65,7 +65,7 @@ void gradeCell(const CardPainter& p, const OsuCardScore& score, double x, double
     p.fill(cell, withAlpha(color, 0.2));
     p.stroke(cell, withAlpha(color, 0.5), 2);
     const cards::CardTextStyle style = p.textStyle(color, static_cast<float>(0.62 * height), 900);
-    p.text(qs(gradeLabel(score.grade)), style,
+    p.text(scorePanelText(gradeLabel(score.grade)), style,
         CardTextPlacement { x + width / 2, centreY + 0.25 * height, width - 8, 0.5, 1, true, 0 });
 }
 
@@ -76,7 +76,7 @@ void modsRow(const CardPainter& p, const OsuCardScore& score, const OsuCardArt& 
     const double chipHeight = 2 * s;
     const ModRowPlan plan = modRowPlan(
         score.mods, x, s, maxWidth, [&](const std::string& mod) { return art.modIcons.contains(mod); },
-        [&](const std::string& mod) { return p.textWidth(qs(mod), style); });
+        [&](const std::string& mod) { return p.textWidth(scorePanelText(mod), style); });
     for (const ModChipPlace& chip : plan.chips) {
         p.fill(roundedRectPath(chip.x, top, chip.width, chipHeight, 0.55 * s), argb(modColor(chip.acronym)));
         double textX = chip.x + 0.4 * s;
@@ -85,7 +85,7 @@ void modsRow(const CardPainter& p, const OsuCardScore& score, const OsuCardArt& 
                 QRectF(chip.x + 0.4 * s, top + 0.16 * chipHeight, 0.9 * chipHeight, 0.68 * chipHeight));
             textX += 0.9 * chipHeight + 4;
         }
-        p.text(qs(chip.acronym), style, { textX, top + 0.68 * chipHeight });
+        p.text(scorePanelText(chip.acronym), style, { textX, top + 0.68 * chipHeight });
     }
     if (plan.more > 0) {
         p.text(QStringLiteral("+%1").arg(plan.more), p.textStyle(withAlpha(color, 0.75), static_cast<float>(s), 700),
@@ -125,21 +125,22 @@ void portraitTexts(const CardPainter& p, const QRectF& box, const OsuCardScore& 
     const double y = box.y();
     const double pw = box.width();
     const double right = x + pw - 28;
-    indexBadge(p, white, qs(t.index), x + 28, y + 28, 20);
+    indexBadge(p, white, scorePanelText(t.index), x + 28, y + 28, 20);
     const double stars = starBadge(p, score, white, true, right, y + 28, 22);
     const cards::CardTextStyle titleStyle = p.textStyle(white, 36, 700);
     const double titleWidth = pw - 56 - stars - 20;
-    const cards::CardTextLayout title = p.measure(qs(t.title), titleStyle, 2, titleWidth);
-    p.text(qs(t.title), titleStyle, { x + 28, y + 108, titleWidth, 0, 2 });
-    p.text(qs(t.subtitle), p.textStyle(withAlpha(white, 0.82), 22, 400),
+    const cards::CardTextLayout title = p.measure(scorePanelText(t.title), titleStyle, 2, titleWidth);
+    p.text(scorePanelText(t.title), titleStyle, { x + 28, y + 108, titleWidth, 0, 2 });
+    p.text(scorePanelText(t.subtitle), p.textStyle(withAlpha(white, 0.82), 22, 400),
         { x + 28, y + 108 + (title.lastBaseline - title.firstBaseline) + 38, pw - 56 });
     gradeCell(p, score, right - 104, y + 236, 104, 70);
     const cards::CardTextStyle number = p.textStyle(argb(kPanelPerformance), 58, 900);
-    const double performance = p.text(qs(t.performance), number, { x + 26, y + 262, 0.42 * pw, 0, 1, true, 0 });
+    const double performance
+        = p.text(scorePanelText(t.performance), number, { x + 26, y + 262, 0.42 * pw, 0, 1, true, 0 });
     p.text(QStringLiteral("pp"), p.textStyle(withAlpha(argb(kPanelPerformance), 0.8), 24, 700),
         { x + 34 + performance, y + 262 });
-    p.text(qs(t.accuracy), p.textStyle(argb(kPanelAccuracy), 36, 700), { right - 128, y + 238, 4000, 1 });
-    p.text(qs(t.combo), p.textStyle(argb(kPanelCombo), 21, 400), { right - 128, y + 268, 4000, 1 });
+    p.text(scorePanelText(t.accuracy), p.textStyle(argb(kPanelAccuracy), 36, 700), { right - 128, y + 238, 4000, 1 });
+    p.text(scorePanelText(t.combo), p.textStyle(argb(kPanelCombo), 21, 400), { right - 128, y + 268, 4000, 1 });
     const double label = p.text(std::string_view(cardModeLabel(score.mode)),
         p.textStyle(withAlpha(white, 0.65), 19, 400), { right, y + 306, 4000, 1 });
     modsRow(p, score, art, white, x + 28, y + 272, 18, pw - 56 - label - 24);
@@ -154,18 +155,20 @@ void landscapeTexts(const CardPainter& p, const QRectF& box, const OsuCardScore&
     const double q = x + box.width() - 118;
     gradeCell(p, score, q, y + 75, 96, 64);
     const double accuracy
-        = p.text(qs(t.accuracy), p.textStyle(argb(kPanelAccuracy), 32, 700), { q - 26, y + 71, 4000, 1 });
-    const double combo = p.text(qs(t.combo), p.textStyle(argb(kPanelCombo), 19, 400), { q - 26, y + 105, 4000, 1 });
+        = p.text(scorePanelText(t.accuracy), p.textStyle(argb(kPanelAccuracy), 32, 700), { q - 26, y + 71, 4000, 1 });
+    const double combo
+        = p.text(scorePanelText(t.combo), p.textStyle(argb(kPanelCombo), 19, 400), { q - 26, y + 105, 4000, 1 });
     const double right = q - 26 - std::max(accuracy, combo) - 36;
     const double unit = p.text(QStringLiteral("pp"), p.textStyle(withAlpha(argb(kPanelPerformance), 0.8), 21, 700),
         { right, y + 93, 4000, 1 });
-    const double number = p.text(qs(t.performance), p.textStyle(argb(kPanelPerformance), 50, 900),
+    const double number = p.text(scorePanelText(t.performance), p.textStyle(argb(kPanelPerformance), 50, 900),
         { right - unit - 6, y + 93, 240, 1, 1, true, 0 });
-    const double badge = indexBadge(p, white, qs(t.index), x + 22, y + 22, 17);
+    const double badge = indexBadge(p, white, scorePanelText(t.index), x + 22, y + 22, 17);
     const double room = right - (unit + number + 6) - 36 - (x + 22);
-    p.text(qs(t.title), p.textStyle(white, 29, 700), { x + 34 + badge, y + 46, room - badge - 12 });
+    p.text(scorePanelText(t.title), p.textStyle(white, 29, 700), { x + 34 + badge, y + 46, room - badge - 12 });
     const double stars = starBadge(p, score, white, false, x + 22, y + 66, 16);
-    p.text(qs(t.subtitle), p.textStyle(withAlpha(white, 0.82), 19, 400), { x + 34 + stars, y + 87, room - stars - 12 });
+    p.text(scorePanelText(t.subtitle), p.textStyle(withAlpha(white, 0.82), 19, 400),
+        { x + 34 + stars, y + 87, room - stars - 12 });
     modsRow(p, score, art, white, x + 22, y + 96, 16, room);
 }
 

@@ -17,15 +17,15 @@ namespace osu::ui {
 
 namespace {
 
-[[nodiscard]] QString text(const std::string& value)
+[[nodiscard]] QString detailText(const std::string& value)
 {
     return QString::fromStdString(value);
 }
 
 [[nodiscard]] QVariantMap link(const std::string& label, const std::string& url, const std::string& origin)
 {
-    return { { QStringLiteral("label"), text(label) }, { QStringLiteral("url"), text(url) },
-        { QStringLiteral("host"), text(originHost(origin)) } };
+    return { { QStringLiteral("label"), detailText(label) }, { QStringLiteral("url"), detailText(url) },
+        { QStringLiteral("host"), detailText(originHost(origin)) } };
 }
 
 [[nodiscard]] QVariant payloadOf(
@@ -40,8 +40,8 @@ namespace {
         return beatmapHeroPayload(map, map.provider == "veyra");
     }
     if (kind == "difficulty") {
-        return QVariantList { text(modeLabel(score.mode)), text(map.version),
-            text(osu::online::formatOptionalDecimal(map.stars, 2) + " ★") };
+        return QVariantList { detailText(modeLabel(score.mode)), detailText(map.version),
+            detailText(osu::online::formatOptionalDecimal(map.stars, 2) + " ★") };
     }
     if (kind == "result") {
         return scoreSummaryPayload(score);
@@ -60,8 +60,8 @@ namespace {
         for (const JudgementRow& row : judgementRows(score.statistics, mania)) {
             QVariantList entries;
             for (const auto& [label, value] : row) {
-                entries.append(
-                    QVariantMap { { QStringLiteral("label"), text(label) }, { QStringLiteral("value"), text(value) } });
+                entries.append(QVariantMap {
+                    { QStringLiteral("label"), detailText(label) }, { QStringLiteral("value"), detailText(value) } });
             }
             rows.append(QVariant(entries));
         }
@@ -79,11 +79,11 @@ namespace {
     }
     return QVariantMap {
         { QStringLiteral("bpmLabel"), QStringLiteral("BPM") },
-        { QStringLiteral("bpm"), text(osu::online::formatOptionalDecimal(map.bpm, 1)) },
+        { QStringLiteral("bpm"), detailText(osu::online::formatOptionalDecimal(map.bpm, 1)) },
         { QStringLiteral("lengthLabel"), QStringLiteral("时长") },
-        { QStringLiteral("length"), text(lengthText(map.length)) },
-        { QStringLiteral("kind"), text(playKindLine(score.lazer, score.time)) },
-        { QStringLiteral("converted"), text(convertedModeNote(score.mode, map.mode).value_or(std::string())) },
+        { QStringLiteral("length"), detailText(lengthText(map.length)) },
+        { QStringLiteral("kind"), detailText(playKindLine(score.lazer, score.time)) },
+        { QStringLiteral("converted"), detailText(convertedModeNote(score.mode, map.mode).value_or(std::string())) },
         { QStringLiteral("links"), links },
     };
 }
@@ -115,7 +115,7 @@ QList<design::KeyedItem> scoreDetailItems(const osu::online::OsuScore& score, co
 {
     QList<design::KeyedItem> items;
     for (const auto& [key, kind] : scoreDetailFrame(score)) {
-        items.append({ text(key), text(kind), payloadOf(kind, score, sites) });
+        items.append({ detailText(key), detailText(kind), payloadOf(kind, score, sites) });
     }
     return pageItems(std::move(items));
 }

@@ -16,7 +16,7 @@ using osu::online::OsuSearchFilters;
 
 namespace {
 
-[[nodiscard]] QString text(std::string_view value)
+[[nodiscard]] QString filterText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -30,10 +30,10 @@ template <class Option> [[nodiscard]] QVariantList optionList(std::span<const Op
         if constexpr (std::is_same_v<Option, osu::online::NumberOption>) {
             value = QString::number(option.first);
         } else {
-            value = text(option.first);
+            value = filterText(option.first);
         }
         list.append(
-            QVariantMap { { QStringLiteral("value"), value }, { QStringLiteral("label"), text(option.second) } });
+            QVariantMap { { QStringLiteral("value"), value }, { QStringLiteral("label"), filterText(option.second) } });
     }
     return list;
 }
@@ -42,15 +42,15 @@ template <class Option> [[nodiscard]] QVariantList optionList(std::span<const Op
     const std::string& caption, const QVariantList& options)
 {
     return { QStringLiteral("osu-filter:") + field, QStringLiteral("choice"),
-        QVariantMap { { QStringLiteral("field"), field }, { QStringLiteral("label"), text(label) },
-            { QStringLiteral("caption"), text(caption) }, { QStringLiteral("value"), value },
+        QVariantMap { { QStringLiteral("field"), field }, { QStringLiteral("label"), filterText(label) },
+            { QStringLiteral("caption"), filterText(caption) }, { QStringLiteral("value"), value },
             { QStringLiteral("options"), options } } };
 }
 
 [[nodiscard]] QVariantMap bound(const QString& field, std::string_view label, const std::string& value)
 {
-    return { { QStringLiteral("field"), field }, { QStringLiteral("label"), text(label) },
-        { QStringLiteral("text"), text(value) } };
+    return { { QStringLiteral("field"), field }, { QStringLiteral("label"), filterText(label) },
+        { QStringLiteral("text"), filterText(value) } };
 }
 
 [[nodiscard]] design::KeyedItem range(
@@ -88,9 +88,9 @@ QList<design::KeyedItem> filterSheetItems(const OsuSearchFilters& filters)
     const std::int32_t genre = filters.genre.value_or(0);
     const std::int32_t language = filters.language.value_or(0);
     return {
-        choice(QStringLiteral("status"), "状态", text(filters.status),
+        choice(QStringLiteral("status"), "状态", filterText(filters.status),
             choiceCaption("状态", filters.status, osu::online::searchStatusOptions()), statuses),
-        choice(QStringLiteral("sort"), "排序", text(filters.sort),
+        choice(QStringLiteral("sort"), "排序", filterText(filters.sort),
             choiceCaption("排序", filters.sort, osu::online::searchSortOptions()), sorts),
         range(QStringLiteral("stars"), "星级", filters.starsMin, filters.starsMax),
         range(QStringLiteral("bpm"), "BPM", filters.bpmMin, filters.bpmMax),

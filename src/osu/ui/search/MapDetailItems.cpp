@@ -17,7 +17,7 @@ using osu::online::OsuMapset;
 
 namespace {
 
-[[nodiscard]] QString text(std::string_view value)
+[[nodiscard]] QString mapDetailText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -41,23 +41,24 @@ namespace {
         options.append(QVariantMap {
             // Ids go as text: QML's numbers lose 64-bit ones.
             { QStringLiteral("id"), map.id ? QString::number(*map.id) : QString() },
-            { QStringLiteral("version"), text(map.version) },
-            { QStringLiteral("note"), text(difficultyNote(map)) },
+            { QStringLiteral("version"), mapDetailText(map.version) },
+            { QStringLiteral("note"), mapDetailText(difficultyNote(map)) },
             { QStringLiteral("enabled"), map.id.has_value() },
         });
     }
     return {
         { QStringLiteral("heading"), QStringLiteral("当前难度") },
         { QStringLiteral("setId"), QString::number(set.id) },
-        { QStringLiteral("title"), chosen ? text(chosen->version) : QStringLiteral("选择难度") },
-        { QStringLiteral("note"), text(chooserNote(chosen ? &*chosen : nullptr, set.maps.size())) },
+        { QStringLiteral("title"), chosen ? mapDetailText(chosen->version) : QStringLiteral("选择难度") },
+        { QStringLiteral("note"), mapDetailText(chooserNote(chosen ? &*chosen : nullptr, set.maps.size())) },
         { QStringLiteral("options"), options },
     };
 }
 
 [[nodiscard]] QVariantMap metric(const char16_t* label, const std::string& value)
 {
-    return { { QStringLiteral("label"), QString::fromUtf16(label) }, { QStringLiteral("value"), text(value) } };
+    return { { QStringLiteral("label"), QString::fromUtf16(label) },
+        { QStringLiteral("value"), mapDetailText(value) } };
 }
 
 [[nodiscard]] QVariantMap facts(const OsuMapset& set, const OsuMap& map)
@@ -66,7 +67,8 @@ namespace {
         { QStringLiteral("metrics"),
             QVariantList { metric(u"星级", starsFact(map.stars)), metric(u"BPM", bpmFact(map.bpm)),
                 metric(u"时长", lengthText(map.length)) } },
-        { QStringLiteral("tags"), QVariantList { text(modeLabel(map.mode)), text(statusTag(map, set)) } },
+        { QStringLiteral("tags"),
+            QVariantList { mapDetailText(modeLabel(map.mode)), mapDetailText(statusTag(map, set)) } },
     };
 }
 
@@ -81,8 +83,8 @@ namespace {
 
 [[nodiscard]] QVariantMap link(const char16_t* label, const std::string& url, const std::string& origin)
 {
-    return { { QStringLiteral("label"), QString::fromUtf16(label) }, { QStringLiteral("url"), text(url) },
-        { QStringLiteral("host"), text(originHost(origin)) } };
+    return { { QStringLiteral("label"), QString::fromUtf16(label) }, { QStringLiteral("url"), mapDetailText(url) },
+        { QStringLiteral("host"), mapDetailText(originHost(origin)) } };
 }
 
 [[nodiscard]] QVariantMap links(const OsuMapset& set, const OsuMap& map, const std::string& origin)
@@ -94,7 +96,7 @@ namespace {
     if (const std::optional<std::string> page = officialBeatmapPage(origin, map.id)) {
         list.append(link(u"在 osu! 官网查看难度", *page, origin));
     }
-    return { { QStringLiteral("note"), text(idNote(map.id, set.id)) }, { QStringLiteral("links"), list } };
+    return { { QStringLiteral("note"), mapDetailText(idNote(map.id, set.id)) }, { QStringLiteral("links"), list } };
 }
 
 } // namespace
@@ -114,7 +116,7 @@ QList<design::KeyedItem> mapDetailItems(const MapDetailInput& input)
     }
     if (input.error) {
         body.append({ QStringLiteral("osu-map-error"), QStringLiteral("error"),
-            QVariantMap { { QStringLiteral("text"), text(*input.error) },
+            QVariantMap { { QStringLiteral("text"), mapDetailText(*input.error) },
                 { QStringLiteral("retry"), QStringLiteral("重试加载详情") } } });
     }
     if (!set.maps.empty()) {

@@ -14,7 +14,7 @@ namespace {
 
 using engine::AnalysisOptions;
 
-QString text(std::string_view value)
+QString optionsText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -100,22 +100,23 @@ QVariantMap optionsPayload(const AnalysisOptions& options, bool rerun)
 {
     QVariantList algorithms;
     for (const std::string_view id : engine::kAnalysisAlgorithms) {
-        algorithms.append(chip(QStringLiteral("algorithm"), text(id), text(id), options.algorithm == id, text(id)));
+        algorithms.append(chip(
+            QStringLiteral("algorithm"), optionsText(id), optionsText(id), options.algorithm == id, optionsText(id)));
     }
     QVariantList speeds;
     for (const auto& [rate, name] : engine::kRatePresets) {
-        speeds.append(chip(QStringLiteral("speed"), text(name) + QLatin1Char(' ') + text(rateText(rate)), text(name),
-            sameRate(rate, options.speedRate), rate));
+        speeds.append(chip(QStringLiteral("speed"), optionsText(name) + QLatin1Char(' ') + optionsText(rateText(rate)),
+            optionsText(name), sameRate(rate, options.speedRate), rate));
     }
     QVariantList rates;
     for (const double rate : engine::kSpeedRates) {
-        rates.append(chip(QStringLiteral("rate"), text(rateText(rate)), text(rateTagText(rate)),
+        rates.append(chip(QStringLiteral("rate"), optionsText(rateText(rate)), optionsText(rateTagText(rate)),
             sameRate(rate, options.speedRate), rate));
     }
     QVariantList versions;
     for (const std::string_view version : engine::kEtternaVersions) {
-        versions.append(chip(
-            QStringLiteral("ett"), text(version), text(version), options.etternaVersion == version, text(version)));
+        versions.append(chip(QStringLiteral("ett"), optionsText(version), optionsText(version),
+            options.etternaVersion == version, optionsText(version)));
     }
     const QVariantList groups {
         group(QStringLiteral("algorithm"), QStringLiteral("难度算法"), algorithms),
@@ -128,13 +129,13 @@ QVariantMap optionsPayload(const AnalysisOptions& options, bool rerun)
         group(QStringLiteral("ett"), QStringLiteral("Etterna MSD（本地估算）"), versions),
     };
     return {
-        { QStringLiteral("summary"), text(optionsSummary(options)) },
+        { QStringLiteral("summary"), optionsText(optionsSummary(options)) },
         { QStringLiteral("rerun"), rerun },
         { QStringLiteral("footer"),
             rerun ? QStringLiteral("修改后自动重新分析当前难度") : QStringLiteral("设置会用于下一次分析") },
         { QStringLiteral("showReset"), !(options == AnalysisOptions {}) },
         { QStringLiteral("rate"), options.speedRate },
-        { QStringLiteral("sliderText"), text(rateText(options.speedRate)) },
+        { QStringLiteral("sliderText"), optionsText(rateText(options.speedRate)) },
         { QStringLiteral("rateStart"), rateRowStart(options.speedRate) },
         { QStringLiteral("groups"), groups },
     };

@@ -14,7 +14,7 @@ namespace {
 
 using engine::ToolStage;
 
-QString text(std::string_view value)
+QString toolboxText(std::string_view value)
 {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -27,19 +27,19 @@ bool busy(const ToolboxState& state)
 QVariantMap inputPayload(const ToolboxState& state)
 {
     return {
-        { QStringLiteral("text"), text(state.input) },
+        { QStringLiteral("text"), toolboxText(state.input) },
         { QStringLiteral("busy"), busy(state) },
         { QStringLiteral("analyseLabel"),
             state.stage == ToolStage::Downloading ? QStringLiteral("下载中…") : QStringLiteral("分析") },
         { QStringLiteral("note"),
-            QStringLiteral("bid 方式从 ") + text(state.siteHost)
+            QStringLiteral("bid 方式从 ") + toolboxText(state.siteHost)
                 + QStringLiteral(" 下载单个难度 · 谱面集请导入 .osz") },
     };
 }
 
 QString displayName(const BeatmapFile& file)
 {
-    return core::text::isBlank(file.header.version) ? text(file.name) : text(file.header.version);
+    return core::text::isBlank(file.header.version) ? toolboxText(file.name) : toolboxText(file.header.version);
 }
 
 QVariantMap difficultiesPayload(const ToolboxState& state)
@@ -56,9 +56,9 @@ QVariantMap difficultiesPayload(const ToolboxState& state)
             { QStringLiteral("name"), displayName(file) },
             { QStringLiteral("mapper"),
                 core::text::isBlank(file.header.creator) ? QString()
-                                                         : QStringLiteral("谱师 ") + text(file.header.creator) },
+                                                         : QStringLiteral("谱师 ") + toolboxText(file.header.creator) },
             { QStringLiteral("selected"), i == state.selected },
-            { QStringLiteral("description"), keys + QStringLiteral("K ") + text(file.header.version) },
+            { QStringLiteral("description"), keys + QStringLiteral("K ") + toolboxText(file.header.version) },
         });
     }
     return {
@@ -67,7 +67,7 @@ QVariantMap difficultiesPayload(const ToolboxState& state)
                     + displayName(state.difficulties[static_cast<std::size_t>(state.selected)])
                     : QStringLiteral("选择难度") },
         { QStringLiteral("note"),
-            text(state.sourceLabel) + QStringLiteral(" · ") + QString::number(count)
+            toolboxText(state.sourceLabel) + QStringLiteral(" · ") + QString::number(count)
                 + QStringLiteral(" 个 mania 难度") },
         { QStringLiteral("current"), current },
         { QStringLiteral("busy"), busy(state) },
@@ -113,8 +113,8 @@ QList<design::KeyedItem> toolboxItems(const ToolboxState& state)
     body.append({ QStringLiteral("osu-options"), QStringLiteral("options"), optionsPayload(state.options, rerun) });
     if (state.error) {
         body.append({ QStringLiteral("osu-error"), QStringLiteral("error"),
-            QVariantMap {
-                { QStringLiteral("message"), text(*state.error) }, { QStringLiteral("retry"), state.canRetry } } });
+            QVariantMap { { QStringLiteral("message"), toolboxText(*state.error) },
+                { QStringLiteral("retry"), state.canRetry } } });
     }
     if (state.difficulties.size() > 1) {
         body.append({ QStringLiteral("osu-diffs"), QStringLiteral("diffs"), difficultiesPayload(state) });
@@ -124,8 +124,8 @@ QList<design::KeyedItem> toolboxItems(const ToolboxState& state)
             body.append(item);
         }
     } else if (busy(state)) {
-        body.append(
-            { QStringLiteral("osu-loading"), QStringLiteral("loading"), text(stageText(state.stage, state.siteHost)) });
+        body.append({ QStringLiteral("osu-loading"), QStringLiteral("loading"),
+            toolboxText(stageText(state.stage, state.siteHost)) });
     } else if (state.difficulties.size() <= 1) {
         body.append({ QStringLiteral("osu-intro"), QStringLiteral("intro"), introPayload() });
     }

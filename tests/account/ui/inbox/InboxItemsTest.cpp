@@ -17,7 +17,7 @@ using account::inbox::InboxId;
 using account::inbox::InboxRows;
 using core::json::Value;
 
-std::string idOf(int n)
+std::string itemIdOf(int n)
 {
     char id[40];
     std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012d", n);
@@ -26,8 +26,8 @@ std::string idOf(int n)
 
 InboxRows::Entry entry(int n, std::int64_t created, std::string extra = {})
 {
-    return { InboxId::require(idOf(n)),
-        std::make_shared<const Value>(core::json::parse(R"({"id":")" + idOf(n) + R"(","kind":"admin","title":"t)"
+    return { InboxId::require(itemIdOf(n)),
+        std::make_shared<const Value>(core::json::parse(R"({"id":")" + itemIdOf(n) + R"(","kind":"admin","title":"t)"
             + std::to_string(n) + R"(","created":)" + std::to_string(created) + extra + "}")) };
 }
 
@@ -117,11 +117,11 @@ TEST(InboxItemsTest, TheChatLabelsEachDayOverItsOldestMessage)
     view.rows = { entry(5, 1'741'330'000), entry(4, 1'741'320'000), entry(3, 1'741'310'000), entry(2, 1'741'230'000),
         entry(1, 1'741'220'000) };
     EXPECT_EQ(keysOf(inboxChatItems(view)),
-        (QStringList { QStringLiteral("m:") + QString::fromStdString(idOf(5)),
-            QStringLiteral("m:") + QString::fromStdString(idOf(4)),
-            QStringLiteral("m:") + QString::fromStdString(idOf(3)), QStringLiteral("day:2025-03-07"),
-            QStringLiteral("m:") + QString::fromStdString(idOf(2)),
-            QStringLiteral("m:") + QString::fromStdString(idOf(1)), QStringLiteral("day:2025-03-06") }));
+        (QStringList { QStringLiteral("m:") + QString::fromStdString(itemIdOf(5)),
+            QStringLiteral("m:") + QString::fromStdString(itemIdOf(4)),
+            QStringLiteral("m:") + QString::fromStdString(itemIdOf(3)), QStringLiteral("day:2025-03-07"),
+            QStringLiteral("m:") + QString::fromStdString(itemIdOf(2)),
+            QStringLiteral("m:") + QString::fromStdString(itemIdOf(1)), QStringLiteral("day:2025-03-06") }));
     EXPECT_EQ(chatItemIndex(view.rows, 5, 3), 4) << "past the label of the day before";
     EXPECT_EQ(chatItemIndex(view.rows, 5, 0), 0);
 
@@ -148,9 +148,9 @@ TEST(InboxItemsTest, AMessageShowsWhereItsBodyStands)
     view.idle = true;
     view.rows = { entry(3, 300, R"(,"retracted":1,"title":"消息已撤回")"), entry(2, 200), entry(1, 100) };
     auto bodies = std::make_shared<account::inbox::InboxBodies>();
-    bodies->emplace_back(InboxId::require(idOf(1)), core::json::parse(R"({"body":"正文","song":"1203"})"));
+    bodies->emplace_back(InboxId::require(itemIdOf(1)), core::json::parse(R"({"body":"正文","song":"1203"})"));
     view.bodies = bodies;
-    view.missing = std::make_shared<std::vector<InboxId>>(std::vector { InboxId::require(idOf(2)) });
+    view.missing = std::make_shared<std::vector<InboxId>>(std::vector { InboxId::require(itemIdOf(2)) });
     const QList<design::KeyedItem> items = inboxChatItems(view);
     const QVariantMap retracted = items[0].payload.toMap();
     EXPECT_TRUE(retracted.value(QStringLiteral("retracted")).toBool());

@@ -31,15 +31,6 @@ AboutInput input()
     return in;
 }
 
-QStringList keysOf(const QList<design::KeyedItem>& items)
-{
-    QStringList keys;
-    for (const design::KeyedItem& item : items) {
-        keys.append(item.key);
-    }
-    return keys;
-}
-
 QVariantMap itemAt(const QList<design::KeyedItem>& items, const QString& key)
 {
     for (const design::KeyedItem& item : items) {

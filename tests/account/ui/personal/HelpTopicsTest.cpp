@@ -7,15 +7,6 @@
 namespace account::ui::personal::test {
 namespace {
 
-QStringList keysOf(const QList<design::KeyedItem>& items)
-{
-    QStringList keys;
-    for (const design::KeyedItem& item : items) {
-        keys.append(item.key);
-    }
-    return keys;
-}
-
 TEST(HelpTopics, SevenTopicsInOrderAndAnUnknownIdFallsBackToTheSignUp)
 {
     std::vector<std::string> ids;

@@ -19,19 +19,6 @@ namespace {
 
 using testing_support::pumpUntil;
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 /// The guide as the room shows it: inside the window's back input, after the room's own back
 /// handler, which counts what reaches it.
 struct GuideScene {

@@ -8,11 +8,15 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/KeyedItem.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomView.h"
 
 #include <QCoreApplication>
+#include <QList>
+#include <QQuickItem>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -21,6 +25,30 @@
 #include <vector>
 
 namespace account::ui::personal::test {
+
+/// The keys of `items`, in order.
+inline QStringList keysOf(const QList<design::KeyedItem>& items)
+{
+    QStringList keys;
+    for (const design::KeyedItem& item : items) {
+        keys.append(item.key);
+    }
+    return keys;
+}
+
+/// `item` or the first item below it named `name`; null when there is none.
+inline QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item == nullptr || item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 /// Links that record what they are asked to open, and fail it on request.
 class RecordingLinks final : public ::ui::ExternalLinks {

@@ -18,19 +18,6 @@ namespace {
 
 using testing_support::pumpUntil;
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 struct Look {
     const char* name;
     bool dark;

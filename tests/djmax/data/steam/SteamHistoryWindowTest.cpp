@@ -7,7 +7,7 @@
 namespace djmax::test {
 namespace {
 
-std::int64_t at(const char* iso)
+std::int64_t instant(const char* iso)
 {
     return core::text::parseIsoInstant(iso)->epochMillis();
 }
@@ -19,28 +19,30 @@ SteamPriceHistory historyOf(std::vector<SteamPricePoint> points)
     return history;
 }
 
-const std::int64_t kEnd = at("2025-05-31T12:00:00Z");
-const std::int64_t kStart = at("2025-02-28T12:00:00Z");
+const std::int64_t kEnd = instant("2025-05-31T12:00:00Z");
+const std::int64_t kWindowStart = instant("2025-02-28T12:00:00Z");
 
 TEST(SteamHistoryWindowTest, TheWindowOpensThreeCalendarMonthsBeforeWithThePriceInForce)
 {
     const SteamHistoryWindow window = steamHistoryWindow(
-        historyOf({ { at("2025-03-10T00:00:00Z"), 80, 20 }, { at("2025-01-01T00:00:00Z"), 100, 0 } }), kEnd);
-    EXPECT_EQ(window.start, kStart);
+        historyOf({ { instant("2025-03-10T00:00:00Z"), 80, 20 }, { instant("2025-01-01T00:00:00Z"), 100, 0 } }), kEnd);
+    EXPECT_EQ(window.start, kWindowStart);
     EXPECT_EQ(window.end, kEnd);
-    EXPECT_EQ(
-        window.points, (std::vector<SteamPricePoint> { { kStart, 100, 0 }, { at("2025-03-10T00:00:00Z"), 80, 20 } }));
+    EXPECT_EQ(window.points,
+        (std::vector<SteamPricePoint> { { kWindowStart, 100, 0 }, { instant("2025-03-10T00:00:00Z"), 80, 20 } }));
 }
 
 TEST(SteamHistoryWindowTest, APointAtTheStartOpensTheWindowOnce)
 {
-    const SteamHistoryWindow window = steamHistoryWindow(historyOf({ { kStart, 90, 10 }, { kEnd, 95, 5 } }), kEnd);
-    EXPECT_EQ(window.points, (std::vector<SteamPricePoint> { { kStart, 90, 10 }, { kEnd, 95, 5 } }));
+    const SteamHistoryWindow window
+        = steamHistoryWindow(historyOf({ { kWindowStart, 90, 10 }, { kEnd, 95, 5 } }), kEnd);
+    EXPECT_EQ(window.points, (std::vector<SteamPricePoint> { { kWindowStart, 90, 10 }, { kEnd, 95, 5 } }));
 }
 
 TEST(SteamHistoryWindowTest, PointsBeforeOrAfterTheWindowStayOut)
 {
-    EXPECT_TRUE(steamHistoryWindow(historyOf({ { kStart - 10, 90, 0 }, { kStart - 5, 80, 0 } }), kEnd).points.empty());
+    EXPECT_TRUE(steamHistoryWindow(historyOf({ { kWindowStart - 10, 90, 0 }, { kWindowStart - 5, 80, 0 } }), kEnd)
+                    .points.empty());
     const SteamHistoryWindow ahead = steamHistoryWindow(historyOf({ { kEnd + 1, 90, 0 } }), kEnd);
     EXPECT_TRUE(ahead.points.empty());
     EXPECT_FALSE(ahead.previousSale.has_value());

@@ -14,12 +14,12 @@
 namespace djmax::test {
 namespace {
 
-std::int64_t at(const char* iso)
+std::int64_t passInstant(const char* iso)
 {
     return core::text::parseIsoInstant(iso)->epochMillis();
 }
 
-SteamPass season(std::int32_t number, std::string start, std::string end = "")
+SteamPass passSeason(std::int32_t number, std::string start, std::string end = "")
 {
     SteamPass pass;
     pass.season = number;
@@ -31,11 +31,11 @@ SteamPass season(std::int32_t number, std::string start, std::string end = "")
 
 TEST(SteamPassTest, WithoutAnEndASeasonLastsNinetyDays)
 {
-    EXPECT_EQ(season(1, "2025-01-10").effectiveEnd(), "2025-04-10");
-    EXPECT_EQ(season(1, "2025-01-10").dateRange(), "2025-01-10 — 2025-04-10");
-    EXPECT_EQ(season(1, "2024-01-10").effectiveEnd(), "2024-04-09");
-    EXPECT_EQ(season(1, "2024-01-10", " ").effectiveEnd(), " ");
-    EXPECT_THROW((void)season(1, "2024-1-10").effectiveEnd(), core::InvalidArgument);
+    EXPECT_EQ(passSeason(1, "2025-01-10").effectiveEnd(), "2025-04-10");
+    EXPECT_EQ(passSeason(1, "2025-01-10").dateRange(), "2025-01-10 — 2025-04-10");
+    EXPECT_EQ(passSeason(1, "2024-01-10").effectiveEnd(), "2024-04-09");
+    EXPECT_EQ(passSeason(1, "2024-01-10", " ").effectiveEnd(), " ");
+    EXPECT_THROW((void)passSeason(1, "2024-1-10").effectiveEnd(), core::InvalidArgument);
 }
 
 TEST(SteamPassTest, TheEndDayRunsUntilMidnightInSeoul)
@@ -52,14 +52,14 @@ TEST(SteamPassTest, TheEndDayRunsUntilMidnightInSeoul)
         { "2025-04-07T00:00:00Z", false, 3, "CLEAR PASS S12 还有 3 天结束" },
         { "1969-12-31T23:59:59.999Z", false, 20188, "CLEAR PASS S12 还有 20188 天结束" },
     };
-    const SteamPass pass = season(12, "2025-01-10", "2025-04-10");
+    const SteamPass pass = passSeason(12, "2025-01-10", "2025-04-10");
     for (const Case& c : cases) {
-        EXPECT_EQ(pass.hasEnded(at(c.instant)), c.ended) << c.instant;
-        EXPECT_EQ(pass.daysLeft(at(c.instant)), c.daysLeft) << c.instant;
-        EXPECT_EQ(pass.countdownText(at(c.instant)), c.text) << c.instant;
+        EXPECT_EQ(pass.hasEnded(passInstant(c.instant)), c.ended) << c.instant;
+        EXPECT_EQ(pass.daysLeft(passInstant(c.instant)), c.daysLeft) << c.instant;
+        EXPECT_EQ(pass.countdownText(passInstant(c.instant)), c.text) << c.instant;
     }
     EXPECT_EQ(seoulDate(-1), (core::text::LocalDate { 1970, 1, 1 }));
-    EXPECT_THROW((void)season(1, "2025-01-10", " ").hasEnded(0), core::InvalidArgument);
+    EXPECT_THROW((void)passSeason(1, "2025-01-10", " ").hasEnded(0), core::InvalidArgument);
 }
 
 TEST(SteamPassTest, ReadsAndWritesItsJsonForm)

@@ -14,13 +14,13 @@ namespace {
 using testing_support::failureText;
 
 // 2025-06-01T00:00:00Z.
-constexpr std::int64_t kNow = 1'748'736'000'000;
+constexpr std::int64_t kHistoryNow = 1'748'736'000'000;
 constexpr std::int64_t kDay = 86'400;
-constexpr std::int64_t kNowSeconds = kNow / 1000;
+constexpr std::int64_t kHistoryNowSeconds = kHistoryNow / 1000;
 
 SteamPriceHistory parsed(const std::string& reply, std::string_view region = "cn")
 {
-    return parseSteamHistory(json(reply), 7, region, kNow);
+    return parseSteamHistory(json(reply), 7, region, kHistoryNow);
 }
 
 TEST(HistoryAmountTest, ReadsExactHundredthsAndRefusesTheRest)
@@ -67,22 +67,23 @@ TEST(SteamPriceHistoryTest, AReplyBecomesASortedHistoryWithoutRepeats)
 {
     const SteamPriceHistory history = parsed(historyReply(
         {
-            historyPrice(kNowSeconds - kDay, "19.90", 33),
-            historyPrice(kNowSeconds - 3 * kDay, "29.90"),
-            historyPrice(kNowSeconds - kDay, "19.90", 33),
+            historyPrice(kHistoryNowSeconds - kDay, "19.90", 33),
+            historyPrice(kHistoryNowSeconds - 3 * kDay, "29.90"),
+            historyPrice(kHistoryNowSeconds - kDay, "19.90", 33),
         },
         R"({"currency":"CNY","price":"9.90"})"));
     EXPECT_EQ(history.appId, 7);
     EXPECT_EQ(history.currency, "CNY");
-    EXPECT_EQ(history.checkedAt, kNow);
+    EXPECT_EQ(history.checkedAt, kHistoryNow);
     EXPECT_EQ(history.points,
-        (std::vector<SteamPricePoint> { { kNow - 3 * kDay * 1000, 2990, 0 }, { kNow - kDay * 1000, 1990, 33 } }));
+        (std::vector<SteamPricePoint> {
+            { kHistoryNow - 3 * kDay * 1000, 2990, 0 }, { kHistoryNow - kDay * 1000, 1990, 33 } }));
     EXPECT_EQ(history.sourceLow, 990);
 }
 
 TEST(SteamPriceHistoryTest, TheSourceLowIsKeptOnlyWhenItFits)
 {
-    const std::string price = historyPrice(kNowSeconds - kDay, "19.90");
+    const std::string price = historyPrice(kHistoryNowSeconds - kDay, "19.90");
     EXPECT_EQ(parsed(historyReply({ price }, R"({"currency":"CNY","price":"29.90"})")).sourceLow, std::nullopt);
     EXPECT_EQ(parsed(historyReply({ price }, R"({"currency":"USD","price":"1"})")).sourceLow, std::nullopt);
     EXPECT_EQ(parsed(historyReply({ price }, R"({"price":"1"})")).sourceLow, std::nullopt);
@@ -93,14 +94,14 @@ TEST(SteamPriceHistoryTest, TheSourceLowIsKeptOnlyWhenItFits)
 
 TEST(SteamPriceHistoryTest, OneBadPriceRejectsTheWholeReply)
 {
-    const std::string good = historyPrice(kNowSeconds - kDay, "19.90");
+    const std::string good = historyPrice(kHistoryNowSeconds - kDay, "19.90");
     const std::vector<std::string> rejected {
-        historyReply({ good, historyPrice(kNowSeconds + 1, "19.90") }),
-        historyReply({ good, historyPrice(kNowSeconds - kDay, "19.90", 0, "USD") }),
+        historyReply({ good, historyPrice(kHistoryNowSeconds + 1, "19.90") }),
+        historyReply({ good, historyPrice(kHistoryNowSeconds - kDay, "19.90", 0, "USD") }),
         historyReply({ good, historyPrice(1'230'767'999, "19.90") }),
-        historyReply({ good, historyPrice(kNowSeconds - 2 * kDay, "19.999") }),
-        historyReply({ good, historyPrice(kNowSeconds - 2 * kDay, "1", 101) }),
-        historyReply({ good, historyPrice(kNowSeconds - kDay, "29.90") }),
+        historyReply({ good, historyPrice(kHistoryNowSeconds - 2 * kDay, "19.999") }),
+        historyReply({ good, historyPrice(kHistoryNowSeconds - 2 * kDay, "1", 101) }),
+        historyReply({ good, historyPrice(kHistoryNowSeconds - kDay, "29.90") }),
         historyReply({ good, "[]" }),
         historyReply({ good, R"({"date":"9223372036854775807","price":"1","discount":0,"currency":"CNY"})" }),
         historyReply({}),
@@ -118,9 +119,9 @@ TEST(SteamPriceHistoryTest, OneBadPriceRejectsTheWholeReply)
 
 TEST(SteamPriceHistoryTest, DatesAndDiscountsMayBeTexts)
 {
-    const SteamPriceHistory history = parsed(historyReply({ R"({"date":")" + std::to_string(kNowSeconds - kDay)
+    const SteamPriceHistory history = parsed(historyReply({ R"({"date":")" + std::to_string(kHistoryNowSeconds - kDay)
         + R"(","price":19.9,"discount":"10","currency":"CNY"})" }));
-    EXPECT_EQ(history.points.at(0), (SteamPricePoint { kNow - kDay * 1000, 1990, 10 }));
+    EXPECT_EQ(history.points.at(0), (SteamPricePoint { kHistoryNow - kDay * 1000, 1990, 10 }));
 }
 
 TEST(SteamPriceHistoryTest, TheNewestPointIsARecentQuoteForThirtySixHours)

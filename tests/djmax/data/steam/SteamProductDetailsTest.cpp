@@ -16,14 +16,14 @@ using testing_support::failureText;
 
 const SteamProduct kKnown { 7, "old", "2020-01-01", "", "VL", { "V LIBERTY" }, "music" };
 
-SteamProduct parsed(const std::string& member, std::int32_t appId = 7)
+SteamProduct parsedProduct(const std::string& member, std::int32_t appId = 7)
 {
     return parseSteamProduct(appId, json("{\"7\":" + member + "}"), kKnown, defaultSteamImageHosts());
 }
 
 TEST(SteamProductDetailsTest, TakesNameDateAndImageAndKeepsTheRest)
 {
-    const SteamProduct product = parsed(dlcMember(7, "DJMAX RESPECT V - V LIBERTY II PACK", "9 Mar, 2023"));
+    const SteamProduct product = parsedProduct(dlcMember(7, "DJMAX RESPECT V - V LIBERTY II PACK", "9 Mar, 2023"));
     EXPECT_EQ(product,
         (SteamProduct { 7, "DJMAX RESPECT V - V LIBERTY II PACK", "2023-03-09",
             "https://shared.akamai.steamstatic.com/header.jpg", "VL", { "V LIBERTY" }, "music" }));
@@ -57,10 +57,10 @@ TEST(SteamProductDetailsTest, AComingProductHasNoDate)
 {
     const std::string soon
         = R"({"success":true,"data":{"type":"dlc","name":"N","steam_appid":7,"fullgame":{"appid":960170},"release_date":{"coming_soon":true,"date":"9 Mar, 2023"}}})";
-    EXPECT_EQ(parsed(soon).releaseDate, "");
+    EXPECT_EQ(parsedProduct(soon).releaseDate, "");
     const std::string undated
         = R"({"success":true,"data":{"type":"dlc","name":"N","steam_appid":7,"fullgame":{"appid":960170},"release_date":{"date":"9 Mar, 2023"}}})";
-    EXPECT_EQ(parsed(undated).releaseDate, "");
+    EXPECT_EQ(parsedProduct(undated).releaseDate, "");
 }
 
 TEST(SteamProductDetailsTest, ImagesComeOnlyOverHttpsFromTheImageHosts)
@@ -78,7 +78,8 @@ TEST(SteamProductDetailsTest, ImagesComeOnlyOverHttpsFromTheImageHosts)
         { "javascript:alert(1)", false },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(parsed(dlcMember(7, "N", "9 Mar, 2023", c.address)).image, c.kept ? c.address : "") << c.address;
+        EXPECT_EQ(parsedProduct(dlcMember(7, "N", "9 Mar, 2023", c.address)).image, c.kept ? c.address : "")
+            << c.address;
     }
 }
 
@@ -125,7 +126,7 @@ TEST(SteamProductDetailsTest, AnswersThatDoNotDescribeTheProductFail)
             "Failed requirement." },
     };
     for (const Case& c : refused) {
-        EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)parsed(c.member); }), c.text) << c.member;
+        EXPECT_EQ(failureText<core::InvalidArgument>([&] { (void)parsedProduct(c.member); }), c.text) << c.member;
     }
     EXPECT_EQ(
         failureText<core::InvalidState>([] { (void)parseSteamProduct(8, json("{}"), kKnown, {}); }), "missing product");
@@ -137,7 +138,7 @@ TEST(SteamProductDetailsTest, AnswersThatDoNotDescribeTheProductFail)
         "[]",
     };
     for (const std::string& member : malformed) {
-        EXPECT_THROW((void)parsed(member), core::json::JsonError) << member;
+        EXPECT_THROW((void)parsedProduct(member), core::json::JsonError) << member;
     }
 }
 

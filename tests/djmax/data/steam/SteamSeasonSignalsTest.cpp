@@ -12,8 +12,8 @@ namespace djmax::test {
 namespace {
 
 // 1 October 2025, 12:00 in Seoul.
-const std::int64_t kNow = core::text::parseIsoInstant("2025-10-01T12:00:00+09:00")->epochMillis();
-const std::int64_t kNowSeconds = kNow / 1000;
+const std::int64_t kSignalsNow = core::text::parseIsoInstant("2025-10-01T12:00:00+09:00")->epochMillis();
+const std::int64_t kSignalsNowSeconds = kSignalsNow / 1000;
 
 std::string item(const std::string& title, std::optional<std::int64_t> date, const std::string& contents = "")
 {
@@ -30,7 +30,7 @@ SeasonSignals signalsOf(const std::vector<std::string>& items, std::int32_t seas
     for (std::size_t i = 0; i < items.size(); ++i) {
         array += (i == 0 ? "" : ",") + items[i];
     }
-    return seasonSignals(json(array + "]"), season, kNow);
+    return seasonSignals(json(array + "]"), season, kSignalsNow);
 }
 
 const std::string kEndSentence = "Season 12 of DJMAX RESPECT V will conclude on September 24th, 2025 at 23:59 (KST)";
@@ -42,7 +42,7 @@ TEST(SteamSeasonSignalsTest, TellsBegunAndEndedSeasonsApart)
         std::vector<std::string> items;
         SeasonSignals signals;
     };
-    const std::int64_t past = kNowSeconds - 86'400;
+    const std::int64_t past = kSignalsNowSeconds - 86'400;
     const std::vector<Case> cases {
         { "nothing", {}, { false, false } },
         { "an update of the season", { item("Clear Pass Season 12 Update (2025.06.26)", past) }, { true, false } },
@@ -60,7 +60,7 @@ TEST(SteamSeasonSignalsTest, TellsBegunAndEndedSeasonsApart)
         { "end inside a word", { item("Clear Pass S 12 Weekend Event", past) }, { false, false } },
         { "ended in the text", { item("Clear Pass S12 Update 2025.06.26", past, "<b>The season has ENDED</b>") },
             { false, false } },
-        { "an item from the future", { item("Clear Pass Season 12 Update (2025.06.26)", kNowSeconds + 1) },
+        { "an item from the future", { item("Clear Pass Season 12 Update (2025.06.26)", kSignalsNowSeconds + 1) },
             { false, false } },
         { "an undated item", { item("Clear Pass Season 12 Update (2025.06.26)", std::nullopt) }, { true, false } },
         { "the end announced and passed", { item("Notice", past, "[b]" + kEndSentence + "[/b]") }, { false, true } },

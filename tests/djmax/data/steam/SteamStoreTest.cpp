@@ -9,7 +9,7 @@
 namespace djmax::test {
 namespace {
 
-const std::string kQuote
+const std::string kStoredQuote
     = R"({"currency":"CNY","initial":1980,"final":1980,"discount":0,"originalText":"","priceText":"¥ 19.80","checkedAt":5})";
 
 class SteamStoreTest : public ::testing::Test {
@@ -44,7 +44,7 @@ TEST_F(SteamStoreTest, TheCacheIsMergedByItsRules)
     };
     const std::string newer = R"("index":{"checkedAt":2000,"products":[{"appId":1,"name":"n"}]})";
     const std::string older = R"("index":{"checkedAt":999,"products":[{"appId":1,"name":"n"}]})";
-    const std::string quotes = R"("quotes":{"cn":{"101":)" + kQuote + R"(}},"completed":{"cn":7})";
+    const std::string quotes = R"("quotes":{"cn":{"101":)" + kStoredQuote + R"(}},"completed":{"cn":7})";
     const std::vector<Case> cases {
         { "a newer index", "{" + newer + R"(,"metadataAt":9,"passState":"gap",)" + quotes + "}", 9, "gap", true, 1 },
         { "an older index", "{" + older + R"(,"metadataAt":9,"passState":"gap",)" + quotes + "}", 0, "recent", true,

@@ -31,7 +31,7 @@ using testing::sampleInput;
 using testing::SceneParts;
 using testing_support::TempDir;
 
-std::vector<fs::path> filesIn(const fs::path& folder)
+std::vector<fs::path> documentFiles(const fs::path& folder)
 {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -145,7 +145,7 @@ TEST(B100DocumentWriter, StreamsBandsReportsProgressAndLibpngReadsTheRenderedPix
     const fs::path file(document.file);
     EXPECT_EQ(file.parent_path(), dir / "b100-share");
     EXPECT_TRUE(::ui::isExportFile(file.filename().string(), "b100")) << file;
-    EXPECT_EQ(filesIn(dir / "b100-share"), std::vector<fs::path> { file }) << "no part file is left";
+    EXPECT_EQ(documentFiles(dir / "b100-share"), std::vector<fs::path> { file }) << "no part file is left";
 
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -159,7 +159,7 @@ TEST(B100DocumentWriter, StreamsBandsReportsProgressAndLibpngReadsTheRenderedPix
 
     const B100Document second = writeB100Document(dir / "b100-share", parts.scene(), {});
     EXPECT_NE(second.file, document.file);
-    EXPECT_EQ(filesIn(dir / "b100-share").size(), 2U);
+    EXPECT_EQ(documentFiles(dir / "b100-share").size(), 2U);
 }
 
 TEST(B100DocumentWriter, AnExactMultipleOfTheBandEndsOnAFullBand)
@@ -186,7 +186,7 @@ TEST(B100DocumentWriter, CancellingDuringTheSecondBandLeavesNothing)
         });
     });
     EXPECT_THROW((void)run.await(), core::Cancelled);
-    EXPECT_TRUE(filesIn(dir.path()).empty());
+    EXPECT_TRUE(documentFiles(dir.path()).empty());
 }
 
 TEST(B100RegionReader, RegionsMatchADecimatedReference)

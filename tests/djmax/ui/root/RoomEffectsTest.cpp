@@ -19,8 +19,8 @@ namespace djmax::ui::testing {
 namespace {
 
 /// A controller, and the host's home refresh around it, over a backend in memory.
-struct Room : RoomServices {
-    Room()
+struct EffectsRoom : RoomServices {
+    EffectsRoom()
     {
         options.accountActivity = [this](const std::string& game) { activity.push_back(game); };
         options.sessions = sessions;
@@ -70,7 +70,7 @@ TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed
         { "covered by the host", "home", 3, true, false, false },
     };
     for (const Case& c : cases) {
-        Room room;
+        EffectsRoom room;
         room.controller->setHomeRefresh(&room.refresh);
         room.controller->selectTab(c.tab);
         if (c.route != "home") {
@@ -85,7 +85,7 @@ TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed
 
 TEST(RoomEffectsTest, TheFirstEntryRefreshWaitsForTheDataAndRunsOncePerProcess)
 {
-    Room room;
+    EffectsRoom room;
     room.controller->setHomeRefresh(&room.refresh);
     room.controller->setResumed(true);
     EXPECT_EQ(room.claims, 0);
@@ -102,7 +102,7 @@ TEST(RoomEffectsTest, TheFirstEntryRefreshWaitsForTheDataAndRunsOncePerProcess)
 
 TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
 {
-    Room room;
+    EffectsRoom room;
     room.problems = { "站内信：服务暂时不可用" };
     room.controller->setHomeRefresh(&room.refresh);
     room.controller->setResumed(true);
@@ -124,7 +124,7 @@ TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
 
 TEST(RoomEffectsTest, LeavingTheRoomTakesItsHomeOffScreen)
 {
-    Room room;
+    EffectsRoom room;
     room.controller->setHomeRefresh(&room.refresh);
     room.controller->setResumed(true);
     ASSERT_TRUE(room.refresh.showing("djmax"));
@@ -134,7 +134,7 @@ TEST(RoomEffectsTest, LeavingTheRoomTakesItsHomeOffScreen)
 
 TEST(RoomEffectsTest, BannerFollowsMessagesAndHidesWhenARefreshStarts)
 {
-    Room room;
+    EffectsRoom room;
     room.publish(initializedData());
     room.backend->send("网络连接失败");
     room.loop.runUntilIdle();
@@ -149,7 +149,7 @@ TEST(RoomEffectsTest, BannerFollowsMessagesAndHidesWhenARefreshStarts)
 
 TEST(RoomEffectsTest, OnTheB100BoardWithoutRecordsAnErrorHidesTheBanner)
 {
-    Room room;
+    EffectsRoom room;
     AppData failed = initializedData();
     failed.error = "网络连接失败";
     room.publish(failed);
@@ -178,7 +178,7 @@ TEST(RoomEffectsTest, RetryChecksTheSettingsOrRefreshes)
         { "网络连接失败", "home", 1 },
     };
     for (const Case& c : cases) {
-        Room room;
+        EffectsRoom room;
         AppData failed = initializedData();
         failed.error = c.error;
         room.publish(failed);
@@ -190,7 +190,7 @@ TEST(RoomEffectsTest, RetryChecksTheSettingsOrRefreshes)
 
 TEST(RoomEffectsTest, TheHeartbeatFollowsTheForeground)
 {
-    Room room;
+    EffectsRoom room;
     EXPECT_TRUE(room.activity.empty());
     room.controller->setResumed(true);
     EXPECT_EQ(room.activity, std::vector<std::string> { "djmax" });
@@ -203,7 +203,7 @@ TEST(RoomEffectsTest, TheHeartbeatFollowsTheForeground)
 
 TEST(RoomEffectsTest, ARebuiltRoomComesBackWhereItWasOnlyInTheSameSession)
 {
-    Room room;
+    EffectsRoom room;
     room.controller->selectTab(1);
     room.controller->go(QStringLiteral("stats"));
     room.controller->reportRoomTab(QStringLiteral("osu"), 2);

@@ -24,7 +24,7 @@ namespace {
 
 using testing_support::DjmaxFixture;
 
-AppData fixtureData(std::optional<double> goal = std::nullopt)
+AppData trackerData(std::optional<double> goal = std::nullopt)
 {
     const DjmaxFixture& fixture = DjmaxFixture::shared();
     AppData data = initializedData(4);
@@ -43,7 +43,7 @@ AppData fixtureData(std::optional<double> goal = std::nullopt)
 TEST(PlanKeyTest, FivePartsJoinedWithColons)
 {
     const DjmaxFixture& fixture = DjmaxFixture::shared();
-    const AppData data = fixtureData(9000.0);
+    const AppData data = trackerData(9000.0);
     const std::int32_t hash = settledEventsHash(data.events);
     EXPECT_EQ(planKey(data, 4, hash),
         "4242:4:" + std::to_string(fixture.snapshot(4).queriedAt) + ":9000.0:" + std::to_string(hash));
@@ -52,7 +52,7 @@ TEST(PlanKeyTest, FivePartsJoinedWithColons)
     empty.preferences.userNo = 7;
     EXPECT_EQ(planKey(empty, 6, 1), "7:6:null:null:1");
 
-    AppData demo = fixtureData(9000.0);
+    AppData demo = trackerData(9000.0);
     demo.preferences.demoMode = true;
     EXPECT_TRUE(planKey(demo, 4, 1).starts_with("-1:4:"));
     EXPECT_TRUE(planKey(demo, 4, 1).ends_with(":null:1"));
@@ -79,7 +79,7 @@ TEST(PlanKeyTest, OnlySettledEventsMoveTheHashWhichWrapsIn32Bits)
 TEST(ComputePlanTest, AGoalOutOfRangeCountsAsNoneAndSaysSo)
 {
     for (const double goal : { -1.0, 10000.5, std::numeric_limits<double>::infinity() }) {
-        AppData data = fixtureData(goal);
+        AppData data = trackerData(goal);
         const PlanOutcome outcome = computePlan(data, 4, DjmaxFixture::kNow, [] {});
         EXPECT_FALSE(outcome.plan.has_value()) << goal;
         EXPECT_EQ(outcome.result.message, INVALID_GOAL_NOTE) << goal;
@@ -88,7 +88,7 @@ TEST(ComputePlanTest, AGoalOutOfRangeCountsAsNoneAndSaysSo)
 
 TEST(ComputePlanTest, DemoModeListsNothingAndAGoalWithoutRecordsAsksForThem)
 {
-    AppData demo = fixtureData();
+    AppData demo = trackerData();
     demo.preferences.demoMode = true;
     const PlanOutcome demoOutcome = computePlan(demo, 4, DjmaxFixture::kNow, [] {});
     EXPECT_TRUE(demoOutcome.result.items.empty());
@@ -140,7 +140,7 @@ TEST(RecommendationTrackerTest, AKeptPlanIsReusedFor600000MsAndRecomputedAfter)
         int computations;
     };
     for (const Case c : { Case { 600'000, 1 }, Case { 600'001, 2 } }) {
-        Tracker t(fixtureData());
+        Tracker t(trackerData());
         t.tracker.follow(4, true, false);
         t.waitIdle();
         ASSERT_NE(t.tracker.result(), std::nullopt);
@@ -155,7 +155,7 @@ TEST(RecommendationTrackerTest, AKeptPlanIsReusedFor600000MsAndRecomputedAfter)
 
 TEST(RecommendationTrackerTest, ANewKeyMakesTheKeptPlanStaleUntilItIsRecomputed)
 {
-    Tracker t(fixtureData());
+    Tracker t(trackerData());
     t.tracker.follow(4, true, true);
     t.waitIdle();
     ASSERT_FALSE(t.tracker.queue().empty());
@@ -170,7 +170,7 @@ TEST(RecommendationTrackerTest, ANewKeyMakesTheKeptPlanStaleUntilItIsRecomputed)
 
 TEST(RecommendationTrackerTest, AdvanceCyclesWithoutRecordingAndSkipRecordsAndRemoves)
 {
-    Tracker t(fixtureData());
+    Tracker t(trackerData());
     t.tracker.follow(4, true, false);
     t.waitIdle();
     const std::size_t size = t.tracker.queue().size();
@@ -195,7 +195,7 @@ TEST(RecommendationTrackerTest, AdvanceCyclesWithoutRecordingAndSkipRecordsAndRe
 
 TEST(RecommendationTrackerTest, ChoosingMakesAnAlternateTheMainPickAndRecordsItAsShown)
 {
-    Tracker t(fixtureData());
+    Tracker t(trackerData());
     t.tracker.follow(4, true, true);
     t.waitIdle();
     const auto size = static_cast<std::int32_t>(t.tracker.queue().size());
@@ -225,7 +225,7 @@ TEST(RecommendationTrackerTest, ChoosingMakesAnAlternateTheMainPickAndRecordsItA
 
 TEST(RecommendationTrackerTest, AFailedSkipKeepsTheListAndSaysWhy)
 {
-    Tracker t(fixtureData());
+    Tracker t(trackerData());
     t.tracker.follow(4, true, false);
     t.waitIdle();
     const std::size_t size = t.tracker.queue().size();

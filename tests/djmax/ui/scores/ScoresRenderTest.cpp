@@ -17,7 +17,7 @@ namespace {
 using namespace design::testing;
 using testing_support::DjmaxFixture;
 
-std::shared_ptr<const AppData> fixtureData()
+std::shared_ptr<const AppData> renderData()
 {
     const DjmaxFixture& fixture = DjmaxFixture::shared();
     AppData data;
@@ -72,7 +72,7 @@ TEST_P(ScoresRenderTest, EachPageRendersOnBothThemesNarrowAndWide)
     const Page& page = kPages[pageIndex];
     ScoresSession session;
     ScoresState state;
-    state.data = fixtureData();
+    state.data = renderData();
     state.subPage = page.subPage;
     state.radarExpanded = true;
     state.now = DjmaxFixture::kNow;
@@ -109,7 +109,7 @@ TEST(ScoresSelectionRows, ReadWholeFromFourHundredDpUp)
         ScoresSession session;
         ScoresState state;
         // Demo mode: every chart played perfectly, so every candidate reads "差 0.00 DJP".
-        AppData demo = *fixtureData();
+        AppData demo = *renderData();
         demo.preferences.demoMode = true;
         state.data = std::make_shared<const AppData>(withDemoData(std::move(demo), DjmaxFixture::kNow));
         state.subPage = "b100";

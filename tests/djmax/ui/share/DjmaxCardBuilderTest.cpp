@@ -13,7 +13,8 @@ using namespace djmax::ui;
 constexpr std::int64_t kPlayer = 77;
 const std::string kBase = "https://archive.test/";
 
-Song song(std::int32_t title, std::string name, std::string pack, std::vector<std::pair<std::string, int>> charts)
+Song builderSong(
+    std::int32_t title, std::string name, std::string pack, std::vector<std::pair<std::string, int>> charts)
 {
     Song s;
     s.title = title;
@@ -66,10 +67,10 @@ protected:
     void SetUp() override
     {
         Catalog catalog;
-        catalog.songs.push_back(song(1, "First", "R", { { "4BNM", 3 }, { "4BHD", 7 } }));
-        catalog.songs.push_back(song(2, "Second", "P1", { { "4BSC", 12 }, { "4BMX", 10 }, { "6BSC", 13 } }));
-        catalog.songs.push_back(song(3, "Third", "  ", { { "6BHD", 8 } }));
-        catalog.songs.push_back(song(123, "Jacketless", "GONE", { { "4BMX", 9 }, { "4BSC", 14 } }));
+        catalog.songs.push_back(builderSong(1, "First", "R", { { "4BNM", 3 }, { "4BHD", 7 } }));
+        catalog.songs.push_back(builderSong(2, "Second", "P1", { { "4BSC", 12 }, { "4BMX", 10 }, { "6BSC", 13 } }));
+        catalog.songs.push_back(builderSong(3, "Third", "  ", { { "6BHD", 8 } }));
+        catalog.songs.push_back(builderSong(123, "Jacketless", "GONE", { { "4BMX", 9 }, { "4BSC", 14 } }));
         catalog.packs.push_back(Pack { "R", "RESPECT", std::nullopt });
         catalog.packs.push_back(Pack { "P1", "Portable 1", std::nullopt });
         data.catalog = Shared<Catalog>(catalog);

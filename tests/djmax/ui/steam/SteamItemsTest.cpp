@@ -31,7 +31,7 @@ SteamProduct product(std::int32_t id, std::string date, std::string kind = "musi
     return p;
 }
 
-std::vector<std::string> keys(const QList<design::KeyedItem>& items)
+std::vector<std::string> itemKeys(const QList<design::KeyedItem>& items)
 {
     std::vector<std::string> out;
     for (const auto& item : items) {
@@ -144,7 +144,7 @@ TEST(SteamPassItems, SwitchFirstThenSeasonsNewestFirstEachOnce)
         SteamPass { .season = 5, .startDate = "2000-01-01", .endDate = "2000-02-01" },
     };
     const auto items = steamPassItems(state, context());
-    EXPECT_EQ(keys(items), (std::vector<std::string> { "pass-reminder", "pass:5", "pass:4", "pass:3" }));
+    EXPECT_EQ(itemKeys(items), (std::vector<std::string> { "pass-reminder", "pass:5", "pass:4", "pass:3" }));
     const QVariantMap five = items[1].payload.toMap();
     EXPECT_EQ(five[QStringLiteral("heading")].toString().toStdString(), "SEASON 5");
     EXPECT_EQ(five[QStringLiteral("label")].toString().toStdString(), "往期");
@@ -154,7 +154,7 @@ TEST(SteamPassItems, SwitchFirstThenSeasonsNewestFirstEachOnce)
     EXPECT_EQ(
         items[3].payload.toMap()[QStringLiteral("image")].toString().toStdString(), "https://img.steam.example/3.jpg");
     EXPECT_EQ(items[3].payload.toMap()[QStringLiteral("label")].toString().toStdString(), "已结束");
-    EXPECT_EQ(keys(steamPassItems(SteamState {}, context())), (std::vector<std::string> { "pass-reminder" }));
+    EXPECT_EQ(itemKeys(steamPassItems(SteamState {}, context())), (std::vector<std::string> { "pass-reminder" }));
 }
 
 TEST(SteamHomeItems, WhichItemsShow)
@@ -203,7 +203,7 @@ TEST(SteamHomeItems, WhichItemsShow)
     };
     for (const auto& c : cases) {
         const auto items = homeItems(*c.state, "cn", context());
-        EXPECT_EQ(keys(items), c.keys) << c.name;
+        EXPECT_EQ(itemKeys(items), c.keys) << c.name;
         if (*c.entryNote != '\0') {
             EXPECT_EQ(items[0].payload.toMap()[QStringLiteral("note")].toString().toStdString(), c.entryNote) << c.name;
         }
@@ -219,8 +219,8 @@ TEST(SteamHomeItems, TheHostsRefreshResultLeadsTheHome)
         ASSERT_GE(items.size(), 2);
         EXPECT_EQ(items[0].key.toStdString(), "home-refresh-result");
         EXPECT_EQ(items[0].payload.toMap()[QStringLiteral("text")].toString().toStdString(), "站内信：服务暂时不可用");
-        const std::vector<std::string> all = keys(items);
-        EXPECT_EQ(keys(homeItems(*state, "cn", context())), std::vector<std::string>(all.begin() + 1, all.end()));
+        const std::vector<std::string> all = itemKeys(items);
+        EXPECT_EQ(itemKeys(homeItems(*state, "cn", context())), std::vector<std::string>(all.begin() + 1, all.end()));
     }
 }
 
@@ -255,7 +255,7 @@ TEST(SteamDealsItems, ControlsEmptyStatesAndRows)
 {
     SteamState state;
     auto items = steamDealsItems(state, { "cn", "", true }, context());
-    EXPECT_EQ(keys(items), (std::vector<std::string> { "steam-controls", "steam-empty" }));
+    EXPECT_EQ(itemKeys(items), (std::vector<std::string> { "steam-controls", "steam-empty" }));
     EXPECT_EQ(items[1].payload.toMap()[QStringLiteral("text")].toString().toStdString(), "暂无曲包资料");
     EXPECT_EQ(steamDealsItems(state, { "cn", "   ", true }, context())[1]
                   .payload.toMap()[QStringLiteral("text")]
@@ -274,7 +274,7 @@ TEST(SteamDealsItems, ControlsEmptyStatesAndRows)
     state.busyRegion = "jp";
     state.errors["cn"] = "whatever it says";
     items = steamDealsItems(state, { "cn", "", false }, context());
-    EXPECT_EQ(keys(items), (std::vector<std::string> { "steam-controls", "steam:101", "steam:102", "steam:103" }));
+    EXPECT_EQ(itemKeys(items), (std::vector<std::string> { "steam-controls", "steam:101", "steam:102", "steam:103" }));
     const QVariantMap controls = items[0].payload.toMap();
     EXPECT_EQ(controls[QStringLiteral("regionLabel")].toString().toStdString(), "中国大陆 · CNY");
     EXPECT_FALSE(controls[QStringLiteral("busy")].toBool());

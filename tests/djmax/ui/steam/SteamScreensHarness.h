@@ -3,13 +3,14 @@
 #include "djmax/data/steam/SteamStoreHarness.h"
 #include "djmax/ui/steam/SteamScreens.h"
 
+#include "djmax/ui/context/RecordingLinks.h"
+
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/JoinedScope.h"
 #include "support/Reply.h"
 #include "support/qt/MainBarrier.h"
 #include "support/qt/PumpUntil.h"
-#include "ui/platform/ExternalLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,31 +26,6 @@ namespace djmax::ui::testing {
 /// since a TLS handshake under a sanitizer on a loaded machine takes seconds; a passing test waits
 /// only as long as the answer takes.
 inline constexpr std::chrono::seconds kServicePatience { 60 };
-
-/// External links that record what was opened and posted, failing to open when told to.
-class RecordingLinks final : public ::ui::ExternalLinks {
-public:
-    void open(const std::string& url, std::function<void()> onFailure) override
-    {
-        openBrowser(url, std::move(onFailure));
-    }
-    void openBrowser(const std::string& url, std::function<void()> onFailure) override
-    {
-        opened.push_back(url);
-        if (fail) {
-            onFailure();
-        }
-    }
-    void searchVideo(std::int32_t, const std::string&, std::string_view, std::int32_t, std::string_view,
-        std::function<void(const std::string&)>) override
-    {
-    }
-    void showMessage(const std::string& message) override { messages.push_back(message); }
-
-    std::vector<std::string> opened;
-    std::vector<std::string> messages;
-    bool fail = false;
-};
 
 /// The Steam screens over a store on loopback fakes, with Main on the test's Qt loop, a room that
 /// records where it was sent and a preference that records the stored region.

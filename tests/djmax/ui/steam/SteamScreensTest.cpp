@@ -142,12 +142,12 @@ TEST(SteamScreens, StorePagesAndAnnouncementsOpenOnlyAllowedAddresses)
     screens->openStorePage(960170);
     EXPECT_EQ(harness.links.opened.back(), "https://store.steam.example/app/960170/");
     EXPECT_EQ(failures, 0);
-    harness.links.fail = true;
+    harness.links.refuse = true;
     screens->openStorePage(-4);
     EXPECT_EQ(harness.links.opened.back(), "https://store.steam.example/app/-4/");
     EXPECT_EQ(failures, 1);
 
-    harness.links.fail = false;
+    harness.links.refuse = false;
     const std::size_t opened = harness.links.opened.size();
     for (const char* address :
         { "http://store.steam.example/news", "https://evil.example/", "CLEAR PASS S4 开放", "" }) {

@@ -32,7 +32,7 @@ constexpr const char* kJacket = R"(Item {
     Jacket { objectName: "jacket"; width: 124; height: 124; song: parent.song }
 })";
 
-QVariant songValue(std::int32_t id, std::string name)
+QVariant songVariant(std::int32_t id, std::string name)
 {
     Song song;
     song.title = id;
@@ -52,7 +52,7 @@ TEST_P(LabelWidgets, JacketWithoutASongShowsADashAndRequestsNothing)
 TEST_P(LabelWidgets, JacketAsksTheAppsProviderForTheArchiveUnlessTheResourcesNameAPicture)
 {
     ASSERT_TRUE(loadDjmaxWidget(scene, kJacket, theme()));
-    scene.root()->setProperty("song", songValue(42, "Airwave"));
+    scene.root()->setProperty("song", songVariant(42, "Airwave"));
     EXPECT_EQ(textOf(scene, "jacketPlaceholder"), QStringLiteral("Ai"));
     // The address travels as one segment, so its own "/", "?" and "%" stay part of it.
     EXPECT_EQ(propertyOf(scene, "jacketImage", "source").toUrl(),
@@ -72,7 +72,7 @@ TEST_P(LabelWidgets, JacketAsksTheAppsProviderForTheArchiveUnlessTheResourcesNam
 TEST_P(LabelWidgets, JacketKeepsItsPlaceholderWhereNoProviderServesIt)
 {
     ASSERT_TRUE(loadDjmaxWidget(scene, kJacket, theme()));
-    scene.root()->setProperty("song", songValue(42, "Airwave"));
+    scene.root()->setProperty("song", songVariant(42, "Airwave"));
     QQuickItem* image = itemNamed(scene, "jacketImage");
     ASSERT_NE(image, nullptr);
     // The engine reports the missing provider from its loader thread.

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& path, const std::string& bytes)
+void writeFile(const fs::path& path, const std::string& bytes)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -81,13 +81,13 @@ class PreviewSchemeTest : public ::testing::Test {
 protected:
     PreviewSchemeTest()
     {
-        write(root_ / "preview" / "app.mjs", "export const a = 1;");
-        write(root_ / "preview" / "app.MJS", "export const b = 2;");
-        write(root_ / "preview" / "bg.png", "\x89PNG");
-        write(root_ / "preview" / "style.css", "body{}");
-        write(root_ / "outside" / "secret.txt", "secret");
-        write(root_ / "set.osz", set_);
-        write(root_ / "empty.osk", "");
+        writeFile(root_ / "preview" / "app.mjs", "export const a = 1;");
+        writeFile(root_ / "preview" / "app.MJS", "export const b = 2;");
+        writeFile(root_ / "preview" / "bg.png", "\x89PNG");
+        writeFile(root_ / "preview" / "style.css", "body{}");
+        writeFile(root_ / "outside" / "secret.txt", "secret");
+        writeFile(root_ / "set.osz", set_);
+        writeFile(root_ / "empty.osk", "");
         state_.applyDocument(PreviewDocument { "set", (root_ / "set.osz").string() }, false, 1);
         state_.applyDocument(PreviewDocument { "skin", (root_ / "empty.osk").string() }, true, std::nullopt);
     }
@@ -95,12 +95,11 @@ protected:
     /// The lines of a probe of `paths`, from a page served by a new host.
     std::vector<std::string> probe(const std::vector<std::string>& paths)
     {
-        write(root_ / "preview" / "index.html", probePage(paths));
+        writeFile(root_ / "preview" / "index.html", probePage(paths));
         DesktopPreviewPage page(state_, environment());
         EXPECT_TRUE(scene_.show(page)) << scene_.errors().toStdString();
         std::vector<std::string> lines;
-        EXPECT_TRUE(testing_support::pumpUntil(
-            [&] { return title().startsWith(u'['); }, std::chrono::seconds(20)));
+        EXPECT_TRUE(testing_support::pumpUntil([&] { return title().startsWith(u'['); }, std::chrono::seconds(20)));
         for (const QJsonValue& line : QJsonDocument::fromJson(title().toUtf8()).array()) {
             lines.push_back(line.toString().toStdString());
         }
@@ -184,9 +183,9 @@ bool isOpen(const fs::path& path)
 TEST_F(PreviewSchemeTest, ARequestStoppedMidFileClosesIt)
 {
     const std::string large = patterned(24'000'000);
-    write(root_ / "large.osz", large);
+    writeFile(root_ / "large.osz", large);
     state_.applyDocument(PreviewDocument { "large", (root_ / "large.osz").string() }, false, 2);
-    write(root_ / "preview" / "index.html", R"(<!doctype html><meta charset="utf-8"><script>
+    writeFile(root_ / "preview" / "index.html", R"(<!doctype html><meta charset="utf-8"><script>
 var r = new XMLHttpRequest();
 r.open("GET", "/media/set");
 r.onprogress = function (e) { if (e.loaded > 0 && e.loaded < 24000000) { r.abort(); document.title = "stopped"; } };

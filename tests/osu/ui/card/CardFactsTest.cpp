@@ -19,7 +19,7 @@ namespace {
 using engine::Analysis;
 using engine::AnalysisOptions;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kFactsNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 TEST(HeroFacts, TheHeadlineIsTheSixKeyLevelAboveZeroElseTheStarRating)
@@ -35,7 +35,7 @@ TEST(HeroFacts, TheHeadlineIsTheSixKeyLevelAboveZeroElseTheStarRating)
         { "level 3", 3.0, std::nullopt, Headline { 3.0, "LV", true } },
         { "level 0", 0.0, 4.5, Headline { 4.5, "SR", false } },
         { "a negative level", -2.0, 4.5, Headline { 4.5, "SR", false } },
-        { "a level that is not a number", kNaN, 4.5, Headline { 4.5, "SR", false } },
+        { "a level that is not a number", kFactsNaN, 4.5, Headline { 4.5, "SR", false } },
         { "no level", std::nullopt, 4.5, Headline { 4.5, "SR", false } },
         { "neither", std::nullopt, std::nullopt, std::nullopt },
     };
@@ -65,7 +65,7 @@ TEST(HeroFacts, TheGlowIsTheStarColourUnlessTooDarkThenItsTextColour)
     EXPECT_EQ(glowColor(Headline { 7.0, "SR", false }), 0xFF5654CAU);
     EXPECT_EQ(glowColor(Headline { 15.0, "LV", true }), 0xFFB64CC1U);
     EXPECT_EQ(glowColor(std::nullopt), std::nullopt) << "the palette's accent glows instead";
-    EXPECT_EQ(glowColor(Headline { kNaN, "SR", false }), STAR_FALLBACK);
+    EXPECT_EQ(glowColor(Headline { kFactsNaN, "SR", false }), STAR_FALLBACK);
 }
 
 TEST(HeroFacts, MetaLinesFallBackFromUnicodeToPlainToUnnamed)
@@ -107,7 +107,7 @@ TEST(HeroFacts, MapStatsShowWhatTheMetaHasAndADashForWhatIsNotANumber)
     EXPECT_EQ(mapStats(meta), (std::vector<StatLine> { { "LN%", "45.7%" }, { "Keys", "7" }, { "OD", "8.0" } }));
     meta.keys = 0;
     meta.od.reset();
-    meta.lnRatio = kNaN;
+    meta.lnRatio = kFactsNaN;
     EXPECT_EQ(mapStats(meta), (std::vector<StatLine> { { "LN%", "—" } }));
     meta.lnRatio = kInf;
     meta.od = -kInf;
@@ -197,7 +197,7 @@ TEST(CardTags, ChipsComeInTheirOrderEachUnderItsCondition)
         { "the current tag over one share", { { "RC", 100 } }, "HB", { "HB" } },
         { "the current tag alone", {}, "HB", { "HB" } },
         { "62.5 and 63.5 round to even", { { "RC", 62.5 }, { "LN", 63.5 } }, "HB", { "RC 62%", "LN 64%" } },
-        { "a share that is not a number", { { "RC", kNaN }, { "LN", 40 } }, std::nullopt, { "RC —", "LN 40%" } },
+        { "a share that is not a number", { { "RC", kFactsNaN }, { "LN", 40 } }, std::nullopt, { "RC —", "LN 40%" } },
     };
     for (const Case& c : cases) {
         Analysis modes;
@@ -238,7 +238,7 @@ TEST(CardTags, MetricDotsMapMsdAndInterludeOntoTheStarScale)
         Argb dot;
     };
     for (const Case& c : std::vector<Case> { { 22.5, 0xFFF94D79 }, { 45.0, starColor(10.0) }, { 60.0, 0xFF000000 },
-             { -3.0, 0xFFAAAAAA }, { kNaN, STAR_FALLBACK } }) {
+             { -3.0, 0xFFAAAAAA }, { kFactsNaN, STAR_FALLBACK } }) {
         Analysis analysis;
         analysis.etterna = engine::EtternaResult {};
         analysis.etterna->overall = c.msd;
@@ -261,8 +261,8 @@ TEST(CardTags, RateChipsNameTheModAndOnlyOffTheOwnSpeed)
         double rate;
         std::vector<std::string> expected;
     };
-    for (const Case& c : std::vector<Case> {
-             { 1.0, {} }, { 1.5, { "DT 1.5x" } }, { 0.75, { "HT 0.75x" } }, { 1.2, { "1.2x" } }, { kNaN, { "—" } } }) {
+    for (const Case& c : std::vector<Case> { { 1.0, {} }, { 1.5, { "DT 1.5x" } }, { 0.75, { "HT 0.75x" } },
+             { 1.2, { "1.2x" } }, { kFactsNaN, { "—" } } }) {
         AnalysisOptions options;
         options.speedRate = c.rate;
         EXPECT_EQ(labels(tagChips(Analysis {}, options)), c.expected) << c.rate;
@@ -294,7 +294,7 @@ TEST(PatternBlocks, TempoShareSubtypesAndTheirMotion)
         { "Jumpstream", 0.4, 171.6, { { "Alpha", 0.4251 }, { "Beta", 0.07 } } },
         { "Jack", 1.3, 119.5, {} },
         { "Trill", -0.2, 0.0, {} },
-        { "Roll", kNaN, kNaN, { { "x", kNaN } } },
+        { "Roll", kFactsNaN, kFactsNaN, { { "x", kFactsNaN } } },
         { "Chord", 0.3, std::nullopt, {} },
     };
     const std::vector<PatternBlock> blocks = patternBlocks(analysis, 5);
@@ -350,7 +350,7 @@ TEST(EtternaFacts, OverallColoursAndSkillBarsOnTheirScales)
         Argb fill;
     };
     for (const Case& c : std::vector<Case> { { 22.5, "22.50", 0xFFF94D79 }, { 0.0, "0.00", 0xFFAAAAAA },
-             { 50.0, "50.00", 0xFF000000 }, { -3.0, "-3.00", 0xFFAAAAAA }, { kNaN, "—", STAR_FALLBACK } }) {
+             { 50.0, "50.00", 0xFF000000 }, { -3.0, "-3.00", 0xFFAAAAAA }, { kFactsNaN, "—", STAR_FALLBACK } }) {
         const EtternaFacts facts = etternaFacts(msd(c.overall), 4, 1);
         ASSERT_TRUE(facts.overall.has_value());
         EXPECT_EQ(facts.overall->text, c.text);
@@ -360,7 +360,8 @@ TEST(EtternaFacts, OverallColoursAndSkillBarsOnTheirScales)
     EXPECT_EQ(etternaFacts(msd(50.0), 4, 1).overall->ink, starTextColor(10.0));
 
     const EtternaFacts facts = etternaFacts(
-        msd(std::nullopt, { { "Stamina", 33.75 }, { "Stream", 51.2 }, { "Jack", 0 }, { "Tech", -4 }, { "x", kNaN } }),
+        msd(std::nullopt,
+            { { "Stamina", 33.75 }, { "Stream", 51.2 }, { "Jack", 0 }, { "Tech", -4 }, { "x", kFactsNaN } }),
         4, 3);
     EXPECT_EQ(facts.overall, std::nullopt);
     EXPECT_EQ(facts.versionLine, "本地估算 · 0.72.3");

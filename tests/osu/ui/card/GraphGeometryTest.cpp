@@ -11,7 +11,7 @@
 namespace osu::ui::card {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kGraphNaN = std::numeric_limits<double>::quiet_NaN();
 
 engine::DifficultyGraph graphOf(std::vector<double> values, double max, double durationMs = 1000)
 {
@@ -57,8 +57,8 @@ TEST(GraphGeometry, TheScaleTopNeverCutsTheCurveNorDividesByZero)
         { "a curve above the reported max", { 1, 4, 2 }, 3, 4, 1 },
         { "a max above the curve", { 1, 5 }, 10, 10, 1 },
         { "equal values: the first wins", { 2, 2, 2 }, 2, 2, 0 },
-        { "values that are not numbers are left out", { kNaN, 1, std::numeric_limits<double>::infinity() }, kNaN, 1,
-            1 },
+        { "values that are not numbers are left out", { kGraphNaN, 1, std::numeric_limits<double>::infinity() },
+            kGraphNaN, 1, 1 },
         { "all negative", { -1, -2 }, -1, 0.0001, 0 },
     };
     for (const Case& c : cases) {
@@ -81,7 +81,7 @@ TEST(GraphGeometry, LevelsStandOnTheirScaleAndNoiseOnTheBottomEdge)
     const PlotLayout zero = layoutPlot(GraphShape(graphOf({ 0, 0 }, 0)), 200, 132);
     EXPECT_FLOAT_EQ(zero.points[0].y, 132);
     EXPECT_EQ(zero.peak, zero.points[0]);
-    const PlotLayout noise = layoutPlot(GraphShape(graphOf({ -3, kNaN, 4 }, 4)), 200, 132);
+    const PlotLayout noise = layoutPlot(GraphShape(graphOf({ -3, kGraphNaN, 4 }, 4)), 200, 132);
     EXPECT_FLOAT_EQ(noise.points[0].y, 132);
     EXPECT_FLOAT_EQ(noise.points[1].y, 132);
     EXPECT_FLOAT_EQ(noise.points[1].x, 100);
@@ -105,10 +105,10 @@ TEST(GraphGeometry, DurationTexts)
         const char* text;
     };
     for (const Case& c : std::vector<Case> { { 125000, "2:05" }, { 59999, "0:59" }, { 3600000, "60:00" }, { 0, "0:00" },
-             { -1, "—" }, { kNaN, "—" }, { std::numeric_limits<double>::infinity(), "—" } }) {
+             { -1, "—" }, { kGraphNaN, "—" }, { std::numeric_limits<double>::infinity(), "—" } }) {
         EXPECT_EQ(durationText(c.ms), c.text) << c.ms;
     }
-    EXPECT_EQ(GraphShape(graphOf({ 1, 2 }, kNaN, kNaN)).peakText(), "峰值 —");
+    EXPECT_EQ(GraphShape(graphOf({ 1, 2 }, kGraphNaN, kGraphNaN)).peakText(), "峰值 —");
     EXPECT_FALSE(durationText(1e300).empty());
 }
 
@@ -119,7 +119,7 @@ TEST(BarGeometry, FillsLabelsAndDots)
     EXPECT_DOUBLE_EQ(barFillWidth(0.001, 300), 0) << "a fill of 0.3 px is not drawn";
     EXPECT_DOUBLE_EQ(barFillWidth(1.3, 300), 300);
     EXPECT_DOUBLE_EQ(barFillWidth(-0.2, 300), 0);
-    EXPECT_DOUBLE_EQ(barFillWidth(kNaN, 300), 0);
+    EXPECT_DOUBLE_EQ(barFillWidth(kGraphNaN, 300), 0);
 
     EXPECT_EQ(headLabelX(0, 300, 40), 0);
     EXPECT_EQ(headLabelX(1, 300, 40), 260) << "the right edge at the bar's end";
@@ -131,7 +131,7 @@ TEST(BarGeometry, FillsLabelsAndDots)
     EXPECT_DOUBLE_EQ(dotScale(0), 1.0);
     EXPECT_DOUBLE_EQ(dotScale(0.5), 1.45);
     EXPECT_NEAR(dotScale(1), 1.0, 1e-12);
-    EXPECT_DOUBLE_EQ(dotScale(kNaN), 1.0);
+    EXPECT_DOUBLE_EQ(dotScale(kGraphNaN), 1.0);
 }
 
 } // namespace

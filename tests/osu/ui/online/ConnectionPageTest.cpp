@@ -1,6 +1,8 @@
 #include "osu/ui/online/OsuCloudCard.h"
 #include "osu/ui/online/OsuConnection.h"
 
+#include "OnlinePageParts.h"
+
 #include "osu/online/OsuApi.h"
 #include "osu/online/OsuCloudAuth.h"
 #include "osu/online/OsuCloudRequest.h"
@@ -79,15 +81,6 @@ private:
     bool held_ = false;
 };
 
-class NoTransport final : public osu::online::OsuHttp {
-public:
-    osu::online::OsuHttpResponse request(
-        std::string_view, const std::optional<std::string>&, const std::optional<osu::online::OsuForm>&) override
-    {
-        return { 500, "", 0 };
-    }
-};
-
 class RecordingLinks final : public ::ui::ExternalLinks {
 public:
     void open(const std::string& url, std::function<void()> onFailure) override { openBrowser(url, onFailure); }
@@ -99,16 +92,6 @@ public:
     void showMessage(const std::string&) override { }
     std::vector<std::string> opened;
 };
-
-struct Layout {
-    Shade shade;
-    int width;
-};
-
-std::string layoutName(const ::testing::TestParamInfo<Layout>& param)
-{
-    return std::string(param.param.shade == Shade::Dark ? "Dark" : "Light") + std::to_string(param.param.width);
-}
 
 class ConnectionPageTest : public ::testing::TestWithParam<Layout> {
 protected:

@@ -1,6 +1,8 @@
 #include "osu/ui/online/VeyraBinding.h"
 #include "osu/ui/online/OsuConnection.h"
 
+#include "OnlinePageParts.h"
+
 #include "osu/online/DefaultVeyraHttp.h"
 #include "osu/online/OsuApi.h"
 #include "osu/online/OsuOnline.h"
@@ -41,15 +43,6 @@ using testing_support::jsonReply;
 
 constexpr std::string_view kSpace = "0f1e2d3c-4b5a-6978-8a9b-0c1d2e3f4a5b";
 
-class NoTransport final : public osu::online::OsuHttp {
-public:
-    osu::online::OsuHttpResponse request(
-        std::string_view, const std::optional<std::string>&, const std::optional<osu::online::OsuForm>&) override
-    {
-        return { 500, "", 0 };
-    }
-};
-
 class NoLinks final : public ::ui::ExternalLinks {
 public:
     void open(const std::string&, std::function<void()>) override { }
@@ -59,11 +52,6 @@ public:
     {
     }
     void showMessage(const std::string&) override { }
-};
-
-struct Layout {
-    Shade shade;
-    int width;
 };
 
 /// The connection page of a signed-in account without the official web sign-in, whose online
@@ -396,11 +384,6 @@ TEST_F(VeyraBindingTest, ChangingTheLinkKeepsTheLinkedPlayerOnTop)
     card()->confirm();
     ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->busy(); }));
     EXPECT_EQ(text("vey-ra-player-uid"), QStringLiteral("veyra · UID 1001"));
-}
-
-std::string layoutName(const ::testing::TestParamInfo<Layout>& param)
-{
-    return std::string(param.param.shade == Shade::Dark ? "Dark" : "Light") + std::to_string(param.param.width);
 }
 
 class VeyraBindingRenderTest : public VeyraBindingFixture, public ::testing::TestWithParam<Layout> {

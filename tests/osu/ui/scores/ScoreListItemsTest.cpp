@@ -14,7 +14,7 @@ using osu::online::OsuScore;
 using osu::online::Ruleset;
 using Keys = std::vector<std::string>;
 
-Keys keys(const QList<design::KeyedItem>& items)
+Keys listKeys(const QList<design::KeyedItem>& items)
 {
     Keys out;
     for (const design::KeyedItem& item : items) {
@@ -92,10 +92,10 @@ TEST_F(ScoreListItemsTest, BeforeTheCacheIsReadOnlyTheSwitchTheModesAndTheBandSh
     ScoreListInput in = input();
     in.ready = false;
     in.hasPrivate = true;
-    EXPECT_EQ(keys(scoreListItems(in)),
+    EXPECT_EQ(listKeys(scoreListItems(in)),
         (Keys { "osu-heading", "osu-score-source", "osu-ruleset", "osu-cache-loading", "osu-navigation-clearance" }));
     in.hasPrivate = false;
-    EXPECT_EQ(keys(scoreListItems(in)),
+    EXPECT_EQ(listKeys(scoreListItems(in)),
         (Keys { "osu-heading", "osu-ruleset", "osu-cache-loading", "osu-navigation-clearance" }));
 }
 
@@ -105,7 +105,8 @@ TEST_F(ScoreListItemsTest, WithoutAConfigurationOrAPlayerThePagePromptsToConnect
     in.configured = false;
     in.player.reset();
     const QList<design::KeyedItem> items = scoreListItems(in);
-    EXPECT_EQ(keys(items), (Keys { "osu-heading", "osu-ruleset", "osu-config-required", "osu-navigation-clearance" }));
+    EXPECT_EQ(
+        listKeys(items), (Keys { "osu-heading", "osu-ruleset", "osu-config-required", "osu-navigation-clearance" }));
     const QVariantMap prompt = find(items, "osu-config-required")->payload.toMap();
     EXPECT_EQ(prompt.value(QStringLiteral("text")).toString(), QStringLiteral("通过 osu! 官网登录后查看本人成绩"));
     EXPECT_EQ(prompt.value(QStringLiteral("action")).toString(), QStringLiteral("连接账号"));
@@ -118,7 +119,7 @@ TEST_F(ScoreListItemsTest, WithoutAConfigurationOrAPlayerThePagePromptsToConnect
     in = input();
     in.player.reset();
     in.loading = true;
-    EXPECT_EQ(keys(scoreListItems(in)),
+    EXPECT_EQ(listKeys(scoreListItems(in)),
         (Keys { "osu-heading", "osu-ruleset", "osu-player-loading", "osu-skeleton:0", "osu-skeleton:1",
             "osu-skeleton:2", "osu-navigation-clearance" }));
     in.loading = false;
@@ -131,7 +132,7 @@ TEST_F(ScoreListItemsTest, TheFirstLoadShowsPlaceholdersAndAFetchedEmptyListSays
     ScoreListInput in = input();
     in.loading = true;
     in.updatedAt.reset();
-    Keys shown = keys(scoreListItems(in));
+    Keys shown = listKeys(scoreListItems(in));
     EXPECT_EQ(shown,
         (Keys { "osu-heading", "osu-ruleset", "osu-player", "osu-score-kind", "osu-skeleton:0", "osu-skeleton:1",
             "osu-skeleton:2", "osu-navigation-clearance" }));
@@ -154,7 +155,7 @@ TEST_F(ScoreListItemsTest, RowsAreKeyedBySourceModeKindIdAndPosition)
     scores.push_back(noId);
     ScoreListInput in = input();
     in.hasMore = true;
-    EXPECT_EQ(keys(scoreListItems(in)),
+    EXPECT_EQ(listKeys(scoreListItems(in)),
         (Keys { "osu-heading", "osu-ruleset", "osu-player", "osu-score-kind", "osu-score:official:Mania:false:1:0",
             "osu-score:official:Mania:false:2:1", "osu-score:official:Mania:false:null:2",
             "osu-score:official:Mania:false:null:3", "osu-scores-more", "osu-navigation-clearance" }));
@@ -164,7 +165,7 @@ TEST_F(ScoreListItemsTest, RowsAreKeyedBySourceModeKindIdAndPosition)
     in.recent = true;
     in.hasMore = false;
     in.mode = Ruleset::Catch;
-    const Keys shown = keys(scoreListItems(in));
+    const Keys shown = listKeys(scoreListItems(in));
     EXPECT_EQ(shown[5], "osu-score:veyra:Catch:true:1:0");
     EXPECT_EQ(shown[shown.size() - 2], "vey-ra-limit");
 }

@@ -10,7 +10,7 @@ namespace {
 
 using osu::online::OsuSearchFilters;
 
-QVariantMap payload(const QList<design::KeyedItem>& items, const char* key)
+QVariantMap sheetPayload(const QList<design::KeyedItem>& items, const char* key)
 {
     for (const design::KeyedItem& item : items) {
         if (item.key == QString::fromUtf8(key)) {
@@ -45,35 +45,37 @@ TEST(FilterSheetItemsTest, TheSevenRowsShowTheDefaultsInTheirOrder)
         { "osu-filter:sort", "排序 · 相关度" }, { "osu-filter:genre", "流派 · 全部流派" },
         { "osu-filter:language", "语言 · 全部语言" } };
     for (const auto& [key, caption] : captions) {
-        EXPECT_EQ(payload(items, key).value(QStringLiteral("caption")).toString(), QString::fromUtf8(caption)) << key;
+        EXPECT_EQ(sheetPayload(items, key).value(QStringLiteral("caption")).toString(), QString::fromUtf8(caption))
+            << key;
     }
     for (const char* key : { "osu-filter:stars", "osu-filter:bpm", "osu-filter:length" }) {
-        const QVariantMap range = payload(items, key);
+        const QVariantMap range = sheetPayload(items, key);
         for (const char* side : { "lower", "upper" }) {
             EXPECT_EQ(range.value(QString::fromUtf8(side)).toMap().value(QStringLiteral("text")).toString(), QString())
                 << key << " " << side;
         }
     }
-    const QVariantMap length = payload(items, "osu-filter:length");
+    const QVariantMap length = sheetPayload(items, "osu-filter:length");
     EXPECT_EQ(length.value(QStringLiteral("lower")).toMap().value(QStringLiteral("label")).toString(),
         QStringLiteral("时长（秒） 下限"));
-    EXPECT_EQ(payload(items, "osu-filter:stars").value(QStringLiteral("upper")).toMap().value(QStringLiteral("label")),
+    EXPECT_EQ(
+        sheetPayload(items, "osu-filter:stars").value(QStringLiteral("upper")).toMap().value(QStringLiteral("label")),
         QStringLiteral("星级 上限"));
-    EXPECT_EQ(optionValues(payload(items, "osu-filter:status")).size(), 8);
-    EXPECT_EQ(optionValues(payload(items, "osu-filter:sort")).size(), 11);
-    EXPECT_EQ(optionValues(payload(items, "osu-filter:language")).size(), 15);
+    EXPECT_EQ(optionValues(sheetPayload(items, "osu-filter:status")).size(), 8);
+    EXPECT_EQ(optionValues(sheetPayload(items, "osu-filter:sort")).size(), 11);
+    EXPECT_EQ(optionValues(sheetPayload(items, "osu-filter:language")).size(), 15);
 }
 
 TEST(FilterSheetItemsTest, GenresAreStoredByIdWithNoneForAll)
 {
-    const QStringList genres = optionValues(payload(filterSheetItems({}), "osu-filter:genre"));
+    const QStringList genres = optionValues(sheetPayload(filterSheetItems({}), "osu-filter:genre"));
     EXPECT_EQ(genres.size(), 14);
     EXPECT_FALSE(genres.contains(QStringLiteral("8"))) << "id 8 is not offered";
 
     std::optional<OsuSearchFilters> filters = withChoice({}, QStringLiteral("genre"), QStringLiteral("9"));
     ASSERT_TRUE(filters);
     EXPECT_EQ(filters->genre, 9);
-    EXPECT_EQ(payload(filterSheetItems(*filters), "osu-filter:genre").value(QStringLiteral("caption")).toString(),
+    EXPECT_EQ(sheetPayload(filterSheetItems(*filters), "osu-filter:genre").value(QStringLiteral("caption")).toString(),
         QStringLiteral("流派 · Hip Hop"));
     filters = withChoice(*filters, QStringLiteral("genre"), QStringLiteral("0"));
     ASSERT_TRUE(filters);

@@ -47,7 +47,7 @@ struct Detail {
     }
 };
 
-Keys keys(const QList<design::KeyedItem>& items)
+Keys bodyKeys(const QList<design::KeyedItem>& items)
 {
     Keys out;
     for (const design::KeyedItem& item : items) {
@@ -58,7 +58,7 @@ Keys keys(const QList<design::KeyedItem>& items)
     return out;
 }
 
-QVariantMap payload(const QList<design::KeyedItem>& items, const char* key)
+QVariantMap detailPayload(const QList<design::KeyedItem>& items, const char* key)
 {
     for (const design::KeyedItem& item : items) {
         if (item.key == QString::fromUtf8(key)) {
@@ -102,23 +102,23 @@ TEST(MapDetailItemsTest, EachStateOfTheDetailShowsItsItems)
         { "an empty error text still shows", emptyError, { "osu-map-hero", "osu-map-error" } },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(keys(c.detail.items()), c.keys) << c.name;
+        EXPECT_EQ(bodyKeys(c.detail.items()), c.keys) << c.name;
     }
     EXPECT_EQ(none.items().front().key, QStringLiteral("osu-heading"));
-    EXPECT_EQ(payload(failing.items(), "osu-map-error").value(QStringLiteral("retry")).toString(),
+    EXPECT_EQ(detailPayload(failing.items(), "osu-map-error").value(QStringLiteral("retry")).toString(),
         QStringLiteral("重试加载详情"));
 }
 
 TEST(MapDetailItemsTest, TheChooserNamesTheChoiceOrAsksForOne)
 {
     Detail detail;
-    QVariantMap chooser = payload(detail.items(), "osu-map-difficulties");
+    QVariantMap chooser = detailPayload(detail.items(), "osu-map-difficulties");
     EXPECT_EQ(chooser.value(QStringLiteral("heading")).toString(), QStringLiteral("当前难度"));
     EXPECT_EQ(chooser.value(QStringLiteral("title")).toString(), QStringLiteral("选择难度"));
     EXPECT_EQ(chooser.value(QStringLiteral("note")).toString(), QStringLiteral("— · — ★ · 3 个难度"));
 
     detail.chosen = mapset().maps[0];
-    chooser = payload(detail.items(), "osu-map-difficulties");
+    chooser = detailPayload(detail.items(), "osu-map-difficulties");
     EXPECT_EQ(chooser.value(QStringLiteral("title")).toString(), QStringLiteral("4K Hyper"));
     EXPECT_EQ(chooser.value(QStringLiteral("note")).toString(), QStringLiteral("osu!mania · 5.04 ★ · 3 个难度"));
     const QVariantList options = chooser.value(QStringLiteral("options")).toList();
@@ -135,7 +135,7 @@ TEST(MapDetailItemsTest, TheFactsShowTheChosenDifficulty)
     detail.chosen = mapset().maps[0];
     detail.chosen->length = 59;
     detail.chosen->bpm = 120;
-    QVariantMap facts = payload(detail.items(), "osu-map-info");
+    QVariantMap facts = detailPayload(detail.items(), "osu-map-info");
     QStringList values;
     QStringList labels;
     for (const QVariant& metric : facts.value(QStringLiteral("metrics")).toList()) {
@@ -152,7 +152,7 @@ TEST(MapDetailItemsTest, TheFactsShowTheChosenDifficulty)
     detail.chosen->length.reset();
     detail.chosen->mode = 9;
     detail.chosen->status = "loved";
-    facts = payload(detail.items(), "osu-map-info");
+    facts = detailPayload(detail.items(), "osu-map-info");
     values.clear();
     for (const QVariant& metric : facts.value(QStringLiteral("metrics")).toList()) {
         values.append(metric.toMap().value(QStringLiteral("value")).toString());
@@ -167,7 +167,7 @@ TEST(MapDetailItemsTest, OnlyManiaGetsTheAnalysisAndOnlyAnIdEnablesTheActions)
     for (std::int32_t mode = -1; mode <= 4; ++mode) {
         Detail detail;
         detail.chosen = difficulty(77, mode, "x");
-        const QVariantMap actions = payload(detail.items(), "osu-map-actions");
+        const QVariantMap actions = detailPayload(detail.items(), "osu-map-actions");
         EXPECT_EQ(actions.value(QStringLiteral("preview")).toString(), QStringLiteral("预览此难度")) << mode;
         EXPECT_EQ(actions.value(QStringLiteral("analyse")).toString(),
             mode == 3 ? QStringLiteral("使用 mania 分析") : QString())
@@ -176,14 +176,14 @@ TEST(MapDetailItemsTest, OnlyManiaGetsTheAnalysisAndOnlyAnIdEnablesTheActions)
     }
     Detail detail;
     detail.chosen = mapset().maps[2];
-    EXPECT_FALSE(payload(detail.items(), "osu-map-actions").value(QStringLiteral("enabled")).toBool());
+    EXPECT_FALSE(detailPayload(detail.items(), "osu-map-actions").value(QStringLiteral("enabled")).toBool());
 }
 
 TEST(MapDetailItemsTest, TheLinksLeadToTheConfiguredSiteByCheckedIds)
 {
     Detail detail;
     detail.chosen = mapset().maps[0];
-    QVariantMap links = payload(detail.items(), "osu-map-links");
+    QVariantMap links = detailPayload(detail.items(), "osu-map-links");
     EXPECT_EQ(links.value(QStringLiteral("note")).toString(), QStringLiteral("bid 1234567 · 谱包 456789"));
     QVariantList list = links.value(QStringLiteral("links")).toList();
     ASSERT_EQ(list.size(), 2);
@@ -196,21 +196,21 @@ TEST(MapDetailItemsTest, TheLinksLeadToTheConfiguredSiteByCheckedIds)
     EXPECT_EQ(list[0].toMap().value(QStringLiteral("host")).toString(), QStringLiteral("osu.test"));
 
     detail.chosen = mapset().maps[2];
-    links = payload(detail.items(), "osu-map-links");
+    links = detailPayload(detail.items(), "osu-map-links");
     EXPECT_EQ(links.value(QStringLiteral("note")).toString(), QStringLiteral("bid — · 谱包 456789"));
     EXPECT_EQ(links.value(QStringLiteral("links")).toList().size(), 1) << "no id, no difficulty page";
 
     // A set id the site would never give makes no page at all.
     detail.set->id = 0;
     detail.chosen->id = -3;
-    EXPECT_TRUE(payload(detail.items(), "osu-map-links").value(QStringLiteral("links")).toList().isEmpty());
+    EXPECT_TRUE(detailPayload(detail.items(), "osu-map-links").value(QStringLiteral("links")).toList().isEmpty());
 }
 
 TEST(MapDetailItemsTest, TheHeaderShowsTheSet)
 {
     Detail detail;
     detail.set->title = " ";
-    const QVariantMap hero = payload(detail.items(), "osu-map-hero");
+    const QVariantMap hero = detailPayload(detail.items(), "osu-map-hero");
     EXPECT_EQ(hero.value(QStringLiteral("title")).toString(), QStringLiteral("谱面资料暂不可用"));
     EXPECT_EQ(hero.value(QStringLiteral("creator")).toString(), QStringLiteral("谱师 · tarn"));
     EXPECT_EQ(hero.value(QStringLiteral("status")).toString(), QStringLiteral("ranked"));

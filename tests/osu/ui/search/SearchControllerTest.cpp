@@ -12,7 +12,7 @@ namespace {
 using Keys = std::vector<std::string>;
 
 /// The keys of a list without the room's header and clearance.
-Keys keys(const design::KeyedListModel& model)
+Keys modelKeys(const design::KeyedListModel& model)
 {
     Keys out;
     for (const design::KeyedItem& item : model.items()) {
@@ -23,7 +23,7 @@ Keys keys(const design::KeyedListModel& model)
     return out;
 }
 
-QVariant payload(const design::KeyedListModel& model, const char* key)
+QVariant modelPayload(const design::KeyedListModel& model, const char* key)
 {
     for (const design::KeyedItem& item : model.items()) {
         if (item.key == QString::fromUtf8(key)) {
@@ -62,15 +62,15 @@ TEST_F(SearchControllerTest, ANewSearchShowsTheFormCancelAndThreeSkeletonsUntilI
     world.controller->setQuery(QStringLiteral("slow sky"));
     world.controller->submit();
     ASSERT_TRUE(testing_support::pumpUntil([&] { return has(items(), "osu-search-skeleton:0"); }));
-    EXPECT_EQ(keys(items()),
+    EXPECT_EQ(modelKeys(items()),
         (Keys { "osu-search-form", "osu-search-cancel", "osu-search-skeleton:0", "osu-search-skeleton:1",
             "osu-search-skeleton:2" }));
-    EXPECT_EQ(payload(items(), "osu-search-form").toMap().value(QStringLiteral("searchLabel")).toString(),
+    EXPECT_EQ(modelPayload(items(), "osu-search-form").toMap().value(QStringLiteral("searchLabel")).toString(),
         QStringLiteral("重新搜索"));
 
     world.controller->cancelSearch();
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(keys(items()), (Keys { "osu-search-form" })) << "nothing was ever delivered";
+    EXPECT_EQ(modelKeys(items()), (Keys { "osu-search-form" })) << "nothing was ever delivered";
 
     world.submit(QStringLiteral("sky"));
     ASSERT_TRUE(has(items(), "osu-search-summary"));
@@ -79,7 +79,7 @@ TEST_F(SearchControllerTest, ANewSearchShowsTheFormCancelAndThreeSkeletonsUntilI
     world.controller->submit();
     world.controller->cancelSearch();
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(keys(items()), (Keys { "osu-search-form", "osu-search-empty" }))
+    EXPECT_EQ(modelKeys(items()), (Keys { "osu-search-form", "osu-search-empty" }))
         << "a search had delivered before, so the emptied list says so";
 }
 
@@ -95,18 +95,19 @@ TEST_F(SlowPagesTest, PagesLoadOnceEachUntilTheCursorIsBlank)
 {
     world.submit(QStringLiteral("slow sky"));
     EXPECT_EQ(ids(world.search()), (std::vector<std::int64_t> { 900, 901, 902, 903, 904, 920, 921 }));
-    EXPECT_EQ(payload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 7 个谱包 · 官方匹配 14 个"));
-    EXPECT_TRUE(payload(items(), "osu-search-more").toMap().value(QStringLiteral("enabled")).toBool());
-    const QVariant firstRow = payload(items(), "osu-search-set:900");
+    EXPECT_EQ(
+        modelPayload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 7 个谱包 · 官方匹配 14 个"));
+    EXPECT_TRUE(modelPayload(items(), "osu-search-more").toMap().value(QStringLiteral("enabled")).toBool());
+    const QVariant firstRow = modelPayload(items(), "osu-search-set:900");
 
     world.clock.advanceBy(1'000);
     world.controller->loadMore();
     ASSERT_TRUE(testing_support::pumpUntil([&] { return has(items(), "osu-search-cancel"); }));
-    const QVariantMap loading = payload(items(), "osu-search-more").toMap();
+    const QVariantMap loading = modelPayload(items(), "osu-search-more").toMap();
     EXPECT_EQ(loading.value(QStringLiteral("label")).toString(), QStringLiteral("加载中…"));
     EXPECT_FALSE(loading.value(QStringLiteral("enabled")).toBool());
     EXPECT_FALSE(has(items(), "osu-search-summary"));
-    EXPECT_EQ(payload(items(), "osu-search-set:900"), firstRow) << "the rows stay while the next page loads";
+    EXPECT_EQ(modelPayload(items(), "osu-search-set:900"), firstRow) << "the rows stay while the next page loads";
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(ids(world.search()), (std::vector<std::int64_t> { 900, 901, 902, 903, 904, 920, 921, 922, 923, 924 }))
         << "set 902 of the second page is listed once, where it first was";
@@ -116,7 +117,8 @@ TEST_F(SlowPagesTest, PagesLoadOnceEachUntilTheCursorIsBlank)
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.search().results().value().size(), 12U);
     EXPECT_FALSE(has(items(), "osu-search-more")) << "a blank cursor ends the paging";
-    EXPECT_EQ(payload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 12 个谱包 · 官方匹配 14 个"));
+    EXPECT_EQ(
+        modelPayload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 12 个谱包 · 官方匹配 14 个"));
     const std::size_t sent = world.searches();
     world.clock.advanceBy(1'000);
     world.controller->loadMore();
@@ -166,7 +168,7 @@ TEST_F(SearchControllerTest, TheQueryKeepsThreeHundredUnits)
     EXPECT_EQ(world.controller->setQuery(typed), QString(300, QLatin1Char('a')));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.search().query().value(), std::string(300, 'a'));
-    EXPECT_EQ(payload(items(), "osu-search-form").toMap().value(QStringLiteral("query")).toString().size(), 300);
+    EXPECT_EQ(modelPayload(items(), "osu-search-form").toMap().value(QStringLiteral("query")).toString().size(), 300);
 }
 
 TEST_F(SearchControllerTest, TheSheetsBoundsAreExaminedWhenTheSearchIsSubmitted)
@@ -201,7 +203,8 @@ TEST_F(SearchControllerTest, TheSheetsBoundsAreExaminedWhenTheSearchIsSubmitted)
         } else {
             EXPECT_EQ(world.searches(), sent) << c.name;
         }
-        EXPECT_EQ(payload(items(), "osu-search-message").toString().toStdString(), c.message.value_or("")) << c.name;
+        EXPECT_EQ(modelPayload(items(), "osu-search-message").toString().toStdString(), c.message.value_or(""))
+            << c.name;
     }
     EXPECT_EQ(world.controller->setBound(QStringLiteral("bpmMax"), QStringLiteral("123456789012345")),
         QStringLiteral("123456789012"));
@@ -222,13 +225,13 @@ TEST_F(SearchControllerTest, ResetWhileSearchingCancelsButKeepsTheQueryAndTheShe
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(world.search().loading().value());
     EXPECT_TRUE(world.search().results().value().empty());
-    EXPECT_EQ(payload(items(), "osu-search-message").toString(), QStringLiteral("已重置筛选"));
-    const QVariantMap form = payload(items(), "osu-search-form").toMap();
+    EXPECT_EQ(modelPayload(items(), "osu-search-message").toString(), QStringLiteral("已重置筛选"));
+    const QVariantMap form = modelPayload(items(), "osu-search-form").toMap();
     EXPECT_EQ(form.value(QStringLiteral("query")).toString(), QStringLiteral("slow"));
     EXPECT_EQ(form.value(QStringLiteral("mode")).toString(), QStringLiteral("all"));
     EXPECT_EQ(form.value(QStringLiteral("filterLabel")).toString(), QStringLiteral("筛选"));
     EXPECT_TRUE(world.controller->filtersOpen());
-    EXPECT_EQ(keys(items()), (Keys { "osu-search-form", "osu-search-message" }));
+    EXPECT_EQ(modelKeys(items()), (Keys { "osu-search-form", "osu-search-message" }));
 }
 
 TEST_F(SearchControllerTest, TheSheetsFlagComesBackWithTheRoomRebuiltForTheSession)
@@ -250,14 +253,15 @@ TEST_F(SearchControllerTest, ABidWithTheManiaModeFindsItsSetAndPreselectsTheDiff
     EXPECT_EQ(world.search().message().value(), std::nullopt);
     EXPECT_EQ(ids(world.search()), (std::vector<std::int64_t> { 920 }));
     EXPECT_EQ(world.search().total().value(), 1);
-    EXPECT_EQ(payload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 1 个谱包 · 官方匹配 1 个"));
+    EXPECT_EQ(
+        modelPayload(items(), "osu-search-summary").toString(), QStringLiteral("已加载 1 个谱包 · 官方匹配 1 个"));
     EXPECT_EQ(world.searches(), 0U) << "a bid is looked up, not searched";
 
     world.controller->openSet(QStringLiteral("920"));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.moves, (std::vector<QString> { QStringLiteral("map-detail") }));
     EXPECT_EQ(world.search().selectedMapId().value(), 4094064);
-    EXPECT_EQ(payload(detail(), "osu-map-difficulties").toMap().value(QStringLiteral("title")).toString(),
+    EXPECT_EQ(modelPayload(detail(), "osu-map-difficulties").toMap().value(QStringLiteral("title")).toString(),
         QStringLiteral("4K Normal"));
 
     world.controller->chooseFilter(QStringLiteral("status"), QStringLiteral("ranked"));
@@ -271,12 +275,12 @@ TEST_F(SearchControllerTest, TheDetailChoosesADifficultyAndHandsItToTheRoom)
     world.controller->openSet(QStringLiteral("920"));
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.search().selectedMapId().value(), 4094064) << "no mode: the first difficulty";
-    EXPECT_EQ(keys(detail()),
+    EXPECT_EQ(modelKeys(detail()),
         (Keys { "osu-map-hero", "osu-map-difficulties", "osu-map-info", "osu-map-actions", "osu-map-links" }));
 
     world.controller->chooseMap(QStringLiteral("1001"));
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(payload(detail(), "osu-map-difficulties").toMap().value(QStringLiteral("note")).toString(),
+    EXPECT_EQ(modelPayload(detail(), "osu-map-difficulties").toMap().value(QStringLiteral("note")).toString(),
         QStringLiteral("osu!mania · 4.76 ★ · 4 个难度"));
     world.controller->analyseChosen();
     world.controller->previewChosen();
@@ -292,9 +296,9 @@ TEST_F(SearchControllerTest, TheDetailChoosesADifficultyAndHandsItToTheRoom)
     EXPECT_EQ(world.search().selectedMapId().value(), 9202) << "an id the set lacks chooses nothing";
     world.controller->analyseChosen();
     EXPECT_EQ(world.analysed.size(), 1U) << "an osu! difficulty is not analysed";
-    EXPECT_EQ(payload(detail(), "osu-map-actions").toMap().value(QStringLiteral("analyse")).toString(), QString());
+    EXPECT_EQ(modelPayload(detail(), "osu-map-actions").toMap().value(QStringLiteral("analyse")).toString(), QString());
 
-    const QVariantList links = payload(detail(), "osu-map-links").toMap().value(QStringLiteral("links")).toList();
+    const QVariantList links = modelPayload(detail(), "osu-map-links").toMap().value(QStringLiteral("links")).toList();
     ASSERT_EQ(links.size(), 2);
     EXPECT_EQ(links[0].toMap().value(QStringLiteral("url")).toString().toStdString(),
         world.site.origin() + "/beatmapsets/920");
@@ -311,15 +315,15 @@ TEST_F(SearchControllerTest, ASetWithoutDifficultiesLoadsAndARetryFetchesItAgain
     world.site.override("/beatmapsets/923", { 503, R"({"error":"busy"})" }, 1);
     world.controller->openSet(QStringLiteral("923"));
     ASSERT_TRUE(testing_support::pumpUntil([&] { return has(detail(), "osu-map-loading"); }));
-    EXPECT_EQ(keys(detail()), (Keys { "osu-map-hero", "osu-map-loading" }));
+    EXPECT_EQ(modelKeys(detail()), (Keys { "osu-map-hero", "osu-map-loading" }));
     ASSERT_TRUE(world.settle());
     ASSERT_TRUE(has(detail(), "osu-map-error"));
     EXPECT_FALSE(has(detail(), "osu-map-loading"));
-    EXPECT_FALSE(payload(detail(), "osu-map-error").toMap().value(QStringLiteral("text")).toString().isEmpty());
+    EXPECT_FALSE(modelPayload(detail(), "osu-map-error").toMap().value(QStringLiteral("text")).toString().isEmpty());
 
     world.controller->retryDetail();
     ASSERT_TRUE(world.settle());
-    EXPECT_EQ(keys(detail()),
+    EXPECT_EQ(modelKeys(detail()),
         (Keys { "osu-map-hero", "osu-map-difficulties", "osu-map-info", "osu-map-actions", "osu-map-links" }));
     EXPECT_EQ(world.search().selectedMapId().value(), 1002);
     for (const osu::online::OsuMapset& set : world.search().results().value()) {
@@ -353,9 +357,9 @@ TEST_F(UnlinkedSearchControllerTest, WithoutAuthorisationThePromptLeadsToTheConn
 {
     ASSERT_FALSE(world.online->configured().value());
     const design::KeyedListModel& items = *world.controller->items();
-    EXPECT_EQ(keys(items), (Keys { "osu-search-form", "osu-search-config" }));
-    EXPECT_FALSE(payload(items, "osu-search-form").toMap().value(QStringLiteral("searchShown")).toBool());
-    EXPECT_TRUE(payload(items, "osu-search-config").toMap().value(QStringLiteral("actionEnabled")).toBool());
+    EXPECT_EQ(modelKeys(items), (Keys { "osu-search-form", "osu-search-config" }));
+    EXPECT_FALSE(modelPayload(items, "osu-search-form").toMap().value(QStringLiteral("searchShown")).toBool());
+    EXPECT_TRUE(modelPayload(items, "osu-search-config").toMap().value(QStringLiteral("actionEnabled")).toBool());
 
     world.controller->setQuery(QStringLiteral("sky"));
     world.controller->submit();

@@ -21,7 +21,7 @@ OsuMap map(std::int32_t mode, std::optional<double> stars, std::optional<std::in
     return out;
 }
 
-OsuMapset set(std::vector<OsuMap> maps, std::optional<std::string> status = "ranked")
+OsuMapset mapsetOf(std::vector<OsuMap> maps, std::optional<std::string> status = "ranked")
 {
     return OsuMapset { 456789, "Sky", "Demo Artist", "tarn", std::move(status), std::nullopt, std::move(maps) };
 }
@@ -36,24 +36,25 @@ TEST(SearchTextsTest, TheRowsThirdLineDescribesTheDifficultiesOfTheMode)
     };
     const std::vector<Case> cases {
         { "the mania filter ignores the osu! difficulties",
-            set({ map(0, 6.5), map(3, 3.2), map(0, 1.0), map(3, 4.756) }), Ruleset::Mania,
+            mapsetOf({ map(0, 6.5), map(3, 3.2), map(0, 1.0), map(3, 4.756) }), Ruleset::Mania,
             "osu!mania · 3.20—4.76 ★ · ranked" },
         { "names once each, in order of first appearance",
-            set({ map(3, std::nullopt), map(0, std::nullopt), map(3, std::nullopt), map(1, std::nullopt) }),
+            mapsetOf({ map(3, std::nullopt), map(0, std::nullopt), map(3, std::nullopt), map(1, std::nullopt) }),
             std::nullopt, "osu!mania / osu! / osu!taiko · ranked" },
-        { "one rating is still a range", set({ map(0, 5.0) }), std::nullopt, "osu! · 5.00—5.00 ★ · ranked" },
-        { "ratings that some lack", set({ map(2, std::nullopt), map(2, 2.3) }), std::nullopt,
+        { "one rating is still a range", mapsetOf({ map(0, 5.0) }), std::nullopt, "osu! · 5.00—5.00 ★ · ranked" },
+        { "ratings that some lack", mapsetOf({ map(2, std::nullopt), map(2, 2.3) }), std::nullopt,
             "osu!catch · 2.30—2.30 ★ · ranked" },
-        { "no rating, no star part", set({ map(1, std::nullopt) }), std::nullopt, "osu!taiko · ranked" },
-        { "nothing of the mode", set({ map(0, 3.0) }), Ruleset::Mania, " · ranked" },
-        { "a set without difficulties", set({}), std::nullopt, " · ranked" },
-        { "an unknown mode", set({ map(7, std::nullopt), map(-1, std::nullopt) }), std::nullopt, "未知模式 · ranked" },
-        { "no status", set({ map(3, 4.0) }, std::nullopt), std::nullopt, "osu!mania · 4.00—4.00 ★ · 状态未知" },
+        { "no rating, no star part", mapsetOf({ map(1, std::nullopt) }), std::nullopt, "osu!taiko · ranked" },
+        { "nothing of the mode", mapsetOf({ map(0, 3.0) }), Ruleset::Mania, " · ranked" },
+        { "a set without difficulties", mapsetOf({}), std::nullopt, " · ranked" },
+        { "an unknown mode", mapsetOf({ map(7, std::nullopt), map(-1, std::nullopt) }), std::nullopt,
+            "未知模式 · ranked" },
+        { "no status", mapsetOf({ map(3, 4.0) }, std::nullopt), std::nullopt, "osu!mania · 4.00—4.00 ★ · 状态未知" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(searchRowLine(c.set, c.mode), c.line) << c.name;
     }
-    EXPECT_EQ(searchRowByline(set({})), "Demo Artist · tarn");
+    EXPECT_EQ(searchRowByline(mapsetOf({})), "Demo Artist · tarn");
 }
 
 TEST(SearchTextsTest, TheSummaryEndsAtTheSetsWithoutATotal)
@@ -129,9 +130,9 @@ TEST(SearchTextsTest, TheStatusTagFallsBackToTheSetThenToUnknown)
 {
     OsuMap own = map(3, 1.0);
     own.status = "loved";
-    EXPECT_EQ(statusTag(own, set({})), "loved");
-    EXPECT_EQ(statusTag(map(3, 1.0), set({})), "ranked");
-    EXPECT_EQ(statusTag(map(3, 1.0), set({}, std::nullopt)), "状态未知");
+    EXPECT_EQ(statusTag(own, mapsetOf({})), "loved");
+    EXPECT_EQ(statusTag(map(3, 1.0), mapsetOf({})), "ranked");
+    EXPECT_EQ(statusTag(map(3, 1.0), mapsetOf({}, std::nullopt)), "状态未知");
 }
 
 TEST(SearchTextsTest, OfficialPagesComeFromTheConfiguredSiteAndPositiveIdsOnly)

@@ -11,7 +11,7 @@ namespace osu::preview {
 
 namespace {
 
-constexpr qint64 kPiece = 65'536;
+constexpr qint64 kReadPiece = 65'536;
 
 } // namespace
 
@@ -42,7 +42,7 @@ qint64 PreviewFileStream::readData(char* data, qint64 maxSize)
     if (fd_ < 0) {
         return -1;
     }
-    const qint64 wanted = std::min(maxSize, kPiece);
+    const qint64 wanted = std::min(maxSize, kReadPiece);
     for (;;) {
         const ssize_t got = ::pread(fd_, data, static_cast<std::size_t>(wanted), static_cast<off_t>(pos()));
         if (got < 0 && errno == EINTR) {
