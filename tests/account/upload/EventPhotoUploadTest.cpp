@@ -22,28 +22,6 @@ using testing_support::jsonReply;
 using testing_support::RecordedRequest;
 using testing_support::Reply;
 
-std::string failureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const core::Failure& error) {
-        return error.message();
-    } catch (...) {
-        return "?";
-    }
-}
-
-std::int32_t statusOf(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const AccountError& error) {
-        return error.status();
-    } catch (...) {
-        return -1;
-    }
-}
-
 /// The decoded sizes of the parts sent, in order, and their Base64 texts.
 std::vector<std::pair<std::size_t, std::string>> partsSent(FakeAccountService& fake)
 {

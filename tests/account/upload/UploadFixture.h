@@ -2,6 +2,7 @@
 
 #include "account/AccountTestSupport.h"
 
+#include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/Credential.h"
 #include "account/SessionVault.h"
@@ -10,6 +11,7 @@
 #include "core/AppDirectories.h"
 #include "core/CurrentTime.h"
 #include "core/Digest.h"
+#include "core/Failure.h"
 #include "core/SecureRandom.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/OffMain.h"
@@ -32,6 +34,30 @@
 namespace account::upload::test {
 
 using testing_support::FakeAccountService;
+
+/// The text of a failure a run ended with; "?" for one that carries none.
+inline std::string failureText(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const core::Failure& error) {
+        return error.message();
+    } catch (...) {
+        return "?";
+    }
+}
+
+/// The status of an AccountError a run ended with; -1 for any other failure.
+inline std::int32_t statusOf(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AccountError& error) {
+        return error.status();
+    } catch (...) {
+        return -1;
+    }
+}
 
 /// Alice signed in for real against the fake service, which serves the event uploads; uploads
 /// run as tasks on a test clock whose wall time is the real one (pruning compares it with the

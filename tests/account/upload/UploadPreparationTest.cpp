@@ -13,17 +13,6 @@
 namespace account::upload::test {
 namespace {
 
-std::string failureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const core::Failure& error) {
-        return error.message();
-    } catch (...) {
-        return "?";
-    }
-}
-
 class UploadPreparationTest : public UploadFixture {
 protected:
     EventPhotoUpload upload { account::test::kAlice, core::randomUuid() };
