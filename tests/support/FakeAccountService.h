@@ -278,6 +278,60 @@ public:
     void serveEvents(EventsScript script);
     /// The document of `eventId` now, as JSON text; empty without one.
     [[nodiscard]] std::string eventDocument(const std::string& eventId) const;
+    /// How the event photo uploads answer.
+    struct EventUploadScript {
+        /// The submit's "status" as a JSON literal ("\"pending\"", the service's own; "\"uploading\"",
+        /// "null"); none answers without one.
+        std::optional<std::string> submitStatus = std::string("\"pending\"");
+        /// The "state" a registration answers for a photo the submission already holds.
+        std::string heldState = "ready";
+        /// Asked first on every upload request; a reply it gives goes out instead (a 503 once, a
+        /// dropped connection). Called on a server thread.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+        /// Told of each committed photo and submitted record, on a server thread; may be empty.
+        std::function<void(const std::string&)> log;
+    };
+    /// One photo of a submission as the service holds it.
+    struct EventPhoto {
+        std::string id;
+        std::string sha;
+        std::int64_t bytes = 0;
+        /// "uploading" until its commit checked digest and size, then "ready".
+        std::string state = "uploading";
+        std::vector<std::uint8_t> content;
+    };
+    /// One photo submission as the service holds it.
+    struct EventSubmission {
+        std::string id;
+        std::string owner;
+        std::string round;
+        std::string note;
+        std::string chart;
+        /// "uploading" until submitted, then the submit's status or a review's.
+        std::string status = "uploading";
+        std::string reviewNote;
+        std::int64_t created = 0;
+        std::vector<EventPhoto> photos;
+    };
+    /// Serves the signed-in account's photo submissions under "/v1/me/events/": the record
+    /// ("rounds/<round>/submissions", kept once per id and answered again for a repeat), each
+    /// photo's registration by digest and size ("submissions/<id>/photos": "ready" for one the
+    /// submission already holds), its parts ("photos/<id>/parts/<n>", at most 32,768 bytes of
+    /// strict Base64, else 413), its commit (409 when the parts do not make the registered
+    /// photo), the submit ("submissions/<id>/submit", 409 while a photo is not ready) and the
+    /// withdrawal of an unfinished one (DELETE "submissions/<id>", 404 for an unknown one, 409
+    /// once submitted), and a ready photo's "thumbnail" ({"data": its bytes in Base64}). Another
+    /// account's submission is not found.
+    void serveEventUploads();
+    void serveEventUploads(EventUploadScript script);
+    /// The submissions now, in the order they were created.
+    [[nodiscard]] std::vector<EventSubmission> eventSubmissions() const;
+    /// `accountId`'s submissions of `round` as the event detail's "submissions" array, JSON text.
+    [[nodiscard]] std::string eventSubmissionsJson(const std::string& accountId, const std::string& round) const;
+    /// A review of submission `id`: its new status and the reviewer's note.
+    void reviewEventSubmission(const std::string& id, std::string status, std::string reviewNote = {});
+    /// Adds a submission as if it had been made before (another device, an earlier run).
+    void addEventSubmission(EventSubmission submission);
 
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
@@ -341,6 +395,9 @@ private:
     std::shared_ptr<Inbox> inbox_;
     struct Events;
     std::shared_ptr<Events> events_;
+    struct EventUploads;
+    std::shared_ptr<EventUploads> eventUploads_;
+    [[nodiscard]] Reply eventUploadRequest(const RecordedRequest& request);
 };
 
 } // namespace testing_support
