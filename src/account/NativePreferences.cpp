@@ -113,6 +113,19 @@ std::int64_t NativePreferences::getLong(std::string_view key, std::int64_t fallb
     });
 }
 
+std::vector<std::string> NativePreferences::keys() const
+{
+    return locked([&] {
+        const Value object = readObject(path_);
+        std::vector<std::string> keys;
+        keys.reserve(object.members().size());
+        for (const core::json::Member& member : object.members()) {
+            keys.emplace_back(member.key.view());
+        }
+        return keys;
+    });
+}
+
 NativePreferences::Editor::Editor(const NativePreferences& preferences)
     : path_(preferences.path_)
 {

@@ -71,6 +71,8 @@ public:
     /// A decimal integer within 64 bits, quoted or not; `fallback` for anything else.
     [[nodiscard]] std::int64_t getLong(std::string_view key, std::int64_t fallback) const;
 
+    /// The keys of the file's members, in file order; empty without a file.
+    [[nodiscard]] std::vector<std::string> keys() const;
     [[nodiscard]] Editor edit() const { return Editor(*this); }
 
     /// Runs `block` while holding the lock of all preference files and returns its result.

@@ -8,6 +8,7 @@
 #include "account/community/PublicAliases.h"
 #include "account/gamebackup/GameBackup.h"
 #include "account/gamebackup/GameBackupSlot.h"
+#include "account/hub/EventReference.h"
 #include "account/hub/OsuRequestRelay.h"
 #include "account/hub/RoomsBackup.h"
 #include "account/hub/RoomsCommunity.h"
@@ -16,6 +17,7 @@
 #include "account/inbox/desktop/EncryptedInboxStore.h"
 #include "account/site/CommunitySite.h"
 #include "account/ui/community/CommunityPanels.h"
+#include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
@@ -539,9 +541,55 @@ void RoomMount::handRoomTarget()
     }
 }
 
+account::ui::events::EventsRoom* RoomMount::events() const
+{
+    return eventsRoom_.data();
+}
+
+void RoomMount::mountEvents()
+{
+    account::AccountService& service = application_->accountService();
+    std::optional<account::AccountUser> user;
+    if (const std::optional<account::AccountUser>& signedIn = service.state().value().user;
+        graph_->uid() != GUEST_UID && signedIn && signedIn->id == graph_->uid()) {
+        user = signedIn;
+    }
+    const bool participate = service.access().state().value().allows("events.participate");
+    djmax::Repository* repository = &graph_->repository();
+    eventsRoom_ = new account::ui::events::EventsRoom(
+        { service, user, participate, graph_->scope(), *clipboard_, [repository] { repository->refresh(true); },
+            application_->failureHandler() },
+        room_.get());
+    QQmlEngine::setObjectOwnership(eventsRoom_.data(), QQmlEngine::CppOwnership);
+    // The room's references follow the stored snapshots and the demo mode, worked out off Main.
+    eventsFeed_ = repository->data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
+        if (data.snapshots == eventSnapshots_ && data.preferences.demoMode == eventDemo_ && eventsComputed_) {
+            return;
+        }
+        eventSnapshots_ = data.snapshots;
+        eventDemo_ = data.preferences.demoMode;
+        eventsComputed_ = true;
+        const std::uint64_t stamp = ++eventsStamp_;
+        QPointer<account::ui::events::EventsRoom> room = eventsRoom_;
+        graph_->scope().launch(core::Dispatchers::compute(),
+            [this, room, stamp, snapshots = data.snapshots, demo = data.preferences.demoMode] {
+                auto references = account::hub::eventReferences(snapshots, demo);
+                core::Dispatchers::main().post([this, room, stamp, references = std::move(references)]() mutable {
+                    if (room && stamp == eventsStamp_) {
+                        room->setReferences(std::move(references));
+                    }
+                });
+            });
+    });
+}
+
 void RoomMount::unmount()
 {
     lobbyAccessFeed_.cancel();
+    eventsFeed_.cancel();
+    ++eventsStamp_;
+    eventSnapshots_.clear();
+    eventsComputed_ = false;
     inbox_.reset();
     aliasesFeed_.cancel();
     allowedFeed_.cancel();
@@ -611,6 +659,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     mountInbox();
     mountSite();
     mountLobby();
+    mountEvents();
     mountHomeRefresh();
     handRequests();
     // The osu! room reads the space's local profile as it changes.

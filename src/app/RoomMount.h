@@ -3,6 +3,7 @@
 #include "account/hub/GameLoginTarget.h"
 #include "account/hub/PublicChecks.h"
 #include "account/ui/community/CommunityPanels.h"
+#include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
@@ -11,6 +12,8 @@
 #include "app/RoomScreens.h"
 #include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
+#include "djmax/data/Shared.h"
+#include "djmax/domain/Snapshot.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
@@ -22,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,6 +113,9 @@ class RoomMount : public QObject {
     /// The community room of the rooms on screen (the guest's too, which only asks for a sign-in);
     /// null without a room.
     Q_PROPERTY(account::ui::site::CommunityRoom* site READ site NOTIFY roomChanged FINAL)
+    /// The events room of the rooms on screen (the guest's reads the public catalogue); null without
+    /// a room.
+    Q_PROPERTY(account::ui::events::EventsRoom* events READ events NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -142,6 +149,7 @@ public:
     [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
     [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
     [[nodiscard]] account::ui::site::CommunityRoom* site() const;
+    [[nodiscard]] account::ui::events::EventsRoom* events() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -214,6 +222,8 @@ private:
     void mountSite();
     /// A sign-in asked for by a community room opens that room again, once.
     void handRoomTarget();
+    /// The events room over the owner (none for the guest) with the player's references.
+    void mountEvents();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
@@ -264,6 +274,13 @@ private:
     // The community site's web data for the process; the account service resets it.
     std::unique_ptr<account::ui::site::CommunityBrowserSession> browserSession_;
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
+    // The room's child, like the inbox room; its references follow the graph's snapshots.
+    QPointer<account::ui::events::EventsRoom> eventsRoom_;
+    core::Subscription eventsFeed_;
+    std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> eventSnapshots_;
+    bool eventDemo_ = false;
+    bool eventsComputed_ = false;
+    std::uint64_t eventsStamp_ = 0;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;
     // The room's child: it goes with the room, after the pages that show its panels.

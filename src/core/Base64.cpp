@@ -34,26 +34,26 @@ bool isSkippedSpace(char c)
 
 std::string encode(ByteView bytes, std::string_view alphabet, bool pad)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (std::uint32_t {bytes[i]} << 16) | (std::uint32_t {bytes[i + 1]} << 8) | bytes[i + 2];
-        text.push_back(alphabet[(group >> 18) & 63]);
-        text.push_back(alphabet[(group >> 12) & 63]);
-        text.push_back(alphabet[(group >> 6) & 63]);
-        text.push_back(alphabet[group & 63]);
+    const std::size_t whole = bytes.size() / 3;
+    const std::size_t rest = bytes.size() - whole * 3;
+    // Written through a pointer into a sized string: the upload encodes 32 KiB parts by the
+    // thousand, and a push per character would cost it more than the bytes' reading.
+    std::string text(whole * 4 + (rest == 0 ? 0 : (pad ? 4 : rest + 1)), '=');
+    char* out = text.data();
+    const std::uint8_t* in = bytes.data();
+    for (std::size_t group = 0; group < whole; ++group, in += 3, out += 4) {
+        const std::uint32_t bits = (std::uint32_t { in[0] } << 16) | (std::uint32_t { in[1] } << 8) | in[2];
+        out[0] = alphabet[(bits >> 18) & 63];
+        out[1] = alphabet[(bits >> 12) & 63];
+        out[2] = alphabet[(bits >> 6) & 63];
+        out[3] = alphabet[bits & 63];
     }
-    const std::size_t rest = bytes.size() - i;
     if (rest > 0) {
-        const std::uint32_t group = (std::uint32_t {bytes[i]} << 16) | (rest == 2 ? std::uint32_t {bytes[i + 1]} << 8 : 0);
-        text.push_back(alphabet[(group >> 18) & 63]);
-        text.push_back(alphabet[(group >> 12) & 63]);
+        const std::uint32_t bits = (std::uint32_t { in[0] } << 16) | (rest == 2 ? std::uint32_t { in[1] } << 8 : 0);
+        out[0] = alphabet[(bits >> 18) & 63];
+        out[1] = alphabet[(bits >> 12) & 63];
         if (rest == 2) {
-            text.push_back(alphabet[(group >> 6) & 63]);
-        }
-        if (pad) {
-            text.append(rest == 2 ? "=" : "==");
+            out[2] = alphabet[(bits >> 6) & 63];
         }
     }
     return text;

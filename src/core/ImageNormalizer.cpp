@@ -155,7 +155,7 @@ Upright decodeUpright(ImageReader& reader, Size target, std::int32_t orientation
 
 } // namespace
 
-Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
+UprightImage decodeUprightImage(ByteView data, std::int32_t maxPixelSize)
 {
     require(data.size() <= kMaxNormalizedImageBytes);
     require(maxPixelSize >= kMinNormalizedSide && maxPixelSize <= kMaxNormalizedSide);
@@ -169,10 +169,19 @@ Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
         require(width >= 1 && height >= 1 && width * height <= kMaxNormalizedSourcePixels);
         const Size target = targetSize(reader->width(), reader->height(), maxPixelSize);
         Upright upright = decodeUpright(*reader, target, exifOrientation(data));
+        return UprightImage { upright.size.width, upright.size.height, std::move(upright.pixels) };
+    } catch (const std::bad_alloc&) {
+        throw InvalidState("内存不足，无法处理图片");
+    }
+}
+
+Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
+{
+    UprightImage upright = decodeUprightImage(data, maxPixelSize);
+    try {
         std::optional<Bytes> png;
         try {
-            png = encodePng(
-                upright.size.width, upright.size.height, std::move(upright.pixels), kMaxNormalizedImageBytes);
+            png = encodePng(upright.width, upright.height, std::move(upright.pixels), kMaxNormalizedImageBytes);
         } catch (const Failure&) {
             throw InvalidState("无法转换图片");
         }

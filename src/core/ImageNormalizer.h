@@ -3,6 +3,7 @@
 #include "core/Bytes.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace core {
 
@@ -32,5 +33,17 @@ inline constexpr std::uint64_t kMaxNormalizedSourcePixels = 64ull * 1024 * 1024;
 /// - no PNG can be written: InvalidState ("无法转换图片");
 /// - a PNG of more than kMaxNormalizedImageBytes: InvalidArgument ("Failed requirement.").
 [[nodiscard]] Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize);
+
+/// An upright picture as decodeUprightImage gives it: `width` × `height` words laid out as a
+/// Bitmap's pixels (premultiplied 0xAARRGGBB).
+struct UprightImage {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::unique_ptr<std::uint32_t[]> pixels;
+};
+
+/// The pixels normalizeImage encodes, for callers that write another format: the same checks and
+/// failures up to the decode (memory running out included), without the PNG.
+[[nodiscard]] UprightImage decodeUprightImage(ByteView data, std::int32_t maxPixelSize);
 
 } // namespace core

@@ -291,6 +291,91 @@ public:
     /// takes each ticket once, as the community site does.
     void serveCommunityTickets(std::optional<std::string> ticketJson = std::nullopt);
     [[nodiscard]] bool checkTicket(const std::string& ticket);
+    /// How the events routes answer. Documents change as the service would: a verification with the
+    /// bot's code adds the participant, a round start the current round.
+    struct EventsScript {
+        /// The catalogue page `page` of `period` as JSON text, for a guest ("/v1/events/…") or the
+        /// signed-in account ("/v1/me/events/…"); none answers 404. Called on a server thread.
+        std::function<std::optional<std::string>(const std::string& period, std::int32_t page, bool signedIn)>
+            catalog;
+        /// The signed-in account's document of each event id, as JSON text; an id without one is 404.
+        std::map<std::string, std::string> documents;
+        /// History pages 1, 2, … of an event id, as JSON text.
+        std::map<std::string, std::vector<std::string>> history;
+        /// The answers of "<event id>/points/<page>", in turn; the last one repeats.
+        std::map<std::string, std::vector<std::string>> points;
+        /// The code the bot sends, and the QQ number it sends it to (empty: any).
+        std::string verifyCode = "AB12CD";
+        std::string verifyQq;
+        /// A round start is refused with 409 and this "detail".
+        std::optional<std::string> refuseRound;
+        /// The Base64 "data" of each photo's thumbnail.
+        std::map<std::string, std::string> thumbnails;
+        /// Asked first on every events request; a reply it gives goes out instead.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+        /// Told of each change the events routes made (verified, round, reference), on a server thread.
+        std::function<void(const std::string&)> log;
+    };
+    /// Serves the public and the signed-in catalogue, the account's event documents and history
+    /// pages, the QQ verification, round starts, the reference upload, the points pages and photo
+    /// thumbnails, as `script` says.
+    void serveEvents(EventsScript script);
+    /// The document of `eventId` now, as JSON text; empty without one.
+    [[nodiscard]] std::string eventDocument(const std::string& eventId) const;
+    /// How the event photo uploads answer.
+    struct EventUploadScript {
+        /// The submit's "status" as a JSON literal ("\"pending\"", the service's own; "\"uploading\"",
+        /// "null"); none answers without one.
+        std::optional<std::string> submitStatus = std::string("\"pending\"");
+        /// The "state" a registration answers for a photo the submission already holds.
+        std::string heldState = "ready";
+        /// Asked first on every upload request; a reply it gives goes out instead (a 503 once, a
+        /// dropped connection). Called on a server thread.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+        /// Told of each committed photo and submitted record, on a server thread; may be empty.
+        std::function<void(const std::string&)> log;
+    };
+    /// One photo of a submission as the service holds it.
+    struct EventPhoto {
+        std::string id;
+        std::string sha;
+        std::int64_t bytes = 0;
+        /// "uploading" until its commit checked digest and size, then "ready".
+        std::string state = "uploading";
+        std::vector<std::uint8_t> content;
+    };
+    /// One photo submission as the service holds it.
+    struct EventSubmission {
+        std::string id;
+        std::string owner;
+        std::string round;
+        std::string note;
+        std::string chart;
+        /// "uploading" until submitted, then the submit's status or a review's.
+        std::string status = "uploading";
+        std::string reviewNote;
+        std::int64_t created = 0;
+        std::vector<EventPhoto> photos;
+    };
+    /// Serves the signed-in account's photo submissions under "/v1/me/events/": the record
+    /// ("rounds/<round>/submissions", kept once per id and answered again for a repeat), each
+    /// photo's registration by digest and size ("submissions/<id>/photos": "ready" for one the
+    /// submission already holds), its parts ("photos/<id>/parts/<n>", at most 32,768 bytes of
+    /// strict Base64, else 413), its commit (409 when the parts do not make the registered
+    /// photo), the submit ("submissions/<id>/submit", 409 while a photo is not ready) and the
+    /// withdrawal of an unfinished one (DELETE "submissions/<id>", 404 for an unknown one, 409
+    /// once submitted), and a ready photo's "thumbnail" ({"data": its bytes in Base64}). Another
+    /// account's submission is not found.
+    void serveEventUploads();
+    void serveEventUploads(EventUploadScript script);
+    /// The submissions now, in the order they were created.
+    [[nodiscard]] std::vector<EventSubmission> eventSubmissions() const;
+    /// `accountId`'s submissions of `round` as the event detail's "submissions" array, JSON text.
+    [[nodiscard]] std::string eventSubmissionsJson(const std::string& accountId, const std::string& round) const;
+    /// A review of submission `id`: its new status and the reviewer's note.
+    void reviewEventSubmission(const std::string& id, std::string status, std::string reviewNote = {});
+    /// Adds a submission as if it had been made before (another device, an earlier run).
+    void addEventSubmission(EventSubmission submission);
 
     /// The token the human-check pages hand over.
     [[nodiscard]] static std::string humanToken() { return "human-token-ok"; }
@@ -355,6 +440,11 @@ private:
     struct Lobby;
     std::shared_ptr<Lobby> lobby_;
     std::set<std::string> tickets_;
+    struct Events;
+    std::shared_ptr<Events> events_;
+    struct EventUploads;
+    std::shared_ptr<EventUploads> eventUploads_;
+    [[nodiscard]] Reply eventUploadRequest(const RecordedRequest& request);
 };
 
 } // namespace testing_support

@@ -1,4 +1,5 @@
 #include "DemoCommunity.h"
+#include "DemoEventUploads.h"
 #include "DemoNotices.h"
 #include "DemoServices.h"
 
@@ -137,7 +138,9 @@ void registerAccountService(DemoServices& services)
     serveDemoInbox(service, services);
     serveDemoLobby(service, services, kAccountId);
     serveDemoCommunitySite(service, services);
+    serveDemoEvents(service, services);
     serveDemoCommunity(service, services, kAccountId);
+    serveDemoEventUploads(service, services, kAccountId);
     services.note(std::string("account: sign in as ") + kEmail + " or " + kLimitedEmail
         + " (no DJMAX module) with the password scorvane-demo; every e-mail code is " + kCode
         + " and is printed here when mailed");

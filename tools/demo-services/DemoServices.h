@@ -91,5 +91,8 @@ void serveDemoLobby(testing_support::FakeAccountService& service, DemoServices& 
 void serveDemoCommunitySite(testing_support::FakeAccountService& service, DemoServices& services);
 /// The demo account's inbox on the account service's fake; called by registerAccountService.
 void serveDemoInbox(testing_support::FakeAccountService& service, DemoServices& services);
+/// The events catalogue, documents and points on the account service's fake; called by
+/// registerAccountService.
+void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices& services);
 
 } // namespace demo

@@ -2,6 +2,7 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Account
 import Scorvane.Account.Community
+import Scorvane.Account.Events
 import Scorvane.Account.Inbox
 import Scorvane.Account.Lobby
 import Scorvane.Account.Site
@@ -16,8 +17,9 @@ import Scorvane.App
 // them. Both rooms wear the player's appearance, and the game selector in their home pages'
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
-// nickname sync) where they give them room. The lobby and inbox rooms slide over them, the lobby
-// outermost; the game selector opens them and marks the inbox while messages are unread.
+// nickname sync, the events panel of the DJMAX room's "活动" page) where they give them room. The
+// lobby, community, inbox and events rooms slide over them, from the outermost to the innermost;
+// the game selector opens them and marks the inbox while messages are unread.
 Item {
     id: rooms
 
@@ -33,6 +35,7 @@ Item {
     readonly property InboxRoom inbox: RoomMount.inbox
     readonly property LobbyRoom lobby: RoomMount.lobby
     readonly property CommunityRoom site: RoomMount.site
+    readonly property EventsRoom events: RoomMount.events
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
@@ -54,6 +57,11 @@ Item {
         profileSync: Component {
             ProfileSyncPanel {
                 panels: RoomMount.community
+            }
+        }
+        eventPanel: Component {
+            EventsPanelView {
+                room: RoomMount.events
             }
         }
     }
@@ -112,47 +120,31 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // Of the community rooms the app has the lobby, the community site and the inbox so far.
-            shownRooms: ["lobby", "community", "inbox"]
+            shownRooms: ["lobby", "community", "events", "inbox"]
             unread: rooms.inbox !== null && rooms.inbox.unread > 0
             onSelected: id => {
                 rooms.closeRooms()
                 roomSwitch.start(id, rooms.Theme.reduced)
             }
-            onInbox: {
-                if (rooms.lobby !== null)
-                    rooms.lobby.closeRoom()
-                if (rooms.site !== null)
-                    rooms.site.closeRoom()
-                if (rooms.inbox !== null)
-                    rooms.inbox.openRoom()
-            }
-            onLobby: {
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
-                if (rooms.site !== null)
-                    rooms.site.closeRoom()
-                if (rooms.lobby !== null)
-                    rooms.lobby.openRoom()
-            }
-            onCommunity: {
-                if (rooms.lobby !== null)
-                    rooms.lobby.closeRoom()
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
-                if (rooms.site !== null)
-                    rooms.site.openRoom()
-            }
+            onLobby: rooms.openOnly(rooms.lobby)
+            onCommunity: rooms.openOnly(rooms.site)
+            onInbox: rooms.openOnly(rooms.inbox)
+            onEvents: rooms.openOnly(rooms.events)
         }
     }
 
     function closeRooms() {
-        if (rooms.lobby !== null)
-            rooms.lobby.closeRoom()
-        if (rooms.site !== null)
-            rooms.site.closeRoom()
-        if (rooms.inbox !== null)
-            rooms.inbox.closeRoom()
+        openOnly(null)
+    }
+
+    // The selector's rooms: the one chosen opens, every other one closes.
+    function openOnly(chosen) {
+        for (const room of [rooms.lobby, rooms.site, rooms.inbox, rooms.events]) {
+            if (room !== null && room !== chosen)
+                room.closeRoom()
+        }
+        if (chosen !== null)
+            chosen.openRoom()
     }
 
     // The lobby room, outermost: rebuilt for each opening, closed by its own back only while
@@ -245,6 +237,34 @@ Item {
                     }
                 }
 
+                // The events room over the game rooms, rebuilt for each opening of a closed room.
+                SharedActivityHost {
+                    id: eventsHost
+                    anchors.fill: parent
+                    open: rooms.events !== null && rooms.events.open
+                    onClose: if (rooms.events !== null) rooms.events.closeRoom()
+                    page: Component {
+                        Item {
+                            id: eventsLayer
+                            property bool interactive: false
+                            signal close()
+
+                            Loader {
+                                anchors.fill: parent
+                                property int generation: rooms.events !== null ? rooms.events.generation : 0
+                                onGenerationChanged: {
+                                    active = false
+                                    active = true
+                                }
+                                sourceComponent: EventsPage {
+                                    room: rooms.events
+                                    interactive: eventsLayer.interactive
+                                    onClose: eventsLayer.close()
+                                }
+                            }
+                        }
+                    }
+
                 Loader {
                     id: djmaxRoom
                     anchors.fill: parent
@@ -280,6 +300,7 @@ Item {
                     active: !rooms.allowed && rooms.denied !== null
                     sourceComponent: rooms.denied
                     onLoaded: item.gameId = Qt.binding(() => rooms.game)
+                }
                 }
             }
         }

@@ -23,4 +23,12 @@ void CommunityUi::setProfileSync(QQmlComponent* panel)
     }
 }
 
+void CommunityUi::setEventPanel(QQmlComponent* panel)
+{
+    if (panel != eventPanel_) {
+        eventPanel_ = panel;
+        Q_EMIT changed();
+    }
+}
+
 } // namespace design

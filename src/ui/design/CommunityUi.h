@@ -17,6 +17,8 @@ class CommunityUi : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QQmlComponent* aliasPanel READ aliasPanel WRITE setAliasPanel NOTIFY changed FINAL)
     Q_PROPERTY(QQmlComponent* profileSync READ profileSync WRITE setProfileSync NOTIFY changed FINAL)
+    /// The events panel a game's "活动" page shows; none shows the page's own placeholder.
+    Q_PROPERTY(QQmlComponent* eventPanel READ eventPanel WRITE setEventPanel NOTIFY changed FINAL)
 
 public:
     explicit CommunityUi(QObject* parent = nullptr);
@@ -25,6 +27,8 @@ public:
     void setAliasPanel(QQmlComponent* panel);
     [[nodiscard]] QQmlComponent* profileSync() const { return profileSync_; }
     void setProfileSync(QQmlComponent* panel);
+    [[nodiscard]] QQmlComponent* eventPanel() const { return eventPanel_; }
+    void setEventPanel(QQmlComponent* panel);
 
 Q_SIGNALS:
     void changed();
@@ -32,6 +36,7 @@ Q_SIGNALS:
 private:
     QPointer<QQmlComponent> aliasPanel_;
     QPointer<QQmlComponent> profileSync_;
+    QPointer<QQmlComponent> eventPanel_;
 };
 
 } // namespace design

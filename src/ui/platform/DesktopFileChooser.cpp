@@ -115,16 +115,36 @@ QString parentWindowOf(const QWindow* window)
 // Qt's dialog is a popup in the window itself, and when it closes it leaves the keyboard on the
 // window's content item, where no page hears its back keys (Esc, Alt+Left): the item that had the
 // keyboard when the chooser opened gets it back, however the choice ends, before the caller hears.
-DesktopFileChooser::Done givingFocusBack(QWindow* window, DesktopFileChooser::Done done)
+DesktopFileChooser::DoneMany givingFocusBack(QWindow* window, DesktopFileChooser::DoneMany done)
 {
     const auto* quick = qobject_cast<QQuickWindow*>(window);
     const QPointer<QQuickItem> focused = quick != nullptr ? quick->activeFocusItem() : nullptr;
-    return [focused, done = std::move(done)](DesktopFileChooser::Outcome outcome, const QString& path) {
+    return [focused, done = std::move(done)](DesktopFileChooser::Outcome outcome, const QStringList& paths) {
         if (focused != nullptr && focused->window() != nullptr && focused->isVisible()) {
             focused->forceActiveFocus(Qt::PopupFocusReason);
         }
-        done(outcome, path);
+        done(outcome, paths);
     };
+}
+
+// A choice of one file, answered by its first path.
+DesktopFileChooser::DoneMany firstOf(DesktopFileChooser::Done done)
+{
+    return [done = std::move(done)](DesktopFileChooser::Outcome outcome, const QStringList& paths) {
+        done(outcome, paths.isEmpty() ? QString() : paths.first());
+    };
+}
+
+// The local files among the chosen addresses, in order.
+QStringList localFiles(const QList<QUrl>& chosen)
+{
+    QStringList paths;
+    for (const QUrl& url : chosen) {
+        if (url.isLocalFile()) {
+            paths.append(url.toLocalFile());
+        }
+    }
+    return paths;
 }
 
 } // namespace
@@ -134,6 +154,7 @@ struct DesktopFileChooser::Request {
     QString title;
     QList<PortalFilter> filters;
     QStringList nameFilters;
+    bool multiple = false;
 };
 
 QString DesktopFileChooser::portalService()
@@ -164,6 +185,13 @@ void DesktopFileChooser::chooseImage(QWindow* window, Done done)
 {
     const Request request { QStringLiteral("选择图片"), { imageFilter() },
         { QStringLiteral("图片 (*.png *.jpg *.jpeg *.webp)") } };
+    open(window, request, firstOf(std::move(done)));
+}
+
+void DesktopFileChooser::chooseImages(QWindow* window, DoneMany done)
+{
+    const Request request { QStringLiteral("选择图片"), { imageFilter() },
+        { QStringLiteral("图片 (*.png *.jpg *.jpeg *.webp)") }, true };
     open(window, request, std::move(done));
 }
 
@@ -176,12 +204,12 @@ void DesktopFileChooser::chooseFile(QWindow* window, const FileFilter& filter, D
     const Request request { filter.title, { named, everyFile() },
         { filter.name + QStringLiteral(" (") + filter.patterns.join(u' ') + QStringLiteral(")"),
             QStringLiteral("所有文件 (*)") } };
-    open(window, request, std::move(done));
+    open(window, request, firstOf(std::move(done)));
 }
 
-void DesktopFileChooser::open(QWindow* window, const Request& request, Done done)
+void DesktopFileChooser::open(QWindow* window, const Request& request, DoneMany done)
 {
-    Done answer = givingFocusBack(window, std::move(done));
+    DoneMany answer = givingFocusBack(window, std::move(done));
     if (connection_.isConnected()) {
         askPortal(window, request, std::move(answer));
     } else {
@@ -189,14 +217,14 @@ void DesktopFileChooser::open(QWindow* window, const Request& request, Done done
     }
 }
 
-void DesktopFileChooser::askPortal(QWindow* window, const Request& request, Done done)
+void DesktopFileChooser::askPortal(QWindow* window, const Request& request, DoneMany done)
 {
     const QString token = QStringLiteral("scorvane%1").arg(++nextToken_);
     const QString expected = requestPath(connection_, token);
     const QVariantMap options {
         { QStringLiteral("handle_token"), token },
         { QStringLiteral("modal"), true },
-        { QStringLiteral("multiple"), false },
+        { QStringLiteral("multiple"), request.multiple },
         { QStringLiteral("filters"), QVariant::fromValue(request.filters) },
         { QStringLiteral("current_filter"), QVariant::fromValue(request.filters.first()) },
     };
@@ -215,14 +243,14 @@ void DesktopFileChooser::askPortal(QWindow* window, const Request& request, Done
             }
             if (reply.isError()) {
                 // No portal runs (or it cannot choose files): Qt's own dialog takes over.
-                Done later = std::move(waiting.value());
+                DoneMany later = std::move(waiting.value());
                 pending_.erase(waiting);
                 showQtDialog(parentWindow, request, std::move(later));
                 return;
             }
             const QString handle = reply.value().path();
             if (handle != expected) {
-                Done later = std::move(waiting.value());
+                DoneMany later = std::move(waiting.value());
                 pending_.erase(waiting);
                 pending_.insert(handle, std::move(later));
             }
@@ -235,32 +263,39 @@ void DesktopFileChooser::onResponse(uint response, const QVariantMap& results, c
     if (waiting == pending_.end()) {
         return;
     }
-    const Done done = std::move(waiting.value());
+    const DoneMany done = std::move(waiting.value());
     pending_.erase(waiting);
-    const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
-    const QUrl chosen = uris.isEmpty() ? QUrl() : QUrl(uris.first());
-    if (response == 0 && chosen.isLocalFile()) {
-        done(Outcome::Chosen, chosen.toLocalFile());
+    QList<QUrl> chosen;
+    for (const QString& uri : results.value(QStringLiteral("uris")).toStringList()) {
+        chosen.append(QUrl(uri));
+    }
+    const QStringList paths = localFiles(chosen);
+    if (response == 0 && !paths.isEmpty()) {
+        done(Outcome::Chosen, paths);
     } else {
-        done(Outcome::Closed, QString());
+        done(Outcome::Closed, {});
     }
 }
 
-void DesktopFileChooser::showQtDialog(QWindow* window, const Request& request, Done done)
+void DesktopFileChooser::showQtDialog(QWindow* window, const Request& request, DoneMany done)
 {
     if (engine_ == nullptr || window == nullptr) {
-        done(Outcome::Unavailable, QString());
+        done(Outcome::Unavailable, {});
         return;
     }
     QQmlComponent component(engine_.data());
-    component.setData(QByteArrayLiteral("import QtQuick.Dialogs\n"
-                                        "FileDialog {\n"
-                                        "    fileMode: FileDialog.OpenFile\n"
-                                        "}\n"),
+    component.setData(request.multiple ? QByteArrayLiteral("import QtQuick.Dialogs\n"
+                                                           "FileDialog {\n"
+                                                           "    fileMode: FileDialog.OpenFiles\n"
+                                                           "}\n")
+                                       : QByteArrayLiteral("import QtQuick.Dialogs\n"
+                                                           "FileDialog {\n"
+                                                           "    fileMode: FileDialog.OpenFile\n"
+                                                           "}\n"),
         QUrl());
     QObject* dialog = component.create();
     if (dialog == nullptr) {
-        done(Outcome::Unavailable, QString());
+        done(Outcome::Unavailable, {});
         return;
     }
     dialog->setParent(this);
@@ -276,25 +311,28 @@ void DesktopFileChooser::showQtDialog(QWindow* window, const Request& request, D
 void DesktopFileChooser::onDialogAccepted()
 {
     QObject* dialog = sender();
-    const QUrl chosen = dialog->property("selectedFile").toUrl();
-    finishDialog(dialog, chosen.isLocalFile() ? Outcome::Chosen : Outcome::Closed, chosen.toLocalFile());
+    QStringList paths = localFiles(dialog->property("selectedFiles").value<QList<QUrl>>());
+    if (paths.isEmpty()) {
+        paths = localFiles({ dialog->property("selectedFile").toUrl() });
+    }
+    finishDialog(dialog, paths.isEmpty() ? Outcome::Closed : Outcome::Chosen, paths);
 }
 
 void DesktopFileChooser::onDialogRejected()
 {
-    finishDialog(sender(), Outcome::Closed, QString());
+    finishDialog(sender(), Outcome::Closed, {});
 }
 
-void DesktopFileChooser::finishDialog(QObject* dialog, Outcome outcome, const QString& path)
+void DesktopFileChooser::finishDialog(QObject* dialog, Outcome outcome, const QStringList& paths)
 {
     const auto waiting = dialogs_.find(dialog);
     if (waiting == dialogs_.end()) {
         return;
     }
-    const Done done = std::move(waiting.value());
+    const DoneMany done = std::move(waiting.value());
     dialogs_.erase(waiting);
     dialog->deleteLater();
-    done(outcome, path);
+    done(outcome, paths);
 }
 
 } // namespace ui

@@ -30,6 +30,8 @@ public:
         Unavailable ///< no chooser could be shown
     };
     using Done = std::function<void(Outcome outcome, const QString& path)>;
+    /// How a choice of several files ended: the paths in the chooser's order (Chosen only).
+    using DoneMany = std::function<void(Outcome outcome, const QStringList& paths)>;
 
     /// What the chooser offers first: a title, and a filter's name with its patterns
     /// ("*.osz"); the chooser also offers every file.
@@ -53,6 +55,8 @@ public:
     void chooseImage(QWindow* window, Done done);
     /// As chooseImage, for a file of `filter`.
     void chooseFile(QWindow* window, const FileFilter& filter, Done done);
+    /// As chooseImage, for several images at once; the local files among those chosen.
+    void chooseImages(QWindow* window, DoneMany done);
 
 private Q_SLOTS:
     void onResponse(uint response, const QVariantMap& results, const QDBusMessage& message);
@@ -61,18 +65,18 @@ private Q_SLOTS:
 
 private:
     struct Request;
-    void open(QWindow* window, const Request& request, Done done);
-    void askPortal(QWindow* window, const Request& request, Done done);
-    void showQtDialog(QWindow* window, const Request& request, Done done);
-    void finishDialog(QObject* dialog, Outcome outcome, const QString& path);
+    void open(QWindow* window, const Request& request, DoneMany done);
+    void askPortal(QWindow* window, const Request& request, DoneMany done);
+    void showQtDialog(QWindow* window, const Request& request, DoneMany done);
+    void finishDialog(QObject* dialog, Outcome outcome, const QStringList& paths);
 
     QDBusConnection connection_;
     QString service_;
     QPointer<QQmlEngine> engine_;
     // Open portal requests by their request object's path.
-    QHash<QString, Done> pending_;
+    QHash<QString, DoneMany> pending_;
     // Open Qt dialogs and what each one answers to.
-    QHash<QObject*, Done> dialogs_;
+    QHash<QObject*, DoneMany> dialogs_;
     int nextToken_ = 0;
 };
 

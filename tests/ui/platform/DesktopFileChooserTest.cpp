@@ -183,5 +183,38 @@ TEST(PortalResponses, OnlyALocalFileCountsAsChosen)
     }
 }
 
+TEST(PortalResponses, SeveralImagesAreAskedForAtOnceAndComeInTheChoosersOrder)
+{
+    testing::FakeFileChooserPortal portal;
+    QWindow window;
+    DesktopFileChooser chooser(portal.client(), QString(), nullptr);
+    std::optional<QStringList> chosen;
+    chooser.chooseImages(&window, [&](DesktopFileChooser::Outcome outcome, const QStringList& paths) {
+        EXPECT_EQ(outcome, DesktopFileChooser::Outcome::Chosen);
+        chosen = paths;
+    });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !portal.calls().isEmpty(); }));
+    EXPECT_TRUE(portal.calls().last().options.value(QStringLiteral("multiple")).toBool());
+    portal.respond(portal.calls().last().handle, 0,
+        { QStringLiteral("file:///p/b.png"), QStringLiteral("https://example.com/x.png"),
+            QStringLiteral("file:///p/a.jpg") });
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return chosen.has_value(); }));
+    EXPECT_EQ(*chosen, (QStringList { QStringLiteral("/p/b.png"), QStringLiteral("/p/a.jpg") }));
+}
+
+TEST_F(QtDialogFallback, SeveralImagesOpenQtsDialogForSeveralFiles)
+{
+    DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), &engine);
+    std::optional<DesktopFileChooser::Outcome> outcome;
+    chooser.chooseImages(&window, [&](DesktopFileChooser::Outcome ended, const QStringList&) { outcome = ended; });
+    QObject* dialog = dialogOf(chooser);
+    ASSERT_NE(dialog, nullptr);
+    // FileDialog.OpenFiles.
+    EXPECT_EQ(dialog->property("fileMode").toInt(), 1);
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return outcome.has_value(); }));
+    EXPECT_EQ(*outcome, DesktopFileChooser::Outcome::Closed);
+}
+
 } // namespace
 } // namespace ui

@@ -54,6 +54,7 @@ bool keyMode(int mode)
     pages.setTabPage(tabs::SCORES, roomPage("ScoresTab.qml"));
     pages.setTabPage(tabs::TOOLBOX, roomPage("ToolboxTab.qml"));
     pages.setTabPage(tabs::MINE, roomPage("MineTab.qml"));
+    pages.setRoutePage(QStringLiteral("events"), roomPage("EventsRoutePage.qml"));
     return pages;
 }
 

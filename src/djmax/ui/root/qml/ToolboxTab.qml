@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// The toolbox tab: the image exports and the alias search.
+// The toolbox tab: the image exports, the alias search and the events.
 RoomPage {
     id: page
 
@@ -26,6 +26,12 @@ RoomPage {
             title: "别名搜索"
             icon: "filled/search"
             onClicked: page.room.go("alias-search")
+        }
+        MenuRow {
+            objectName: "toolbox-events"
+            title: "活动"
+            icon: "filled/celebration"
+            onClicked: page.room.go("events")
         }
     }
 }

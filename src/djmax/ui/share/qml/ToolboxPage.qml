@@ -52,5 +52,11 @@ Flickable {
             icon: "outlined/search"
             onClicked: root.go("alias-search")
         }
+        MenuRow {
+            objectName: "toolboxEvents"
+            title: "活动"
+            icon: "filled/celebration"
+            onClicked: root.go("events")
+        }
     }
 }

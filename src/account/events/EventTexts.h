@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/json/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The fixed vocabularies of the events screen: track kinds, rule sentences, tones, phase labels,
+// time-left texts, number texts and the one-line goal of a round. Pure functions.
+namespace account::events {
+
+/// The colour tone of a badge or label, in this order.
+enum class EventTone : std::uint8_t { Accent, Good, Warn, Bad, Muted };
+
+/// One track of an event.
+struct EventTrack {
+    std::string id;
+    std::string title;
+    std::string description;
+    /// "text", "rank", "single"; anything else asks for a total DJ POWER.
+    std::string form;
+    bool enabled = false;
+
+    friend bool operator==(const EventTrack&, const EventTrack&) = default;
+    /// "EventTrack(id=…, title=…, description=…, form=…, enabled=…)".
+    [[nodiscard]] std::string toString() const;
+};
+
+struct EventTrackKind {
+    std::string_view id;
+    std::string_view name;
+    std::string_view form;
+};
+
+/// The four kinds of the older events, in order.
+[[nodiscard]] const std::vector<EventTrackKind>& eventTrackKinds();
+/// The tracks of the event's "tracks" object (null: the four kinds, all enabled).
+[[nodiscard]] std::vector<EventTrack> eventTracks(const core::json::Value* tracksObject);
+/// The rule sentence of the event's "tracks" object, or of none.
+[[nodiscard]] std::string eventRuleText(const core::json::Value* tracksObject);
+[[nodiscard]] EventTone submissionTone(std::string_view status);
+/// The label and tone of an event at `now` on the service's clock; `serviceTime` is the clock of
+/// the last catalogue answer (0 until one gave it).
+[[nodiscard]] std::pair<std::string, EventTone> eventPhase(
+    const core::json::Value& event, std::int64_t serviceTime, std::int64_t now);
+/// "<d> 天 <h> 小时后", "<h> 小时 <m> 分钟后" or "<m> 分钟后" (at least 1 minute).
+[[nodiscard]] std::string remainingText(std::int64_t seconds);
+/// Two decimals, rounded half up on the shortest decimal text ("1.005" gives "1.01").
+[[nodiscard]] std::string numberText(double value);
+/// The shortest text that reads back as `value`, with a decimal ("9500.0", "1.2E7").
+[[nodiscard]] std::string decimalText(double value);
+/// The round's goal on one line, its non-blank parts joined with " · "; "" without a "target".
+[[nodiscard]] std::string goalText(const core::json::Value& round);
+/// The label of an operation's "state" in the reward queue, and its tone.
+[[nodiscard]] std::pair<std::string, EventTone> operationState(std::string_view state);
+/// The label of a points ledger entry's "kind".
+[[nodiscard]] std::string pointKindLabel(std::string_view kind);
+/// A whole number shown as a count: the number truncated into 64 bits, "—" without one.
+[[nodiscard]] std::string countText(const core::json::Value* object, std::string_view key);
+
+} // namespace account::events

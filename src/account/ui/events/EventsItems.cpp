@@ -1,0 +1,485 @@
+#include "account/ui/events/EventsItems.h"
+
+#include "account/PlatformHelpers.h"
+#include "account/events/EventForms.h"
+#include "account/events/EventJson.h"
+#include "account/events/EventTexts.h"
+
+#include "core/text/Whitespace.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace account::ui::events {
+
+using account::events::EventTone;
+using account::events::EventTrack;
+using account::events::jsonNumber;
+using account::events::jsonObject;
+using account::events::jsonObjects;
+using account::events::jsonText;
+using account::events::jsonTrue;
+using core::json::Value;
+
+namespace {
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+int toneOf(EventTone tone)
+{
+    return static_cast<int>(tone);
+}
+
+design::KeyedItem item(const QString& key, const QString& kind, QVariantMap payload = {})
+{
+    return { key, kind, payload };
+}
+
+std::int64_t timeOf(const Value* object, std::string_view key)
+{
+    return account::events::saturatedLong(jsonNumber(object, key).value_or(0));
+}
+
+QVariantMap tabs(const account::events::EventsState& state)
+{
+    return { { QStringLiteral("period"), q(state.period) }, { QStringLiteral("refreshEnabled"), !state.busy } };
+}
+
+QVariantMap card(const Value& event, const account::events::EventsState& state)
+{
+    const auto [label, tone] = account::events::eventPhase(event, state.serverNowAtLoad, state.estimatedServerNow());
+    return { { QStringLiteral("id"), q(jsonText(event, "id")) },
+        { QStringLiteral("title"), q(jsonText(event, "title")) }, { QStringLiteral("badge"), q(label) },
+        { QStringLiteral("tone"), toneOf(tone) },
+        { QStringLiteral("deadline"), QStringLiteral("提交截止 ") + shanghaiMinutes(timeOf(&event, "submit_ends")) },
+        { QStringLiteral("chosen"), jsonText(event, "id") == state.selected },
+        { QStringLiteral("enabled"), !state.busy } };
+}
+
+QString countdown(const Value& event, std::int64_t now)
+{
+    const std::vector<std::pair<const char*, const char*>> steps { { "starts", "开始" }, { "submit_ends", "截止提交" },
+        { "review_ends", "结算截止" } };
+    for (const auto& [key, label] : steps) {
+        const std::optional<double> at = jsonNumber(&event, key);
+        if (at && static_cast<double>(now) < *at) {
+            return q(account::events::remainingText(account::events::saturatedLong(*at) - now) + label);
+        }
+    }
+    return {};
+}
+
+QVariantMap overview(const account::events::EventsState& state, const EventsView& view)
+{
+    const Value& event = *state.selectedItem();
+    const bool closed = state.closed();
+    const bool open = state.submissionOpen(view.canParticipate);
+    auto [badge, tone] = account::events::eventPhase(event, state.serverNowAtLoad, state.estimatedServerNow());
+    if (closed) {
+        badge = "已结束";
+        tone = EventTone::Muted;
+    }
+    QString clock;
+    if (!closed && state.serverNowAtLoad > 0 && jsonText(event, "state") != "withdrawn") {
+        clock = countdown(event, state.estimatedServerNow());
+    }
+    QString status;
+    if (jsonText(state.participant(), "status") == "cancelled") {
+        status = QStringLiteral("报名已取消 · 原记录和积分保留，如需恢复请联系管理员。");
+    } else if (closed) {
+        status = QStringLiteral("已结束 · 保留历史记录和积分。");
+    } else if (jsonText(event, "state") == "withdrawn") {
+        status = QStringLiteral("已撤回 · 保留本人已有记录。");
+    } else if (jsonText(event, "phase") == "settlement") {
+        status = QStringLiteral("结算中 · 等待管理员审核和发放积分。");
+    } else if (view.canParticipate || !view.signedIn) {
+        status = open ? QString() : QStringLiteral("当前未开放提交，可查看已有参与记录。");
+    } else {
+        status = QStringLiteral("当前账号未开放活动参与，仍可查看说明和已有记录。");
+    }
+    QVariantList tracks;
+    for (const EventTrack& track : state.tracks()) {
+        if (track.enabled) {
+            tracks.append(QVariantMap { { QStringLiteral("title"), q(track.title) },
+                { QStringLiteral("description"),
+                    core::text::isBlank(track.description) ? QString() : q(track.description) },
+                { QStringLiteral("key"),
+                    view.userId + u':' + q(state.selected) + QStringLiteral(":overview:") + q(track.id) } });
+        }
+    }
+    return { { QStringLiteral("title"), q(jsonText(event, "title")) }, { QStringLiteral("badge"), q(badge) },
+        { QStringLiteral("tone"), toneOf(tone) }, { QStringLiteral("countdown"), clock },
+        { QStringLiteral("status"), status },
+        { QStringLiteral("submitEnds"), shanghaiMinutes(timeOf(&event, "submit_ends")) },
+        { QStringLiteral("starts"), QStringLiteral("开始 ") + shanghaiMinutes(timeOf(&event, "starts")) },
+        { QStringLiteral("reviewEnds"), shanghaiMinutes(timeOf(&event, "review_ends")) },
+        { QStringLiteral("rule"), q(account::events::eventRuleText(state.tracksObject())) },
+        { QStringLiteral("tracks"), tracks }, { QStringLiteral("rules"), q(jsonText(event, "rules")) },
+        { QStringLiteral("rulesOpen"), state.rulesOpen } };
+}
+
+QVariantMap identity(const account::events::EventsState& state)
+{
+    const Value* participant = state.participant();
+    const Value* round = state.currentRound();
+    QVariantMap payload { { QStringLiteral("qq"), QStringLiteral("已验证 QQ ") + q(jsonText(participant, "qq")) } };
+    if (const std::optional<std::int32_t> button = state.lockedButton()) {
+        payload.insert(QStringLiteral("button"), QString::number(*button) + u'B');
+        const std::uint32_t colour = *button == 5 ? 0xFF30BAE8
+            : *button == 6                        ? 0xFFE89229
+            : *button == 8                        ? 0xFF6270E6
+                                                  : 0xFF26DD71;
+        payload.insert(
+            QStringLiteral("buttonColor"), QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
+    }
+    if (round != nullptr) {
+        payload.insert(QStringLiteral("locked"),
+            QStringLiteral("第 ") + q(jsonText(round, "number")) + QStringLiteral(" 轮 · 已锁定"));
+        payload.insert(QStringLiteral("goal"), q(account::events::goalText(*round)));
+        const std::string description = jsonText(jsonObject(round, "track"), "description");
+        payload.insert(QStringLiteral("description"), core::text::isBlank(description) ? QString() : q(description));
+        const std::string notes = jsonText(jsonObject(round, "target"), "notes");
+        payload.insert(QStringLiteral("notes"), core::text::isBlank(notes) ? QString() : q(notes));
+        payload.insert(QStringLiteral("note"), QStringLiteral("本人不能修改已选项目和目标；需要更正请联系管理员。"));
+        return payload;
+    }
+    QString note;
+    if (state.closed()) {
+        note = QStringLiteral("活动已结束，以上为保留的参与记录。");
+    } else if (jsonText(participant, "status") == "cancelled") {
+        note = QStringLiteral("报名已取消，以上为保留的参与记录。");
+    } else if (jsonObjects(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
+        note = QStringLiteral("选择参赛项目，确认目标后开始记录。");
+    } else if (state.canSelect()) {
+        note = QStringLiteral("上一项已由管理员确认完成，可以选择下一项。");
+    } else {
+        note = QStringLiteral("本次参与已完成，可以查看已有记录和积分。");
+    }
+    payload.insert(QStringLiteral("note"), note);
+    return payload;
+}
+
+QVariantMap reference(const account::events::EventsState& state, const EventsView& view)
+{
+    const std::optional<account::events::EventReference> shown
+        = account::events::shownReference(state, view.references);
+    QVariantMap payload { { QStringLiteral("refreshEnabled"), !state.busy } };
+    if (!shown) {
+        payload.insert(QStringLiteral("hint"),
+            core::text::isBlank(state.expectedPlayer())
+                ? QStringLiteral("尚无当前键位查分参考，可以先查分，也可凭照片参加。")
+                : QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+        return payload;
+    }
+    payload.insert(
+        QStringLiteral("player"), q(shown->nickname) + QStringLiteral(" · ") + QString::number(shown->button) + u'B');
+    payload.insert(QStringLiteral("taken"), QStringLiteral("参考采集于 ") + shanghaiMinutes(shown->queriedAt / 1000));
+    const std::optional<double> target = jsonNumber(jsonObject(state.currentRound(), "target"), "total");
+    std::optional<double> remaining;
+    if (target && shown->total) {
+        remaining = std::max(0.0, *target - *shown->total);
+    }
+    QVariantList tiles { QVariantMap { { QStringLiteral("label"), QStringLiteral("当前总DJP") },
+        { QStringLiteral("value"),
+            shown->total ? q(account::events::numberText(*shown->total)) : QStringLiteral("暂无") } } };
+    if (target) {
+        tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("目标") },
+            { QStringLiteral("value"), q(account::events::numberText(*target)) } });
+    }
+    if (remaining) {
+        const bool reached = *remaining == 0;
+        tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("还差") },
+            { QStringLiteral("value"),
+                reached ? QStringLiteral("已达到") : q(account::events::numberText(*remaining)) },
+            { QStringLiteral("good"), reached } });
+        if (*target > 0) {
+            payload.insert(QStringLiteral("progress"), std::clamp(*shown->total / *target, 0.0, 1.0));
+        }
+        payload.insert(QStringLiteral("reached"), reached);
+        payload.insert(QStringLiteral("distance"),
+            reached
+                ? QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核")
+                : QStringLiteral("距离目标 ") + q(account::events::numberText(*remaining)) + QStringLiteral(" DJP"));
+    }
+    payload.insert(QStringLiteral("tiles"), tiles);
+    const auto plain = [](const std::optional<double>& value) {
+        return value ? q(account::events::decimalText(*value)) : QStringLiteral("—");
+    };
+    payload.insert(QStringLiteral("classLine"),
+        QStringLiteral("DJ CLASS：") + q(shown->rank) + QStringLiteral(" · B1 ") + plain(shown->basic)
+            + QStringLiteral(" · N1 ") + plain(shown->new_));
+    return payload;
+}
+
+QVariantMap goal(const account::events::EventsState& state, const EventsView& view)
+{
+    const std::optional<EventTrack> chosen = state.chosenTrack();
+    const std::string form = chosen ? chosen->form : std::string();
+    QVariantList tracks;
+    for (const EventTrack& track : state.offeredTracks()) {
+        tracks.append(QVariantMap { { QStringLiteral("id"), q(track.id) }, { QStringLiteral("title"), q(track.title) },
+            { QStringLiteral("description"),
+                core::text::isBlank(track.description) ? QString() : q(track.description) },
+            { QStringLiteral("key"),
+                view.userId + u':' + q(state.selected) + QStringLiteral(":choice:") + q(track.id) },
+            { QStringLiteral("chosen"), track.id == state.goalRoute } });
+    }
+    QVariantList buttons;
+    const std::optional<std::int32_t> locked = state.lockedButton();
+    for (const std::int32_t n : { 4, 5, 6, 8 }) {
+        buttons.append(QVariantMap { { QStringLiteral("button"), n },
+            { QStringLiteral("label"), QString::number(n) + u'B' }, { QStringLiteral("chosen"), state.goalButton == n },
+            { QStringLiteral("enabled"), !state.busy && (!locked || *locked == n) } });
+    }
+    QString referenceLine;
+    const auto own = account::events::playerReferences(view.references);
+    if (const auto found = own.find(state.goalButton); form != "text" && found != own.end()) {
+        referenceLine = q(found->second.nickname) + QStringLiteral(" · 参考总 DJ POWER：")
+            + (found->second.total ? q(account::events::numberText(*found->second.total)) : QStringLiteral("暂无"));
+    }
+    const QString label = form == "text" ? QStringLiteral("目标说明")
+        : form == "rank"                 ? QStringLiteral("目标大段")
+        : form == "single"               ? QStringLiteral("单曲 DJP 目标")
+                                         : QStringLiteral("目标总 DJ POWER（上限10000）");
+    return { { QStringLiteral("tracks"), tracks }, { QStringLiteral("showButtons"), form != "text" },
+        { QStringLiteral("buttons"), buttons }, { QStringLiteral("referenceLine"), referenceLine },
+        { QStringLiteral("targetLabel"), label }, { QStringLiteral("target"), q(state.goalTarget) },
+        { QStringLiteral("targetLimit"), static_cast<int>(account::events::targetLimit(form)) },
+        { QStringLiteral("multiline"), form == "text" },
+        { QStringLiteral("numeric"), form != "text" && form != "rank" },
+        { QStringLiteral("showAccuracy"), form == "single" }, { QStringLiteral("accuracy"), q(state.goalAccuracy) },
+        { QStringLiteral("notes"), q(state.goalNotes) },
+        { QStringLiteral("rule"), q(account::events::eventRuleText(state.tracksObject())) },
+        { QStringLiteral("enabled"), !state.busy },
+        { QStringLiteral("confirmEnabled"), !state.busy && !core::text::isBlank(state.goalTarget) } };
+}
+
+QVariantMap points(const account::events::EventsState& state)
+{
+    const bool closed = state.closed();
+    const Value* summary = state.points ? &*state.points : nullptr;
+    QStringList notes;
+    if (closed) {
+        notes << QStringLiteral("历史结余已失效，不可继续消费或带入下一场活动。");
+    }
+    if (summary == nullptr || (closed && !jsonTrue(summary, "final"))) {
+        notes << QStringLiteral("积分待同步，以 Bot 确认结果为准；已有历史会保留。");
+    }
+    const double updated = jsonNumber(summary, "updated").value_or(0);
+    if (summary != nullptr && updated > 0 && !jsonTrue(summary, "complete")) {
+        notes << QStringLiteral("旧记录不完整，无法确认全部累计积分；下方仅列出已明确归属的记录。");
+    }
+    if (summary != nullptr && account::events::saturatedLong(updated) >= 1) {
+        notes << QStringLiteral("最后确认：") + shanghaiMinutes(account::events::saturatedLong(updated));
+    }
+    if (state.pointsError) {
+        notes << q(*state.pointsError);
+    }
+    QVariantList rows;
+    for (const Value* entry : jsonObjects(summary, "items")) {
+        const std::int64_t delta = account::events::saturatedLong(jsonNumber(entry, "delta").value_or(0));
+        rows.append(QVariantMap {
+            { QStringLiteral("delta"), delta > 0 ? u'+' + QString::number(delta) : QString::number(delta) },
+            { QStringLiteral("tone"),
+                toneOf(delta > 0    ? EventTone::Good
+                        : delta < 0 ? EventTone::Bad
+                                    : EventTone::Muted) },
+            { QStringLiteral("label"), q(account::events::pointKindLabel(jsonText(entry, "kind"))) },
+            { QStringLiteral("detail"),
+                q(jsonText(entry, "at")) + QStringLiteral(" · 变动后 ")
+                    + q(account::events::countText(entry, "balance")) },
+            { QStringLiteral("note"),
+                core::text::isBlank(jsonText(entry, "note")) ? QString() : q(jsonText(entry, "note")) } });
+    }
+    QVariantMap payload { { QStringLiteral("heading"),
+                              closed ? QStringLiteral("历史积分") : QStringLiteral("我的积分") },
+        { QStringLiteral("earned"), summary ? q(account::events::countText(summary, "earned")) : QStringLiteral("—") },
+        { QStringLiteral("balanceLabel"), closed ? QStringLiteral("结束时剩余") : QStringLiteral("当前剩余") },
+        { QStringLiteral("balance"),
+            summary ? q(account::events::countText(summary, "balance")) : QStringLiteral("—") },
+        { QStringLiteral("notes"), notes }, { QStringLiteral("rows"), rows } };
+    const std::optional<double> pages = jsonNumber(summary, "pages");
+    if (summary != nullptr && pages && account::events::saturatedInt(*pages) >= 2) {
+        const std::int32_t count = account::events::saturatedInt(*pages);
+        payload.insert(QStringLiteral("pager"),
+            QStringLiteral("积分 ") + QString::number(state.pointPage + 1) + QStringLiteral(" / ")
+                + QString::number(count));
+        payload.insert(QStringLiteral("previous"), state.pointPage > 0 && !state.busy);
+        payload.insert(QStringLiteral("next"), state.pointPage + 1 < count && !state.busy);
+    }
+    return payload;
+}
+
+QVariantMap operations(const Value& detail)
+{
+    QVariantList rows;
+    for (const Value* operation : jsonObjects(&detail, "operations")) {
+        const Value* payload = jsonObject(operation, "payload");
+        const std::optional<double> delta = jsonNumber(payload, "delta");
+        QString change = QStringLiteral("—");
+        EventTone tone = EventTone::Muted;
+        if (payload != nullptr && delta) {
+            const std::int32_t value = account::events::saturatedInt(*delta);
+            change = *delta > 0 ? u'+' + QString::number(value) : QString::number(value);
+            tone = *delta > 0 ? EventTone::Good : *delta < 0 ? EventTone::Bad : EventTone::Muted;
+        }
+        const std::string error = jsonText(jsonObject(operation, "result"), "error");
+        const std::string detailText = core::text::isBlank(error) ? jsonText(payload, "reason") : error;
+        const auto [label, badgeTone] = account::events::operationState(jsonText(operation, "state"));
+        rows.append(QVariantMap { { QStringLiteral("change"), change }, { QStringLiteral("tone"), toneOf(tone) },
+            { QStringLiteral("detail"), core::text::isBlank(detailText) ? QString() : q(detailText) },
+            { QStringLiteral("badge"), q(label) }, { QStringLiteral("badgeTone"), toneOf(badgeTone) } });
+    }
+    return { { QStringLiteral("rows"), rows } };
+}
+
+void sections(QList<design::KeyedItem>& items, const account::events::EventsState& state, const EventsView& view)
+{
+    const Value* event = state.selectedItem();
+    if (event == nullptr) {
+        return;
+    }
+    const std::string type = jsonText(event, "type");
+    if (type != "d2_djpower_v1" && type != "records_v1") {
+        items.append(item(QStringLiteral("unsupported"), QStringLiteral("unsupported"),
+            { { QStringLiteral("title"), q(jsonText(event, "title")) } }));
+        return;
+    }
+    items.append(item(QStringLiteral("overview"), QStringLiteral("overview"), overview(state, view)));
+    const bool closed = state.closed();
+    if (!view.signedIn) {
+        items.append(item(QStringLiteral("signin"), QStringLiteral("signin"),
+            { { QStringLiteral("heading"),
+                  closed ? QStringLiteral("登录后查看我的历史") : QStringLiteral("登录后参加") },
+                { QStringLiteral("game"), view.loginGame } }));
+        return;
+    }
+    if (!state.detail) {
+        items.append(item(QStringLiteral("pending"), QStringLiteral("note"),
+            { { QStringLiteral("text"),
+                closed ? QStringLiteral("当前账号没有可查看的参赛历史，请刷新活动列表。")
+                       : QStringLiteral("正在载入我的参与记录") } }));
+        return;
+    }
+    const Value* participant = state.participant();
+    const bool open = state.submissionOpen(view.canParticipate);
+    if (participant == nullptr) {
+        if (!open) {
+            items.append(item(QStringLiteral("closed"), QStringLiteral("note"),
+                { { QStringLiteral("text"),
+                    view.canParticipate ? QStringLiteral("当前不在报名时间内。")
+                                        : QStringLiteral("当前账号未开放活动参与。") } }));
+            return;
+        }
+        items.append(item(QStringLiteral("verify"), QStringLiteral("verify"),
+            { { QStringLiteral("command"), q(account::events::verifyCommand(state.selected)) },
+                { QStringLiteral("qq"), q(state.verifyQq) }, { QStringLiteral("code"), q(state.verifyCode) },
+                { QStringLiteral("submitEnabled"),
+                    !state.busy && q(state.verifyQq).size() >= 5 && q(state.verifyCode).size() >= 6 } }));
+        return;
+    }
+    items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state)));
+    const Value* round = state.currentRound();
+    if (!closed && state.lockedButton() && jsonText(jsonObject(round, "track"), "form") != "text") {
+        items.append(item(QStringLiteral("reference"), QStringLiteral("reference"), reference(state, view)));
+    }
+    if (round == nullptr && open && state.canSelect() && !state.offeredTracks().empty() && state.goalReady) {
+        items.append(item(QStringLiteral("goal"), QStringLiteral("goal"), goal(state, view)));
+    }
+    const bool more = jsonTrue(&*state.detail, "has_more");
+    if (state.historyPage >= 1 || more) {
+        items.append(item(QStringLiteral("history"), QStringLiteral("pager"),
+            { { QStringLiteral("label"),
+                  QStringLiteral("历史第 ") + QString::number(state.historyPage + 1) + QStringLiteral(" 页") },
+                { QStringLiteral("previous"), state.historyPage >= 1 && !state.busy && !state.loading },
+                { QStringLiteral("next"), more && !state.busy && !state.loading },
+                { QStringLiteral("previousLabel"), QStringLiteral("较新记录") },
+                { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
+    }
+    QStringList completed;
+    for (const Value* entry : jsonObjects(&*state.detail, "rounds")) {
+        if (jsonText(entry, "status") == "completed") {
+            completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
+                    + q(account::events::goalText(*entry));
+        }
+    }
+    if (!completed.isEmpty()) {
+        items.append(item(
+            QStringLiteral("completed"), QStringLiteral("completed"), { { QStringLiteral("rounds"), completed } }));
+    }
+    items.append(item(QStringLiteral("points"), QStringLiteral("points"), points(state)));
+    if (!jsonObjects(&*state.detail, "operations").empty()) {
+        items.append(item(QStringLiteral("operations"), QStringLiteral("operations"), operations(*state.detail)));
+    }
+}
+
+} // namespace
+
+QString shanghaiMinutes(std::int64_t seconds)
+{
+    const std::int64_t millis = seconds > INT64_MAX / 1000 ? INT64_MAX
+        : seconds < INT64_MIN / 1000                       ? INT64_MIN
+                                                           : seconds * 1000;
+    return q(account::formatShanghaiTime(millis, "MM-dd HH:mm"));
+}
+
+QList<design::KeyedItem> eventsItems(const account::events::EventsState& state, const EventsView& view)
+{
+    QList<design::KeyedItem> items;
+    items.append(item(QStringLiteral("tabs"), QStringLiteral("tabs"), tabs(state)));
+    if (!state.loaded) {
+        items.append(item(QStringLiteral("skeleton"), QStringLiteral("skeleton")));
+    } else if (state.catalogItems.empty()) {
+        const QString text = state.period != "history" ? QStringLiteral("暂时没有开放的活动。")
+            : view.signedIn                            ? QStringLiteral("暂无参加过的历史活动。")
+                            : QStringLiteral("登录后查看曾参加过的历史活动。");
+        items.append(item(QStringLiteral("empty"), QStringLiteral("empty"), { { QStringLiteral("text"), text } }));
+    }
+    if (state.catalogItems.size() >= 2) {
+        for (const Value& event : state.catalogItems) {
+            items.append(
+                item(QStringLiteral("c:") + q(jsonText(event, "id")), QStringLiteral("card"), card(event, state)));
+        }
+    }
+    if (state.pages >= 2) {
+        const bool idle = !state.busy && !state.loading;
+        items.append(item(QStringLiteral("pages"), QStringLiteral("pager"),
+            { { QStringLiteral("label"),
+                  QString::number(state.activityPage + 1) + QStringLiteral(" / ") + QString::number(state.pages) },
+                { QStringLiteral("previous"), state.activityPage >= 1 && idle },
+                { QStringLiteral("next"), state.activityPage + 1 < state.pages && idle },
+                { QStringLiteral("previousLabel"), QStringLiteral("上一页") },
+                { QStringLiteral("nextLabel"), QStringLiteral("下一页") }, { QStringLiteral("panel"), false } }));
+    }
+    if (state.errorText) {
+        items.append(item(
+            QStringLiteral("error"), QStringLiteral("error"), { { QStringLiteral("text"), q(*state.errorText) } }));
+    }
+    if (state.noticeText) {
+        items.append(item(
+            QStringLiteral("notice"), QStringLiteral("notice"), { { QStringLiteral("text"), q(*state.noticeText) } }));
+    }
+    if (state.busy || state.loading) {
+        items.append(item(QStringLiteral("progress"), QStringLiteral("progress")));
+    }
+    sections(items, state, view);
+    return items;
+}
+
+QString lockSummary(const account::events::EventsState& state)
+{
+    const std::optional<EventTrack> track = state.chosenTrack();
+    if (!track) {
+        return {};
+    }
+    const account::events::GoalInput input { state.goalRequestId, state.goalButton, *track, state.goalTarget,
+        state.goalAccuracy, state.goalNotes };
+    return q(account::events::lockSummaryText(input, state.tracksObject()));
+}
+
+} // namespace account::ui::events

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// A page-step control: the previous step, the page text and the next step, spread over the width.
+RowLayout {
+    id: pager
+
+    property string text
+    property bool previousEnabled: false
+    property bool nextEnabled: false
+    property string previousLabel: "上一页"
+    property string nextLabel: "下一页"
+
+    signal previous()
+    signal next()
+
+    Layout.fillWidth: true
+
+    PushButton {
+        objectName: "event-pager-previous"
+        text: "‹ " + pager.previousLabel
+        enabled: pager.previousEnabled
+        onClicked: pager.previous()
+    }
+    Item { Layout.fillWidth: true }
+    Note {
+        objectName: "event-pager-text"
+        text: pager.text
+    }
+    Item { Layout.fillWidth: true }
+    PushButton {
+        objectName: "event-pager-next"
+        text: pager.nextLabel + " ›"
+        enabled: pager.nextEnabled
+        onClicked: pager.next()
+    }
+}

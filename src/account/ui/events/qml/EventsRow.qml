@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.Events
+
+// One item of the events panel, drawn by its kind.
+Item {
+    id: row
+
+    required property string kind
+    required property var payload
+    property EventsPanelController controller
+    property EventsRoom room
+
+    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    Loader {
+        id: loader
+        width: row.width
+        sourceComponent: row.kind === "tabs" ? tabs
+            : row.kind === "skeleton" ? skeleton
+            : row.kind === "empty" ? empty
+            : row.kind === "card" ? card
+            : row.kind === "pager" ? (row.payload.panel ? panelPager : barePager)
+            : row.kind === "error" ? error
+            : row.kind === "notice" ? notice
+            : row.kind === "progress" ? progress
+            : row.kind === "unsupported" ? unsupported
+            : row.kind === "overview" ? overview
+            : row.kind === "signin" ? signin
+            : row.kind === "note" ? note
+            : row.kind === "verify" ? verify
+            : row.kind === "identity" ? identity
+            : row.kind === "reference" ? reference
+            : row.kind === "goal" ? goal
+            : row.kind === "completed" ? completed
+            : row.kind === "points" ? points
+            : row.kind === "operations" ? operations
+            : null
+    }
+
+    Component {
+        id: tabs
+        RowLayout {
+            spacing: 8
+            SlidingTabs {
+                objectName: "events-tabs"
+                Layout.fillWidth: true
+                options: [{ value: "current", label: "当前活动", sub: null }, { value: "history", label: "历史活动", sub: null }]
+                selected: row.payload.period
+                onSelect: value => row.controller.choosePeriod(value)
+            }
+            IconButton {
+                objectName: "events-refresh"
+                iconName: "outlined/refresh"
+                iconColor: row.Theme.palette.ink
+                enabled: row.payload.refreshEnabled
+                Accessible.name: "刷新"
+                onClicked: row.controller.refresh()
+            }
+        }
+    }
+    Component {
+        id: skeleton
+        EventSkeleton {}
+    }
+    Component {
+        id: empty
+        StatusPanel {
+            objectName: "events-empty"
+            icon: "outlined/event_busy"
+            text: row.payload.text
+        }
+    }
+    Component {
+        id: card
+        EventCatalogCard {
+            payload: row.payload
+            onChosen: row.controller.chooseEvent(row.payload.id)
+        }
+    }
+    Component {
+        id: barePager
+        EventPager {
+            text: row.payload.label
+            previousEnabled: row.payload.previous
+            nextEnabled: row.payload.next
+            previousLabel: row.payload.previousLabel
+            nextLabel: row.payload.nextLabel
+            onPrevious: row.controller.previousPage()
+            onNext: row.controller.nextPage()
+        }
+    }
+    Component {
+        id: panelPager
+        Panel {
+            objectName: "events-history"
+            EventPager {
+                text: row.payload.label
+                previousEnabled: row.payload.previous
+                nextEnabled: row.payload.next
+                previousLabel: row.payload.previousLabel
+                nextLabel: row.payload.nextLabel
+                onPrevious: row.controller.newerHistory()
+                onNext: row.controller.olderHistory()
+            }
+        }
+    }
+    Component {
+        id: error
+        EventError {
+            objectName: "events-error"
+            text: row.payload.text
+            onRetry: row.controller.refresh()
+        }
+    }
+    Component {
+        id: notice
+        StatusPanel {
+            objectName: "events-notice"
+            icon: "outlined/check_circle"
+            text: row.payload.text
+        }
+    }
+    Component {
+        id: progress
+        ProgressLine {
+            indeterminate: true
+        }
+    }
+    Component {
+        id: unsupported
+        Panel {
+            objectName: "events-unsupported"
+            Heading {
+                Layout.fillWidth: true
+                text: row.payload.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            Note {
+                Layout.fillWidth: true
+                text: "请更新应用后参与此活动。"
+            }
+        }
+    }
+    Component {
+        id: overview
+        EventOverviewCard {
+            payload: row.payload
+            onToggleRules: row.controller.toggleRules()
+        }
+    }
+    Component {
+        id: signin
+        Panel {
+            objectName: "events-signin"
+            Heading {
+                Layout.fillWidth: true
+                text: row.payload.heading
+            }
+            Note {
+                Layout.fillWidth: true
+                text: "本人活动记录和积分需要登录tarn Wick账号。"
+            }
+            LoginRequired {
+                Layout.fillWidth: true
+                game: row.payload.game
+                page: "events"
+            }
+        }
+    }
+    Component {
+        id: note
+        Panel {
+            objectName: "events-note"
+            Note {
+                Layout.fillWidth: true
+                text: row.payload.text
+            }
+        }
+    }
+    Component {
+        id: verify
+        EventVerifyCard {
+            payload: row.payload
+            controller: row.controller
+        }
+    }
+    Component {
+        id: identity
+        EventIdentityCard {
+            payload: row.payload
+        }
+    }
+    Component {
+        id: reference
+        EventReferenceCard {
+            payload: row.payload
+            onRefresh: row.controller.refreshReference()
+        }
+    }
+    Component {
+        id: goal
+        EventGoalForm {
+            payload: row.payload
+            controller: row.controller
+        }
+    }
+    Component {
+        id: completed
+        Panel {
+            objectName: "events-completed"
+            Heading {
+                text: "已完成轮次"
+            }
+            Repeater {
+                model: row.payload.rounds
+                RowLayout {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    spacing: 8
+                    SvgIcon {
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        name: "outlined/check_circle"
+                        color: EventTones.color(1, row.Theme.palette)
+                    }
+                    Note {
+                        Layout.fillWidth: true
+                        text: parent.modelData
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: points
+        EventPointsCard {
+            payload: row.payload
+            onPrevious: row.controller.previousPoints()
+            onNext: row.controller.nextPoints()
+        }
+    }
+    Component {
+        id: operations
+        EventOperationsCard {
+            payload: row.payload
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#include "account/upload/UploadTexts.h"
+
+#include "account/AccountError.h"
+#include "core/Failure.h"
+#include "core/TextFormat.h"
+#include "core/async/Cancelled.h"
+#include "core/text/Regex.h"
+#include "core/text/Utf16.h"
+#include "core/text/Whitespace.h"
+
+#include <filesystem>
+#include <ios>
+
+namespace account::upload {
+
+namespace {
+
+constexpr std::size_t kMostCauseUnits = 200;
+
+struct UploadCause {
+    std::string text;
+    std::int32_t status = 0;
+    bool accountError = false;
+};
+
+UploadCause uploadCauseOf(const std::exception_ptr& failure)
+{
+    if (failure == nullptr) {
+        return { "上传处理异常，请重试原记录" };
+    }
+    try {
+        std::rethrow_exception(failure);
+    } catch (const AccountError& error) {
+        const std::string message = error.message();
+        if (message.empty()) {
+            return { "账号服务暂不可用", error.status(), true };
+        }
+        if (error.status() == 413 && message == "账号服务暂不可用") {
+            return { "服务器拒绝了过大的上传请求", error.status(), true };
+        }
+        return { std::string(core::text::utf16Prefix(message, kMostCauseUnits)), error.status(), true };
+    } catch (const core::IoError&) {
+        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+    } catch (const std::filesystem::filesystem_error&) {
+        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+    } catch (const std::ios_base::failure&) {
+        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+    } catch (...) {
+        return { "上传处理异常，请重试原记录" };
+    }
+}
+
+std::string uploadPlaceOf(const std::optional<EventUploadProgress>& progress)
+{
+    std::string place;
+    if (progress) {
+        place = progress->stage;
+        if (!core::text::isBlank(progress->detail)) {
+            place += " · " + progress->detail;
+        }
+    }
+    return core::text::isBlank(place) ? std::string("准备上传内容") : place;
+}
+
+} // namespace
+
+std::string uploadFailureText(const std::optional<EventUploadProgress>& progress, const std::exception_ptr& failure)
+{
+    static const core::text::Regex kAddress(R"((?:https?://|content://|file://)\S+)");
+    const UploadCause cause = uploadCauseOf(failure);
+    const std::string text = kAddress.replaceAll(cause.text, "[地址已省略]");
+    const bool unconfirmed = cause.accountError && progress && progress->step == EventUploadStep::SUBMITTING
+        && (cause.status == 0 || cause.status > 499);
+    std::string result = unconfirmed ? "提交结果未确认" : "本次上传已中断";
+    result += "：" + uploadPlaceOf(progress) + "。" + text;
+    if (cause.status >= 1) {
+        result += "（HTTP " + std::to_string(cause.status) + "）";
+    }
+    result += "。";
+    result += unconfirmed ? "请重试原记录以确认结果，不要新建重复记录。" : "已保留本次内容，可重试原记录。";
+    return result;
+}
+
+std::string uploadSizeText(std::int64_t bytes)
+{
+    if (bytes < 1'048'576) {
+        return core::format("%.0f KB", { static_cast<double>(bytes) / 1024.0 });
+    }
+    return core::format("%.2f MB", { static_cast<double>(bytes) / 1'048'576.0 });
+}
+
+} // namespace account::upload

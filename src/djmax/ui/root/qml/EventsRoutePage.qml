@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The room's "活动" page: the account layer's events panel, or a note that the service is not
+// there when no account layer provides one.
+RoomPage {
+    id: page
+
+    objectName: "page:events"
+
+    Loader {
+        objectName: "events-route-panel"
+        Layout.fillWidth: true
+        active: page.Theme.communityUi !== null && page.Theme.communityUi.eventPanel !== null
+        sourceComponent: active ? page.Theme.communityUi.eventPanel : null
+    }
+    Panel {
+        visible: page.Theme.communityUi === null || page.Theme.communityUi.eventPanel === null
+        Note {
+            Layout.fillWidth: true
+            text: "活动服务暂不可用"
+        }
+    }
+}
