@@ -75,7 +75,8 @@ FakeCommunitySite::FakeCommunitySite()
         if (!signedIn(request)) {
             return redirectReply(302, "/auth");
         }
-        return sitePage("帖子", "<h1>第一篇帖子</h1><p>大家好。</p><p><a id=\"home\" href=\"/explore\">返回探索</a></p>");
+        return sitePage(
+            "帖子", "<h1>第一篇帖子</h1><p>大家好。</p><p><a id=\"home\" href=\"/explore\">返回探索</a></p>");
     });
     server_.on("GET", "/auth", [](const RecordedRequest&) { return sitePage("登录", "<h1>请登录</h1>"); });
 }

@@ -18,7 +18,8 @@ QVariantList choiceOptions(const std::vector<account::lobby::LobbyChoice>& choic
 {
     QVariantList list;
     for (const auto& [id, label] : choices) {
-        list.append(QVariantMap { { QStringLiteral("id"), formText(id) }, { QStringLiteral("label"), formText(label) } });
+        list.append(
+            QVariantMap { { QStringLiteral("id"), formText(id) }, { QStringLiteral("label"), formText(label) } });
     }
     return list;
 }

@@ -45,11 +45,12 @@ QVariantMap roomCard(const core::json::Value& room)
         { QStringLiteral("gameLine"), gameLine(room) },
         { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
         { QStringLiteral("hostLine"),
-            itemText(lobbyText(host, "nickname")) + QStringLiteral(" · 约玩 ") + QString::number(lobbyInt(room, "count"))
-                + QStringLiteral(" / ") + QString::number(lobbyInt(room, "capacity")) + QStringLiteral(" 人") },
+            itemText(lobbyText(host, "nickname")) + QStringLiteral(" · 约玩 ")
+                + QString::number(lobbyInt(room, "count")) + QStringLiteral(" / ")
+                + QString::number(lobbyInt(room, "capacity")) + QStringLiteral(" 人") },
         { QStringLiteral("placeLine"),
-            itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client")) + QStringLiteral(" · ")
-                + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
+            itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client"))
+                + QStringLiteral(" · ") + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
         { QStringLiteral("passwordNote"),
             lobbyFlag(room, "has_password") ? QStringLiteral("加入后可查看游戏密码") : QString() },
     };
@@ -146,7 +147,8 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
             { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
             { QStringLiteral("placeLine"),
                 itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client")) },
-            { QStringLiteral("gameRoomLine"), QStringLiteral("游戏房名／编号：") + itemText(lobbyText(room, "game_room")) },
+            { QStringLiteral("gameRoomLine"),
+                QStringLiteral("游戏房名／编号：") + itemText(lobbyText(room, "game_room")) },
             { QStringLiteral("copyLabel"),
                 view.copied ? QStringLiteral("已复制房间信息") : QStringLiteral("复制房间信息") },
             { QStringLiteral("note"), itemText(lobbyText(room, "note")) },
@@ -154,7 +156,8 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
                 QStringLiteral("约玩 ") + QString::number(count) + QStringLiteral(" / ") + QString::number(capacity)
                     + QStringLiteral(" 人 · ") + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
             { QStringLiteral("hostLine"), QStringLiteral("房主：") + itemText(lobbyText(host, "nickname")) },
-            { QStringLiteral("password"), password.empty() ? QString() : QStringLiteral("游戏密码：") + itemText(password) },
+            { QStringLiteral("password"),
+                password.empty() ? QString() : QStringLiteral("游戏密码：") + itemText(password) },
             { QStringLiteral("passwordNote"), passwordNote },
             { QStringLiteral("role"),
                 isHost       ? QStringLiteral("host")
