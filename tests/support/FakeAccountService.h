@@ -38,6 +38,8 @@ public:
     };
 
     FakeAccountService();
+    /// Stops the server first: a request still being answered uses the state below it.
+    ~FakeAccountService();
     FakeAccountService(const FakeAccountService&) = delete;
     FakeAccountService& operator=(const FakeAccountService&) = delete;
 
@@ -296,8 +298,7 @@ public:
     struct EventsScript {
         /// The catalogue page `page` of `period` as JSON text, for a guest ("/v1/events/…") or the
         /// signed-in account ("/v1/me/events/…"); none answers 404. Called on a server thread.
-        std::function<std::optional<std::string>(const std::string& period, std::int32_t page, bool signedIn)>
-            catalog;
+        std::function<std::optional<std::string>(const std::string& period, std::int32_t page, bool signedIn)> catalog;
         /// The signed-in account's document of each event id, as JSON text; an id without one is 404.
         std::map<std::string, std::string> documents;
         /// History pages 1, 2, … of an event id, as JSON text.
