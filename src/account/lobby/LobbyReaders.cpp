@@ -46,19 +46,4 @@ core::json::Value lobbyHost(const core::json::Value& room)
     return host != nullptr && host->isObject() ? *host : core::json::Value::object();
 }
 
-std::vector<core::json::Value> lobbyObjects(const core::json::Value& object, std::string_view key)
-{
-    std::vector<core::json::Value> objects;
-    const core::json::Value* array = object.isObject() ? object.find(key) : nullptr;
-    if (array == nullptr || !array->isArray()) {
-        return objects;
-    }
-    for (const core::json::Value& element : array->elements()) {
-        if (element.isObject()) {
-            objects.push_back(element);
-        }
-    }
-    return objects;
-}
-
 } // namespace account::lobby

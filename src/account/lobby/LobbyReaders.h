@@ -24,6 +24,5 @@ namespace account::lobby {
 [[nodiscard]] core::json::Value lobbyHost(const core::json::Value& room);
 /// The objects of the array under `key`, in order; none when missing or not an array, and
 /// elements that are not objects are skipped.
-[[nodiscard]] std::vector<core::json::Value> lobbyObjects(const core::json::Value& object, std::string_view key);
 
 } // namespace account::lobby

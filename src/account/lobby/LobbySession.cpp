@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/AccountService.h"
+#include "account/FieldReaders.h"
 #include "account/lobby/LobbyReaders.h"
 #include "account/lobby/LobbyTexts.h"
 
@@ -159,7 +160,10 @@ void LobbySession::fetchList(bool more)
     if (!isCurrent(generation)) {
         return;
     }
-    std::vector<core::json::Value> items = lobbyObjects(answer, "items");
+    std::vector<core::json::Value> items;
+    for (const core::json::Value* item : objectsIn(&answer, "items")) {
+        items.push_back(*item);
+    }
     std::optional<std::int32_t> next;
     if (const core::json::Value* value = primitiveMember(answer, "next_offset")) {
         const std::optional<std::int64_t> whole = core::json::parseWholeNumber(*core::json::primitiveContent(*value));

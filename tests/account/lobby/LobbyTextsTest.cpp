@@ -46,8 +46,10 @@ TEST(LobbyReaders, hostAndObjectsTolerateOtherKinds)
 {
     EXPECT_EQ(lobbyHost(parse(R"({"host":"x"})")).toText(), "{}");
     EXPECT_EQ(lobbyHost(parse(R"({"host":{"id":"h"}})")).toText(), R"({"id":"h"})");
-    EXPECT_TRUE(lobbyObjects(parse(R"({"members":{}})"), "members").empty());
-    EXPECT_EQ(lobbyObjects(parse(R"({"members":[{"id":"a"},1,null,{"id":"b"}]})"), "members").size(), 2U);
+    const core::json::Value notAnArray = parse(R"({"members":{}})");
+    EXPECT_TRUE(account::objectsIn(&notAnArray, "members").empty());
+    const core::json::Value mixed = parse(R"({"members":[{"id":"a"},1,null,{"id":"b"}]})");
+    EXPECT_EQ(account::objectsIn(&mixed, "members").size(), 2U);
 }
 
 // Asia/Shanghai whatever the device's zone (the suite runs under three).

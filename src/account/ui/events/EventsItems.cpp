@@ -14,11 +14,11 @@
 
 namespace account::ui::events {
 
+using account::objectsIn;
 using account::events::EventTone;
 using account::events::EventTrack;
 using account::events::jsonNumber;
 using account::events::jsonObject;
-using account::events::jsonObjects;
 using account::events::jsonText;
 using account::events::jsonTrue;
 using core::json::Value;
@@ -153,7 +153,7 @@ QVariantMap identity(const account::events::EventsState& state)
         note = QStringLiteral("活动已结束，以上为保留的参与记录。");
     } else if (jsonText(participant, "status") == "cancelled") {
         note = QStringLiteral("报名已取消，以上为保留的参与记录。");
-    } else if (jsonObjects(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
+    } else if (objectsIn(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
         note = QStringLiteral("选择参赛项目，确认目标后开始记录。");
     } else if (state.canSelect()) {
         note = QStringLiteral("上一项已由管理员确认完成，可以选择下一项。");
@@ -281,7 +281,7 @@ QVariantMap points(const account::events::EventsState& state)
         notes << q(*state.pointsError);
     }
     QVariantList rows;
-    for (const Value* entry : jsonObjects(summary, "items")) {
+    for (const Value* entry : objectsIn(summary, "items")) {
         const std::int64_t delta = account::events::saturatedLong(jsonNumber(entry, "delta").value_or(0));
         rows.append(QVariantMap {
             { QStringLiteral("delta"), delta > 0 ? u'+' + QString::number(delta) : QString::number(delta) },
@@ -318,7 +318,7 @@ QVariantMap points(const account::events::EventsState& state)
 QVariantMap operations(const Value& detail)
 {
     QVariantList rows;
-    for (const Value* operation : jsonObjects(&detail, "operations")) {
+    for (const Value* operation : objectsIn(&detail, "operations")) {
         const Value* payload = jsonObject(operation, "payload");
         const std::optional<double> delta = jsonNumber(payload, "delta");
         QString change = QStringLiteral("—");
@@ -402,7 +402,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                 { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
     }
     QStringList completed;
-    for (const Value* entry : jsonObjects(&*state.detail, "rounds")) {
+    for (const Value* entry : objectsIn(&*state.detail, "rounds")) {
         if (jsonText(entry, "status") == "completed") {
             completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
                     + q(account::events::goalText(*entry));
@@ -413,7 +413,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
             QStringLiteral("completed"), QStringLiteral("completed"), { { QStringLiteral("rounds"), completed } }));
     }
     items.append(item(QStringLiteral("points"), QStringLiteral("points"), points(state)));
-    if (!jsonObjects(&*state.detail, "operations").empty()) {
+    if (!objectsIn(&*state.detail, "operations").empty()) {
         items.append(item(QStringLiteral("operations"), QStringLiteral("operations"), operations(*state.detail)));
     }
 }

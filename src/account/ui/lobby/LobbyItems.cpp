@@ -1,5 +1,6 @@
 #include "account/ui/lobby/LobbyItems.h"
 
+#include "account/FieldReaders.h"
 #include "account/lobby/LobbyReaders.h"
 #include "account/lobby/LobbyTexts.h"
 
@@ -170,7 +171,8 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
         }));
     const std::string hostId = lobbyText(host, "id");
     QVariantList members;
-    for (const core::json::Value& member : account::lobby::lobbyObjects(room, "members")) {
+    for (const core::json::Value* entry : account::objectsIn(&room, "members")) {
+        const core::json::Value& member = *entry;
         const std::string id = lobbyText(member, "id");
         members.append(QVariantMap {
             { QStringLiteral("id"), itemText(id) },
