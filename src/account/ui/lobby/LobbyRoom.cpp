@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace account::ui::lobby {
 
 LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& parent,
@@ -18,7 +20,7 @@ LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId,
     , clipboard_(clipboard)
 {
     timer_.setInterval(POLL_MILLIS);
-    connect(&timer_, &QTimer::timeout, this, &LobbyRoom::pollNow);
+    connect(&timer_, &QTimer::timeout, this, [this] { pollNow(false); });
     if (qGuiApp != nullptr) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             if (state == Qt::ApplicationActive) {
@@ -106,6 +108,7 @@ void LobbyRoom::dispose()
         session_.reset();
     }
     pollRunning_ = false;
+    pollAgain_ = false;
     setNavigation(false, false);
 }
 
@@ -169,7 +172,7 @@ void LobbyRoom::follow()
     if (loop && !timer_.isActive()) {
         // Each start of the loop syncs at once, which reads the opened room again.
         timer_.start();
-        pollNow();
+        pollNow(true);
         Q_EMIT activityChanged();
     } else if (!loop && timer_.isActive()) {
         timer_.stop();
@@ -184,20 +187,27 @@ void LobbyRoom::wake()
 {
     if (timer_.isActive()) {
         timer_.start();
-        pollNow();
+        pollNow(true);
     }
 }
 
-void LobbyRoom::pollNow()
+void LobbyRoom::pollNow(bool fresh)
 {
     // One poll at a time: a slow answer does not pile further ones up behind the lock.
-    if (!session_ || pollRunning_) {
+    if (!session_) {
+        return;
+    }
+    if (pollRunning_) {
+        pollAgain_ = pollAgain_ || fresh;
         return;
     }
     pollRunning_ = true;
     session_->poll([self = QPointer(this), session = std::weak_ptr(session_)] {
         if (self && self->session_ == session.lock()) {
             self->pollRunning_ = false;
+            if (std::exchange(self->pollAgain_, false) && self->timer_.isActive()) {
+                self->pollNow(false);
+            }
         }
     });
 }

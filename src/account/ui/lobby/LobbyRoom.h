@@ -113,7 +113,9 @@ private:
     void dispose();
     /// The activity rule and the poll, after any of their inputs changed.
     void follow();
-    void pollNow();
+    /// A sync unless one runs; with `fresh`, one that runs is followed by another, since its answer
+    /// may be dropped as the session went inactive meanwhile.
+    void pollNow(bool fresh);
 
     AccountService& service_;
     std::optional<std::string> userId_;
@@ -133,6 +135,7 @@ private:
     bool formOpen_ = false;
     bool editing_ = false;
     bool pollRunning_ = false;
+    bool pollAgain_ = false;
 };
 
 } // namespace account::ui::lobby

@@ -6,10 +6,15 @@
 
 #include "account/lobby/LobbyReaders.h"
 #include "account/ui/lobby/LobbyFormController.h"
+#include "support/qt/MainBarrier.h"
 
 #include <QDir>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <thread>
 #include <tuple>
 
 namespace account::ui::lobby::test {
@@ -122,6 +127,38 @@ TEST_F(LobbyPageTest, NoPollRunsWhileTheWindowIsMinimisedAndWakingSyncsAtOnce)
     room->setStarted(true);
     EXPECT_TRUE(room->polling());
     ASSERT_TRUE(waitFor([&] { return queries() == before + 1; })) << "the loop starts with a sync";
+}
+
+TEST_F(LobbyPageTest, WakingWhileAPollIsOutSyncsOnceItEnds)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded && !state().refreshing; }));
+    ASSERT_TRUE(waitFor([&] { return room->session().use_count() == 1; }));
+    ASSERT_TRUE(testing_support::drainMain());
+
+    // The next list read is held at the service until the test lets it go.
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    {
+        std::lock_guard hold(hookMutex);
+        hook = [held](const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
+            if (request.path == "/v1/lobby/rooms/query") {
+                while (held->load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            return std::nullopt;
+        };
+    }
+    const std::size_t before = queries();
+    room->setStarted(false);
+    room->setStarted(true);
+    ASSERT_TRUE(waitFor([&] { return queries() == before + 1; })) << "the loop starts with a sync";
+    // Minimised and back while that read is out: its answer is dropped, so another one follows it.
+    room->setStarted(false);
+    room->setStarted(true);
+    held->store(false);
+    ASSERT_TRUE(waitFor([&] { return queries() == before + 2; })) << "waking syncs once the running poll ends";
 }
 
 TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
