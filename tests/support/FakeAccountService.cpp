@@ -15,6 +15,11 @@ const Reply kUnauthorised = jsonReply(401, R"({"detail":"请重新登录"})");
 
 FakeAccountService::FakeAccountService() = default;
 
+FakeAccountService::~FakeAccountService()
+{
+    server_.stop();
+}
+
 void FakeAccountService::setExpiresIn(std::int64_t seconds)
 {
     std::lock_guard hold(mutex_);

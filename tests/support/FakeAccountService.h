@@ -37,6 +37,8 @@ public:
     };
 
     FakeAccountService();
+    /// Stops the server first: a request still being answered uses the state below it.
+    ~FakeAccountService();
     FakeAccountService(const FakeAccountService&) = delete;
     FakeAccountService& operator=(const FakeAccountService&) = delete;
 

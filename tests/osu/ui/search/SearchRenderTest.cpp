@@ -308,6 +308,11 @@ TEST_P(SearchRenderTest, TheDetailOfASetStillLoadingShowsItsSkeletonAboveTheErro
     ASSERT_NE(soon("osu-map-error"), nullptr);
     ASSERT_NE(soon("osu-map-retry"), nullptr);
     snapshot("detail-error");
+    // The retry's answer takes a while, so that the skeleton is there to be seen however fast the
+    // loopback is.
+    testing_support::FakeOsuApi::Answer slow = world.site.answer("/beatmapsets/923");
+    slow.delay = std::chrono::milliseconds(1'500);
+    world.site.override("/beatmapsets/923", slow, 1);
     click("osu-map-retry");
     ASSERT_NE(soon("osu-map-loading"), nullptr);
     snapshot("detail-loading");
