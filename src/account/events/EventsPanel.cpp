@@ -1136,7 +1136,12 @@ void EventsPanel::withdrawSubmission(const std::string& submissionId)
             upload::withdrawSubmission(request, user, submissionId);
             return Value::object();
         },
-        [] {});
+        [this, submissionId] {
+            // The form's own record withdrawn from its card: its content is no longer fixed.
+            if (state_.photoReady && state_.uploadId == submissionId) {
+                state_.uploadPrepared = false;
+            }
+        });
 }
 
 } // namespace account::events

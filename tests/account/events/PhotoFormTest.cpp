@@ -234,6 +234,26 @@ TEST_F(PhotoFormFixture, CancellingAnUnfinishedUploadKeepsTheTextsUnderANewId)
     EXPECT_TRUE(fake.eventSubmissions().empty());
 }
 
+TEST_F(PhotoFormFixture, WithdrawingTheFormsOwnUnfinishedRecordUnlocksTheForm)
+{
+    uploads.submitStatus = std::string("\"uploading\"");
+    storeDraft(picked(1'000), core::randomUuid());
+    EventsPanel& events = openForm();
+    const std::string id = events.state().uploadId;
+    events.submitPhotos();
+    ASSERT_TRUE(finished());
+    ASSERT_TRUE(events.state().uploadPrepared);
+    events.withdrawSubmission(id);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(count("DELETE", "/v1/me/events/submissions/" + id), 1u);
+    EXPECT_FALSE(upload::EventPhotoUpload(account::test::kAlice, id).isPrepared());
+    // No folder, no fixed content: the form takes edits again, under the same id.
+    EXPECT_FALSE(events.state().uploadPrepared);
+    EXPECT_EQ(events.state().uploadId, id);
+    events.setPhotoChart("改过");
+    EXPECT_EQ(events.state().photoChart, "改过");
+}
+
 TEST_F(PhotoFormFixture, AListedSubmissionInReviewEmptiesTheFormAndAnUploadingOneDoesNot)
 {
     const struct {
