@@ -1137,9 +1137,12 @@ void EventsPanel::withdrawSubmission(const std::string& submissionId)
             return Value::object();
         },
         [this, submissionId] {
-            // The form's own record withdrawn from its card: its content is no longer fixed.
+            // The form's own record withdrawn from its card: its content is no longer fixed, and
+            // the last run's progress and failure speak of a record that is gone.
             if (state_.photoReady && state_.uploadId == submissionId) {
                 state_.uploadPrepared = false;
+                state_.uploadProgress.reset();
+                state_.uploadError.reset();
             }
         });
 }

@@ -249,6 +249,8 @@ TEST_F(PhotoFormFixture, WithdrawingTheFormsOwnUnfinishedRecordUnlocksTheForm)
     EXPECT_FALSE(upload::EventPhotoUpload(account::test::kAlice, id).isPrepared());
     // No folder, no fixed content: the form takes edits again, under the same id.
     EXPECT_FALSE(events.state().uploadPrepared);
+    EXPECT_FALSE(events.state().uploadError.has_value());
+    EXPECT_FALSE(events.state().uploadProgress.has_value());
     EXPECT_EQ(events.state().uploadId, id);
     events.setPhotoChart("改过");
     EXPECT_EQ(events.state().photoChart, "改过");
