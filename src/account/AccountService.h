@@ -57,6 +57,9 @@ public:
     /// Reports that `owner` opened the room of `game`.
     void activity(std::string_view game, const std::string& owner);
 
+    /// The community site's data go whenever the session is forgotten; `reset` outlives the service.
+    void setBrowserSessionReset(BrowserSessionReset* reset) { session_.setBrowserSessionReset(reset); }
+
     /// Signs out (see AccountSession::logout).
     void logout() { session_.logout(); }
 

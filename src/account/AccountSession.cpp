@@ -1,5 +1,7 @@
 #include "account/AccountSession.h"
 
+#include "account/BrowserSessionReset.h"
+
 #include "account/AccountError.h"
 #include "account/AccountHttp.h"
 #include "account/AccountId.h"
@@ -184,6 +186,9 @@ void AccountSession::renewLocked()
 
 void AccountSession::forgetLocked()
 {
+    if (BrowserSessionReset* reset = browserReset_.load()) {
+        reset->reset();
+    }
     generation_.advance();
     session_.reset();
     try {

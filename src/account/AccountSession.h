@@ -8,6 +8,7 @@
 #include "core/async/Generation.h"
 #include "core/async/StateFlow.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ class Clock;
 }
 
 namespace account {
+
+class BrowserSessionReset;
 
 class AccountHttp;
 
@@ -78,6 +81,10 @@ public:
     /// the caller is cancelled. A failed deletion passes through after the revocation.
     void logout();
 
+    /// Told before the session is forgotten, so the community site's data go with it; null for
+    /// none. It outlives the session.
+    void setBrowserSessionReset(BrowserSessionReset* reset) { browserReset_.store(reset); }
+
     /// Asks the service to revoke `refreshToken`; failures reach the caller.
     void revoke(const std::string& refreshToken) const;
 
@@ -107,6 +114,7 @@ private:
     // Guarded by lock_.
     std::optional<StoredSession> session_;
     core::StateFlow<AccountState> state_ { AccountState { true, std::nullopt } };
+    std::atomic<BrowserSessionReset*> browserReset_ { nullptr };
 };
 
 } // namespace account

@@ -68,6 +68,21 @@ std::vector<Value> itemObjects(const Value& object)
     return std::vector<Value>(elements.begin(), elements.end());
 }
 
+std::vector<const Value*> objectsIn(const Value* object, std::string_view name)
+{
+    std::vector<const Value*> objects;
+    const Value* array = object != nullptr && object->isObject() ? object->find(name) : nullptr;
+    if (array == nullptr || !array->isArray()) {
+        return objects;
+    }
+    for (const Value& element : array->elements()) {
+        if (element.isObject()) {
+            objects.push_back(&element);
+        }
+    }
+    return objects;
+}
+
 std::optional<std::int32_t> nextOffset(const Value& object)
 {
     const std::optional<std::int64_t> next = wholeNumber(primitiveMember(object, "next"));

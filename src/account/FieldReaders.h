@@ -27,6 +27,11 @@ namespace account {
 /// array (null included) or holds anything but objects.
 [[nodiscard]] std::vector<core::json::Value> itemObjects(const core::json::Value& object);
 
+/// The objects among the elements of the array `name` of `object`, in order, skipping anything
+/// else; none when `object` is none or no object, or the member is missing or no array. For the
+/// community rooms, whose documents are read leniently.
+[[nodiscard]] std::vector<const core::json::Value*> objectsIn(const core::json::Value* object, std::string_view name);
+
 /// The offset of the next page from "next": none when absent, null, not a whole number or outside
 /// 32 bits.
 [[nodiscard]] std::optional<std::int32_t> nextOffset(const core::json::Value& object);

@@ -15,11 +15,15 @@
 #include "account/hub/RoomsGates.h"
 #include "account/hub/RoomsInbox.h"
 #include "account/inbox/desktop/EncryptedInboxStore.h"
+#include "account/site/CommunitySite.h"
 #include "account/ui/community/CommunityPanels.h"
 #include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
+#include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "account/ui/signin/SignInUi.h"
+#include "account/ui/site/CommunityBrowserSession.h"
+#include "account/ui/site/CommunityRoom.h"
 #include "account/upload/desktop/DesktopEventPhotoSource.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomNoticeFeed.h"
@@ -30,6 +34,7 @@
 #include "core/AuthorAvatarStore.h"
 #include "core/DesktopAppUpdates.h"
 #include "core/ReleaseNotes.h"
+#include "core/ServiceOrigin.h"
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -113,7 +118,12 @@ RoomMount::RoomMount(QObject* parent)
     }
 }
 
-RoomMount::~RoomMount() = default;
+RoomMount::~RoomMount()
+{
+    if (application_ != nullptr && browserSession_) {
+        application_->accountService().setBrowserSessionReset(nullptr);
+    }
+}
 
 RoomMount* RoomMount::of(QQmlEngine& engine)
 {
@@ -165,6 +175,8 @@ void RoomMount::start(DjmaxApplication& application, design::TransientMessages& 
     application_ = &application;
     messages_ = &messages;
     links_ = std::make_unique<ui::DesktopLinks>(messages);
+    browserSession_ = std::make_unique<account::ui::site::CommunityBrowserSession>();
+    application.accountService().setBrowserSessionReset(browserSession_.get());
     if (screenServices_.avatars.expired()) {
         try {
             screenServices_.avatars = application.qqAvatars();
@@ -246,7 +258,9 @@ void RoomMount::setLoginTarget(const QStringList& target)
 
 bool RoomMount::takeLoginTarget()
 {
-    if (!target_ || target_->handled || target_->game != "djmax") {
+    // The community rooms' pages are the rooms', not a game room's.
+    if (!target_ || target_->handled || target_->game != "djmax" || target_->page == "lobby"
+        || target_->page == "community") {
         return false;
     }
     target_->handled = true;
@@ -255,10 +269,12 @@ bool RoomMount::takeLoginTarget()
 
 void RoomMount::handLoginTarget()
 {
+    handRoomTarget();
     if (room_ && takeLoginTarget()) {
         room_->applyLoginTarget(QString::fromStdString(target_->game), QString::fromStdString(target_->page));
     }
-    if (!room_ || !target_ || target_->handled || target_->game != "osu") {
+    if (!room_ || !target_ || target_->handled || target_->game != "osu" || target_->page == "lobby"
+        || target_->page == "community") {
         return;
     }
     // The osu! room open now takes the target; otherwise the DJMAX room shows the osu! room, which
@@ -272,7 +288,8 @@ void RoomMount::handLoginTarget()
 
 std::optional<osu::ui::LoginTarget> RoomMount::takeOsuTarget()
 {
-    if (!target_ || target_->handled || target_->game != "osu") {
+    if (!target_ || target_->handled || target_->game != "osu" || target_->page == "lobby"
+        || target_->page == "community") {
         return std::nullopt;
     }
     target_->handled = true;
@@ -454,6 +471,77 @@ void RoomMount::mountInbox()
         [room = room_.get()](int song) { room->requestSong(song); });
 }
 
+account::ui::lobby::LobbyRoom* RoomMount::lobby() const
+{
+    return lobbyRoom_.data();
+}
+
+void RoomMount::mountLobby()
+{
+    std::optional<std::string> owner;
+    if (graph_->uid() != GUEST_UID) {
+        owner = graph_->uid();
+    }
+    account::AccountService& service = application_->accountService();
+    lobbyRoom_ = new account::ui::lobby::LobbyRoom(
+        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, room_.get());
+    QQmlEngine::setObjectOwnership(lobbyRoom_.data(), QQmlEngine::CppOwnership);
+    lobbyAccessFeed_ = service.access().state().subscribe(
+        core::Dispatchers::main(), [this](const account::AccountAccessState& access) {
+            if (lobbyRoom_) {
+                lobbyRoom_->setAllowed(access.allows("lobby.use"));
+            }
+            if (siteRoom_) {
+                siteRoom_->setAllowed(access.allows("community.use"));
+            }
+        });
+}
+
+account::ui::site::CommunityRoom* RoomMount::site() const
+{
+    return siteRoom_.data();
+}
+
+void RoomMount::mountSite()
+{
+    std::optional<std::string> owner;
+    if (graph_->uid() != GUEST_UID) {
+        owner = graph_->uid();
+    }
+    account::AccountService& service = application_->accountService();
+    siteRoom_ = new account::ui::site::CommunityRoom(
+        account::ui::site::CommunityRoom::Services { service, *browserSession_, *links_, graph_->scope(),
+            account::site::CommunitySite::fromEnvironment(), core::extraCaFileFromEnvironment().value_or(""),
+            application_->failureHandler() },
+        owner, room_.get());
+    QQmlEngine::setObjectOwnership(siteRoom_.data(), QQmlEngine::CppOwnership);
+}
+
+void RoomMount::handRoomTarget()
+{
+    if (!target_ || target_->handled) {
+        return;
+    }
+    // A room opened from a sign-in closes only the rooms inside it.
+    if (target_->page == "lobby" && lobbyRoom_ && lobbyRoom_->signedIn()) {
+        target_->handled = true;
+        if (inboxRoom_) {
+            inboxRoom_->closeRoom();
+        }
+        if (siteRoom_) {
+            siteRoom_->closeRoom();
+        }
+        lobbyRoom_->setGame(QString::fromStdString(target_->game));
+        lobbyRoom_->openRoom();
+    } else if (target_->page == "community" && siteRoom_ && siteRoom_->signedIn()) {
+        target_->handled = true;
+        if (inboxRoom_) {
+            inboxRoom_->closeRoom();
+        }
+        siteRoom_->openRoom();
+    }
+}
+
 account::ui::events::EventsRoom* RoomMount::events() const
 {
     return eventsRoom_.data();
@@ -501,6 +589,7 @@ void RoomMount::mountEvents()
 
 void RoomMount::unmount()
 {
+    lobbyAccessFeed_.cancel();
     eventsFeed_.cancel();
     ++eventsStamp_;
     eventSnapshots_.clear();
@@ -538,7 +627,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     std::optional<std::pair<std::string, std::string>> target;
     if (takeLoginTarget()) {
         target.emplace(target_->game, target_->page);
-    } else if (target_ && !target_->handled && target_->game == "osu" && osuPages_ != nullptr) {
+    } else if (target_ && !target_->handled && target_->game == "osu" && target_->page != "lobby"
+        && target_->page != "community" && osuPages_ != nullptr) {
         // The DJMAX room opens on the osu! room, whose making takes the target and its page.
         target.emplace(target_->game, target_->page);
     }
@@ -571,6 +661,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     mountBackup();
     mountCommunity();
     mountInbox();
+    mountSite();
+    mountLobby();
     mountEvents();
     mountHomeRefresh();
     handRequests();
@@ -597,6 +689,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
             [owner] { owner->repository().configure("nickname", std::string(djmax::kDemoModeNickname)); });
     });
     Q_EMIT roomChanged();
+    handRoomTarget();
 }
 
 account::ui::personal::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const

@@ -5,7 +5,9 @@
 #include "account/ui/community/CommunityPanels.h"
 #include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
+#include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/personal/RepositoryPersonalBackend.h"
+#include "account/ui/site/CommunityRoom.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
 #include "core/async/StateFlow.h"
@@ -49,6 +51,10 @@ struct AccountAccessState;
 
 namespace account::community {
 class CommunityAccount;
+}
+
+namespace account::ui::site {
+class CommunityBrowserSession;
 }
 
 namespace account::hub {
@@ -105,6 +111,12 @@ class RoomMount : public QObject {
     /// The inbox room of the rooms on screen (the guest's too, which only asks for a sign-in); null
     /// without a room.
     Q_PROPERTY(account::ui::inbox::InboxRoom* inbox READ inbox NOTIFY roomChanged FINAL)
+    /// The lobby room of the rooms on screen (the guest's too, which only asks for a sign-in); null
+    /// without a room.
+    Q_PROPERTY(account::ui::lobby::LobbyRoom* lobby READ lobby NOTIFY roomChanged FINAL)
+    /// The community room of the rooms on screen (the guest's too, which only asks for a sign-in);
+    /// null without a room.
+    Q_PROPERTY(account::ui::site::CommunityRoom* site READ site NOTIFY roomChanged FINAL)
     /// The events room of the rooms on screen (the guest's reads the public catalogue); null without
     /// a room.
     Q_PROPERTY(account::ui::events::EventsRoom* events READ events NOTIFY roomChanged FINAL)
@@ -139,6 +151,8 @@ public:
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
     [[nodiscard]] account::ui::inbox::InboxRoom* inbox() const;
+    [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
+    [[nodiscard]] account::ui::site::CommunityRoom* site() const;
     [[nodiscard]] account::ui::events::EventsRoom* events() const;
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
@@ -206,6 +220,12 @@ private:
     /// The owner's inbox session over the community account (after mountCommunity) and the inbox
     /// room over it; a message's song opens in the room.
     void mountInbox();
+    /// The lobby room of the graph's owner, allowed while the owner may use the lobby.
+    void mountLobby();
+    /// The community room of the graph's owner, allowed while the owner may use the community.
+    void mountSite();
+    /// A sign-in asked for by a community room opens that room again, once.
+    void handRoomTarget();
     /// The events room over the owner (none for the guest) with the player's references.
     void mountEvents();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
@@ -251,6 +271,12 @@ private:
     // The owner's inbox session while the rooms show, and the room's view of it (the room's child).
     std::unique_ptr<account::hub::RoomsInbox> inbox_;
     QPointer<account::ui::inbox::InboxRoom> inboxRoom_;
+    // The room's child: it goes with the room.
+    QPointer<account::ui::lobby::LobbyRoom> lobbyRoom_;
+    core::Subscription lobbyAccessFeed_;
+    QPointer<account::ui::site::CommunityRoom> siteRoom_;
+    // The community site's web data for the process; the account service resets it.
+    std::unique_ptr<account::ui::site::CommunityBrowserSession> browserSession_;
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The room's child, like the inbox room; its references follow the graph's snapshots.
     QPointer<account::ui::events::EventsRoom> eventsRoom_;

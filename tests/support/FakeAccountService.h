@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -249,6 +250,49 @@ public:
     /// The inbox's epoch from now on; queries of the old one get "reset".
     void setInboxEpoch(std::string epoch);
 
+    /// One room of the fake lobby.
+    struct LobbyRoom {
+        std::string id;
+        std::string title;
+        std::string game = "djmax";
+        std::string mode = "any";
+        std::string server = "steam";
+        std::string client = "respect-v";
+        std::string gameRoom;
+        std::string note;
+        std::string password;
+        std::int64_t capacity = 4;
+        std::int64_t expires = 1'700'000'000;
+        std::int64_t revision = 1;
+        /// The host is the first member.
+        std::vector<std::pair<std::string, std::string>> members;
+        /// The service cannot read the stored password for anyone.
+        bool passwordError = false;
+    };
+    /// How the lobby answers.
+    struct LobbyScript {
+        std::vector<LobbyRoom> rooms;
+        /// Rooms per list page.
+        std::size_t pageSize = 20;
+        /// Nicknames by account id; an account without one is named by its e-mail address.
+        std::map<std::string, std::string> nicknames;
+        /// Asked first on every lobby request; a reply it gives goes out instead (a stall, a
+        /// refusal). Called on a server thread, outside the fake's lock.
+        std::function<std::optional<Reply>(const RecordedRequest&)> intercept;
+    };
+    /// Serves the lobby to every signed-in account: "/v1/lobby/rooms/query" (game and search
+    /// filters, pages with "next_offset", "my_room"), GET, PUT (edit) and the actions join, leave,
+    /// extend, close and members/<id>/remove on "/v1/lobby/rooms/<id>", and POST "/v1/lobby/rooms"
+    /// (create, once per "request_id"). Host actions and edits need the current "revision".
+    void serveLobby(LobbyScript script);
+    /// The lobby's rooms now, in list order.
+    [[nodiscard]] std::vector<LobbyRoom> lobbyRooms() const;
+
+    /// Serves "/v1/me/community/ticket" to every signed-in account: a fresh one-time ticket for a
+    /// 43-character challenge, or `ticketJson` as the whole reply when given. checkTicket() then
+    /// takes each ticket once, as the community site does.
+    void serveCommunityTickets(std::optional<std::string> ticketJson = std::nullopt);
+    [[nodiscard]] bool checkTicket(const std::string& ticket);
     /// How the events routes answer. Documents change as the service would: a verification with the
     /// bot's code adds the participant, a round start the current round.
     struct EventsScript {
@@ -396,6 +440,9 @@ private:
     std::shared_ptr<Community> community_;
     struct Inbox;
     std::shared_ptr<Inbox> inbox_;
+    struct Lobby;
+    std::shared_ptr<Lobby> lobby_;
+    std::set<std::string> tickets_;
     struct Events;
     std::shared_ptr<Events> events_;
     struct EventUploads;

@@ -136,6 +136,8 @@ void registerAccountService(DemoServices& services)
     service.serveBackups(cloudBackups(services));
     serveQqChange(service, services);
     serveDemoInbox(service, services);
+    serveDemoLobby(service, services, kAccountId);
+    serveDemoCommunitySite(service, services);
     serveDemoEvents(service, services);
     serveDemoCommunity(service, services, kAccountId);
     serveDemoEventUploads(service, services, kAccountId);

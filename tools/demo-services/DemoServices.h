@@ -83,6 +83,12 @@ void registerReleaseServices(DemoServices& services);
 /// service's osu! relay to them; called by registerOsuSite.
 void serveOsuApi(DemoServices& services, testing_support::LoopbackServer& site);
 void registerPreviewMirrors(DemoServices& services);
+/// The lobby's rooms on the account service's fake, the demo account in one; called by
+/// registerAccountService.
+void serveDemoLobby(testing_support::FakeAccountService& service, DemoServices& services, const std::string& accountId);
+/// The community web site beside the account service's fake, which gives out its tickets; called
+/// by registerAccountService.
+void serveDemoCommunitySite(testing_support::FakeAccountService& service, DemoServices& services);
 /// The demo account's inbox on the account service's fake; called by registerAccountService.
 void serveDemoInbox(testing_support::FakeAccountService& service, DemoServices& services);
 /// The events catalogue, documents and points on the account service's fake; called by

@@ -38,21 +38,6 @@ const core::json::Value* jsonObject(const core::json::Value* object, std::string
     return value != nullptr && value->isObject() ? value : nullptr;
 }
 
-std::vector<const core::json::Value*> jsonObjects(const core::json::Value* object, std::string_view key)
-{
-    std::vector<const core::json::Value*> objects;
-    const core::json::Value* value = member(object, key);
-    if (value == nullptr || !value->isArray()) {
-        return objects;
-    }
-    for (const core::json::Value& element : value->elements()) {
-        if (element.isObject()) {
-            objects.push_back(&element);
-        }
-    }
-    return objects;
-}
-
 std::optional<double> numberOfText(std::string_view text)
 {
     while (!text.empty() && static_cast<unsigned char>(text.front()) <= 0x20) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/FieldReaders.h"
+
 #include "core/json/Value.h"
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 // The events screen reads the service's event documents leniently, member by member, through these
 // total readers: a missing member, JSON null or a member of the wrong kind reads as "", none or an
-// empty list, and none of them throws.
+// empty list, and none of them throws. The objects of an array come from account::objectsIn.
 namespace account::events {
 
 /// The content of the primitive under `key` (a number's literal as written); "" for anything else.
@@ -18,8 +20,6 @@ namespace account::events {
 [[nodiscard]] std::string jsonText(const core::json::Value& object, std::string_view key);
 /// The object under `key`, or null.
 [[nodiscard]] const core::json::Value* jsonObject(const core::json::Value* object, std::string_view key);
-/// The objects of the array under `key`, in order, other elements skipped; empty for anything else.
-[[nodiscard]] std::vector<const core::json::Value*> jsonObjects(const core::json::Value* object, std::string_view key);
 /// The one number reader of every numeric member: the primitive's content with the code points up
 /// to U+0020 trimmed at both ends, read as a decimal; finite values only ("NaN", "Infinity" and
 /// "1e400" are none), so an ideographic space around a number makes it none.

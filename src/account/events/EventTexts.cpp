@@ -34,7 +34,7 @@ std::vector<EventTrack> eventTracks(const core::json::Value* tracksObject)
         }
         return tracks;
     }
-    for (const core::json::Value* item : jsonObjects(tracksObject, "items")) {
+    for (const core::json::Value* item : objectsIn(tracksObject, "items")) {
         tracks.push_back({ jsonText(item, "id"), jsonText(item, "title"), jsonText(item, "description"),
             jsonText(item, "form"), jsonTrue(item, "enabled") });
     }

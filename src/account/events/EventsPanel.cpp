@@ -225,7 +225,7 @@ void EventsPanel::reconcile()
     if (params_.user && participant != nullptr && state_.currentRound() == nullptr
         && state_.submissionOpen(params_.canParticipate) && state_.canSelect() && !state_.offeredTracks().empty()) {
         goal = user + "|" + state_.selected + "|"
-            + std::to_string(jsonObjects(state_.detail ? &*state_.detail : nullptr, "rounds").size()) + "|"
+            + std::to_string(objectsIn(state_.detail ? &*state_.detail : nullptr, "rounds").size()) + "|"
             + numberKey(jsonNumber(state_.tracksObject(), "version"));
     }
     if (goalKey_ != goal) {
@@ -331,7 +331,7 @@ void EventsPanel::load(std::shared_ptr<bool> alive, Done done)
             state_.serverNowAt = collaborators_.clock.monotonicMillis();
             const std::set<std::string>& removed = removed_[period];
             state_.catalogItems.clear();
-            for (const Value* item : jsonObjects(&answer, "items")) {
+            for (const Value* item : objectsIn(&answer, "items")) {
                 if (!removed.contains(jsonText(item, "id"))) {
                     state_.catalogItems.push_back(*item);
                 }
@@ -942,7 +942,7 @@ void EventsPanel::resetSubmittedPhotoForm()
     if (!state_.photoReady || state_.uploadId.empty() || !state_.detail) {
         return;
     }
-    for (const Value* submission : jsonObjects(&*state_.detail, "submissions")) {
+    for (const Value* submission : objectsIn(&*state_.detail, "submissions")) {
         if (jsonText(submission, "id") != state_.uploadId) {
             continue;
         }

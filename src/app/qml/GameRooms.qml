@@ -4,6 +4,8 @@ import Scorvane.Account
 import Scorvane.Account.Community
 import Scorvane.Account.Events
 import Scorvane.Account.Inbox
+import Scorvane.Account.Lobby
+import Scorvane.Account.Site
 import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
 import Scorvane.Osu.Common
@@ -16,8 +18,8 @@ import Scorvane.App
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
 // nickname sync, the events panel of the DJMAX room's "活动" page) where they give them room. The
-// inbox and events rooms slide over them; the game selector opens them and marks the inbox while
-// messages are unread.
+// lobby, community, inbox and events rooms slide over them, from the outermost to the innermost;
+// the game selector opens them and marks the inbox while messages are unread.
 Item {
     id: rooms
 
@@ -31,6 +33,8 @@ Item {
     readonly property DjmaxRoomController djmax: RoomMount.room
     readonly property OsuRoomController osu: RoomMount.osuRoom
     readonly property InboxRoom inbox: RoomMount.inbox
+    readonly property LobbyRoom lobby: RoomMount.lobby
+    readonly property CommunityRoom site: RoomMount.site
     readonly property EventsRoom events: RoomMount.events
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
@@ -70,6 +74,27 @@ Item {
             && rooms.Window.visibility !== Window.Minimized
     }
 
+    // The lobby polls only while its window is exposed and not minimised.
+    Binding {
+        target: rooms.lobby
+        property: "started"
+        value: AppLifecycle.shown && rooms.visible && rooms.Window.window !== null
+            && rooms.Window.visibility !== Window.Minimized && rooms.Window.visibility !== Window.Hidden
+        when: rooms.lobby !== null
+    }
+    Binding {
+        target: rooms.lobby
+        property: "game"
+        value: rooms.game
+        when: rooms.lobby !== null
+    }
+    Binding {
+        target: rooms.site
+        property: "game"
+        value: rooms.game
+        when: rooms.site !== null
+    }
+
     AnimatedPalette {
         id: palette
         target: rooms.djmax !== null ? rooms.djmax.palette : rooms.Theme.palette
@@ -95,125 +120,189 @@ Item {
         GameSelector {
             current: rooms.game
             access: rooms.access !== null ? rooms.access.gameAccess : null
-            // Of the community rooms the app has the events and the inbox so far.
-            shownRooms: ["events", "inbox"]
+            shownRooms: ["lobby", "community", "events", "inbox"]
             unread: rooms.inbox !== null && rooms.inbox.unread > 0
             onSelected: id => {
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
-                if (rooms.events !== null)
-                    rooms.events.closeRoom()
+                rooms.closeRooms()
                 roomSwitch.start(id, rooms.Theme.reduced)
             }
-            onInbox: {
-                if (rooms.events !== null)
-                    rooms.events.closeRoom()
-                if (rooms.inbox !== null)
-                    rooms.inbox.openRoom()
-            }
-            onEvents: {
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
-                if (rooms.events !== null)
-                    rooms.events.openRoom()
-            }
+            onLobby: rooms.openOnly(rooms.lobby)
+            onCommunity: rooms.openOnly(rooms.site)
+            onInbox: rooms.openOnly(rooms.inbox)
+            onEvents: rooms.openOnly(rooms.events)
         }
     }
 
-    // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
-    // own back only while no chat is open.
+    function closeRooms() {
+        openOnly(null)
+    }
+
+    // The selector's rooms: the one chosen opens, every other one closes.
+    function openOnly(chosen) {
+        for (const room of [rooms.lobby, rooms.site, rooms.inbox, rooms.events]) {
+            if (room !== null && room !== chosen)
+                room.closeRoom()
+        }
+        if (chosen !== null)
+            chosen.openRoom()
+    }
+
+    // The lobby room, outermost: rebuilt for each opening, closed by its own back only while
+    // neither a room's detail nor the form is open.
     SharedActivityHost {
-        id: inboxHost
+        id: lobbyHost
         anchors.fill: parent
-        open: rooms.inbox !== null && rooms.inbox.open
-        canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
-        onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+        open: rooms.lobby !== null && rooms.lobby.open
+        canDismiss: rooms.lobby === null || rooms.lobby.canDismiss
+        onClose: if (rooms.lobby !== null) rooms.lobby.closeRoom()
         page: Component {
             Item {
-                id: inboxLayer
+                id: lobbyLayer
                 property bool interactive: false
                 signal close()
 
                 Loader {
                     anchors.fill: parent
-                    property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                    property int generation: rooms.lobby !== null ? rooms.lobby.generation : 0
                     onGenerationChanged: {
                         active = false
                         active = true
                     }
-                    sourceComponent: InboxPage {
-                        room: rooms.inbox
-                        interactive: inboxLayer.interactive
-                        onClose: inboxLayer.close()
+                    sourceComponent: LobbyPage {
+                        room: rooms.lobby
+                        interactive: lobbyLayer.interactive
+                        onClose: lobbyLayer.close()
                     }
                 }
             }
         }
 
-        // The events room over the game rooms, rebuilt for each opening of a closed room.
+        // The community room, inside the lobby: its back gesture closes it only while the site
+        // has no page to go back to.
         SharedActivityHost {
-            id: eventsHost
+            id: siteHost
             anchors.fill: parent
-            open: rooms.events !== null && rooms.events.open
-            onClose: if (rooms.events !== null) rooms.events.closeRoom()
+            open: rooms.site !== null && rooms.site.open
+            canDismiss: rooms.site === null || !rooms.site.canGoBack
+            onClose: if (rooms.site !== null) rooms.site.closeRoom()
             page: Component {
                 Item {
-                    id: eventsLayer
+                    id: siteLayer
                     property bool interactive: false
                     signal close()
 
                     Loader {
                         anchors.fill: parent
-                        property int generation: rooms.events !== null ? rooms.events.generation : 0
+                        property int generation: rooms.site !== null ? rooms.site.generation : 0
                         onGenerationChanged: {
                             active = false
                             active = true
                         }
-                        sourceComponent: EventsPage {
-                            room: rooms.events
-                            interactive: eventsLayer.interactive
-                            onClose: eventsLayer.close()
+                        sourceComponent: CommunityPage {
+                            room: rooms.site
+                            interactive: siteLayer.interactive
+                            onClose: siteLayer.close()
                         }
                     }
                 }
             }
 
-        Loader {
-            id: djmaxRoom
-            anchors.fill: parent
-            active: rooms.djmax !== null
-            // Kept while another room shows, so it comes back as it was.
-            visible: rooms.allowed && rooms.game === "djmax"
-            sourceComponent: DjmaxRoom {
-                controller: rooms.djmax
-                switcher: selector
-            }
-        }
+            // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
+            // own back only while no chat is open.
+            SharedActivityHost {
+                id: inboxHost
+                anchors.fill: parent
+                open: rooms.inbox !== null && rooms.inbox.open
+                canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
+                onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
+                page: Component {
+                    Item {
+                        id: inboxLayer
+                        property bool interactive: false
+                        signal close()
 
-        // The osu! room is made with its controller once, not bound to it: when the mount lets the
-        // controller go, the room goes before it rather than reading a null in the meantime.
-        Loader {
-            id: osuRoom
-            anchors.fill: parent
+                        Loader {
+                            anchors.fill: parent
+                            property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
+                            onGenerationChanged: {
+                                active = false
+                                active = true
+                            }
+                            sourceComponent: InboxPage {
+                                room: rooms.inbox
+                                interactive: inboxLayer.interactive
+                                onClose: inboxLayer.close()
+                            }
+                        }
+                    }
+                }
 
-            function show() {
-                if (rooms.osu !== null && rooms.allowed) {
-                    setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
-                        { "controller": rooms.osu, "switcher": selector })
-                } else {
-                    source = ""
+                // The events room over the game rooms, rebuilt for each opening of a closed room.
+                SharedActivityHost {
+                    id: eventsHost
+                    anchors.fill: parent
+                    open: rooms.events !== null && rooms.events.open
+                    onClose: if (rooms.events !== null) rooms.events.closeRoom()
+                    page: Component {
+                        Item {
+                            id: eventsLayer
+                            property bool interactive: false
+                            signal close()
+
+                            Loader {
+                                anchors.fill: parent
+                                property int generation: rooms.events !== null ? rooms.events.generation : 0
+                                onGenerationChanged: {
+                                    active = false
+                                    active = true
+                                }
+                                sourceComponent: EventsPage {
+                                    room: rooms.events
+                                    interactive: eventsLayer.interactive
+                                    onClose: eventsLayer.close()
+                                }
+                            }
+                        }
+                    }
+
+                Loader {
+                    id: djmaxRoom
+                    anchors.fill: parent
+                    active: rooms.djmax !== null
+                    // Kept while another room shows, so it comes back as it was.
+                    visible: rooms.allowed && rooms.game === "djmax"
+                    sourceComponent: DjmaxRoom {
+                        controller: rooms.djmax
+                        switcher: selector
+                    }
+                }
+
+                // The osu! room is made with its controller once, not bound to it: when the mount lets the
+                // controller go, the room goes before it rather than reading a null in the meantime.
+                Loader {
+                    id: osuRoom
+                    anchors.fill: parent
+
+                    function show() {
+                        if (rooms.osu !== null && rooms.allowed) {
+                            setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
+                                { "controller": rooms.osu, "switcher": selector })
+                        } else {
+                            source = ""
+                        }
+                    }
+                }
+
+                Loader {
+                    id: denied
+                    objectName: "game-denied"
+                    anchors.fill: parent
+                    active: !rooms.allowed && rooms.denied !== null
+                    sourceComponent: rooms.denied
+                    onLoaded: item.gameId = Qt.binding(() => rooms.game)
+                }
                 }
             }
-        }
-
-        Loader {
-            id: denied
-            objectName: "game-denied"
-            anchors.fill: parent
-            active: !rooms.allowed && rooms.denied !== null
-            sourceComponent: rooms.denied
-            onLoaded: item.gameId = Qt.binding(() => rooms.game)
-        }
         }
     }
 
@@ -231,12 +320,8 @@ Item {
     Connections {
         target: rooms.djmax
         function onRequestsChanged() {
-            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0) {
-                if (rooms.inbox !== null)
-                    rooms.inbox.closeRoom()
-                if (rooms.events !== null)
-                    rooms.events.closeRoom()
-            }
+            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0)
+                rooms.closeRooms()
         }
     }
 

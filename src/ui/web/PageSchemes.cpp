@@ -13,6 +13,9 @@ const std::vector<PageScheme>& pageSchemes()
         { "qzosu", Host, PageScheme::Secure | PageScheme::CorsEnabled },
         // The beatmap preview page: the same, so that it reads its set and skin by XHR.
         { "qzpreview", Host, PageScheme::Secure | PageScheme::CorsEnabled },
+        // The community site's sign-in callback: never served, only seen (and refused) by the
+        // community view's navigation rule, which takes the challenge from it.
+        { "tarnwick-community", Host, 0 },
     };
     return schemes;
 }

@@ -65,8 +65,8 @@ TEST(EventJson, TextsObjectsAndBooleansAreTotal)
     EXPECT_EQ(jsonText(object, "n"), "1.50");
     EXPECT_EQ(jsonText(object, "z"), "");
     EXPECT_EQ(jsonText(object, "a"), "");
-    EXPECT_EQ(jsonObjects(&object, "a").size(), 2u);
-    EXPECT_TRUE(jsonObjects(&object, "o").empty());
+    EXPECT_EQ(objectsIn(&object, "a").size(), 2u);
+    EXPECT_TRUE(objectsIn(&object, "o").empty());
     EXPECT_EQ(jsonBoolean(&object, "t"), true);
     EXPECT_EQ(jsonBoolean(&object, "one"), std::nullopt);
     EXPECT_EQ(jsonBoolean(&object, "f"), false);

@@ -148,7 +148,7 @@ TEST_F(PhotoFormFixture, ASubmissionSendsThePhotosAndStartsAFreshForm)
         EXPECT_FALSE(std::filesystem::exists(path)) << "a picked photo stayed after the upload";
     }
     // The reloaded detail lists it under the upload fake's record.
-    const auto listed = jsonObjects(&*events.state().detail, "submissions");
+    const auto listed = objectsIn(&*events.state().detail, "submissions");
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(jsonText(listed.front(), "id"), id);
     EXPECT_FALSE(EventDrafts().readPhotos(prefix()).uploadId == std::optional(id));
@@ -301,7 +301,7 @@ TEST_F(PhotoFormFixture, WithdrawingAListedUploadRemovesItsFolderAndABadIdSendsN
     EXPECT_EQ(count("DELETE", "/v1/me/events/submissions/" + id), 1u);
     EXPECT_FALSE(events.state().errorText.has_value());
     EXPECT_FALSE(std::filesystem::exists(local.directory()));
-    EXPECT_TRUE(jsonObjects(&*events.state().detail, "submissions").empty());
+    EXPECT_TRUE(objectsIn(&*events.state().detail, "submissions").empty());
 }
 
 } // namespace

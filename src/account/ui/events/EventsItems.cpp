@@ -16,11 +16,11 @@
 
 namespace account::ui::events {
 
+using account::objectsIn;
 using account::events::EventTone;
 using account::events::EventTrack;
 using account::events::jsonNumber;
 using account::events::jsonObject;
-using account::events::jsonObjects;
 using account::events::jsonText;
 using account::events::jsonTrue;
 using core::json::Value;
@@ -155,7 +155,7 @@ QVariantMap identity(const account::events::EventsState& state)
         note = QStringLiteral("活动已结束，以上为保留的参与记录。");
     } else if (jsonText(participant, "status") == "cancelled") {
         note = QStringLiteral("报名已取消，以上为保留的参与记录。");
-    } else if (jsonObjects(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
+    } else if (objectsIn(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
         note = QStringLiteral("选择参赛项目，确认目标后开始记录。");
     } else if (state.canSelect()) {
         note = QStringLiteral("上一项已由管理员确认完成，可以选择下一项。");
@@ -283,7 +283,7 @@ QVariantMap points(const account::events::EventsState& state)
         notes << q(*state.pointsError);
     }
     QVariantList rows;
-    for (const Value* entry : jsonObjects(summary, "items")) {
+    for (const Value* entry : objectsIn(summary, "items")) {
         const std::int64_t delta = account::events::saturatedLong(jsonNumber(entry, "delta").value_or(0));
         rows.append(QVariantMap {
             { QStringLiteral("delta"), delta > 0 ? u'+' + QString::number(delta) : QString::number(delta) },
@@ -320,7 +320,7 @@ QVariantMap points(const account::events::EventsState& state)
 QVariantMap operations(const Value& detail)
 {
     QVariantList rows;
-    for (const Value* operation : jsonObjects(&detail, "operations")) {
+    for (const Value* operation : objectsIn(&detail, "operations")) {
         const Value* payload = jsonObject(operation, "payload");
         const std::optional<double> delta = jsonNumber(payload, "delta");
         QString change = QStringLiteral("—");
@@ -393,7 +393,7 @@ QVariantMap submission(const Value& entry, const account::events::EventsState& s
     const std::string status = jsonText(entry, "status");
     const auto blankOr = [](const std::string& text) { return core::text::isBlank(text) ? QString() : q(text); };
     QVariantList photos;
-    for (const Value* photo : jsonObjects(&entry, "photos")) {
+    for (const Value* photo : objectsIn(&entry, "photos")) {
         if (jsonText(photo, "state") == "ready") {
             photos.append(q(jsonText(photo, "id")));
         }
@@ -472,7 +472,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     if (round != nullptr && open && state.photoReady) {
         items.append(item(QStringLiteral("photos"), QStringLiteral("photos"), photoForm(state)));
     }
-    for (const Value* entry : jsonObjects(&*state.detail, "submissions")) {
+    for (const Value* entry : objectsIn(&*state.detail, "submissions")) {
         items.append(item(
             QStringLiteral("s:") + q(jsonText(entry, "id")), QStringLiteral("submission"), submission(*entry, state)));
     }
@@ -487,7 +487,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                 { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
     }
     QStringList completed;
-    for (const Value* entry : jsonObjects(&*state.detail, "rounds")) {
+    for (const Value* entry : objectsIn(&*state.detail, "rounds")) {
         if (jsonText(entry, "status") == "completed") {
             completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
                     + q(account::events::goalText(*entry));
@@ -498,7 +498,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
             QStringLiteral("completed"), QStringLiteral("completed"), { { QStringLiteral("rounds"), completed } }));
     }
     items.append(item(QStringLiteral("points"), QStringLiteral("points"), points(state)));
-    if (!jsonObjects(&*state.detail, "operations").empty()) {
+    if (!objectsIn(&*state.detail, "operations").empty()) {
         items.append(item(QStringLiteral("operations"), QStringLiteral("operations"), operations(*state.detail)));
     }
 }

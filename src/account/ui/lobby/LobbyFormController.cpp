@@ -1,0 +1,283 @@
+#include "account/ui/lobby/LobbyFormController.h"
+
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+
+#include <QVariantMap>
+
+namespace account::ui::lobby {
+
+namespace {
+
+QString formText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QVariantList choiceOptions(const std::vector<account::lobby::LobbyChoice>& choices)
+{
+    QVariantList list;
+    for (const auto& [id, label] : choices) {
+        list.append(
+            QVariantMap { { QStringLiteral("id"), formText(id) }, { QStringLiteral("label"), formText(label) } });
+    }
+    return list;
+}
+
+} // namespace
+
+LobbyFormController::LobbyFormController(QObject* parent)
+    : QObject(parent)
+{
+}
+
+LobbyFormController::~LobbyFormController()
+{
+    if (scope_) {
+        scope_->cancel();
+    }
+}
+
+void LobbyFormController::setRoom(LobbyRoom* room)
+{
+    if (room_ == room) {
+        return;
+    }
+    disconnect(feed_);
+    room_ = room;
+    if (scope_) {
+        scope_->cancel();
+        scope_.reset();
+    }
+    session_ = room_ ? room_->session() : nullptr;
+    const std::string game = room_ ? room_->game().toStdString() : std::string("djmax");
+    if (room_ && room_->editing()) {
+        const std::shared_ptr<const core::json::Value> shown = session_ ? session_->state().value().detail : nullptr;
+        form_ = account::lobby::LobbyForm::editing(shown.get(), game);
+    } else {
+        form_ = account::lobby::LobbyForm::creating(game);
+    }
+    if (session_) {
+        scope_.emplace(session_->scope().child());
+    }
+    if (room_) {
+        feed_ = connect(room_, &LobbyRoom::stateChanged, this, &LobbyFormController::stateChanged);
+    }
+    Q_EMIT roomChanged();
+    Q_EMIT formChanged();
+    Q_EMIT stateChanged();
+}
+
+void LobbyFormController::setActive(bool active)
+{
+    if (active_ != active) {
+        active_ = active;
+        Q_EMIT activeChanged();
+        Q_EMIT stateChanged();
+    }
+}
+
+std::optional<account::lobby::LobbyState> LobbyFormController::state() const
+{
+    if (!session_ || !room_ || room_->session() != session_) {
+        return std::nullopt;
+    }
+    return session_->state().value();
+}
+
+QString LobbyFormController::heading() const
+{
+    return form_.isEditing() ? QStringLiteral("编辑房间") : QStringLiteral("创建约玩");
+}
+
+QString LobbyFormController::game() const
+{
+    return formText(form_.game());
+}
+
+QString LobbyFormController::mode() const
+{
+    return formText(form_.mode());
+}
+
+QString LobbyFormController::server() const
+{
+    return formText(form_.server());
+}
+
+QString LobbyFormController::client() const
+{
+    return formText(form_.client());
+}
+
+QString LobbyFormController::title() const
+{
+    return formText(form_.title());
+}
+
+QString LobbyFormController::gameRoom() const
+{
+    return formText(form_.gameRoom());
+}
+
+QString LobbyFormController::capacityText() const
+{
+    return formText(form_.capacityText());
+}
+
+QString LobbyFormController::capacityLabel() const
+{
+    return formText(form_.capacityLabel());
+}
+
+QString LobbyFormController::note() const
+{
+    return formText(form_.note());
+}
+
+QString LobbyFormController::password() const
+{
+    return formText(form_.password());
+}
+
+QVariantList LobbyFormController::gameOptions() const
+{
+    return choiceOptions(account::lobby::LobbyForm::gameChoices());
+}
+
+QVariantList LobbyFormController::modeOptions() const
+{
+    return choiceOptions(account::lobby::LobbyForm::modeChoices(form_.game()));
+}
+
+QVariantList LobbyFormController::serverOptions() const
+{
+    return choiceOptions(account::lobby::LobbyForm::serverChoices());
+}
+
+QVariantList LobbyFormController::clientOptions() const
+{
+    return choiceOptions(account::lobby::LobbyForm::clientChoices());
+}
+
+bool LobbyFormController::osuRows() const
+{
+    return form_.game() == "osu";
+}
+
+bool LobbyFormController::enabled() const
+{
+    const std::optional<account::lobby::LobbyState> current = state();
+    return active_ && current && !current->busy;
+}
+
+bool LobbyFormController::lockedEnabled() const
+{
+    return enabled() && !form_.isEditing();
+}
+
+QString LobbyFormController::message() const
+{
+    if (form_.validation()) {
+        return formText(*form_.validation());
+    }
+    const std::optional<account::lobby::LobbyState> current = state();
+    return current && current->error ? formText(*current->error) : QString();
+}
+
+QString LobbyFormController::submitLabel() const
+{
+    const std::optional<account::lobby::LobbyState> current = state();
+    if (current && current->busy) {
+        return QStringLiteral("正在确认…");
+    }
+    return form_.isEditing() ? QStringLiteral("保存修改") : QStringLiteral("创建房间");
+}
+
+void LobbyFormController::chooseGame(const QString& game)
+{
+    form_.chooseGame(game.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::chooseMode(const QString& mode)
+{
+    form_.setMode(mode.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::chooseServer(const QString& server)
+{
+    form_.setServer(server.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::chooseClient(const QString& client)
+{
+    form_.setClient(client.toStdString());
+    Q_EMIT formChanged();
+}
+
+// Every edit is told back, so a field that took more than the rule keeps shows what was kept.
+
+void LobbyFormController::editTitle(const QString& text)
+{
+    form_.setTitle(text.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::editGameRoom(const QString& text)
+{
+    form_.setGameRoom(text.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::editCapacity(const QString& text)
+{
+    form_.setCapacityText(text.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::editNote(const QString& text)
+{
+    form_.setNote(text.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::editPassword(const QString& text)
+{
+    form_.setPassword(text.toStdString());
+    Q_EMIT formChanged();
+}
+
+void LobbyFormController::submit()
+{
+    if (!enabled()) {
+        return;
+    }
+    std::optional<core::json::Value> body = form_.submit();
+    Q_EMIT stateChanged();
+    if (!body || !session_ || !scope_) {
+        return;
+    }
+    scope_->launch(core::Dispatchers::io(),
+        [session = session_, body = std::move(*body), revision = form_.revision(), editing = form_.isEditing(),
+            self = QPointer(this)] {
+            const bool saved = session->save(body, revision, editing);
+            core::Dispatchers::main().post([self, saved] {
+                // Only a form still in front leads on to the room.
+                if (self && saved && self->active_ && self->room_) {
+                    self->room_->saved();
+                }
+            });
+        });
+}
+
+void LobbyFormController::back()
+{
+    if (room_) {
+        room_->closeForm();
+    }
+}
+
+} // namespace account::ui::lobby

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "account/lobby/LobbySession.h"
+
+#include "core/async/Scope.h"
+#include "core/async/Subscription.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace account {
+class AccountService;
+}
+
+namespace ui {
+class Clipboard;
+}
+
+namespace account::ui::lobby {
+
+/// The lobby room of the rooms on screen: whether it is open (each opening a new generation with
+/// a new session of the signed-in account, none for the guest), its two navigation values (the
+/// room detail and the room form over the list), whether the form edits, and the poll: one sync
+/// at once and one every 10 s while the page is in front, the lobby allowed, the window started
+/// (exposed and not minimised) and the form closed; again at once when the app becomes active.
+/// Main thread.
+class LobbyRoom : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The rooms make the lobby room.")
+    Q_PROPERTY(bool signedIn READ signedIn CONSTANT FINAL)
+    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
+    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
+    /// The owner may use the lobby ("lobby.use").
+    Q_PROPERTY(bool allowed READ allowed WRITE setAllowed NOTIFY allowedChanged FINAL)
+    /// The game the rooms show: the new session's first filter and the form's default game.
+    Q_PROPERTY(QString game READ game WRITE setGame NOTIFY gameChanged FINAL)
+    /// The window is exposed and not minimised.
+    Q_PROPERTY(bool started READ started WRITE setStarted NOTIFY activityChanged FINAL)
+    /// The rooms' host lets the page act (it is open, settled and no back gesture is under way).
+    Q_PROPERTY(bool pageActive READ pageActive WRITE setPageActive NOTIFY activityChanged FINAL)
+    Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool formOpen READ formOpen NOTIFY navigationChanged FINAL)
+    Q_PROPERTY(bool editing READ editing NOTIFY navigationChanged FINAL)
+    /// The rooms' own back gesture may close the lobby: neither the detail nor the form is open.
+    Q_PROPERTY(bool canDismiss READ canDismiss NOTIFY navigationChanged FINAL)
+    /// The poll runs.
+    Q_PROPERTY(bool polling READ polling NOTIFY activityChanged FINAL)
+
+public:
+    /// `userId` none for the guest; `service`, `scope` (where sessions make theirs) and `clipboard`
+    /// outlive the room.
+    LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& scope,
+        core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, QObject* parent = nullptr);
+    ~LobbyRoom() override;
+
+    static constexpr int POLL_MILLIS = 10'000;
+
+    /// The session of this opening; null for the guest and while closed.
+    [[nodiscard]] const std::shared_ptr<account::lobby::LobbySession>& session() const { return session_; }
+    [[nodiscard]] ::ui::Clipboard& clipboard() const { return clipboard_; }
+    [[nodiscard]] core::Scope::FailureHandler report() const { return report_; }
+
+    [[nodiscard]] bool signedIn() const { return userId_.has_value(); }
+    [[nodiscard]] bool open() const { return open_; }
+    [[nodiscard]] int generation() const { return generation_; }
+    [[nodiscard]] bool allowed() const { return allowed_; }
+    void setAllowed(bool allowed);
+    [[nodiscard]] QString game() const { return game_; }
+    void setGame(const QString& game);
+    [[nodiscard]] bool started() const { return started_; }
+    void setStarted(bool started);
+    [[nodiscard]] bool pageActive() const { return pageActive_; }
+    void setPageActive(bool active);
+    [[nodiscard]] bool detailOpen() const { return detailOpen_; }
+    [[nodiscard]] bool formOpen() const { return formOpen_; }
+    [[nodiscard]] bool editing() const { return editing_; }
+    [[nodiscard]] bool canDismiss() const { return !detailOpen_ && !formOpen_; }
+    [[nodiscard]] bool polling() const { return timer_.isActive(); }
+
+    /// Opens the room; a closed room opens as a new generation with a new session.
+    Q_INVOKABLE void openRoom();
+    /// Closes the room: the session is let go and both views close.
+    Q_INVOKABLE void closeRoom();
+    /// A room card or the shortcut to the user's own room.
+    Q_INVOKABLE void openDetail(const QString& id);
+    Q_INVOKABLE void closeDetail();
+    Q_INVOKABLE void openCreate();
+    Q_INVOKABLE void openEdit();
+    Q_INVOKABLE void closeForm();
+    /// A save succeeded: the form closes over the room's detail.
+    Q_INVOKABLE void saved();
+    /// The application became active: an immediate sync while polling.
+    void wake();
+
+Q_SIGNALS:
+    void openChanged();
+    void allowedChanged();
+    void gameChanged();
+    void activityChanged();
+    void navigationChanged();
+    /// Any value of the session changed, or the session itself.
+    void stateChanged();
+
+private:
+    void setNavigation(bool detail, bool form);
+    void dispose();
+    /// The activity rule and the poll, after any of their inputs changed.
+    void follow();
+    void pollNow();
+
+    AccountService& service_;
+    std::optional<std::string> userId_;
+    core::Scope& parentScope_;
+    core::Scope::FailureHandler report_;
+    ::ui::Clipboard& clipboard_;
+    std::shared_ptr<account::lobby::LobbySession> session_;
+    core::Subscription feed_;
+    QTimer timer_;
+    bool open_ = false;
+    int generation_ = 0;
+    bool allowed_ = false;
+    QString game_ = QStringLiteral("djmax");
+    bool started_ = false;
+    bool pageActive_ = false;
+    bool detailOpen_ = false;
+    bool formOpen_ = false;
+    bool editing_ = false;
+    bool pollRunning_ = false;
+};
+
+} // namespace account::ui::lobby

@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.Lobby
+
+// One lobby room: what the players need to meet in the game, its members, and the actions open to
+// the viewer; closing, leaving and removing a member ask first.
+Item {
+    id: page
+
+    property LobbyRoom room
+    /// The detail may start actions.
+    property bool active: false
+
+    signal back()
+
+    objectName: "lobby-detail"
+
+    LobbyDetailController {
+        id: controller
+        room: page.room
+        active: page.active
+    }
+
+    Connections {
+        target: controller
+        function onPendingChanged() {
+            if (controller.pending !== "")
+                dialog.open()
+            else
+                dialog.close()
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: page.Theme.palette.bg
+    }
+
+    RefreshAurora {
+        anchors.fill: parent
+        active: controller.pullEnabled && controller.refreshing
+    }
+
+    PullRefreshHost {
+        anchors.fill: parent
+        enabled: controller.pullEnabled
+        refreshing: controller.refreshing
+        flickable: list
+        onRefresh: controller.refresh()
+
+        ListView {
+            id: list
+            objectName: "lobby-detail-list"
+            anchors.fill: parent
+            leftMargin: 16
+            rightMargin: 16
+            topMargin: 4
+            bottomMargin: 28
+            spacing: 12
+            model: controller.items
+            delegate: LobbyDetailRow {
+                width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
+                controller: controller
+                onBack: page.back()
+            }
+        }
+    }
+
+    ModalDialog {
+        id: dialog
+        objectName: "lobby-confirm"
+        title: controller.confirmTitle
+        onDismissed: controller.cancel()
+
+        Note {
+            Layout.fillWidth: true
+            text: controller.confirmText
+        }
+
+        buttons: [
+            PushButton {
+                objectName: "lobby-confirm-cancel"
+                text: "取消"
+                onClicked: controller.cancel()
+            },
+            PushButton {
+                objectName: "lobby-confirm-ok"
+                text: "确认"
+                onClicked: controller.confirm()
+            }
+        ]
+    }
+}

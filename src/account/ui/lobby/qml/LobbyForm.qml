@@ -1,0 +1,193 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+import Scorvane.Account.Lobby
+
+// The room form: a new room, or the room on screen edited (its game, server and client stay).
+// Each field shows what the form's rules kept of an edit.
+Item {
+    id: page
+
+    property LobbyRoom room
+    property bool active: false
+
+    signal back()
+
+    objectName: "lobby-form"
+
+    LobbyFormController {
+        id: form
+        room: page.room
+        active: page.active
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: page.Theme.palette.bg
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        boundsBehavior: Flickable.StopAtBounds
+
+        ColumnLayout {
+            id: column
+            x: 16
+            y: 4
+            width: scroller.width - 32
+            spacing: 12
+
+            LobbyHeading {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                Layout.bottomMargin: 12
+                title: form.heading
+                onBack: form.back()
+            }
+
+            Panel {
+                Layout.fillWidth: true
+                objectName: "lobby-form-panel"
+
+                LobbyOptions {
+                    Layout.fillWidth: true
+                    name: "game"
+                    options: form.gameOptions
+                    selected: form.game
+                    enabled: form.lockedEnabled
+                    onChosen: id => form.chooseGame(id)
+                }
+                Note {
+                    text: "模式"
+                }
+                LobbyOptions {
+                    Layout.fillWidth: true
+                    name: "mode"
+                    options: form.modeOptions
+                    selected: form.mode
+                    enabled: form.enabled
+                    onChosen: id => form.chooseMode(id)
+                }
+                LobbyOptions {
+                    Layout.fillWidth: true
+                    visible: form.osuRows
+                    name: "server"
+                    options: form.serverOptions
+                    selected: form.server
+                    enabled: form.lockedEnabled
+                    onChosen: id => form.chooseServer(id)
+                }
+                LobbyOptions {
+                    Layout.fillWidth: true
+                    visible: form.osuRows
+                    name: "client"
+                    options: form.clientOptions
+                    selected: form.client
+                    enabled: form.lockedEnabled
+                    onChosen: id => form.chooseClient(id)
+                }
+                InputField {
+                    objectName: "lobby-form-title"
+                    Layout.fillWidth: true
+                    placeholderText: "房间标题"
+                    enabled: form.enabled
+                    Component.onCompleted: text = form.title
+                    onTextEdited: {
+                        form.editTitle(text)
+                        if (text !== form.title)
+                            text = form.title
+                    }
+                }
+                InputField {
+                    objectName: "lobby-form-game-room"
+                    Layout.fillWidth: true
+                    placeholderText: "游戏内房名／编号"
+                    enabled: form.enabled
+                    Component.onCompleted: text = form.gameRoom
+                    onTextEdited: {
+                        form.editGameRoom(text)
+                        if (text !== form.gameRoom)
+                            text = form.gameRoom
+                    }
+                }
+                Note {
+                    text: form.capacityLabel
+                }
+                InputField {
+                    id: capacity
+                    objectName: "lobby-form-capacity"
+                    Layout.fillWidth: true
+                    placeholderText: form.capacityLabel
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    enabled: form.enabled
+                    Component.onCompleted: text = form.capacityText
+                    onTextEdited: {
+                        form.editCapacity(text)
+                        if (text !== form.capacityText)
+                            text = form.capacityText
+                    }
+                    // A game chosen anew resets the capacity.
+                    Connections {
+                        target: form
+                        function onFormChanged() {
+                            if (capacity.text !== form.capacityText)
+                                capacity.text = form.capacityText
+                        }
+                    }
+                }
+                InputField {
+                    objectName: "lobby-form-password"
+                    Layout.fillWidth: true
+                    placeholderText: "游戏房间密码（可不填）"
+                    echoMode: TextInput.Password
+                    passwordCharacter: "\u2022"
+                    enabled: form.enabled
+                    Component.onCompleted: text = form.password
+                    onTextEdited: {
+                        form.editPassword(text)
+                        if (text !== form.password)
+                            text = form.password
+                    }
+                }
+                Note {
+                    text: "密码仅房主和已加入的成员可见。请勿填写账号登录密码。"
+                }
+                InputArea {
+                    objectName: "lobby-form-note"
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 3 * font.pixelSize * 1.5 + topPadding + bottomPadding
+                    placeholderText: "约玩说明（选填）"
+                    enabled: form.enabled
+                    Component.onCompleted: text = form.note
+                    onTextChanged: {
+                        if (text === form.note)
+                            return
+                        form.editNote(text)
+                        if (text !== form.note)
+                            text = form.note
+                    }
+                }
+                Note {
+                    text: "名额为本应用的约玩登记上限。房间两小时后到期，可由房主延长；创建后不能切换游戏或服务器。"
+                }
+                Note {
+                    objectName: "lobby-form-message"
+                    visible: form.message !== ""
+                    text: form.message
+                }
+                PushButton {
+                    objectName: "lobby-form-submit"
+                    Layout.fillWidth: true
+                    variant: "filled"
+                    text: form.submitLabel
+                    enabled: form.enabled
+                    onClicked: form.submit()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Scorvane.Design
+
+// The heading row of every lobby page: the back button ("返回"), the product label above the
+// page's title, and what the page puts at the end.
+RowLayout {
+    id: heading
+
+    property string title
+    /// What follows the title, if anything.
+    property Component trailing: null
+
+    signal back()
+
+    spacing: 8
+
+    IconButton {
+        objectName: "lobby-back"
+        iconName: "filled/arrow_back"
+        iconColor: heading.Theme.palette.ink
+        Accessible.name: "返回"
+        // The arrow points the way back, mirrored in a right-to-left layout.
+        transform: Scale {
+            origin.x: 20
+            xScale: heading.LayoutMirroring.enabled ? -1 : 1
+        }
+        onClicked: heading.back()
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+
+        BrandLabel {}
+
+        Heading {
+            objectName: "lobby-heading-title"
+            Layout.fillWidth: true
+            text: heading.title
+            elide: Text.ElideRight
+        }
+    }
+
+    Loader {
+        active: heading.trailing !== null
+        sourceComponent: heading.trailing
+    }
+}

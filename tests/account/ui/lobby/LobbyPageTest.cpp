@@ -1,0 +1,154 @@
+// The lobby room on screen over a real session: the list, the detail with its confirmation, the
+// form, on both themes, narrow and wide; and the poll, which runs only while the page is in
+// front and its window started.
+
+#include "LobbyScene.h"
+
+#include "account/lobby/LobbyReaders.h"
+#include "account/ui/lobby/LobbyFormController.h"
+
+#include <QDir>
+
+#include <cstdlib>
+#include <tuple>
+
+namespace account::ui::lobby::test {
+namespace {
+
+using design::testing::Shade;
+
+constexpr const char* PAGE = R"(
+LobbyPage {
+    interactive: true
+}
+)";
+
+class LobbyPageTest : public LobbyScene {
+protected:
+    /// Keeps a frame for whoever looks at the renders (SCORVANE_LOBBY_RENDERS names a folder).
+    void keep(const char* stage, Shade shade, int width)
+    {
+        const QImage frame = scene.render();
+        const char* folder = std::getenv("SCORVANE_LOBBY_RENDERS");
+        if (folder == nullptr) {
+            return;
+        }
+        QDir().mkpath(QString::fromUtf8(folder));
+        frame.save(
+            QStringLiteral("%1/lobby-%2-%3-%4.png")
+                .arg(QString::fromUtf8(folder), shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                .arg(width)
+                .arg(QString::fromUtf8(stage)));
+    }
+
+    [[nodiscard]] LobbyFormController* form() const
+    {
+        QQuickItem* page = item("lobby-form");
+        return page != nullptr ? page->findChild<LobbyFormController*>() : nullptr;
+    }
+};
+
+class LobbyRenderTest : public LobbyPageTest, public ::testing::WithParamInterface<std::tuple<Shade, int>> { };
+
+TEST_P(LobbyRenderTest, TheListDetailDialogAndFormDrawOnEveryThemeAndWidth)
+{
+    const auto [shade, width] = GetParam();
+    open();
+    ASSERT_TRUE(load(PAGE, shade, { width, 760 }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r3"); }));
+    EXPECT_GT(boundsOf("lobby-room:r1").width(), width - 40.0) << "a card of the full width";
+    EXPECT_TRUE(shows("lobby-my-room"));
+    keep("list", shade, width);
+
+    click("lobby-room:r1");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-detail-room") && shows("lobby-extend"); }));
+    keep("detail", shade, width);
+    click("lobby-copy-room");
+    EXPECT_EQ(clipboard.text, "game-r1");
+    ASSERT_TRUE(waitFor([&] { return textOf("lobby-copy-room") == QStringLiteral("已复制房间信息"); }));
+    click("lobby-close-room");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-confirm-ok"); }));
+    keep("confirm", shade, width);
+    click("lobby-confirm-cancel");
+    ASSERT_TRUE(waitFor([&] { return !shows("lobby-confirm-ok"); }));
+
+    click("lobby-edit");
+    ASSERT_TRUE(waitFor([&] { return form() != nullptr && shows("lobby-form-submit"); }));
+    EXPECT_EQ(form()->title(), QStringLiteral("房间 r1"));
+    EXPECT_FALSE(form()->lockedEnabled()) << "a stored room keeps its game";
+    keep("form", shade, width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shades, LobbyRenderTest,
+    ::testing::Combine(::testing::Values(Shade::Dark, Shade::Light), ::testing::Values(360, 900)),
+    [](const ::testing::TestParamInfo<std::tuple<Shade, int>>& param) {
+        return std::string(std::get<0>(param.param) == Shade::Dark ? "Dark" : "Light") + "_"
+            + std::to_string(std::get<1>(param.param));
+    });
+
+TEST_F(LobbyPageTest, SignedOutAndNotAllowedShowTheirPanelsOnly)
+{
+    open(false);
+    ASSERT_TRUE(load(PAGE, Shade::Light));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-login"); }));
+    EXPECT_FALSE(shows("lobby-refresh"));
+    EXPECT_FALSE(shows("lobby-controls"));
+    keep("signed-out", Shade::Light, 420);
+
+    scene.root()->setProperty("room", QVariant());
+    open(true, false);
+    scene.root()->setProperty("room", QVariant::fromValue(room.get()));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-denied"); }));
+    EXPECT_FALSE(shows("lobby-refresh"));
+    EXPECT_EQ(queries(), 0U) << "no list read for an account without the lobby";
+}
+
+TEST_F(LobbyPageTest, NoPollRunsWhileTheWindowIsMinimisedAndWakingSyncsAtOnce)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded && !state().refreshing; }));
+    EXPECT_TRUE(room->polling());
+    const std::size_t before = queries();
+
+    room->setStarted(false);
+    EXPECT_FALSE(room->polling());
+    EXPECT_FALSE(room->session()->active());
+    // A refresh asked for meanwhile is refused by the inactive session, so nothing goes out.
+    room->session()->refresh();
+    ASSERT_TRUE(waitFor([&] { return room->session().use_count() == 1; }));
+    EXPECT_EQ(queries(), before);
+
+    room->setStarted(true);
+    EXPECT_TRUE(room->polling());
+    ASSERT_TRUE(waitFor([&] { return queries() == before + 1; })) << "the loop starts with a sync";
+}
+
+TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
+{
+    // Alice leaves her room first, so she may create one.
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded; }));
+    room->openDetail(QStringLiteral("r3"));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-join"); }));
+    EXPECT_EQ(textOf("lobby-join"), QStringLiteral("请先退出当前房间"));
+    room->closeDetail();
+
+    room->openCreate();
+    EXPECT_FALSE(room->polling()) << "the form stops the poll";
+    ASSERT_TRUE(waitFor([&] { return form() != nullptr; }));
+    LobbyFormController* creating = form();
+    creating->editTitle(QStringLiteral("  新房间  "));
+    creating->editGameRoom(QStringLiteral("room-9"));
+    creating->submit();
+    // Still in r1: the service refuses, and the form shows its text.
+    ASSERT_TRUE(waitFor([&] { return creating->message() == QStringLiteral("你已在其他房间中，请先退出"); }));
+    EXPECT_TRUE(room->formOpen());
+
+    room->closeForm();
+    EXPECT_TRUE(room->polling()) << "closing the form starts the poll again";
+}
+
+} // namespace
+} // namespace account::ui::lobby::test
