@@ -1,4 +1,5 @@
 #include "account/lobby/LobbyTexts.h"
+
 #include "account/FieldReaders.h"
 #include "account/lobby/LobbyForm.h"
 #include "account/lobby/LobbyReaders.h"
