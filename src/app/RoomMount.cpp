@@ -24,6 +24,7 @@
 #include "account/ui/signin/SignInUi.h"
 #include "account/ui/site/CommunityBrowserSession.h"
 #include "account/ui/site/CommunityRoom.h"
+#include "account/upload/desktop/DesktopEventPhotoSource.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomNoticeFeed.h"
 #include "app/UserGameGraph.h"
@@ -556,9 +557,12 @@ void RoomMount::mountEvents()
     }
     const bool participate = service.access().state().value().allows("events.participate");
     djmax::Repository* repository = &graph_->repository();
+    if (!eventPhotos_ && fileChooser_ != nullptr) {
+        eventPhotos_ = std::make_unique<account::upload::DesktopEventPhotoSource>(*fileChooser_);
+    }
     eventsRoom_ = new account::ui::events::EventsRoom(
         { service, user, participate, graph_->scope(), *clipboard_, [repository] { repository->refresh(true); },
-            application_->failureHandler() },
+            application_->failureHandler(), eventPhotos_.get() },
         room_.get());
     QQmlEngine::setObjectOwnership(eventsRoom_.data(), QQmlEngine::CppOwnership);
     // The room's references follow the stored snapshots and the demo mode, worked out off Main.

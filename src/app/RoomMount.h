@@ -18,6 +18,10 @@
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
 
+namespace account::upload {
+class EventPhotoSource;
+}
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -276,6 +280,8 @@ private:
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The room's child, like the inbox room; its references follow the graph's snapshots.
     QPointer<account::ui::events::EventsRoom> eventsRoom_;
+    // The score photos' chooser of the events panels, over the app's file chooser.
+    std::unique_ptr<account::upload::EventPhotoSource> eventPhotos_;
     core::Subscription eventsFeed_;
     std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> eventSnapshots_;
     bool eventDemo_ = false;

@@ -310,6 +310,8 @@ public:
         std::string verifyQq;
         /// A round start is refused with 409 and this "detail".
         std::optional<std::string> refuseRound;
+        /// Round n started here is "<roundPrefix><n>".
+        std::string roundPrefix = "round-";
         /// The Base64 "data" of each photo's thumbnail.
         std::map<std::string, std::string> thumbnails;
         /// Asked first on every events request; a reply it gives goes out instead.
@@ -446,6 +448,11 @@ private:
     struct EventUploads;
     std::shared_ptr<EventUploads> eventUploads_;
     [[nodiscard]] Reply eventUploadRequest(const RecordedRequest& request);
+    // Under mutex_: `owner`'s submissions of `round` as JSON text, and the one answer to a photo's
+    // thumbnail (an uploaded ready photo, else the events script's), both events routes use.
+    [[nodiscard]] std::string heldSubmissionsJson(const std::string& owner, const std::string& round) const;
+    [[nodiscard]] Reply photoThumbnail(const std::string& photoId, const std::string& owner) const;
+    [[nodiscard]] std::optional<std::string> scriptedThumbnail(const std::string& photoId) const;
 };
 
 } // namespace testing_support

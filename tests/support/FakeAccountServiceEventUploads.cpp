@@ -145,6 +145,11 @@ std::vector<FakeAccountService::EventSubmission> FakeAccountService::eventSubmis
 std::string FakeAccountService::eventSubmissionsJson(const std::string& accountId, const std::string& round) const
 {
     std::lock_guard hold(mutex_);
+    return heldSubmissionsJson(accountId, round);
+}
+
+std::string FakeAccountService::heldSubmissionsJson(const std::string& accountId, const std::string& round) const
+{
     std::string items;
     if (eventUploads_ != nullptr) {
         for (const EventSubmission& submission : eventUploads_->submissions) {
@@ -157,6 +162,23 @@ std::string FakeAccountService::eventSubmissionsJson(const std::string& accountI
     items.insert(items.begin(), '[');
     items += ']';
     return items;
+}
+
+Reply FakeAccountService::photoThumbnail(const std::string& photoId, const std::string& owner) const
+{
+    if (eventUploads_ != nullptr) {
+        auto [held, photo] = eventUploads_->photo(photoId, owner);
+        if (photo != nullptr) {
+            if (photo->state != "ready") {
+                return jsonReply(404, R"({"detail":"照片尚未就绪"})");
+            }
+            return jsonReply(200, R"({"data":")" + core::base64Encode(photo->content) + R"("})");
+        }
+    }
+    if (const std::optional<std::string> data = scriptedThumbnail(photoId)) {
+        return jsonReply(200, R"({"data":)" + eventQuote(*data) + "}");
+    }
+    return jsonReply(404, R"({"detail":"照片不存在"})");
 }
 
 void FakeAccountService::reviewEventSubmission(const std::string& id, std::string status, std::string reviewNote)
@@ -289,6 +311,9 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
             }
             return kEventNotFound;
         }
+        if (request.method == "GET" && path.size() == 3 && path[0] == "photos" && path[2] == "thumbnail") {
+            return photoThumbnail(std::string(path[1]), owner);
+        }
         if (path.size() >= 3 && path[0] == "photos") {
             auto [held, photo] = uploads.photo(path[1], owner);
             if (photo == nullptr) {
@@ -306,12 +331,7 @@ Reply FakeAccountService::eventUploadRequest(const RecordedRequest& request)
                 uploads.parts[photo->id][static_cast<std::size_t>(*part)] = *data;
                 return jsonReply(200, R"({"received":)" + std::to_string(data->size()) + "}");
             }
-            if (request.method == "GET" && path.size() == 3 && path[2] == "thumbnail") {
-                if (photo->state != "ready") {
-                    return jsonReply(404, R"({"detail":"照片尚未就绪"})");
-                }
-                return jsonReply(200, R"({"data":")" + core::base64Encode(photo->content) + R"("})");
-            }
+
             if (request.method == "POST" && path.size() == 3 && path[2] == "commit") {
                 std::vector<std::uint8_t> content;
                 std::size_t next = 0;

@@ -107,17 +107,24 @@ void FakeAccountService::serveEvents(EventsScript script)
         const std::vector<std::string> parts = eventPathParts(request.path, "/v1/me/events/");
         std::lock_guard lock(mutex_);
         if (parts.size() == 3 && parts[0] == "photos" && parts[2] == "thumbnail") {
-            const auto found = events->script.thumbnails.find(parts[1]);
-            if (found == events->script.thumbnails.end()) {
-                return kEventMissing;
-            }
-            Value answer = Value::object();
-            answer.set("data", Value::string(found->second));
-            return jsonReply(200, answer.toText());
+            return photoThumbnail(parts[1], bearer(request)->id);
         }
         if (parts.size() == 1) {
             const auto found = events->documents.find(parts[0]);
-            return found == events->documents.end() ? kEventMissing : jsonReply(200, found->second.toText());
+            if (found == events->documents.end()) {
+                return kEventMissing;
+            }
+            // With uploads served, the current round lists the submissions they hold.
+            const Value* round = found->second.find("current_round");
+            const Value* roundId = round != nullptr && round->isObject() ? round->find("id") : nullptr;
+            if (eventUploads_ == nullptr || roundId == nullptr || !roundId->isString()) {
+                return jsonReply(200, found->second.toText());
+            }
+            Value document = found->second;
+            document.set("submissions",
+                eventJsonOr(
+                    heldSubmissionsJson(bearer(request)->id, std::string(roundId->asString())), Value::array()));
+            return jsonReply(200, document.toText());
         }
         if (parts.size() == 3 && parts[1] == "history" && eventPageNumber(parts[2])) {
             const auto found = events->script.history.find(parts[0]);
@@ -190,7 +197,7 @@ void FakeAccountService::serveEvents(EventsScript script)
                 return jsonReply(409, R"({"detail":"当前轮次尚未完成"})");
             }
             Value round = Value::object();
-            round.set("id", Value::string("round-" + std::to_string(++events->rounds)));
+            round.set("id", Value::string(events->script.roundPrefix + std::to_string(++events->rounds)));
             round.set("request", Value::string(eventText(body, "id")));
             const Value* rounds = document.find("rounds");
             const std::size_t count = rounds != nullptr && rounds->isArray() ? rounds->elements().size() : 0;
@@ -247,6 +254,15 @@ std::string FakeAccountService::eventDocument(const std::string& eventId) const
     }
     const auto found = events_->documents.find(eventId);
     return found == events_->documents.end() ? std::string() : found->second.toText();
+}
+
+std::optional<std::string> FakeAccountService::scriptedThumbnail(const std::string& photoId) const
+{
+    if (events_ == nullptr) {
+        return std::nullopt;
+    }
+    const auto found = events_->script.thumbnails.find(photoId);
+    return found == events_->script.thumbnails.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 } // namespace testing_support

@@ -99,6 +99,8 @@ void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices&
         = { R"({"earned":300,"balance":40,"final":true,"complete":true,"updated":)" + eventNumber(now - 30 * kEventDay)
               + R"(,"items":[]})" };
     script.verifyCode = kBotCode;
+    // The first round locked here is DEMO_EVENT_ROUND, the one the reviewed submission belongs to.
+    script.roundPrefix = "demo-round-";
     script.log = [&services](const std::string& line) { services.tell(line); };
     service.serveEvents(std::move(script));
     services.note(std::string("account: the events catalogue holds an open event and one to come, and a past "

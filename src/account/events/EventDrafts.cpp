@@ -34,6 +34,68 @@ std::string EventDrafts::goalPrefix(
     return prefix;
 }
 
+std::string EventDrafts::photoPrefix(std::string_view user, std::string_view event, std::string_view round)
+{
+    return std::string(user) + ":" + std::string(event) + ":" + std::string(round) + ":photos";
+}
+
+PhotoDraft EventDrafts::readPhotos(const std::string& prefix) const
+{
+    return NativePreferences::locked([&] {
+        PhotoDraft draft;
+        draft.note = file_.getString(prefix + ":note", std::string()).value_or(std::string());
+        draft.chart = file_.getString(prefix + ":chart", std::string()).value_or(std::string());
+        draft.uris = file_.getString(prefix + ":uris", std::string()).value_or(std::string());
+        draft.uploadId = file_.getString(prefix + ":id", std::nullopt);
+        return draft;
+    });
+}
+
+bool EventDrafts::writePhotos(const std::string& prefix, const PhotoDraft& draft, std::int64_t nowMillis) const
+{
+    NativePreferences::Editor editor = file_.edit();
+    editor.putString(prefix + ":note", draft.note);
+    editor.putString(prefix + ":chart", draft.chart);
+    editor.putString(prefix + ":uris", draft.uris);
+    editor.putString(prefix + ":id", draft.uploadId.value_or(std::string()));
+    editor.putLong(prefix + std::string(AT_SUFFIX), nowMillis);
+    return editor.commit();
+}
+
+bool EventDrafts::clearPhotos(const std::string& prefix) const
+{
+    NativePreferences::Editor editor = file_.edit();
+    for (const char* suffix : { ":id", ":uris", ":note", ":chart", ":at" }) {
+        editor.remove(prefix + suffix);
+    }
+    return editor.commit();
+}
+
+std::vector<std::string> EventDrafts::draftedPhotos(std::string_view user, std::string_view except) const
+{
+    const std::string start = std::string(user) + ":";
+    const std::string skip = except.empty() ? std::string() : std::string(except) + ":uris";
+    std::vector<std::string> paths;
+    NativePreferences::locked([&] {
+        for (const std::string& key : file_.keys()) {
+            if (!key.starts_with(start) || !key.ends_with(":photos:uris") || key == skip) {
+                continue;
+            }
+            const std::string stored = file_.getString(key, std::string()).value_or(std::string());
+            std::size_t begin = 0;
+            while (begin <= stored.size()) {
+                const std::size_t end = std::min(stored.find_first_of("\r\n", begin), stored.size());
+                if (end > begin) {
+                    paths.push_back(stored.substr(begin, end - begin));
+                }
+                begin = end + 1;
+            }
+        }
+        return true;
+    });
+    return paths;
+}
+
 GoalDraft EventDrafts::readGoal(const std::string& prefix) const
 {
     GoalDraft draft;

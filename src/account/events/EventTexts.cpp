@@ -53,6 +53,19 @@ std::string eventRuleText(const core::json::Value* tracksObject)
     return "本活动只能选择一个项目，完成后不能改选其他项目。";
 }
 
+std::string submissionLabel(std::string_view status)
+{
+    static constexpr std::pair<std::string_view, std::string_view> labels[]
+        = { { "uploading", "尚未完成上传" }, { "pending", "待审核" }, { "approved", "照片已通过" },
+              { "rejected", "已驳回" }, { "supplement", "请补充后重新提交" } };
+    for (const auto& [name, label] : labels) {
+        if (name == status) {
+            return std::string(label);
+        }
+    }
+    return std::string(status);
+}
+
 EventTone submissionTone(std::string_view status)
 {
     if (status == "approved") {

@@ -42,6 +42,9 @@ struct EventTrackKind {
 /// The rule sentence of the event's "tracks" object, or of none.
 [[nodiscard]] std::string eventRuleText(const core::json::Value* tracksObject);
 [[nodiscard]] EventTone submissionTone(std::string_view status);
+/// A submission's badge: "尚未完成上传", "待审核", "照片已通过", "已驳回", "请补充后重新提交", or an
+/// unknown status as itself (exact names).
+[[nodiscard]] std::string submissionLabel(std::string_view status);
 /// The label and tone of an event at `now` on the service's clock; `serviceTime` is the clock of
 /// the last catalogue answer (0 until one gave it).
 [[nodiscard]] std::pair<std::string, EventTone> eventPhase(

@@ -5,6 +5,12 @@
 #include "account/events/EventForms.h"
 #include "account/events/EventJson.h"
 #include "account/events/EventRequest.h"
+#include "account/upload/EventPhotoFiles.h"
+#include "account/upload/EventPhotoPicker.h"
+#include "account/upload/EventPhotoUpload.h"
+#include "account/upload/PhotoDraftValues.h"
+#include "account/upload/SubmissionWithdrawal.h"
+#include "account/upload/UploadTexts.h"
 
 #include "core/PathSegment.h"
 #include "core/SecureRandom.h"
@@ -27,6 +33,24 @@ std::string numberKey(const std::optional<double>& value)
     return value ? decimalText(*value) : std::string("-");
 }
 
+std::string joinLines(const std::vector<std::string>& paths)
+{
+    std::string joined;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        joined += index == 0 ? "" : "\n";
+        joined += paths[index];
+    }
+    return joined;
+}
+
+/// The upload's request function: the screen's own request as the panel's user.
+upload::UploadRequest uploadRequestOf(AccountService* service, const std::optional<AccountUser>& user, bool can)
+{
+    return [service, user, can](const std::string& path, const std::string& method, const std::optional<Value>& body) {
+        return eventRequest(*service, user, can, path, method, body);
+    };
+}
+
 } // namespace
 
 EventsPanel::EventsPanel(Collaborators collaborators, EventsPanelParams params)
@@ -41,7 +65,13 @@ EventsPanel::EventsPanel(Collaborators collaborators, EventsPanelParams params)
     if (params_.user) {
         // Old groups go at each opening, so the file stays far below its cap.
         auto drafts = drafts_;
-        scope_.launch(core::Dispatchers::io(), [drafts, user = params_.user->id] { (void)drafts->prune(user); });
+        // Picked photos that no draft names any more and that a week did not bring back go too.
+        scope_.launch(core::Dispatchers::io(), [drafts, user = params_.user->id, clock = &collaborators_.clock] {
+            (void)drafts->prune(user);
+            if (upload::isFolderId(user)) {
+                (void)upload::sweepPickedPhotos(user, drafts->draftedPhotos(user), clock->wallMillis());
+            }
+        });
     }
     tick();
     notify();
@@ -56,6 +86,10 @@ EventsPanel::~EventsPanel()
     restart(reference_);
     restart(goalRead_);
     restart(goalWrite_);
+    restart(photoRead_);
+    restart(photoWrite_);
+    restart(uploadClock_);
+    picker_.reset();
     scope_.cancel();
     if (params_.onRefreshing) {
         params_.onRefreshing(false);
@@ -202,6 +236,42 @@ void EventsPanel::reconcile()
         state_.confirmOpen = false;
         if (goal) {
             readGoalDrafts();
+        }
+    }
+
+    const Value* round = state_.currentRound();
+    std::optional<std::string> photos;
+    if (params_.user && round != nullptr && state_.submissionOpen(params_.canParticipate)) {
+        photos = user + "|" + state_.selected + "|" + jsonText(round, "id");
+    }
+    if (photoKey_ != photos) {
+        photoKey_ = photos;
+        restart(photoRead_);
+        restart(photoWrite_);
+        picker_.reset();
+        state_.photoReady = false;
+        state_.photoNote.clear();
+        state_.photoChart.clear();
+        state_.photoUris.clear();
+        state_.uploadId.clear();
+        state_.uploadPrepared = false;
+        state_.uploadProgress.reset();
+        state_.uploadError.reset();
+        if (photos) {
+            readPhotoDrafts();
+        }
+    }
+    resetSubmittedPhotoForm();
+
+    std::optional<std::string> clock;
+    if (state_.busy && state_.uploadProgress && state_.uploadProgress->stage.starts_with("正在上传")) {
+        clock = state_.uploadProgress->stage;
+    }
+    if (clockKey_ != clock) {
+        clockKey_ = clock;
+        restart(uploadClock_);
+        if (clock) {
+            tickUploadClock();
         }
     }
 }
@@ -425,7 +495,8 @@ void EventsPanel::tick()
     });
 }
 
-void EventsPanel::act(std::function<Value()> work, std::function<void()> succeeded)
+void EventsPanel::act(
+    std::function<Value()> work, std::function<void()> succeeded, std::function<void(std::exception_ptr)> failedFirst)
 {
     if (state_.busy) {
         return;
@@ -451,7 +522,10 @@ void EventsPanel::act(std::function<Value()> work, std::function<void()> succeed
                 finish(nullptr);
             });
         },
-        [this, alive, finish](std::exception_ptr failure) {
+        [this, alive, finish, failedFirst = std::move(failedFirst)](std::exception_ptr failure) {
+            if (failedFirst) {
+                failedFirst(failure);
+            }
             state_.errorText = failureText(failure, GENERAL_FAILURE);
             notify();
             // The screen shows the service's state again; a failing reload keeps the action's text.
@@ -761,6 +835,315 @@ void EventsPanel::confirmLock()
         [this] {
             state_.goalRequestId = core::randomUuid();
             scheduleGoalDraft();
+        });
+}
+
+void EventsPanel::readPhotoDrafts()
+{
+    const std::string user = userId();
+    const std::string prefix = EventDrafts::photoPrefix(user, state_.selected, jsonText(state_.currentRound(), "id"));
+    photoPrefix_ = prefix;
+    auto drafts = drafts_;
+    launch(
+        photoRead_.alive,
+        [drafts, prefix, user] {
+            const PhotoDraft draft = drafts->readPhotos(prefix);
+            Value read = Value::object();
+            read.set("note", Value::string(draft.note));
+            read.set("chart", Value::string(draft.chart));
+            std::vector<Value> paths;
+            // Only the user's own picked photos come back, and only an id that may name a folder.
+            for (std::string& path : upload::restorePhotoPaths(user, draft.uris)) {
+                paths.push_back(Value::string(std::move(path)));
+            }
+            read.set("uris", Value::array(std::move(paths)));
+            const std::string id = upload::restoreUploadId(draft.uploadId);
+            read.set("id", Value::string(id));
+            read.set("prepared", Value::boolean(upload::EventPhotoUpload(user, id).isPrepared()));
+            return read;
+        },
+        [this](Value read) {
+            state_.photoNote = jsonText(read, "note");
+            state_.photoChart = jsonText(read, "chart");
+            state_.photoUris.clear();
+            if (const Value* paths = read.find("uris")) {
+                for (const Value& path : paths->elements()) {
+                    state_.photoUris.emplace_back(path.asString());
+                }
+            }
+            state_.uploadId = jsonText(read, "id");
+            state_.uploadPrepared = jsonTrue(&read, "prepared");
+            state_.uploadProgress.reset();
+            state_.uploadError.reset();
+            state_.uploadClock = collaborators_.clock.monotonicMillis();
+            state_.photoReady = true;
+            if (collaborators_.photos != nullptr) {
+                picker_ = std::make_unique<upload::EventPhotoPicker>(
+                    *collaborators_.photos, scope_, userId(), [this] { return canPickPhotos(); },
+                    [this](std::optional<std::vector<std::string>> paths, std::optional<std::string> error) {
+                        acceptPickedPhotos(std::move(paths), std::move(error));
+                    });
+            }
+            schedulePhotoDraft();
+            notify();
+        },
+        [this](std::exception_ptr failure) {
+            // An unreadable drafts file starts an empty form under a new id.
+            (void)failureText(failure, GENERAL_FAILURE);
+            state_.uploadId = core::randomUuid();
+            state_.photoReady = true;
+            notify();
+        });
+}
+
+void EventsPanel::schedulePhotoDraft()
+{
+    if (!state_.photoReady) {
+        return;
+    }
+    restart(photoWrite_);
+    PhotoDraft draft { state_.photoNote, state_.photoChart, joinLines(state_.photoUris), state_.uploadId };
+    std::weak_ptr<bool> life = life_;
+    auto alive = photoWrite_.alive;
+    photoWrite_.timer = collaborators_.main.postDelayed(DRAFT_DELAY_MILLIS, [this, life, alive, draft] {
+        if (life.expired() || !*alive) {
+            return;
+        }
+        auto drafts = drafts_;
+        core::Clock* clock = &collaborators_.clock;
+        const std::string prefix = photoPrefix_;
+        launch(
+            alive,
+            [drafts, prefix, draft, clock] {
+                // A failed commit shows nothing; the next change writes again.
+                (void)drafts->writePhotos(prefix, draft, clock->wallMillis());
+                return Value::object();
+            },
+            [](Value) {}, [](std::exception_ptr) {});
+    });
+}
+
+void EventsPanel::tickUploadClock()
+{
+    std::weak_ptr<bool> life = life_;
+    auto alive = uploadClock_.alive;
+    uploadClock_.timer = collaborators_.main.postDelayed(UPLOAD_CLOCK_MILLIS, [this, life, alive] {
+        if (life.expired() || !*alive) {
+            return;
+        }
+        state_.uploadClock = collaborators_.clock.monotonicMillis();
+        tickUploadClock();
+        notify();
+    });
+}
+
+void EventsPanel::resetSubmittedPhotoForm()
+{
+    if (!state_.photoReady || state_.uploadId.empty() || !state_.detail) {
+        return;
+    }
+    for (const Value* submission : objectsIn(&*state_.detail, "submissions")) {
+        if (jsonText(submission, "id") != state_.uploadId) {
+            continue;
+        }
+        if (jsonText(submission, "status") == "uploading") {
+            return;
+        }
+        // The service holds this upload in review already: the form starts again.
+        state_.photoNote.clear();
+        state_.photoChart.clear();
+        state_.photoUris.clear();
+        state_.uploadId = core::randomUuid();
+        state_.uploadPrepared = false;
+        state_.uploadProgress.reset();
+        state_.uploadError.reset();
+        schedulePhotoDraft();
+        return;
+    }
+}
+
+bool EventsPanel::canPickPhotos() const
+{
+    if (state_.photoLocked() || !state_.photoReady || !params_.user) {
+        return false;
+    }
+    const std::optional<AccountUser>& signedIn = collaborators_.service.state().value().user;
+    return signedIn && signedIn->id == params_.user->id;
+}
+
+void EventsPanel::acceptPickedPhotos(std::optional<std::vector<std::string>> paths, std::optional<std::string> error)
+{
+    const std::string user = userId();
+    if (state_.photoLocked() || !state_.photoReady) {
+        // The files were written for this form; a locked one never takes them.
+        if (paths) {
+            scope_.launch(core::Dispatchers::io(),
+                [user, picked = std::move(*paths)] { upload::deletePickedPhotos(user, picked); });
+        }
+        return;
+    }
+    if (paths) {
+        std::vector<std::string> previous = std::move(state_.photoUris);
+        state_.photoUris = std::move(*paths);
+        auto drafts = drafts_;
+        // What the new pick replaced goes, unless another round's draft still names it.
+        scope_.launch(core::Dispatchers::io(),
+            [drafts, user, prefix = photoPrefix_, previous = std::move(previous), current = state_.photoUris] {
+                std::vector<std::string> kept = drafts->draftedPhotos(user, prefix);
+                kept.insert(kept.end(), current.begin(), current.end());
+                upload::deleteReplacedPhotos(user, previous, kept);
+            });
+        schedulePhotoDraft();
+    }
+    state_.uploadError = std::move(error);
+    notify();
+}
+
+void EventsPanel::setPhotoChart(const std::string& text)
+{
+    if (state_.photoLocked() || !state_.photoReady) {
+        return;
+    }
+    state_.photoChart = cutInput(text, 200);
+    schedulePhotoDraft();
+    notify();
+}
+
+void EventsPanel::setPhotoNote(const std::string& text)
+{
+    if (state_.photoLocked() || !state_.photoReady) {
+        return;
+    }
+    state_.photoNote = cutInput(text, 2000);
+    schedulePhotoDraft();
+    notify();
+}
+
+void EventsPanel::pickPhotos()
+{
+    if (picker_ && canPickPhotos()) {
+        picker_->open();
+    }
+}
+
+void EventsPanel::submitPhotos()
+{
+    const Value* round = state_.currentRound();
+    if (state_.busy || !state_.photoReady || state_.photoUris.empty() || round == nullptr) {
+        return;
+    }
+    const std::string id = state_.uploadId;
+    const std::string user = userId();
+    state_.uploadError.reset();
+    state_.uploadProgress = upload::EventUploadProgress { "检查本次上传内容", 0, 0, 0,
+        collaborators_.clock.monotonicMillis(), upload::EventUploadStep::PREPARING, {} };
+    const PhotoDraft draft { state_.photoNote, state_.photoChart, joinLines(state_.photoUris), id };
+    const std::vector<std::string> photos = state_.photoUris;
+    const std::string roundId = jsonText(round, "id");
+    const upload::UploadRequest request
+        = uploadRequestOf(&collaborators_.service, params_.user, params_.canParticipate);
+    auto drafts = drafts_;
+    const std::string prefix = photoPrefix_;
+    core::Clock* clock = &collaborators_.clock;
+    // The prepared flag as the disk tells it at the run's end, whichever way it ended.
+    auto prepared = std::make_shared<bool>(false);
+    std::weak_ptr<bool> life = life_;
+    const auto ownForm = [this, id] { return state_.photoReady && state_.uploadId == id; };
+    upload::EventPhotoUpload::OnProgress onProgress = [this, life, ownForm](const upload::EventUploadProgress& p) {
+        if (!life.expired() && ownForm()) {
+            state_.uploadProgress = p;
+            notify();
+        }
+    };
+    upload::EventPhotoUpload::OnRemoteStart onRemoteStart = [this, life, ownForm] {
+        if (!life.expired() && ownForm()) {
+            state_.uploadPrepared = true;
+            notify();
+        }
+    };
+    act(
+        [=] {
+            const upload::EventPhotoUpload run(user, id);
+            try {
+                if (!drafts->writePhotos(prefix, draft, clock->wallMillis())) {
+                    throw AccountError("无法保存本次上传记录，请检查电脑磁盘空间", 0);
+                }
+                run.upload(roundId, photos, draft.note, draft.chart, request, onProgress, onRemoteStart);
+            } catch (...) {
+                *prepared = run.isPrepared();
+                throw;
+            }
+            (void)drafts->clearPhotos(prefix);
+            *prepared = run.isPrepared();
+            return Value::object();
+        },
+        [this, ownForm] {
+            if (ownForm()) {
+                state_.photoNote.clear();
+                state_.photoChart.clear();
+                state_.photoUris.clear();
+                state_.uploadProgress.reset();
+                state_.uploadId = core::randomUuid();
+                state_.uploadPrepared = false;
+                schedulePhotoDraft();
+            }
+            state_.noticeText = SUBMITTED_NOTICE;
+        },
+        [this, ownForm, prepared](std::exception_ptr failure) {
+            if (!ownForm()) {
+                return;
+            }
+            state_.uploadError = upload::uploadFailureText(state_.uploadProgress, failure);
+            state_.uploadPrepared = *prepared;
+        });
+}
+
+void EventsPanel::cancelUpload()
+{
+    if (state_.busy || !state_.photoReady || !state_.uploadPrepared) {
+        return;
+    }
+    const std::string id = state_.uploadId;
+    const std::string user = userId();
+    const upload::UploadRequest request
+        = uploadRequestOf(&collaborators_.service, params_.user, params_.canParticipate);
+    act(
+        [request, user, id] {
+            upload::cancelUnfinishedUpload(request, upload::EventPhotoUpload(user, id));
+            return Value::object();
+        },
+        [this, id] {
+            if (state_.photoReady && state_.uploadId == id) {
+                state_.uploadPrepared = false;
+                state_.uploadProgress.reset();
+                state_.uploadError.reset();
+                state_.uploadId = core::randomUuid();
+                schedulePhotoDraft();
+            }
+        });
+}
+
+void EventsPanel::withdrawSubmission(const std::string& submissionId)
+{
+    if (state_.busy || state_.closed()) {
+        return;
+    }
+    const std::string user = userId();
+    const upload::UploadRequest request
+        = uploadRequestOf(&collaborators_.service, params_.user, params_.canParticipate);
+    act(
+        [request, user, submissionId] {
+            upload::withdrawSubmission(request, user, submissionId);
+            return Value::object();
+        },
+        [this, submissionId] {
+            // The form's own record withdrawn from its card: its content is no longer fixed, and
+            // the last run's progress and failure speak of a record that is gone.
+            if (state_.photoReady && state_.uploadId == submissionId) {
+                state_.uploadPrepared = false;
+                state_.uploadProgress.reset();
+                state_.uploadError.reset();
+            }
         });
 }
 

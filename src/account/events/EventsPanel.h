@@ -28,6 +28,11 @@ namespace account {
 class AccountService;
 }
 
+namespace account::upload {
+class EventPhotoPicker;
+class EventPhotoSource;
+} // namespace account::upload
+
 namespace account::events {
 
 /// What the panel is opened with: the host's seven parameters, as one record.
@@ -66,6 +71,8 @@ public:
         Copy copy;
         /// Failures no event text names.
         core::Scope::FailureHandler report;
+        /// Where picked score photos come from; none picks nothing. Outlives the panel.
+        upload::EventPhotoSource* photos = nullptr;
     };
 
     static constexpr std::int64_t TICK_MILLIS = 1000;
@@ -73,6 +80,8 @@ public:
     static constexpr std::int32_t POINTS_REQUESTS = 5;
     static constexpr std::int64_t DRAFT_DELAY_MILLIS = 250;
     static constexpr const char* GENERAL_FAILURE = "操作未完成，请重试";
+    static constexpr std::int64_t UPLOAD_CLOCK_MILLIS = 500;
+    static constexpr const char* SUBMITTED_NOTICE = "照片已提交，等待管理员审核";
     static constexpr const char* REMOVED_NOTICE = "活动已移除或当前账号没有此活动记录，请选择其他活动。";
 
     EventsPanel(Collaborators collaborators, EventsPanelParams params);
@@ -114,6 +123,19 @@ public:
     /// "确认锁定": closes the dialog and starts the round.
     void confirmLock();
 
+    /// The photo form's fields, cut to 200 and 2,000 UTF-16 units; nothing while it is locked.
+    void setPhotoChart(const std::string& text);
+    void setPhotoNote(const std::string& text);
+    /// Opens the photo chooser while the form takes edits; the pick replaces the photos, or its
+    /// failure text shows.
+    void pickPhotos();
+    /// "提交审核" / "重试本次上传": saves the drafts, fixes the content and sends it.
+    void submitPhotos();
+    /// "取消本次未完成上传，重新编辑": drops the unfinished upload; the texts and photos stay.
+    void cancelUpload();
+    /// A listed unfinished submission's "取消未完成的上传".
+    void withdrawSubmission(const std::string& submissionId);
+
 private:
     struct Effect {
         std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -138,9 +160,18 @@ private:
     void chooseSelected(const std::string& id);
     void runReference();
     void tick();
-    void act(std::function<core::json::Value()> work, std::function<void()> succeeded);
+    /// `failedFirst` sees a failure on Main before the general text is shown.
+    void act(std::function<core::json::Value()> work, std::function<void()> succeeded,
+        std::function<void(std::exception_ptr)> failedFirst = {});
     void readGoalDrafts();
     void scheduleGoalDraft();
+    void readPhotoDrafts();
+    void schedulePhotoDraft();
+    void tickUploadClock();
+    /// The detail lists this upload's submission in a state other than "uploading": a fresh form.
+    void resetSubmittedPhotoForm();
+    [[nodiscard]] bool canPickPhotos() const;
+    void acceptPickedPhotos(std::optional<std::vector<std::string>> paths, std::optional<std::string> error);
     [[nodiscard]] std::string failureText(std::exception_ptr failure, const std::string& fallback) const;
 
     Collaborators collaborators_;
@@ -166,6 +197,13 @@ private:
     Effect goalRead_;
     Effect goalWrite_;
     std::string goalPrefix_;
+    std::optional<std::string> photoKey_;
+    Effect photoRead_;
+    Effect photoWrite_;
+    std::string photoPrefix_;
+    std::unique_ptr<upload::EventPhotoPicker> picker_;
+    std::optional<std::string> clockKey_;
+    Effect uploadClock_;
     core::DelayedPost tick_;
     std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
 };

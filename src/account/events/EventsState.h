@@ -2,6 +2,7 @@
 
 #include "account/events/EventReference.h"
 #include "account/events/EventTexts.h"
+#include "account/upload/EventUploadProgress.h"
 
 #include "core/json/Value.h"
 
@@ -52,6 +53,23 @@ struct EventsState {
     std::string goalNotes;
     std::string goalRequestId;
     bool confirmOpen = false;
+
+    // The photo form of the current round, once its drafts have been read for it.
+    bool photoReady = false;
+    std::string photoNote;
+    std::string photoChart;
+    std::vector<std::string> photoUris;
+    /// The lower-case UUID naming the local upload folder and the submission.
+    std::string uploadId;
+    /// The upload's content is fixed on disk: the form is locked until cancelled or submitted.
+    bool uploadPrepared = false;
+    std::optional<upload::EventUploadProgress> uploadProgress;
+    std::optional<std::string> uploadError;
+    /// The monotonic clock the rate line compares with, advanced every 500 ms while photos go out.
+    std::int64_t uploadClock = 0;
+
+    /// The photo form takes no edits: an action runs or the upload's content is fixed.
+    [[nodiscard]] bool photoLocked() const { return busy || uploadPrepared; }
 
     /// The service's clock now: serverNowAtLoad plus the whole seconds passed since it arrived.
     [[nodiscard]] std::int64_t estimatedServerNow() const;

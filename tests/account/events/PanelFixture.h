@@ -7,7 +7,9 @@
 #include "account/SessionVault.h"
 #include "account/events/EventsPanel.h"
 
+#include "core/async/OffMain.h"
 #include "core/async/Scope.h"
+#include "core/async/ScopedMainDispatcher.h"
 #include "core/json/Parser.h"
 #include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
@@ -19,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,12 +60,14 @@ protected:
     ~PanelFixture() override
     {
         panel.reset();
-        rooms.cancelAndJoin();
+        // This thread is Main, which never joins a task itself.
+        core::runOffMain([this] { rooms.cancelAndJoin(); });
         EXPECT_EQ(escaped.load(), 0) << "a task of the panel failed";
     }
 
     void signIn()
     {
+        installed.reset();
         callers.run([&] {
             service.login("alice@example.com", u"pw");
             return true;
@@ -81,6 +86,9 @@ protected:
         params.canParticipate = canParticipate;
         params.references = references;
         params.onRefreshing = [this](bool on) { refreshing.push_back(on); };
+        if (!installed) {
+            installed.emplace(loop);
+        }
         panel = std::make_unique<EventsPanel>(
             EventsPanel::Collaborators { service, account::test::transportTo(fake), rooms, loop, clock,
                 [this](const std::string& text) { copied.push_back(text); },
@@ -115,6 +123,9 @@ protected:
     std::vector<bool> refreshing;
     int reported = 0;
     std::unique_ptr<EventsPanel> panel;
+    // The upload posts its progress to the app's Main, which is this loop once a panel is open;
+    // the sign-in before waits on this thread, which Main may not.
+    std::optional<core::ScopedMainDispatcher> installed;
 };
 
 } // namespace account::events::test

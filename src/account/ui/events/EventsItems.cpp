@@ -4,9 +4,11 @@
 #include "account/events/EventForms.h"
 #include "account/events/EventJson.h"
 #include "account/events/EventTexts.h"
+#include "account/upload/UploadTexts.h"
 
 #include "core/text/Whitespace.h"
 
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -338,6 +340,82 @@ QVariantMap operations(const Value& detail)
     return { { QStringLiteral("rows"), rows } };
 }
 
+QVariantMap uploadProgress(const account::events::EventsState& state)
+{
+    const account::upload::EventUploadProgress& p = *state.uploadProgress;
+    QVariantMap map { { QStringLiteral("stage"), q(p.stage) },
+        { QStringLiteral("detail"), core::text::isBlank(p.detail) ? QString() : q(p.detail) },
+        { QStringLiteral("indeterminate"), p.total < 1 && state.busy }, { QStringLiteral("bar"), p.total >= 1 } };
+    if (p.total >= 1) {
+        const float fraction = std::clamp(static_cast<float>(p.confirmed) / static_cast<float>(p.total), 0.0F, 1.0F);
+        map.insert(QStringLiteral("fraction"), fraction);
+        map.insert(QStringLiteral("amount"),
+            QString::number(static_cast<int>(fraction * 100.0F)) + QStringLiteral("% · ")
+                + q(account::upload::uploadSizeText(p.confirmed)) + QStringLiteral(" / ")
+                + q(account::upload::uploadSizeText(p.total)) + QStringLiteral(" 已确认"));
+        if (state.busy && p.stage.starts_with("正在上传")) {
+            // A rate no newer sample backs is no rate any more.
+            const std::int64_t rate = state.uploadClock - p.observed <= 1500 ? p.bytesPerSecond : 0;
+            map.insert(QStringLiteral("rate"),
+                QStringLiteral("上传确认速率 ") + q(account::upload::uploadSizeText(rate)) + QStringLiteral("/s"));
+        }
+    }
+    return map;
+}
+
+QVariantMap photoForm(const account::events::EventsState& state)
+{
+    const bool locked = state.photoLocked();
+    QVariantList photos;
+    for (const std::string& path : state.photoUris) {
+        photos.append(QUrl::fromLocalFile(q(path)).toString());
+    }
+    const QString add = state.photoUris.empty()
+        ? QStringLiteral("选择照片")
+        : QStringLiteral("已选 ") + QString::number(state.photoUris.size()) + QStringLiteral(" 张，重新选择");
+    QVariantMap map { { QStringLiteral("chart"), q(state.photoChart) }, { QStringLiteral("note"), q(state.photoNote) },
+        { QStringLiteral("enabled"), !locked }, { QStringLiteral("photos"), photos },
+        { QStringLiteral("addLabel"), add },
+        { QStringLiteral("error"), state.uploadError ? q(*state.uploadError) : QString() },
+        { QStringLiteral("savedNote"), !state.busy && state.uploadPrepared && !state.uploadError },
+        { QStringLiteral("submitLabel"),
+            state.uploadPrepared ? QStringLiteral("重试本次上传") : QStringLiteral("提交审核") },
+        { QStringLiteral("submitEnabled"), !state.busy && !state.photoUris.empty() },
+        { QStringLiteral("cancelShown"), state.uploadPrepared }, { QStringLiteral("cancelEnabled"), !state.busy } };
+    if (state.uploadProgress) {
+        map.insert(QStringLiteral("progress"), uploadProgress(state));
+    }
+    return map;
+}
+
+QVariantMap submission(const Value& entry, const account::events::EventsState& state)
+{
+    const std::string status = jsonText(entry, "status");
+    const auto blankOr = [](const std::string& text) { return core::text::isBlank(text) ? QString() : q(text); };
+    QVariantList photos;
+    for (const Value* photo : objectsIn(&entry, "photos")) {
+        if (jsonText(photo, "state") == "ready") {
+            photos.append(q(jsonText(photo, "id")));
+        }
+    }
+    const double created = jsonNumber(&entry, "created").value_or(0);
+    return { { QStringLiteral("id"), q(jsonText(entry, "id")) },
+        { QStringLiteral("badge"), q(account::events::submissionLabel(status)) },
+        { QStringLiteral("tone"), toneOf(account::events::submissionTone(status)) },
+        { QStringLiteral("chart"), blankOr(jsonText(entry, "chart")) },
+        { QStringLiteral("note"), blankOr(jsonText(entry, "note")) },
+        { QStringLiteral("time"),
+            QStringLiteral("提交于 ") + shanghaiMinutes(account::events::saturatedLong(created))
+                + QStringLiteral(" · 目标修订 ") + q(jsonText(entry, "goal_revision")) },
+        { QStringLiteral("review"),
+            core::text::isBlank(jsonText(entry, "review_note"))
+                ? QString()
+                : QStringLiteral("审核说明：") + q(jsonText(entry, "review_note")) },
+        { QStringLiteral("photos"), photos },
+        { QStringLiteral("cancelShown"), status == "uploading" && !state.closed() },
+        { QStringLiteral("cancelEnabled"), !state.busy } };
+}
+
 void sections(QList<design::KeyedItem>& items, const account::events::EventsState& state, const EventsView& view)
 {
     const Value* event = state.selectedItem();
@@ -390,6 +468,13 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     }
     if (round == nullptr && open && state.canSelect() && !state.offeredTracks().empty() && state.goalReady) {
         items.append(item(QStringLiteral("goal"), QStringLiteral("goal"), goal(state, view)));
+    }
+    if (round != nullptr && open && state.photoReady) {
+        items.append(item(QStringLiteral("photos"), QStringLiteral("photos"), photoForm(state)));
+    }
+    for (const Value* entry : objectsIn(&*state.detail, "submissions")) {
+        items.append(item(
+            QStringLiteral("s:") + q(jsonText(entry, "id")), QStringLiteral("submission"), submission(*entry, state)));
     }
     const bool more = jsonTrue(&*state.detail, "has_more");
     if (state.historyPage >= 1 || more) {

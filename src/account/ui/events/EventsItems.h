@@ -27,8 +27,9 @@ struct EventsView {
 /// "empty" for an empty page; one "card" per event ("c:" + id) with two or more; "pager"; "error";
 /// "notice"; "progress" while a load or an action runs; then the selected event's sections
 /// ("unsupported" alone for an unknown type; else "overview" and "signin", "pending", "closed",
-/// "verify", or the participant's "identity", "reference", "goal", "history", "completed",
-/// "points" and "operations"). The texts are the screen's, decided here. Times are Shanghai's.
+/// "verify", or the participant's "identity", "reference", "goal", "photos" (the photo form of
+/// the current round), one "submission" per listed submission ("s:" + id), "history",
+/// "completed", "points" and "operations"). The texts are the screen's, decided here. Times are Shanghai's.
 [[nodiscard]] QList<design::KeyedItem> eventsItems(const account::events::EventsState& state, const EventsView& view);
 
 /// The lock dialog's summary of the goal form now.

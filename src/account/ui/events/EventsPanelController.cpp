@@ -91,6 +91,9 @@ EVENTS_FORWARD(verify, submitVerification)
 EVENTS_FORWARD(openConfirm, openConfirm)
 EVENTS_FORWARD(dismissConfirm, dismissConfirm)
 EVENTS_FORWARD(confirmLock, confirmLock)
+EVENTS_FORWARD(pickPhotos, pickPhotos)
+EVENTS_FORWARD(submitPhotos, submitPhotos)
+EVENTS_FORWARD(cancelUpload, cancelUpload)
 
 #undef EVENTS_FORWARD
 
@@ -161,6 +164,27 @@ void EventsPanelController::refreshReference()
 {
     if (panel_ && !panel_->state().busy && panel_->params().onRefreshReference) {
         panel_->params().onRefreshReference();
+    }
+}
+
+void EventsPanelController::setPhotoChart(const QString& text)
+{
+    if (panel_) {
+        panel_->setPhotoChart(text.toStdString());
+    }
+}
+
+void EventsPanelController::setPhotoNote(const QString& text)
+{
+    if (panel_) {
+        panel_->setPhotoNote(text.toStdString());
+    }
+}
+
+void EventsPanelController::withdrawSubmission(const QString& id)
+{
+    if (panel_) {
+        panel_->withdrawSubmission(id.toStdString());
     }
 }
 

@@ -67,6 +67,12 @@ public:
     Q_INVOKABLE void dismissConfirm();
     Q_INVOKABLE void confirmLock();
     Q_INVOKABLE void refreshReference();
+    Q_INVOKABLE void setPhotoChart(const QString& text);
+    Q_INVOKABLE void setPhotoNote(const QString& text);
+    Q_INVOKABLE void pickPhotos();
+    Q_INVOKABLE void submitPhotos();
+    Q_INVOKABLE void cancelUpload();
+    Q_INVOKABLE void withdrawSubmission(const QString& id);
 
 Q_SIGNALS:
     void roomChanged();

@@ -38,7 +38,7 @@ std::unique_ptr<account::events::EventsPanel> EventsRoom::makePanel(std::functio
     return std::make_unique<account::events::EventsPanel>(
         account::events::EventsPanel::Collaborators { services_.service, services_.service.transport(), services_.scope,
             core::Dispatchers::main(), services_.scope.clock(),
-            [&clipboard](const std::string& text) { clipboard.setText(text); }, services_.report },
+            [&clipboard](const std::string& text) { clipboard.setText(text); }, services_.report, services_.photos },
         std::move(params));
 }
 

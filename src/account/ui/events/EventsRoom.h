@@ -23,6 +23,10 @@ namespace account::events {
 class EventsPanel;
 }
 
+namespace account::upload {
+class EventPhotoSource;
+}
+
 namespace ui {
 class Clipboard;
 }
@@ -55,6 +59,8 @@ public:
         /// Starts a manual refresh of the player's DJMAX records.
         std::function<void()> refreshRecords;
         core::Scope::FailureHandler report;
+        /// The chooser of score photos; none picks nothing. Outlives the room.
+        account::upload::EventPhotoSource* photos = nullptr;
     };
 
     explicit EventsRoom(Services services, QObject* parent = nullptr);

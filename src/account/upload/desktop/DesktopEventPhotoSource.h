@@ -16,7 +16,7 @@ namespace account::upload {
 class DesktopEventPhotoSource final : public EventPhotoSource {
 public:
     /// `chooser` outlives the source.
-    explicit DesktopEventPhotoSource(ui::DesktopFileChooser& chooser);
+    explicit DesktopEventPhotoSource(::ui::DesktopFileChooser& chooser);
     ~DesktopEventPhotoSource() override;
     DesktopEventPhotoSource(const DesktopEventPhotoSource&) = delete;
     DesktopEventPhotoSource& operator=(const DesktopEventPhotoSource&) = delete;
@@ -24,7 +24,7 @@ public:
     void choose(Done done) override;
 
 private:
-    ui::DesktopFileChooser& chooser_;
+    ::ui::DesktopFileChooser& chooser_;
     // Gone with the source, so a late answer of the chooser reaches nobody.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -101,12 +101,13 @@ TEST(EventsItems, EmptyPagesSayWhyAndTheSkeletonWaitsForTheFirstLoad)
     EventsState state;
     EXPECT_EQ(keysOf(eventsItems(state, {})), (std::vector<std::string> { "tabs", "skeleton" }));
     state.loaded = true;
-    EXPECT_EQ(payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")), QStringLiteral("暂时没有开放的活动。"));
+    EXPECT_EQ(payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")),
+        QStringLiteral("暂时没有开放的活动。"));
     state.period = "history";
-    EXPECT_EQ(
-        payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")), QStringLiteral("登录后查看曾参加过的历史活动。"));
-    EXPECT_EQ(
-        payloadOf(eventsItems(state, signedIn()), "empty").value(QStringLiteral("text")), QStringLiteral("暂无参加过的历史活动。"));
+    EXPECT_EQ(payloadOf(eventsItems(state, {}), "empty").value(QStringLiteral("text")),
+        QStringLiteral("登录后查看曾参加过的历史活动。"));
+    EXPECT_EQ(payloadOf(eventsItems(state, signedIn()), "empty").value(QStringLiteral("text")),
+        QStringLiteral("暂无参加过的历史活动。"));
 }
 
 TEST(EventsItems, OverviewCountsDownOnTheServiceClock)
@@ -147,7 +148,8 @@ TEST(EventsItems, ReferenceAgainstTheRoundsTarget)
     // Another player's reference is not shown.
     const std::string foreign = R"({"participant":{"qq":"1","button":5,"player":"77"}})";
     card = payloadOf(eventsItems(stateOf({ eventOf("a") }, foreign), view), "reference");
-    EXPECT_EQ(card.value(QStringLiteral("hint")), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+    EXPECT_EQ(
+        card.value(QStringLiteral("hint")), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
 }
 
 TEST(EventsItems, PointsAndTheRewardQueue)
@@ -184,6 +186,108 @@ TEST(EventsItems, CardsDeadlinesAreShanghaiTime)
     EXPECT_EQ(shanghaiMinutes(0), QStringLiteral("01-01 08:00"));
     const QList<design::KeyedItem> items = eventsItems(stateOf({ eventOf("a"), eventOf("b") }), {});
     EXPECT_EQ(payloadOf(items, "c:a").value(QStringLiteral("deadline")), QStringLiteral("提交截止 03-02 10:00"));
+}
+
+} // namespace
+} // namespace account::ui::events
+
+namespace account::ui::events {
+namespace {
+
+const std::string kRoundDetail = R"({"participant":{"status":"active","button":4},)"
+                                 R"("current_round":{"id":"r1"},"rounds":[],"submissions":[)";
+
+EventsState photoState(const std::string& submissions = "]}")
+{
+    EventsState state = stateOf({ eventOf("a") }, kRoundDetail + submissions);
+    state.photoReady = true;
+    state.uploadId = "0f0f0f0f-0000-4000-8000-000000000000";
+    return state;
+}
+
+TEST(EventsPhotoItems, TheFormFollowsPicksProgressAndTheFixedContent)
+{
+    EventsState state = photoState();
+    QVariantMap form = payloadOf(eventsItems(state, signedIn()), "photos");
+    EXPECT_EQ(form.value(QStringLiteral("addLabel")), QStringLiteral("选择照片"));
+    EXPECT_FALSE(form.value(QStringLiteral("submitEnabled")).toBool());
+    EXPECT_EQ(form.value(QStringLiteral("submitLabel")), QStringLiteral("提交审核"));
+
+    state.photoUris = { "/d/1.jpg", "/d/2.jpg", "/d/3.jpg" };
+    state.busy = true;
+    state.uploadClock = 10'000;
+    state.uploadProgress
+        = account::upload::EventUploadProgress { "正在上传第 1/3 张", 120, 100, 2048, 8'000, {}, "分片 1/2" };
+    form = payloadOf(eventsItems(state, signedIn()), "photos");
+    EXPECT_EQ(form.value(QStringLiteral("addLabel")), QStringLiteral("已选 3 张，重新选择"));
+    EXPECT_FALSE(form.value(QStringLiteral("enabled")).toBool());
+    QVariantMap progress = form.value(QStringLiteral("progress")).toMap();
+    // More confirmed than the total: a full bar; a sample 2 s old: no rate any more.
+    EXPECT_FLOAT_EQ(progress.value(QStringLiteral("fraction")).toFloat(), 1.0F);
+    EXPECT_EQ(progress.value(QStringLiteral("amount")), QStringLiteral("100% · 0 KB / 0 KB 已确认"));
+    EXPECT_EQ(progress.value(QStringLiteral("rate")), QStringLiteral("上传确认速率 0 KB/s"));
+    state.uploadClock = 9'500;
+    progress = payloadOf(eventsItems(state, signedIn()), "photos").value(QStringLiteral("progress")).toMap();
+    EXPECT_EQ(progress.value(QStringLiteral("rate")), QStringLiteral("上传确认速率 2 KB/s"));
+
+    state.uploadProgress->total = 0;
+    progress = payloadOf(eventsItems(state, signedIn()), "photos").value(QStringLiteral("progress")).toMap();
+    EXPECT_TRUE(progress.value(QStringLiteral("indeterminate")).toBool());
+    EXPECT_FALSE(progress.value(QStringLiteral("bar")).toBool());
+
+    state.busy = false;
+    state.uploadPrepared = true;
+    form = payloadOf(eventsItems(state, signedIn()), "photos");
+    EXPECT_EQ(form.value(QStringLiteral("submitLabel")), QStringLiteral("重试本次上传"));
+    EXPECT_TRUE(form.value(QStringLiteral("savedNote")).toBool());
+    EXPECT_TRUE(form.value(QStringLiteral("cancelShown")).toBool());
+    EXPECT_FALSE(form.value(QStringLiteral("enabled")).toBool());
+    state.uploadError = "上传失败";
+    form = payloadOf(eventsItems(state, signedIn()), "photos");
+    EXPECT_FALSE(form.value(QStringLiteral("savedNote")).toBool());
+    EXPECT_EQ(form.value(QStringLiteral("error")), QStringLiteral("上传失败"));
+}
+
+TEST(EventsPhotoItems, SubmissionCardsShowTheirStateTextsAndReadyPhotos)
+{
+    const struct {
+        std::string entry;
+        bool closed;
+        const char* badge;
+        int tone;
+        bool cancel;
+        const char* time;
+        int photos;
+    } cases[] = {
+        { R"({"id":"s1","status":"uploading","created":1709337600,"goal_revision":"2",)"
+          R"("photos":[{"id":"p1","state":"ready"},{"id":"p2","state":"READY"},{"id":"p3","state":"uploading"}]})",
+            false, "尚未完成上传", static_cast<int>(account::events::EventTone::Warn), true,
+            "提交于 03-02 08:00 · 目标修订 2", 1 },
+        { R"({"id":"s1","status":"uploading"})", true, "尚未完成上传",
+            static_cast<int>(account::events::EventTone::Warn), false, "提交于 01-01 08:00 · 目标修订 ", 0 },
+        { R"({"id":"s1","status":"Approved","chart":"  ","review_note":" "})", false, "Approved",
+            static_cast<int>(account::events::EventTone::Muted), false, "提交于 01-01 08:00 · 目标修订 ", 0 },
+    };
+    for (const auto& row : cases) {
+        EventsState state = photoState(row.entry + "]}");
+        if (row.closed) {
+            // The review has ended on the service's clock.
+            state.serverNowAtLoad = kNow + 86400;
+        }
+        const QVariantMap card = payloadOf(eventsItems(state, signedIn()), "s:s1");
+        ASSERT_FALSE(card.isEmpty()) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("badge")), QString::fromUtf8(row.badge)) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("tone")).toInt(), row.tone) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("cancelShown")).toBool(), row.cancel) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("time")), QString::fromUtf8(row.time)) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("photos")).toList().size(), row.photos) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("chart")), QString()) << row.entry;
+        EXPECT_EQ(card.value(QStringLiteral("review")), QString()) << row.entry;
+    }
+    const QVariantMap reviewed = payloadOf(
+        eventsItems(photoState(R"({"id":"s1","status":"approved","review_note":"清楚"}]})"), signedIn()), "s:s1");
+    EXPECT_EQ(reviewed.value(QStringLiteral("badge")), QStringLiteral("照片已通过"));
+    EXPECT_EQ(reviewed.value(QStringLiteral("review")), QStringLiteral("审核说明：清楚"));
 }
 
 } // namespace

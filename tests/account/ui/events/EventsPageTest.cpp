@@ -4,12 +4,16 @@
 #include "account/AccountHttp.h"
 #include "account/AccountService.h"
 #include "account/Credential.h"
+#include "account/NativePreferences.h"
 #include "account/SessionVault.h"
+#include "account/events/EventDrafts.h"
 #include "account/events/EventsPanel.h"
 #include "account/ui/events/EventThumbnail.h"
 #include "account/ui/events/EventsPanelController.h"
 #include "account/ui/events/EventsRoom.h"
+#include "account/upload/EventPhotoFiles.h"
 
+#include "core/SecureRandom.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "core/async/ScopedMainDispatcher.h"
@@ -33,7 +37,10 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 #include <tuple>
 
 namespace account::ui::events::test {
@@ -289,6 +296,102 @@ TEST_P(EventsRenderTest, TheGuestSeesThePublicCatalogueAndTheSignInPrompt)
     ASSERT_TRUE(waitFor([&] { return shows("events-signin") && shows("event-card"); }));
     EXPECT_TRUE(shows("event-pager-next"));
     keep("guest", shade, width);
+}
+
+/// A picked photo in Alice's folder, as the picker leaves one.
+std::string pickedJpeg(QColor colour)
+{
+    const std::string folder = account::upload::eventSelectedDirectory(kAlice);
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/" + core::randomUuid() + ".jpg";
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(QString::fromStdString(path), "JPEG", 85);
+    return path;
+}
+
+TEST_P(EventsRenderTest, ThePhotoFormItsProgressItsFailureAndTheSubmissionCards)
+{
+    const auto [shade, width] = GetParam();
+    // The first part waits until the test has drawn the progress, then is refused once.
+    std::atomic<bool> held { false };
+    std::atomic<bool> release { false };
+    std::atomic<int> parts { 0 };
+    FakeAccountService::EventUploadScript uploads;
+    uploads.intercept = [&](const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
+        if (request.method != "PUT" || parts++ != 0) {
+            return std::nullopt;
+        }
+        held = true;
+        while (!release) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return testing_support::jsonReply(409, R"({"detail":"分片冲突，请重试"})");
+    };
+    fake.serveEventUploads(uploads);
+    FakeAccountService::EventSubmission reviewed;
+    reviewed.id = "5b5b5b5b-0000-4000-8000-000000000001";
+    reviewed.owner = kAlice;
+    reviewed.round = "r-2";
+    reviewed.status = "approved";
+    reviewed.chart = "Urban Night 6B SC";
+    reviewed.note = "两张照片分别是结算和选曲画面";
+    reviewed.reviewNote = "成绩清楚，已通过。";
+    reviewed.created = now() - 7200;
+    for (const char* id : { "rp-1", "rp-2" }) {
+        FakeAccountService::EventPhoto photo;
+        photo.id = id;
+        photo.state = "ready";
+        const QByteArray bytes = QByteArray::fromBase64(jpegOf(400, 300));
+        photo.content.assign(bytes.begin(), bytes.end());
+        photo.bytes = bytes.size();
+        reviewed.photos.push_back(photo);
+    }
+    fake.addEventSubmission(reviewed);
+    FakeAccountService::EventSubmission unfinished;
+    unfinished.id = "6c6c6c6c-0000-4000-8000-000000000002";
+    unfinished.owner = kAlice;
+    unfinished.round = "r-2";
+    unfinished.chart = "另一首";
+    unfinished.created = now() - 600;
+    fake.addEventSubmission(unfinished);
+    const std::string prefix = account::events::EventDrafts::photoPrefix(kAlice, "ev-round", "r-2");
+    NativePreferences::open(account::events::EventDrafts::FILE_NAME)
+        .edit()
+        .putString(prefix + ":uris", pickedJpeg(QColor(0xcc, 0x44, 0x44)) + "\n" + pickedJpeg(QColor(0x44, 0x99, 0x66)))
+        .putString(prefix + ":chart", "Kamui 6B MX")
+        .putString(prefix + ":note", "第一轮成绩")
+        .commitOrFail();
+
+    open();
+    ASSERT_TRUE(load(PAGE, shade, { width, 3200 }));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([&] { return shows("events-photos") && shows("events-submission-review"); }));
+    EXPECT_EQ(controller()->panel()->state().photoUris.size(), 2u);
+    EXPECT_TRUE(shows("events-submission-cancel")) << "the unfinished one offers its withdrawal";
+    ASSERT_TRUE(waitFor([&] {
+        QList<QQuickItem*> thumbs;
+        design::testing::collectItems(
+            scene.root()->window()->contentItem(), QStringLiteral("events-submission-photo"), thumbs);
+        return thumbs.size() == 2 && thumbs[0]->property("ready").toBool() && thumbs[1]->property("ready").toBool();
+    }));
+    keep("photos-form", shade, width);
+
+    controller()->submitPhotos();
+    ASSERT_TRUE(waitFor([&] { return held.load(); }));
+    ASSERT_TRUE(waitFor([&] { return shows("events-photo-progress") && shows("events-photo-bar"); }));
+    keep("photos-progress", shade, width);
+    release = true;
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([&] { return shows("events-photo-error") && shows("events-photo-cancel"); }));
+    EXPECT_EQ(item("events-photo-submit")->property("text").toString(), QStringLiteral("重试本次上传"));
+    EXPECT_FALSE(item("events-photo-chart")->isEnabled());
+    keep("photos-failure", shade, width);
+
+    controller()->cancelUpload();
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(waitFor([&] { return !shows("events-photo-cancel"); }));
+    EXPECT_TRUE(item("events-photo-chart")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shades, EventsRenderTest,

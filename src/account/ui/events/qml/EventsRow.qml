@@ -33,6 +33,8 @@ Item {
             : row.kind === "identity" ? identity
             : row.kind === "reference" ? reference
             : row.kind === "goal" ? goal
+            : row.kind === "photos" ? photos
+            : row.kind === "submission" ? submission
             : row.kind === "completed" ? completed
             : row.kind === "points" ? points
             : row.kind === "operations" ? operations
@@ -246,6 +248,21 @@ Item {
         id: operations
         EventOperationsCard {
             payload: row.payload
+        }
+    }
+    Component {
+        id: photos
+        EventPhotoForm {
+            payload: row.payload
+            controller: row.controller
+        }
+    }
+    Component {
+        id: submission
+        EventSubmissionCard {
+            payload: row.payload
+            controller: row.controller
+            room: row.room
         }
     }
 }
