@@ -37,7 +37,7 @@ using osu::engine::Analysis;
 using osu::engine::AnalysisOptions;
 using osu::engine::DesktopWebAnalyser;
 using testing_support::ManiaShape;
-using testing_support::ManiaSpec;
+using testing_support::ManiaPlan;
 
 /// One analysis on an I/O worker while this (Main) thread runs the Qt loop.
 Analysis analyse(DesktopWebAnalyser& analyser, const std::string& text, const AnalysisOptions& options)
@@ -77,14 +77,14 @@ DesktopWebAnalyser& warmAnalyser()
 
 std::string chart(std::int32_t keys, std::int32_t rows, std::uint32_t seed, ManiaShape shape = ManiaShape::Jumpstream)
 {
-    ManiaSpec spec;
-    spec.keys = keys;
-    spec.rows = rows;
-    spec.bpm = 200;
-    spec.shape = shape;
-    spec.holdEvery = 6;
-    spec.seed = seed;
-    return testing_support::maniaChartText(spec);
+    ManiaPlan plan;
+    plan.keys = keys;
+    plan.rows = rows;
+    plan.bpm = 200;
+    plan.shape = shape;
+    plan.holdEvery = 6;
+    plan.seed = seed;
+    return testing_support::maniaChartText(plan);
 }
 
 /// rosu-pp-js's own time for one star rating of `text` at `rate` under node, warm.

@@ -103,8 +103,8 @@ fs::path denseSet()
 {
     const fs::path path = stage().root / "dense.osz";
     if (!fs::exists(path)) {
-        testing_support::ChartSpec spec = testing_support::maniaChart(7, "Dense", 10'000);
-        std::string text = testing_support::osuChart(spec);
+        testing_support::ChartPlan plan = testing_support::maniaChart(7, "Dense", 10'000);
+        std::string text = testing_support::osuChart(plan);
         testing_support::ZipBuilder zip;
         zip.add("dense.osu", core::bytesOf(text));
         zip.add("audio.wav", testing_support::toneWav(4.0));

@@ -32,11 +32,11 @@ namespace fs = std::filesystem;
 /// A difficulty of about 640 KB whose hit objects wander, so it deflates about as a real one.
 std::string difficulty(int index)
 {
-    testing_support::ChartSpec spec
+    testing_support::ChartPlan plan
         = testing_support::maniaChart(index % 3 == 0 ? 7 : 4, std::string("D").append(std::to_string(index)), 0);
-    spec.seed = static_cast<std::uint32_t>(index + 1);
-    std::string text = testing_support::osuChart(spec);
-    std::uint32_t state = spec.seed * 2654435761U;
+    plan.seed = static_cast<std::uint32_t>(index + 1);
+    std::string text = testing_support::osuChart(plan);
+    std::uint32_t state = plan.seed * 2654435761U;
     std::int64_t time = 1000;
     while (text.size() < 640'000) {
         state = state * 1664525U + 1013904223U;

@@ -11,7 +11,7 @@
 namespace osu {
 namespace {
 
-using testing_support::ChartSpec;
+using testing_support::ChartPlan;
 using testing_support::osuChart;
 
 std::optional<BeatmapHeader> headerOf(const std::string& text)
@@ -21,13 +21,13 @@ std::optional<BeatmapHeader> headerOf(const std::string& text)
 
 TEST(BeatmapHeaderTest, ReadsTheHeaderOfAChart)
 {
-    ChartSpec spec = testing_support::maniaChart(7, "Another");
-    spec.title = "Plain";
-    spec.titleUnicode = "題名";
-    spec.artist = "Artist";
-    spec.creator = "mapper";
-    spec.beatmapId = 4094064;
-    const std::optional<BeatmapHeader> header = headerOf(osuChart(spec));
+    ChartPlan plan = testing_support::maniaChart(7, "Another");
+    plan.title = "Plain";
+    plan.titleUnicode = "題名";
+    plan.artist = "Artist";
+    plan.creator = "mapper";
+    plan.beatmapId = 4094064;
+    const std::optional<BeatmapHeader> header = headerOf(osuChart(plan));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->toString(),
         "BeatmapHeader(mode=3, keys=7, title=題名, artist=Artist, version=7K Another, creator=mapper, beatmapId=4094064)");

@@ -116,7 +116,7 @@ TEST(PickedBeatmaps, SkipsEntriesItCannotTakeWithoutEndingTheImport)
     zip.add(ZipBuildEntry { .name = "broken.osu", .data = chart, .badLocalSignature = true });
     zip.add("cover.jpg", chart);
     zip.add("notes.osu", bytesOf("no beatmap here"));
-    testing_support::ChartSpec untitled = maniaChart(4, "Blank");
+    testing_support::ChartPlan untitled = maniaChart(4, "Blank");
     untitled.title.assign(1, ' ');
     untitled.titleUnicode.clear();
     zip.add("deep/folder/UPPER.OSU", bytesOf(osuChart(untitled)));

@@ -23,7 +23,7 @@
 namespace osu::engine {
 namespace {
 
-using testing_support::ChartSpec;
+using testing_support::ChartPlan;
 using testing_support::FakeAnalyser;
 using testing_support::FakeBeatmapSource;
 using testing_support::MemoryHistoryStorage;
@@ -38,11 +38,11 @@ BeatmapFile mania(std::int32_t keys, std::string version = "Normal", std::int32_
 
 BeatmapFile standard(std::string version)
 {
-    ChartSpec spec;
-    spec.mode = 0;
-    spec.circleSize = 4;
-    spec.version = std::move(version);
-    return chartFile(spec);
+    ChartPlan plan;
+    plan.mode = 0;
+    plan.circleSize = 4;
+    plan.version = std::move(version);
+    return chartFile(plan);
 }
 
 std::vector<std::string> versions(const std::vector<BeatmapFile>& files)

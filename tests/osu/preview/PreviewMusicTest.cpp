@@ -18,7 +18,7 @@
 namespace osu::preview {
 namespace {
 
-using testing_support::PreviewSetSpec;
+using testing_support::PreviewSetPlan;
 using testing_support::ZipBuilder;
 
 std::string write(const std::filesystem::path& path, core::ByteView bytes)
@@ -119,14 +119,14 @@ protected:
 TEST_F(MusicExtraction, StreamsTheChartsMusicIntoAPrivateFile)
 {
     for (const bool stored : { false, true }) {
-        PreviewSetSpec spec;
-        spec.folder = "Preview Tone";
-        spec.storeMusic = stored;
-        const testing_support::PreviewSet set = testing_support::previewSet(spec);
+        PreviewSetPlan plan;
+        plan.folder = "Preview Tone";
+        plan.storeMusic = stored;
+        const testing_support::PreviewSet set = testing_support::previewSet(plan);
         const std::string path = write(dir_ / "set.osz", set.archive);
         const std::optional<std::string> music = extractMusic(path, set.charts[2].md5, folder());
         ASSERT_TRUE(music);
-        EXPECT_EQ(readAll(*music), testing_support::toneWav(spec.seconds, spec.sampleRate));
+        EXPECT_EQ(readAll(*music), testing_support::toneWav(plan.seconds, plan.sampleRate));
         EXPECT_TRUE(std::string_view(*music).ends_with(".wav"));
         struct stat info { };
         ASSERT_EQ(::stat(music->c_str(), &info), 0);

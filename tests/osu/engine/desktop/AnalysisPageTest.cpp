@@ -41,7 +41,7 @@ namespace {
 
 using osu_tests::WorkerCall;
 using testing_support::ManiaShape;
-using testing_support::ManiaSpec;
+using testing_support::ManiaPlan;
 using testing_support::pumpUntil;
 
 struct NamedChart {
@@ -49,9 +49,9 @@ struct NamedChart {
     std::string text;
 };
 
-ManiaSpec spec(std::int32_t keys, std::int32_t rows, double bpm, ManiaShape shape, std::string version, std::uint32_t seed)
+ManiaPlan plan(std::int32_t keys, std::int32_t rows, double bpm, ManiaShape shape, std::string version, std::uint32_t seed)
 {
-    ManiaSpec s;
+    ManiaPlan s;
     s.keys = keys;
     s.rows = rows;
     s.bpm = bpm;
@@ -64,15 +64,15 @@ ManiaSpec spec(std::int32_t keys, std::int32_t rows, double bpm, ManiaShape shap
 /// The small charts of the stored results.
 std::vector<NamedChart> goldenCharts()
 {
-    ManiaSpec ln = spec(4, 96, 140, ManiaShape::Stream, "LN", 11);
+    ManiaPlan ln = plan(4, 96, 140, ManiaShape::Stream, "LN", 11);
     ln.holdEvery = 1;
-    ManiaSpec seven = spec(7, 160, 160, ManiaShape::Handstream, "Seven", 7);
+    ManiaPlan seven = plan(7, 160, 160, ManiaShape::Handstream, "Seven", 7);
     seven.holdEvery = 9;
-    ManiaSpec sv = spec(4, 160, 180, ManiaShape::Jack, "SV", 12);
+    ManiaPlan sv = plan(4, 160, 180, ManiaShape::Jack, "SV", 12);
     sv.scrollChanges = true;
     return {
-        { "4k-jumpstream", testing_support::maniaChartText(spec(4, 160, 170, ManiaShape::Jumpstream, "Jumpstream", 4)) },
-        { "6k-chordjack", testing_support::maniaChartText(spec(6, 140, 150, ManiaShape::Chordjack, "Chordjack", 6)) },
+        { "4k-jumpstream", testing_support::maniaChartText(plan(4, 160, 170, ManiaShape::Jumpstream, "Jumpstream", 4)) },
+        { "6k-chordjack", testing_support::maniaChartText(plan(6, 140, 150, ManiaShape::Chordjack, "Chordjack", 6)) },
         { "7k-handstream", testing_support::maniaChartText(seven) },
         { "4k-ln", testing_support::maniaChartText(ln) },
         { "4k-scroll-speed", testing_support::maniaChartText(sv) },
@@ -267,7 +267,7 @@ TEST(AnalysisPageTest, StarIsRosuPpJsUnderNodeToTheBit)
     std::vector<Request> requests;
     std::string manifest = "[";
     std::vector<NamedChart> charts = goldenCharts();
-    ManiaSpec big = spec(7, 3000, 190, ManiaShape::Jumpstream, "Big", 3);
+    ManiaPlan big = plan(7, 3000, 190, ManiaShape::Jumpstream, "Big", 3);
     big.holdEvery = 5;
     charts.push_back({ "7k-big", testing_support::maniaChartText(big) });
     for (const NamedChart& chart : charts) {
@@ -308,11 +308,11 @@ struct ErrorCase {
 
 TEST(AnalysisPageTest, RefusesWithTheUsersTexts)
 {
-    ManiaSpec taiko = spec(4, 40, 150, ManiaShape::Stream, "Taiko", 2);
+    ManiaPlan taiko = plan(4, 40, 150, ManiaShape::Stream, "Taiko", 2);
     taiko.mode = 1;
-    ManiaSpec nineteen = spec(4, 40, 150, ManiaShape::Stream, "Nineteen", 2);
+    ManiaPlan nineteen = plan(4, 40, 150, ManiaShape::Stream, "Nineteen", 2);
     nineteen.circleSize = "19";
-    ManiaSpec zero = nineteen;
+    ManiaPlan zero = nineteen;
     zero.circleSize = "0";
     const std::vector<ErrorCase> cases {
         { "osu!taiko", testing_support::maniaChartText(taiko), "不是 osu!mania 谱面" },
@@ -386,7 +386,7 @@ TEST(AnalysisPageTest, FillsTheFieldsTheCardReads)
 
 TEST(AnalysisPageTest, RateOneHundredthOfTenThousandNotesFinishesInBudget)
 {
-    const std::string chart = testing_support::maniaChartText(spec(4, 10'000, 200, ManiaShape::Jumpstream, "Long", 9));
+    const std::string chart = testing_support::maniaChartText(plan(4, 10'000, 200, ManiaShape::Jumpstream, "Long", 9));
     DesktopWebAnalyser analyser;
     AnalysisOptions slow;
     slow.speedRate = 0.01;

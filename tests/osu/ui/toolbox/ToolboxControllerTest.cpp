@@ -103,7 +103,7 @@ TEST(ToolboxPage, AWorkingToolShowsTheLoadingCardWithItsStage)
 TEST(ToolboxPage, AnImportedSetListsItsManiaDifficultiesAndAnalysesTheOnePicked)
 {
     ToolboxHarness harness;
-    testing_support::ChartSpec taiko = maniaChart(4, "Drums");
+    testing_support::ChartPlan taiko = maniaChart(4, "Drums");
     taiko.mode = 1;
     const std::string path = harness.writeSet("Two Keys.osz", { maniaChart(7, "Seven"), taiko, maniaChart(4, "Four") });
     harness.picker->picked(QString::fromStdString(path));
@@ -161,7 +161,7 @@ TEST(ToolboxPage, AFailedImportKeepsItsCopySoItsRetryReadsIt)
     ToolboxHarness harness;
     const std::string folder = harness.folder;
     {
-        testing_support::ChartSpec taiko = maniaChart(4, "Drums");
+        testing_support::ChartPlan taiko = maniaChart(4, "Drums");
         taiko.mode = 1;
         const std::string path = harness.writeSet("Drums.osz", { taiko });
         harness.picker->picked(QString::fromStdString(path));

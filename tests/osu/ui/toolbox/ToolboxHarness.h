@@ -37,7 +37,7 @@ public:
     {
         source->add(1001, file(testing_support::maniaChart(4, "Bid")));
         source->add(1004, file([] {
-            testing_support::ChartSpec taiko = testing_support::maniaChart(4, "Taiko");
+            testing_support::ChartPlan taiko = testing_support::maniaChart(4, "Taiko");
             taiko.mode = 1;
             return taiko;
         }()));
@@ -53,23 +53,23 @@ public:
         toolbox->stop();
     }
 
-    static BeatmapFile file(const testing_support::ChartSpec& spec)
+    static BeatmapFile file(const testing_support::ChartPlan& plan)
     {
-        const std::string text = testing_support::osuChart(spec);
-        return BeatmapFile { spec.artist + " - " + spec.title + " [" + spec.version + "]", text,
+        const std::string text = testing_support::osuChart(plan);
+        return BeatmapFile { plan.artist + " - " + plan.title + " [" + plan.version + "]", text,
             *parseBeatmapHeader(text) };
     }
 
-    /// Writes an archive of `specs` where a user keeps files, and returns its path.
-    std::string writeSet(const std::string& name, const std::vector<testing_support::ChartSpec>& specs)
+    /// Writes an archive of `plans` where a user keeps files, and returns its path.
+    std::string writeSet(const std::string& name, const std::vector<testing_support::ChartPlan>& plans)
     {
         testing_support::ZipBuilder zip;
         int n = 0;
-        for (const auto& spec : specs) {
+        for (const auto& plan : plans) {
             std::string entry("d");
             entry += std::to_string(n++);
             entry += ".osu";
-            zip.add(entry, core::bytesOf(testing_support::osuChart(spec)));
+            zip.add(entry, core::bytesOf(testing_support::osuChart(plan)));
         }
         const core::Bytes bytes = zip.build();
         const std::filesystem::path path = userDir / name;
