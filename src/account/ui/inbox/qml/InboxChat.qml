@@ -18,14 +18,14 @@ Item {
     property bool interactive: false
     /// The inbox room is current.
     property bool roomActive: false
-    readonly property InboxChatController controller: controller
+    readonly property InboxChatController controller: chatController
 
     signal close()
 
     objectName: "inbox-chat:" + kind
 
     InboxChatController {
-        id: controller
+        id: chatController
         room: chat.room
         kind: chat.kind
         active: chat.interactive && chat.roomActive
@@ -40,7 +40,7 @@ Item {
 
     RefreshAurora {
         anchors.fill: parent
-        active: controller.glow
+        active: chatController.glow
     }
 
     ColumnLayout {
@@ -53,7 +53,7 @@ Item {
             Layout.rightMargin: 16
             Layout.topMargin: 12
             Layout.bottomMargin: 12
-            title: controller.title
+            title: chatController.title
             onBack: chat.close()
         }
 
@@ -64,8 +64,8 @@ Item {
             Layout.rightMargin: 20
             Layout.topMargin: 6
             Layout.bottomMargin: 6
-            visible: controller.notice !== ""
-            text: controller.notice
+            visible: chatController.notice !== ""
+            text: chatController.notice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: chat.Theme.palette.muted
@@ -75,10 +75,10 @@ Item {
         PullRefreshHost {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            enabled: controller.active
-            refreshing: controller.refreshing
+            enabled: chatController.active
+            refreshing: chatController.refreshing
             flickable: list
-            onRefresh: controller.refresh()
+            onRefresh: chatController.refresh()
 
             ListView {
                 id: list
@@ -91,10 +91,10 @@ Item {
                 bottomMargin: 24
                 spacing: 12
                 verticalLayoutDirection: ListView.BottomToTop
-                model: controller.items
+                model: chatController.items
                 delegate: InboxChatRow {
                     width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                    controller: controller
+                    controller: chatController
                 }
 
                 // The list's own geometry: which items lie on screen, and which one rests at the
@@ -113,7 +113,7 @@ Item {
                     shown.sort((a, b) => a.index - b.index)
                     const keys = shown.map(child => child.key)
                     const first = shown.length > 0 ? shown[0] : null
-                    controller.reportLayout(keys, first ? first.index : 0,
+                    chatController.reportLayout(keys, first ? first.index : 0,
                         first ? Math.max(0, Math.round(first.y + first.height - bottom)) : 0)
                 }
 
@@ -136,7 +136,7 @@ Item {
                     contentY = item.y + item.height - height - pendingPlace.offset
                     returnToBounds()
                     pendingPlace = null
-                    controller.positionDone()
+                    chatController.positionDone()
                     Qt.callLater(report)
                 }
 
@@ -175,10 +175,10 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 24
-                visible: controller.hasNewer
+                visible: chatController.hasNewer
                 variant: "filled"
                 text: "有新消息 ↓"
-                onClicked: controller.showNewest()
+                onClicked: chatController.showNewest()
             }
         }
     }
@@ -187,26 +187,26 @@ Item {
         id: actions
         objectName: "inbox-actions-dialog"
         title: "消息操作"
-        onDismissed: controller.closeActions()
+        onDismissed: chatController.closeActions()
 
         PushButton {
             objectName: "inbox-copy"
-            visible: controller.copyAvailable
+            visible: chatController.copyAvailable
             text: "复制消息"
-            onClicked: controller.copySelected()
+            onClicked: chatController.copySelected()
         }
         PushButton {
             objectName: "inbox-delete"
             text: "删除消息"
-            enabled: controller.writeEnabled
-            onClicked: controller.askDelete()
+            enabled: chatController.writeEnabled
+            onClicked: chatController.askDelete()
         }
 
         buttons: [
             PushButton {
                 objectName: "inbox-actions-close"
                 text: "关闭"
-                onClicked: controller.closeActions()
+                onClicked: chatController.closeActions()
             }
         ]
     }
@@ -215,7 +215,7 @@ Item {
         id: confirmDelete
         objectName: "inbox-delete-dialog"
         title: "删除消息"
-        onDismissed: controller.cancelDelete()
+        onDismissed: chatController.cancelDelete()
 
         Note {
             Layout.fillWidth: true
@@ -226,25 +226,25 @@ Item {
             PushButton {
                 objectName: "inbox-delete-cancel"
                 text: "取消"
-                onClicked: controller.cancelDelete()
+                onClicked: chatController.cancelDelete()
             },
             PushButton {
                 objectName: "inbox-delete-confirm"
                 text: "删除"
-                enabled: controller.writeEnabled
-                onClicked: controller.confirmDelete()
+                enabled: chatController.writeEnabled
+                onClicked: chatController.confirmDelete()
             }
         ]
     }
 
     Connections {
-        target: controller
+        target: chatController
         function onDialogsChanged() {
-            if (controller.selectedId !== "")
+            if (chatController.selectedId !== "")
                 actions.open()
             else
                 actions.close()
-            if (controller.deleteId !== "")
+            if (chatController.deleteId !== "")
                 confirmDelete.open()
             else
                 confirmDelete.close()

@@ -20,7 +20,7 @@ Item {
     objectName: "inbox-conversations"
 
     InboxListController {
-        id: controller
+        id: listController
         room: page.room
         active: page.active
     }
@@ -32,15 +32,15 @@ Item {
 
     RefreshAurora {
         anchors.fill: parent
-        active: controller.glow
+        active: listController.glow
     }
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: controller.pullEnabled
-        refreshing: controller.refreshing
+        enabled: listController.pullEnabled
+        refreshing: listController.refreshing
         flickable: list
-        onRefresh: controller.refresh()
+        onRefresh: listController.refresh()
 
         ListView {
             id: list
@@ -51,10 +51,10 @@ Item {
             topMargin: 4
             bottomMargin: 24
             spacing: 12
-            model: controller.items
+            model: listController.items
             delegate: InboxListRow {
                 width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                controller: controller
+                controller: listController
                 onBack: page.back()
             }
         }
@@ -64,7 +64,7 @@ Item {
         id: clearDialog
         objectName: "inbox-clear-dialog"
         title: "清理本机消息缓存"
-        onDismissed: controller.cancelClear()
+        onDismissed: listController.cancelClear()
 
         Note {
             Layout.fillWidth: true
@@ -75,20 +75,20 @@ Item {
             PushButton {
                 objectName: "inbox-clear-cancel"
                 text: "取消"
-                onClicked: controller.cancelClear()
+                onClicked: listController.cancelClear()
             },
             PushButton {
                 objectName: "inbox-clear-confirm"
                 text: "清理"
-                onClicked: controller.confirmClearCache()
+                onClicked: listController.confirmClearCache()
             }
         ]
     }
 
     Connections {
-        target: controller
+        target: listController
         function onMenuChanged() {
-            if (controller.confirmClear)
+            if (listController.confirmClear)
                 clearDialog.open()
             else
                 clearDialog.close()

@@ -19,15 +19,15 @@ Item {
     objectName: "lobby-detail"
 
     LobbyDetailController {
-        id: controller
+        id: detailController
         room: page.room
         active: page.active
     }
 
     Connections {
-        target: controller
+        target: detailController
         function onPendingChanged() {
-            if (controller.pending !== "")
+            if (detailController.pending !== "")
                 dialog.open()
             else
                 dialog.close()
@@ -41,15 +41,15 @@ Item {
 
     RefreshAurora {
         anchors.fill: parent
-        active: controller.pullEnabled && controller.refreshing
+        active: detailController.pullEnabled && detailController.refreshing
     }
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: controller.pullEnabled
-        refreshing: controller.refreshing
+        enabled: detailController.pullEnabled
+        refreshing: detailController.refreshing
         flickable: list
-        onRefresh: controller.refresh()
+        onRefresh: detailController.refresh()
 
         ListView {
             id: list
@@ -60,10 +60,10 @@ Item {
             topMargin: 4
             bottomMargin: 28
             spacing: 12
-            model: controller.items
+            model: detailController.items
             delegate: LobbyDetailRow {
                 width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                controller: controller
+                controller: detailController
                 onBack: page.back()
             }
         }
@@ -72,24 +72,24 @@ Item {
     ModalDialog {
         id: dialog
         objectName: "lobby-confirm"
-        title: controller.confirmTitle
-        onDismissed: controller.cancel()
+        title: detailController.confirmTitle
+        onDismissed: detailController.cancel()
 
         Note {
             Layout.fillWidth: true
-            text: controller.confirmText
+            text: detailController.confirmText
         }
 
         buttons: [
             PushButton {
                 objectName: "lobby-confirm-cancel"
                 text: "取消"
-                onClicked: controller.cancel()
+                onClicked: detailController.cancel()
             },
             PushButton {
                 objectName: "lobby-confirm-ok"
                 text: "确认"
-                onClicked: controller.confirm()
+                onClicked: detailController.confirm()
             }
         ]
     }

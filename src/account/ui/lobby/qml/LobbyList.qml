@@ -20,7 +20,7 @@ Item {
     objectName: "lobby-list"
 
     LobbyListController {
-        id: controller
+        id: listController
         room: page.room
         active: page.active
     }
@@ -32,15 +32,15 @@ Item {
 
     RefreshAurora {
         anchors.fill: parent
-        active: controller.pullEnabled && controller.refreshing
+        active: listController.pullEnabled && listController.refreshing
     }
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: controller.pullEnabled
-        refreshing: controller.refreshing
+        enabled: listController.pullEnabled
+        refreshing: listController.refreshing
         flickable: list
-        onRefresh: controller.refresh()
+        onRefresh: listController.refresh()
 
         ListView {
             id: list
@@ -51,10 +51,10 @@ Item {
             topMargin: 4
             bottomMargin: 28
             spacing: 12
-            model: controller.items
+            model: listController.items
             delegate: LobbyListRow {
                 width: ListView.view.width - ListView.view.leftMargin - ListView.view.rightMargin
-                controller: controller
+                controller: listController
                 onBack: page.back()
             }
         }
