@@ -2,7 +2,7 @@
 # sanitizers named in SCORVANE_SANITIZE. A report ends the process with a failure, so a test that
 # trips one fails instead of printing a warning nobody reads.
 
-# Test properties, for gtest_discover_tests(... PROPERTIES ...), that add the given options to the
+# Test properties, for scorvane_discover_tests(... PROPERTIES ...), that add the given options to the
 # address sanitizer's options of a test executable's tests; empty in other builds.
 function(scorvane_asan_test_properties out_var)
   set(properties "")

@@ -23,23 +23,52 @@ endfunction()
 # fortune day in Asia/Shanghai, a season's end in Asia/Seoul) must not move with the device's.
 set(SCORVANE_TEST_ZONES UTC Asia/Shanghai America/Los_Angeles)
 
-# Registers the GoogleTest cases of executable `target` with ctest. With ZONES, each case is
-# registered once per zone of SCORVANE_TEST_ZONES, run with TZ set to it and named
-# "<case>@<zone>" ("/" written "_"); the ENVIRONMENT property is then the zone's, so pass none.
-function(scorvane_discover_tests target)
-  cmake_parse_arguments(ARG "ZONES" "" "PROPERTIES" ${ARGN})
-  if(NOT ARG_ZONES)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${ARG_PROPERTIES})
-    return()
-  endif()
-  foreach(zone IN LISTS SCORVANE_TEST_ZONES)
-    string(REPLACE "/" "_" zone_name "${zone}")
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX "@${zone_name}"
-      PROPERTIES ${ARG_PROPERTIES} ENVIRONMENT "TZ=${zone}")
-  endforeach()
+# Appends to `out` the lines of a ctest include file that register the suites of `target` named
+# with `suffix`, each with `properties`: the suites are listed again whenever the executable, the
+# include file or the lister is newer than the last list.
+function(_scorvane_suites_lines target suffix properties out)
+  set(executable "$<TARGET_FILE:${target}>")
+  set(lister "${PROJECT_SOURCE_DIR}/cmake/ScorvaneTestSuites.cmake")
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}${suffix}_suites.cmake")
+  string(CONCAT lines
+    "  if(NOT EXISTS [==[${suites}]==] OR NOT [==[${suites}]==] IS_NEWER_THAN [==[${executable}]==]\n"
+    "      OR NOT [==[${suites}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\"\n"
+    "      OR NOT [==[${suites}]==] IS_NEWER_THAN [==[${lister}]==])\n"
+    "    set(TEST_EXECUTABLE [==[${executable}]==])\n"
+    "    set(TEST_WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])\n"
+    "    set(TEST_SUFFIX [==[${suffix}]==])\n"
+    "    set(TEST_PROPERTIES [==[${properties}]==])\n"
+    "    set(TEST_TIMEOUT 60)\n"
+    "    set(SUITES_FILE [==[${suites}]==])\n"
+    "    include([==[${lister}]==])\n"
+    "  endif()\n"
+    "  include([==[${suites}]==])\n")
+  set(${out} "${${out}}${lines}" PARENT_SCOPE)
 endfunction()
 
-# One GoogleTest executable per test directory, registered test by test and labelled with the
+# Registers the GoogleTest suites of executable `target` with ctest, one test per suite named after
+# it (listed by cmake/ScorvaneTestSuites.cmake when ctest starts), each with PROPERTIES. With ZONES,
+# each suite is registered once per zone of SCORVANE_TEST_ZONES, run with TZ set to it and named
+# "<suite>@<zone>" ("/" written "_"); the ENVIRONMENT property is then the zone's, so pass none.
+function(scorvane_discover_tests target)
+  cmake_parse_arguments(ARG "ZONES" "" "PROPERTIES" ${ARGN})
+  set(content "")
+  if(ARG_ZONES)
+    foreach(zone IN LISTS SCORVANE_TEST_ZONES)
+      string(REPLACE "/" "_" zone_name "${zone}")
+      set(properties ${ARG_PROPERTIES} ENVIRONMENT "TZ=${zone}")
+      _scorvane_suites_lines(${target} "@${zone_name}" "${properties}" content)
+    endforeach()
+  else()
+    _scorvane_suites_lines(${target} "" "${ARG_PROPERTIES}" content)
+  endif()
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+    "if(EXISTS [==[$<TARGET_FILE:${target}>]==])\n${content}else()\n  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# One GoogleTest executable per test directory, registered suite by suite and labelled with the
 # executable's name, so a run can pick whole executables (ctest -L, the tsan test preset). ZONES
 # runs it under every test zone (scorvane_discover_tests).
 function(scorvane_test name)
