@@ -9,10 +9,29 @@
 #    macros, QT_GUI_LIB…, and -pthread's _REENTRANT), so the few targets that differ go without.
 #  - The test code (tests/ and the demo services) builds at SCORVANE_TEST_OPTIMIZATION where the
 #    build optimises: the code under test keeps the build's own level.
+#  - The benchmarks with Qt Quick share the header and the Qt definitions of src/ and keep the
+#    build's level.
+#  - Compiled QML is byte code unless SCORVANE_QML_NATIVE_CODE asks for Qt's C++ of its bindings.
+# And for every target from the start: GCC collects its garbage less often, and lld links where
+# the compiler can use it.
 
 set(SCORVANE_TEST_OPTIMIZATION "-Og" CACHE STRING
   "Optimisation of the test code in builds that optimise (empty: the build's own)")
 option(SCORVANE_SHARED_PCH "Give the targets the shared precompiled headers" ON)
+option(SCORVANE_QML_NATIVE_CODE "Compile the QML modules' bindings to C++ as well as to byte code" OFF)
+
+# GCC spends a tenth of a large unity batch collecting garbage at its default thresholds; with a
+# 1 GiB floor it collects rarely, for a fifth more memory at the peak (about 2 GiB in the largest
+# batch).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=400 --param=ggc-min-heapsize=1048576)
+endif()
+# lld links the hundred-odd executables in a quarter of the time of the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld SCORVANE_LINKER_LLD)
+if(SCORVANE_LINKER_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 
 # The definitions of every Qt target; they also keep `emit` free for the async flows' method.
 set(SCORVANE_QT_DEFINITIONS
@@ -143,13 +162,22 @@ function(scorvane_share_build_settings)
       endif()
     endif()
 
+    # Qt's C++ for the bindings was a tenth of the build; byte code runs them through the engine's
+    # interpreter and its just-in-time compiler instead.
+    get_target_property(qml_uri ${target} QT_QML_MODULE_URI)
+    if(qml_uri AND NOT SCORVANE_QML_NATIVE_CODE)
+      set_property(TARGET ${target} APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
+
     get_target_property(dir ${target} SOURCE_DIR)
     if(dir MATCHES "^${PROJECT_SOURCE_DIR}/src(/|$)")
       set(area src)
+    elseif(dir MATCHES "^${PROJECT_SOURCE_DIR}/bench(/|$)")
+      set(area bench)
     elseif(dir MATCHES "^${PROJECT_SOURCE_DIR}/(tests|tools/demo-services)(/|$)")
       set(area test)
     else()
-      # The benchmarks, the fuzz targets and the tools keep the build's settings.
+      # The fuzz targets and the tools keep the build's settings.
       continue()
     endif()
     _scorvane_link_closure(${target} links options)
@@ -182,7 +210,9 @@ function(scorvane_share_build_settings)
       continue()
     endif()
     set(provider "")
-    if(area STREQUAL src AND quick)
+    # A benchmark without Qt goes without: the -fPIC that the shared header needs would keep GCC
+    # from inlining the benchmark's own functions into its loops (Qt's targets have it anyway).
+    if(area MATCHES "^(src|bench)$" AND quick)
       set(provider scorvane_pch_qt)
     elseif(area STREQUAL src AND NOT qt)
       set(provider scorvane_pch_std)
@@ -190,11 +220,11 @@ function(scorvane_share_build_settings)
       set(provider scorvane_pch_qt_test)
     elseif(area STREQUAL test AND gtest AND NOT qt)
       set(provider scorvane_pch_test)
-      # Test code compiles as position-independent as the libraries do, whatever its kind: an
-      # executable's -fPIE would not match the shared headers.
-      if(type STREQUAL EXECUTABLE)
-        target_compile_options(${target} PRIVATE -fPIC)
-      endif()
+    endif()
+    # An executable compiles as position-independent as the libraries do (Qt's already asks it):
+    # its -fPIE would not match the shared headers.
+    if(provider AND NOT qt AND type STREQUAL EXECUTABLE)
+      target_compile_options(${target} PRIVATE -fPIC)
     endif()
     if(provider)
       target_precompile_headers(${target} REUSE_FROM ${provider})
