@@ -26,7 +26,7 @@ option(SCORVANE_QML_NATIVE_CODE "Compile the QML modules' bindings to C++ as wel
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(--param=ggc-min-expand=400 --param=ggc-min-heapsize=1048576)
 endif()
-# lld links the hundred-odd executables in a quarter of the time of the default linker.
+# lld links the hundred-odd executables a quarter faster than the default linker.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld SCORVANE_LINKER_LLD)
 if(SCORVANE_LINKER_LLD)
