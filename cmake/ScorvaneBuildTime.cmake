@@ -180,7 +180,16 @@ function(scorvane_share_build_settings)
       # The fuzz targets and the tools keep the build's settings.
       continue()
     endif()
-    _scorvane_link_closure(${target} links options)
+    # Qt's object library of a module's QML cache loader compiles against the module's target
+    # through generator expressions, which the closure does not follow: it goes as its module.
+    set(closure_of ${target})
+    if(target MATCHES "^(.+)_qmlcache$")
+      set(module ${CMAKE_MATCH_1})
+      if(TARGET ${module})
+        set(closure_of ${module})
+      endif()
+    endif()
+    _scorvane_link_closure(${closure_of} links options)
     set(qt FALSE)
     set(gtest FALSE)
     set(quick FALSE)
