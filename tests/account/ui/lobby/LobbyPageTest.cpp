@@ -108,6 +108,24 @@ TEST_F(LobbyPageTest, SignedOutAndNotAllowedShowTheirPanelsOnly)
     EXPECT_EQ(queries(), 0U) << "no list read for an account without the lobby";
 }
 
+TEST_F(LobbyPageTest, TheHeadingsRefreshButtonReadsTheListAgain)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded && !state().refreshing; }));
+    // The loop's start may sync once more; stopped and started again, it syncs exactly once.
+    room->setStarted(false);
+    ASSERT_TRUE(waitFor([&] { return room->session().use_count() == 1; }));
+    std::size_t before = queries();
+    room->setStarted(true);
+    ASSERT_TRUE(waitFor([&] { return queries() == before + 1 && !state().refreshing; }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-refresh") && item("lobby-refresh")->isEnabled(); }));
+    before = queries();
+
+    click("lobby-refresh");
+    ASSERT_TRUE(waitFor([&] { return queries() == before + 1; }));
+}
+
 TEST_F(LobbyPageTest, NoPollRunsWhileTheWindowIsMinimisedAndWakingSyncsAtOnce)
 {
     open();

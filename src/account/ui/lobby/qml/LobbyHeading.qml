@@ -8,8 +8,8 @@ RowLayout {
     id: heading
 
     property string title
-    /// What follows the title, if anything.
-    property Component trailing: null
+    /// What follows the title, if anything: the heading's own children.
+    default property alias trailing: tail.data
 
     signal back()
 
@@ -42,8 +42,8 @@ RowLayout {
         }
     }
 
-    Loader {
-        active: heading.trailing !== null
-        sourceComponent: heading.trailing
+    RowLayout {
+        id: tail
+        spacing: 8
     }
 }

@@ -28,21 +28,18 @@ Column {
                 anchors.topMargin: 12
                 anchors.bottomMargin: 12
                 title: row.payload.title
-                trailing: row.payload.refresh ? refreshButton : null
                 onBack: row.back()
-            }
-        }
-    }
 
-    Component {
-        id: refreshButton
-        IconButton {
-            objectName: "lobby-refresh"
-            iconName: "filled/refresh"
-            iconColor: row.Theme.palette.ink
-            Accessible.name: "刷新大厅"
-            enabled: row.payload.refreshEnabled
-            onClicked: row.controller.refresh()
+                IconButton {
+                    objectName: "lobby-refresh"
+                    visible: row.payload.refresh
+                    iconName: "filled/refresh"
+                    iconColor: row.Theme.palette.ink
+                    Accessible.name: "刷新大厅"
+                    enabled: row.payload.refreshEnabled
+                    onClicked: row.controller.refresh()
+                }
+            }
         }
     }
 
