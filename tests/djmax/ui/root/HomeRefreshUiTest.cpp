@@ -33,6 +33,10 @@ struct Service {
         };
         refresh = std::make_unique<HomeRefreshUi>(scope, loop, host);
     }
+    // A cancelled check may still be waking on a worker; it reads the members below.
+    ~Service() { scope.cancelAndJoin(); }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
 
     void settle()
     {
