@@ -358,6 +358,7 @@ void EventsPanel::loadDetail(std::shared_ptr<bool> alive, Done done)
     if (!params_.user || core::text::isBlank(state_.selected)
         || ((phase == "ended" || phase == "withdrawn") && !jsonTrue(current, "participated"))) {
         state_.detail.reset();
+        state_.history.reset();
         state_.loaded = true;
         done(nullptr);
         return;
@@ -367,19 +368,31 @@ void EventsPanel::loadDetail(std::shared_ptr<bool> alive, Done done)
     const bool can = params_.canParticipate;
     const std::string selected = state_.selected;
     const std::int32_t history = state_.historyPage;
+    const std::string path = "/v1/me/events/" + core::pathSegment(selected);
+    // A history page holds older rounds only: the participant, the current round and its
+    // submissions always come from the event's own document, asked for on every page.
     launch(
-        alive,
-        [service, user, can, selected, history] {
-            std::string path = "/v1/me/events/" + core::pathSegment(selected);
-            if (history != 0) {
-                path += "/history/" + std::to_string(history);
-            }
-            return requireObject(eventRequest(*service, user, can, path, "GET", {}));
-        },
-        [this, done](Value answer) {
+        alive, [service, user, can, path] { return requireObject(eventRequest(*service, user, can, path, "GET", {})); },
+        [this, alive, done, service, user, can, path, history](Value answer) {
             state_.detail = std::move(answer);
-            state_.loaded = true;
-            done(nullptr);
+            if (history == 0) {
+                state_.history.reset();
+                state_.loaded = true;
+                done(nullptr);
+                return;
+            }
+            launch(
+                alive,
+                [service, user, can, path, history] {
+                    return requireObject(
+                        eventRequest(*service, user, can, path + "/history/" + std::to_string(history), "GET", {}));
+                },
+                [this, done](Value page) {
+                    state_.history = std::move(page);
+                    state_.loaded = true;
+                    done(nullptr);
+                },
+                done);
         },
         [this, done, selected](std::exception_ptr failure) {
             try {
@@ -408,6 +421,7 @@ void EventsPanel::chooseSelected(const std::string& id)
 {
     state_.selected = id;
     state_.detail.reset();
+    state_.history.reset();
     state_.pointPage = 0;
     state_.historyPage = 0;
     state_.points.reset();
@@ -591,7 +605,7 @@ void EventsPanel::newerHistory()
 
 void EventsPanel::olderHistory()
 {
-    const bool more = state_.detail && jsonTrue(&*state_.detail, "has_more");
+    const bool more = jsonTrue(state_.historyDocument(), "has_more");
     if (more && !state_.busy && !state_.loading) {
         ++state_.historyPage;
         notify();

@@ -476,7 +476,9 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
         items.append(item(
             QStringLiteral("s:") + q(jsonText(entry, "id")), QStringLiteral("submission"), submission(*entry, state)));
     }
-    const bool more = jsonTrue(&*state.detail, "has_more");
+    // The history cards follow the page the pager is on; everything above stays the event's own.
+    const Value* history = state.historyDocument();
+    const bool more = jsonTrue(history, "has_more");
     if (state.historyPage >= 1 || more) {
         items.append(item(QStringLiteral("history"), QStringLiteral("pager"),
             { { QStringLiteral("label"),
@@ -487,7 +489,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                 { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
     }
     QStringList completed;
-    for (const Value* entry : objectsIn(&*state.detail, "rounds")) {
+    for (const Value* entry : objectsIn(history, "rounds")) {
         if (jsonText(entry, "status") == "completed") {
             completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
                     + q(account::events::goalText(*entry));

@@ -96,6 +96,27 @@ TEST(EventsItems, SectionsFollowTheStateOfTheSelectedEvent)
     }
 }
 
+TEST(EventsItems, AHistoryPageShowsItsRoundsUnderTheEventsOwnParticipant)
+{
+    EventsState state = stateOf({ eventOf("a") },
+        R"({"participant":{"qq":"1","button":5},"current_round":{"id":"r","number":3,"target":{"rank":"A"}},)"
+        R"("rounds":[{"status":"completed","number":2,"target":{"rank":"B"}}],"has_more":true,)"
+        R"("submissions":[{"id":"s","status":"pending"}]})");
+    state.historyPage = 1;
+    state.history = parse(R"({"rounds":[{"status":"completed","number":1,"target":{"rank":"C"}}],"has_more":false})");
+    const QList<design::KeyedItem> items = eventsItems(state, signedIn());
+    EXPECT_EQ(keysOf(items),
+        (std::vector<std::string> {
+            "tabs", "overview", "identity", "reference", "s:s", "history", "completed", "points" }));
+    EXPECT_EQ(payloadOf(items, "identity").value(QStringLiteral("locked")), QStringLiteral("第 3 轮 · 已锁定"));
+    const QVariantMap pager = payloadOf(items, "history");
+    EXPECT_EQ(pager.value(QStringLiteral("label")), QStringLiteral("历史第 2 页"));
+    EXPECT_TRUE(pager.value(QStringLiteral("previous")).toBool());
+    EXPECT_FALSE(pager.value(QStringLiteral("next")).toBool());
+    EXPECT_EQ(payloadOf(items, "completed").value(QStringLiteral("rounds")).toStringList(),
+        QStringList { QStringLiteral("第 1 轮 · C") });
+}
+
 TEST(EventsItems, EmptyPagesSayWhyAndTheSkeletonWaitsForTheFirstLoad)
 {
     EventsState state;
