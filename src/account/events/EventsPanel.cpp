@@ -553,6 +553,14 @@ void EventsPanel::setReferences(std::map<std::int32_t, EventReference> reference
     notify();
 }
 
+void EventsPanel::setCanParticipate(bool canParticipate)
+{
+    if (canParticipate != params_.canParticipate) {
+        params_.canParticipate = canParticipate;
+        notify();
+    }
+}
+
 void EventsPanel::choosePeriod(const std::string& period)
 {
     if (state_.busy || period == state_.period) {

@@ -95,6 +95,8 @@ public:
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void setReferences(std::map<std::int32_t, EventReference> references);
+    /// The account's "events.participate" as it changes: the forms come and go with it.
+    void setCanParticipate(bool canParticipate);
 
     void choosePeriod(const std::string& period);
     void chooseEvent(const std::string& id);
