@@ -168,6 +168,8 @@ private:
     void readGoalDrafts();
     void scheduleGoalDraft();
     void readPhotoDrafts();
+    /// The photo form of the current round takes edits and picks, whatever its drafts gave.
+    void startPhotoForm();
     void schedulePhotoDraft();
     void tickUploadClock();
     /// The detail lists this upload's submission in a state other than "uploading": a fresh form.
