@@ -210,7 +210,7 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
     }
     payload.insert(QStringLiteral("tiles"), tiles);
     const auto plain = [](const std::optional<double>& value) {
-        return value ? q(account::events::decimalText(*value)) : QStringLiteral("—");
+        return value ? q(account::events::numberText(*value)) : QStringLiteral("—");
     };
     payload.insert(QStringLiteral("classLine"),
         QStringLiteral("DJ CLASS：") + q(shown->rank) + QStringLiteral(" · B1 ") + plain(shown->basic)

@@ -165,12 +165,33 @@ TEST(EventsItems, ReferenceAgainstTheRoundsTarget)
     ASSERT_EQ(tiles.size(), 3);
     EXPECT_EQ(tiles[2].toMap().value(QStringLiteral("value")), QStringLiteral("已达到"));
     EXPECT_EQ(card.value(QStringLiteral("distance")), QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核"));
-    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS： · B1 287.5 · N1 —"));
+    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS： · B1 287.50 · N1 —"));
     // Another player's reference is not shown.
     const std::string foreign = R"({"participant":{"qq":"1","button":5,"player":"77"}})";
     card = payloadOf(eventsItems(stateOf({ eventOf("a") }, foreign), view), "reference");
     EXPECT_EQ(
         card.value(QStringLiteral("hint")), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+}
+
+TEST(EventsItems, TheRoundAndTheReferenceWriteNumbersAsTheNumberText)
+{
+    EventsView view = signedIn();
+    account::events::EventReference reference;
+    reference.button = 4;
+    reference.rank = "BEGINNER";
+    reference.total = 8999.995;
+    reference.basic = 99.99000000000001;
+    reference.new_ = 300;
+    view.references[4] = reference;
+    const std::string detail = R"({"participant":{"qq":"1","button":4,"player":""},)"
+                               R"("current_round":{"id":"r","number":1,"button":4,"target":{"total":9000}}})";
+    const QList<design::KeyedItem> items = eventsItems(stateOf({ eventOf("a") }, detail), view);
+    EXPECT_EQ(payloadOf(items, "identity").value(QStringLiteral("goal")), QStringLiteral("4B · 总DJP 9000.00"));
+    const QVariantMap card = payloadOf(items, "reference");
+    const QVariantList tiles = card.value(QStringLiteral("tiles")).toList();
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_EQ(tiles[1].toMap().value(QStringLiteral("value")), QStringLiteral("9000.00"));
+    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS：BEGINNER · B1 99.99 · N1 300.00"));
 }
 
 TEST(EventsItems, PointsAndTheRewardQueue)
