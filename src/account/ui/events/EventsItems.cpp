@@ -125,7 +125,7 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
         { QStringLiteral("rulesOpen"), state.rulesOpen } };
 }
 
-QVariantMap identity(const account::events::EventsState& state)
+QVariantMap identity(const account::events::EventsState& state, const EventsView& view)
 {
     const Value* participant = state.participant();
     const Value* round = state.currentRound();
@@ -145,6 +145,8 @@ QVariantMap identity(const account::events::EventsState& state)
         payload.insert(QStringLiteral("goal"), q(account::events::goalText(*round)));
         const std::string description = jsonText(jsonObject(round, "track"), "description");
         payload.insert(QStringLiteral("description"), core::text::isBlank(description) ? QString() : q(description));
+        payload.insert(QStringLiteral("descriptionKey"),
+            view.userId + u':' + q(state.selected) + QStringLiteral(":round:") + q(jsonText(round, "id")));
         const std::string notes = jsonText(jsonObject(round, "target"), "notes");
         payload.insert(QStringLiteral("notes"), core::text::isBlank(notes) ? QString() : q(notes));
         payload.insert(QStringLiteral("note"), QStringLiteral("本人不能修改已选项目和目标；需要更正请联系管理员。"));
@@ -461,7 +463,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                     !state.busy && q(state.verifyQq).size() >= 5 && q(state.verifyCode).size() >= 6 } }));
         return;
     }
-    items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state)));
+    items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state, view)));
     const Value* round = state.currentRound();
     if (!closed && state.lockedButton() && jsonText(jsonObject(round, "track"), "form") != "text") {
         items.append(item(QStringLiteral("reference"), QStringLiteral("reference"), reference(state, view)));

@@ -194,6 +194,15 @@ TEST(EventsItems, TheRoundAndTheReferenceWriteNumbersAsTheNumberText)
     EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS：BEGINNER · B1 99.99 · N1 300.00"));
 }
 
+TEST(EventsItems, TheLockedRoundsDescriptionKeepsItsOpenStateUnderAKeyOfItsOwn)
+{
+    const std::string detail = R"({"participant":{"qq":"1"},)"
+                               R"("current_round":{"id":"r-7","number":1,"track":{"description":"六行以上的说明"}}})";
+    const QVariantMap identity = payloadOf(eventsItems(stateOf({ eventOf("a") }, detail), signedIn()), "identity");
+    EXPECT_EQ(identity.value(QStringLiteral("description")), QStringLiteral("六行以上的说明"));
+    EXPECT_EQ(identity.value(QStringLiteral("descriptionKey")), QStringLiteral("u:a:round:r-7"));
+}
+
 TEST(EventsItems, PointsAndTheRewardQueue)
 {
     EventsState state = stateOf({ eventOf("a") },

@@ -19,7 +19,10 @@ RowLayout {
 
     PushButton {
         objectName: "event-pager-previous"
-        text: "‹ " + pager.previousLabel
+        leftPadding: 4
+        rightPadding: 12
+        iconName: "filled/keyboard_arrow_left"
+        text: pager.previousLabel
         enabled: pager.previousEnabled
         onClicked: pager.previous()
     }
@@ -31,7 +34,11 @@ RowLayout {
     Item { Layout.fillWidth: true }
     PushButton {
         objectName: "event-pager-next"
-        text: pager.nextLabel + " ›"
+        leftPadding: 12
+        rightPadding: 4
+        iconName: "filled/keyboard_arrow_right"
+        iconAfter: true
+        text: pager.nextLabel
         enabled: pager.nextEnabled
         onClicked: pager.next()
     }

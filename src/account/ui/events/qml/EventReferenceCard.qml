@@ -70,6 +70,7 @@ Panel {
     PushButton {
         objectName: "events-reference-refresh"
         variant: "outlined"
+        iconName: "outlined/refresh"
         text: "刷新 DJMAX 查分参考"
         enabled: card.payload.refreshEnabled
         onClicked: card.refresh()
