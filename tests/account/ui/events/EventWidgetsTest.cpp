@@ -92,6 +92,13 @@ EventPager {
         }
         EXPECT_LE(boundsOf(design::testing::itemNamed(scene, step.button)).right(), 420);
     }
+    // The page text stands with equal free space to both steps.
+    const QRectF previous = boundsOf(design::testing::itemNamed(scene, "event-pager-previous"));
+    const QQuickItem* text = design::testing::itemNamed(scene, "event-pager-text");
+    const QRectF page = boundsOf(text);
+    const qreal drawnRight = page.left() + text->property("contentWidth").toReal();
+    const QRectF next = boundsOf(design::testing::itemNamed(scene, "event-pager-next"));
+    EXPECT_NEAR(page.left() - previous.right(), next.left() - drawnRight, 1.0);
 }
 
 TEST_P(EventWidgetsTest, TheRulesBodyUnfoldsAsItFadesInAndFoldsAsItFadesOut)

@@ -29,6 +29,8 @@ RowLayout {
     Item { Layout.fillWidth: true }
     Note {
         objectName: "event-pager-text"
+        // Its own width, so the free space falls equally on both sides of it.
+        Layout.fillWidth: false
         text: pager.text
     }
     Item { Layout.fillWidth: true }
