@@ -155,8 +155,7 @@ void RoomMount::setReleaseVersion(std::string version)
 
 account::ui::personal::PersonalServices RoomMount::personalServices()
 {
-    return { std::make_shared<djmax::ui::RepositoryPersonalBackend>(
-                 graph_->repository(), personalAvatars()),
+    return { std::make_shared<djmax::ui::RepositoryPersonalBackend>(graph_->repository(), personalAvatars()),
         archiveBase_, aboutServicesOf(*application_) };
 }
 

@@ -13,7 +13,7 @@
 namespace core {
 class AuthorAvatarStore;
 class Dispatcher;
-}
+} // namespace core
 
 namespace account::ui::personal {
 

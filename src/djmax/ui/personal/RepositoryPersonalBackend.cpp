@@ -52,8 +52,8 @@ account::ui::personal::PersonalState RepositoryPersonalBackend::state() const
 core::Subscription RepositoryPersonalBackend::subscribe(
     core::Dispatcher& dispatcher, std::function<void(const account::ui::personal::PersonalState&)> onState) const
 {
-    return repository_.data().subscribe(dispatcher,
-        [onState = std::move(onState)](const djmax::AppData& data) { onState(personalStateOf(data)); });
+    return repository_.data().subscribe(
+        dispatcher, [onState = std::move(onState)](const djmax::AppData& data) { onState(personalStateOf(data)); });
 }
 
 std::string RepositoryPersonalBackend::demoNickname() const

@@ -7,6 +7,7 @@
 #include "account/ui/personal/IdentityStatus.h"
 #include "account/ui/personal/MyItems.h"
 #include "account/ui/personal/MyPageController.h"
+#include "account/ui/personal/PersonalPreferences.h"
 #include "account/ui/personal/ProfileController.h"
 #include "account/ui/personal/ProfileForm.h"
 #include "account/ui/personal/QueryIdentityFieldsModel.h"
@@ -14,7 +15,6 @@
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "core/text/Utf16.h"
-#include "account/ui/personal/PersonalPreferences.h"
 #include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
