@@ -19,8 +19,8 @@ namespace account::ui::personal {
 
 /// What the personal pages need of the data space they show: its published state, the preference
 /// writers they call, the queried player, the record refresh and the local profile's QQ avatars.
-/// Each room hands them its game's data space (the DJMAX room djmax::ui::RepositoryPersonalBackend);
-/// tests a fake.
+/// The room hands it them: the app gives both rooms the DJMAX data space's, whose preference file
+/// holds the app's appearance and profile (djmax::ui::RepositoryPersonalBackend); tests a fake.
 ///
 /// The writes and the player's changes block their caller: call them on a worker. They throw what
 /// the store or the repository throws; a cancellation passes through.
