@@ -126,18 +126,60 @@ inline bool hasLoneLowSurrogate(std::string_view text)
     return false;
 }
 
-/// Whether the number at `offset` of `text` lies within the range of a double, read by the
-/// standard library: the reference calls some such numbers too big by its own estimate (zero with
-/// a large exponent, 309 digits that stay below the largest double).
+/// Whether the number at `offset` of `text` lies within the range of a double (a number below the
+/// smallest reads as zero): the reference calls some such numbers too big by its own estimate
+/// (zero with a large exponent, 309 digits that stay below the largest double, many digits before
+/// a large negative exponent). Worked out apart from the reader: the leading digit's place and
+/// the exponent give the magnitude, and the standard library judges the edge.
 inline bool withinDoubleRange(std::string_view text, std::size_t offset)
 {
     std::size_t end = std::min(offset, text.size());
     while (end < text.size() && std::string_view("-+.0123456789eE").find(text[end]) != std::string_view::npos) {
         ++end;
     }
+    std::string_view mantissa = text.substr(std::min(offset, end), end - std::min(offset, end));
+    std::int64_t exponent = 0;
+    if (const std::size_t mark = mantissa.find_first_of("eE"); mark != std::string_view::npos) {
+        std::string_view digits = mantissa.substr(mark + 1);
+        mantissa = mantissa.substr(0, mark);
+        const bool negative = digits.starts_with('-');
+        if (negative || digits.starts_with('+')) {
+            digits.remove_prefix(1);
+        }
+        for (const char c : digits) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (c - '0'), 100'000); // far beyond either edge
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    if (mantissa.starts_with('-')) {
+        mantissa.remove_prefix(1);
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) {
+        return true; // zero
+    }
+    const std::int64_t place
+        = first < point ? static_cast<std::int64_t>(point - first) - 1 : -static_cast<std::int64_t>(first - point);
+    const std::int64_t magnitude = place + exponent;
+    if (magnitude > 400 || magnitude < -400) {
+        return magnitude < 0;
+    }
+    // The digits as d.ddd with the magnitude as exponent, for the standard library's reading.
+    std::string normal;
+    for (std::size_t i = first; i < mantissa.size(); ++i) {
+        if (mantissa[i] != '.') {
+            normal += mantissa[i];
+            if (normal.size() == 1) {
+                normal += '.';
+            }
+        }
+    }
+    normal += 'e';
+    normal += std::to_string(magnitude);
     double value = 0;
-    const auto [stop, error] = std::from_chars(text.data() + std::min(offset, end), text.data() + end, value);
-    return error == std::errc() && stop == text.data() + end;
+    const auto [stop, error] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    return error == std::errc() ? stop == normal.data() + normal.size() : magnitude < 0;
 }
 
 /// How the reader and the reference disagree on `text`; none when both refuse it or both accept it
