@@ -160,9 +160,7 @@ std::string otherFailure(const std::exception_ptr& failure, const core::Scope::F
     } catch (...) {
         // A library's exception names its type or its internals, which say nothing to the user.
     }
-    if (report) {
-        report(failure);
-    }
+    report(failure);
     return "分析失败";
 }
 
