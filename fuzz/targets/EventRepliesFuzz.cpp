@@ -111,7 +111,11 @@ SCORVANE_FUZZ_TARGET(event_replies)
         state.catalogItems.push_back(*item);
     }
     state.selected = state.catalogItems.empty() ? std::string() : jsonText(state.catalogItems.front(), "id");
-    const std::int64_t now = state.serverNowAtLoad + 3'600;
+    // An hour on the panel's clock since the catalogue came.
+    state.serverNowAt = 5'000;
+    state.clockNow = state.serverNowAt + 3'600'000;
+    const std::int64_t now = state.estimatedServerNow();
+    fuzz::expect(now >= state.serverNowAtLoad, "the service's clock never runs back");
     checkState(state, now);
 
     for (const Value& item : state.catalogItems) {
