@@ -30,6 +30,8 @@ LobbyPage {
 
 class LobbyPageTest : public LobbyScene {
 protected:
+    using LobbyScene::LobbyScene;
+
     /// Keeps a frame for whoever looks at the renders (SCORVANE_LOBBY_RENDERS names a folder).
     void keep(const char* stage, Shade shade, int width)
     {
@@ -203,6 +205,38 @@ TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
 
     room->closeForm();
     EXPECT_TRUE(room->polling()) << "closing the form starts the poll again";
+}
+
+// One room a page: the list offers the rest.
+class LobbyPagesTest : public LobbyPageTest {
+protected:
+    LobbyPagesTest()
+        : LobbyPageTest(1)
+    {
+    }
+};
+
+TEST_F(LobbyPagesTest, MoreRoomsLoadsTheNextPageUnderTheFirst)
+{
+    open();
+    ASSERT_TRUE(load(PAGE, Shade::Dark, { 420, 1400 }));
+    // The DJMAX rooms, r1 and r3, one a page.
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r1") && shows("lobby-more"); }));
+    EXPECT_EQ(item("lobby-room:r3"), nullptr);
+
+    click("lobby-more");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r3"); }));
+    EXPECT_GT(boundsOf("lobby-room:r3").top(), boundsOf("lobby-room:r1").bottom());
+    EXPECT_FALSE(shows("lobby-more")) << "the last page offers no more";
+
+    // The poll (here the heading's refresh) keeps what was loaded.
+    ASSERT_TRUE(waitFor([&] { return room->session().use_count() == 1; }));
+    const std::size_t before = queries();
+    click("lobby-refresh");
+    ASSERT_TRUE(waitFor([&] { return queries() > before && room->session().use_count() == 1; }));
+    EXPECT_EQ(state().rooms->size(), 2U);
+    EXPECT_TRUE(shows("lobby-room:r1"));
+    EXPECT_TRUE(shows("lobby-room:r3"));
 }
 
 } // namespace

@@ -56,15 +56,16 @@ inline FakeAccountService::LobbyRoom lobbyRoomOf(
     return room;
 }
 
-/// Alice signed in on the fake lobby (three rooms, one of them hers), the lobby room over her
-/// account, and an offscreen scene for its pages; Main is the Qt event loop.
+/// Alice signed in on the fake lobby (three rooms, one of them hers, `pageSize` a list page), the
+/// lobby room over her account, and an offscreen scene for its pages; Main is the Qt event loop.
 class LobbyScene : public ::testing::Test {
 protected:
-    LobbyScene()
+    explicit LobbyScene(std::size_t pageSize = 20)
     {
         fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"pw") });
         FakeAccountService::LobbyScript script;
         script.nicknames[kAlice] = "Alice";
+        script.pageSize = pageSize;
         FakeAccountService::LobbyRoom mine = lobbyRoomOf("r1", "djmax", { { kAlice, "Alice" }, { "bob", "Bob" } });
         mine.password = "7788";
         mine.note = "说明";
