@@ -7,7 +7,10 @@
 #include "account/ui/inbox/InboxChatController.h"
 #include "account/ui/inbox/InboxListController.h"
 
+#include "ui/design/GameAccess.h"
+
 #include <QDir>
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -184,6 +187,30 @@ TEST_F(InboxPageTest, SignedOutTheListAsksForASignIn)
     ASSERT_TRUE(waitFor([&] { return item("inbox-row:admin") == nullptr && shows("inbox-back"); }));
     EXPECT_EQ(item("inbox-more"), nullptr);
     EXPECT_TRUE(fake.requestsTo("POST", account::inbox::InboxSession::QUERY_PATH).empty());
+}
+
+// The guest's prompt and back arrow answer a click: the sign-in is asked for on behalf of the inbox.
+TEST_F(InboxPageTest, TheGuestsSignInButtonAndBackArrowAnswer)
+{
+    design::GameAccess access;
+    std::vector<std::pair<QString, QString>> asked;
+    access.setLogin([&](const QString& game, const QString& page) { asked.emplace_back(game, page); });
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("testAccess"), &access);
+    open(false);
+    ASSERT_TRUE(load(R"(
+InboxPage {
+    property int closes: 0
+    interactive: true
+    Theme.gameAccess: testAccess
+    onClose: closes++
+}
+)"));
+    ASSERT_TRUE(waitFor([&] { return shows("login-required-button"); }));
+    EXPECT_TRUE(item("login-required-button")->isEnabled());
+    click("login-required-button");
+    EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>> { { QStringLiteral("all"), QStringLiteral("inbox") } }));
+    click("inbox-back");
+    EXPECT_EQ(scene.root()->property("closes").toInt(), 1);
 }
 
 } // namespace

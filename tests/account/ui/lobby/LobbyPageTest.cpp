@@ -8,7 +8,10 @@
 #include "account/ui/lobby/LobbyFormController.h"
 #include "support/qt/MainBarrier.h"
 
+#include "ui/design/GameAccess.h"
+
 #include <QDir>
+#include <QQmlContext>
 
 #include <atomic>
 #include <chrono>
@@ -108,6 +111,32 @@ TEST_F(LobbyPageTest, SignedOutAndNotAllowedShowTheirPanelsOnly)
     ASSERT_TRUE(waitFor([&] { return shows("lobby-denied"); }));
     EXPECT_FALSE(shows("lobby-refresh"));
     EXPECT_EQ(queries(), 0U) << "no list read for an account without the lobby";
+}
+
+// The guest's prompt and back arrow answer a click: the sign-in is asked for on behalf of the lobby
+// of the room's game.
+TEST_F(LobbyPageTest, TheGuestsSignInButtonAndBackArrowAnswer)
+{
+    design::GameAccess access;
+    std::vector<std::pair<QString, QString>> asked;
+    access.setLogin([&](const QString& game, const QString& page) { asked.emplace_back(game, page); });
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("testAccess"), &access);
+    open(false);
+    ASSERT_TRUE(load(R"(
+LobbyPage {
+    property int closes: 0
+    interactive: true
+    Theme.gameAccess: testAccess
+    onClose: closes++
+}
+)"));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-sign-in"); }));
+    EXPECT_TRUE(item("lobby-sign-in")->isEnabled());
+    click("lobby-sign-in");
+    EXPECT_EQ(
+        asked, (std::vector<std::pair<QString, QString>> { { QStringLiteral("djmax"), QStringLiteral("lobby") } }));
+    click("lobby-back");
+    EXPECT_EQ(scene.root()->property("closes").toInt(), 1);
 }
 
 TEST_F(LobbyPageTest, TheHeadingsRefreshButtonReadsTheListAgain)

@@ -37,7 +37,7 @@ Item {
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: listController.pullEnabled
+        pullEnabled: listController.pullEnabled
         refreshing: listController.refreshing
         flickable: list
         onRefresh: listController.refresh()

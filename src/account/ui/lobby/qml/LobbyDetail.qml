@@ -46,7 +46,7 @@ Item {
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: detailController.pullEnabled
+        pullEnabled: detailController.pullEnabled
         refreshing: detailController.refreshing
         flickable: list
         onRefresh: detailController.refresh()
