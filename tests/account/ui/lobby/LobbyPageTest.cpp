@@ -139,6 +139,42 @@ LobbyPage {
     EXPECT_EQ(scene.root()->property("closes").toInt(), 1);
 }
 
+// Under the account bar the list scrolls beneath it, never over it.
+TEST_F(LobbyPageTest, TheScrolledListStaysUnderTheBarAboveIt)
+{
+    open();
+    ASSERT_TRUE(load(R"(
+Item {
+    property alias room: page.room
+    Rectangle {
+        width: parent.width
+        height: 80
+        color: "#ff0000"
+    }
+    LobbyPage {
+        id: page
+        y: 80
+        width: parent.width
+        height: parent.height - 80
+        interactive: true
+    }
+}
+)",
+        Shade::Light, { 420, 520 }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r3"); }));
+    QQuickItem* list = item("lobby-room-list");
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", list->property("contentY").toReal() + 300);
+    const QImage frame = scene.render();
+    int other = 0;
+    for (int y = 0; y < 80; y += 4) {
+        for (int x = 0; x < frame.width(); x += 4) {
+            other += frame.pixelColor(x, y) != QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(other, 0) << "the list draws over the bar";
+}
+
 TEST_F(LobbyPageTest, TheHeadingsRefreshButtonReadsTheListAgain)
 {
     open();

@@ -46,6 +46,7 @@ Item {
             id: list
             objectName: "inbox-conversation-list"
             anchors.fill: parent
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4

@@ -55,6 +55,7 @@ Item {
             id: list
             objectName: "lobby-detail-list"
             anchors.fill: parent
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4

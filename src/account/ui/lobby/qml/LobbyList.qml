@@ -46,6 +46,8 @@ Item {
             id: list
             objectName: "lobby-room-list"
             anchors.fill: parent
+            // The page sits under the account bar: what scrolls off its top is not drawn over the bar.
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4
