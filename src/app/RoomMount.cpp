@@ -472,7 +472,7 @@ void RoomMount::mountInbox()
         [&keychain](
             const std::string& uid) { return std::make_unique<account::inbox::EncryptedInboxStore>(keychain, uid); },
         graph_->scope(), application_->failureHandler() });
-    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), *clipboard_, room_.get());
+    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), *clipboard_, *messages_, room_.get());
     QQmlEngine::setObjectOwnership(inboxRoom_.data(), QQmlEngine::CppOwnership);
     // The song of a message opens in the DJMAX room, once.
     connect(inboxRoom_.data(), &account::ui::inbox::InboxRoom::songRequested, room_.get(),
@@ -492,7 +492,7 @@ void RoomMount::mountLobby()
     }
     account::AccountService& service = application_->accountService();
     lobbyRoom_ = new account::ui::lobby::LobbyRoom(
-        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, room_.get());
+        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, *messages_, room_.get());
     QQmlEngine::setObjectOwnership(lobbyRoom_.data(), QQmlEngine::CppOwnership);
     lobbyAccessFeed_ = service.access().state().subscribe(
         core::Dispatchers::main(), [this](const account::AccountAccessState& access) {

@@ -162,8 +162,10 @@ TEST_F(InboxPageTest, OlderHistoryCopyDeleteAndTheSongLink)
     ASSERT_TRUE(waitFor([&] { return shows("inbox-song-link"); }));
     chat()->openActions(id);
     ASSERT_TRUE(waitFor([&] { return chat()->copyAvailable(); }));
+    auto bar = messageBar.messages().collect();
     click("inbox-copy");
     EXPECT_EQ(clipboard.text, "标题 25\n正文 25");
+    EXPECT_EQ(bar.tryReceive(), std::optional<std::string>("已复制")) << "the message bar says so";
     EXPECT_EQ(chat()->selectedId(), QString()) << "copying closes the dialog";
 
     QSignalSpy song(room.get(), &InboxRoom::songRequested);

@@ -76,6 +76,10 @@ TEST_P(LobbyRenderTest, TheListDetailDialogAndFormDrawOnEveryThemeAndWidth)
     click("lobby-copy-room");
     EXPECT_EQ(clipboard.text, "game-r1");
     ASSERT_TRUE(waitFor([&] { return textOf("lobby-copy-room") == QStringLiteral("已复制房间信息"); }));
+    auto bar = messageBar.messages().collect();
+    click("lobby-copy-password");
+    EXPECT_EQ(clipboard.text, "7788");
+    EXPECT_EQ(bar.tryReceive(), std::optional<std::string>("已复制")) << "the message bar says so";
     click("lobby-close-room");
     ASSERT_TRUE(waitFor([&] { return shows("lobby-confirm-ok"); }));
     keep("confirm", shade, width);

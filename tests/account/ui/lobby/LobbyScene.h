@@ -16,6 +16,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/Clipboard.h"
@@ -103,7 +104,7 @@ protected:
     {
         room = std::make_unique<LobbyRoom>(
             service, signedIn ? std::optional(kAlice) : std::nullopt, scope,
-            [](std::exception_ptr) { ADD_FAILURE() << "a failure was reported"; }, clipboard);
+            [](std::exception_ptr) { ADD_FAILURE() << "a failure was reported"; }, clipboard, messageBar);
         room->setAllowed(allowed);
         room->setStarted(true);
         room->openRoom();
@@ -174,6 +175,7 @@ protected:
         SessionVault(keychain, "test.lobby-ui-v1", (home.root() / "session.marker").string()), keychain,
         core::systemClock() };
     RecordingClipboard clipboard;
+    design::TransientMessages messageBar;
     std::mutex hookMutex;
     std::function<std::optional<testing_support::Reply>(const testing_support::RecordedRequest&)> hook;
     std::unique_ptr<LobbyRoom> room;
