@@ -250,6 +250,31 @@ TEST_F(LobbyPageTest, WakingWhileAPollIsOutSyncsOnceItEnds)
     ASSERT_TRUE(waitFor([&] { return queries() == before + 2; })) << "waking syncs once the running poll ends";
 }
 
+// A refused form says why on its message line until the fields typed into it are right.
+TEST_F(LobbyPageTest, TheFormsValidationTextGoesOnceTheFieldsAreCorrected)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded; }));
+    room->openCreate();
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-form-submit") && form() != nullptr && form()->enabled(); }));
+    click("lobby-form-submit");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-form-message"); }));
+    EXPECT_EQ(textOf("lobby-form-message"), QStringLiteral("请填写标题、游戏房名和有效名额"));
+
+    const auto type = [&](const char* name, std::string_view text) {
+        click(name);
+        for (const char key : text) {
+            QTest::keyClick(scene.root()->window(), key);
+        }
+    };
+    type("lobby-form-title", "room");
+    EXPECT_EQ(form()->title(), QStringLiteral("room"));
+    EXPECT_TRUE(shows("lobby-form-message")) << "the game room is still empty";
+    type("lobby-form-game-room", "r-9");
+    EXPECT_TRUE(waitFor([&] { return !shows("lobby-form-message"); }));
+}
+
 TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
 {
     // Alice leaves her room first, so she may create one.
