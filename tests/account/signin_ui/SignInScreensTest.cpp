@@ -3,6 +3,7 @@
 #include "account/ui/signin/AccountPanelController.h"
 #include "account/ui/signin/LoginScreenController.h"
 
+#include "ui/design/Palette.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/Theme.h"
 
@@ -292,6 +293,27 @@ TEST_F(SignInScreensTest, ASecurityDialogPutsTheKeyboardInItsFirstField)
     ASSERT_TRUE(waitFor([&] { return hasKeyboard("safety-current-input"); }));
     type(QStringLiteral("pw"));
     EXPECT_EQ(item("safety-current-input")->property("text").toString(), QStringLiteral("pw"));
+}
+
+// A wrong password for the export keeps its dialog, which says so in the error colour; Esc then
+// closes it.
+TEST_F(SignInScreensTest, AWrongPasswordForTheExportKeepsTheDialogWithTheErrorInIt)
+{
+    signInAlice();
+    ASSERT_TRUE(load("GlobalAccountPanel {}", false));
+    activate();
+    click("safety-export");
+    ASSERT_TRUE(waitFor([&] { return hasKeyboard("safety-current-input"); }));
+    type(QStringLiteral("wrong"));
+    click("account-dialog-confirm");
+    ASSERT_TRUE(waitFor([&] { return shows("safety-dialog-message"); }));
+    EXPECT_EQ(item("safety-dialog-message")->property("text").toString(), QStringLiteral("当前密码不正确"));
+    EXPECT_EQ(
+        item("safety-dialog-message")->property("color").value<QColor>(), QColor::fromRgba(design::kErrorOnLight.argb));
+    EXPECT_TRUE(shows("safety-current-input")) << "the dialog stays";
+    EXPECT_FALSE(shows("safety-message"));
+    QTest::keyClick(scene.root()->window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !shows("safety-current-input"); }));
 }
 
 // The keyring may refuse to forget the session: signed out all the same, the dialog closes and the
