@@ -57,7 +57,7 @@ AccountDialog {
         onNewWindowRequested: request => {}
         onLoadingChanged: info => {
             if (info.status === WebEngineView.LoadFailedStatus)
-                root.browser.loadFailed()
+                root.browser.loadFailed(info.errorCode)
         }
         Component.onCompleted: {
             const script = WebEngine.script()
