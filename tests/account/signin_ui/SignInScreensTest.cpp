@@ -1,6 +1,8 @@
 #include "SignInScene.h"
 
+#include "account/HumanChallenge.h"
 #include "account/ui/signin/AccountPanelController.h"
+#include "account/ui/signin/HumanBrowser.h"
 #include "account/ui/signin/LoginScreenController.h"
 
 #include "ui/design/Palette.h"
@@ -8,6 +10,7 @@
 #include "ui/design/Theme.h"
 
 #include <QDir>
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <exception>
@@ -203,6 +206,34 @@ TEST_F(SignInScreensTest, ADialogTakesTheKeyboardWearsTheScreensThemeAndGivesThe
         EXPECT_TRUE(waitFor([&] { return hasKeyboard("login-email-input"); }));
         type(QStringLiteral("c"));
         EXPECT_EQ(screen->email(), QStringLiteral("ac"));
+    }
+}
+
+// What is wrong is drawn in the palette's error colour of either theme: a field's error, the
+// deletion row and the human check's failure line.
+TEST_F(SignInScreensTest, ErrorsWearThePalettesErrorColour)
+{
+    signInAlice();
+    const std::string origin = fake.origin();
+    const HumanChallenge challenge { "0000abcd-0000-4000-8000-00000000000f", "a@b.c", "register",
+        origin + "/v1/auth/human/page/0000abcd-0000-4000-8000-00000000000f" };
+    for (const bool dark : { true, false }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QColor error = QColor::fromRgba((dark ? design::kErrorOnDark : design::kErrorOnLight).argb);
+        ASSERT_TRUE(load("Column { width: 400; AccountField { objectName: \"field\"; error: \"bad\" } }", dark));
+        EXPECT_EQ(item("field-error")->property("color").value<QColor>(), error);
+
+        ASSERT_TRUE(load("GlobalAccountPanel {}", dark));
+        EXPECT_EQ(item("safety-delete")->property("rowColor").value<QColor>(), error);
+
+        HumanBrowser browser(challenge, origin);
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testBrowser"), &browser);
+        ASSERT_TRUE(load("Item { HumanCheckDialog { browser: testBrowser } }", dark));
+        ASSERT_TRUE(waitFor([&] { return item("human-check-failed") != nullptr; }));
+        browser.loadFailed(-105);
+        EXPECT_TRUE(waitFor([&] { return shows("human-check-failed"); }));
+        EXPECT_EQ(item("human-check-failed")->property("color").value<QColor>(), error);
+        ASSERT_TRUE(load("Item {}", dark));
     }
 }
 

@@ -56,7 +56,7 @@ ColumnLayout {
             objectName: "safety-delete"
             title: "注销 tarn Wick 账号"
             icon: "outlined/person_remove"
-            tint: "#E5484D"
+            tint: root.Theme.palette.error
             enabled: !page.busy
             onClicked: page.open("delete")
         }
