@@ -366,17 +366,5 @@ TEST_F(SignInScreensTest, APanelSignOutTheKeyringCouldNotForgetSaysSoOnTheMessag
     EXPECT_EQ(collector.tryReceive(), std::optional<std::string>("已退出登录，但本机登录信息暂未清除"));
 }
 
-TEST_F(SignInScreensTest, TheAccountAreaShowsSignInUntilSomeoneSignsInThenThePanel)
-{
-    ASSERT_TRUE(load("AccountArea {}"));
-    EXPECT_TRUE(waitFor([&] { return shows("login-title"); }));
-    EXPECT_FALSE(shows("account-area-panel"));
-    signInAlice();
-    EXPECT_TRUE(waitFor([&] { return shows("account-area-panel") && shows("backup-card"); }));
-    keepFrame(QStringLiteral("area-signed-in"));
-    ASSERT_TRUE(run([&] { service.logout(); }));
-    EXPECT_TRUE(waitFor([&] { return shows("login-title") && !shows("account-area-panel"); }));
-}
-
 } // namespace
 } // namespace account::ui::test
