@@ -8,11 +8,16 @@
 #include "ui/design/Palette.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/Theme.h"
+#include "ui/design/harness/ManualAnimationDriver.h"
+#include "ui/design/harness/WidgetScene.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -79,6 +84,105 @@ TEST_F(SignInScreensTest, TheSignInScreenDrawsOnBothThemesAndSwitchesToRegistrat
         EXPECT_TRUE(shows("login-send-code"));
         EXPECT_FALSE(shows("login-forgot"));
         keepFrame(dark ? QStringLiteral("register-dark") : QStringLiteral("register-light"));
+    }
+}
+
+// The header carries the app's brand label, as every page header does.
+TEST_F(SignInScreensTest, TheHeaderShowsTheBrandLabel)
+{
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    QQuickItem* brand = item("brandLabel");
+    ASSERT_NE(brand, nullptr);
+    EXPECT_TRUE(brand->isVisible());
+    EXPECT_TRUE(item("brandName")->property("text").toString().endsWith(QStringLiteral("Wick")));
+    EXPECT_GT(item("login-title")->mapToScene(QPointF()).y(), brand->mapToScene(QPointF()).y());
+}
+
+// A change of scene draws both: the old one, disabled, fades out in 160 ms and slides a twentieth of
+// the width away from where the new one, fading in over 240 ms, comes from (a twelfth); forward
+// (a higher rank) to the left, back to the right. With reduced motion the scenes change at once.
+TEST_F(SignInScreensTest, TheLeavingSceneFadesAndSlidesOutAsTheNewOneComesIn)
+{
+    design::testing::ManualAnimationDriver animations;
+    ASSERT_TRUE(load("LoginScreen {}", false, { 420, 860 }));
+    (void)scene.render();
+    const auto scenes = [&] {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(scene.root()->window()->contentItem(), QStringLiteral("login-scene"), found);
+        return found;
+    };
+    struct Case {
+        const char* tab;
+        int leavesTo;
+        int comesFrom;
+    };
+    for (const Case& c : { Case { "login-tab-register", -21, 35 }, Case { "login-tab-login", 21, -35 } }) {
+        SCOPED_TRACE(c.tab);
+        click(c.tab);
+        animations.advanceBy(0);
+        QList<QQuickItem*> both = scenes();
+        ASSERT_EQ(both.size(), 2);
+        QPointer<QQuickItem> entering = both[0];
+        QPointer<QQuickItem> leaving = both[1];
+        EXPECT_TRUE(entering->property("current").toBool());
+        EXPECT_FALSE(leaving->isEnabled()) << "a leaving scene takes no input";
+        EXPECT_DOUBLE_EQ(entering->x(), c.comesFrom);
+
+        animations.advanceBy(80);
+        EXPECT_GT(leaving->opacity(), 0);
+        EXPECT_LT(leaving->opacity(), 1);
+        EXPECT_GT(entering->opacity(), 0);
+        animations.advanceBy(80);
+        EXPECT_DOUBLE_EQ(leaving->opacity(), 0) << "faded out after 160 ms";
+        EXPECT_LT(std::abs(leaving->x()), std::abs(c.leavesTo)) << "still sliding";
+        EXPECT_GT(leaving->x() * c.leavesTo, 0) << "towards its side";
+        EXPECT_LT(entering->opacity(), 1);
+        animations.advanceBy(80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(leaving.isNull()) << "gone once it has left";
+        EXPECT_DOUBLE_EQ(entering->x(), 0);
+        EXPECT_DOUBLE_EQ(entering->opacity(), 1);
+    }
+
+    ASSERT_TRUE(load("LoginScreen { Theme.reduced: true }", false));
+    click("login-tab-register");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(scenes().size(), 1);
+    EXPECT_DOUBLE_EQ(scenes()[0]->x(), 0);
+    EXPECT_DOUBLE_EQ(scenes()[0]->opacity(), 1);
+}
+
+// The form panel eases to its new size over 240 ms, or takes it at once with reduced motion.
+TEST_F(SignInScreensTest, TheFormPanelAnimatesItsSize)
+{
+    design::testing::ManualAnimationDriver animations;
+    for (const bool reduced : { false, true }) {
+        SCOPED_TRACE(reduced ? "reduced" : "animated");
+        ASSERT_TRUE(load(reduced ? "LoginScreen { Theme.reduced: true }" : "LoginScreen {}", false));
+        (void)scene.render();
+        QQuickItem* form = item("login-form");
+        ASSERT_NE(form, nullptr);
+        const qreal before = form->height();
+        controller()->setEmail(QStringLiteral("not an address"));
+        ASSERT_TRUE(shows("login-email-error"));
+        (void)scene.render();
+        const qreal after = form->property("panel").value<QQuickItem*>()->implicitHeight();
+        ASSERT_GT(after, before);
+        // Each frame lays the column out at the panel's animated height.
+        const auto step = [&](int ms) {
+            animations.advanceBy(ms);
+            (void)scene.render();
+        };
+        step(0);
+        if (!reduced) {
+            step(120);
+            EXPECT_GT(form->height(), before);
+            EXPECT_LT(form->height(), after);
+            EXPECT_TRUE(form->clip()) << "the content is clipped while it moves";
+            step(120);
+        }
+        EXPECT_DOUBLE_EQ(form->height(), after);
+        EXPECT_FALSE(form->clip());
     }
 }
 
