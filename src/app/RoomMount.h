@@ -262,7 +262,9 @@ private:
     std::string releaseVersion_;
     bool started_ = false;
     QStringList loginTarget_;
+    // The sign-in's target as the game rooms take it, and, for a community room's page, as asked.
     std::optional<account::hub::GameLoginTarget> target_;
+    std::optional<account::hub::GameLoginTarget> roomTarget_;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;

@@ -10,8 +10,9 @@ import Scorvane.App
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
 // Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root in
 // the account area's silver theme, whose loading state is the account area's loading screen, whose
-// login state is the sign-in screen and whose rooms show the game rooms (in the player's palette)
-// over the open player graph.
+// login state is the sign-in screen, whose question about data from before accounts is the local
+// data choice, and whose rooms show the game rooms (in the player's palette) over the open player
+// graph.
 BackInput {
     id: root
     focus: true
@@ -43,6 +44,16 @@ BackInput {
                         id: signIn
                         property var flow
                         onGuest: signIn.flow.skip()
+                    }
+                }
+
+                legacy: Component {
+                    LegacyBindingScreen {
+                        id: legacyChoice
+                        property var flow
+                        email: flow ? flow.email : ""
+                        choicesEnabled: flow ? !flow.choosing : false
+                        onChosen: adopt => legacyChoice.flow.chooseLegacy(adopt)
                     }
                 }
 
