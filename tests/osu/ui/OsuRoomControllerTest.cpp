@@ -229,5 +229,20 @@ TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)
     EXPECT_FALSE(room.context().analyse) << "a room without the analysis tool offers no analysis";
 }
 
+TEST(OsuRoomController, AMapWithoutAnIdReachesTheToolAsInputItCannotRead)
+{
+    OsuRoomHarness harness;
+    harness.toolbox = std::make_shared<engine::OsuToolbox>(harness.clock);
+    OsuRoomController& room = harness.open(false, 6);
+    ASSERT_TRUE(room.context().analyse);
+    osu::online::OsuMap map;
+    map.title = "No Id";
+    room.context().analyse(map);
+    EXPECT_EQ(room.route(), QStringLiteral("analysis"));
+    EXPECT_EQ(harness.toolbox->input().value(), "null");
+    EXPECT_EQ(
+        harness.toolbox->error().value(), std::optional<std::string>("无法识别 · 请输入数字 bid 或 osu! 谱面链接"));
+}
+
 } // namespace
 } // namespace osu::ui::testing

@@ -67,8 +67,9 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// The official online view of the shown data space, built for whoever the room was made for
     /// (OsuSession's online stack); none where the app has no online stack.
     std::shared_ptr<::osu::online::OsuOnline> online;
-    /// The room's hand-over of a difficulty to the analysis tool: its id becomes the tool's input,
-    /// the room shows "analysis" and the download and analysis start. Empty without a tool.
+    /// The room's hand-over of a difficulty to the analysis tool: its id becomes the tool's input
+    /// ("null" for a map without one, which the tool reports as unreadable), the room shows
+    /// "analysis" and the download and analysis start. Empty without a tool.
     std::function<void(const ::osu::online::OsuMap& map)> analyse;
     /// The room's hand-over of a difficulty to the preview: the room shows "preview", handing it
     /// the difficulty's "beatmapId" and "setId" (where known), "title" and "version".

@@ -416,10 +416,11 @@ QVariantMap OsuRoomController::previewArguments(const ::osu::online::OsuMap& map
 
 void OsuRoomController::analyse(const ::osu::online::OsuMap& map)
 {
-    if (!map.id || context_->toolbox == nullptr) {
+    if (context_->toolbox == nullptr) {
         return;
     }
-    context_->toolbox->setInput(core::decimalText(*map.id));
+    // A map without an id reaches the tool as "null", which it reports as input it cannot read.
+    context_->toolbox->setInput(map.id ? core::decimalText(*map.id) : std::string("null"));
     go(QStringLiteral("analysis"));
     context_->toolbox->download(context_->source, context_->analyser);
 }

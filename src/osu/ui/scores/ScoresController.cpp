@@ -344,11 +344,10 @@ void ScoresController::previewSelected()
 
 void ScoresController::analyseSelected()
 {
-    if (!selected_ || !selected_->map.id || !services_.analyse) {
+    if (!selected_ || !services_.analyse) {
         return;
     }
-    services_.analyse(*selected_->map.id);
-    services_.view.go(QStringLiteral("analysis"));
+    services_.analyse(selected_->map);
 }
 
 void ScoresController::retrySelectedArtwork()

@@ -75,9 +75,9 @@ public:
         ArtworkService* artwork = nullptr;
         ::ui::LinkOpener* links = nullptr;
         ScoreDetailSites sites;
-        /// The mania analysis of a beatmap id: puts it into the tool and starts it; empty where the
-        /// room has no tool.
-        std::function<void(std::int64_t beatmapId)> analyse;
+        /// The room's hand-over of a difficulty to the analysis tool (OsuRoomContext::analyse);
+        /// empty where the room has no tool.
+        std::function<void(const osu::online::OsuMap& map)> analyse;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);

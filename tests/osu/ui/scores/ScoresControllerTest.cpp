@@ -105,7 +105,7 @@ TEST_F(ScoresControllerTest, TheDetailPagesButtonsAskTheRoom)
     ASSERT_TRUE(controller->hasSelection());
     const std::int64_t mapId = *controller->selected()->map.id;
     controller->analyseSelected();
-    EXPECT_EQ(analysed, std::vector<std::int64_t> { mapId });
+    EXPECT_EQ(analysed, std::vector<std::optional<std::int64_t>> { mapId });
     controller->previewSelected();
     EXPECT_EQ(routes,
         (QStringList { QStringLiteral("score-detail"), QStringLiteral("analysis"), QStringLiteral("preview") }));

@@ -114,7 +114,11 @@ public:
     {
         auto* artwork = new ArtworkService({ scope, loaders, hosts, pictures, nullptr });
         ScoresController::Services services { online, view, messages, artwork, nullptr,
-            { site.origin(), "https://veyra.test" }, [this](std::int64_t id) { analysed.push_back(id); } };
+            { site.origin(), "https://veyra.test" }, [this](const osu::online::OsuMap& map) {
+                // As the room does: the analysis page, then the download.
+                view.go(QStringLiteral("analysis"));
+                analysed.push_back(map.id);
+            } };
         controller = std::make_unique<ScoresController>(std::move(services));
     }
 
@@ -194,7 +198,8 @@ public:
                                                              },
         [this] { routes.append(QStringLiteral("<back>")); }, {}, {} } };
     design::TransientMessages messages;
-    std::vector<std::int64_t> analysed;
+    /// The ids of the maps handed to the analysis, none for a map without one.
+    std::vector<std::optional<std::int64_t>> analysed;
     /// Where saved artwork goes; none fails every save.
     std::shared_ptr<ArtworkPictures> pictures;
     std::unique_ptr<ScoresController> controller;
