@@ -9,9 +9,13 @@
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenMemory.h"
 
+#include "support/ManualLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <stdexcept>
 
 namespace osu::ui::testing {
 namespace {
@@ -227,6 +231,47 @@ TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)
     const QVariantMap bare = OsuRoomController::previewArguments(map);
     EXPECT_FALSE(bare.contains(QStringLiteral("beatmapId")) || bare.contains(QStringLiteral("setId")));
     EXPECT_FALSE(room.context().analyse) << "a room without the analysis tool offers no analysis";
+}
+
+/// An engine that only counts how often it was asked to get ready.
+class WarmingEngine final : public engine::BeatmapAnalyser {
+public:
+    engine::Analysis analyze(std::string_view, const engine::AnalysisOptions&) override
+    {
+        throw std::logic_error("not analysed here");
+    }
+    void prepare() override { ++prepared; }
+
+    int prepared = 0;
+};
+
+TEST(OsuRoomController, TheAnalysisPageWarmsTheEngineOnlyOnceItHasStood600Ms)
+{
+    OsuRoomHarness harness;
+    auto engine = std::make_shared<WarmingEngine>();
+    harness.analyser = engine;
+    testing_support::ManualLoop loop(harness.clock);
+    const core::ScopedMainDispatcher manual(loop);
+    OsuRoomController& room = harness.open(false, 8);
+
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(599);
+    EXPECT_EQ(engine->prepared, 0);
+    loop.advanceBy(1);
+    EXPECT_EQ(engine->prepared, 1);
+    room.selectTab(1);
+    loop.advanceBy(600);
+    EXPECT_EQ(engine->prepared, 1) << "other moves on the page start nothing again";
+
+    room.back();
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(300);
+    room.back();
+    loop.advanceBy(1'000);
+    EXPECT_EQ(engine->prepared, 1) << "leaving sooner drops the warm-up";
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(600);
+    EXPECT_EQ(engine->prepared, 2);
 }
 
 TEST(OsuRoomController, AMapWithoutAnIdReachesTheToolAsInputItCannotRead)

@@ -5,6 +5,7 @@
 #include "osu/ui/root/OsuRoomSessions.h"
 #include "osu/ui/root/OsuRoutes.h"
 
+#include "osu/engine/BeatmapAnalyser.h"
 #include "osu/engine/OsuToolbox.h"
 #include "osu/online/OsuCloudAuth.h"
 #include "osu/online/OsuOnline.h"
@@ -15,6 +16,8 @@
 #include "ui/room/RoomView.h"
 
 #include "core/DecimalText.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -121,6 +124,9 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
 
 OsuRoomController::~OsuRoomController()
 {
+    if (warmUp_) {
+        warmUp_->cancel();
+    }
     retire();
     // The screens' objects use the context, which goes with the room's members.
     for (QObject* object : std::as_const(screens_)) {
@@ -398,7 +404,24 @@ void OsuRoomController::follow()
             options_.enterFirstHome();
         }
     }
+    followWarmUp();
     view_->setPlace({ route(), navigation_.tab(), false, resumed_ && roomBackAllowed_ });
+}
+
+void OsuRoomController::followWarmUp()
+{
+    const bool analysis = navigation_.route() == "analysis";
+    if (analysis == warmUp_.has_value()) {
+        return;
+    }
+    if (warmUp_) {
+        warmUp_->cancel();
+        warmUp_.reset();
+    }
+    if (analysis && context_->analyser != nullptr) {
+        warmUp_ = core::Dispatchers::main().postDelayed(
+            kWarmUpMillis, [analyser = context_->analyser] { analyser->prepare(); });
+    }
 }
 
 QVariantMap OsuRoomController::previewArguments(const ::osu::online::OsuMap& map)

@@ -8,6 +8,8 @@
 #include "ui/room/RoomScreen.h"
 #include "ui/room/ScreenMemory.h"
 
+#include "core/async/DelayedPost.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -185,6 +187,9 @@ public:
     Q_INVOKABLE void refreshHome();
     /// The preview went fullscreen or left it.
     void setPreviewFullscreen(bool fullscreen);
+
+    /// How long the analysis page stands before the engine loads ahead of the first analysis.
+    static constexpr std::int64_t kWarmUpMillis = 600;
     /// What a move to "preview" hands the preview of a difficulty: its "title" and "version", and
     /// its "beatmapId" and "setId" where it has them.
     [[nodiscard]] static QVariantMap previewArguments(const ::osu::online::OsuMap& map);
@@ -202,6 +207,9 @@ private:
     template <class Change> void navigate(Change change);
     /// Brings every effect that follows the navigation or the foreground up to date.
     void follow();
+    /// The engine loads ahead of the first analysis once the analysis page has stood a moment;
+    /// leaving sooner drops that.
+    void followWarmUp();
     [[nodiscard]] std::string shownRoute(const std::string& route) const;
     PageParts& partsFor(const std::string& listKey, bool home);
     void refreshRoomItems();
@@ -225,6 +233,8 @@ private:
     bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;
     std::optional<int> reportedSection_;
+    /// The engine's warm-up, pending or done, while the analysis page shows.
+    std::optional<core::DelayedPost> warmUp_;
 };
 
 } // namespace osu::ui
