@@ -181,13 +181,13 @@ TEST(OsuNavigation, ATargetThatComesBackWhileTheRoomIsOpenAndTheAboutRequests)
 
 TEST(OsuNavigation, AnotherScoreViewDropsTheSelectionAndClosesItsDetail)
 {
-    OsuSavedState saved { { "home", "score-detail" }, 1, 0, std::string(R"({"id":1})"), "official:a" };
+    OsuSavedState saved { { "home", "score-detail" }, 1, 0, { std::string(R"({"id":1})"), "official:a" } };
     OsuNavigation navigation({ saved });
     EXPECT_FALSE(navigation.scoreViewKeyChanged("official:a"));
     EXPECT_TRUE(navigation.scoreViewKeyChanged("official:b"));
     EXPECT_EQ(navigation.stack(), Stack { "home" });
-    EXPECT_FALSE(navigation.state().selectedScoreJson.has_value());
-    EXPECT_EQ(navigation.state().selectedScoreAuthKey, "official:b");
+    EXPECT_FALSE(navigation.state().selectedScore.json.has_value());
+    EXPECT_EQ(navigation.state().selectedScore.authKey, "official:b");
 }
 
 } // namespace

@@ -208,6 +208,53 @@ TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndALeftOneNo
     EXPECT_EQ(fresh.context().memory->recall<int>(QStringLiteral("a-screen")), std::nullopt);
 }
 
+TEST(OsuRoomController, TheOpenScoreIsKeptWithWhereTheRoomStood)
+{
+    OsuRoomHarness harness;
+    {
+        OsuRoomController& room = harness.open(false, 7);
+        ASSERT_NE(room.context().selectedScore, nullptr);
+        *room.context().selectedScore = { std::string(R"({"id":5})"), "official:rev-1:7" };
+        room.go(QStringLiteral("score-detail"));
+        harness.room.reset();
+    }
+    OsuRoomController& again = harness.open(false, 7);
+    EXPECT_EQ(again.stack(), list({ "home", "score-detail" }));
+    EXPECT_EQ(*again.context().selectedScore, (OsuSelectedScore { std::string(R"({"id":5})"), "official:rev-1:7" }));
+
+    // The scores tab tells the room its view's key: the same key keeps the score, another drops it.
+    again.context().showScores({ 3, "official:rev-1:7", false });
+    EXPECT_EQ(again.route(), QStringLiteral("score-detail"));
+    again.context().showScores({ 3, "official:rev-2:7", false });
+    EXPECT_EQ(again.stack(), list({ "home" }));
+    EXPECT_EQ(*again.context().selectedScore, (OsuSelectedScore { std::nullopt, "official:rev-2:7" }));
+}
+
+TEST(OsuRoomController, EachRulesetKeepsItsOwnPlaceOnTheScoresTabAndItsRefreshShows)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 7);
+    int lists = 0;
+    QObject::connect(&room, &OsuRoomController::listChanged, [&] { ++lists; });
+    OsuPageFrame* osu = room.frameOf(QStringLiteral("home"));
+    room.context().showScores({ 3, "official:a", true });
+    EXPECT_EQ(lists, 1);
+    EXPECT_TRUE(room.scoresRefreshing());
+    OsuPageFrame* mania = room.frameOf(QStringLiteral("home"));
+    EXPECT_NE(mania, osu);
+    EXPECT_EQ(room.page(QStringLiteral("home")).value(QStringLiteral("frame")).value<OsuPageFrame*>(), mania);
+    mania->report(6, 12);
+    room.context().showScores({ 0, "official:a", false });
+    EXPECT_EQ(lists, 2);
+    EXPECT_FALSE(room.scoresRefreshing());
+    EXPECT_EQ(room.frameOf(QStringLiteral("home")), osu);
+    EXPECT_EQ(osu->index(), 0) << "the osu! list kept its own place";
+    room.context().showScores({ 3, "official:a", false });
+    EXPECT_EQ(room.frameOf(QStringLiteral("home"))->index(), 6);
+    room.context().showScores({ 3, "official:a", false });
+    EXPECT_EQ(lists, 3) << "the same ruleset again changes no list";
+}
+
 TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)
 {
     OsuRoomHarness harness;

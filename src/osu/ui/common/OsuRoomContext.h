@@ -1,6 +1,7 @@
 #pragma once
 
 #include "osu/ui/common/OsuLocalProfile.h"
+#include "osu/ui/common/OsuScoresShown.h"
 
 #include "ui/room/RoomContext.h"
 
@@ -80,6 +81,17 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// Who owns the space's files kept per owner (card backgrounds): the signed-in account's id, or
     /// "guest".
     std::string owner = "guest";
+    /// The score open on "score-detail", kept with the room's saved state. The scores screen writes
+    /// it as a score opens and as its map is confirmed; the room drops it when the score view's key
+    /// moves on. Never null in a room.
+    OsuSelectedScore* selectedScore = nullptr;
+    /// The scores screen tells the room what its tab shows after every change (OsuScoresShown):
+    /// the ruleset picks the tab's list, another key drops a selection made under the old one and
+    /// closes its page, and a refresh shows the page's aurora.
+    std::function<void(const OsuScoresShown&)> showScores;
+    /// The room's pages stand still: it is in front, no back gesture runs and the last page change
+    /// has settled. A score tap opens its detail only then.
+    std::function<bool()> pagesSettled;
 
     [[nodiscard]] const std::shared_ptr<::osu::online::OsuOnline>& osuOnline() const { return online; }
 };

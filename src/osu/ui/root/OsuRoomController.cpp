@@ -108,6 +108,9 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
     }
     context_->memory = &memory_;
     context_->owner = std::move(services.owner);
+    context_->selectedScore = &navigation_.selectedScore();
+    context_->showScores = [this](const OsuScoresShown& shown) { showScores(shown); };
+    context_->pagesSettled = [this] { return pagesSettled_ && resumed_ && roomBackAllowed_; };
     if (context_->toolbox != nullptr) {
         context_->analyse = [this](const ::osu::online::OsuMap& map) { analyse(map); };
     }
@@ -216,6 +219,28 @@ void OsuRoomController::setApplicationActive(bool active)
     }
 }
 
+void OsuRoomController::setPagesSettled(bool settled)
+{
+    if (settled != pagesSettled_) {
+        pagesSettled_ = settled;
+        Q_EMIT activityChanged();
+    }
+}
+
+void OsuRoomController::showScores(const OsuScoresShown& shown)
+{
+    if (shown.refreshing != scoresRefreshing_) {
+        scoresRefreshing_ = shown.refreshing;
+        Q_EMIT scoresChanged();
+    }
+    // Each ruleset keeps its own place on the scores tab.
+    if (shown.ruleset != navigation_.ruleset()) {
+        navigation_.setRuleset(shown.ruleset);
+        Q_EMIT listChanged();
+    }
+    navigate([&](OsuNavigation& n) { n.scoreViewKeyChanged(shown.authKey); });
+}
+
 bool OsuRoomController::homeActive() const
 {
     return navigation_.route() == routes::HOME && navigation_.tab() == 0 && roomBackAllowed_ && resumed_;
@@ -286,6 +311,12 @@ OsuRoomController::PageParts& OsuRoomController::partsFor(const std::string& lis
         });
     }
     return *parts;
+}
+
+OsuPageFrame* OsuRoomController::frameOf(const QString& route)
+{
+    const std::string shown = shownRoute(route.toStdString());
+    return partsFor(routes::listKeyOf(shown, navigation_.tab(), navigation_.ruleset()), shown == routes::HOME).frame;
 }
 
 QVariantMap OsuRoomController::page(const QString& route)

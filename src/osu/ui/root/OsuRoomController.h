@@ -50,6 +50,7 @@ class OsuRoomController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the osu! room's controller.")
     Q_MOC_INCLUDE("ui/room/RoomView.h")
+    Q_MOC_INCLUDE("osu/ui/common/OsuPageFrame.h")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
     Q_PROPERTY(QStringList stack READ stack NOTIFY navigationChanged FINAL)
@@ -70,6 +71,10 @@ class OsuRoomController : public QObject {
     Q_PROPERTY(bool homeRefreshAvailable READ homeRefreshAvailable CONSTANT FINAL)
     /// Automatic service notices wait while the preview or the account page is open.
     Q_PROPERTY(bool noticesHeld READ noticesHeld NOTIFY navigationChanged FINAL)
+    /// The scores tab's view refreshes its list: that page shows its aurora.
+    Q_PROPERTY(bool scoresRefreshing READ scoresRefreshing NOTIFY scoresChanged FINAL)
+    /// No back gesture runs and the last page change has settled; set by the room frame.
+    Q_PROPERTY(bool pagesSettled READ pagesSettled WRITE setPagesSettled NOTIFY activityChanged FINAL)
     /// The room's window is exposed and not minimised; set by the room frame.
     Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
     /// The host lets the room take back gestures (nothing of the host covers it).
@@ -157,6 +162,9 @@ public:
     [[nodiscard]] bool applicationActive() const { return applicationActive_; }
     void setApplicationActive(bool active);
     [[nodiscard]] bool homeActive() const;
+    [[nodiscard]] bool scoresRefreshing() const { return scoresRefreshing_; }
+    [[nodiscard]] bool pagesSettled() const { return pagesSettled_; }
+    void setPagesSettled(bool settled);
 
     /// The host's home refresh moved on: whether it runs, and its message when it was for this room.
     void setHomeRefresh(bool running, std::optional<std::string> message);
@@ -177,6 +185,8 @@ public:
     /// The header's title of `route`'s page.
     Q_INVOKABLE QString titleOf(const QString& route) const;
     Q_INVOKABLE int depthOf(const QString& route) const;
+    /// The frame of the list `route`'s page shows now: on the scores tab, the ruleset's own.
+    Q_INVOKABLE osu::ui::OsuPageFrame* frameOf(const QString& route);
 
     Q_INVOKABLE void go(const QString& route);
     Q_INVOKABLE void back();
@@ -198,6 +208,10 @@ Q_SIGNALS:
     void navigationChanged();
     void homeRefreshChanged();
     void activityChanged();
+    void scoresChanged();
+    /// The page of a route shows another list now (the scores tab's ruleset changed): frameOf
+    /// gives it.
+    void listChanged();
     /// The keyboard focus should go (an open text input closes).
     void clearFocusRequested();
 
@@ -216,6 +230,8 @@ private:
     [[nodiscard]] OsuSavedState savedState() const;
     /// The room's analyse: the tool's input, the analysis page, then the download and analysis.
     void analyse(const ::osu::online::OsuMap& map);
+    /// What the scores tab shows now (OsuRoomContext::showScores).
+    void showScores(const OsuScoresShown& shown);
 
     Options options_;
     /// What the screens keep for a room rebuilt for the same session.
@@ -229,6 +245,8 @@ private:
     bool resumed_ = false;
     bool roomBackAllowed_ = true;
     bool applicationActive_ = true;
+    bool pagesSettled_ = true;
+    bool scoresRefreshing_ = false;
     bool homeMarked_ = false;
     bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;

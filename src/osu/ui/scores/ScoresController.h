@@ -1,10 +1,13 @@
 #pragma once
 
+#include "osu/ui/common/OsuScoresShown.h"
 #include "osu/ui/scores/ScoreCardKey.h"
 #include "osu/ui/scores/ScoreDetailItems.h"
 
 #include "osu/online/OsuRecords.h"
 
+#include "core/async/Job.h"
+#include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
 #include <QObject>
@@ -20,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -78,6 +82,14 @@ public:
         /// The room's hand-over of a difficulty to the analysis tool (OsuRoomContext::analyse);
         /// empty where the room has no tool.
         std::function<void(const osu::online::OsuMap& map)> analyse;
+        /// Where the room keeps the score open on the detail page (OsuRoomContext::selectedScore).
+        OsuSelectedScore& selection;
+        /// The private server's check of the open score's map runs in a child of it.
+        core::Scope& scope;
+        /// OsuRoomContext::showScores and pagesSettled: the room hears nothing, and lets every tap
+        /// through, without them.
+        std::function<void(const OsuScoresShown&)> showScores;
+        std::function<bool()> pagesSettled;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);
@@ -102,9 +114,10 @@ public:
     Q_INVOKABLE void loadMore();
     /// "连接账号": the connection page.
     Q_INVOKABLE void connectAccount();
-    /// A row was tapped: opens the detail page when the score now at `index` still has the card
-    /// key `card` the row was built with; nothing otherwise. `from` is where the card stood in the
-    /// window, which the detail page's header grows out of.
+    /// A row was tapped: opens the detail page when the scores tab is the room's page in front, the
+    /// room's pages stand still and the score now at `index` still has the card key `card` the row
+    /// was built with; nothing otherwise. `from` is where the card stood in the window, which the
+    /// detail page's header grows out of.
     Q_INVOKABLE void openScore(int index, const QVariant& card, const QRectF& from = {});
     /// Where the opened card stood, once: the detail page's header takes it as it first shows.
     Q_INVOKABLE QRectF takeOpenedFrom();
@@ -133,6 +146,15 @@ private:
     void scheduleRebuild();
     void rebuild();
     void followPlace();
+    /// Shows the score the room keeps open, decoded again only when its text changed; text that
+    /// does not decode is no score.
+    void followSelection();
+    /// Keeps the selection's text for `score`, and shows it.
+    void keepSelected(const osu::online::OsuScore& score);
+    /// While the detail page shows a private-server score whose map is not yet confirmed against
+    /// the official data, the server is asked about the map, once per score, key and retry.
+    void followMapCheck();
+    void acceptMapCheck(const osu::online::OsuMap& checked, const std::string& json, const std::string& authKey);
     void showMessage(const std::optional<std::string>& message);
 
     Services services_;
@@ -149,8 +171,12 @@ private:
     /// The view last told the tab became visible.
     osu::online::OsuScoresView* activated_ = nullptr;
     std::optional<osu::online::OsuScore> selected_;
-    std::string selectedAuth_;
+    /// The selection's text that `selected_` was decoded from.
+    std::optional<std::string> shownJson_;
     int detailRetry_ = 0;
+    /// What the running map check is for: the score's id, the key and the retry count.
+    std::optional<std::tuple<std::optional<std::int64_t>, std::string, int>> mapCheckFor_;
+    std::optional<core::Job> mapCheck_;
     QRectF openedFrom_;
     std::optional<std::string> lastMessage_;
 };
