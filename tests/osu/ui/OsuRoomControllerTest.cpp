@@ -165,7 +165,7 @@ TEST(OsuRoomController, EachPlaceShowsAScreensPageOrTheRoomsOwn)
     EXPECT_EQ(urlOf("home"), QStringLiteral("ToolsTabPage.qml"));
 }
 
-TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndALeftOneStartsAfresh)
+TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndAnotherGraphsStartsAfresh)
 {
     OsuRoomHarness harness;
     {
@@ -183,14 +183,14 @@ TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndALeftOneStartsAfresh
     EXPECT_EQ(frame->index(), 4);
     EXPECT_DOUBLE_EQ(frame->offset(), 30);
 
-    again.forgetSavedState();
     harness.room.reset();
+    harness.sessionKey = "graph-2";
     OsuRoomController& fresh = harness.open(false, 8);
     EXPECT_EQ(fresh.stack(), list({ "home" }));
-    EXPECT_EQ(fresh.tab(), 2) << "a room entered again starts on the tab its host kept";
+    EXPECT_EQ(fresh.tab(), 2) << "a room of another graph starts on the tab its host gives";
 }
 
-TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndALeftOneNothing)
+TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndAnotherGraphsNothing)
 {
     OsuRoomHarness harness;
     {
@@ -202,8 +202,8 @@ TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndALeftOneNo
     OsuRoomController& again = harness.open(false, 6);
     EXPECT_EQ(again.context().memory->recall<int>(QStringLiteral("a-screen")), 42);
 
-    again.forgetSavedState();
     harness.room.reset();
+    harness.sessionKey = "graph-2";
     OsuRoomController& fresh = harness.open(false, 6);
     EXPECT_EQ(fresh.context().memory->recall<int>(QStringLiteral("a-screen")), std::nullopt);
 }

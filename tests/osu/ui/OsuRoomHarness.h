@@ -84,7 +84,7 @@ public:
             [this](std::exception_ptr) { ++escaped; }, guest, "", &profile, toolbox, nullptr,
             [](std::string_view path) { return djmax::bundledText(resources(), path); }, analyser };
         OsuRoomController::Options options;
-        options.sessionKey = "graph-1";
+        options.sessionKey = sessionKey;
         options.pages = pages_;
         options.screens = screens_;
         options.sessions = sessions;
@@ -118,6 +118,8 @@ public:
     images::ImageLoaders loaders { [] { return std::make_shared<images::ImageLoader>(images::ImageLoaderConfig {}); } };
     core::StateFlow<OsuLocalProfile> profile { OsuLocalProfile { "DJMAX 玩家", "" } };
     std::shared_ptr<OsuRoomSessions> sessions = std::make_shared<OsuRoomSessions>();
+    /// The opening of the player graph the room is made for.
+    std::string sessionKey = "graph-1";
     /// The analysis tool and engine the room is made with; none by default.
     std::shared_ptr<engine::OsuToolbox> toolbox;
     std::shared_ptr<engine::BeatmapAnalyser> analyser;

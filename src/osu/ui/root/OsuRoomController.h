@@ -170,8 +170,6 @@ public:
     void setHomeRefresh(bool running, std::optional<std::string> message);
     /// The sign-in target of this room came back while the room is open.
     void takeLoginTarget();
-    /// The player left the room: it goes without saving where it stood, so it starts afresh.
-    void forgetSavedState() { options_.sessions = nullptr; }
     /// The room is replaced now while its pages still hold it: it keeps where it stood for the
     /// room made in its place and lets go of the host's home mark, and does neither again as it goes.
     void retire();
