@@ -1,5 +1,6 @@
 #include "OsuRoomHarness.h"
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuPageFrame.h"
 #include "osu/ui/root/OsuRoomPageItems.h"
 
@@ -253,6 +254,30 @@ TEST(OsuRoomController, EachRulesetKeepsItsOwnPlaceOnTheScoresTabAndItsRefreshSh
     EXPECT_EQ(room.frameOf(QStringLiteral("home"))->index(), 6);
     room.context().showScores({ 3, "official:a", false });
     EXPECT_EQ(lists, 3) << "the same ruleset again changes no list";
+}
+
+TEST(OsuRoomController, UnderTheFullscreenPreviewBackOnlyAsksThePreviewToLeaveIt)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 8);
+    room.go(QStringLiteral("preview"));
+    OsuFullscreenStage& stage = *room.context().fullscreenStage;
+    int leaves = 0;
+    QObject::connect(&stage, &OsuFullscreenStage::leaveRequested, [&] { ++leaves; });
+    stage.setShown(true);
+    EXPECT_TRUE(room.previewFullscreen());
+    EXPECT_FALSE(room.backEnabled()) << "the room's own back is not armed under the stage";
+
+    room.back();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(room.route(), QStringLiteral("preview"));
+    EXPECT_TRUE(room.previewFullscreen()) << "until the preview has left it";
+    stage.setShown(false);
+    EXPECT_FALSE(room.previewFullscreen());
+    EXPECT_TRUE(room.backEnabled());
+    room.back();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(room.route(), QStringLiteral("home"));
 }
 
 TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)

@@ -40,6 +40,8 @@ class ScreenMemory;
 
 namespace osu::ui {
 
+class OsuFullscreenStage;
+
 /// What the osu! room gives each of its screens, beside what every room gives. Everything here
 /// outlives the screens' objects.
 struct OsuRoomContext : ::ui::room::RoomContext {
@@ -92,6 +94,9 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// The room's pages stand still: it is in front, no back gesture runs and the last page change
     /// has settled. A score tap opens its detail only then.
     std::function<bool()> pagesSettled;
+    /// The preview's fullscreen stage, which the preview screen reports and the room's back
+    /// leaves; never null in a room.
+    OsuFullscreenStage* fullscreenStage = nullptr;
 
     [[nodiscard]] const std::shared_ptr<::osu::online::OsuOnline>& osuOnline() const { return online; }
 };

@@ -1,5 +1,6 @@
 #include "osu/ui/root/OsuRoomController.h"
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuPageFrame.h"
 #include "osu/ui/root/OsuRoomPageItems.h"
 #include "osu/ui/root/OsuRoomSessions.h"
@@ -111,6 +112,9 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
     context_->selectedScore = &navigation_.selectedScore();
     context_->showScores = [this](const OsuScoresShown& shown) { showScores(shown); };
     context_->pagesSettled = [this] { return pagesSettled_ && resumed_ && roomBackAllowed_; };
+    context_->fullscreenStage = new OsuFullscreenStage(this);
+    connect(context_->fullscreenStage, &OsuFullscreenStage::shownChanged, this,
+        [this] { setPreviewFullscreen(context_->fullscreenStage->shown()); });
     if (context_->toolbox != nullptr) {
         context_->analyse = [this](const ::osu::online::OsuMap& map) { analyse(map); };
     }
@@ -388,6 +392,11 @@ void OsuRoomController::go(const QString& route)
 
 void OsuRoomController::back()
 {
+    // Back under the fullscreen preview only leaves it; the preview says when it has.
+    if (navigation_.previewFullscreen()) {
+        context_->fullscreenStage->leave();
+        return;
+    }
     navigate([](OsuNavigation& n) { n.back(); });
 }
 

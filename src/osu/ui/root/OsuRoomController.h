@@ -193,7 +193,7 @@ public:
     Q_INVOKABLE void selectTabAt(int place);
     /// A refresh asked for on the home page (F5, Ctrl+R); nothing elsewhere or without the host's.
     Q_INVOKABLE void refreshHome();
-    /// The preview went fullscreen or left it.
+    /// The preview went fullscreen or left it (OsuRoomContext::fullscreenStage tells).
     void setPreviewFullscreen(bool fullscreen);
 
     /// How long the analysis page stands before the engine loads ahead of the first analysis.
