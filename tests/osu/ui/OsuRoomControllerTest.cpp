@@ -238,9 +238,11 @@ TEST(OsuRoomController, EachRulesetKeepsItsOwnPlaceOnTheScoresTabAndItsRefreshSh
     int lists = 0;
     QObject::connect(&room, &OsuRoomController::listChanged, [&] { ++lists; });
     OsuPageFrame* osu = room.frameOf(QStringLiteral("home"));
+    EXPECT_EQ(room.ruleset(), QStringLiteral("osu"));
     room.context().showScores({ 3, "official:a", true });
     EXPECT_EQ(lists, 1);
     EXPECT_TRUE(room.scoresRefreshing());
+    EXPECT_EQ(room.ruleset(), QStringLiteral("mania")) << "the fortune's card speaks of the ruleset shown";
     OsuPageFrame* mania = room.frameOf(QStringLiteral("home"));
     EXPECT_NE(mania, osu);
     EXPECT_EQ(room.page(QStringLiteral("home")).value(QStringLiteral("frame")).value<OsuPageFrame*>(), mania);

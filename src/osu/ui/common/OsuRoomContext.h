@@ -31,6 +31,7 @@ class DesktopFileChooser;
 
 namespace osu::online {
 class OsuOnline;
+class OsuSearch;
 struct OsuMap;
 } // namespace osu::online
 
@@ -70,6 +71,8 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// The official online view of the shown data space, built for whoever the room was made for
     /// (OsuSession's online stack); none where the app has no online stack.
     std::shared_ptr<::osu::online::OsuOnline> online;
+    /// The room's one beatmap search, over the online view's API; none without an online view.
+    std::shared_ptr<::osu::online::OsuSearch> search;
     /// The room's hand-over of a difficulty to the analysis tool: its id becomes the tool's input
     /// ("null" for a map without one, which the tool reports as unreadable), the room shows
     /// "analysis" and the download and analysis start. Empty without a tool.

@@ -2,15 +2,18 @@
 
 #include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuPageFrame.h"
+#include "osu/ui/root/OsuFortuneLink.h"
 #include "osu/ui/root/OsuRoomPageItems.h"
 #include "osu/ui/root/OsuRoomSessions.h"
 #include "osu/ui/root/OsuRoutes.h"
 
 #include "osu/engine/BeatmapAnalyser.h"
 #include "osu/engine/OsuToolbox.h"
+#include "osu/online/OfficialImages.h"
 #include "osu/online/OsuCloudAuth.h"
 #include "osu/online/OsuOnline.h"
 #include "osu/online/OsuRecords.h"
+#include "osu/online/OsuSearch.h"
 
 #include "ui/design/KeyedListModel.h"
 #include "ui/room/RoomPages.h"
@@ -112,6 +115,23 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
     context_->selectedScore = &navigation_.selectedScore();
     context_->showScores = [this](const OsuScoresShown& shown) { showScores(shown); };
     context_->pagesSettled = [this] { return pagesSettled_ && resumed_ && roomBackAllowed_; };
+    if (context_->online != nullptr) {
+        context_->search = std::make_shared<::osu::online::OsuSearch>(
+            context_->online->api(), services.scope, services.clock, services.report);
+    }
+    fortuneLink_ = new OsuFortuneLink(
+        OsuFortuneLink::Services { context_->guest, context_->online, ::osu::online::OfficialImages::fromEnvironment(),
+            [this] { return homeActive(); },
+            [this](const ::osu::online::OsuMapset& set, std::int64_t preferredMapId) {
+                if (context_->search == nullptr) {
+                    return;
+                }
+                // The whole set comes from the site where the official source can ask for it.
+                const ::osu::online::OsuOnline& official = *context_->online;
+                context_->search->open(set, official.ready().value() && official.configured().value(), preferredMapId);
+                go(QStringLiteral("map-detail"));
+            } },
+        this);
     context_->fullscreenStage = new OsuFullscreenStage(this);
     connect(context_->fullscreenStage, &OsuFullscreenStage::shownChanged, this,
         [this] { setPreviewFullscreen(context_->fullscreenStage->shown()); });
@@ -233,16 +253,28 @@ void OsuRoomController::setPagesSettled(bool settled)
 
 void OsuRoomController::showScores(const OsuScoresShown& shown)
 {
-    if (shown.refreshing != scoresRefreshing_) {
+    fortuneLink_->follow();
+    const bool rulesetChanged = shown.ruleset != navigation_.ruleset();
+    if (shown.refreshing != scoresRefreshing_ || rulesetChanged) {
         scoresRefreshing_ = shown.refreshing;
+        navigation_.setRuleset(shown.ruleset);
         Q_EMIT scoresChanged();
     }
     // Each ruleset keeps its own place on the scores tab.
-    if (shown.ruleset != navigation_.ruleset()) {
-        navigation_.setRuleset(shown.ruleset);
+    if (rulesetChanged) {
         Q_EMIT listChanged();
     }
     navigate([&](OsuNavigation& n) { n.scoreViewKeyChanged(shown.authKey); });
+}
+
+account::ui::FortuneLink* OsuRoomController::fortuneLink() const
+{
+    return fortuneLink_;
+}
+
+QString OsuRoomController::ruleset() const
+{
+    return text(::osu::online::apiName(::osu::online::rulesetFromIndex(navigation_.ruleset())));
 }
 
 bool OsuRoomController::homeActive() const

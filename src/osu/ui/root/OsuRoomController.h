@@ -25,6 +25,10 @@
 #include <string>
 #include <vector>
 
+namespace account::ui {
+class FortuneLink;
+}
+
 namespace design {
 class KeyedListModel;
 }
@@ -36,6 +40,7 @@ class RoomView;
 
 namespace osu::ui {
 
+class OsuFortuneLink;
 class OsuPageFrame;
 class OsuRoomSessions;
 
@@ -51,6 +56,7 @@ class OsuRoomController : public QObject {
     QML_UNCREATABLE("The app makes the osu! room's controller.")
     Q_MOC_INCLUDE("ui/room/RoomView.h")
     Q_MOC_INCLUDE("osu/ui/common/OsuPageFrame.h")
+    Q_MOC_INCLUDE("account/ui/fortune/FortuneLink.h")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
     Q_PROPERTY(QStringList stack READ stack NOTIFY navigationChanged FINAL)
@@ -71,6 +77,11 @@ class OsuRoomController : public QObject {
     Q_PROPERTY(bool homeRefreshAvailable READ homeRefreshAvailable CONSTANT FINAL)
     /// Automatic service notices wait while the preview or the account page is open.
     Q_PROPERTY(bool noticesHeld READ noticesHeld NOTIFY navigationChanged FINAL)
+    /// The daily fortune's link to the room: the listed scores' beatmaps and their set detail.
+    Q_PROPERTY(account::ui::FortuneLink* fortuneLink READ fortuneLink CONSTANT FINAL)
+    /// The API name of the scores tab's ruleset ("osu", "taiko", "fruits", "mania"), whose wording
+    /// the fortune's card uses.
+    Q_PROPERTY(QString ruleset READ ruleset NOTIFY scoresChanged FINAL)
     /// The scores tab's view refreshes its list: that page shows its aurora.
     Q_PROPERTY(bool scoresRefreshing READ scoresRefreshing NOTIFY scoresChanged FINAL)
     /// No back gesture runs and the last page change has settled; set by the room frame.
@@ -162,6 +173,8 @@ public:
     [[nodiscard]] bool applicationActive() const { return applicationActive_; }
     void setApplicationActive(bool active);
     [[nodiscard]] bool homeActive() const;
+    [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
+    [[nodiscard]] QString ruleset() const;
     [[nodiscard]] bool scoresRefreshing() const { return scoresRefreshing_; }
     [[nodiscard]] bool pagesSettled() const { return pagesSettled_; }
     void setPagesSettled(bool settled);
@@ -249,6 +262,7 @@ private:
     bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;
     std::optional<int> reportedSection_;
+    OsuFortuneLink* fortuneLink_ = nullptr;
     /// The engine's warm-up, pending or done, while the analysis page shows.
     std::optional<core::DelayedPost> warmUp_;
 };

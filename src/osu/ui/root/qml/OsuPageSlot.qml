@@ -190,6 +190,8 @@ Item {
             fortuneShown: slot.controller.tab === 0
             fortuneAvailable: slot.current && slot.controller.homeActive
             backAllowed: slot.controller.roomBackAllowed
+            link: slot.controller.fortuneLink
+            ruleset: slot.controller.ruleset
             hostActions: slot.switcher
         }
     }
