@@ -5,6 +5,8 @@
 
 #include "ui/room/RoomContext.h"
 
+#include <QRectF>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -97,6 +99,10 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// The room's pages stand still: it is in front, no back gesture runs and the last page change
     /// has settled. A score tap opens its detail only then.
     std::function<bool()> pagesSettled;
+    /// Where, in the window, the tapped score card stood, which the score detail opens out of and
+    /// goes back into; an empty rectangle once it no longer stands for that page (its list shows
+    /// another score at its place).
+    std::function<void(const QRectF& card)> shareCard;
     /// The preview's fullscreen stage, which the preview screen reports and the room's back
     /// leaves; never null in a room.
     OsuFullscreenStage* fullscreenStage = nullptr;

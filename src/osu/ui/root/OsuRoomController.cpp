@@ -115,6 +115,7 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
     context_->selectedScore = &navigation_.selectedScore();
     context_->showScores = [this](const OsuScoresShown& shown) { showScores(shown); };
     context_->pagesSettled = [this] { return pagesSettled_ && resumed_ && roomBackAllowed_; };
+    context_->shareCard = [this](const QRectF& card) { setSharedCard(card); };
     if (context_->online != nullptr) {
         context_->search = std::make_shared<::osu::online::OsuSearch>(
             context_->online->api(), services.scope, services.clock, services.report);
@@ -245,10 +246,40 @@ void OsuRoomController::setApplicationActive(bool active)
 
 void OsuRoomController::setPagesSettled(bool settled)
 {
-    if (settled != pagesSettled_) {
-        pagesSettled_ = settled;
-        Q_EMIT activityChanged();
+    if (settled == pagesSettled_) {
+        return;
     }
+    pagesSettled_ = settled;
+    // Back on "home" the card has done its part: a later score starts afresh.
+    if (settled && navigation_.route() == routes::HOME) {
+        setSharedCard({});
+    }
+    Q_EMIT activityChanged();
+}
+
+void OsuRoomController::setSharedCard(const QRectF& card)
+{
+    if (card != sharedCard_) {
+        sharedCard_ = card;
+        Q_EMIT sharedCardChanged();
+    }
+}
+
+OsuPageChange OsuRoomController::pageChangeOf(const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    const bool shared = !sharedCard_.isEmpty() && !context_->guest && pagesSettled_;
+    return osuPageChange(shownRoute(from.toStdString()), shownRoute(to.toStdString()), reduced, gesture, shared);
+}
+
+design::ContentTransformQml OsuRoomController::pageChange(
+    const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    return design::ContentTransformQml(pageChangeOf(from, to, reduced, gesture).transform);
+}
+
+bool OsuRoomController::cardMorphs(const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    return pageChangeOf(from, to, reduced, gesture).cardMorph;
 }
 
 void OsuRoomController::showScores(const OsuScoresShown& shown)
@@ -288,6 +319,9 @@ void OsuRoomController::setHomeRefresh(bool running, std::optional<std::string> 
         return;
     }
     homeRefreshing_ = running;
+    if (const auto home = parts_.find(routes::listKeyOf(routes::HOME, 0, 0)); home != parts_.end()) {
+        home->second->frame->setRefresh(home->second->frame->refreshable(), running);
+    }
     const bool resultChanged = message != homeResult_;
     homeResult_ = std::move(message);
     if (resultChanged) {
@@ -342,6 +376,10 @@ OsuRoomController::PageParts& OsuRoomController::partsFor(const std::string& lis
             QStringLiteral("osu-list:%1:%2").arg(QString::fromStdString(tagRoute)).arg(section), home, this);
         const ListPlace place = navigation_.listPlace(listKey);
         parts->frame->report(place.index, place.offset);
+        if (listKey == routes::listKeyOf(routes::HOME, 0, 0) && options_.refreshHome) {
+            parts->frame->setRefresh(true, homeRefreshing_);
+            connect(parts->frame, &OsuPageFrame::refreshRequested, this, &OsuRoomController::refreshHome);
+        }
         connect(parts->frame, &OsuPageFrame::placeChanged, this, [this, listKey, frame = parts->frame] {
             navigation_.setListPlace(listKey, ListPlace { frame->index(), frame->offset() });
         });

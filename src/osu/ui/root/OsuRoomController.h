@@ -3,8 +3,10 @@
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/common/OsuRoomContext.h"
 #include "osu/ui/root/OsuNavigation.h"
+#include "osu/ui/root/OsuPageChange.h"
 #include "osu/ui/root/OsuResumeCheck.h"
 
+#include "ui/design/ContentTransformQml.h"
 #include "ui/room/RoomScreen.h"
 #include "ui/room/ScreenMemory.h"
 
@@ -12,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -82,6 +85,11 @@ class OsuRoomController : public QObject {
     /// The API name of the scores tab's ruleset ("osu", "taiko", "fruits", "mania"), whose wording
     /// the fortune's card uses.
     Q_PROPERTY(QString ruleset READ ruleset NOTIFY scoresChanged FINAL)
+    /// How long the shared score card's bounds take to morph (on the standard curve).
+    Q_PROPERTY(int cardMorphMillis READ cardMorphMillis CONSTANT FINAL)
+    /// Where, in the window, the score card that opened the score detail stood, while it stands
+    /// for that page; empty otherwise (and once the room has settled back on "home").
+    Q_PROPERTY(QRectF sharedCard READ sharedCard NOTIFY sharedCardChanged FINAL)
     /// The scores tab's view refreshes its list: that page shows its aurora.
     Q_PROPERTY(bool scoresRefreshing READ scoresRefreshing NOTIFY scoresChanged FINAL)
     /// No back gesture runs and the last page change has settled; set by the room frame.
@@ -175,6 +183,8 @@ public:
     [[nodiscard]] bool homeActive() const;
     [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
     [[nodiscard]] QString ruleset() const;
+    [[nodiscard]] QRectF sharedCard() const { return sharedCard_; }
+    [[nodiscard]] static int cardMorphMillis() { return kCardMorphMillis; }
     [[nodiscard]] bool scoresRefreshing() const { return scoresRefreshing_; }
     [[nodiscard]] bool pagesSettled() const { return pagesSettled_; }
     void setPagesSettled(bool settled);
@@ -196,6 +206,13 @@ public:
     /// The header's title of `route`'s page.
     Q_INVOKABLE QString titleOf(const QString& route) const;
     Q_INVOKABLE int depthOf(const QString& route) const;
+    /// How the page of `from` gives way to the page of `to` (osuPageChange): `reduced` motion, a
+    /// back `gesture` under way; the card is shared while it stands, for an account, and while
+    /// the last change has settled.
+    Q_INVOKABLE design::ContentTransformQml pageChange(
+        const QString& from, const QString& to, bool reduced, bool gesture) const;
+    /// Whether the shared card morphs during that change.
+    Q_INVOKABLE bool cardMorphs(const QString& from, const QString& to, bool reduced, bool gesture) const;
     /// The frame of the list `route`'s page shows now: on the scores tab, the ruleset's own.
     Q_INVOKABLE osu::ui::OsuPageFrame* frameOf(const QString& route);
 
@@ -220,6 +237,7 @@ Q_SIGNALS:
     void homeRefreshChanged();
     void activityChanged();
     void scoresChanged();
+    void sharedCardChanged();
     /// The page of a route shows another list now (the scores tab's ruleset changed): frameOf
     /// gives it.
     void listChanged();
@@ -243,6 +261,8 @@ private:
     void analyse(const ::osu::online::OsuMap& map);
     /// What the scores tab shows now (OsuRoomContext::showScores).
     void showScores(const OsuScoresShown& shown);
+    void setSharedCard(const QRectF& card);
+    [[nodiscard]] OsuPageChange pageChangeOf(const QString& from, const QString& to, bool reduced, bool gesture) const;
 
     Options options_;
     /// What the screens keep for a room rebuilt for the same session.
@@ -258,6 +278,7 @@ private:
     bool applicationActive_ = true;
     bool pagesSettled_ = true;
     bool scoresRefreshing_ = false;
+    QRectF sharedCard_;
     bool homeMarked_ = false;
     bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;

@@ -179,6 +179,14 @@ void ScoresController::rebuild()
         services_.showScores({ osu::online::indexOf(input.mode), input.auth, view.refreshing() });
     }
     followSelection();
+    // A card whose place now holds another score (a refresh, another source or key) stands for
+    // the detail page no more.
+    if (sharedCard_ && !(currentKey(sharedCard_->second) == std::optional<ScoreCardKey>(sharedCard_->first))) {
+        sharedCard_.reset();
+        if (services_.shareCard) {
+            services_.shareCard({});
+        }
+    }
     if (selected_ && services_.selection.authKey == input.auth) {
         for (const OsuScore& score : scores) {
             if (sameScore(score, *selected_) && !(score == *selected_)) {
@@ -283,8 +291,11 @@ void ScoresController::openScore(int index, const QVariant& card, const QRectF& 
     }
     services_.selection.authKey = current().authKey().value();
     detailRetry_ = 0;
-    openedFrom_ = from;
     keepSelected(current().scores().value()[static_cast<std::size_t>(index)]);
+    sharedCard_.emplace(*now, index);
+    if (services_.shareCard) {
+        services_.shareCard(from);
+    }
     services_.view.go(QStringLiteral("score-detail"));
 }
 
@@ -366,11 +377,6 @@ void ScoresController::acceptMapCheck(
     OsuScore score = *selected_;
     score.map = checked;
     keepSelected(score);
-}
-
-QRectF ScoresController::takeOpenedFrom()
-{
-    return std::exchange(openedFrom_, QRectF());
 }
 
 void ScoresController::retryArtwork(int index, const QVariant& card)

@@ -25,6 +25,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -90,6 +91,8 @@ public:
         /// through, without them.
         std::function<void(const OsuScoresShown&)> showScores;
         std::function<bool()> pagesSettled;
+        /// OsuRoomContext::shareCard; empty shares nothing.
+        std::function<void(const QRectF& card)> shareCard;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);
@@ -117,10 +120,8 @@ public:
     /// A row was tapped: opens the detail page when the scores tab is the room's page in front, the
     /// room's pages stand still and the score now at `index` still has the card key `card` the row
     /// was built with; nothing otherwise. `from` is where the card stood in the window, which the
-    /// detail page's header grows out of.
+    /// detail page opens out of while the card stands for it.
     Q_INVOKABLE void openScore(int index, const QVariant& card, const QRectF& from = {});
-    /// Where the opened card stood, once: the detail page's header takes it as it first shows.
-    Q_INVOKABLE QRectF takeOpenedFrom();
     /// A private row's artwork retry: its map's failed check goes and it is checked again.
     Q_INVOKABLE void retryArtwork(int index, const QVariant& card);
     /// The rows on screen, by their keys in list order: the private server checks their artwork.
@@ -177,7 +178,8 @@ private:
     /// What the running map check is for: the score's id, the key and the retry count.
     std::optional<std::tuple<std::optional<std::int64_t>, std::string, int>> mapCheckFor_;
     std::optional<core::Job> mapCheck_;
-    QRectF openedFrom_;
+    /// The tapped card and its place in the list, while it stands for the detail page.
+    std::optional<std::pair<ScoreCardKey, int>> sharedCard_;
     std::optional<std::string> lastMessage_;
 };
 

@@ -19,7 +19,8 @@ QObject* makeScoresController(ScoresParts parts)
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
         ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin },
-        context.analyse, *context.selectedScore, context.scope, context.showScores, context.pagesSettled };
+        context.analyse, *context.selectedScore, context.scope, context.showScores, context.pagesSettled,
+        context.shareCard };
     return new ScoresController(std::move(services), &context.room);
 }
 

@@ -147,7 +147,8 @@ public:
                 view.go(QStringLiteral("analysis"));
                 analysed.push_back(map.id);
             },
-            selection, scope, [this](const OsuScoresShown& now) { told.push_back(now); }, [this] { return settled; } };
+            selection, scope, [this](const OsuScoresShown& now) { told.push_back(now); }, [this] { return settled; },
+            [this](const QRectF& card) { sharedCard = card; } };
         controller = std::make_unique<ScoresController>(std::move(services));
     }
 
@@ -235,6 +236,7 @@ public:
     OsuSelectedScore selection;
     std::vector<OsuScoresShown> told;
     bool settled = true;
+    QRectF sharedCard;
     /// Where saved artwork goes; none fails every save.
     std::shared_ptr<ArtworkPictures> pictures;
     std::unique_ptr<ScoresController> controller;
