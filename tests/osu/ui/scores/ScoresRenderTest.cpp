@@ -520,5 +520,29 @@ TEST(ScoresRender, EachRulesetsListComesBackWhereItStood)
     EXPECT_NEAR(placeOf(list()).second, mania.second, 1);
 }
 
+TEST(ScoresRender, TheScoresListComesBackWhereItStoodAfterAnotherTab)
+{
+    testing::ScoresHarness harness;
+    ScoresRoomScene room(harness);
+    ASSERT_TRUE(room.loaded);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return room.shown("osu-score:official:Mania:false:5000:0") != nullptr; }, std::chrono::seconds(15)));
+    const auto list = [&] { return room.shown("osu-list:home:1"); };
+    ASSERT_NE(list(), nullptr);
+    list()->setProperty("contentY", 1500);
+    (void)room.shown("osu-list:home:1");
+    const std::pair<int, qreal> stood = placeOf(list());
+    ASSERT_GT(stood.first, 4);
+
+    // Each way the outgoing tab's list must keep its own place, not take the incoming one's.
+    room.room->selectTab(0);
+    ASSERT_TRUE(pumpUntil([&] { return room.shown("osu-list:home:0") != nullptr && list() == nullptr; }));
+    room.room->selectTab(1);
+    ASSERT_TRUE(pumpUntil([&] { return list() != nullptr && room.shown("osu-list:home:0") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return placeOf(list()).first == stood.first; }))
+        << "the scores list stands at row " << placeOf(list()).first;
+    EXPECT_NEAR(placeOf(list()).second, stood.second, 1);
+}
+
 } // namespace
 } // namespace osu::ui

@@ -5,8 +5,8 @@ import Scorvane.Osu.Common
 // The list that every page of the osu! room is: its rows (OsuPageRow delegates) in a column at
 // most 720 dp wide and at least 16 dp from the sides, 12 dp apart, clear of the tab bar on the
 // home pages. It comes back where it stood (its frame, which the room gives the part of the room
-// it shows the page in, keeps the place; a new frame, another ruleset's on the scores tab, takes
-// the place the list leaves and gives its own), refreshes on a pull where its frame offers that,
+// it shows the page in, keeps the place; a new frame of the same page, another ruleset's on the
+// scores tab, takes the place the list leaves and gives its own), refreshes on a pull where its frame offers that,
 // and offers the back-to-top button once it has scrolled past a screen, where the room allows it.
 ListView {
     id: list
@@ -40,6 +40,10 @@ ListView {
     // Where it stood, once the room has given it its frame.
     function place() {
         if (!completed || frame === null || placedAt === frame || count === 0)
+            return
+        // Another page's frame reaches the list only while its page gives way to that page: it
+        // keeps its own, or it would hand that page its own place as it goes.
+        if (placedAt !== null && placedAt.tag !== frame.tag)
             return
         report()
         placedAt = frame
