@@ -314,7 +314,7 @@ void RoomMount::followGame()
     if (osuShown && !osuRoom_) {
         mountOsu();
     } else if (!osuShown && osuRoom_) {
-        unmountOsu(true);
+        unmountOsu();
     }
 }
 
@@ -438,18 +438,15 @@ void RoomMount::followOsuAccess(const account::AccountAccessState& access)
     }
     // The pages hold the room a little longer: it hands where it stood to the one made now.
     osuRoom_->retire();
-    unmountOsu(false);
+    unmountOsu();
     mountOsu();
 }
 
-void RoomMount::unmountOsu(bool left)
+void RoomMount::unmountOsu()
 {
     std::unique_ptr<osu::ui::OsuRoomController> old = std::move(osuRoom_);
     if (!old) {
         return;
-    }
-    if (left) {
-        old->forgetSavedState();
     }
     Q_EMIT osuRoomChanged();
     // The pages let go of the room first.
@@ -615,7 +612,7 @@ void RoomMount::unmount()
     if (auto* engine = qobject_cast<QQmlEngine*>(parent())) {
         account::ui::SignInUi::of(*engine)->setBackupWorker(nullptr);
     }
-    unmountOsu(false);
+    unmountOsu();
     accessFeed_.cancel();
     osuRelay_.reset();
     profileFeed_.cancel();

@@ -236,9 +236,9 @@ private:
     /// Makes or takes away the osu! room as the DJMAX room shows it or leaves it.
     void followGame();
     void mountOsu();
-    /// `left`: the player left the room, which then starts afresh next time; else it is rebuilt
-    /// with its saved state (the graph's room is made again).
-    void unmountOsu(bool left);
+    /// The room goes keeping where it stood for the next one of the same graph: a switch to the
+    /// DJMAX room and back, or the graph's room made again, brings the player back there.
+    void unmountOsu();
     /// The sign-in target for the osu! room, once.
     std::optional<osu::ui::LoginTarget> takeOsuTarget();
     /// The online view of the graph's data space for whoever owns it, from the osu! session's
