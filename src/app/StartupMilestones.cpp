@@ -2,10 +2,21 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
+
+#include <array>
 
 namespace app {
 
 namespace {
+
+// A guide button that has stayed where it is this long, fully faded in, has finished its entrance.
+constexpr int kGuideRestMillis = 60;
+
+// The button that takes each step of the guide on: the welcome's "开始设置", the connection's
+// "暂时先看看" (nothing typed, nothing saved), the appearance's "下一步" and the finish.
+constexpr std::array<const char*, 4> kGuideForward { "onboarding-start", "onboarding-skip",
+    "onboarding-appearance-next", "onboarding-finish" };
 
 // The shown item named `name` in the visible part of the tree under `from`, or null.
 QQuickItem* shown(QQuickItem* from, const QString& name)
@@ -24,13 +35,29 @@ QQuickItem* shown(QQuickItem* from, const QString& name)
     return nullptr;
 }
 
+// No fade over `item` or under way on it.
+bool fullyFadedIn(const QQuickItem* item)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->opacity() < 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 StartupMilestones::StartupMilestones(QQuickWindow& window, Print print)
     : QObject(&window)
     , window_(window)
     , print_(std::move(print))
+    , again_(new QTimer(this))
 {
+    // A guide step at rest draws no more frames: it is looked at again until it is reported.
+    again_->setSingleShot(true);
+    again_->setInterval(kGuideRestMillis);
+    connect(again_, &QTimer::timeout, this, &StartupMilestones::look);
     connect(
         &window_, &QQuickWindow::frameSwapped, this, [this] { print_(QStringLiteral("first-frame")); },
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
@@ -47,10 +74,14 @@ void StartupMilestones::look()
             print_(QStringLiteral("sign-in %1 %2").arg(qRound(centre.x())).arg(qRound(centre.y())));
         }
     }
-    if (!room_ && shown(root, QStringLiteral("djmax-room")) != nullptr
+    // The chrome gives way to the first-run guide, and shows under the loading cover.
+    if (!room_ && shown(root, QStringLiteral("room-chrome")) != nullptr
         && shown(root, QStringLiteral("room-loading")) == nullptr) {
         room_ = true;
         print_(QStringLiteral("room"));
+    }
+    if (!room_) {
+        lookAtGuide(root);
     }
     if (QQuickItem* chrome = room_ ? shown(root, QStringLiteral("room-chrome")) : nullptr) {
         // The page the tab's pane holds once it is made, named "page:home:<tab>".
@@ -61,6 +92,43 @@ void StartupMilestones::look()
             print_(QStringLiteral("tab ") + name);
         }
     }
+}
+
+void StartupMilestones::lookAtGuide(QQuickItem* root)
+{
+    QQuickItem* guide = shown(root, QStringLiteral("room-guide"));
+    if (guide != nullptr && !guide_) {
+        guide_ = true;
+        print_(QStringLiteral("guide"));
+    }
+    QQuickItem* button = nullptr;
+    // The step that leaves while the next one enters takes no input.
+    for (std::size_t i = 0; guide != nullptr && button == nullptr && i < kGuideForward.size(); ++i) {
+        QQuickItem* found = shown(guide, QString::fromLatin1(kGuideForward[i]));
+        button = found != nullptr && found->isEnabled() && found != guideShown_ ? found : nullptr;
+    }
+    if (button == nullptr) {
+        return;
+    }
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    const bool inWindow
+        = centre.x() >= 0 && centre.y() >= 0 && centre.x() < window_.width() && centre.y() < window_.height();
+    if (button != guidePending_ || centre != guideCentre_ || !fullyFadedIn(button)) {
+        guidePending_ = button;
+        guideCentre_ = centre;
+        guideSince_.start();
+    } else if (guideSince_.elapsed() >= kGuideRestMillis) {
+        if (inWindow) {
+            guideShown_ = button;
+            print_(QStringLiteral("step %1 %2").arg(qRound(centre.x())).arg(qRound(centre.y())));
+        } else if (centre != guideBelow_) {
+            // A long step: its button is further down the page, which the reader scrolls.
+            guideBelow_ = centre;
+            print_(QStringLiteral("step-below"));
+        }
+        return;
+    }
+    again_->start();
 }
 
 } // namespace app
