@@ -166,7 +166,9 @@ void refreshTransaction(benchmark::State& state)
         historyPayloads.push_back(djmax::historyRow(kPlayer, djmax::Snapshot::toCurveSnapshot(snapshot)).payload);
     }
     std::int64_t queriedAt = DjmaxFixture::kNow;
-    PairedTiming timing(state);
+    // The rows are encoded on a second thread while the first ones are written: the refresh's
+    // cost to its caller shows in wall time.
+    PairedTiming timing(state, PairedTiming::Clock::Wall);
     for (auto _ : state) {
         // Every refresh is a new query time, so its history rows are really inserted.
         queriedAt += kRefreshInterval;
