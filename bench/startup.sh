@@ -5,7 +5,7 @@
 #  - the sign-in screen ready for input; after a click on "暂不登录", the first-run guide that a
 #    new data space shows in the room's place; and the guest's DJMAX room after the guide's last
 #    step (each step is taken by its button, scrolled to where the step is long, the connection's
-#    by "暂时先看看");
+#    by "暂时先看看"; the room's offer of pass reminders that follows is declined);
 #  - resident memory at idle on the sign-in screen and in the room, and the minimal window's;
 #  - resident memory after visiting every tab, and its growth over ROUND_TRIPS trips through the
 #    five tabs (Ctrl+1 … Ctrl+5).
@@ -153,7 +153,12 @@ fail() {
   exit 1
 }
 
-press() { xdotool key --clearmodifiers "$1"; }
+# Presses key $1 once the lines printed so far are read: a tab shown late is not taken for the
+# next key's.
+press() {
+  while read -r -t 0.2 line <&3; do :; done
+  xdotool key --clearmodifiers "$1"
+}
 
 # Clicks window pixel ($1, $2).
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -231,6 +236,11 @@ for run in $(seq 1 "$runs"); do
     await 30 "step " step-below room || fail "the guide's step $steps led nowhere"
   done
   room_times+=("$(($(now_ms) - clicked))")
+  # The new room asks once whether to remind of the pass's end: not now.
+  await 30 "prompt " || fail "the room's offer of pass reminders did not show"
+  read -r _ decline_x decline_y <<<"$line"
+  click "$decline_x" "$decline_y"
+  await 30 prompt-closed || fail "the room's offer of pass reminders did not close"
   if ((last)); then
     sleep "$idle"
     room_rss=$(rss_mib)
@@ -238,10 +248,11 @@ for run in $(seq 1 "$runs"); do
     # Qt takes the keyboard with a click where the window has no window manager to give it: the
     # empty top of the second pane, which answers nothing.
     click 770 120
-    # Every tab once: the first key may choose the tab on screen already, which shows nothing new.
-    for key in 1 2 3 4 5; do
+    # Every tab once: the room opens on the first one; a key that chooses the tab on screen shows
+    # nothing new.
+    for key in 2 3 4 5; do
       press "ctrl+$key"
-      await 5 tab || true
+      await 10 tab || true
     done
     sleep "$idle"
     tabs_rss=$(rss_mib)

@@ -20,8 +20,9 @@ namespace app {
 /// room's place) and "room" (the DJMAX room's pages without their loading cover); "step <x> <y>"
 /// once for each step of the guide, with the centre of the button that takes it on, once the step
 /// has come to rest ("step-below" where that button rests below the window, until the page is
-/// scrolled to it); and "tab <page>" (the page's object name) whenever another of the room's tab
-/// pages is on screen.
+/// scrolled to it); "prompt <x> <y>" once the room's offer of pass reminders has come to rest, with
+/// the centre of its "暂不开启", and "prompt-closed" once it has gone; and "tab <page>" (the page's
+/// object name) whenever another of the room's tab pages is on screen.
 class StartupMilestones : public QObject {
     Q_OBJECT
 
@@ -33,23 +34,33 @@ public:
     StartupMilestones(QQuickWindow& window, Print print);
 
 private:
+    /// A button that moves in, followed until it has stayed where it is, fully faded in.
+    struct Settling {
+        QPointer<QQuickItem> reported;
+        QPointer<QQuickItem> pending;
+        QPointF centre;
+        QElapsedTimer since;
+        // Where a button last came to rest below the window.
+        QPointF below { -1, -1 };
+    };
+    enum class Rest { Moving, InWindow, Below };
+
     void look();
     void lookAtGuide(QQuickItem* root);
+    void lookAtPrompt(QQuickItem* root);
+    Rest settle(Settling& settling, QQuickItem* button);
+    void printAt(const QString& word, QPointF centre);
 
     QQuickWindow& window_;
     Print print_;
     QTimer* again_;
     bool signIn_ = false;
-    bool room_ = false;
     bool guide_ = false;
+    bool room_ = false;
+    bool promptClosed_ = false;
     QString tab_;
-    // The guide button last reported, and the one waiting to come to rest where it was seen.
-    QPointer<QQuickItem> guideShown_;
-    QPointer<QQuickItem> guidePending_;
-    QPointF guideCentre_;
-    QElapsedTimer guideSince_;
-    // Where a button last came to rest below the window.
-    QPointF guideBelow_ { -1, -1 };
+    Settling step_;
+    Settling prompt_;
 };
 
 } // namespace app
