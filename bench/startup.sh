@@ -12,8 +12,8 @@
 # Every start gets throw-away home folders. Where the build has the demo services, the app reads
 # the record archive and the Steam services from them (the guest's room shows the demo's jackets);
 # the account service stays unset and the update check finds no release, so no notice or update
-# prompt covers the window. With BASELINE_APP naming another build of the app, its first frame
-# and idle memory are measured in the same turns.
+# prompt covers the window. With BASELINE_APP naming another build of the app, its first frame,
+# its sign-in screen and its idle memory there are measured in the same turns.
 # Usage: bench/startup.sh [build-dir]   (RUNS=5 IDLE_SECONDS=5 ROUND_TRIPS=50)
 set -euo pipefail
 
@@ -167,6 +167,7 @@ minimal_frames=()
 shared_frames=()
 app_frames=()
 baseline_frames=()
+baseline_signins=()
 signin_times=()
 guide_times=()
 room_times=()
@@ -193,9 +194,12 @@ for run in $(seq 1 "$runs"); do
     launch "$baseline" --report-first-frame
     await 20 first-frame || fail "the baseline app drew no frame"
     baseline_frames+=("$at")
+    await 30 sign-in || fail "the baseline app's sign-in screen did not show"
+    baseline_signins+=("$at")
     if ((last)); then
       sleep "$idle"
       baseline_rss=$(rss_mib)
+      baseline_parts=$(breakdown)
     fi
     finish
   fi
@@ -285,7 +289,7 @@ echo "first frame, median of $runs: app ${app_median} ms, minimal window ${minim
 if [[ -n "$baseline" ]]; then
   baseline_median=$(median "${baseline_frames[@]}")
   echo "baseline app: first frame ${baseline_median} ms, ratio $(ratio "$baseline_median" "$minimal_median");" \
-    "idle ${baseline_rss} MiB"
+    "sign-in ready $(median "${baseline_signins[@]}") ms; idle on the sign-in screen ${baseline_rss} MiB"
 fi
 echo "sign-in screen ready: median $(median "${signin_times[@]}") ms from the start"
 echo "first-run guide in the room's place: median $(median "${guide_times[@]}") ms after the click on 暂不登录"
@@ -297,6 +301,9 @@ echo "over ${trips} tab round trips: $(for t in 1 10 25 "$trips"; do printf 'aft
   "idle after ${trips_rss} MiB; growth from trip 1 $(growth 1), from trip 10 $(growth 10)"
 echo "where it is: minimal window: ${minimal_parts}"
 echo "  sign-in: ${signin_parts}"
+if [[ -n "$baseline" ]]; then
+  echo "  baseline app's sign-in: ${baseline_parts}"
+fi
 echo "  guest's room: ${room_parts}"
 echo "  after every tab: ${tabs_parts}"
 echo "  after the round trips: ${trips_parts}"
