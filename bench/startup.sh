@@ -262,12 +262,16 @@ for run in $(seq 1 "$runs"); do
     tabs_rss=$(rss_mib)
     tabs_parts=$(breakdown)
     declare -A trip_rss=()
+    # Memory is read after trips 1, 10, 25 and the last, each once, as far as the trips go.
+    checkpoints=$(printf '%s\n' 1 10 25 "$trips" | awk -v n="$trips" '$1 <= n' | sort -nu | tr '\n' ' ')
     for trip in $(seq 1 "$trips"); do
       for key in 1 2 3 4 5; do
         press "ctrl+$key"
         await 10 tab || fail "tab $key did not show on trip $trip"
       done
-      case "$trip" in 1 | 10 | 25 | "$trips") trip_rss[$trip]=$(rss_mib) ;; esac
+      if [[ " $checkpoints" == *" $trip "* ]]; then
+        trip_rss[$trip]=$(rss_mib)
+      fi
     done
     sleep "$idle"
     trips_rss=$(rss_mib)
@@ -297,7 +301,7 @@ echo "guest's room: median $(median "${room_times[@]}") ms after the click on th
 echo "idle resident memory after ${idle} s: minimal window ${minimal_rss} MiB, sign-in ${signin_rss} MiB," \
   "guest's room ${room_rss} MiB, after every tab ${tabs_rss} MiB"
 growth() { awk -v a="${trip_rss[$1]:-}" -v b="$trips_rss" 'BEGIN {if (a == "") print "n/a"; else printf "%+.1f MiB", b - a}'; }
-echo "over ${trips} tab round trips: $(for t in 1 10 25 "$trips"; do printf 'after %s %s MiB, ' "$t" "${trip_rss[$t]:-n/a}"; done)" \
+echo "over ${trips} tab round trips: $(for t in $checkpoints; do printf 'after %s %s MiB, ' "$t" "${trip_rss[$t]:-n/a}"; done)" \
   "idle after ${trips_rss} MiB; growth from trip 1 $(growth 1), from trip 10 $(growth 10)"
 echo "where it is: minimal window: ${minimal_parts}"
 echo "  sign-in: ${signin_parts}"
