@@ -71,13 +71,17 @@ BackInput {
                             }
                         }
                     }
+                    // Loaded by address with the first room: the rooms' many types are none of the
+                    // sign-in screen's.
                     room: Component {
-                        GameRooms {
+                        Loader {
                             id: gameRooms
-                            anchors.fill: parent
-                            access: rooms.access
-                            denied: rooms.denied
-                            hubNoticeShown: hubNotice.visible
+                            readonly property Item shownRoom: item !== null ? item.shownRoom : null
+                            // The account bar over the rooms wears their palette.
+                            Theme.palette: item !== null ? item.Theme.palette : undefined
+                            Component.onCompleted: setSource("GameRooms.qml",
+                                { "access": rooms.access, "denied": rooms.denied, "hubNoticeShown": hubNotice.visible })
+                            onLoaded: item.hubNoticeShown = Qt.binding(() => hubNotice.visible)
                             Binding {
                                 target: root
                                 property: "shownRoom"
