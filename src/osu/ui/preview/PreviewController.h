@@ -45,6 +45,8 @@ class RoomView;
 
 namespace osu::ui {
 
+class OsuFullscreenStage;
+
 /// The beatmap preview page ("preview") and its fullscreen stage: the room's one PreviewState,
 /// made once the two kept settings have been read (off Main), its items and every text and state
 /// the sections show, and what their controls ask of it. It follows the room: a move to another
@@ -127,6 +129,8 @@ public:
         ::ui::DesktopFileChooser* chooser = nullptr;
         /// The room's place, which the controller follows; may be null (tests).
         ::ui::room::RoomView* view = nullptr;
+        /// Where the room hears of the fullscreen stage and asks to leave it; may be null (tests).
+        OsuFullscreenStage* stage = nullptr;
     };
 
     explicit PreviewController(Services services, QObject* parent = nullptr);

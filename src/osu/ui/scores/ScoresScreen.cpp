@@ -5,12 +5,9 @@
 
 #include "osu/data/OsuSite.h"
 #include "osu/data/VeyraSite.h"
-#include "osu/engine/OsuToolbox.h"
 #include "osu/online/OfficialImages.h"
 
 #include "ui/platform/LinkOpener.h"
-
-#include "core/DecimalText.h"
 
 namespace osu::ui {
 
@@ -21,14 +18,9 @@ QObject* makeScoresController(ScoresParts parts)
         std::move(parts.pictures), nullptr });
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
-        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {} };
-    if (context.toolbox != nullptr) {
-        services.analyse = [toolbox = context.toolbox, source = context.source, analyser = context.analyser](
-                               std::int64_t beatmapId) {
-            toolbox->setInput(core::decimalText(beatmapId));
-            toolbox->download(source, analyser);
-        };
-    }
+        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin },
+        context.analyse, *context.selectedScore, context.scope, context.showScores, context.pagesSettled,
+        context.shareCard };
     return new ScoresController(std::move(services), &context.room);
 }
 
