@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the layers point one way:
-# - the libraries: a directory of the architecture document's tables reaches only directories
-#   listed before it;
+# - the libraries: every directory with a CMakeLists is a row of the architecture document's
+#   tables, and reaches only directories listed before it;
 # - the game-neutral directories: the account's reach neither game's, but for those the document
 #   names as built on a game's data;
 # - the rooms: a room's screens build on the room's context and the widgets below them, never on
@@ -13,7 +13,9 @@
 #
 # Usage: check-layering.sh [source-root] [architecture-document]
 #   (default: the repository's src, and docs/architecture.md beside it)
-# Prints each violation as "<file>: <what> reaches <directory>" and exits 1 when there is any.
+# Prints each violation as "<file>: <what> reaches <directory>" (or, for a directory the document
+# leaves out, "<its CMakeLists>: the directory is no row of <document>") and exits 1 when there is
+# any.
 set -euo pipefail
 
 root="${1:-$(dirname "$0")/../src}"
@@ -48,6 +50,20 @@ layers=()
 while IFS= read -r dir; do
   layers+=("$dir")
 done < <(grep -oE '^\| `src/[A-Za-z0-9_/]+/`' "$document" | sed -E 's/^\| `src\///; s/\/`$//')
+
+# Every directory with a CMakeLists has its row: a directory the tables leave out has no layer.
+declare -A listed
+for dir in "${layers[@]}"; do
+  listed[$dir]=1
+done
+while IFS= read -r file; do
+  dir="${file#"$root"/}"
+  dir="${dir%/CMakeLists.txt}"
+  if [ "$dir" != CMakeLists.txt ] && [ -z "${listed[$dir]+set}" ]; then
+    echo "$file: the directory is no row of $document"
+    violations=$((violations + 1))
+  fi
+done < <(find "$root" -mindepth 2 -name CMakeLists.txt)
 
 # What may not be reached: "from|to" for each pair, and the directories that something may not be
 # reached from.

@@ -172,6 +172,8 @@ expect_violation "the osu! room includes a screen" osu/ui/root/OsuRoom.cpp \
   'echo "#include \"osu/ui/about/OsuAboutScreen.h\"" >> osu/ui/root/OsuRoom.cpp'
 expect_violation "the osu! room's common part imports a screen" osu/ui/common/qml/Rows.qml \
   'printf "import QtQuick\nimport Scorvane.Osu.Scores\nItem {}\n" > osu/ui/common/qml/Rows.qml'
+expect_violation "a directory the document leaves out" osu/ui/extra/CMakeLists.txt \
+  'mkdir -p osu/ui/extra && echo "scorvane_library(osu_ui_extra DEPS core)" > osu/ui/extra/CMakeLists.txt'
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures case(s) failed"
