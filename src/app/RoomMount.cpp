@@ -20,7 +20,6 @@
 #include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
-#include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "account/ui/signin/SignInUi.h"
 #include "account/ui/site/CommunityBrowserSession.h"
 #include "account/ui/site/CommunityRoom.h"
@@ -42,6 +41,7 @@
 #include "djmax/data/PreferenceRules.h"
 #include "djmax/data/Repository.h"
 #include "djmax/data/ResourceRoot.h"
+#include "djmax/ui/personal/RepositoryPersonalBackend.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/NavigationSessions.h"
@@ -161,8 +161,7 @@ void RoomMount::setReleaseVersion(std::string version)
 
 account::ui::personal::PersonalServices RoomMount::personalServices()
 {
-    return { std::make_shared<account::ui::personal::RepositoryPersonalBackend>(
-                 graph_->repository(), personalAvatars()),
+    return { std::make_shared<djmax::ui::RepositoryPersonalBackend>(graph_->repository(), personalAvatars()),
         archiveBase_, aboutServicesOf(*application_) };
 }
 
@@ -701,7 +700,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     handRoomTarget();
 }
 
-account::ui::personal::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
+djmax::ui::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
 {
     // The local profile's avatars are the players' QQ avatars; without their folder the pages show
     // the person mark.

@@ -6,7 +6,6 @@
 #include "account/ui/events/EventsRoom.h"
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
-#include "account/ui/personal/RepositoryPersonalBackend.h"
 #include "account/ui/site/CommunityRoom.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
@@ -14,6 +13,7 @@
 #include "core/async/Subscription.h"
 #include "djmax/data/Shared.h"
 #include "djmax/domain/Snapshot.h"
+#include "djmax/ui/personal/RepositoryPersonalBackend.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
@@ -232,7 +232,7 @@ private:
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
     [[nodiscard]] bool takeLoginTarget();
-    [[nodiscard]] account::ui::personal::RepositoryPersonalBackend::Avatars personalAvatars() const;
+    [[nodiscard]] djmax::ui::RepositoryPersonalBackend::Avatars personalAvatars() const;
     /// Makes or takes away the osu! room as the DJMAX room shows it or leaves it.
     void followGame();
     void mountOsu();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layering check over trees made here: a clean room passes, and every kind of reach it guards
-# against fails it, naming the file that reaches.
+# The layering check over trees made here, each a source root with its architecture document beside
+# it: a clean tree passes, and every kind of reach it guards against fails it, naming the file that
+# reaches.
 set -euo pipefail
 
 repo="$1"
@@ -14,11 +15,32 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A room in the shape of the DJMAX room: each directory a library and a QML module that links, includes
-# and imports only what it may.
+# A room in the shape of the DJMAX room and two screens of the osu! room over a few libraries: each
+# directory a library and a QML module that links, includes and imports only what it may.
 make_tree() {
   local tree="$1"
   local dir
+  mkdir -p "$tree/../docs"
+  {
+    echo "| directory | what it does |"
+    echo "|---|---|"
+    for dir in core/text core djmax/data account account/hub account/ui/personal djmax/ui/widgets \
+      djmax/ui/context djmax/ui/chrome djmax/ui/library djmax/ui/scores djmax/ui/steam djmax/ui/b100 \
+      djmax/ui/share djmax/ui/root osu/ui/common osu/ui/scores osu/ui/about osu/ui/root app; do
+      echo "| \`src/$dir/\` | a layer |"
+    done
+  } > "$tree/../docs/architecture.md"
+  library() {
+    mkdir -p "$tree/$1"
+    printf 'scorvane_library(%s DEPS %s)\n' "$2" "$3" > "$tree/$1/CMakeLists.txt"
+  }
+  library core/text core_text ""
+  library core core "core_text"
+  library djmax/data djmax_data "core"
+  library account account "core"
+  library account/hub account_hub "account djmax_data"
+  printf '#include "core/Failure.h"\n' > "$tree/core/text/Zone.cpp"
+  printf '#include "djmax/data/Repository.h"\n#include "account/Session.h"\n' > "$tree/account/hub/Hub.cpp"
   module() {
     local path="$1" uri="$2" target="$3" deps="$4" links="$5"
     mkdir -p "$tree/$path/qml"
@@ -49,6 +71,18 @@ EOF
     "djmax_ui_context djmax_ui_widgets"
   module djmax/ui/share Scorvane.Share djmax_ui_share "Scorvane.Djmax.Widgets Scorvane.Djmax.Context" \
     "djmax_ui_context djmax_ui_widgets"
+  module account/ui/personal Scorvane.Account.Personal account_ui_personal "Scorvane.Design" "account core"
+  module osu/ui/common Scorvane.Osu.Common osu_ui_common "Scorvane.Design" "core"
+  module osu/ui/scores Scorvane.Osu.Scores osu_ui_scores "Scorvane.Osu.Common" "osu_ui_common"
+  module osu/ui/about Scorvane.Osu.About osu_ui_about "Scorvane.Osu.Common Scorvane.Account.Personal" \
+    "osu_ui_common account_ui_personal"
+  module osu/ui/root Scorvane.Osu.Room osu_ui_root "Scorvane.Osu.Common" "osu_ui_common"
+  printf '#include "account/ui/personal/PersonalBackend.h"\n' > "$tree/account/ui/personal/PersonalScreen.cpp"
+  for dir in scores about; do
+    printf '#include "osu/ui/common/OsuRoomContext.h"\n#include "osu/ui/%s/Own.h"\n' "$dir" > "$tree/osu/ui/$dir/Screen.cpp"
+  done
+  printf '#include "account/ui/personal/PersonalRoomScreen.h"\n' >> "$tree/osu/ui/about/Screen.cpp"
+  printf '#include "osu/ui/common/OsuRoomContext.h"\n' > "$tree/osu/ui/root/OsuRoom.cpp"
 
   printf '#include "djmax/ui/widgets/Jacket.h"\n#include "ui/design/Theme.h"\n' > "$tree/djmax/ui/widgets/Record.h"
   printf '#include "ui/room/RoomContext.h"\n' > "$tree/djmax/ui/context/DjmaxRoomContext.h"
@@ -78,7 +112,7 @@ expect_pass() {
 # $1 names the case, $2 the file that should be named, $3 a command run inside the tree.
 expect_violation() {
   local name="$1" file="$2" edit="$3"
-  local tree="$work/$(echo "$name" | tr ' ' '-')"
+  local tree="$work/$(echo "$name" | tr ' ' '-')/src"
   make_tree "$tree"
   (cd "$tree" && eval "$edit")
   local out status=0
@@ -90,7 +124,7 @@ expect_violation() {
   fi
 }
 
-clean="$work/clean"
+clean="$work/clean/src"
 make_tree "$clean"
 expect_pass "$clean"
 
@@ -122,6 +156,24 @@ expect_violation "a screen's module depends on another screen's" djmax/ui/b100/C
   'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Widgets Scorvane.Djmax.Context/DEPENDENCIES QtQuick Scorvane.Djmax.Widgets Scorvane.Share Scorvane.Djmax.Context/" djmax/ui/b100/CMakeLists.txt'
 expect_violation "the room's module depends on a screen's" djmax/ui/root/CMakeLists.txt \
   'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome Scorvane.Djmax.Context/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome Scorvane.Djmax.Context Scorvane.Library/" djmax/ui/root/CMakeLists.txt'
+expect_violation "a library includes one listed after it" djmax/data/Store.cpp \
+  'echo "#include \"account/Session.h\"" > djmax/data/Store.cpp'
+expect_violation "a library links one listed after it" core/CMakeLists.txt \
+  'sed -i "s/DEPS core_text)/DEPS core_text djmax_data)/" core/CMakeLists.txt'
+expect_violation "a room's module depends on one listed after it" djmax/ui/root/CMakeLists.txt \
+  'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome/DEPENDENCIES QtQuick Scorvane.Osu.Common Scorvane.Djmax.Chrome/" djmax/ui/root/CMakeLists.txt'
+expect_violation "the account's pages include a game's data" account/ui/personal/PersonalState.h \
+  'echo "#include \"djmax/data/Preferences.h\"" > account/ui/personal/PersonalState.h'
+expect_violation "the account's pages link a game's data" account/ui/personal/CMakeLists.txt \
+  'sed -i "s/  account core Qt6::Core)/  account djmax_data core Qt6::Core)/" account/ui/personal/CMakeLists.txt'
+expect_violation "an osu! screen includes another" osu/ui/about/Screen.cpp \
+  'echo "#include \"osu/ui/scores/ScoresState.h\"" >> osu/ui/about/Screen.cpp'
+expect_violation "the osu! room includes a screen" osu/ui/root/OsuRoom.cpp \
+  'echo "#include \"osu/ui/about/OsuAboutScreen.h\"" >> osu/ui/root/OsuRoom.cpp'
+expect_violation "the osu! room's common part imports a screen" osu/ui/common/qml/Rows.qml \
+  'printf "import QtQuick\nimport Scorvane.Osu.Scores\nItem {}\n" > osu/ui/common/qml/Rows.qml'
+expect_violation "a directory the document leaves out" osu/ui/extra/CMakeLists.txt \
+  'mkdir -p osu/ui/extra && echo "scorvane_library(osu_ui_extra DEPS core)" > osu/ui/extra/CMakeLists.txt'
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures case(s) failed"

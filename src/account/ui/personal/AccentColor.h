@@ -23,7 +23,7 @@ inline constexpr std::string_view kDefaultCustomAccent = "#D8DFEC";
 /// The HSV form of an opaque 0xRRGGBB colour; a hue derived from a colour is below 360.
 [[nodiscard]] Hsv hsvOf(std::uint32_t rgb);
 
-/// The colour of a normalised "#RRGGBB" text (djmax::normalizeHexColor's form) as 0xRRGGBB; none
+/// The colour of a normalised "#RRGGBB" text (motion::normalizeHexColor's form) as 0xRRGGBB; none
 /// for any other text.
 [[nodiscard]] std::optional<std::uint32_t> rgbOfHex(std::string_view hex);
 

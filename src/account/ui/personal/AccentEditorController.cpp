@@ -4,8 +4,8 @@
 #include "account/ui/personal/PersonalScreen.h"
 
 #include "core/Failure.h"
-#include "djmax/data/PreferenceRules.h"
 #include "ui/design/TextLimit.h"
+#include "ui/motion/HexColor.h"
 #include "ui/room/ScreenWork.h"
 
 namespace account::ui::personal {
@@ -28,7 +28,7 @@ namespace {
 Hsv startOf(const QString& initialHex)
 {
     const std::string start
-        = djmax::normalizeHexColor(initialHex.toStdString()).value_or(std::string(kDefaultCustomAccent));
+        = motion::normalizeHexColor(initialHex.toStdString()).value_or(std::string(kDefaultCustomAccent));
     return hsvOf(rgbOfHex(start).value_or(0xD8DFECU));
 }
 
@@ -74,13 +74,13 @@ void AccentEditorController::setInitialHex(const QString& hex)
     initialHex_ = hex;
     colour_ = startOf(hex);
     hex_ = QString::fromStdString(
-        djmax::normalizeHexColor(hex.toStdString()).value_or(std::string(kDefaultCustomAccent)));
+        motion::normalizeHexColor(hex.toStdString()).value_or(std::string(kDefaultCustomAccent)));
     Q_EMIT colourChanged();
 }
 
 std::optional<std::string> AccentEditorController::normalized() const
 {
-    return djmax::normalizeHexColor(hex_.toStdString());
+    return motion::normalizeHexColor(hex_.toStdString());
 }
 
 QString AccentEditorController::hexHint() const

@@ -74,7 +74,7 @@ void AppearanceController::toggleEffect(const QString& key) const
     if (screen_ == nullptr) {
         return;
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     bool current = false;
     if (key == QStringLiteral("statusBlur")) {
         current = prefs.statusBlur;

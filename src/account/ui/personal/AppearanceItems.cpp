@@ -1,6 +1,7 @@
 #include "account/ui/personal/AppearanceItems.h"
 
-#include "djmax/data/Preferences.h"
+#include "account/ui/personal/PersonalPreferences.h"
+
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
 
@@ -68,7 +69,7 @@ QVariantMap card(const char* heading, const char* preference, QVariantList list)
 
 } // namespace
 
-QList<design::KeyedItem> appearanceItems(const djmax::Preferences& preferences, bool dark, bool showTitleLanguage)
+QList<design::KeyedItem> appearanceItems(const PersonalPreferences& preferences, bool dark, bool showTitleLanguage)
 {
     QList<design::KeyedItem> items;
     items.append({ QStringLiteral("appearance-mode"), QStringLiteral("choices"),

@@ -4,11 +4,9 @@
 
 #include <QList>
 
-namespace djmax {
-struct Preferences;
-}
-
 namespace account::ui::personal {
+
+struct PersonalPreferences;
 
 /// The appearance page's cards, in order: display mode ("appearance-mode"), accent colour
 /// ("appearance-accent"), the song-title language ("appearance-title-language", only with
@@ -16,6 +14,6 @@ namespace account::ui::personal {
 /// the stored value equals it exactly; the swatches are drawn in the palette of the given display
 /// mode (`dark`). Payload of a card: its heading and rows; see the page's delegates.
 [[nodiscard]] QList<design::KeyedItem> appearanceItems(
-    const djmax::Preferences& preferences, bool dark, bool showTitleLanguage);
+    const PersonalPreferences& preferences, bool dark, bool showTitleLanguage);
 
 } // namespace account::ui::personal

@@ -5,7 +5,6 @@
 
 #include "core/Failure.h"
 #include "core/text/Whitespace.h"
-#include "djmax/data/DemoNickname.h"
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenWork.h"
 
@@ -42,10 +41,10 @@ void ConnectionController::setScreen(PersonalScreen* screen)
     if (screen_ == nullptr) {
         return;
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     if (prefs.demoMode) {
         method_ = QStringLiteral("nickname");
-        nickname_ = QString::fromUtf8(djmax::kDemoModeNickname.data(), djmax::kDemoModeNickname.size());
+        nickname_ = QString::fromStdString(screen_->backend().demoNickname());
     } else {
         method_ = QString::fromStdString(prefs.method);
         nickname_ = QString::fromStdString(prefs.nickname);

@@ -1,6 +1,6 @@
 #include "account/ui/personal/MyItems.h"
 
-#include "djmax/data/Preferences.h"
+#include "account/ui/personal/PersonalPreferences.h"
 
 #include "core/text/Whitespace.h"
 
@@ -35,7 +35,7 @@ std::span<const MyGroup> myMenu()
 
 MyHeader myHeader(const MyHeaderInput& input)
 {
-    const djmax::Preferences& prefs = input.preferences;
+    const PersonalPreferences& prefs = input.preferences;
     MyHeader header;
     header.name = input.guest ? "游客" : prefs.profileName;
     if (prefs.demoMode) {

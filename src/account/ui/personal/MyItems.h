@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace djmax {
-struct Preferences;
-}
-
 namespace account::ui::personal {
+
+struct PersonalPreferences;
 
 /// One row of the My page's menu: the route it opens, its title and its icon (a shipped icon's
 /// style and name).
@@ -35,7 +33,7 @@ struct MyGroup {
 
 /// What the header card reads.
 struct MyHeaderInput {
-    const djmax::Preferences& preferences;
+    const PersonalPreferences& preferences;
     /// No account is signed in (GameAccess.guest).
     bool guest = false;
     /// A record refresh runs.

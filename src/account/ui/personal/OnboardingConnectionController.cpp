@@ -43,7 +43,7 @@ void OnboardingConnectionController::setScreen(PersonalScreen* screen)
         return;
     }
     screen_ = screen;
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     method_ = QString::fromStdString(prefs.method);
     nickname_ = QString::fromStdString(prefs.nickname);
     work_ = screen_->makeWork(onboardingSaveTexts(), this);

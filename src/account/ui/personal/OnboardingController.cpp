@@ -104,7 +104,7 @@ QString OnboardingController::identitySummary() const
     if (screen_ == nullptr) {
         return {};
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     return onboardingText(personal::identitySummary(prefs.nickname, prefs.method));
 }
 
@@ -113,7 +113,7 @@ QString OnboardingController::appearanceSummary() const
     if (screen_ == nullptr) {
         return {};
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     return onboardingText(personal::appearanceSummary(prefs.appearance, prefs.accent, prefs.titleLanguage));
 }
 

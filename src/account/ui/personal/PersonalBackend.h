@@ -1,23 +1,26 @@
 #pragma once
 
-#include "djmax/data/AppData.h"
+#include "account/ui/personal/PersonalState.h"
 
-#include "core/async/StateFlow.h"
+#include "core/async/Subscription.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace core {
 class AuthorAvatarStore;
-}
+class Dispatcher;
+} // namespace core
 
 namespace account::ui::personal {
 
 /// What the personal pages need of the data space they show: its published state, the preference
 /// writers they call, the queried player, the record refresh and the local profile's QQ avatars.
-/// The app hands them a data space's repository (RepositoryPersonalBackend); tests a fake.
+/// The room hands it them: the app gives both rooms the DJMAX data space's, whose preference file
+/// holds the app's appearance and profile (djmax::ui::RepositoryPersonalBackend); tests a fake.
 ///
 /// The writes and the player's changes block their caller: call them on a worker. They throw what
 /// the store or the repository throws; a cancellation passes through.
@@ -25,7 +28,14 @@ class PersonalBackend {
 public:
     virtual ~PersonalBackend() = default;
 
-    [[nodiscard]] virtual const core::StateFlow<djmax::AppData>& data() const = 0;
+    /// The state now.
+    [[nodiscard]] virtual PersonalState state() const = 0;
+    /// Calls `onState` on `dispatcher` with the state now and then with each change of the data
+    /// space, until the returned subscription ends.
+    [[nodiscard]] virtual core::Subscription subscribe(
+        core::Dispatcher& dispatcher, std::function<void(const PersonalState&)> onState) const = 0;
+    /// The nickname that, configured as the player, switches the data space into demo mode.
+    [[nodiscard]] virtual std::string demoNickname() const = 0;
 
     /// PreferenceStore.text: any text under any key.
     virtual void storeText(std::string_view key, std::string_view value) = 0;

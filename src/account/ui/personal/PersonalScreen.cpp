@@ -16,20 +16,6 @@ namespace account::ui::personal {
 
 namespace {
 
-PersonalState stateOf(const djmax::AppData& data)
-{
-    PersonalState state;
-    state.preferences = data.preferences;
-    state.initialized = data.initialized;
-    state.busy = data.busy;
-    state.failed = data.error.has_value();
-    state.hasSnapshots = !data.snapshots.empty();
-    state.facts.supplementSongs = data.resources->supplements.size();
-    state.facts.radarCharts = data.radar->charts.size();
-    state.facts.radarFetchedAt = data.radar->fetchedAt;
-    return state;
-}
-
 // A failure of the profile save, whatever it was, reads the same.
 ::ui::room::FailureTexts profileTexts()
 {
@@ -54,7 +40,7 @@ PersonalScreen::PersonalScreen(Environment environment, std::shared_ptr<Personal
     , placement_(placement)
     , archiveBase_(std::move(archiveBase))
     , about_(std::move(about))
-    , state_(stateOf(backend_->data().value()))
+    , state_(backend_->state())
     , links_(new ::ui::LinkOpener(environment_.links, this))
     , profileWork_(makeWork(profileTexts(), this))
     , helpItems_(new design::KeyedListModel(this))
@@ -65,8 +51,7 @@ PersonalScreen::PersonalScreen(Environment environment, std::shared_ptr<Personal
     }
     helpItems_->apply(personal::helpItems());
     helpDetailItems_->apply(personal::helpDetailItems(helpTopic_.toStdString()));
-    dataFeed_ = backend_->data().subscribe(
-        core::Dispatchers::main(), [this](const djmax::AppData& data) { onData(stateOf(data)); });
+    dataFeed_ = backend_->subscribe(core::Dispatchers::main(), [this](const PersonalState& next) { onData(next); });
 }
 
 PersonalScreen::~PersonalScreen()

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "account/ui/personal/AboutItems.h"
-
-#include "djmax/data/Preferences.h"
+#include "account/ui/personal/PersonalPreferences.h"
 
 namespace account::ui::personal {
 
 /// What the personal pages read of a data space's published state.
 struct PersonalState {
-    djmax::Preferences preferences;
+    PersonalPreferences preferences;
     bool initialized = false;
     /// A record refresh runs.
     bool busy = false;

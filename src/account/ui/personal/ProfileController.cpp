@@ -32,7 +32,7 @@ void ProfileController::setScreen(PersonalScreen* screen)
     if (screen_ == nullptr) {
         return;
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     name_ = savedName_ = text(prefs.profileName);
     qq_ = savedQq_ = text(prefs.qq);
     connect(screen_, &PersonalScreen::stateChanged, this, &ProfileController::follow);
@@ -50,7 +50,7 @@ void ProfileController::follow()
     if (screen_ == nullptr) {
         return;
     }
-    const djmax::Preferences& prefs = screen_->state().preferences;
+    const PersonalPreferences& prefs = screen_->state().preferences;
     const QString storedName = text(prefs.profileName);
     const QString storedQq = text(prefs.qq);
     // A field the user has not touched since the last stored value takes the new one.

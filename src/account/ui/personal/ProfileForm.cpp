@@ -1,9 +1,10 @@
 #include "account/ui/personal/ProfileForm.h"
 
+#include "account/ui/personal/PersonalPreferences.h"
+
+#include "account/backup/BackupProtocol.h"
 #include "core/text/Utf16.h"
 #include "core/text/Whitespace.h"
-#include "djmax/data/PreferenceRules.h"
-#include "djmax/data/Preferences.h"
 #include "ui/design/TextLimit.h"
 
 namespace account::ui::personal::profile_form {
@@ -37,10 +38,10 @@ std::string nameToSave(std::string_view name)
 
 bool qqValid(std::string_view qq)
 {
-    return qq.empty() || djmax::isQqNumber(qq);
+    return qq.empty() || account::backup::isQqNumber(qq);
 }
 
-bool hasChanges(std::string_view name, std::string_view qq, const djmax::Preferences& stored)
+bool hasChanges(std::string_view name, std::string_view qq, const PersonalPreferences& stored)
 {
     return nameToSave(name) != stored.profileName || qq != stored.qq;
 }

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace djmax {
-struct Preferences;
-}
-
 namespace account::ui::personal {
+
+struct PersonalPreferences;
 
 /// The rules of the local profile's form: the name of at most 32 UTF-16 units, the QQ number of
 /// ASCII digits only.
@@ -29,7 +27,7 @@ inline constexpr std::string_view kDefaultName = "DJMAX 玩家";
 /// Empty, or a QQ number.
 [[nodiscard]] bool qqValid(std::string_view qq);
 /// Whether saving would change what is stored.
-[[nodiscard]] bool hasChanges(std::string_view name, std::string_view qq, const djmax::Preferences& stored);
+[[nodiscard]] bool hasChanges(std::string_view name, std::string_view qq, const PersonalPreferences& stored);
 
 } // namespace profile_form
 } // namespace account::ui::personal

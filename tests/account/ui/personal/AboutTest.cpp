@@ -230,11 +230,9 @@ TEST(AboutControllerTest, ARoomsOwnCreditsAreReadOnceAndAFailedReadIsTriedAgain)
 TEST(AboutControllerTest, TheCreditsFollowTheLoadedData)
 {
     AboutHarness about(false);
-    about.harness->backend->publish([](djmax::AppData& data) {
-        djmax::RadarData radar;
-        radar.fetchedAt = "2027-01-02";
-        radar.charts.insertOrAssign("0:4:NM", djmax::RadarChart {});
-        data.radar = radar;
+    about.harness->backend->publish([](PersonalState& data) {
+        data.facts.radarFetchedAt = "2027-01-02";
+        data.facts.radarCharts = 1;
     });
     ASSERT_TRUE(testing_support::pumpUntil([&] { return about.harness->screen->state().facts.radarCharts == 1; }));
     const QStringList sources = rowsOf(itemAt(about.controller.items()->items(), QStringLiteral("about-sources")));

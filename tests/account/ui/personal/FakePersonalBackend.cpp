@@ -1,32 +1,47 @@
 #include "FakePersonalBackend.h"
 
-#include "djmax/data/DemoNickname.h"
-#include "djmax/data/PreferenceRules.h"
-
+#include "account/backup/BackupProtocol.h"
 #include "core/Failure.h"
 #include "core/async/CurrentJob.h"
 #include "core/text/Whitespace.h"
+#include "ui/motion/HexColor.h"
 
 #include <chrono>
 #include <thread>
 
 namespace account::ui::personal::test {
 
-FakePersonalBackend::FakePersonalBackend(djmax::AppData initial)
+FakePersonalBackend::FakePersonalBackend(PersonalState initial)
     : data_(std::move(initial))
 {
 }
 
-djmax::AppData FakePersonalBackend::initialData()
+PersonalState FakePersonalBackend::initialData()
 {
-    djmax::AppData data;
+    PersonalState data;
     data.initialized = true;
+    PersonalPreferences& prefs = data.preferences;
+    prefs.method = "nickname";
+    prefs.appearance = "system";
+    prefs.accent = "silver";
+    prefs.customAccent = "#D8DFEC";
+    prefs.profileName = "DJMAX 玩家";
+    prefs.titleLanguage = "ko";
+    prefs.lastGame = "djmax";
+    prefs.statusBlur = true;
+    prefs.glassFrost = true;
     return data;
 }
 
-void FakePersonalBackend::publish(const std::function<void(djmax::AppData&)>& change)
+core::Subscription FakePersonalBackend::subscribe(
+    core::Dispatcher& dispatcher, std::function<void(const PersonalState&)> onState) const
 {
-    data_.update([&](djmax::AppData data) {
+    return data_.subscribe(dispatcher, std::move(onState));
+}
+
+void FakePersonalBackend::publish(const std::function<void(PersonalState&)>& change)
+{
+    data_.update([&](PersonalState data) {
         change(data);
         return data;
     });
@@ -65,8 +80,8 @@ void FakePersonalBackend::storeText(std::string_view key, std::string_view value
     record("text:" + std::string(key) + "=" + std::string(value));
     waitWhileHeld();
     throwIf(failWrite);
-    publish([&](djmax::AppData& data) {
-        djmax::Preferences& prefs = data.preferences;
+    publish([&](PersonalState& data) {
+        PersonalPreferences& prefs = data.preferences;
         if (key == "appearance") {
             prefs.appearance = value;
         } else if (key == "accent") {
@@ -83,7 +98,7 @@ void FakePersonalBackend::storeOnboardingStep(std::int32_t step)
     waitWhileHeld();
     throwIf(failWrite);
     core::require(step >= 0 && step <= 3);
-    publish([&](djmax::AppData& data) { data.preferences.onboardingStep = step; });
+    publish([&](PersonalState& data) { data.preferences.onboardingStep = step; });
 }
 
 void FakePersonalBackend::completeOnboarding()
@@ -91,7 +106,7 @@ void FakePersonalBackend::completeOnboarding()
     record("completeOnboarding");
     waitWhileHeld();
     throwIf(failWrite);
-    publish([](djmax::AppData& data) {
+    publish([](PersonalState& data) {
         data.preferences.onboardingComplete = true;
         data.preferences.onboardingStep = 0;
     });
@@ -105,7 +120,7 @@ void FakePersonalBackend::storeEffect(std::string_view key, bool enabled)
     if (key != "statusBlur" && key != "glassFrost") {
         throw core::InvalidArgument();
     }
-    publish([&](djmax::AppData& data) {
+    publish([&](PersonalState& data) {
         (key == "statusBlur" ? data.preferences.statusBlur : data.preferences.glassFrost) = enabled;
     });
 }
@@ -115,11 +130,11 @@ void FakePersonalBackend::storeCustomAccent(std::string_view value)
     record("customAccent:" + std::string(value));
     waitWhileHeld();
     throwIf(failWrite);
-    const std::optional<std::string> colour = djmax::normalizeHexColor(value);
+    const std::optional<std::string> colour = motion::normalizeHexColor(value);
     if (!colour) {
         throw core::MissingValue();
     }
-    publish([&](djmax::AppData& data) {
+    publish([&](PersonalState& data) {
         data.preferences.customAccent = *colour;
         data.preferences.accent = "custom";
     });
@@ -130,10 +145,10 @@ void FakePersonalBackend::storeProfile(std::string_view name, std::string_view q
     record("profile:" + std::string(name) + "|" + std::string(qq));
     waitWhileHeld();
     throwIf(failWrite);
-    if (!qq.empty() && !djmax::isQqNumber(qq)) {
+    if (!qq.empty() && !account::backup::isQqNumber(qq)) {
         throw core::InvalidArgument();
     }
-    publish([&](djmax::AppData& data) {
+    publish([&](PersonalState& data) {
         data.preferences.profileName = name;
         data.preferences.qq = qq;
     });
@@ -145,8 +160,8 @@ void FakePersonalBackend::configure(const std::string& method, const std::string
     waitWhileHeld();
     throwIf(failConfigure);
     const std::string trimmed(core::text::trim(value));
-    publish([&](djmax::AppData& data) {
-        if (method == "nickname" && trimmed == djmax::kDemoModeNickname) {
+    publish([&](PersonalState& data) {
+        if (method == "nickname" && trimmed == kDemoNickname) {
             data.preferences.demoMode = true;
             return;
         }
@@ -161,7 +176,7 @@ void FakePersonalBackend::exitDemo()
     record("exitDemo");
     waitWhileHeld();
     throwIf(failExit);
-    publish([](djmax::AppData& data) { data.preferences.demoMode = false; });
+    publish([](PersonalState& data) { data.preferences.demoMode = false; });
 }
 
 void FakePersonalBackend::refresh(bool manual)
@@ -181,7 +196,7 @@ std::shared_ptr<core::AuthorAvatarStore> FakePersonalBackend::avatar(const std::
 bool FakePersonalBackend::forgetAvatar(const std::string& qq)
 {
     record("forget:" + qq);
-    return !djmax::isQqNumber(qq) || forgetSucceeds;
+    return !account::backup::isQqNumber(qq) || forgetSucceeds;
 }
 
 } // namespace account::ui::personal::test

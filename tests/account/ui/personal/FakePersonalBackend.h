@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace account::ui::personal::test {
@@ -17,14 +18,20 @@ namespace account::ui::personal::test {
 /// a test makes the next call of an operation fail with `fail*`, and reads what was called.
 class FakePersonalBackend final : public PersonalBackend {
 public:
-    explicit FakePersonalBackend(djmax::AppData initial = initialData());
+    /// The nickname that switches the fake into demo mode.
+    static constexpr std::string_view kDemoNickname = "样例值308417";
+
+    explicit FakePersonalBackend(PersonalState initial = initialData());
 
     /// An initialised data space with the preferences of an empty file.
-    static djmax::AppData initialData();
+    static PersonalState initialData();
 
-    [[nodiscard]] const core::StateFlow<djmax::AppData>& data() const override { return data_; }
+    [[nodiscard]] PersonalState state() const override { return data_.value(); }
+    [[nodiscard]] core::Subscription subscribe(
+        core::Dispatcher& dispatcher, std::function<void(const PersonalState&)> onState) const override;
+    [[nodiscard]] std::string demoNickname() const override { return std::string(kDemoNickname); }
     /// Publishes a change of the state, as the repository would.
-    void publish(const std::function<void(djmax::AppData&)>& change);
+    void publish(const std::function<void(PersonalState&)>& change);
 
     void storeText(std::string_view key, std::string_view value) override;
     void storeEffect(std::string_view key, bool enabled) override;
@@ -57,7 +64,7 @@ private:
     void throwIf(std::exception_ptr& failure);
     void waitWhileHeld() const;
 
-    core::StateFlow<djmax::AppData> data_;
+    core::StateFlow<PersonalState> data_;
     mutable std::mutex mutex_;
     std::vector<std::string> calls_;
     std::atomic<int> manualRefreshes_ = 0;

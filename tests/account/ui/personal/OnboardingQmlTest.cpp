@@ -24,7 +24,7 @@ using testing_support::pumpUntil;
 struct GuideScene {
     explicit GuideScene(int storedStep, bool replay = false)
         : harness([&] {
-            djmax::AppData data = FakePersonalBackend::initialData();
+            PersonalState data = FakePersonalBackend::initialData();
             data.preferences.onboardingStep = storedStep;
             return data;
         }())

@@ -19,9 +19,9 @@ namespace {
 
 using testing_support::pumpUntil;
 
-djmax::AppData storedStep(int step)
+PersonalState storedStep(int step)
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.onboardingStep = step;
     return data;
 }
@@ -123,7 +123,7 @@ TEST(OnboardingControllerTest, AReplayStartsAtTheWelcomeStoresNoMoveAndFinishesO
     guide.flow.finish();
     ASSERT_TRUE(pumpUntil([&] { return guide.done.count() == 1; }));
     EXPECT_EQ(harness.backend->calls(), std::vector<std::string> { "completeOnboarding" });
-    const djmax::Preferences& prefs = harness.screen->state().preferences;
+    const PersonalPreferences& prefs = harness.screen->state().preferences;
     ASSERT_TRUE(pumpUntil([&] { return harness.screen->state().preferences.onboardingComplete; }));
     EXPECT_EQ(prefs.onboardingStep, 0);
     EXPECT_EQ(guide.done.count(), 1);
@@ -203,7 +203,7 @@ TEST(OnboardingControllerTest, TheFinishSummaryFollowsTheStoredPreferences)
     Guide guide(harness, false);
     EXPECT_EQ(guide.flow.identitySummary(), QStringLiteral("尚未绑定"));
     EXPECT_EQ(guide.flow.appearanceSummary(), QStringLiteral("跟随系统 · 银白 · 韩文曲名"));
-    harness.backend->publish([](djmax::AppData& data) {
+    harness.backend->publish([](PersonalState& data) {
         data.preferences.nickname = "Kite";
         data.preferences.method = "token";
         data.preferences.appearance = "dark";
@@ -211,7 +211,7 @@ TEST(OnboardingControllerTest, TheFinishSummaryFollowsTheStoredPreferences)
     ASSERT_TRUE(pumpUntil([&] { return guide.flow.identitySummary() == QStringLiteral("Kite · Token"); }));
     EXPECT_EQ(guide.flow.appearanceSummary(), QStringLiteral("深色 · 银白 · 韩文曲名"));
     // The step is taken once: a later stored step does not move the guide.
-    harness.backend->publish([](djmax::AppData& data) { data.preferences.onboardingStep = 1; });
+    harness.backend->publish([](PersonalState& data) { data.preferences.onboardingStep = 1; });
     ASSERT_TRUE(pumpUntil([&] { return harness.screen->state().preferences.onboardingStep == 1; }));
     EXPECT_EQ(guide.flow.step(), 3);
 }
@@ -220,7 +220,7 @@ TEST(OnboardingControllerTest, TheFinishSummaryFollowsTheStoredPreferences)
 struct Connection {
     Connection(const char* nickname, const char* method)
         : harness([&] {
-            djmax::AppData data = FakePersonalBackend::initialData();
+            PersonalState data = FakePersonalBackend::initialData();
             data.preferences.nickname = nickname;
             data.preferences.method = method;
             return data;

@@ -7,6 +7,7 @@
 #include "account/ui/personal/IdentityStatus.h"
 #include "account/ui/personal/MyItems.h"
 #include "account/ui/personal/MyPageController.h"
+#include "account/ui/personal/PersonalPreferences.h"
 #include "account/ui/personal/ProfileController.h"
 #include "account/ui/personal/ProfileForm.h"
 #include "account/ui/personal/QueryIdentityFieldsModel.h"
@@ -14,7 +15,6 @@
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "core/text/Utf16.h"
-#include "djmax/data/Preferences.h"
 #include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +28,9 @@ namespace {
 
 using testing_support::pumpUntil;
 
-djmax::Preferences preferences(const std::function<void(djmax::Preferences&)>& change = {})
+PersonalPreferences preferences(const std::function<void(PersonalPreferences&)>& change = {})
 {
-    djmax::Preferences prefs;
+    PersonalPreferences prefs = FakePersonalBackend::initialData().preferences;
     if (change) {
         change(prefs);
     }
@@ -41,7 +41,7 @@ djmax::Preferences preferences(const std::function<void(djmax::Preferences&)>& c
 
 struct HeaderCase {
     const char* name;
-    std::function<void(djmax::Preferences&)> prefs;
+    std::function<void(PersonalPreferences&)> prefs;
     MyHeaderInput input;
     std::string expectedName;
     std::string expectedStatus;
@@ -50,25 +50,25 @@ struct HeaderCase {
 
 TEST(MyHeader, SaysWhoUsesTheAppWhoseRecordsAreShownAndWhetherTheyAreCurrent)
 {
-    const djmax::Preferences dummy;
+    const PersonalPreferences dummy;
     const auto input = [&dummy](bool guest, bool failed = false, bool snapshots = false) {
         return MyHeaderInput { dummy, guest, false, failed, snapshots, false, true };
     };
     const std::vector<HeaderCase> cases {
-        { "guest with a stored name", [](djmax::Preferences& p) { p.profileName = "小明"; }, input(true), "游客",
+        { "guest with a stored name", [](PersonalPreferences& p) { p.profileName = "小明"; }, input(true), "游客",
             "未配置 V-ARCHIVE 查分", std::nullopt },
         { "account with the default name", {}, input(false), "DJMAX 玩家", "未配置 V-ARCHIVE 查分", std::nullopt },
-        { "account with an empty name", [](djmax::Preferences& p) { p.profileName = ""; }, input(false), "",
+        { "account with an empty name", [](PersonalPreferences& p) { p.profileName = ""; }, input(false), "",
             "未配置 V-ARCHIVE 查分", std::nullopt },
         { "demo mode whatever the nickname",
-            [](djmax::Preferences& p) {
+            [](PersonalPreferences& p) {
                 p.demoMode = true;
                 p.nickname = "Player";
             },
             input(false), "DJMAX 玩家", "演示模式", std::nullopt },
-        { "a nickname of spaces", [](djmax::Preferences& p) { p.nickname = "   "; }, input(false), "DJMAX 玩家",
+        { "a nickname of spaces", [](PersonalPreferences& p) { p.nickname = "   "; }, input(false), "DJMAX 玩家",
             "未配置 V-ARCHIVE 查分", std::nullopt },
-        { "a nickname", [](djmax::Preferences& p) { p.nickname = " Player "; }, input(false), "DJMAX 玩家", " Player ",
+        { "a nickname", [](PersonalPreferences& p) { p.nickname = " Player "; }, input(false), "DJMAX 玩家", " Player ",
             std::nullopt },
         { "an error without snapshots", {}, input(false, true, false), "DJMAX 玩家", "未配置 V-ARCHIVE 查分",
             "暂未取得成绩 · 可刷新或核对查分配置" },
@@ -76,7 +76,7 @@ TEST(MyHeader, SaysWhoUsesTheAppWhoseRecordsAreShownAndWhetherTheyAreCurrent)
             "刷新未完成 · 当前展示缓存成绩" },
     };
     for (const HeaderCase& c : cases) {
-        const djmax::Preferences prefs = preferences(c.prefs);
+        const PersonalPreferences prefs = preferences(c.prefs);
         MyHeaderInput in = c.input;
         const MyHeaderInput real { prefs, in.guest, in.busy, in.failed, in.hasSnapshots, in.reduced, in.resumed };
         const MyHeader header = myHeader(real);
@@ -97,7 +97,7 @@ struct RefreshCase {
 
 TEST(MyHeader, TheRefreshTurnsOnlyWhileBusyInTheForegroundWithoutReducedMotion)
 {
-    const djmax::Preferences prefs;
+    const PersonalPreferences prefs = preferences();
     for (const RefreshCase& c : std::vector<RefreshCase> {
              { true, true, true, false, "刷新中", false },
              { true, false, true, false, "刷新中", true },
@@ -114,7 +114,7 @@ TEST(MyHeader, TheRefreshTurnsOnlyWhileBusyInTheForegroundWithoutReducedMotion)
 TEST(MyItems, TheSameEightRowsInThreeKeyedGroupsAfterAHeaderWithoutKey)
 {
     for (const bool demo : { false, true }) {
-        const djmax::Preferences prefs = preferences([demo](djmax::Preferences& p) { p.demoMode = demo; });
+        const PersonalPreferences prefs = preferences([demo](PersonalPreferences& p) { p.demoMode = demo; });
         const QList<design::KeyedItem> items = myItems(myHeader({ prefs, demo }));
         QStringList keys;
         QStringList routes;
@@ -148,7 +148,7 @@ TEST(MyPageController, FollowsTheStateOpensRoutesAndOnlyAsksForAManualRefresh)
     page.setGuest(true);
     EXPECT_EQ(page.header().name, "游客");
 
-    harness.backend->publish([](djmax::AppData& data) { data.busy = true; });
+    harness.backend->publish([](PersonalState& data) { data.busy = true; });
     ASSERT_TRUE(pumpUntil([&] { return page.header().spinning; }));
     page.setReduced(true);
     EXPECT_FALSE(page.header().spinning);
@@ -331,7 +331,7 @@ TEST(Appearance, AFreshFileMarksTheDefaultsAndTheOsuRoomLeavesOutTheTitleLanguag
 
 TEST(Appearance, AStoredValueOutsideTheTablesMarksNothingAndAnUnusableCustomColourDrawsGold)
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.appearance = "sepia";
     data.preferences.accent = "custom";
     data.preferences.customAccent = "red";
@@ -385,7 +385,7 @@ TEST(Appearance, EachChoiceIsStoredAtOnceAndAFailedWriteSaysSoWhileTheOldChoiceS
 
 TEST(Connection, InDemoModeTheDemoNicknameIsReadyToSaveAndExitLandsOnTheScores)
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.demoMode = true;
     data.preferences.method = "token";
     PersonalHarness harness(data);
@@ -410,7 +410,7 @@ TEST(Connection, InDemoModeTheDemoNicknameIsReadyToSaveAndExitLandsOnTheScores)
 
 TEST(Connection, OnlyTheSelectedMethodsTextCountsAndIsSentAsTyped)
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.method = "token";
     PersonalHarness harness(data);
     ConnectionController page;
@@ -522,7 +522,7 @@ TEST(ProfileController, ANameOf31UnitsAndAnEmojiKeeps31)
 
 TEST(ProfileController, AChangedQqDropsTheOldAvatarAndSaysWhenThatFailed)
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.qq = "10001";
     PersonalHarness harness(data);
     ProfileController page;
@@ -560,7 +560,7 @@ TEST(ProfileController, AnUntouchedFieldFollowsAValueStoredElsewhere)
     ProfileController page;
     page.setScreen(harness.screen.get());
     page.editQq(QStringLiteral("12345"));
-    harness.backend->publish([](djmax::AppData& data) {
+    harness.backend->publish([](PersonalState& data) {
         data.preferences.profileName = std::string(40, 'n');
         data.preferences.qq = "99999";
     });

@@ -84,7 +84,7 @@ private:
 /// A personal screen over a fake data space, with the room's view, message bar and links of its
 /// own, Main pumped by the Qt event loop.
 struct PersonalHarness {
-    explicit PersonalHarness(djmax::AppData initial = FakePersonalBackend::initialData(),
+    explicit PersonalHarness(PersonalState initial = FakePersonalBackend::initialData(),
         PersonalPlacement placement = { 2, true, true }, AboutServices about = {})
         : backend(std::make_shared<FakePersonalBackend>(std::move(initial)))
     {

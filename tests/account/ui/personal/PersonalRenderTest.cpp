@@ -75,11 +75,11 @@ void renderEveryLook(PersonalHarness& harness, const char* name, const QByteArra
     }
 }
 
-djmax::AppData failedRefresh()
+PersonalState failedRefresh()
 {
-    djmax::AppData data = FakePersonalBackend::initialData();
+    PersonalState data = FakePersonalBackend::initialData();
     data.preferences.nickname = "Player";
-    data.error = "暂时无法连接 V-ARCHIVE";
+    data.failed = true;
     return data;
 }
 
@@ -115,7 +115,7 @@ TEST(PersonalRender, ConnectionPage)
     renderEveryLook(harness, "connection", "ConnectionPage { screen: testScreen; view: testView }",
         { "identity-status", "identity-status-unset", "query-identity-fields", "identity-field", "connection-save",
             "signup-guide", "signup-guide-windows-note", "signup-open" });
-    djmax::AppData demo = FakePersonalBackend::initialData();
+    PersonalState demo = FakePersonalBackend::initialData();
     demo.preferences.demoMode = true;
     PersonalHarness inDemo(demo);
     renderEveryLook(inDemo, "connection-demo", "ConnectionPage { screen: testScreen; view: testView }",
@@ -164,7 +164,7 @@ TEST(PersonalRender, EveryStepOfTheGuide)
         { 3, "guide-finish", { "onboarding:3", "guide-finish", "guide-summary", "onboarding-finish" } },
     };
     for (const auto& s : steps) {
-        djmax::AppData data = FakePersonalBackend::initialData();
+        PersonalState data = FakePersonalBackend::initialData();
         data.preferences.onboardingStep = s.step;
         data.preferences.nickname = "Kite";
         PersonalHarness harness(data);

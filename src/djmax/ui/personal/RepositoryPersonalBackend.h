@@ -6,13 +6,17 @@
 
 namespace djmax {
 class Repository;
-}
+struct AppData;
+} // namespace djmax
 
-namespace account::ui::personal {
+namespace djmax::ui {
+
+/// The personal pages' state of a data space's published state.
+[[nodiscard]] account::ui::personal::PersonalState personalStateOf(const djmax::AppData& data);
 
 /// The personal pages' backend over a data space's repository, with the app's QQ avatars handed
 /// in as two functions (either may be empty: no avatars). The repository outlives it.
-class RepositoryPersonalBackend final : public PersonalBackend {
+class RepositoryPersonalBackend final : public account::ui::personal::PersonalBackend {
 public:
     struct Avatars {
         std::function<std::shared_ptr<core::AuthorAvatarStore>(const std::string& qq)> store;
@@ -21,7 +25,10 @@ public:
 
     RepositoryPersonalBackend(djmax::Repository& repository, Avatars avatars);
 
-    [[nodiscard]] const core::StateFlow<djmax::AppData>& data() const override;
+    [[nodiscard]] account::ui::personal::PersonalState state() const override;
+    [[nodiscard]] core::Subscription subscribe(core::Dispatcher& dispatcher,
+        std::function<void(const account::ui::personal::PersonalState&)> onState) const override;
+    [[nodiscard]] std::string demoNickname() const override;
     void storeText(std::string_view key, std::string_view value) override;
     void storeEffect(std::string_view key, bool enabled) override;
     void storeCustomAccent(std::string_view value) override;
@@ -39,4 +46,4 @@ private:
     Avatars avatars_;
 };
 
-} // namespace account::ui::personal
+} // namespace djmax::ui
