@@ -283,6 +283,8 @@ TEST_P(SearchRenderTest, TheSetDetailChoosesFromAMenuThatScrolls)
     click("osu-map-option:925003");
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.search().selectedMapId().value(), 925003);
+    EXPECT_TRUE(pumpUntil([&] { return now("osu-map-chooser")->hasActiveFocus(); }))
+        << "the closed chooser gives the keyboard back to the page, where back keys are heard";
     ASSERT_TRUE(pumpUntil([&] {
         (void)scene.render();
         return now("osu-map-chooser-title") != nullptr
