@@ -78,6 +78,9 @@ public:
         /// Where unexpected failures go (the user sees the area's general text).
         core::Scope::FailureHandler report;
         PreviewLimits limits = {};
+        /// The host of the site the app reaches, whose links name sets and difficulties as the
+        /// official site's do (it prefills them); none when empty.
+        std::string siteHost = {};
     };
 
     explicit PreviewState(Environment environment);
@@ -232,6 +235,7 @@ private:
     core::Clock& clock_;
     core::Scope::FailureHandler report_;
     PreviewLimits limits_;
+    std::string siteHost_;
 
     core::StateFlow<std::string> input_ { std::string() };
     core::StateFlow<PreviewSource> source_ { PreviewSource::Auto };

@@ -77,7 +77,7 @@ void PreviewState::download()
     if (busy_.value()) {
         return;
     }
-    const BeatmapInput input = parseBeatmapInput(input_.value());
+    const BeatmapInput input = parseBeatmapInput(input_.value(), siteHost_);
     if (input.kind == BeatmapInput::Kind::Invalid) {
         message_.set("请输入谱面链接、谱包链接或数字 bid");
         return;

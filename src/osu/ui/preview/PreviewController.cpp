@@ -103,8 +103,8 @@ void PreviewController::start(const preview::PreviewPreferences& stored)
     if (services_.platform.defaults != nullptr) {
         onSave = preview::queuedPreferencesSave(services_.platform.defaults, services_.report);
     }
-    state_ = std::make_unique<preview::PreviewState>(preview::PreviewState::Environment {
-        services_.platform.storage, std::move(onSave), stored, services_.clock, services_.report });
+    state_ = std::make_unique<preview::PreviewState>(preview::PreviewState::Environment { services_.platform.storage,
+        std::move(onSave), stored, services_.clock, services_.report, {}, siteHostOf(services_.platform.siteOrigin) });
     if (services_.chooser != nullptr) {
         mapPicker_ = new preview::DesktopPreviewPicker(
             *services_.chooser, *state_, false, services_.report, services_.platform.pickFolder, this);

@@ -8,6 +8,7 @@
 #include "osu/online/OsuRecords.h"
 
 #include "core/DecimalText.h"
+#include "core/UriParser.h"
 #include "core/text/CharClass.h"
 #include "core/text/Utf16.h"
 
@@ -57,9 +58,15 @@ std::string downloadPolicyNote(preview::PreviewSource source)
     return "只从 " + std::string(preview::sourceLabel(source)) + " 下载 · 优先用本机缓存 · 镜像不发送 osu! 凭据";
 }
 
+std::string siteHostOf(std::string_view origin)
+{
+    const std::optional<core::UriParts> parts = core::parseUri(origin);
+    return parts && parts->host ? *parts->host : std::string();
+}
+
 std::string officialPageUrl(std::string_view origin, std::string_view input)
 {
-    const BeatmapInput parsed = parseBeatmapInput(input);
+    const BeatmapInput parsed = parseBeatmapInput(input, siteHostOf(origin));
     std::string url(origin);
     switch (parsed.kind) {
     case BeatmapInput::Kind::SetOnly:

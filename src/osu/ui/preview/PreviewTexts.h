@@ -28,8 +28,12 @@ namespace osu::ui {
 [[nodiscard]] std::string downloadPolicyNote(preview::PreviewSource source);
 
 /// The official site's page for what the input names: the set page, the beatmap page, or the
-/// beatmap listing for anything else. `origin` is the site's.
+/// beatmap listing for anything else. `origin` is the site's, and its links are read too.
 [[nodiscard]] std::string officialPageUrl(std::string_view origin, std::string_view input);
+
+/// The host of the site's `origin`, whose links name sets and difficulties as the official
+/// site's do; empty when `origin` names none.
+[[nodiscard]] std::string siteHostOf(std::string_view origin);
 
 /// The message line of the rate settings and whether it is an error.
 struct RateStatus {

@@ -219,5 +219,24 @@ TEST(PreviewController, AMoveToThePreviewHandingADifficultyAimsAtIt)
     EXPECT_EQ(h.controller->input(), QStringLiteral("4094064"));
 }
 
+TEST(PreviewController, TheSetPageItFillsInOfTheConfiguredSiteIsDownloaded)
+{
+    PreviewScreenHarness h;
+    h.siteOrigin = "https://127.0.0.1:8443";
+    h.make();
+    h.storage->addCached(900, preview::PreviewDocument { "谱包 900.osz", "/tmp/set-900.osz" });
+    online::OsuMap map;
+    map.id = 1001;
+    map.setId = 900;
+    map.title = "Song";
+    map.version = "4K";
+    h.controller->previewMap(map);
+    ASSERT_EQ(h.controller->input(), QStringLiteral("https://127.0.0.1:8443/beatmapsets/900"));
+    h.controller->submit();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return h.state().document().value().has_value(); }))
+        << h.state().message().value().value_or("");
+    EXPECT_EQ(h.state().setId(), 900);
+}
+
 } // namespace
 } // namespace osu::ui::testing

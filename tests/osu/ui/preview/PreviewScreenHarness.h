@@ -72,7 +72,7 @@ public:
         preview::PreviewPlatform platform;
         platform.storage = storage;
         platform.defaults = defaults;
-        platform.siteOrigin = "https://osu.ppy.sh";
+        platform.siteOrigin = siteOrigin;
         controller = std::make_unique<PreviewController>(PreviewController::Services { platform, core::systemClock(),
             scope, [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view });
         static_cast<void>(testing_support::pumpUntil([this] { return controller->ready(); }));
@@ -133,6 +133,8 @@ public:
     testing_support::ScopedDataHome home;
     testing_support::TempDir dir;
     core::Scope scope { [](std::exception_ptr) {} };
+    /// The site the app reaches, whose set pages the room's entries fill in.
+    std::string siteOrigin = "https://osu.ppy.sh";
     std::shared_ptr<testing_support::FakePreviewStorage> storage
         = std::make_shared<testing_support::FakePreviewStorage>();
     std::shared_ptr<core::UserDefaults> defaults;
