@@ -296,9 +296,11 @@ void PreviewState::applyDocument(PreviewDocument document, bool isSkin, std::opt
 
 void PreviewState::resetSkin()
 {
+    const std::optional<PreviewDocument> dropped = skin_.value();
     skin_.set(std::nullopt);
     previousSkin_.reset();
     skinPending_ = false;
+    discardSkin(dropped);
     nextScene();
     reloadCount_.set(reloadCount_.value() + 1);
 }

@@ -227,6 +227,9 @@ private:
     void receiveLoaded(const core::json::Value& event);
     void receivePlayback(const core::json::Value& event);
     void receiveError(const core::json::Value& event, const std::string& fallback);
+    /// Deletes the picked copy of a skin that is no longer in use, off Main; the skin in use and
+    /// the one it replaced while that is unconfirmed stay.
+    void discardSkin(const std::optional<PreviewDocument>& skin);
     void finishDownload(std::int32_t generation, const DownloadPlan& plan, const PreviewDocument& document,
         std::int64_t setId, const std::string& label);
 

@@ -251,4 +251,13 @@ void PreviewState::clear()
         });
 }
 
+void PreviewState::discardSkin(const std::optional<PreviewDocument>& skin)
+{
+    if (!skin || skin == skin_.value() || (skinPending_ && skin == previousSkin_)) {
+        return;
+    }
+    scope_.launch(core::Dispatchers::io(),
+        [storage = storage_, copy = *skin, running = std::make_shared<Running>(running_)] { storage->discard(copy); });
+}
+
 } // namespace osu::preview

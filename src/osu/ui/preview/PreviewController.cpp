@@ -19,6 +19,7 @@
 #include "ui/design/TextLimit.h"
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomView.h"
+#include "ui/room/ScreenMemory.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -46,6 +47,18 @@ constexpr std::array<SourceName, 3> kSourceNames { {
     { preview::PreviewSource::Sayobot, "Sayobot" },
     { preview::PreviewSource::Nerinyan, "Nerinyan" },
 } };
+
+/// The screen's name in the room's memory.
+constexpr const char* kScreen = "preview";
+
+/// What the user chose, kept while the room is rebuilt.
+struct PreviewChoices {
+    std::string input;
+    preview::PreviewSource source = preview::PreviewSource::Auto;
+    std::optional<preview::PreviewDocument> document;
+    std::optional<std::int64_t> setId;
+    std::optional<preview::PreviewDocument> skin;
+};
 
 std::optional<std::int64_t> idArgument(const QVariant& value)
 {
@@ -146,6 +159,7 @@ void PreviewController::start(const preview::PreviewPreferences& stored)
     follow(s.drawn());
     follow(s.scene());
     follow(s.targetLabel());
+    recallChoices();
     if (pendingTarget_) {
         const preview::PreviewTarget target = *pendingTarget_;
         pendingTarget_.reset();
@@ -702,9 +716,40 @@ void PreviewController::refresh()
             input.skin = skin->name;
         }
         input.busy = s.busy().value();
+        keepChoices();
     }
     items_->apply(pageItems(previewItems(input)));
     Q_EMIT changed();
+}
+
+void PreviewController::keepChoices() const
+{
+    if (services_.memory == nullptr) {
+        return;
+    }
+    const preview::PreviewState& s = *state_;
+    services_.memory->keep(QString::fromLatin1(kScreen),
+        PreviewChoices { s.input().value(), s.source().value(), s.document().value(), s.setId(), s.skin().value() });
+}
+
+void PreviewController::recallChoices()
+{
+    if (services_.memory == nullptr) {
+        return;
+    }
+    const std::optional<PreviewChoices> kept = services_.memory->recall<PreviewChoices>(QString::fromLatin1(kScreen));
+    if (!kept) {
+        return;
+    }
+    state_->setSource(kept->source);
+    if (kept->skin) {
+        state_->applyDocument(*kept->skin, true, std::nullopt);
+    }
+    if (kept->document) {
+        state_->applyDocument(*kept->document, false, kept->setId);
+    }
+    // Set last: bringing the set back leaves the input as it stood.
+    state_->setInput(kept->input);
 }
 
 } // namespace osu::ui

@@ -41,6 +41,7 @@ class ExternalLinks;
 
 namespace ui::room {
 class RoomView;
+class ScreenMemory;
 }
 
 namespace osu::ui {
@@ -127,6 +128,9 @@ public:
         ::ui::DesktopFileChooser* chooser = nullptr;
         /// The room's place, which the controller follows; may be null (tests).
         ::ui::room::RoomView* view = nullptr;
+        /// Where the screen keeps what the user chose (the input, the source, the set and the
+        /// skin) while the room is rebuilt; may be null.
+        ::ui::room::ScreenMemory* memory = nullptr;
     };
 
     explicit PreviewController(Services services, QObject* parent = nullptr);
@@ -253,6 +257,9 @@ private:
     void scheduleRefresh();
     void refresh();
     void roomMoved();
+    /// Puts what the user chose into the room's memory, or takes it back from there.
+    void keepChoices() const;
+    void recallChoices();
     void aim(const preview::PreviewTarget& target);
     [[nodiscard]] std::string targetInput(const preview::PreviewTarget& target) const;
 

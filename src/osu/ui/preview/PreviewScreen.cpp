@@ -21,8 +21,9 @@ void PreviewScreen::fillPages(::ui::room::RoomPages& pages) const
 
 QObject* PreviewScreen::attach(OsuRoomContext& context) const
 {
-    return new PreviewController({ platform_ ? platform_() : preview::PreviewPlatform {}, context.clock, context.scope,
-                                     context.report, context.links, context.fileChooser, &context.view },
+    return new PreviewController(
+        { platform_ ? platform_() : preview::PreviewPlatform {}, context.clock, context.scope, context.report,
+            context.links, context.fileChooser, &context.view, context.memory },
         &context.room);
 }
 

@@ -219,6 +219,28 @@ TEST(PreviewController, AMoveToThePreviewHandingADifficultyAimsAtIt)
     EXPECT_EQ(h.controller->input(), QStringLiteral("4094064"));
 }
 
+TEST(PreviewController, WhatTheUserChoseComesBackWithTheNextRoom)
+{
+    PreviewScreenHarness h;
+    const preview::PreviewDocument skin { "Argon.osk", "/cache/osu-preview/1.osk" };
+    const preview::PreviewDocument set { "谱包 5.osz", "/cache/osu-preview/set-5.osz" };
+    h.state().applyDocument(skin, true, std::nullopt);
+    h.state().applyDocument(set, false, 5);
+    h.controller->setInput(QStringLiteral("https://osu.ppy.sh/beatmapsets/5"));
+    h.controller->chooseSource(QStringLiteral("Nerinyan"));
+    h.settle();
+
+    h.controller.reset();
+    h.make();
+    h.settle();
+    EXPECT_EQ(h.state().skin().value(), skin);
+    EXPECT_EQ(h.state().document().value(), set);
+    EXPECT_EQ(h.state().setId(), 5);
+    EXPECT_EQ(h.controller->input(), QStringLiteral("https://osu.ppy.sh/beatmapsets/5"));
+    EXPECT_EQ(h.controller->source(), QStringLiteral("Nerinyan"));
+    EXPECT_TRUE(h.storage->discarded().empty());
+}
+
 TEST(PreviewController, TheSetPageItFillsInOfTheConfiguredSiteIsDownloaded)
 {
     PreviewScreenHarness h;
