@@ -148,5 +148,25 @@ TEST(SearchTextsTest, OfficialPagesComeFromTheConfiguredSiteAndPositiveIdsOnly)
     EXPECT_EQ(officialBeatmapPage("https://osu.test", std::nullopt), std::nullopt);
 }
 
+TEST(SearchTextsTest, TheActiveFiltersAreNamedUnderTheField)
+{
+    OsuSearchFilters filters;
+    filters.mode = Ruleset::Mania;
+    EXPECT_EQ(activeFiltersText(filters), "") << "the mode shows on its tabs";
+    filters.status = "ranked";
+    filters.sort = "plays_desc";
+    filters.starsMin = " 4 ";
+    filters.starsMax = "6";
+    filters.bpmMin = "180";
+    filters.lengthMax = "120";
+    filters.genre = 9;
+    filters.language = 3;
+    EXPECT_EQ(activeFiltersText(filters),
+        "已启用筛选：Ranked · 排序 游玩次数 · 星级 4–6 · BPM ≥ 180 · 时长 ≤ 120 秒 · 流派 Hip Hop · 语言 日语");
+    OsuSearchFilters blank;
+    blank.bpmMin = "  ";
+    EXPECT_EQ(activeFiltersText(blank), "") << "a blank bound is no filter";
+}
+
 } // namespace
 } // namespace osu::ui
