@@ -1,14 +1,18 @@
 #include "ScoresHarness.h"
 
+#include "osu/ui/presentation/ScoreColors.h"
 #include "osu/ui/presentation/desktop/DesktopArtworkPictures.h"
 
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
+#include "ui/design/QtColor.h"
 #include "ui/design/harness/ManualAnimationDriver.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
+#include "ui/motion/Contrast.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -163,6 +167,53 @@ TEST(ScoresRender, TheScoresTabInEveryLook)
         EXPECT_EQ(page.shown("scoreRowRetry"), nullptr) << "official rows never retry";
         EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
         page.keep("tab", look.name);
+    }
+}
+
+TEST(ScoresRender, ThePlayerOverviewReadsWellInEveryLookWithItsFigureInTheAccent)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        testing::ScoresHarness harness;
+        harness.build();
+        harness.showTab();
+        ASSERT_TRUE(harness.loadedRows(20));
+        PageScene page(harness, look, "ScoresTabPage");
+        ASSERT_TRUE(page.loaded);
+        ASSERT_TRUE(page.shows("osu-player-rank-value"));
+        const design::Palette palette = design::paletteFor(look.dark, "gold", "");
+        const QColor figure = design::toQColor(motion::ensureContrast(palette.accent, palette.panel, look.dark));
+        for (const char* name : { "osu-player-pp", "osu-player-pp-unit" }) {
+            EXPECT_EQ(page.shown(name)->property("color").value<QColor>(), figure) << name;
+        }
+        const QImage frame = page.scene.render();
+        QQuickItem* overview = page.shown("osu-player");
+        ASSERT_NE(overview, nullptr);
+        int measured = 0;
+        for (const auto& text : testing_support::measureTexts(frame, overview, QRectF(frame.rect()))) {
+            ++measured;
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
+        }
+        EXPECT_GE(measured, 8);
+        // The global rank is painted in its tier's colours rather than laid out as text.
+        const QQuickItem* rank = page.shown("osu-player-rank-value");
+        const QRect box = rank->mapRectToScene(QRectF(0, 0, rank->width(), rank->height())).toAlignedRect();
+        EXPECT_TRUE(testing_support::textReadable(frame, box)) << "#1234 in the top 0.12 %";
+    }
+}
+
+TEST(ScoresRender, AModPictureTakesItsGroupsColourByDefault)
+{
+    testing::ScoresHarness harness;
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(design::testing::loadWidget(scene,
+        "import Scorvane.Osu.Presentation\nItem { OfficialModIcon { objectName: 'hidden'; acronym: 'HD' }"
+        " OfficialModIcon { objectName: 'relax'; acronym: 'RX' } }",
+        design::testing::sceneTheme(design::testing::Shade::Light), { 200, 100 }));
+    for (const char* acronym : { "HD", "RX" }) {
+        QQuickItem* icon = design::testing::itemNamed(scene, std::string_view(acronym) == "HD" ? "hidden" : "relax");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->property("color").value<QColor>(), QColor::fromRgba(modColor(acronym))) << acronym;
     }
 }
 
