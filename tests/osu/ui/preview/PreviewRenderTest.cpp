@@ -192,9 +192,16 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     EXPECT_TRUE(harness.controller->loaded());
     EXPECT_TRUE(field->isEnabled());
     EXPECT_TRUE(apply->isEnabled());
+    // The field is always filled, so its label, which names the range, stands on its outline.
+    QQuickItem* label = findShown(scene.root(), QStringLiteral("preview-scroll-field:label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("流速 1–40"));
     field->setProperty("text", QStringLiteral("50"));
     EXPECT_TRUE(field->property("invalid").toBool());
     EXPECT_FALSE(apply->isEnabled());
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor::fromRgba(design::kErrorOnLight.argb))
+        << "a speed out of range shows in the label that names the range";
+    EXPECT_EQ(findShown(scene.root(), QStringLiteral("preview-input-field"))->property("radius").toReal(), 12);
     field->setProperty("text", QStringLiteral("25"));
     EXPECT_FALSE(field->property("invalid").toBool());
     EXPECT_TRUE(apply->isEnabled());

@@ -222,7 +222,7 @@ TEST_P(SearchRenderTest, TheFilterSheetEditsTheFiltersAndEveryDismissalKeepsThem
     type("123456789012345");
     EXPECT_EQ(world.search().filters().value().starsMin, "123456789012");
     EXPECT_EQ(lower->property("text").toString(), QStringLiteral("123456789012"));
-    ASSERT_NE(soon("osu-filter:stars:lower:label"), nullptr) << "the label floats once the field holds text";
+    ASSERT_NE(soon("osu-filter:stars:lower:field:label"), nullptr) << "the label floats once the field holds text";
 
     click("osu-filter:sort:button");
     QQuickItem* menu = soon("osu-filter-option:creator_asc");

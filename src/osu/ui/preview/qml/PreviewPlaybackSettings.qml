@@ -195,7 +195,7 @@ ColumnLayout {
                     id: field
                     objectName: "preview-scroll-field"
                     Layout.fillWidth: true
-                    placeholderText: "流速 1–40"
+                    label: "流速 1–40"
                     Accessible.name: "流速 1–40"
                     inputMethodHints: Qt.ImhDigitsOnly
                     enabled: settings.loaded
@@ -210,12 +210,14 @@ ColumnLayout {
                 }
                 PushButton {
                     objectName: "preview-scroll-apply"
+                    Layout.topMargin: field.labelRoom
                     text: "应用"
                     enabled: settings.loaded && mania.typedValid
                     onClicked: mania.apply()
                 }
                 PushButton {
                     objectName: "preview-scroll-default"
+                    Layout.topMargin: field.labelRoom
                     text: "默认20"
                     enabled: settings.loaded
                     onClicked: settings.controller.defaultScroll()
