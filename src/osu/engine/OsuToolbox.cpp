@@ -215,7 +215,13 @@ void OsuToolbox::launch(std::function<void()> retry, ToolStage first, std::funct
             step.post([](Core& done) { done.stage.set(ToolStage::Idle); });
             throw;
         } catch (const BeatmapException& failure) {
-            step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
+            step.post([message = failure.message(), lasting = failure.lasting()](Core& failed) {
+                failed.error.set(message);
+                // Reading the same map again would end the same: no retry is offered.
+                if (lasting) {
+                    failed.retryAction = nullptr;
+                }
+            });
         } catch (const AnalysisException& failure) {
             step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
         } catch (...) {
@@ -281,7 +287,7 @@ void OsuToolbox::import(std::string name, BeatmapLoader load, std::shared_ptr<Be
             // Moved, not copied: an archive's texts may come to 256 MiB.
             std::vector<BeatmapFile> mania = maniaOnly(std::move(files));
             if (mania.empty()) {
-                throw BeatmapException(none ? "文件中没有 .osu 谱面" : "该文件没有 osu!mania 难度");
+                throw BeatmapException(none ? "文件中没有 .osu 谱面" : "该文件没有 osu!mania 难度", true);
             }
             // Key count, then text length, then the version order that maniaOnly gave.
             std::vector<std::pair<std::size_t, BeatmapFile>> measured;
