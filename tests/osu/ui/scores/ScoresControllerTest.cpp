@@ -36,7 +36,9 @@ TEST_F(ScoresControllerTest, ModesAndKindsSwitchTheList)
     ASSERT_TRUE(loadedRows(20));
     controller->selectKind(QStringLiteral("recent"));
     ASSERT_TRUE(loadedRows(5));
-    EXPECT_TRUE(row(0).value(QStringLiteral("timeText")).toString().endsWith(QStringLiteral("UTC")));
+    const QString time = row(0).value(QStringLiteral("timeText")).toString();
+    EXPECT_FALSE(time.isEmpty());
+    EXPECT_FALSE(time.contains(QStringLiteral("UTC")) || time.contains(u'T')) << "a recent play shows in local time";
     controller->selectKind(QStringLiteral("best"));
     controller->selectMode(0);
     ASSERT_TRUE(loadedRows(1));
