@@ -105,7 +105,10 @@ std::string searchRowLine(const OsuMapset& set, std::optional<Ruleset> mode)
         line += osu::online::formatOptionalDecimal(highest, 2);
         line += " ★";
     }
-    line += " · ";
+    // A set without difficulties (of the mode) names no ruleset: the line starts at its status.
+    if (!line.empty()) {
+        line += " · ";
+    }
     line += set.status ? std::string_view(*set.status) : std::string_view("状态未知");
     return line;
 }

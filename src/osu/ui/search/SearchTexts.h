@@ -25,7 +25,8 @@ inline constexpr std::size_t kBoundUnits = 12;
 
 /// A result row's third line, over the difficulties of `mode` (all without one): their ruleset
 /// names once each in order of first appearance, joined by " / "; " · " and the star range
-/// ("3.20—4.76 ★") when any of them has a rating; " · " and the set's status or "状态未知".
+/// ("3.20—4.76 ★") when any of them has a rating; " · " and the set's status or "状态未知", the
+/// status alone when the set has no difficulty of the mode.
 [[nodiscard]] std::string searchRowLine(const osu::online::OsuMapset& set, std::optional<osu::online::Ruleset> mode);
 
 /// "已加载 N 个谱包", then " · 官方匹配 T 个" when the total is known.

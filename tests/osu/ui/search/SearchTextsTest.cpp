@@ -45,11 +45,12 @@ TEST(SearchTextsTest, TheRowsThirdLineDescribesTheDifficultiesOfTheMode)
         { "ratings that some lack", mapsetOf({ map(2, std::nullopt), map(2, 2.3) }), std::nullopt,
             "osu!catch · 2.30—2.30 ★ · ranked" },
         { "no rating, no star part", mapsetOf({ map(1, std::nullopt) }), std::nullopt, "osu!taiko · ranked" },
-        { "nothing of the mode", mapsetOf({ map(0, 3.0) }), Ruleset::Mania, " · ranked" },
-        { "a set without difficulties", mapsetOf({}), std::nullopt, " · ranked" },
+        { "nothing of the mode: the status alone", mapsetOf({ map(0, 3.0) }, "pending"), Ruleset::Mania, "pending" },
+        { "a set without difficulties", mapsetOf({}), std::nullopt, "ranked" },
         { "an unknown mode", mapsetOf({ map(7, std::nullopt), map(-1, std::nullopt) }), std::nullopt,
             "未知模式 · ranked" },
         { "no status", mapsetOf({ map(3, 4.0) }, std::nullopt), std::nullopt, "osu!mania · 4.00—4.00 ★ · 状态未知" },
+        { "no difficulties nor status", mapsetOf({}, std::nullopt), std::nullopt, "状态未知" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(searchRowLine(c.set, c.mode), c.line) << c.name;
