@@ -217,6 +217,25 @@ TEST(ScoresRender, AModPictureTakesItsGroupsColourByDefault)
     }
 }
 
+TEST(ScoresRender, AModWithoutAPictureLeavesNoEmptySlotInItsChip)
+{
+    testing::ScoresHarness harness;
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(design::testing::loadWidget(scene,
+        "import Scorvane.Osu.Presentation\nColumn { ModChip { objectName: 'none'; acronym: 'NM'; tone: 'grey' }"
+        " ModChip { objectName: 'hidden'; acronym: 'HD'; tone: 'gold' } }",
+        design::testing::sceneTheme(design::testing::Shade::Dark), { 200, 100 }));
+    const auto textOf = [&](const char* chip) {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"), found);
+        return found.first();
+    };
+    const QQuickItem* none = design::testing::itemNamed(scene, "none");
+    EXPECT_DOUBLE_EQ(none->implicitWidth(), textOf("none")->implicitWidth() + 12) << "the acronym alone, padded";
+    const QQuickItem* hidden = design::testing::itemNamed(scene, "hidden");
+    EXPECT_DOUBLE_EQ(hidden->implicitWidth(), 22 + 3 + textOf("hidden")->implicitWidth() + 12);
+}
+
 TEST(ScoresRender, TheConnectPromptInEveryLook)
 {
     for (const Look& look : kLooks) {
