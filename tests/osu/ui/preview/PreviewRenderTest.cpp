@@ -209,6 +209,20 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     EXPECT_EQ(harness.controller->scrollSpeed(), 25);
 }
 
+TEST(PreviewRender, TheRateStatusTakesOnlyTheRoomItsTextNeeds)
+{
+    PreviewScreenHarness harness;
+    harness.loadSet();
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(loadPage(scene, harness, false, { 420, 2000 })) << scene.errors().toStdString();
+    expectShown(scene, { "preview-rate-block", "preview-rate-status" });
+    const QQuickItem* block = findShown(scene.root(), QStringLiteral("preview-rate-block"));
+    const QQuickItem* status = findShown(scene.root(), QStringLiteral("preview-rate-status"));
+    EXPECT_FALSE(status->property("text").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(block->height(), status->height()) << "no blank band under a one-line note";
+    EXPECT_LT(block->height(), 40);
+}
+
 TEST(PreviewRender, ASeekDragSendsOneSeekWhenLetGoAndThePositionFollowsThePage)
 {
     PreviewScreenHarness harness;
