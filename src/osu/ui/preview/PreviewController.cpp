@@ -455,14 +455,16 @@ QString PreviewController::positionText(double position) const
 {
     const auto at = static_cast<float>(position);
     const float length = state_ != nullptr ? state_->duration().value() : 1.0F;
-    return QString::fromStdString(::osu::ui::positionLine(loaded(), at, length));
+    const float rate = state_ != nullptr ? state_->rate().value() : 1.0F;
+    return QString::fromStdString(::osu::ui::positionLine(loaded(), at, length, rate));
 }
 
 QString PreviewController::fullscreenTime(double position) const
 {
     const auto at = static_cast<float>(position);
     const float length = state_ != nullptr ? state_->duration().value() : 1.0F;
-    return QString::fromStdString(formatPlaybackTime(at) + " / " + formatPlaybackTime(length));
+    const float rate = state_ != nullptr ? state_->rate().value() : 1.0F;
+    return QString::fromStdString(playedTimes(at, length, rate));
 }
 
 QString PreviewController::rateText(double rate) const

@@ -37,12 +37,19 @@ std::string formatPlaybackTime(float milliseconds)
     return core::decimalText(whole / 60) + (rest < 10 ? ":0" : ":") + core::decimalText(rest);
 }
 
-std::string positionLine(bool loaded, float position, float duration)
+std::string playedTimes(float position, float duration, float rate)
+{
+    // The page counts in the song's time; at another rate the user's clock runs differently.
+    const float speed = rate > 0.0F ? rate : 1.0F;
+    return formatPlaybackTime(position / speed) + " / " + formatPlaybackTime(duration / speed);
+}
+
+std::string positionLine(bool loaded, float position, float duration, float rate)
 {
     if (!loaded) {
         return "正在准备谱面…";
     }
-    return formatPlaybackTime(position) + " / " + formatPlaybackTime(duration);
+    return playedTimes(position, duration, rate);
 }
 
 std::string difficultyChipLabel(std::int32_t mode, std::string_view label)
