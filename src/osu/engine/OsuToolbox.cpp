@@ -309,6 +309,8 @@ void OsuToolbox::import(std::string name, BeatmapLoader load, std::shared_ptr<Be
             step.apply([name, ordered, single](Core& state) {
                 state.difficulties.set(ordered);
                 state.sourceLabel.set(name);
+                // The field names what shows; a bid left in it would name another map.
+                state.input.set({});
                 state.result.set(std::nullopt);
                 state.loadCount.set(state.loadCount.value() + 1);
                 state.selected.set(single ? 0 : -1);
@@ -368,6 +370,10 @@ void OsuToolbox::showHistoryEntry(const HistoryEntry& entry)
     state.difficulties.set({});
     state.selected.set(-1);
     state.sourceLabel.set(entry.source);
+    // The field and the options panel show what the saved analysis was made from and with.
+    constexpr std::string_view bid = "bid ";
+    state.input.set(entry.source.starts_with(bid) ? entry.source.substr(bid.size()) : std::string {});
+    state.options.set(entry.options);
     state.result.set(entry.result);
     state.resultOptions.set(entry.options);
     state.loadCount.set(state.loadCount.value() + 1);
