@@ -347,7 +347,7 @@ void ScoresController::analyseSelected()
     if (!selected_ || !selected_->map.id || !services_.analyse) {
         return;
     }
-    services_.analyse(*selected_->map.id);
+    services_.analyse(*selected_->map.id, selected_->mods);
     services_.view.go(QStringLiteral("analysis"));
 }
 

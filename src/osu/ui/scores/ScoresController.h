@@ -75,9 +75,9 @@ public:
         ArtworkService* artwork = nullptr;
         ::ui::LinkOpener* links = nullptr;
         ScoreDetailSites sites;
-        /// The mania analysis of a beatmap id: puts it into the tool and starts it; empty where the
-        /// room has no tool.
-        std::function<void(std::int64_t beatmapId)> analyse;
+        /// The mania analysis of a beatmap id with the options a score's mods ask for: puts both
+        /// into the tool and starts it; empty where the room has no tool.
+        std::function<void(std::int64_t beatmapId, const std::string& mods)> analyse;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);

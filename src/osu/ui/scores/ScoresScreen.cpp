@@ -5,6 +5,7 @@
 
 #include "osu/data/OsuSite.h"
 #include "osu/data/VeyraSite.h"
+#include "osu/engine/AnalysisOptions.h"
 #include "osu/engine/OsuToolbox.h"
 #include "osu/online/OfficialImages.h"
 
@@ -24,8 +25,9 @@ QObject* makeScoresController(ScoresParts parts)
         ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {} };
     if (context.toolbox != nullptr) {
         services.analyse = [toolbox = context.toolbox, source = context.source, analyser = context.analyser](
-                               std::int64_t beatmapId) {
+                               std::int64_t beatmapId, const std::string& mods) {
             toolbox->setInput(core::decimalText(beatmapId));
+            toolbox->setOptions(engine::withScoreMods(toolbox->options().value(), mods));
             toolbox->download(source, analyser);
         };
     }

@@ -107,7 +107,8 @@ TEST_F(ScoresControllerTest, TheDetailPagesButtonsAskTheRoom)
     ASSERT_TRUE(controller->hasSelection());
     const std::int64_t mapId = *controller->selected()->map.id;
     controller->analyseSelected();
-    EXPECT_EQ(analysed, std::vector<std::int64_t> { mapId });
+    EXPECT_EQ(analysed, (std::vector<std::pair<std::int64_t, std::string>> { { mapId, controller->selected()->mods } }))
+        << "the score's mods go with its map";
     controller->previewSelected();
     EXPECT_EQ(routes,
         (QStringList { QStringLiteral("score-detail"), QStringLiteral("analysis"), QStringLiteral("preview") }));

@@ -34,7 +34,10 @@
 
 #include <QStringList>
 
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace osu::ui::testing {
 
@@ -114,7 +117,7 @@ public:
     {
         auto* artwork = new ArtworkService({ scope, loaders, hosts, pictures, nullptr });
         ScoresController::Services services { online, view, messages, artwork, nullptr,
-            { site.origin(), "https://veyra.test" }, [this](std::int64_t id) { analysed.push_back(id); } };
+            { site.origin(), "https://veyra.test" }, [this](std::int64_t id, const std::string& mods) { analysed.emplace_back(id, mods); } };
         controller = std::make_unique<ScoresController>(std::move(services));
     }
 
@@ -194,7 +197,8 @@ public:
                                                              },
         [this] { routes.append(QStringLiteral("<back>")); }, {}, {} } };
     design::TransientMessages messages;
-    std::vector<std::int64_t> analysed;
+    /// The beatmap ids and mods of the analyses asked for.
+    std::vector<std::pair<std::int64_t, std::string>> analysed;
     /// Where saved artwork goes; none fails every save.
     std::shared_ptr<ArtworkPictures> pictures;
     std::unique_ptr<ScoresController> controller;
