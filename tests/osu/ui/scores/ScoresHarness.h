@@ -117,7 +117,8 @@ public:
     {
         auto* artwork = new ArtworkService({ scope, loaders, hosts, pictures, nullptr });
         ScoresController::Services services { online, view, messages, artwork, nullptr,
-            { site.origin(), "https://veyra.test" }, [this](std::int64_t id, const std::string& mods) { analysed.emplace_back(id, mods); } };
+            { site.origin(), "https://veyra.test" },
+            [this](std::int64_t id, const std::string& mods) { analysed.emplace_back(id, mods); } };
         controller = std::make_unique<ScoresController>(std::move(services));
     }
 
