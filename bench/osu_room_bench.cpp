@@ -87,7 +87,8 @@ void aboutPage(benchmark::State& state)
     input.roomSources = true;
     input.sources = osu::ui::osuAboutSources(
         [](std::string_view path) { return djmax::bundledText(OsuRoomHarness::resources(), path); },
-        "https://osu.ppy.sh/docs/index.html")
+        osu::ui::OsuSourceSites {
+            "https://osu.ppy.sh/docs/index.html", "https://veyra.invalid", "https://api.nerinyan.moe" })
                         .panels;
     for (auto _ : state) {
         benchmark::DoNotOptimize(account::ui::personal::aboutItems(input));

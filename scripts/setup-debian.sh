@@ -23,6 +23,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libzip-dev
   rapidjson-dev
   dbus dbus-x11 gnome-keyring libsecret-tools openssl ca-certificates
+  xvfb xauth xdotool
 )
 
 # Node and npm install the analysis page's packages (below); a machine that has them already,

@@ -71,7 +71,7 @@ DjmaxApplication::DjmaxApplication(Environment environment)
     , reminders_(djmax::PassReminder::Collaborators { environment_.clock, defaults_, environment_.notifications,
           environment_.resources, environment_.main, [] { return core::text::Zone::device(); },
           core::ApplicationIdentity::fromContext().packageName })
-    , osuSession_(std::make_shared<osu::engine::OsuSession>())
+    , osuSession_(std::make_shared<osu::engine::OsuSession>(environment_.onFailure))
 {
 }
 

@@ -101,6 +101,12 @@ std::function<void(const std::string&)> activityReport(
     };
 }
 
+// Closes each room that is mounted.
+template <class... Rooms> void closeMountedRooms(Rooms*... rooms)
+{
+    ((rooms != nullptr ? rooms->closeRoom() : void()), ...);
+}
+
 } // namespace
 
 RoomMount::RoomMount(QObject* parent)
@@ -246,11 +252,17 @@ void RoomMount::setLoginTarget(const QStringList& target)
     }
     loginTarget_ = target;
     Q_EMIT loginTargetChanged();
+    roomTarget_.reset();
     if (loginTarget_.size() != 2) {
         target_.reset();
         return;
     }
-    target_ = account::hub::GameLoginTarget { loginTarget_[0].toStdString(), loginTarget_[1].toStdString() };
+    const account::hub::GameLoginTarget asked { loginTarget_[0].toStdString(), loginTarget_[1].toStdString() };
+    target_ = account::hub::roomsLoginTarget(asked);
+    if (target_ != asked) {
+        // A community room's page: the room opens itself, and the game room shows its home.
+        roomTarget_ = asked;
+    }
     // The session that the same sign-in brings may change right after: the room it makes takes the
     // target as it starts, and the room on screen only gets what that one left.
     QMetaObject::invokeMethod(this, &RoomMount::handLoginTarget, Qt::QueuedConnection);
@@ -258,9 +270,7 @@ void RoomMount::setLoginTarget(const QStringList& target)
 
 bool RoomMount::takeLoginTarget()
 {
-    // The community rooms' pages are the rooms', not a game room's.
-    if (!target_ || target_->handled || target_->game != "djmax" || target_->page == "lobby"
-        || target_->page == "community") {
+    if (!target_ || target_->handled || target_->game != "djmax") {
         return false;
     }
     target_->handled = true;
@@ -273,8 +283,7 @@ void RoomMount::handLoginTarget()
     if (room_ && takeLoginTarget()) {
         room_->applyLoginTarget(QString::fromStdString(target_->game), QString::fromStdString(target_->page));
     }
-    if (!room_ || !target_ || target_->handled || target_->game != "osu" || target_->page == "lobby"
-        || target_->page == "community") {
+    if (!room_ || !target_ || target_->handled || target_->game != "osu") {
         return;
     }
     // The osu! room open now takes the target; otherwise the DJMAX room shows the osu! room, which
@@ -288,8 +297,7 @@ void RoomMount::handLoginTarget()
 
 std::optional<osu::ui::LoginTarget> RoomMount::takeOsuTarget()
 {
-    if (!target_ || target_->handled || target_->game != "osu" || target_->page == "lobby"
-        || target_->page == "community") {
+    if (!target_ || target_->handled || target_->game != "osu") {
         return std::nullopt;
     }
     target_->handled = true;
@@ -306,7 +314,7 @@ void RoomMount::followGame()
     if (osuShown && !osuRoom_) {
         mountOsu();
     } else if (!osuShown && osuRoom_) {
-        unmountOsu(true);
+        unmountOsu();
     }
 }
 
@@ -430,18 +438,15 @@ void RoomMount::followOsuAccess(const account::AccountAccessState& access)
     }
     // The pages hold the room a little longer: it hands where it stood to the one made now.
     osuRoom_->retire();
-    unmountOsu(false);
+    unmountOsu();
     mountOsu();
 }
 
-void RoomMount::unmountOsu(bool left)
+void RoomMount::unmountOsu()
 {
     std::unique_ptr<osu::ui::OsuRoomController> old = std::move(osuRoom_);
     if (!old) {
         return;
-    }
-    if (left) {
-        old->forgetSavedState();
     }
     Q_EMIT osuRoomChanged();
     // The pages let go of the room first.
@@ -464,7 +469,7 @@ void RoomMount::mountInbox()
         [&keychain](
             const std::string& uid) { return std::make_unique<account::inbox::EncryptedInboxStore>(keychain, uid); },
         graph_->scope(), application_->failureHandler() });
-    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), *clipboard_, room_.get());
+    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), *clipboard_, *messages_, room_.get());
     QQmlEngine::setObjectOwnership(inboxRoom_.data(), QQmlEngine::CppOwnership);
     // The song of a message opens in the DJMAX room, once.
     connect(inboxRoom_.data(), &account::ui::inbox::InboxRoom::songRequested, room_.get(),
@@ -484,7 +489,7 @@ void RoomMount::mountLobby()
     }
     account::AccountService& service = application_->accountService();
     lobbyRoom_ = new account::ui::lobby::LobbyRoom(
-        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, room_.get());
+        service, owner, graph_->scope(), application_->failureHandler(), *clipboard_, *messages_, room_.get());
     QQmlEngine::setObjectOwnership(lobbyRoom_.data(), QQmlEngine::CppOwnership);
     lobbyAccessFeed_ = service.access().state().subscribe(
         core::Dispatchers::main(), [this](const account::AccountAccessState& access) {
@@ -523,26 +528,27 @@ void RoomMount::mountSite()
 
 void RoomMount::handRoomTarget()
 {
-    if (!target_ || target_->handled) {
+    if (!roomTarget_ || roomTarget_->handled) {
         return;
     }
     // A room opened from a sign-in closes only the rooms inside it.
-    if (target_->page == "lobby" && lobbyRoom_ && lobbyRoom_->signedIn()) {
-        target_->handled = true;
-        if (inboxRoom_) {
-            inboxRoom_->closeRoom();
-        }
-        if (siteRoom_) {
-            siteRoom_->closeRoom();
-        }
-        lobbyRoom_->setGame(QString::fromStdString(target_->game));
+    const std::string& page = roomTarget_->page;
+    if (page == "lobby" && lobbyRoom_ && lobbyRoom_->signedIn()) {
+        roomTarget_->handled = true;
+        closeMountedRooms(inboxRoom_.data(), siteRoom_.data(), eventsRoom_.data());
+        lobbyRoom_->setGame(QString::fromStdString(roomTarget_->game));
         lobbyRoom_->openRoom();
-    } else if (target_->page == "community" && siteRoom_ && siteRoom_->signedIn()) {
-        target_->handled = true;
-        if (inboxRoom_) {
-            inboxRoom_->closeRoom();
-        }
+    } else if (page == "community" && siteRoom_ && siteRoom_->signedIn()) {
+        roomTarget_->handled = true;
+        closeMountedRooms(inboxRoom_.data(), eventsRoom_.data());
         siteRoom_->openRoom();
+    } else if (page == "inbox" && inboxRoom_ && inboxRoom_->signedIn()) {
+        roomTarget_->handled = true;
+        closeMountedRooms(eventsRoom_.data());
+        inboxRoom_->openRoom();
+    } else if (page == "events" && eventsRoom_ && eventsRoom_->signedIn()) {
+        roomTarget_->handled = true;
+        eventsRoom_->openRoom();
     }
 }
 
@@ -606,7 +612,7 @@ void RoomMount::unmount()
     if (auto* engine = qobject_cast<QQmlEngine*>(parent())) {
         account::ui::SignInUi::of(*engine)->setBackupWorker(nullptr);
     }
-    unmountOsu(false);
+    unmountOsu();
     accessFeed_.cancel();
     osuRelay_.reset();
     profileFeed_.cancel();
@@ -631,8 +637,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     std::optional<std::pair<std::string, std::string>> target;
     if (takeLoginTarget()) {
         target.emplace(target_->game, target_->page);
-    } else if (target_ && !target_->handled && target_->game == "osu" && target_->page != "lobby"
-        && target_->page != "community" && osuPages_ != nullptr) {
+    } else if (target_ && !target_->handled && target_->game == "osu" && osuPages_ != nullptr) {
         // The DJMAX room opens on the osu! room, whose making takes the target and its page.
         target.emplace(target_->game, target_->page);
     }

@@ -236,9 +236,9 @@ private:
     /// Makes or takes away the osu! room as the DJMAX room shows it or leaves it.
     void followGame();
     void mountOsu();
-    /// `left`: the player left the room, which then starts afresh next time; else it is rebuilt
-    /// with its saved state (the graph's room is made again).
-    void unmountOsu(bool left);
+    /// The room goes keeping where it stood for the next one of the same graph: a switch to the
+    /// DJMAX room and back, or the graph's room made again, brings the player back there.
+    void unmountOsu();
     /// The sign-in target for the osu! room, once.
     std::optional<osu::ui::LoginTarget> takeOsuTarget();
     /// The online view of the graph's data space for whoever owns it, from the osu! session's
@@ -262,7 +262,9 @@ private:
     std::string releaseVersion_;
     bool started_ = false;
     QStringList loginTarget_;
+    // The sign-in's target as the game rooms take it, and, for a community room's page, as asked.
     std::optional<account::hub::GameLoginTarget> target_;
+    std::optional<account::hub::GameLoginTarget> roomTarget_;
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;

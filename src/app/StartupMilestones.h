@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QQuickItem;
 class QQuickWindow;
+class QTimer;
 
 namespace app {
 
 /// What bench/startup.sh waits for, printed as the window shows it: "first-frame" as the first
 /// frame is swapped; then, once each, after a frame that shows them, "sign-in <x> <y>" (the sign-in
-/// screen, with the centre of "暂不登录" in window pixels) and "room" (the DJMAX room without its
-/// loading cover); and "tab <page>" (the page's object name) whenever another of the room's tab
-/// pages is on screen.
+/// screen, with the centre of "暂不登录" in window pixels), "guide" (the first-run guide in the
+/// room's place) and "room" (the DJMAX room's pages without their loading cover); "step <x> <y>"
+/// once for each step of the guide, with the centre of the button that takes it on, once the step
+/// has come to rest ("step-below" where that button rests below the window, until the page is
+/// scrolled to it); "prompt <x> <y>" once the room's offer of pass reminders has come to rest, with
+/// the centre of its "暂不开启", and "prompt-closed" once it has gone; and "tab <page>" (the page's
+/// object name) whenever another of the room's tab pages is on screen.
 class StartupMilestones : public QObject {
     Q_OBJECT
 
@@ -26,13 +34,33 @@ public:
     StartupMilestones(QQuickWindow& window, Print print);
 
 private:
+    /// A button that moves in, followed until it has stayed where it is, fully faded in.
+    struct Settling {
+        QPointer<QQuickItem> reported;
+        QPointer<QQuickItem> pending;
+        QPointF centre;
+        QElapsedTimer since;
+        // Where a button last came to rest below the window.
+        QPointF below { -1, -1 };
+    };
+    enum class Rest { Moving, InWindow, Below };
+
     void look();
+    void lookAtGuide(QQuickItem* root);
+    void lookAtPrompt(QQuickItem* root);
+    Rest settle(Settling& settling, QQuickItem* button);
+    void printAt(const QString& word, QPointF centre);
 
     QQuickWindow& window_;
     Print print_;
+    QTimer* again_;
     bool signIn_ = false;
+    bool guide_ = false;
     bool room_ = false;
+    bool promptClosed_ = false;
     QString tab_;
+    Settling step_;
+    Settling prompt_;
 };
 
 } // namespace app

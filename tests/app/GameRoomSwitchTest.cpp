@@ -75,7 +75,7 @@ TEST_F(GameRoomSwitch, TheGuestGoesToTheOsuRoomBehindTheCoverAndASecondSwitchMea
     EXPECT_EQ(RoomMount::of(root.engine())->osuRoom(), nullptr) << "the osu! room goes with its leaving";
 }
 
-TEST_F(GameRoomSwitch, TheOsuTabSurvivesASwitchToDjmaxAndBack)
+TEST_F(GameRoomSwitch, TheOsuTabAndPageSurviveASwitchToDjmaxAndBack)
 {
     RootWindow root(surroundings);
     ASSERT_NE(djmaxRoom(root), nullptr);
@@ -94,8 +94,9 @@ TEST_F(GameRoomSwitch, TheOsuTabSurvivesASwitchToDjmaxAndBack)
     osu = RoomMount::of(root.engine())->osuRoom();
     ASSERT_NE(osu, nullptr);
     EXPECT_EQ(osu->tab(), 2);
-    EXPECT_EQ(osu->route(), QStringLiteral("home")) << "the rest starts afresh";
-    EXPECT_NE(root.shownItem("osu-tools"), nullptr);
+    EXPECT_EQ(osu->route(), QStringLiteral("about")) << "the page it stood on comes back";
+    osu->back();
+    EXPECT_TRUE(pumpUntil([&] { return root.shownItem("osu-tools") != nullptr; }));
 }
 
 TEST_F(GameRoomSwitch, TheGuestIsAskedToSignInOnTheScoresTab)

@@ -18,6 +18,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -139,6 +140,28 @@ TEST_F(RoomFortune, TheGuestsHomeHeaderOpensTheSealedCardAndARestartKeepsItRevea
     EXPECT_TRUE(pumpUntil([&] { return shownInWindow(root, "fortune-revealed") != nullptr; }))
         << "the day's card comes back revealed";
     EXPECT_EQ(shownInWindow(root, "fortune-seal"), nullptr);
+}
+
+// Two panes keep the home beside a page opened from it: its header's button still opens the card,
+// and Esc closes it again.
+TEST_F(RoomFortune, TheHomeHeaderOpensTheCardBesideAPageInTwoPanes)
+{
+    RootWindow root(surroundings);
+    root.resize({ 1400, 900 });
+    djmax::ui::DjmaxRoomController* room = shownDjmaxRoom(root);
+    ASSERT_NE(room, nullptr);
+    root.passGuide();
+    ASSERT_TRUE(pumpUntil([&] { return room->twoPane(); }));
+    room->go(QStringLiteral("account"));
+    ASSERT_TRUE(pumpUntil([&] { return root.shownItem("account-route") != nullptr; }));
+    ASSERT_EQ(room->tab(), djmax::ui::tabs::HOME);
+    ASSERT_NE(activeEntry(root, "page-header-fortune"), nullptr);
+
+    root.click("fortune-button");
+    ASSERT_TRUE(pumpUntil([&] { return shownInWindow(root, "fortune-seal") != nullptr; }));
+    QTest::keyClick(root.item("djmax-room")->window(), Qt::Key_Escape);
+    EXPECT_TRUE(pumpUntil([&] { return shownInWindow(root, "fortune-dialog") == nullptr; }));
+    EXPECT_EQ(room->route(), QStringLiteral("account")) << "Esc closed the card, not the page";
 }
 
 TEST_F(RoomFortune, TheOsuRoomsFirstTabOffersTheCardToo)

@@ -1,13 +1,20 @@
 #include "MountedRoom.h"
+#include "RootWindow.h"
 
+#include "account/AccountBinding.h"
 #include "account/AccountService.h"
 #include "account/Credential.h"
 #include "account/hub/PublicChecks.h"
+#include "app/ApplicationPublicChecks.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 #include <atomic>
 #include <optional>
@@ -71,6 +78,35 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         room->refreshHome();
         EXPECT_TRUE(pumpUntil([&] { return updates > 1 && !refresh->running(); }, std::chrono::seconds(20)));
     }
+}
+
+// Two panes keep the home beside a page opened from it: F5 refreshes the home there, and what the
+// public checks found (the guest's notices, which this service does not answer) leads it.
+TEST(RoomHomeRefresh, F5RefreshesTheHomeBesideAPageInTwoPanes)
+{
+    testing::AppTestEnvironment surroundings;
+    account::AccountBinding::forApp()->guestMode(true);
+    testing::RootWindow root(surroundings, &applicationPublicChecks);
+    root.resize({ 1400, 900 });
+    djmax::ui::DjmaxRoomController* room = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        room = RoomMount::of(root.engine())->room();
+        return room != nullptr && root.shows("djmax-room") && !room->loading();
+    }));
+    root.passGuide();
+    djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();
+    ASSERT_NE(refresh, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room->twoPane() && !refresh->running(); }, std::chrono::seconds(20)));
+    room->go(QStringLiteral("account"));
+    ASSERT_TRUE(root.settles("account-route"));
+
+    QTest::keyClick(root.item("djmax-room")->window(), Qt::Key_F5);
+    ASSERT_TRUE(refresh->running());
+    ASSERT_TRUE(pumpUntil([&] { return !refresh->running(); }, std::chrono::seconds(20)));
+    EXPECT_TRUE(refresh->message().contains(QStringLiteral("\n公告："))) << refresh->message().toStdString();
+    const QQuickItem* line = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (line = root.shownItem("home-refresh-result")) != nullptr; }));
+    EXPECT_EQ(line->property("text").toString(), refresh->message());
 }
 
 } // namespace

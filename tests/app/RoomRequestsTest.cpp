@@ -5,6 +5,10 @@
 #include "account/AccountBinding.h"
 #include "account/AccountService.h"
 #include "account/Credential.h"
+#include "account/ui/events/EventsRoom.h"
+#include "account/ui/inbox/InboxRoom.h"
+#include "account/ui/lobby/LobbyRoom.h"
+#include "account/ui/site/CommunityRoom.h"
 #include "app/DjmaxApplication.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
@@ -24,6 +28,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,7 +166,7 @@ TEST(RoomRequests, ASignInTargetLeadsOneRoomOfItsGameToItsPageOnce)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->route(), QStringLiteral("home")) << "one sign-in leads back once";
 
-    // Targets of no room of this game, or the inbox's sent home, leave the room where it is.
+    // Targets of no room of this game, or of no game at all, leave the room where it is.
     for (const QStringList& target : { QStringList { QStringLiteral("osu"), QStringLiteral("api") },
              QStringList { QStringLiteral("all"), QStringLiteral("home") } }) {
         mounted.mount().setLoginTarget(target);
@@ -173,6 +178,44 @@ TEST(RoomRequests, ASignInTargetLeadsOneRoomOfItsGameToItsPageOnce)
     // A new target reaches the room on screen.
     mounted.mount().setLoginTarget({ QStringLiteral("djmax"), QStringLiteral("theme") });
     EXPECT_TRUE(pumpUntil([&] { return second->route() == QStringLiteral("theme"); }));
+}
+
+// A sign-in asked for on a community room's page opens that room over the signed-in rooms, with the
+// rooms inside it closed, while the game room shows its home.
+TEST(RoomRequests, ASignInFromACommunityRoomsPageOpensThatRoom)
+{
+    struct Case {
+        QStringList target;
+        const char* room;
+    };
+    for (const Case& at : std::vector<Case> { { { QStringLiteral("all"), QStringLiteral("inbox") }, "inbox" },
+             { { QStringLiteral("osu"), QStringLiteral("lobby") }, "lobby" },
+             { { QStringLiteral("djmax"), QStringLiteral("community") }, "site" },
+             { { QStringLiteral("djmax"), QStringLiteral("events") }, "events" } }) {
+        SCOPED_TRACE(at.room);
+        MountedRoom mounted(RoomScreenServices {}, nullptr);
+        mounted.accountService().addAccount({ kAlice, "alice@example.com", account::deriveCredential(u"pw") });
+        RootWindow::run([&] { mounted.application().accountService().login("alice@example.com", u"pw"); });
+        RoomMount& mount = mounted.mount();
+        mount.setLoginTarget(at.target);
+        djmax::ui::DjmaxRoomController* room = mounted.open(kAlice);
+        ASSERT_NE(room, nullptr);
+        const std::map<std::string, std::function<bool()>> open {
+            { "inbox", [&] { return mount.inbox() != nullptr && mount.inbox()->open(); } },
+            { "lobby", [&] { return mount.lobby() != nullptr && mount.lobby()->open(); } },
+            { "site", [&] { return mount.site() != nullptr && mount.site()->open(); } },
+            { "events", [&] { return mount.events() != nullptr && mount.events()->open(); } },
+        };
+        ASSERT_TRUE(pumpUntil(open.at(at.room)));
+        passQueuedCalls(mount);
+        for (const auto& [name, shown] : open) {
+            EXPECT_EQ(shown(), name == at.room) << name;
+        }
+        EXPECT_EQ(room->route(), QStringLiteral("home"));
+        if (std::string(at.room) == "lobby") {
+            EXPECT_EQ(mount.lobby()->game(), QStringLiteral("osu")) << "the lobby of the game it was asked from";
+        }
+    }
 }
 
 } // namespace

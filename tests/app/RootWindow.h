@@ -4,6 +4,7 @@
 
 #include "app/DjmaxApplication.h"
 #include "app/MainViewController.h"
+#include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -25,14 +26,18 @@
 
 namespace app::testing {
 
-/// The root window of an application over `surroundings`, shown and active, with Main pumped by Qt.
+/// The root window of an application over `surroundings`, shown and active, with Main pumped by Qt;
+/// the rooms' home refresh runs `publicChecks`, as the app's do, when given.
 class RootWindow {
 public:
-    explicit RootWindow(AppTestEnvironment& surroundings)
+    explicit RootWindow(AppTestEnvironment& surroundings, RoomMount::PublicChecksFactory publicChecks = {})
         : controller_(engine_, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
     {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
         installedMain_.emplace(mainDispatcher_);
+        if (publicChecks) {
+            RoomMount::of(engine_)->setPublicChecks(std::move(publicChecks));
+        }
         view_ = controller_.makeRootView();
         view_->resize(420, 720);
         view_->show();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace core {
 namespace {
@@ -70,6 +71,36 @@ TEST_F(InstallMarkerTest, FailedDeletionWritesNoMarkerAndIsRetried)
 
     EXPECT_EQ(store_.size(), 0u);
     EXPECT_TRUE(std::filesystem::exists(marker_));
+}
+
+TEST_F(InstallMarkerTest, AFailedLookDeletesNothingAndWritesNoMarker)
+{
+    store_.save(kService, "entries", bytesOf("kept"));
+    std::filesystem::create_directories(marker_.parent_path());
+    // A link to itself: the file system cannot say whether a marker lies behind it.
+    std::filesystem::create_symlink(marker_.filename(), marker_);
+
+    EXPECT_THROW(ensure(), IoError);
+    EXPECT_EQ(store_.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(marker_));
+
+    std::filesystem::remove(marker_);
+    ensure();
+    EXPECT_EQ(store_.size(), 0u) << "a marker known to be absent is a new install";
+}
+
+TEST_F(InstallMarkerTest, AFolderThatRefusesALookDeletesNothing)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "access checks do not hold for root";
+    }
+    store_.save(kService, "entries", bytesOf("kept"));
+    std::filesystem::create_directories(marker_.parent_path());
+    std::filesystem::permissions(marker_.parent_path(), std::filesystem::perms::none);
+
+    EXPECT_THROW(ensure(), IoError);
+    std::filesystem::permissions(marker_.parent_path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(store_.size(), 1u);
 }
 
 } // namespace

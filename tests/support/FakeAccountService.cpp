@@ -153,8 +153,11 @@ void FakeAccountService::publish(
 void FakeAccountService::publish(
     std::function<std::string()> bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices)
 {
-    server_.on("GET", "/v1/app/bootstrap",
-        [bootstrap = std::move(bootstrapJson)](const RecordedRequest&) { return jsonReply(200, bootstrap()); });
+    server_.on(
+        "GET", "/v1/app/bootstrap", [this, bootstrap = std::move(bootstrapJson)](const RecordedRequest& request) {
+            std::lock_guard hold(mutex_);
+            return guarded(request, [&] { return jsonReply(200, bootstrap()); });
+        });
     std::string items;
     for (const auto& [id, json] : notices) {
         server_.reply("GET", "/v1/app/notices/" + id, jsonReply(200, json));

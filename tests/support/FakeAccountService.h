@@ -59,8 +59,8 @@ public:
     /// How many token pairs were issued (sign-ins and renewals).
     [[nodiscard]] std::size_t issued() const;
 
-    /// Answers "/v1/app/bootstrap" with `json` and each notice id of `notices` on
-    /// "/v1/app/notices/<id>" and the first archive page with them.
+    /// Answers "/v1/app/bootstrap" with `json` (unless setFault() makes it fail) and each notice id
+    /// of `notices` on "/v1/app/notices/<id>" and the first archive page with them.
     void publish(std::string bootstrapJson, const std::vector<std::pair<std::string, std::string>>& notices = {});
     /// The same, with a bootstrap made at each request, as a service whose clock runs answers.
     void publish(std::function<std::string()> bootstrapJson,

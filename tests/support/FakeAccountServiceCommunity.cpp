@@ -121,6 +121,9 @@ Reply FakeAccountService::guarded(const RecordedRequest& request, const std::fun
         return *failed;
     }
     Reply reply = usual();
+    if (community_ == nullptr) {
+        return reply;
+    }
     // A stall with no failing status delays the route's usual answer.
     const auto found = community_->faults.find({ request.method, request.path });
     return found != community_->faults.end() ? reply.afterDelay(found->second.stall) : reply;
@@ -128,6 +131,9 @@ Reply FakeAccountService::guarded(const RecordedRequest& request, const std::fun
 
 std::optional<Reply> FakeAccountService::faultOf(const RecordedRequest& request) const
 {
+    if (community_ == nullptr) {
+        return std::nullopt;
+    }
     const auto found = community_->faults.find({ request.method, request.path });
     if (found == community_->faults.end()) {
         return std::nullopt;

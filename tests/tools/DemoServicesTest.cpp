@@ -3,6 +3,7 @@
 
 #include "DemoServices.h"
 
+#include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/Credential.h"
 #include "account/ServiceBootstrap.h"
@@ -398,6 +399,34 @@ TEST_F(DemoServicesTest, TheDemoAccountSignsInReadsItsNoticesAndExportsItsBackup
         EXPECT_NO_THROW((void)document.checked()) << ref.sha;
         EXPECT_EQ(document.kind, ref.kind);
     }
+}
+
+// The notices route fails on demand, for a guest's home refresh to report, and works again.
+TEST_F(DemoServicesTest, TheNoticesRouteFailsOnDemandAndWorksAgain)
+{
+    Account signedOut;
+    account::AccountService& service = signedOut.service;
+    const core::HttpClient client = core::platformHttpClient();
+    const auto fault = [&](const char* status) {
+        const std::string body = std::string(R"({"method":"GET","path":"/v1/app/bootstrap","status":)") + status + "}";
+        const core::HttpRequest request { "POST", account::accountServiceBaseUrl() + "/demo/fault",
+            { { "Content-Type", "application/json" } }, body };
+        EXPECT_EQ(onWorker([&] { return client.send(request, 65536).status; }), 200);
+    };
+    const auto bootstrap = [&] {
+        return onWorker([&] {
+            try {
+                (void)service.transport().request("/v1/app/bootstrap", "GET", std::nullopt, std::nullopt);
+                return 200;
+            } catch (const account::AccountError& refused) {
+                return refused.status();
+            }
+        });
+    };
+    fault("503");
+    EXPECT_EQ(bootstrap(), 503);
+    fault("0");
+    EXPECT_EQ(bootstrap(), 200);
 }
 
 TEST_F(DemoServicesTest, ARouteSwitchesTheDemoAccountsRightToTakePartInEvents)

@@ -12,7 +12,11 @@ namespace account::events {
 
 std::int64_t EventsState::estimatedServerNow() const
 {
-    return serverNowAtLoad + std::max<std::int64_t>(0, clockNow - serverNowAt) / 1000;
+    const std::int64_t passed = std::max<std::int64_t>(0, clockNow - serverNowAt) / 1000;
+    // The service's clock comes from its reply and may sit at the end of the range.
+    return serverNowAtLoad > std::numeric_limits<std::int64_t>::max() - passed
+        ? std::numeric_limits<std::int64_t>::max()
+        : serverNowAtLoad + passed;
 }
 
 const core::json::Value* EventsState::selectedItem() const

@@ -101,16 +101,37 @@ void LobbyForm::chooseGame(std::string_view game)
     server_ = djmax ? "steam" : "official";
     client_ = djmax ? "respect-v" : "stable";
     capacityText_ = djmax ? "7" : "16";
+    recheck();
+}
+
+void LobbyForm::setMode(std::string_view mode)
+{
+    mode_ = mode;
+    recheck();
+}
+
+void LobbyForm::setServer(std::string_view server)
+{
+    server_ = server;
+    recheck();
+}
+
+void LobbyForm::setClient(std::string_view client)
+{
+    client_ = client;
+    recheck();
 }
 
 void LobbyForm::setTitle(std::string_view text)
 {
     title_ = cut(text, TITLE_LIMIT);
+    recheck();
 }
 
 void LobbyForm::setGameRoom(std::string_view text)
 {
     gameRoom_ = cut(text, GAME_ROOM_LIMIT);
+    recheck();
 }
 
 void LobbyForm::setPassword(std::string_view text)
@@ -134,6 +155,7 @@ void LobbyForm::setCapacityText(std::string_view text)
         }
     });
     capacityText_ = std::move(kept);
+    recheck();
 }
 
 std::int32_t LobbyForm::largestCapacity() const
@@ -168,15 +190,28 @@ std::optional<std::int32_t> LobbyForm::capacity() const
     return valid ? std::optional(value) : std::nullopt;
 }
 
-std::optional<core::json::Value> LobbyForm::submit()
+bool LobbyForm::valid() const
 {
     const std::optional<std::int32_t> number = capacity();
-    if (core::text::isBlank(title_) || core::text::isBlank(gameRoom_) || !number || *number < 2
-        || *number > largestCapacity()) {
+    return !core::text::isBlank(title_) && !core::text::isBlank(gameRoom_) && number && *number >= 2
+        && *number <= largestCapacity();
+}
+
+void LobbyForm::recheck()
+{
+    if (validation_ && valid()) {
+        validation_.reset();
+    }
+}
+
+std::optional<core::json::Value> LobbyForm::submit()
+{
+    if (!valid()) {
         validation_ = std::string(kInvalidForm);
         return std::nullopt;
     }
     validation_.reset();
+    const std::int32_t number = *capacity();
     core::json::Value body = core::json::Value::object();
     body.set("game", core::json::Value::string(game_));
     body.set("mode", core::json::Value::string(mode_));
@@ -184,7 +219,7 @@ std::optional<core::json::Value> LobbyForm::submit()
     body.set("client", core::json::Value::string(client_));
     body.set("title", core::json::Value::string(std::string(core::text::trim(title_))));
     body.set("game_room", core::json::Value::string(std::string(core::text::trim(gameRoom_))));
-    body.set("capacity", core::json::Value::number(*number));
+    body.set("capacity", core::json::Value::number(number));
     body.set("note", core::json::Value::string(std::string(core::text::trim(note_))));
     body.set("password", core::json::Value::string(std::string(core::text::trim(password_))));
     return body;

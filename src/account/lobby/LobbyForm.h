@@ -52,9 +52,9 @@ public:
 
     /// Resets mode, server, client and capacity to the game's defaults, also for the game chosen.
     void chooseGame(std::string_view game);
-    void setMode(std::string_view mode) { mode_ = mode; }
-    void setServer(std::string_view server) { server_ = server; }
-    void setClient(std::string_view client) { client_ = client; }
+    void setMode(std::string_view mode);
+    void setServer(std::string_view server);
+    void setClient(std::string_view client);
     void setTitle(std::string_view text);
     void setGameRoom(std::string_view text);
     /// Keeps the decimal digits of any script, the first two.
@@ -70,10 +70,13 @@ public:
     [[nodiscard]] std::optional<std::int32_t> capacity() const;
 
     /// Checks the input: the room body (the nine fields in order), or none with the validation
-    /// message set.
+    /// message set. The message goes as soon as an edit makes the input pass.
     [[nodiscard]] std::optional<core::json::Value> submit();
 
 private:
+    [[nodiscard]] bool valid() const;
+    void recheck();
+
     bool editing_ = false;
     std::string game_;
     std::string mode_ = "any";

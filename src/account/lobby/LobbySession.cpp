@@ -16,7 +16,7 @@
 #include "core/text/Utf16.h"
 #include "core/text/Whitespace.h"
 
-#include <array>
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -109,6 +109,7 @@ void LobbySession::dispose()
     change([](LobbyState& s) {
         s.detail = nullptr;
         s.rooms = std::make_shared<const std::vector<core::json::Value>>();
+        s.pages = 0;
     });
     {
         std::lock_guard hold(formMutex_);
@@ -141,59 +142,73 @@ core::json::Value LobbySession::call(
 
 // Lists
 
+LobbySession::ListPage LobbySession::readListPage(const LobbyState& query, std::int32_t offset)
+{
+    core::json::Value body = core::json::Value::object();
+    body.set("game", core::json::Value::string(query.game));
+    body.set("search", core::json::Value::string(query.search));
+    body.set("offset", core::json::Value::number(offset));
+    const core::json::Value answer = call(std::string(ROOMS_PATH) + "/query", "POST", body);
+    ListPage page;
+    for (const core::json::Value* item : objectsIn(&answer, "items")) {
+        page.items.push_back(*item);
+    }
+    if (const core::json::Value* value = primitiveMember(answer, "next_offset")) {
+        const std::optional<std::int64_t> whole = core::json::parseWholeNumber(*core::json::primitiveContent(*value));
+        if (whole && *whole >= 0 && *whole <= INT32_MAX) {
+            page.next = static_cast<std::int32_t>(*whole);
+        }
+    }
+    if (const core::json::Value* value = primitiveMember(answer, "my_room")) {
+        page.mine = std::string(*core::json::primitiveContent(*value));
+    }
+    return page;
+}
+
 void LobbySession::fetchList(bool more)
 {
     const std::int32_t generation = generation_.load();
     const LobbyState before = state_.value();
-    std::int32_t offset = 0;
+    std::vector<ListPage> pages;
     if (more) {
         if (!before.nextOffset) {
             return;
         }
-        offset = *before.nextOffset;
+        pages.push_back(readListPage(before, *before.nextOffset));
+    } else {
+        // The pages that "more" added are read again too, so a poll neither drops them nor leaves
+        // them stale.
+        const auto held = static_cast<std::size_t>(std::max(before.pages, 1));
+        std::optional<std::int32_t> offset = 0;
+        while (offset && pages.size() < held) {
+            pages.push_back(readListPage(before, *offset));
+            offset = pages.back().next;
+            if (!isCurrent(generation)) {
+                return;
+            }
+        }
     }
-    core::json::Value body = core::json::Value::object();
-    body.set("game", core::json::Value::string(before.game));
-    body.set("search", core::json::Value::string(before.search));
-    body.set("offset", core::json::Value::number(offset));
-    const core::json::Value answer = call(std::string(ROOMS_PATH) + "/query", "POST", body);
     if (!isCurrent(generation)) {
         return;
     }
-    std::vector<core::json::Value> items;
-    for (const core::json::Value* item : objectsIn(&answer, "items")) {
-        items.push_back(*item);
-    }
-    std::optional<std::int32_t> next;
-    if (const core::json::Value* value = primitiveMember(answer, "next_offset")) {
-        const std::optional<std::int64_t> whole = core::json::parseWholeNumber(*core::json::primitiveContent(*value));
-        if (whole && *whole >= 0 && *whole <= INT32_MAX) {
-            next = static_cast<std::int32_t>(*whole);
-        }
-    }
-    std::optional<std::string> mine;
-    if (const core::json::Value* value = primitiveMember(answer, "my_room")) {
-        mine = std::string(*core::json::primitiveContent(*value));
-    }
     change([&](LobbyState& s) {
-        if (more) {
-            // A room already on screen keeps its place; one repeated by the new page is dropped.
-            std::vector<core::json::Value> merged;
-            std::set<std::string> seen;
-            const std::array<const std::vector<core::json::Value>*, 2> parts { s.rooms.get(), &items };
-            for (const std::vector<core::json::Value>* part : parts) {
-                for (const core::json::Value& room : *part) {
-                    if (seen.insert(lobbyText(room, "id")).second) {
-                        merged.push_back(room);
-                    }
+        // A room already on screen keeps its place; one repeated by a later page is dropped.
+        std::vector<core::json::Value> rooms = more ? *s.rooms : std::move(pages.front().items);
+        std::set<std::string> seen;
+        for (const core::json::Value& room : rooms) {
+            seen.insert(lobbyText(room, "id"));
+        }
+        for (std::size_t at = more ? 0 : 1; at < pages.size(); ++at) {
+            for (core::json::Value& room : pages[at].items) {
+                if (seen.insert(lobbyText(room, "id")).second) {
+                    rooms.push_back(std::move(room));
                 }
             }
-            s.rooms = std::make_shared<const std::vector<core::json::Value>>(std::move(merged));
-        } else {
-            s.rooms = std::make_shared<const std::vector<core::json::Value>>(items);
         }
-        s.nextOffset = next;
-        s.myRoomId = mine;
+        s.rooms = std::make_shared<const std::vector<core::json::Value>>(std::move(rooms));
+        s.pages = more ? s.pages + 1 : static_cast<std::int32_t>(pages.size());
+        s.nextOffset = pages.back().next;
+        s.myRoomId = pages.back().mine;
         s.loaded = true;
         s.error.reset();
     });
@@ -275,6 +290,7 @@ void LobbySession::sync()
                 s.error = text;
                 if (denied) {
                     s.rooms = std::make_shared<const std::vector<core::json::Value>>();
+                    s.pages = 0;
                     s.detail = nullptr;
                     s.myRoomId.reset();
                 }
@@ -355,6 +371,7 @@ void LobbySession::applyQuery(std::string game, std::string_view search)
         s.game = std::move(game);
         s.search = applied;
         s.nextOffset.reset();
+        s.pages = 0;
     });
     refresh();
 }

@@ -36,6 +36,8 @@ struct LobbyState {
     std::string game;
     std::string search;
     std::optional<std::int32_t> nextOffset;
+    /// How many list pages `rooms` holds: a sync reads that many again.
+    std::int32_t pages = 0;
     bool refreshing = false;
     bool busy = false;
     bool loaded = false;
@@ -104,7 +106,7 @@ public:
 
     // Blocking, on a worker.
 
-    /// Refreshes the list's first page and the opened room.
+    /// Refreshes the list (as many pages as it holds) and the opened room.
     void sync();
     /// Reads the opened room.
     void readDetail();
@@ -136,7 +138,15 @@ private:
     void launch(std::function<void(LobbySession&)> body);
     [[nodiscard]] core::json::Value call(
         const std::string& path, std::string_view method, const std::optional<core::json::Value>& body);
-    /// One list page; throws on failure. Under the mutex.
+    struct ListPage {
+        std::vector<core::json::Value> items;
+        std::optional<std::int32_t> next;
+        std::optional<std::string> mine;
+    };
+    /// The list page of `query`'s filters at `offset`; throws on failure.
+    [[nodiscard]] ListPage readListPage(const LobbyState& query, std::int32_t offset);
+    /// The next list page (`more`), else the list again from its first page; throws on failure.
+    /// Under the mutex.
     void fetchList(bool more);
     void moreJob();
     template <class Change> void change(Change change)

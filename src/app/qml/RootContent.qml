@@ -10,8 +10,9 @@ import Scorvane.App
 // service notice above it and the message bar above all, inside the desktop's back sources (Esc,
 // Alt+Left, the mouse's back button, a swipe from a side). The account area is the account root in
 // the account area's silver theme, whose loading state is the account area's loading screen, whose
-// login state is the sign-in screen and whose rooms show the game rooms (in the player's palette)
-// over the open player graph.
+// login state is the sign-in screen, whose question about data from before accounts is the local
+// data choice, and whose rooms show the game rooms (in the player's palette) over the open player
+// graph.
 BackInput {
     id: root
     focus: true
@@ -46,6 +47,16 @@ BackInput {
                     }
                 }
 
+                legacy: Component {
+                    LegacyBindingScreen {
+                        id: legacyChoice
+                        property var flow
+                        email: flow ? flow.email : ""
+                        choicesEnabled: flow ? !flow.choosing : false
+                        onChosen: adopt => legacyChoice.flow.chooseLegacy(adopt)
+                    }
+                }
+
                 rooms: AccountRooms {
                     id: rooms
                     // The game rooms gate themselves, so a switch covers the restricted panel too.
@@ -60,13 +71,17 @@ BackInput {
                             }
                         }
                     }
+                    // Loaded by address with the first room: the rooms' many types are none of the
+                    // sign-in screen's.
                     room: Component {
-                        GameRooms {
+                        Loader {
                             id: gameRooms
-                            anchors.fill: parent
-                            access: rooms.access
-                            denied: rooms.denied
-                            hubNoticeShown: hubNotice.visible
+                            readonly property Item shownRoom: item !== null ? item.shownRoom : null
+                            // The account bar over the rooms wears their palette.
+                            Theme.palette: item !== null ? item.Theme.palette : undefined
+                            Component.onCompleted: setSource("GameRooms.qml",
+                                { "access": rooms.access, "denied": rooms.denied, "hubNoticeShown": hubNotice.visible })
+                            onLoaded: item.hubNoticeShown = Qt.binding(() => hubNotice.visible)
                             Binding {
                                 target: root
                                 property: "shownRoom"

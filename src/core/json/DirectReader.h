@@ -180,6 +180,9 @@ inline std::string_view readString(ondemand::value& value, std::string_view toke
     if (word.size() >= 2 && word.back() == '"') {
         const std::string_view content = word.substr(1, word.size() - 2);
         if (ondemand_scalar::isPlain(content)) {
+            if (ondemand_scalar::passString(value)) {
+                fail();
+            }
             return content;
         }
     }

@@ -82,9 +82,6 @@ inline bool isContainer(ondemand::json_type type)
     return type == ondemand::json_type::array || type == ondemand::json_type::object;
 }
 
-/// Reads the scalar of `type` whose token is `token` from `source` (a value or document). simdjson
-/// checks strings itself; the other scalars are checked here from their tokens, which it hands
-/// over unread. `error` is set for Refusal::Simdjson.
 /// The scalar at the start of `token`: simdjson's token runs up to the next one, blanks included,
 /// and its first pass has made anything after a blank a token of its own, so the scalar ends at
 /// the first blank (a string at its closing quote). Sets `escaped` for a string with escapes.
@@ -111,6 +108,14 @@ inline std::string_view leadingScalar(std::string_view token, bool& escaped)
     return token;
 }
 
+/// Moves simdjson's iteration past the string `source` holds, read in place. A string it is left
+/// to skip it takes for a key when a colon follows, and then skips the rest as that member's
+/// value: {"a":"x":1}} would read as {"a":"x"}.
+template <class Source> simdjson::error_code passString(Source& source)
+{
+    return source.get_raw_json_string().error();
+}
+
 /// Reads the scalar of `type` whose token is `token` from `source` (a value or document). simdjson
 /// checks strings itself; the other scalars are checked here from their tokens, which it hands
 /// over unread. `error` is set for Refusal::Simdjson.
@@ -129,7 +134,8 @@ Refusal readScalar(
         if (!escaped && word.size() >= 2) {
             out.text = word.substr(1, word.size() - 2);
             out.unescaped = false;
-            return Refusal::None;
+            error = passString(source);
+            return error ? Refusal::Simdjson : Refusal::None;
         }
         out.unescaped = true;
         error = source.get_string().get(out.text);

@@ -3,6 +3,8 @@
 #include "djmax/data/AppDatabase.h"
 #include "djmax/data/SqliteConnection.h"
 
+#include "core/Failure.h"
+
 #include <algorithm>
 
 namespace djmax {
@@ -66,18 +68,32 @@ void insertEvent(SqliteConnection& connection, const RecommendationEvent& event)
     statement.step();
 }
 
+// Payloads run to megabytes; the rows outlive their steps.
+void insertHistoryRow(SqliteStatement& statement, const HistoryEntity& row)
+{
+    statement.bind(1, row.id);
+    statement.bind(2, row.userNo);
+    statement.bind(3, row.button);
+    statement.bind(4, row.queriedAt);
+    statement.bindUncopied(5, row.payload);
+    statement.step();
+    statement.reset();
+}
+
+void insertSnapshotRow(SqliteStatement& statement, const SnapshotEntity& row)
+{
+    statement.bind(1, row.userNo);
+    statement.bind(2, row.button);
+    statement.bindUncopied(3, row.payload);
+    statement.step();
+    statement.reset();
+}
+
 void insertHistory(SqliteConnection& connection, std::span<const HistoryEntity> rows)
 {
     SqliteStatement statement = connection.prepare(kInsertHistory);
     for (const HistoryEntity& row : rows) {
-        statement.bind(1, row.id);
-        statement.bind(2, row.userNo);
-        statement.bind(3, row.button);
-        statement.bind(4, row.queriedAt);
-        // Payloads run to megabytes; the row outlives its step.
-        statement.bindUncopied(5, row.payload);
-        statement.step();
-        statement.reset();
+        insertHistoryRow(statement, row);
     }
 }
 
@@ -85,11 +101,7 @@ void insertSnapshots(SqliteConnection& connection, std::span<const SnapshotEntit
 {
     SqliteStatement statement = connection.prepare(kInsertSnapshot);
     for (const SnapshotEntity& row : rows) {
-        statement.bind(1, row.userNo);
-        statement.bind(2, row.button);
-        statement.bindUncopied(3, row.payload);
-        statement.step();
-        statement.reset();
+        insertSnapshotRow(statement, row);
     }
 }
 
@@ -210,11 +222,20 @@ void AppDao::saveHistory(std::span<const HistoryEntity> rows)
 }
 
 void AppDao::saveRefresh(std::span<const SnapshotEntity> snapshots, std::span<const HistoryEntity> history,
-    std::span<const RecommendationEvent> events)
+    std::span<const RecommendationEvent> events, const std::function<void(std::size_t)>& ready)
 {
+    core::require(snapshots.size() == history.size());
     database_.write([&](SqliteConnection& connection) {
-        insertSnapshots(connection, snapshots);
-        insertHistory(connection, history);
+        SqliteStatement snapshot = connection.prepare(kInsertSnapshot);
+        SqliteStatement point = connection.prepare(kInsertHistory);
+        // Row by row, so that each is written as soon as it is ready.
+        for (std::size_t i = 0; i < snapshots.size(); ++i) {
+            if (ready) {
+                ready(i);
+            }
+            insertSnapshotRow(snapshot, snapshots[i]);
+            insertHistoryRow(point, history[i]);
+        }
         for (const RecommendationEvent& event : events) {
             insertEvent(connection, event);
         }

@@ -7,7 +7,9 @@
 
 #include "djmax/domain/RecommendationEvent.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -53,9 +55,11 @@ public:
     void saveHistory(std::span<const HistoryEntity> rows);
 
     /// What a refresh stores, in one write (one savepoint inside the caller's `transact`), as
-    /// saveSnapshots, saveHistory and saveEvent would store it.
+    /// saveSnapshots, saveHistory and saveEvent would store it: `history` holds one row per
+    /// snapshot. The rows of index i are read once `ready(i)` has returned, in index order, so the
+    /// caller may fill the later ones meanwhile; a failure it throws writes nothing.
     void saveRefresh(std::span<const SnapshotEntity> snapshots, std::span<const HistoryEntity> history,
-        std::span<const RecommendationEvent> events);
+        std::span<const RecommendationEvent> events, const std::function<void(std::size_t)>& ready = {});
 
     /// Stores each row, replacing the one with the same player and key mode.
     void saveSnapshots(std::span<const SnapshotEntity> rows);

@@ -11,7 +11,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <utility>
@@ -102,6 +105,86 @@ CurveSnapshot decodeHistoryRow(const HistoryEntity& row)
         row.payload, core::json::DirectCodec<CurveSnapshot> { readCurveSnapshot, decodeCurveSnapshot });
 }
 
+/// Rows 0 to count - 1 encoded by `encode(i)` while the caller writes the ones before them: a helper
+/// thread and the caller each take the next row nobody took yet, in order. A caller waiting for a
+/// row encodes the next one nobody took meanwhile, so it never waits on a thread that has not
+/// started.
+class RefreshEncoding {
+public:
+    RefreshEncoding(std::size_t count, std::function<void(std::size_t)> encode)
+        : encode_(std::move(encode))
+        , count_(count)
+        , ready_(count, false)
+        , failures_(count)
+    {
+        const std::size_t helpers = std::min({ kMostThreads - 1, count > 0 ? count - 1 : 0,
+            std::size_t { std::max(std::thread::hardware_concurrency(), 1U) } - 1 });
+        helpers_.reserve(helpers);
+        for (std::size_t h = 0; h < helpers; ++h) {
+            helpers_.emplace_back([this] {
+                for (std::size_t i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
+                    encodeRow(i);
+                }
+            });
+        }
+    }
+
+    RefreshEncoding(const RefreshEncoding&) = delete;
+    RefreshEncoding& operator=(const RefreshEncoding&) = delete;
+
+    // After a failure the rows nobody took stay unencoded; each helper ends with the one it holds.
+    ~RefreshEncoding() { next_.store(count_); }
+
+    /// Returns once row `i` is encoded, or throws the failure of its encoding.
+    void await(std::size_t i)
+    {
+        while (!ready(i)) {
+            if (const std::size_t taken = next_.fetch_add(1); taken < count_) {
+                encodeRow(taken);
+                continue;
+            }
+            std::unique_lock lock(mutex_);
+            done_.wait(lock, [&] { return static_cast<bool>(ready_[i]); });
+        }
+        if (failures_[i]) {
+            std::rethrow_exception(failures_[i]);
+        }
+    }
+
+private:
+    [[nodiscard]] bool ready(std::size_t i)
+    {
+        const std::lock_guard lock(mutex_);
+        return ready_[i];
+    }
+
+    void encodeRow(std::size_t i)
+    {
+        std::exception_ptr failure;
+        try {
+            encode_(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            ready_[i] = true;
+            failures_[i] = std::move(failure);
+        }
+        done_.notify_all();
+    }
+
+    std::function<void(std::size_t)> encode_;
+    std::size_t count_;
+    std::atomic<std::size_t> next_ { 0 };
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<bool> ready_;
+    std::vector<std::exception_ptr> failures_;
+    // Last: they go first, joined before the state they use.
+    std::vector<std::jthread> helpers_;
+};
+
 } // namespace
 
 std::vector<Snapshot> decodeSnapshots(std::span<const SnapshotEntity> rows)
@@ -137,26 +220,36 @@ std::map<std::int32_t, Shared<Snapshot>> byKeyMode(std::vector<Snapshot> snapsho
 void storeRefresh(AppDatabase& database, std::int64_t userNo, std::span<const Snapshot> snapshots,
     std::span<const RecommendationEvent> events)
 {
-    // Encoding reads nothing stored, so the rows are ready before the write transaction opens and
-    // hold the writer only as long as SQLite needs: an encoding that throws writes nothing.
     const std::size_t count = snapshots.size();
     std::vector<SnapshotEntity> snapshotRows(count);
     std::vector<HistoryEntity> historyRows(count);
-    // On this thread: encoded on several, the snapshots cost more in all and the refresh takes no
-    // less time, SQLite's writing being most of it.
+    // The kept texts are taken here, in order, whichever thread then fills them.
     for (std::size_t i = 0; i < count; ++i) {
+        snapshotRows[i].payload = core::json::takeKeptText();
+        historyRows[i].payload = core::json::takeKeptText();
+    }
+    // Encoding reads nothing stored: while SQLite writes one key mode's rows, the next one's are
+    // encoded beside it, so the refresh takes about as long as its writing alone. The first rows are
+    // ready before the write transaction opens; an encoding that throws writes nothing.
+    RefreshEncoding encoding(count, [&](std::size_t i) {
         const Snapshot& snapshot = snapshots[i];
-        snapshotRows[i] = SnapshotEntity { userNo, snapshot.scores.button, core::json::takeKeptText() };
+        snapshotRows[i].userNo = userNo;
+        snapshotRows[i].button = snapshot.scores.button;
         core::json::ValueWriter(snapshotRows[i].payload, core::json::WriteMode::OmitDefaults)
             .record(snapshot, encodeSnapshot);
         const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
-        historyRows[i] = HistoryEntity { 0, userNo, point.button, point.queriedAt, core::json::takeKeptText() };
+        historyRows[i].userNo = userNo;
+        historyRows[i].button = point.button;
+        historyRows[i].queriedAt = point.queriedAt;
         core::json::ValueWriter(historyRows[i].payload, core::json::WriteMode::OmitDefaults)
             .record(point, encodeCurveSnapshot);
+    });
+    if (count > 0) {
+        encoding.await(0);
     }
     // One write and no savepoint per row: SQLite copies every page a savepoint changes aside, and
     // the rows span hundreds of pages.
-    database.dao().saveRefresh(snapshotRows, historyRows, events);
+    database.dao().saveRefresh(snapshotRows, historyRows, events, [&](std::size_t i) { encoding.await(i); });
     // The texts go back in the reverse order they were taken, so that each payload of the next
     // refresh has the memory of the same payload of this one; after a failure they are let go.
     for (std::size_t i = count; i > 0; --i) {

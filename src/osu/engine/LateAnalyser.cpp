@@ -119,7 +119,8 @@ Analysis LateAnalyser::analyze(std::string_view beatmapText, const AnalysisOptio
     if (outcome->message) {
         throw AnalysisException(*outcome->message);
     }
-    throw std::runtime_error(outcome->unexpected.value_or("the analysis engine ended without an outcome"));
+    // Not for the user's eyes: the toolbox shows its general text and hands this to the app's handler.
+    throw std::runtime_error("analysis engine: " + outcome->unexpected.value_or("ended without an outcome"));
 }
 
 } // namespace osu::engine

@@ -10,8 +10,9 @@
 
 namespace osu::engine {
 
-OsuSession::OsuSession()
-    : toolbox_(std::make_shared<OsuToolbox>())
+OsuSession::OsuSession(core::Scope::FailureHandler report)
+    : report_(std::move(report))
+    , toolbox_(std::make_shared<OsuToolbox>(report_))
 {
 }
 
@@ -43,7 +44,7 @@ void OsuSession::closeAccount()
         online_->close();
     }
     toolbox_->stop();
-    toolbox_ = std::make_shared<OsuToolbox>();
+    toolbox_ = std::make_shared<OsuToolbox>(report_);
     analyser_.reset();
     source_.reset();
     history_.reset();

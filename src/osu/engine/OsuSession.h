@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/Scope.h"
+
 #include <memory>
 
 namespace osu {
@@ -22,7 +24,8 @@ class OsuToolbox;
 /// Main thread only.
 class OsuSession {
 public:
-    OsuSession();
+    /// The toolboxes it makes report their unexpected failures to `report`, the app's handler.
+    explicit OsuSession(core::Scope::FailureHandler report);
     ~OsuSession();
     OsuSession(const OsuSession&) = delete;
     OsuSession& operator=(const OsuSession&) = delete;
@@ -45,6 +48,7 @@ public:
     void closeAccount();
 
 private:
+    core::Scope::FailureHandler report_;
     std::shared_ptr<OsuToolbox> toolbox_;
     std::shared_ptr<BeatmapAnalyser> analyser_;
     std::shared_ptr<BeatmapSource> source_;

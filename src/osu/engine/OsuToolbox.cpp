@@ -27,12 +27,15 @@
 namespace osu::engine {
 
 struct OsuToolbox::Core {
-    Core(core::Clock& stamps, OsuToolbox& toolbox)
-        : clock(stamps)
+    Core(core::Scope::FailureHandler handler, core::Clock& stamps, OsuToolbox& toolbox)
+        : report(std::move(handler))
+        , clock(stamps)
         , owner(toolbox)
     {
     }
 
+    /// The app's handler of unexpected failures.
+    const core::Scope::FailureHandler report;
     core::Clock& clock;
     /// Reached only on Main while this core is alive, and the toolbox owns it.
     OsuToolbox& owner;
@@ -61,7 +64,7 @@ struct OsuToolbox::Core {
     /// so a save outlives its toolbox.
     core::SerialDispatcher historyQueue { core::Dispatchers::io() };
     // Last, so it goes first and cancels the jobs.
-    core::Scope scope { [](std::exception_ptr) {} };
+    core::Scope scope { report };
 
     /// Ends the running job and makes its number stale.
     void stopJob()
@@ -143,8 +146,9 @@ private:
 
 namespace {
 
-/// The text of a failure that is not the tool's own: only a failure written for people is shown.
-std::string unexpectedFailure(const std::exception_ptr& failure)
+/// The text of a failure that is not the tool's own: only a failure written for people is shown;
+/// any other is unexpected and goes to `report` as well.
+std::string otherFailure(const std::exception_ptr& failure, const core::Scope::FailureHandler& report)
 {
     try {
         std::rethrow_exception(failure);
@@ -156,13 +160,14 @@ std::string unexpectedFailure(const std::exception_ptr& failure)
     } catch (...) {
         // A library's exception names its type or its internals, which say nothing to the user.
     }
+    report(failure);
     return "分析失败";
 }
 
 } // namespace
 
-OsuToolbox::OsuToolbox(core::Clock& clock)
-    : core_(std::make_shared<Core>(clock, *this))
+OsuToolbox::OsuToolbox(core::Scope::FailureHandler report, core::Clock& clock)
+    : core_(std::make_shared<Core>(std::move(report), clock, *this))
 {
 }
 
@@ -206,29 +211,31 @@ void OsuToolbox::launch(std::function<void()> retry, ToolStage first, std::funct
     state.error.set(std::nullopt);
     state.retryAction = std::move(retry);
     state.stage.set(first);
-    state.job = state.scope.launch(core::Dispatchers::io(), [core = std::weak_ptr<Core>(core_), number, body = std::move(body)] {
-        Step step(core, number);
-        try {
-            body(step);
-            step.post([](Core& done) { done.retryAction = nullptr; });
-        } catch (const core::Cancelled&) {
+    state.job = state.scope.launch(core::Dispatchers::io(),
+        [core = std::weak_ptr<Core>(core_), number, body = std::move(body), report = state.report] {
+            Step step(core, number);
+            try {
+                body(step);
+                step.post([](Core& done) { done.retryAction = nullptr; });
+            } catch (const core::Cancelled&) {
+                step.post([](Core& done) { done.stage.set(ToolStage::Idle); });
+                throw;
+            } catch (const BeatmapException& failure) {
+                step.post([message = failure.message(), lasting = failure.lasting()](Core& failed) {
+                    failed.error.set(message);
+                    // Reading the same map again would end the same: no retry is offered.
+                    if (lasting) {
+                        failed.retryAction = nullptr;
+                    }
+                });
+            } catch (const AnalysisException& failure) {
+                step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
+            } catch (...) {
+                step.post([message = otherFailure(std::current_exception(), report)](
+                              Core& failed) { failed.error.set(message); });
+            }
             step.post([](Core& done) { done.stage.set(ToolStage::Idle); });
-            throw;
-        } catch (const BeatmapException& failure) {
-            step.post([message = failure.message(), lasting = failure.lasting()](Core& failed) {
-                failed.error.set(message);
-                // Reading the same map again would end the same: no retry is offered.
-                if (lasting) {
-                    failed.retryAction = nullptr;
-                }
-            });
-        } catch (const AnalysisException& failure) {
-            step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
-        } catch (...) {
-            step.post([message = unexpectedFailure(std::current_exception())](Core& failed) { failed.error.set(message); });
-        }
-        step.post([](Core& done) { done.stage.set(ToolStage::Idle); });
-    });
+        });
 }
 
 void OsuToolbox::analyse(Step& step, const BeatmapFile& file, const std::shared_ptr<BeatmapAnalyser>& analyser)

@@ -7,6 +7,7 @@
 
 #include "osu/data/BeatmapFile.h"
 
+#include "core/async/Scope.h"
 #include "core/async/StateFlow.h"
 #include "core/async/SystemClock.h"
 
@@ -36,8 +37,9 @@ using BeatmapLoader = std::function<std::vector<BeatmapFile>()>;
 /// happens on Main, and every operation is called there.
 class OsuToolbox {
 public:
-    /// `clock` stamps the history's entries.
-    explicit OsuToolbox(core::Clock& clock = core::systemClock());
+    /// Unexpected failures of its jobs go to `report` (the app's handler) besides the general text
+    /// the error panel shows; `clock` stamps the history's entries.
+    explicit OsuToolbox(core::Scope::FailureHandler report, core::Clock& clock = core::systemClock());
     /// Cancels the running job without waiting; history writes already started still finish.
     ~OsuToolbox();
     OsuToolbox(const OsuToolbox&) = delete;

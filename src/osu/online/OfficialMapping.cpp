@@ -111,6 +111,12 @@ const Value& memberArray(const Value& object, std::string_view key)
     return value != nullptr && value->isArray() ? *value : empty;
 }
 
+std::string memberGrade(const Value& object, std::string_view key)
+{
+    const std::optional<std::string_view> text = content(object, key);
+    return text && !core::text::isBlank(*text) ? std::string(*text) : std::string("—");
+}
+
 bool memberFlag(const Value& object, std::string_view key)
 {
     const Value* value = member(object, key);
@@ -202,7 +208,7 @@ OsuScore parseOfficialScore(const Value& o, Ruleset requested)
         score.accuracy = *accuracy * 100;
     }
     score.combo = memberLong(o, "max_combo");
-    score.grade = memberString(o, "rank").value_or("—");
+    score.grade = memberGrade(o, "rank");
     score.mods = joinedMods(o);
     score.time = memberString(o, "ended_at");
     if (!score.time) {

@@ -26,6 +26,9 @@ namespace osu::online {
 [[nodiscard]] const core::json::Value& memberObject(const core::json::Value& object, std::string_view key);
 /// The member when it is an array, else an empty array.
 [[nodiscard]] const core::json::Value& memberArray(const core::json::Value& object, std::string_view key);
+/// A score's grade letters: the member's content as the source gives it, or "—" when it is absent
+/// or blank, which leaves no letters to draw.
+[[nodiscard]] std::string memberGrade(const core::json::Value& object, std::string_view key);
 /// A boolean member: true only for a primitive whose text is "true" in any letter case; a member
 /// that is an object or array throws JsonError.
 [[nodiscard]] bool memberFlag(const core::json::Value& object, std::string_view key);

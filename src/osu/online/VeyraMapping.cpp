@@ -95,7 +95,7 @@ OsuScore scoreOf(const Value& element, std::int32_t mode, const VerifiedMaps& ve
     score.pp = memberDouble(element, "pp");
     score.accuracy = memberDouble(element, "acc");
     score.combo = memberLong(element, "max_combo");
-    score.grade = memberString(element, "grade").value_or("—");
+    score.grade = memberGrade(element, "grade");
     score.mods = veyraMods(memberLong(element, "mods").value_or(0));
     score.time = memberString(element, "play_time");
     for (const auto& [name, key] : kJudgements) {

@@ -290,6 +290,7 @@ void PreviewState::applyDocument(PreviewDocument document, bool isSkin, std::opt
         time_.set(0.0F);
     }
     message_.set(std::nullopt);
+    downloadNotice_.reset();
     nextScene();
     reloadCount_.set(reloadCount_.value() + 1);
 }

@@ -280,6 +280,8 @@ private:
     std::uint64_t sinkGeneration_ = 0;
     std::optional<PreviewDocument> previousSkin_;
     std::optional<std::string> pendingMessage_;
+    /// The last download's success line, for the next "loaded" that says nothing itself.
+    std::optional<std::string> downloadNotice_;
     CommandSink commandSink_;
     const void* viewportOwner_ = nullptr;
     const void* attachedView_ = nullptr;

@@ -200,9 +200,10 @@ void PreviewState::finishDownload(std::int32_t, const DownloadPlan& plan, const 
         targetLabel_.set(std::nullopt);
     }
     applyDocument(document, false, setId);
-    // Kept for the page's first "loaded", which would otherwise clear it as soon as it has shown.
-    pendingMessage_ = "已使用" + label + "，谱包可在本机预览";
-    message_.set(pendingMessage_);
+    // Kept for the page's first "loaded" when that has nothing of its own to say; it would
+    // otherwise clear the line as soon as it has shown.
+    downloadNotice_ = "已使用" + label + "，谱包可在本机预览";
+    message_.set(downloadNotice_);
 }
 
 void PreviewState::cancel()
@@ -225,6 +226,7 @@ void PreviewState::clear()
     skinPending_ = false;
     previousSkin_.reset();
     pendingMessage_.reset();
+    downloadNotice_.reset();
     document_.set(std::nullopt);
     skin_.set(std::nullopt);
     setId_.reset();

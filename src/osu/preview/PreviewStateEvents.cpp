@@ -88,8 +88,12 @@ void PreviewState::receiveLoaded(const core::json::Value& event)
     skinPending_ = false;
     previousSkin_.reset();
     discardSkin(replaced);
-    message_.set(pendingMessage_ ? pendingMessage_ : memberString(event, "message"));
+    // A notice of the page comes first, then what the load itself says (music that cannot be
+    // decoded), then where a fresh set came from.
+    std::optional<std::string> said = memberString(event, "message");
+    message_.set(pendingMessage_ ? pendingMessage_ : said ? said : downloadNotice_);
     pendingMessage_.reset();
+    downloadNotice_.reset();
     duration_.set(std::max(1.0F, finiteFloat(memberDouble(event, "duration").value_or(1.0))));
     std::vector<PreviewDifficulty> list;
     for (const core::json::Value& element : memberArray(event, "difficulties").elements()) {

@@ -9,6 +9,7 @@
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
+#include "support/KilledWriter.h"
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 
@@ -20,6 +21,7 @@
 #include <future>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,33 @@ TEST_F(DailyFortuneStoreTest, KeepsTheFileAsItWasWhenAChangeWouldPassTheCap)
     EXPECT_FALSE(after.isRevealed("djmax"));
     EXPECT_EQ(readRecord(), full);
     EXPECT_FALSE(std::filesystem::exists(recordPath().string() + ".new"));
+}
+
+TEST_F(DailyFortuneStoreTest, AKillDuringASaveLeavesTheLastSavedDayOrTheNext)
+{
+    constexpr std::int64_t day = 86'400'000;
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        DailyFortuneStore store = makeStore(clock);
+        const std::int64_t saved = testing_support::killDuringWrites(
+            [&](std::int64_t n) {
+                clock.setWallMillis(TODAY_NOON + n * day);
+                store.refresh();
+                if (!store.reveal(fortuneDateKey(TODAY_NOON + n * day), "djmax")) {
+                    throw std::runtime_error("not saved");
+                }
+            },
+            seed);
+        // The day saved last, or the next one, whose save was under way.
+        const std::string date = FortuneRecord::parse(readRecord()).text("date");
+        const std::int64_t savedAt = TODAY_NOON + saved * day;
+        const std::int64_t at = date == fortuneDateKey(savedAt) ? savedAt : savedAt + day;
+        ASSERT_EQ(date, fortuneDateKey(at)) << seed;
+        testing_support::TestClock then { at };
+        DailyFortuneStore again = makeStore(then);
+        again.refresh();
+        EXPECT_FALSE(again.state().value().error) << seed;
+        EXPECT_TRUE(again.state().value().isRevealed("djmax")) << seed;
+    }
 }
 
 TEST_F(DailyFortuneStoreTest, IgnoresYesterdaysRecordUntilTodaysFirstChangeReplacesIt)

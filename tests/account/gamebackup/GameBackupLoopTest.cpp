@@ -3,6 +3,7 @@
 #include "account/gamebackup/QqCheckReply.h"
 
 #include "core/async/Cancelled.h"
+#include "support/KilledWriter.h"
 #include "support/Reply.h"
 
 #include <future>
@@ -266,6 +267,21 @@ TEST_F(GameBackupLoop, AnotherAccountStopsTheWorker)
     }
     EXPECT_EQ(summaryCount(), 0u);
     EXPECT_FALSE(worker->state().value().busy);
+}
+
+TEST_F(GameBackupLoop, AKillDuringAJournalSaveLeavesTheLastJournalOrTheNext)
+{
+    GameBackup& backup = build();
+    const auto journal = [](std::int64_t n) {
+        const std::string qq = std::to_string(10'000 + n);
+        return backup::BackupJournal { qq, qq, n, n * 1'000 };
+    };
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        const std::int64_t saved
+            = testing_support::killDuringWrites([&](std::int64_t n) { backup.saveJournal(journal(n)); }, seed);
+        const backup::BackupJournal stored = storedJournal();
+        EXPECT_TRUE(stored == journal(saved) || stored == journal(saved + 1)) << seed << ": " << stored.qqRevision;
+    }
 }
 
 } // namespace

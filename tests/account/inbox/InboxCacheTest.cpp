@@ -11,6 +11,7 @@
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "support/InMemoryKeychainStore.h"
+#include "support/KilledWriter.h"
 #include "support/ScopedDataHome.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,30 @@ TEST_F(InboxCacheTest, ItemsComeBackThroughTheEncryptedFile)
     ASSERT_EQ(::stat(std::filesystem::path(path).parent_path().c_str(), &folder), 0);
     EXPECT_EQ(file.st_mode & 0777, 0600U);
     EXPECT_EQ(folder.st_mode & 0777, 0700U);
+}
+
+TEST_F(InboxCacheTest, AKillDuringAStoreLeavesTheLastBatchOrTheNextWhole)
+{
+    const auto index = [](std::int64_t n) { return R"({"owner":"a","cursor":)" + std::to_string(n) + "}"; };
+    // A page of long letters, so that the file takes a while to write.
+    const auto body = [](std::int64_t n) { return std::to_string(n) + std::string(64 * 1024, 'b'); };
+    cacheOf(kAlice)->write("index", index(0));
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        auto cache = cacheOf(kAlice);
+        const std::int64_t stored = testing_support::killDuringWrites(
+            [&](std::int64_t n) {
+                cache->batch([&] {
+                    cache->write(kMessage, body(n));
+                    cache->write("index", index(n));
+                });
+            },
+            seed);
+        auto reopened = cacheOf(kAlice);
+        const std::optional<std::string> read = reopened->read("index", 1000);
+        ASSERT_TRUE(read == index(stored) || read == index(stored + 1)) << seed << ": " << read.value_or("none");
+        EXPECT_EQ(reopened->read(kMessage, 100'000), body(read == index(stored) ? stored : stored + 1))
+            << "a batch is stored whole";
+    }
 }
 
 TEST_F(InboxCacheTest, EveryWriteTakesAFreshNonce)

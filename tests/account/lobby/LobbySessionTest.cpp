@@ -173,6 +173,39 @@ TEST_F(LobbySessionTest, syncListsTheFirstPageAndMoreAppendsWithoutRepeats)
     EXPECT_EQ(lobbyRequests().size(), sent);
 }
 
+// A poll reads again every page the list holds: what "more" brought stays, and follows the service;
+// a new query starts again from one page.
+TEST_F(LobbySessionTest, syncReadsAgainThePagesMoreAdded)
+{
+    synced();
+    session->more();
+    ASSERT_TRUE(account::test::eventually([&] { return shownIds().size() == 3 && !state().refreshing; }));
+    EXPECT_EQ(state().pages, 2);
+
+    std::size_t sent = lobbyRequests().size();
+    synced();
+    EXPECT_EQ(shownIds(), (std::vector<std::string> { "r1", "r2", "r3" }));
+    EXPECT_EQ(lobbyRequests().size(), sent + 2);
+    EXPECT_EQ(core::json::parse(lobbyRequests().back().body).toText(), R"({"game":"all","search":"","offset":2})");
+    EXPECT_FALSE(state().nextOffset);
+
+    // The third room is renamed on the service: the next poll shows it.
+    setHook([](const RecordedRequest& request) -> std::optional<Reply> {
+        if (request.body.find("\"offset\":2") == std::string::npos) {
+            return std::nullopt;
+        }
+        return testing_support::jsonReply(200, R"({"items":[{"id":"r3","title":"renamed"}],"next_offset":null})");
+    });
+    synced();
+    ASSERT_EQ(shownIds().size(), 3U);
+    EXPECT_EQ(lobbyText((*state().rooms)[2], "title"), "renamed");
+
+    session->applyQuery("all", "");
+    ASSERT_TRUE(account::test::eventually([&] { return session.use_count() == 1 && !state().refreshing; }));
+    EXPECT_EQ(shownIds(), (std::vector<std::string> { "r1", "r2" }));
+    EXPECT_EQ(state().pages, 1);
+}
+
 TEST_F(LobbySessionTest, aFilterChangeDropsTheAnswerStillOnItsWay)
 {
     auto first = std::make_shared<Gate>();

@@ -178,6 +178,24 @@ TEST(LobbyForm, bodyTrimsAndKeepsTheFieldOrder)
     EXPECT_FALSE(form.validation());
 }
 
+// The message of a refused check stays while the input still fails it and goes with the edit that
+// makes it pass.
+TEST(LobbyForm, theValidationMessageGoesOnceTheInputPasses)
+{
+    LobbyForm form = LobbyForm::creating("osu");
+    EXPECT_FALSE(form.submit());
+    ASSERT_EQ(form.validation(), std::string(kInvalidForm));
+    form.setTitle("一起打");
+    form.setCapacityText("20");
+    EXPECT_EQ(form.validation(), std::string(kInvalidForm)) << "no game room yet, and 20 is above 16";
+    form.setGameRoom("房间");
+    EXPECT_EQ(form.validation(), std::string(kInvalidForm)) << "still above 16";
+    form.setClient("lazer");
+    EXPECT_FALSE(form.validation()) << "lazer on the official server takes 32";
+    form.setClient("stable");
+    EXPECT_FALSE(form.validation()) << "only a submit sets the message again";
+}
+
 TEST(LobbyForm, editingReadsTheLoadedRoomOnce)
 {
     const core::json::Value room = parse(R"({"game":"osu","mode":"mania","server":"veyra","client":"lazer",)"

@@ -35,8 +35,8 @@ protected:
         page.setDeleteConfirmation(word);
         ASSERT_TRUE(page.confirmEnabled());
         page.confirm();
-        // The dialog closes and its fields are wiped as the request starts.
-        EXPECT_TRUE(page.action().isEmpty());
+        // The fields are wiped as the request starts; the dialog stays while it runs.
+        EXPECT_EQ(page.action(), action);
         EXPECT_TRUE(page.currentPassword().isEmpty());
         EXPECT_TRUE(page.newPassword().isEmpty());
         ASSERT_TRUE(idle());
@@ -77,6 +77,7 @@ TEST_F(AccountSafetyControllerTest, APasswordChangeSendsCredentialsOnlyAndSignsO
 {
     confirm(QStringLiteral("password"), QStringLiteral("correct horse"), QStringLiteral("battery staple"));
     EXPECT_TRUE(page.message().isEmpty()) << page.message().toStdString();
+    EXPECT_TRUE(page.action().isEmpty()) << "done, the dialog closes";
     EXPECT_EQ(fake.credentialOf("alice@example.com"), deriveCredential(u"battery staple"));
     EXPECT_FALSE(service.state().value().user.has_value());
     const auto sent = fake.requestsTo("POST", "/v1/me/password");
@@ -85,17 +86,28 @@ TEST_F(AccountSafetyControllerTest, APasswordChangeSendsCredentialsOnlyAndSignsO
     EXPECT_EQ(sent[0].body.find("battery staple"), std::string::npos);
 }
 
-TEST_F(AccountSafetyControllerTest, AWrongPasswordShowsTheServiceTextAndKeepsTheSession)
+// A refused request leaves its dialog up, saying why there, for the password to be typed again.
+TEST_F(AccountSafetyControllerTest, AWrongPasswordShowsTheServiceTextInTheDialogAndKeepsTheSession)
 {
-    confirm(QStringLiteral("delete"), QStringLiteral("wrong"), {}, QStringLiteral("DELETE"));
-    EXPECT_EQ(page.message(), QStringLiteral("当前密码不正确"));
-    EXPECT_TRUE(service.state().value().user.has_value());
+    for (const char* action : { "delete", "export", "password" }) {
+        SCOPED_TRACE(action);
+        confirm(QString::fromUtf8(action), QStringLiteral("wrong"), QStringLiteral("battery staple"),
+            QStringLiteral("DELETE"));
+        EXPECT_EQ(page.action(), QString::fromUtf8(action));
+        EXPECT_EQ(page.dialogMessage(), QStringLiteral("当前密码不正确"));
+        EXPECT_TRUE(page.message().isEmpty()) << "nothing below the menu";
+        EXPECT_TRUE(service.state().value().user.has_value());
+        page.cancel();
+        EXPECT_TRUE(page.dialogMessage().isEmpty());
+    }
+    EXPECT_EQ(saver->asked, 0);
 }
 
 TEST_F(AccountSafetyControllerTest, DeletionSignsOut)
 {
     confirm(QStringLiteral("delete"), QStringLiteral("correct horse"), {}, QStringLiteral("DELETE"));
     EXPECT_TRUE(page.message().isEmpty()) << page.message().toStdString();
+    EXPECT_TRUE(page.action().isEmpty());
     EXPECT_FALSE(service.state().value().user.has_value());
     EXPECT_TRUE(fake.credentialOf("alice@example.com").empty());
 }
@@ -108,6 +120,7 @@ TEST_F(AccountSafetyControllerTest, AnExportIsSavedWhereChosenAndLeavesNothingIn
     confirm(QStringLiteral("export"), QStringLiteral("correct horse"));
     ASSERT_TRUE(waitFor([&] { return page.message() == QStringLiteral("账号数据已导出"); }))
         << page.message().toStdString();
+    EXPECT_TRUE(page.action().isEmpty());
     EXPECT_EQ(saver->asked, 1);
     EXPECT_TRUE(std::filesystem::exists(target));
     EXPECT_TRUE(std::filesystem::is_empty(exports.path()));
@@ -138,18 +151,19 @@ TEST_F(AccountSafetyControllerTest, AnUnreadableBackupShowsThePagesTextAndNeverT
     page.attach(ui());
     fake.server().reply("GET", "/v1/me/game-backups", testing_support::jsonReply(200, R"({"players":[]})"));
     confirm(QStringLiteral("export"), QStringLiteral("correct horse"));
-    EXPECT_EQ(page.message(), QStringLiteral("操作未完成，请重试"));
+    EXPECT_EQ(page.dialogMessage(), QStringLiteral("操作未完成，请重试"));
     ASSERT_EQ(reported.size(), 1U);
     EXPECT_NE(reported[0].find("revision"), std::string::npos) << reported[0];
     EXPECT_EQ(saver->asked, 0);
     EXPECT_TRUE(std::filesystem::is_empty(exports.path()));
 }
 
-// A request's failure and the outcome of the export are one line: a new request clears both.
+// The outcome of the export and a request's failure: a new request clears both.
 TEST_F(AccountSafetyControllerTest, ANewRequestClearsTheLastLine)
 {
     confirm(QStringLiteral("delete"), QStringLiteral("wrong"), {}, QStringLiteral("DELETE"));
-    EXPECT_EQ(page.message(), QStringLiteral("当前密码不正确"));
+    EXPECT_EQ(page.dialogMessage(), QStringLiteral("当前密码不正确"));
+    page.cancel();
     saver->answer.reset();
     confirm(QStringLiteral("export"), QStringLiteral("correct horse"));
     ASSERT_TRUE(waitFor([&] { return page.message() == QStringLiteral("导出文件未保存"); }))
@@ -160,8 +174,10 @@ TEST_F(AccountSafetyControllerTest, ANewRequestClearsTheLastLine)
     page.setRepeatPassword(QStringLiteral("battery staple"));
     page.confirm();
     EXPECT_TRUE(page.message().isEmpty()) << "cleared as the request starts";
+    EXPECT_TRUE(page.dialogMessage().isEmpty());
     ASSERT_TRUE(idle());
-    EXPECT_EQ(page.message(), QStringLiteral("当前密码不正确"));
+    EXPECT_EQ(page.dialogMessage(), QStringLiteral("当前密码不正确"));
+    EXPECT_TRUE(page.message().isEmpty());
 }
 
 TEST_F(AccountSafetyControllerTest, AnotherAccountStartsThePageAfresh)

@@ -359,6 +359,21 @@ TEST(HumanBrowserTest, TakesOneTokenFromThePageAtItsAddress)
     EXPECT_TRUE(tokens.isEmpty());
 }
 
+// Only a load that failed shows the failure line: one stopped or replaced by another does not.
+TEST(HumanBrowserTest, AnAbortedLoadIsNoFailure)
+{
+    const std::string origin = "https://account.example";
+    const HumanChallenge challenge { "0000abcd-0000-4000-8000-000000000001", "a@b.c", "register",
+        origin + "/v1/auth/human/page/0000abcd-0000-4000-8000-000000000001" };
+    HumanBrowser browser(challenge, origin);
+    browser.loadFailed(-3);
+    EXPECT_FALSE(browser.failed());
+    browser.loadFailed(-105);
+    EXPECT_TRUE(browser.failed());
+    browser.loadFailed(-3);
+    EXPECT_TRUE(browser.failed()) << "a failure stays until the dialog closes";
+}
+
 TEST(HumanBrowserTest, LoadsOnlyTheCheckPageAndTheProvidersFrames)
 {
     const std::string origin = "https://account.example";

@@ -1,14 +1,23 @@
 #include "SignInScene.h"
 
+#include "account/HumanChallenge.h"
 #include "account/ui/signin/AccountPanelController.h"
+#include "account/ui/signin/HumanBrowser.h"
 #include "account/ui/signin/LoginScreenController.h"
 
+#include "ui/design/Palette.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/Theme.h"
+#include "ui/design/harness/ManualAnimationDriver.h"
+#include "ui/design/harness/WidgetScene.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
+#include <QQmlContext>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -75,6 +84,105 @@ TEST_F(SignInScreensTest, TheSignInScreenDrawsOnBothThemesAndSwitchesToRegistrat
         EXPECT_TRUE(shows("login-send-code"));
         EXPECT_FALSE(shows("login-forgot"));
         keepFrame(dark ? QStringLiteral("register-dark") : QStringLiteral("register-light"));
+    }
+}
+
+// The header carries the app's brand label, as every page header does.
+TEST_F(SignInScreensTest, TheHeaderShowsTheBrandLabel)
+{
+    ASSERT_TRUE(load("LoginScreen {}", false));
+    QQuickItem* brand = item("brandLabel");
+    ASSERT_NE(brand, nullptr);
+    EXPECT_TRUE(brand->isVisible());
+    EXPECT_TRUE(item("brandName")->property("text").toString().endsWith(QStringLiteral("Wick")));
+    EXPECT_GT(item("login-title")->mapToScene(QPointF()).y(), brand->mapToScene(QPointF()).y());
+}
+
+// A change of scene draws both: the old one, disabled, fades out in 160 ms and slides a twentieth of
+// the width away from where the new one, fading in over 240 ms, comes from (a twelfth); forward
+// (a higher rank) to the left, back to the right. With reduced motion the scenes change at once.
+TEST_F(SignInScreensTest, TheLeavingSceneFadesAndSlidesOutAsTheNewOneComesIn)
+{
+    design::testing::ManualAnimationDriver animations;
+    ASSERT_TRUE(load("LoginScreen {}", false, { 420, 860 }));
+    (void)scene.render();
+    const auto scenes = [&] {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(scene.root()->window()->contentItem(), QStringLiteral("login-scene"), found);
+        return found;
+    };
+    struct Case {
+        const char* tab;
+        int leavesTo;
+        int comesFrom;
+    };
+    for (const Case& c : { Case { "login-tab-register", -21, 35 }, Case { "login-tab-login", 21, -35 } }) {
+        SCOPED_TRACE(c.tab);
+        click(c.tab);
+        animations.advanceBy(0);
+        QList<QQuickItem*> both = scenes();
+        ASSERT_EQ(both.size(), 2);
+        QPointer<QQuickItem> entering = both[0];
+        QPointer<QQuickItem> leaving = both[1];
+        EXPECT_TRUE(entering->property("current").toBool());
+        EXPECT_FALSE(leaving->isEnabled()) << "a leaving scene takes no input";
+        EXPECT_DOUBLE_EQ(entering->x(), c.comesFrom);
+
+        animations.advanceBy(80);
+        EXPECT_GT(leaving->opacity(), 0);
+        EXPECT_LT(leaving->opacity(), 1);
+        EXPECT_GT(entering->opacity(), 0);
+        animations.advanceBy(80);
+        EXPECT_DOUBLE_EQ(leaving->opacity(), 0) << "faded out after 160 ms";
+        EXPECT_LT(std::abs(leaving->x()), std::abs(c.leavesTo)) << "still sliding";
+        EXPECT_GT(leaving->x() * c.leavesTo, 0) << "towards its side";
+        EXPECT_LT(entering->opacity(), 1);
+        animations.advanceBy(80);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(leaving.isNull()) << "gone once it has left";
+        EXPECT_DOUBLE_EQ(entering->x(), 0);
+        EXPECT_DOUBLE_EQ(entering->opacity(), 1);
+    }
+
+    ASSERT_TRUE(load("LoginScreen { Theme.reduced: true }", false));
+    click("login-tab-register");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(scenes().size(), 1);
+    EXPECT_DOUBLE_EQ(scenes()[0]->x(), 0);
+    EXPECT_DOUBLE_EQ(scenes()[0]->opacity(), 1);
+}
+
+// The form panel eases to its new size over 240 ms, or takes it at once with reduced motion.
+TEST_F(SignInScreensTest, TheFormPanelAnimatesItsSize)
+{
+    design::testing::ManualAnimationDriver animations;
+    for (const bool reduced : { false, true }) {
+        SCOPED_TRACE(reduced ? "reduced" : "animated");
+        ASSERT_TRUE(load(reduced ? "LoginScreen { Theme.reduced: true }" : "LoginScreen {}", false));
+        (void)scene.render();
+        QQuickItem* form = item("login-form");
+        ASSERT_NE(form, nullptr);
+        const qreal before = form->height();
+        controller()->setEmail(QStringLiteral("not an address"));
+        ASSERT_TRUE(shows("login-email-error"));
+        (void)scene.render();
+        const qreal after = form->property("panel").value<QQuickItem*>()->implicitHeight();
+        ASSERT_GT(after, before);
+        // Each frame lays the column out at the panel's animated height.
+        const auto step = [&](int ms) {
+            animations.advanceBy(ms);
+            (void)scene.render();
+        };
+        step(0);
+        if (!reduced) {
+            step(120);
+            EXPECT_GT(form->height(), before);
+            EXPECT_LT(form->height(), after);
+            EXPECT_TRUE(form->clip()) << "the content is clipped while it moves";
+            step(120);
+        }
+        EXPECT_DOUBLE_EQ(form->height(), after);
+        EXPECT_FALSE(form->clip());
     }
 }
 
@@ -205,6 +313,34 @@ TEST_F(SignInScreensTest, ADialogTakesTheKeyboardWearsTheScreensThemeAndGivesThe
     }
 }
 
+// What is wrong is drawn in the palette's error colour of either theme: a field's error, the
+// deletion row and the human check's failure line.
+TEST_F(SignInScreensTest, ErrorsWearThePalettesErrorColour)
+{
+    signInAlice();
+    const std::string origin = fake.origin();
+    const HumanChallenge challenge { "0000abcd-0000-4000-8000-00000000000f", "a@b.c", "register",
+        origin + "/v1/auth/human/page/0000abcd-0000-4000-8000-00000000000f" };
+    for (const bool dark : { true, false }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const QColor error = QColor::fromRgba((dark ? design::kErrorOnDark : design::kErrorOnLight).argb);
+        ASSERT_TRUE(load("Column { width: 400; AccountField { objectName: \"field\"; error: \"bad\" } }", dark));
+        EXPECT_EQ(item("field-error")->property("color").value<QColor>(), error);
+
+        ASSERT_TRUE(load("GlobalAccountPanel {}", dark));
+        EXPECT_EQ(item("safety-delete")->property("rowColor").value<QColor>(), error);
+
+        HumanBrowser browser(challenge, origin);
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testBrowser"), &browser);
+        ASSERT_TRUE(load("Item { HumanCheckDialog { browser: testBrowser } }", dark));
+        ASSERT_TRUE(waitFor([&] { return item("human-check-failed") != nullptr; }));
+        browser.loadFailed(-105);
+        EXPECT_TRUE(waitFor([&] { return shows("human-check-failed"); }));
+        EXPECT_EQ(item("human-check-failed")->property("color").value<QColor>(), error);
+        ASSERT_TRUE(load("Item {}", dark));
+    }
+}
+
 TEST_F(SignInScreensTest, TheHumanCheckPageHandsItsTokenOverAndTheCodeIsSent)
 {
     ASSERT_TRUE(load("LoginScreen {}"));
@@ -294,6 +430,27 @@ TEST_F(SignInScreensTest, ASecurityDialogPutsTheKeyboardInItsFirstField)
     EXPECT_EQ(item("safety-current-input")->property("text").toString(), QStringLiteral("pw"));
 }
 
+// A wrong password for the export keeps its dialog, which says so in the error colour; Esc then
+// closes it.
+TEST_F(SignInScreensTest, AWrongPasswordForTheExportKeepsTheDialogWithTheErrorInIt)
+{
+    signInAlice();
+    ASSERT_TRUE(load("GlobalAccountPanel {}", false));
+    activate();
+    click("safety-export");
+    ASSERT_TRUE(waitFor([&] { return hasKeyboard("safety-current-input"); }));
+    type(QStringLiteral("wrong"));
+    click("account-dialog-confirm");
+    ASSERT_TRUE(waitFor([&] { return shows("safety-dialog-message"); }));
+    EXPECT_EQ(item("safety-dialog-message")->property("text").toString(), QStringLiteral("当前密码不正确"));
+    EXPECT_EQ(
+        item("safety-dialog-message")->property("color").value<QColor>(), QColor::fromRgba(design::kErrorOnLight.argb));
+    EXPECT_TRUE(shows("safety-current-input")) << "the dialog stays";
+    EXPECT_FALSE(shows("safety-message"));
+    QTest::keyClick(scene.root()->window(), Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !shows("safety-current-input"); }));
+}
+
 // The keyring may refuse to forget the session: signed out all the same, the dialog closes and the
 // message bar says that this device still holds it.
 TEST_F(SignInScreensTest, APanelSignOutTheKeyringCouldNotForgetSaysSoOnTheMessageBar)
@@ -311,18 +468,6 @@ TEST_F(SignInScreensTest, APanelSignOutTheKeyringCouldNotForgetSaysSoOnTheMessag
     EXPECT_FALSE(panel->confirmLogout());
     EXPECT_FALSE(service.state().value().user.has_value());
     EXPECT_EQ(collector.tryReceive(), std::optional<std::string>("已退出登录，但本机登录信息暂未清除"));
-}
-
-TEST_F(SignInScreensTest, TheAccountAreaShowsSignInUntilSomeoneSignsInThenThePanel)
-{
-    ASSERT_TRUE(load("AccountArea {}"));
-    EXPECT_TRUE(waitFor([&] { return shows("login-title"); }));
-    EXPECT_FALSE(shows("account-area-panel"));
-    signInAlice();
-    EXPECT_TRUE(waitFor([&] { return shows("account-area-panel") && shows("backup-card"); }));
-    keepFrame(QStringLiteral("area-signed-in"));
-    ASSERT_TRUE(run([&] { service.logout(); }));
-    EXPECT_TRUE(waitFor([&] { return shows("login-title") && !shows("account-area-panel"); }));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "core/Failure.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/OffMain.h"
+#include "core/json/PrimitiveContent.h"
+#include "support/KilledWriter.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +53,47 @@ TEST_F(UploadPreparationTest, TheManifestFixesTheContentAndASecondPreparationRet
     const auto changed = prepare(photos, "another note");
     EXPECT_EQ(failureText(changed), "这次上传已固定内容，请先取消未完成的上传后再修改");
     EXPECT_TRUE(upload.isPrepared());
+}
+
+// Each copy the manifest lists holds what it says: its size and digest.
+void expectWholeCopies(const EventPhotoUpload& upload, const core::json::Value& manifest)
+{
+    const core::json::Value* photos = manifest.find("photos");
+    ASSERT_TRUE(photos != nullptr && photos->isArray());
+    for (const core::json::Value& entry : photos->elements()) {
+        const std::string file(core::json::primitiveContent(*entry.find("file")).value_or(""));
+        std::ifstream in(upload.directory() + "/" + file, std::ios::binary);
+        const std::string copy((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(std::to_string(copy.size()), core::json::primitiveContent(*entry.find("bytes")).value_or("")) << file;
+        EXPECT_EQ(core::sha256Hex(core::bytesOf(copy)), core::json::primitiveContent(*entry.find("sha")).value_or(""))
+            << file;
+    }
+}
+
+TEST_F(UploadPreparationTest, AKillDuringAPreparationLeavesEveryFixedUploadWholeAndTheNextToRedo)
+{
+    const std::vector<std::string> photos { picked(400'000), picked(400'000) };
+    const auto idOf = [](std::int64_t n) {
+        const std::string digits = std::to_string(n);
+        return "00000000-0000-4000-8000-" + std::string(12 - digits.size(), '0') + digits;
+    };
+    for (std::int64_t seed = 1; seed <= 8; ++seed) {
+        const std::int64_t first = seed * 1'000;
+        const std::int64_t fixed = testing_support::killDuringWrites(
+            [&](std::int64_t n) {
+                (void)EventPhotoUpload(account::test::kAlice, idOf(first + n))
+                    .prepare(kRound, photos, std::to_string(n), "c", nullptr);
+            },
+            static_cast<std::uint32_t>(seed));
+        // The upload under way was fixed whole or is prepared afresh.
+        for (std::int64_t n = 1; n <= fixed + 1; ++n) {
+            const EventPhotoUpload again(account::test::kAlice, idOf(first + n));
+            EXPECT_TRUE(n > fixed || again.isPrepared()) << seed << ": " << n;
+            const core::json::Value manifest
+                = driveValue([&] { return again.prepare(kRound, photos, std::to_string(n), "c", nullptr); });
+            expectWholeCopies(again, manifest);
+        }
+    }
 }
 
 TEST_F(UploadPreparationTest, PhotoPathsOutsideTheUsersFolderOrGoneAreRefusedAndTheFolderGoes)

@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Documents, DirectReading,
         Case { R"({"id":1,"name":"a","x":-})", false }, Case { R"({"id":1,"name":"a","x":nul})", false },
         Case { R"({"id":1,"name":"a","x":"\ud800"})", false }, Case { R"({"id":1,"name":"a","x":1.5e3})", true },
         Case { R"({"id":1,"name":"a","x":"\u00e9\"" , "y" : null , "z":false})", true },
-        Case { R"({"id":1,"name":"a\"b" , "score" : -0.5 })", true }));
+        Case { R"({"id":1,"name":"a\"b" , "score" : -0.5 })", true },
+        // A string value followed by a colon and a value, read and skipped.
+        Case { R"({"id":1,"name":"a":1}})", false }, Case { R"({"id":1,"name":"a","x":"y":{"z":1}}})", false },
+        Case { R"({"id":1,"name":"a","tags":[1],"x":["y":2]]})", false }));
 
 // A record of one field of each kind of number, so that each literal is read as each.
 struct Numbers {

@@ -2,147 +2,25 @@
 // shipped documents, the shared real data and generated documents: same acceptance, same trees,
 // literals included.
 
-#include "core/json/JsonError.h"
-#include "core/json/Parser.h"
-#include "core/json/Value.h"
+#include "support/JsonReference.h"
 #include "support/SharedData.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <charconv>
-#include <optional>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
-
-using core::json::Kind;
-using core::json::Value;
-
-constexpr unsigned kReferenceFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseValidateEncodingFlag;
-
-std::string_view textOf(const rapidjson::Value& value)
-{
-    return { value.GetString(), value.GetStringLength() };
-}
-
-// Compares `ours` with the reference tree; the path names the first difference.
-void expectSame(const Value& ours, const rapidjson::Value& reference, const std::string& path)
-{
-    switch (reference.GetType()) {
-    case rapidjson::kNullType:
-        EXPECT_EQ(ours.kind(), Kind::Null) << path;
-        return;
-    case rapidjson::kFalseType:
-    case rapidjson::kTrueType:
-        ASSERT_EQ(ours.kind(), Kind::Bool) << path;
-        EXPECT_EQ(ours.asBool(), reference.IsTrue()) << path;
-        return;
-    case rapidjson::kStringType:
-        // Numbers come as strings of their literal; the parser tells them apart by the kind.
-        ASSERT_TRUE(ours.isString() || ours.isNumber()) << path;
-        EXPECT_EQ(ours.isString() ? ours.asString() : ours.literal(), textOf(reference)) << path;
-        return;
-    case rapidjson::kNumberType:
-        FAIL() << "numbers are kept as text: " << path;
-    case rapidjson::kArrayType: {
-        ASSERT_EQ(ours.kind(), Kind::Array) << path;
-        ASSERT_EQ(ours.elements().size(), reference.Size()) << path;
-        for (rapidjson::SizeType i = 0; i < reference.Size(); ++i) {
-            expectSame(ours.elements()[i], reference[i], path + "[" + std::to_string(i) + "]");
-        }
-        return;
-    }
-    case rapidjson::kObjectType: {
-        ASSERT_EQ(ours.kind(), Kind::Object) << path;
-        // RapidJSON keeps every occurrence of a repeated key: the first gives the position, the
-        // last the value.
-        std::vector<std::pair<std::string_view, const rapidjson::Value*>> members;
-        for (auto member = reference.MemberBegin(); member != reference.MemberEnd(); ++member) {
-            const std::string_view key = textOf(member->name);
-            auto kept = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.first == key; });
-            if (kept == members.end()) {
-                members.emplace_back(key, &member->value);
-            } else {
-                kept->second = &member->value;
-            }
-        }
-        ASSERT_EQ(ours.members().size(), members.size()) << path;
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const std::string key(ours.members()[i].key.view());
-            ASSERT_EQ(key, members[i].first) << path;
-            expectSame(ours.members()[i].value, *members[i].second, path + "." + key);
-        }
-        return;
-    }
-    }
-}
-
-// Whether an escape "\\udc00" to "\\udfff" stands anywhere but right after a high surrogate escape.
-bool hasLoneLowSurrogate(std::string_view text)
-{
-    bool afterHigh = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '\\' || i + 1 >= text.size()) {
-            afterHigh = false;
-            ++i;
-            continue;
-        }
-        if (text[i + 1] != 'u' || i + 6 > text.size()) {
-            afterHigh = false;
-            i += 2;
-            continue;
-        }
-        unsigned code = 0;
-        const std::string_view hex = text.substr(i + 2, 4);
-        if (std::from_chars(hex.data(), hex.data() + hex.size(), code, 16).ptr != hex.data() + hex.size()) {
-            code = 0; // not an escape the reference takes either
-        }
-        if (code >= 0xDC00 && code <= 0xDFFF && !afterHigh) {
-            return true;
-        }
-        afterHigh = code >= 0xD800 && code <= 0xDBFF;
-        i += 6;
-    }
-    return false;
-}
 
 // Both accept the document with the same tree, or both refuse it.
 void expectAgreement(const std::string& text, const std::string& name)
 {
-    rapidjson::Document reference;
-    reference.Parse<kReferenceFlags>(text.data(), text.size());
-    std::optional<Value> ours;
-    std::string refusal;
-    try {
-        ours = core::json::parse(text);
-    } catch (const core::json::JsonError& error) {
-        refusal = error.what();
-    }
-    // The parser refuses numbers beyond the double range, which the reference keeps as text, and
-    // a lone low surrogate escape, which is no character but which the reference takes.
-    if (!ours
-        && (refusal.find("number overflow") != std::string::npos
-            || (refusal.find("parsing a string") != std::string::npos && hasLoneLowSurrogate(text)))) {
-        return;
-    }
-    if (reference.HasParseError()) {
-        EXPECT_FALSE(ours.has_value()) << name << " accepted, the reference says "
-                                       << rapidjson::GetParseError_En(reference.GetParseError()) << "\n"
-                                       << text;
-        return;
-    }
-    ASSERT_TRUE(ours.has_value()) << name << " refused: " << refusal << "\n" << text;
-    expectSame(*ours, reference, name);
+    ASSERT_EQ(testing_support::readerDisagreement(text), std::nullopt) << name << "\n" << text;
 }
 
 std::string fileText(const std::filesystem::path& path)

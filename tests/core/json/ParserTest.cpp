@@ -175,6 +175,13 @@ TEST(Parse, RefusesWhatStrictJsonRefuses)
              "[\"a\"x]",
              "{\"a\"x:1}",
              "[\"a\"1]",
+             // A string value followed by a colon, with the brace that would balance the rest.
+             "{\"a\":\"x\":1}}",
+             "{\"a\":\"x\":\"y\"}}",
+             "{\"a\":\"x\":{\"b\":1}}}",
+             "{\"a\":\"x\":1,\"b\":2}}",
+             "[{\"a\":\"x\":1}}]",
+             "[\"x\":1]]",
              "[1]x",
              "truex",
              "[truex]",

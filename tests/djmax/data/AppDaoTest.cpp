@@ -11,6 +11,9 @@
 
 #include <future>
 #include <limits>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace djmax {
 namespace {
@@ -102,6 +105,45 @@ TEST_F(AppDaoTest, SnapshotsAreReplacedPerPlayerAndKeyModeAndReadInKeyModeOrder)
     dao_.saveSnapshots(std::vector<SnapshotEntity> { { 9, 8, "new 8" }, { 9, 5, "new 5" } });
     EXPECT_EQ(
         dao_.snapshots(9), (std::vector<SnapshotEntity> { { 9, 4, "old 4" }, { 9, 5, "new 5" }, { 9, 8, "new 8" } }));
+}
+
+// A refresh's rows are read one index at a time, each once the caller says it is ready, so the
+// caller may still be filling the later ones while the first are written.
+TEST_F(AppDaoTest, ARefreshReadsEachRowOnceItIsReady)
+{
+    std::vector<SnapshotEntity> snapshots(3);
+    std::vector<HistoryEntity> history(3);
+    std::vector<std::size_t> asked;
+    dao_.saveRefresh(snapshots, history, std::vector { daoEvent("12:MX", 1000) }, [&](std::size_t i) {
+        asked.push_back(i);
+        const auto button = static_cast<std::int32_t>(4 + i);
+        snapshots[i] = { 9, button, "snapshot " + std::to_string(i) };
+        history[i] = historyPoint(button, 100, "point " + std::to_string(i));
+    });
+    EXPECT_EQ(asked, (std::vector<std::size_t> { 0, 1, 2 }));
+    EXPECT_EQ(dao_.snapshots(9),
+        (std::vector<SnapshotEntity> { { 9, 4, "snapshot 0" }, { 9, 5, "snapshot 1" }, { 9, 6, "snapshot 2" } }));
+    const std::vector<HistoryEntity> points = dao_.history(9);
+    ASSERT_EQ(points.size(), 3U);
+    EXPECT_EQ(points[2].payload, "point 2");
+    EXPECT_EQ(dao_.events(9).size(), 1U);
+}
+
+TEST_F(AppDaoTest, ARefreshWhoseRowFailsStoresNothing)
+{
+    std::vector<SnapshotEntity> snapshots { { 9, 4, "snapshot 4" }, { 9, 5, "snapshot 5" } };
+    std::vector<HistoryEntity> history { historyPoint(4, 100), historyPoint(5, 100) };
+    EXPECT_THROW(dao_.saveRefresh(snapshots, history, std::vector { daoEvent("12:MX", 1000) },
+                     [](std::size_t i) {
+                         if (i == 1) {
+                             throw core::Failure("unwritable");
+                         }
+                     }),
+        core::Failure);
+    EXPECT_TRUE(dao_.snapshots(9).empty());
+    EXPECT_TRUE(dao_.history(9).empty());
+    EXPECT_TRUE(dao_.events(9).empty());
+    EXPECT_THROW(dao_.saveRefresh(snapshots, std::span(history).first(1), {}), core::InvalidArgument);
 }
 
 TEST_F(AppDaoTest, EventsRoundTripEveryFieldAndAreReplacedByTheirKey)

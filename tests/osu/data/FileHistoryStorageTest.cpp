@@ -1,6 +1,7 @@
 #include "osu/data/AccountDataDirectory.h"
 #include "osu/data/FileHistoryStorage.h"
 
+#include "support/KilledWriter.h"
 #include "support/ScopedDataHome.h"
 
 #include "core/Failure.h"
@@ -83,6 +84,23 @@ TEST(FileHistoryStorageTest, KeepsAnUnreadableDocumentOnce)
     put(storage.path(), "second");
     storage.keepUnreadable();
     EXPECT_EQ(contents(bad), "{\"entries\":[\xFF");
+}
+
+TEST(FileHistoryStorageTest, AKillDuringASaveLeavesTheLastSavedHistoryOrTheNext)
+{
+    testing_support::ScopedDataHome home;
+    const std::string folder = accountDataDirectory(kAccount);
+    fs::create_directories(folder);
+    // About as large as a history of a hundred analyses, so that a kill lands inside the write.
+    const auto version = [](std::int64_t number) { return std::to_string(number) + std::string(256 * 1024, 'h'); };
+    for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+        FileHistoryStorage storage(folder);
+        const std::int64_t saved
+            = testing_support::killDuringWrites([&](std::int64_t n) { storage.write(version(n)); }, seed);
+        const std::optional<std::string> text = FileHistoryStorage(folder).read();
+        ASSERT_TRUE(text.has_value()) << seed;
+        EXPECT_TRUE(*text == version(saved) || *text == version(saved + 1)) << seed << ": " << text->substr(0, 8);
+    }
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 
 #include "osu/engine/AnalyserBridge.h"
 #include "osu/engine/AnalysisException.h"
+#include "osu/engine/OsuToolbox.h"
+
+#include "fixtures/osu/OsuCharts.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "support/Eventually.h"
 #include "support/JoinedScope.h"
+#include "support/TestMain.h"
 
 #include <gtest/gtest.h>
 
@@ -94,8 +98,37 @@ TEST(LateAnalyser, TheEnginesMessagesAndFailuresComeBackAsTheirOwn)
             outcome.unexpected = "decoder";
         }
         ASSERT_TRUE(eventually([&] { return bridge->answer(outcome); }));
-        EXPECT_EQ(failure.get_future().get(), userMessage ? "message: 分析超时，请重试" : "unexpected: decoder");
+        EXPECT_EQ(failure.get_future().get(),
+            userMessage ? "message: 分析超时，请重试" : "unexpected: analysis engine: decoder");
     }
+}
+
+TEST(LateAnalyser, TheToolboxShowsAnEnginesUnexpectedFailureInGeneralWordsAndReportsIt)
+{
+    testing_support::TestMain main;
+    std::mutex mutex;
+    std::vector<std::string> reported;
+    OsuToolbox toolbox([&](std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& unexpected) {
+            const std::lock_guard lock(mutex);
+            reported.emplace_back(unexpected.what());
+        }
+    });
+    const auto late = std::make_shared<LateAnalyser>();
+    const auto bridge = std::make_shared<HeldBridge>();
+    late->attach(bridge);
+    toolbox.launchAnalysis(testing_support::chartFile(testing_support::maniaChart(4, "Normal", 240)), late);
+    ASSERT_TRUE(main.loop.runUntil([&] {
+        AnalyserBridge::Outcome outcome;
+        outcome.unexpected = "RangeError: Maximum call stack size exceeded";
+        return bridge->answer(outcome);
+    }));
+    ASSERT_TRUE(main.loop.runUntil([&] { return !toolbox.isBusy(); }));
+    EXPECT_EQ(toolbox.error().value(), "分析失败");
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(reported, std::vector<std::string> { "analysis engine: RangeError: Maximum call stack size exceeded" });
 }
 
 TEST(LateAnalyser, AnEngineThatNeverComesFailsInWordsAndACancelStopsTheEnginesJob)

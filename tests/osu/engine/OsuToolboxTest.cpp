@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 namespace osu::engine {
 namespace {
@@ -54,13 +56,33 @@ std::vector<std::string> versions(const std::vector<BeatmapFile>& files)
     return names;
 }
 
+/// The failures handed to the app's handler, from any thread.
+struct ReportedFailures {
+    core::Scope::FailureHandler handler()
+    {
+        return [this](std::exception_ptr failure) {
+            const std::lock_guard lock(mutex);
+            failures.push_back(std::move(failure));
+        };
+    }
+    std::size_t count()
+    {
+        const std::lock_guard lock(mutex);
+        return failures.size();
+    }
+
+    std::mutex mutex;
+    std::vector<std::exception_ptr> failures;
+};
+
 class OsuToolboxTest : public ::testing::Test {
 protected:
     bool settle() { return main_.loop.runUntil([this] { return !tool_.isBusy(); }); }
     bool pumpUntil(const std::function<bool()>& done) { return main_.loop.runUntil(done); }
 
     testing_support::TestMain main_;
-    OsuToolbox tool_ { main_.clock };
+    ReportedFailures reported_;
+    OsuToolbox tool_ { reported_.handler(), main_.clock };
     std::shared_ptr<FakeBeatmapSource> source_ = std::make_shared<FakeBeatmapSource>();
     std::shared_ptr<FakeAnalyser> analyser_ = std::make_shared<FakeAnalyser>();
 };
@@ -231,21 +253,33 @@ TEST_F(OsuToolboxTest, RetriesOnlyTheAnalysisThatFailed)
     EXPECT_EQ(analyser_->calls(), 2u);
 }
 
-TEST_F(OsuToolboxTest, ShowsOnlyFailuresWrittenForPeople)
+TEST_F(OsuToolboxTest, ShowsOnlyFailuresWrittenForPeopleAndReportsTheRest)
 {
-    const std::vector<std::pair<std::exception_ptr, std::string>> cases {
-        { std::make_exception_ptr(std::runtime_error("basic_string::_M_create")), "分析失败" },
-        { std::make_exception_ptr(std::bad_alloc()), "分析失败" },
-        { std::make_exception_ptr(42), "分析失败" },
-        { std::make_exception_ptr(core::Failure("boom")), "分析失败：boom" },
-        { std::make_exception_ptr(core::Failure(" ")), "分析失败" },
-        { std::make_exception_ptr(BeatmapException("谱面文件过大")), "谱面文件过大" },
+    struct Case {
+        std::exception_ptr failure;
+        std::string message;
+        bool reported;
     };
-    for (const auto& [failure, message] : cases) {
-        analyser_->failWith(failure);
+    const std::vector<Case> cases {
+        { std::make_exception_ptr(std::runtime_error("basic_string::_M_create")), "分析失败", true },
+        { std::make_exception_ptr(std::bad_alloc()), "分析失败", true },
+        { std::make_exception_ptr(42), "分析失败", true },
+        { std::make_exception_ptr(core::Failure("boom")), "分析失败：boom", false },
+        { std::make_exception_ptr(core::Failure(" ")), "分析失败", true },
+        { std::make_exception_ptr(BeatmapException("谱面文件过大")), "谱面文件过大", false },
+        { std::make_exception_ptr(AnalysisException("分析超时，请重试")), "分析超时，请重试", false },
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = reported_.count();
+        analyser_->failWith(c.failure);
         tool_.launchAnalysis(mania(4), analyser_);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(tool_.error().value(), message);
+        EXPECT_EQ(tool_.error().value(), c.message);
+        ASSERT_EQ(reported_.count(), before + (c.reported ? 1 : 0)) << c.message;
+        if (c.reported) {
+            const std::lock_guard lock(reported_.mutex);
+            EXPECT_EQ(reported_.failures.back(), c.failure) << "the failure itself is reported";
+        }
     }
 }
 
@@ -447,7 +481,8 @@ TEST_F(OsuToolboxHistoryTest, WithoutStorageKeepsTheHistoryInMemory)
 TEST(OsuSessionTest, AnAccountChangeEndsTheJobSilentlyAndStartsAfresh)
 {
     testing_support::TestMain main;
-    OsuSession session;
+    ReportedFailures reported;
+    OsuSession session(reported.handler());
     const auto analyser = std::make_shared<FakeAnalyser>();
     session.setAnalyser(analyser);
     session.setHistory(std::make_shared<MemoryHistoryStorage>());
@@ -467,6 +502,13 @@ TEST(OsuSessionTest, AnAccountChangeEndsTheJobSilentlyAndStartsAfresh)
     EXPECT_EQ(old->error().value(), std::nullopt);
     EXPECT_EQ(old->result().value(), std::nullopt);
     EXPECT_EQ(session.toolbox()->stage().value(), ToolStage::Idle);
+
+    // The new toolbox reports to the same handler.
+    analyser->open();
+    analyser->failWith(std::make_exception_ptr(std::runtime_error("engine")));
+    session.toolbox()->launchAnalysis(mania(4), analyser);
+    ASSERT_TRUE(main.loop.runUntil([&] { return reported.count() == 1; }));
+    EXPECT_EQ(old->error().value(), std::nullopt);
 }
 
 } // namespace

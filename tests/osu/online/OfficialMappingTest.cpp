@@ -78,6 +78,10 @@ TEST(OfficialMappingTest, AScoreMapsItsAccuracyModsModeAndStatistics)
         { R"({"mods":[],"mode":"fruits"})", "NM", 2, 2 },
         { R"({"mode":"Fruits"})", "NM", 1, -1 },
         { R"({})", "NM", 1, -1 },
+        // A rank without letters is no grade.
+        { R"({"rank":""})", "NM", 1, -1 },
+        { R"({"rank":" \u3000"})", "NM", 1, -1 },
+        { R"({"rank":null})", "NM", 1, -1 },
     };
     for (const Case& c : cases) {
         const OsuScore score = parseOfficialScore(parse(c.json), Ruleset::Taiko);

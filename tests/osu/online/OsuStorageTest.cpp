@@ -2,6 +2,7 @@
 
 #include "osu/online/OfficialImages.h"
 
+#include "core/AtomicDataFile.h"
 #include "core/Failure.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,30 @@ TEST_F(OsuStorageTest, AFreshInstallClearsTheItemsLeftFromAnEarlierOne)
     again.clearCredentials();
     EXPECT_EQ(again.readCredentials(), std::nullopt);
     again.clearCredentials();
+}
+
+TEST_F(OsuStorageTest, AFailedLookAtTheMarkerKeepsTheSignInAndTheClient)
+{
+    const std::string key = "0000a5a5-0000-4000-8000-00000000000a";
+    keychain.save("b.osu-cloud-v1", key, core::bytesOf(std::string("waiting flow")));
+    keychain.save("b.osu-client-v1." + key, "", core::bytesOf(std::string("id:secret")));
+    const std::filesystem::path marker = DesktopOsuStorage(key, keychain, "b").directory() + "/osu-install.marker";
+    std::filesystem::create_directories(marker.parent_path());
+    // A link to itself: whether a marker lies behind it cannot be told.
+    std::filesystem::create_symlink(marker.filename(), marker);
+
+    for (int stack = 0; stack < 2; ++stack) {
+        DesktopOsuStorage storage(key, keychain, "b");
+        EXPECT_THROW((void)storage.read(), core::IoError);
+        EXPECT_THROW((void)storage.readCredentials(), core::IoError);
+    }
+    EXPECT_EQ(keychain.size(), 2u);
+
+    std::filesystem::remove(marker);
+    core::AtomicDataFile(marker.string()).write(core::bytesOf(std::string("1")));
+    DesktopOsuStorage storage(key, keychain, "b");
+    EXPECT_EQ(storage.read(), "waiting flow");
+    EXPECT_EQ(storage.readCredentials(), "id:secret");
 }
 
 TEST_F(OsuStorageTest, TheLegacySpaceUsesItsOwnNamesAndTheAppDataDirectory)

@@ -99,9 +99,9 @@ TEST(VeyraMappingTest, MapsScoresInTheServersOrderWithTheirJudgements)
     const std::vector<OsuScore> scores = mapVeyraScores(
         parsedJson(
             scoresReply({ FakeVeyra::scoreElement(7, first, 321.5, 98.25, 24, "SS", 987654, "2024-05-01T12:00:00"),
-                R"({"mode":3,"n300":0,"beatmap":{"status":1}})" })),
+                R"({"mode":3,"n300":0,"beatmap":{"status":1}})", R"({"mode":3,"grade":" "})" })),
         Ruleset::Mania, VerifiedMaps {});
-    ASSERT_EQ(scores.size(), 2U);
+    ASSERT_EQ(scores.size(), 3U);
     const OsuScore& full = scores[0];
     EXPECT_EQ(full.id, 7);
     EXPECT_EQ(full.map,
@@ -127,6 +127,7 @@ TEST(VeyraMappingTest, MapsScoresInTheServersOrderWithTheirJudgements)
     EXPECT_EQ(bare.map.status, "pending");
     EXPECT_EQ(bare.map.title, "");
     EXPECT_EQ(bare.statistics, (std::vector<std::pair<std::string, std::string>> { { "count_300", "0" } }));
+    EXPECT_EQ(scores[2].grade, "—") << "a grade without letters is none";
 }
 
 TEST(VeyraMappingTest, ReadsEveryStatusCodeOfAMap)

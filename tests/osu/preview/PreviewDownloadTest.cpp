@@ -72,6 +72,25 @@ TEST_F(PreviewDownloadTest, WhereTheSetCameFromStaysOnceThePageHasLoadedIt)
     EXPECT_EQ(state_.message().value(), std::nullopt) << "only the first load after the download keeps it";
 }
 
+TEST_F(PreviewDownloadTest, WhatThePageSaysOfAFreshSetWinsOverWhereItCameFrom)
+{
+    storage_->addCached(77, kSet);
+    state_.setInput("https://osu.ppy.sh/beatmapsets/77");
+    state_.download();
+    ASSERT_TRUE(finish());
+    attachPage();
+    state_.receive(R"({"type":"loaded","scene":)" + std::to_string(state_.scene().value())
+        + R"(,"duration":60000,"difficulties":[],"message":"系统无法解码此音乐，请换用其他谱包"})");
+    EXPECT_EQ(state_.message().value(), "系统无法解码此音乐，请换用其他谱包");
+
+    // A notice of the page still goes before the next load's own words.
+    state_.receive(
+        R"({"type":"notice","scene":)" + std::to_string(state_.scene().value()) + R"(,"message":"音频准备中"})");
+    state_.receive(R"({"type":"loaded","scene":)" + std::to_string(state_.scene().value())
+        + R"(,"duration":60000,"difficulties":[],"message":"系统无法解码此音乐，请换用其他谱包"})");
+    EXPECT_EQ(state_.message().value(), "音频准备中");
+}
+
 TEST_F(PreviewDownloadTest, ALimitedFirstMirrorGivesWayAndIsSkippedUntilItsTime)
 {
     storage_->fail(PreviewSource::Sayobot, rateLimited("120"));

@@ -1,4 +1,5 @@
 #include "osu/ui/root/OsuNavigation.h"
+#include "osu/ui/root/OsuPageChange.h"
 #include "osu/ui/root/OsuRoutes.h"
 
 #include <gtest/gtest.h>
@@ -179,15 +180,54 @@ TEST(OsuNavigation, ATargetThatComesBackWhileTheRoomIsOpenAndTheAboutRequests)
     EXPECT_EQ(navigation.route(), "api");
 }
 
+TEST(OsuPageChange, TheScoreDetailCrossFadesWithTheScoresTabWhileItsCardStands)
+{
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        bool reduced;
+        bool gesture;
+        bool shared;
+        bool crossFade;
+    };
+    const std::vector<Case> cases {
+        { "opening a score", "home", "score-detail", false, false, true, true },
+        { "coming back to the list", "score-detail", "home", false, false, true, true },
+        { "no card to share", "home", "score-detail", false, false, false, false },
+        { "reduced motion", "home", "score-detail", true, false, true, false },
+        { "a back gesture", "score-detail", "home", false, true, true, false },
+        { "another page", "score-detail", "analysis", false, false, true, false },
+    };
+    for (const Case& c : cases) {
+        const OsuPageChange change = osuPageChange(c.from, c.to, c.reduced, c.gesture, c.shared);
+        EXPECT_EQ(change.cardMorph, c.crossFade) << c.name;
+        EXPECT_EQ(change.transform.zIndex, static_cast<float>(routes::depthOf(c.to))) << c.name;
+        if (c.crossFade) {
+            EXPECT_EQ(change.transform.enter.fade, (motion::TweenPlan { 220, 0, motion::Easing::standard() }));
+            EXPECT_EQ(change.transform.exit.fade, (motion::TweenPlan { 160, 0, motion::Easing::standard() }));
+            EXPECT_EQ(change.transform.enter.scale, std::nullopt) << "a cross-fade, nothing scales";
+            EXPECT_EQ(change.transform.exit.scale, std::nullopt);
+        } else if (c.reduced || c.gesture) {
+            EXPECT_EQ(change.transform.enter.fade, std::nullopt) << c.name;
+            EXPECT_EQ(change.transform.exit.fade, std::nullopt) << c.name;
+        } else {
+            EXPECT_EQ(change.transform,
+                motion::pageMotion(false, routes::depthOf(c.from) < routes::depthOf(c.to), routes::depthOf(c.to)))
+                << c.name;
+        }
+    }
+}
+
 TEST(OsuNavigation, AnotherScoreViewDropsTheSelectionAndClosesItsDetail)
 {
-    OsuSavedState saved { { "home", "score-detail" }, 1, 0, std::string(R"({"id":1})"), "official:a" };
+    OsuSavedState saved { { "home", "score-detail" }, 1, 0, { std::string(R"({"id":1})"), "official:a" } };
     OsuNavigation navigation({ saved });
     EXPECT_FALSE(navigation.scoreViewKeyChanged("official:a"));
     EXPECT_TRUE(navigation.scoreViewKeyChanged("official:b"));
     EXPECT_EQ(navigation.stack(), Stack { "home" });
-    EXPECT_FALSE(navigation.state().selectedScoreJson.has_value());
-    EXPECT_EQ(navigation.state().selectedScoreAuthKey, "official:b");
+    EXPECT_FALSE(navigation.state().selectedScore.json.has_value());
+    EXPECT_EQ(navigation.state().selectedScore.authKey, "official:b");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "OsuRoomHarness.h"
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuPageFrame.h"
 #include "osu/ui/root/OsuRoomPageItems.h"
 
@@ -9,9 +10,13 @@
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenMemory.h"
 
+#include "support/ManualLoop.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <stdexcept>
 
 namespace osu::ui::testing {
 namespace {
@@ -161,7 +166,7 @@ TEST(OsuRoomController, EachPlaceShowsAScreensPageOrTheRoomsOwn)
     EXPECT_EQ(urlOf("home"), QStringLiteral("ToolsTabPage.qml"));
 }
 
-TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndALeftOneStartsAfresh)
+TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndAnotherGraphsStartsAfresh)
 {
     OsuRoomHarness harness;
     {
@@ -179,14 +184,14 @@ TEST(OsuRoomController, ARebuiltRoomComesBackWhereItStoodAndALeftOneStartsAfresh
     EXPECT_EQ(frame->index(), 4);
     EXPECT_DOUBLE_EQ(frame->offset(), 30);
 
-    again.forgetSavedState();
     harness.room.reset();
+    harness.sessionKey = "graph-2";
     OsuRoomController& fresh = harness.open(false, 8);
     EXPECT_EQ(fresh.stack(), list({ "home" }));
-    EXPECT_EQ(fresh.tab(), 2) << "a room entered again starts on the tab its host kept";
+    EXPECT_EQ(fresh.tab(), 2) << "a room of another graph starts on the tab its host gives";
 }
 
-TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndALeftOneNothing)
+TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndAnotherGraphsNothing)
 {
     OsuRoomHarness harness;
     {
@@ -198,10 +203,83 @@ TEST(OsuRoomController, ARebuiltRoomGivesItsScreensBackWhatTheyKeptAndALeftOneNo
     OsuRoomController& again = harness.open(false, 6);
     EXPECT_EQ(again.context().memory->recall<int>(QStringLiteral("a-screen")), 42);
 
-    again.forgetSavedState();
     harness.room.reset();
+    harness.sessionKey = "graph-2";
     OsuRoomController& fresh = harness.open(false, 6);
     EXPECT_EQ(fresh.context().memory->recall<int>(QStringLiteral("a-screen")), std::nullopt);
+}
+
+TEST(OsuRoomController, TheOpenScoreIsKeptWithWhereTheRoomStood)
+{
+    OsuRoomHarness harness;
+    {
+        OsuRoomController& room = harness.open(false, 7);
+        ASSERT_NE(room.context().selectedScore, nullptr);
+        *room.context().selectedScore = { std::string(R"({"id":5})"), "official:rev-1:7" };
+        room.go(QStringLiteral("score-detail"));
+        harness.room.reset();
+    }
+    OsuRoomController& again = harness.open(false, 7);
+    EXPECT_EQ(again.stack(), list({ "home", "score-detail" }));
+    EXPECT_EQ(*again.context().selectedScore, (OsuSelectedScore { std::string(R"({"id":5})"), "official:rev-1:7" }));
+
+    // The scores tab tells the room its view's key: the same key keeps the score, another drops it.
+    again.context().showScores({ 3, "official:rev-1:7", false });
+    EXPECT_EQ(again.route(), QStringLiteral("score-detail"));
+    again.context().showScores({ 3, "official:rev-2:7", false });
+    EXPECT_EQ(again.stack(), list({ "home" }));
+    EXPECT_EQ(*again.context().selectedScore, (OsuSelectedScore { std::nullopt, "official:rev-2:7" }));
+}
+
+TEST(OsuRoomController, EachRulesetKeepsItsOwnPlaceOnTheScoresTabAndItsRefreshShows)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 7);
+    int lists = 0;
+    QObject::connect(&room, &OsuRoomController::listChanged, [&] { ++lists; });
+    OsuPageFrame* osu = room.frameOf(QStringLiteral("home"));
+    EXPECT_EQ(room.ruleset(), QStringLiteral("osu"));
+    room.context().showScores({ 3, "official:a", true });
+    EXPECT_EQ(lists, 1);
+    EXPECT_TRUE(room.scoresRefreshing());
+    EXPECT_EQ(room.ruleset(), QStringLiteral("mania")) << "the fortune's card speaks of the ruleset shown";
+    OsuPageFrame* mania = room.frameOf(QStringLiteral("home"));
+    EXPECT_NE(mania, osu);
+    EXPECT_EQ(room.page(QStringLiteral("home")).value(QStringLiteral("frame")).value<OsuPageFrame*>(), mania);
+    mania->report(6, 12);
+    room.context().showScores({ 0, "official:a", false });
+    EXPECT_EQ(lists, 2);
+    EXPECT_FALSE(room.scoresRefreshing());
+    EXPECT_EQ(room.frameOf(QStringLiteral("home")), osu);
+    EXPECT_EQ(osu->index(), 0) << "the osu! list kept its own place";
+    room.context().showScores({ 3, "official:a", false });
+    EXPECT_EQ(room.frameOf(QStringLiteral("home"))->index(), 6);
+    room.context().showScores({ 3, "official:a", false });
+    EXPECT_EQ(lists, 3) << "the same ruleset again changes no list";
+}
+
+TEST(OsuRoomController, UnderTheFullscreenPreviewBackOnlyAsksThePreviewToLeaveIt)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 8);
+    room.go(QStringLiteral("preview"));
+    OsuFullscreenStage& stage = *room.context().fullscreenStage;
+    int leaves = 0;
+    QObject::connect(&stage, &OsuFullscreenStage::leaveRequested, [&] { ++leaves; });
+    stage.setShown(true);
+    EXPECT_TRUE(room.previewFullscreen());
+    EXPECT_FALSE(room.backEnabled()) << "the room's own back is not armed under the stage";
+
+    room.back();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(room.route(), QStringLiteral("preview"));
+    EXPECT_TRUE(room.previewFullscreen()) << "until the preview has left it";
+    stage.setShown(false);
+    EXPECT_FALSE(room.previewFullscreen());
+    EXPECT_TRUE(room.backEnabled());
+    room.back();
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(room.route(), QStringLiteral("home"));
 }
 
 TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)
@@ -227,6 +305,62 @@ TEST(OsuRoomController, ADifficultyHandedToThePreviewGoesWithItsIdsAndNames)
     const QVariantMap bare = OsuRoomController::previewArguments(map);
     EXPECT_FALSE(bare.contains(QStringLiteral("beatmapId")) || bare.contains(QStringLiteral("setId")));
     EXPECT_FALSE(room.context().analyse) << "a room without the analysis tool offers no analysis";
+}
+
+/// An engine that only counts how often it was asked to get ready.
+class WarmingEngine final : public engine::BeatmapAnalyser {
+public:
+    engine::Analysis analyze(std::string_view, const engine::AnalysisOptions&) override
+    {
+        throw std::logic_error("not analysed here");
+    }
+    void prepare() override { ++prepared; }
+
+    int prepared = 0;
+};
+
+TEST(OsuRoomController, TheAnalysisPageWarmsTheEngineOnlyOnceItHasStood600Ms)
+{
+    OsuRoomHarness harness;
+    auto engine = std::make_shared<WarmingEngine>();
+    harness.analyser = engine;
+    testing_support::ManualLoop loop(harness.clock);
+    const core::ScopedMainDispatcher manual(loop);
+    OsuRoomController& room = harness.open(false, 8);
+
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(599);
+    EXPECT_EQ(engine->prepared, 0);
+    loop.advanceBy(1);
+    EXPECT_EQ(engine->prepared, 1);
+    room.selectTab(1);
+    loop.advanceBy(600);
+    EXPECT_EQ(engine->prepared, 1) << "other moves on the page start nothing again";
+
+    room.back();
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(300);
+    room.back();
+    loop.advanceBy(1'000);
+    EXPECT_EQ(engine->prepared, 1) << "leaving sooner drops the warm-up";
+    room.go(QStringLiteral("analysis"));
+    loop.advanceBy(600);
+    EXPECT_EQ(engine->prepared, 2);
+}
+
+TEST(OsuRoomController, AMapWithoutAnIdReachesTheToolAsInputItCannotRead)
+{
+    OsuRoomHarness harness;
+    harness.toolbox = std::make_shared<engine::OsuToolbox>(harness.clock);
+    OsuRoomController& room = harness.open(false, 6);
+    ASSERT_TRUE(room.context().analyse);
+    osu::online::OsuMap map;
+    map.title = "No Id";
+    room.context().analyse(map);
+    EXPECT_EQ(room.route(), QStringLiteral("analysis"));
+    EXPECT_EQ(harness.toolbox->input().value(), "null");
+    EXPECT_EQ(
+        harness.toolbox->error().value(), std::optional<std::string>("无法识别 · 请输入数字 bid 或 osu! 谱面链接"));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "osu/ui/root/OsuRoomSessions.h"
 #include "osu/ui/tools/OsuToolsScreen.h"
 
+#include "osu/engine/BeatmapAnalyser.h"
+#include "osu/engine/OsuToolbox.h"
+
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/StateFlow.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -78,10 +81,10 @@ public:
     OsuRoomController& open(bool guest = true, std::int64_t section = 6)
     {
         OsuRoomController::Services services { scope, clock, design::TransientMessages::shared(), links, loaders,
-            [this](std::exception_ptr) { ++escaped; }, guest, "", &profile, nullptr, nullptr,
-            [](std::string_view path) { return djmax::bundledText(resources(), path); } };
+            [this](std::exception_ptr) { ++escaped; }, guest, "", &profile, toolbox, nullptr,
+            [](std::string_view path) { return djmax::bundledText(resources(), path); }, analyser };
         OsuRoomController::Options options;
-        options.sessionKey = "graph-1";
+        options.sessionKey = sessionKey;
         options.pages = pages_;
         options.screens = screens_;
         options.sessions = sessions;
@@ -115,6 +118,11 @@ public:
     images::ImageLoaders loaders { [] { return std::make_shared<images::ImageLoader>(images::ImageLoaderConfig {}); } };
     core::StateFlow<OsuLocalProfile> profile { OsuLocalProfile { "DJMAX 玩家", "" } };
     std::shared_ptr<OsuRoomSessions> sessions = std::make_shared<OsuRoomSessions>();
+    /// The opening of the player graph the room is made for.
+    std::string sessionKey = "graph-1";
+    /// The analysis tool and engine the room is made with; none by default.
+    std::shared_ptr<engine::OsuToolbox> toolbox;
+    std::shared_ptr<engine::BeatmapAnalyser> analyser;
     std::optional<LoginTarget> target;
     bool targetHandled = false;
     std::vector<int> sections;

@@ -242,6 +242,72 @@ TEST(OsuRoomRender, TheNoticesAreTheManifestsComponentsInOrderEachOpeningItsText
 namespace osu::ui::testing {
 namespace {
 
+/// Drags `list` down by `distance` from `from` (window coordinates) with the mouse, in small
+/// steps, and waits for it to come back to rest.
+void pullDown(QQuickItem* list, QPoint from, int distance)
+{
+    QQuickWindow* window = list->window();
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int moved = 8; moved <= distance; moved += 8) {
+        QTest::mouseMove(window, from + QPoint(0, moved), 4);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, distance), 4);
+    (void)pumpUntil([&] { return !list->property("moving").toBool(); });
+}
+
+TEST(OsuRoomRender, APullOnTheHomeTabRefreshesTheHomesAndOnOtherTabsNothing)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 6);
+    RoomScene scene(room, kLooks[0]);
+    ASSERT_TRUE(scene.loaded) << scene.scene.errors().toStdString();
+    scene.scene.root()->window()->show();
+    ASSERT_NE(scene.soon("osu-welcome-logo"), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return room.homeActive(); }));
+    QQuickItem* home = scene.soon("osu-list:home:0");
+    ASSERT_NE(home, nullptr);
+
+    pullDown(home, QPoint(180, 150), 480);
+    EXPECT_TRUE(pumpUntil([&] { return harness.refreshes == 1; })) << "a pull past the threshold refreshes";
+    room.setHomeRefresh(true, std::nullopt);
+    EXPECT_NE(scene.soon("pull-indicator"), nullptr) << "the indicator shows while the homes refresh";
+    pullDown(home, QPoint(180, 150), 480);
+    room.setHomeRefresh(false, std::nullopt);
+    pullDown(home, QPoint(180, 150), 120);
+    EXPECT_EQ(harness.refreshes, 1) << "not again while one runs, nor for a short pull";
+
+    room.selectTab(3);
+    ASSERT_NE(scene.soon("osu-mine-profile"), nullptr);
+    QQuickItem* mine = scene.soon("osu-list:home:3");
+    ASSERT_NE(mine, nullptr);
+    pullDown(mine, QPoint(180, 150), 480);
+    EXPECT_EQ(harness.refreshes, 1) << "the personal tab has no pull";
+}
+
+TEST(OsuRoomRender, TheAuroraShowsOnTheHomeTabAndOnTheScoresTabWhileEachRefreshes)
+{
+    OsuRoomHarness harness;
+    OsuRoomController& room = harness.open(false, 7);
+    RoomScene scene(room, kLooks[2]);
+    ASSERT_TRUE(scene.loaded) << scene.scene.errors().toStdString();
+    QQuickItem* aurora = scene.soon("osu-refresh-aurora");
+    ASSERT_NE(aurora, nullptr);
+    const auto active = [&] {
+        QQuickItem* shown = scene.soon("osu-refresh-aurora");
+        return shown != nullptr && shown->property("active").toBool();
+    };
+    EXPECT_FALSE(active());
+    room.context().showScores({ 3, "official:a", true });
+    EXPECT_TRUE(active()) << "the scores tab while its list refreshes";
+    room.setHomeRefresh(true, std::nullopt);
+    room.context().showScores({ 3, "official:a", false });
+    EXPECT_FALSE(active()) << "the homes' refresh is the home tab's";
+    room.selectTab(0);
+    ASSERT_TRUE(pumpUntil([&] { return active(); }));
+    room.setHomeRefresh(false, std::nullopt);
+    EXPECT_FALSE(active());
+}
+
 TEST(OsuRoomRender, ASwipeFromTheSideDrawsThePageAsACardOverThePageBackLeadsTo)
 {
     OsuRoomHarness harness;
@@ -273,7 +339,7 @@ BackInput {
     QQuickItem* revealed = findItem(scene.root(), QStringLiteral("osu-page:home"));
     ASSERT_NE(leaving, nullptr);
     ASSERT_NE(revealed, nullptr) << "the page back leads to waits under the one being left";
-    QQuickItem* card = leaving->childItems().isEmpty() ? nullptr : leaving->childItems().first();
+    QQuickItem* card = findItem(leaving, QStringLiteral("osu-page-body"));
     ASSERT_NE(card, nullptr);
     bool shrunk = false;
     (void)pumpUntil([&] {

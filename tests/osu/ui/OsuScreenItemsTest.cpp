@@ -114,16 +114,22 @@ TEST(OsuAboutSources, TheCreditsAreTheManifestsComponentsWithTheirLicences)
             read.emplace_back(path);
             return path == ::ui::COMPONENT_MANIFEST ? manifest : std::string("licence of ") + std::string(path);
         },
-        "https://osu.example/docs/index.html");
+        { "https://osu.example/docs/index.html", "https://veyra.example", "https://mirror.example" });
     EXPECT_EQ(read, std::vector<std::string> { std::string(::ui::COMPONENT_MANIFEST) });
     ASSERT_EQ(about.panels.size(), 2U);
     const personal::AboutPanel& sources = about.panels[0];
     EXPECT_EQ(sources.key, "osu-sources");
     ASSERT_EQ(sources.rows.size(), 3U);
-    EXPECT_EQ(sources.rows[0].kind, personal::AboutRow::Kind::Link);
-    EXPECT_EQ(sources.rows[0].url, "https://osu.example/docs/index.html");
-    // Where the app has no page to open, the row opens nothing.
-    EXPECT_EQ(sources.rows[1].kind, personal::AboutRow::Kind::Text);
+    const std::vector<std::pair<std::string, std::string>> linked { { "osu! · 官方 API 与谱面资料",
+                                                                        "https://osu.example/docs/index.html" },
+        { "veyra · 私服公开资料与成绩", "https://veyra.example" },
+        { "Nerinyan · 社区谱包镜像", "https://mirror.example" } };
+    for (std::size_t i = 0; i < linked.size(); ++i) {
+        EXPECT_EQ(sources.rows[i].kind, personal::AboutRow::Kind::Link) << linked[i].first;
+        EXPECT_EQ(sources.rows[i].text, linked[i].first);
+        EXPECT_EQ(sources.rows[i].url, linked[i].second);
+        EXPECT_TRUE(sources.rows[i].detail.has_value()) << "each source keeps its note";
+    }
     const personal::AboutPanel& credits = about.panels[1];
     EXPECT_EQ(credits.key, "osu-credits");
     ASSERT_EQ(credits.rows.size(), 4U) << "the osu! components, a divider and the trademark note";

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -49,6 +50,21 @@ BackInput {
         objectName: "editor"
         Keys.onEscapePressed: (event) => event.accepted = true
     }
+
+    BackKeyRelay {
+        objectName: "relay"
+        anchors.fill: parent
+        property int pressed: 0
+
+        // As a web view: every press is its page's.
+        Item {
+            objectName: "page"
+            Keys.onPressed: (event) => {
+                event.accepted = true
+                parent.pressed = event.key
+            }
+        }
+    }
 }
 )";
 
@@ -79,6 +95,31 @@ protected:
         QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(*(xs.end() - 1), 302));
     }
 };
+
+// An item that takes every press, as a web view does for its page: inside the relay, a back key
+// still goes back, and the item still gets its press; other keys are only the item's.
+TEST_F(BackSources, TheRelayGoesBackOnABackKeyTypedIntoTheItemInIt)
+{
+    QQuickItem* relay = scene.root()->findChild<QQuickItem*>(QStringLiteral("relay"));
+    QQuickItem* page = scene.root()->findChild<QQuickItem*>(QStringLiteral("page"));
+    ASSERT_NE(relay, nullptr);
+    ASSERT_NE(page, nullptr);
+    page->forceActiveFocus();
+    ASSERT_TRUE(page->hasActiveFocus());
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool back;
+    };
+    int backs = 0;
+    for (const Case& c : { Case { Qt::Key_Escape, Qt::NoModifier, true }, Case { Qt::Key_Left, Qt::AltModifier, true },
+             Case { Qt::Key_Left, Qt::NoModifier, false }, Case { Qt::Key_A, Qt::NoModifier, false } }) {
+        QTest::keyClick(window, c.key, c.modifiers);
+        backs += c.back ? 1 : 0;
+        EXPECT_EQ(read("innerBacks"), backs) << c.key;
+        EXPECT_EQ(relay->property("pressed").toInt(), c.key) << "the item got its press";
+    }
+}
 
 TEST_F(BackSources, KeysReachTheLatestHandlerThatTakesBack)
 {

@@ -8,7 +8,6 @@
 #include "account/hub/FortuneStores.h"
 #include "account/hub/OwnerKey.h"
 #include "account/hub/PlayerGraph.h"
-#include "account/hub/RoomsGates.h"
 #include "account/ui/AccountFailures.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -150,11 +149,10 @@ QStringList AccountRootController::loginTarget() const
     if (screen_.kind != hub::AccountScreen::Kind::Rooms) {
         return {};
     }
-    const std::optional<hub::GameLoginTarget> target = hub::roomsLoginTarget(screen_.loginTarget);
-    if (!target) {
+    if (!screen_.loginTarget) {
         return {};
     }
-    return { QString::fromStdString(target->game), QString::fromStdString(target->page) };
+    return { QString::fromStdString(screen_.loginTarget->game), QString::fromStdString(screen_.loginTarget->page) };
 }
 
 void AccountRootController::skip()

@@ -35,7 +35,7 @@ class AccountRootController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool choosing READ choosing NOTIFY changed FINAL)
     /// Names the open graph; empty while none is on screen. Everything kept per opening follows it.
     Q_PROPERTY(QString session READ session NOTIFY changed FINAL)
-    /// Where the game rooms go after a sign-in that a page asked for: [game, page], or empty.
+    /// Where the rooms go after a sign-in that a page asked for: [game, page], or empty.
     Q_PROPERTY(QStringList loginTarget READ loginTarget NOTIFY changed FINAL)
     /// The daily fortune of whoever the rooms belong to (the account, or the guest space), which the
     /// rooms provide as DailyFortune.host; null while no rooms show.

@@ -8,6 +8,7 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "core/json/PrimitiveContent.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/platform/Clipboard.h"
 
 #include <algorithm>
@@ -373,6 +374,7 @@ void InboxChatController::copySelected()
     const account::inbox::InboxRow row = *session()->state().value()->rows.find(id);
     const core::json::Value body = *account::inbox::bodyOf(*session()->bodies().value(), id);
     room_->clipboard().setText(textOf(*row, "title") + "\n" + textOf(body, "body"));
+    room_->messages().send(std::string(::ui::kCopiedMessage));
     setDialogs(std::nullopt, deleteId_);
 }
 

@@ -7,10 +7,12 @@
 
 namespace account::ui::inbox {
 
-InboxRoom::InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard, QObject* parent)
+InboxRoom::InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard,
+    design::TransientMessages& messages, QObject* parent)
     : QObject(parent)
     , session_(std::move(session))
     , clipboard_(clipboard)
+    , messages_(messages)
 {
     if (!session_) {
         return;

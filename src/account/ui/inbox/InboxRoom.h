@@ -17,6 +17,10 @@ namespace ui {
 class Clipboard;
 }
 
+namespace design {
+class TransientMessages;
+}
+
 namespace account::ui::inbox {
 
 /// The inbox room of the rooms on screen: whether it is open (each opening of a closed room a new
@@ -45,13 +49,14 @@ class InboxRoom : public QObject {
 
 public:
     /// `session` may be null (the guest); the unread count is its community account's.
-    /// `clipboard` outlives the room.
-    InboxRoom(
-        std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard, QObject* parent = nullptr);
+    /// `clipboard` and `messages` (where a copy says so) outlive the room.
+    InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard,
+        design::TransientMessages& messages, QObject* parent = nullptr);
     ~InboxRoom() override;
 
     [[nodiscard]] const std::shared_ptr<account::inbox::InboxSession>& session() const { return session_; }
     [[nodiscard]] ::ui::Clipboard& clipboard() const { return clipboard_; }
+    [[nodiscard]] design::TransientMessages& messages() const { return messages_; }
 
     [[nodiscard]] bool signedIn() const { return session_ != nullptr; }
     [[nodiscard]] bool open() const { return open_; }
@@ -83,6 +88,7 @@ Q_SIGNALS:
 private:
     std::shared_ptr<account::inbox::InboxSession> session_;
     ::ui::Clipboard& clipboard_;
+    design::TransientMessages& messages_;
     bool open_ = false;
     int generation_ = 0;
     int unread_ = 0;

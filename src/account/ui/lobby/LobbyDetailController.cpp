@@ -5,6 +5,7 @@
 
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/platform/Clipboard.h"
 
 namespace account::ui::lobby {
@@ -196,6 +197,7 @@ void LobbyDetailController::copyPassword()
     const std::shared_ptr<const core::json::Value> room = session_ ? session_->state().value().detail : nullptr;
     if (room != nullptr && room_) {
         room_->clipboard().setText(account::lobby::lobbyText(*room, "password"));
+        room_->messages().send(std::string(::ui::kCopiedMessage));
     }
 }
 

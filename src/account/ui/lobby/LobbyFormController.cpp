@@ -194,60 +194,62 @@ QString LobbyFormController::submitLabel() const
     return form_.isEditing() ? QStringLiteral("保存修改") : QStringLiteral("创建房间");
 }
 
+void LobbyFormController::edit(const std::function<void(account::lobby::LobbyForm&)>& change)
+{
+    const QString shown = message();
+    change(form_);
+    Q_EMIT formChanged();
+    // An edit that makes the input pass takes the validation message away.
+    if (message() != shown) {
+        Q_EMIT stateChanged();
+    }
+}
+
 void LobbyFormController::chooseGame(const QString& game)
 {
-    form_.chooseGame(game.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.chooseGame(game.toStdString()); });
 }
 
 void LobbyFormController::chooseMode(const QString& mode)
 {
-    form_.setMode(mode.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setMode(mode.toStdString()); });
 }
 
 void LobbyFormController::chooseServer(const QString& server)
 {
-    form_.setServer(server.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setServer(server.toStdString()); });
 }
 
 void LobbyFormController::chooseClient(const QString& client)
 {
-    form_.setClient(client.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setClient(client.toStdString()); });
 }
 
 // Every edit is told back, so a field that took more than the rule keeps shows what was kept.
 
 void LobbyFormController::editTitle(const QString& text)
 {
-    form_.setTitle(text.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setTitle(text.toStdString()); });
 }
 
 void LobbyFormController::editGameRoom(const QString& text)
 {
-    form_.setGameRoom(text.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setGameRoom(text.toStdString()); });
 }
 
 void LobbyFormController::editCapacity(const QString& text)
 {
-    form_.setCapacityText(text.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setCapacityText(text.toStdString()); });
 }
 
 void LobbyFormController::editNote(const QString& text)
 {
-    form_.setNote(text.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setNote(text.toStdString()); });
 }
 
 void LobbyFormController::editPassword(const QString& text)
 {
-    form_.setPassword(text.toStdString());
-    Q_EMIT formChanged();
+    edit([&](account::lobby::LobbyForm& form) { form.setPassword(text.toStdString()); });
 }
 
 void LobbyFormController::submit()

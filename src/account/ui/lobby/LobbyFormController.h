@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 namespace account::ui::lobby {
@@ -98,6 +99,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] std::optional<account::lobby::LobbyState> state() const;
+    /// Applies one edit of the form and announces what it changed.
+    void edit(const std::function<void(account::lobby::LobbyForm&)>& change);
 
     QPointer<LobbyRoom> room_;
     std::shared_ptr<account::lobby::LobbySession> session_;

@@ -11,13 +11,15 @@
 namespace account::ui::lobby {
 
 LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& parent,
-    core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, QObject* parentObject)
+    core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, design::TransientMessages& messages,
+    QObject* parentObject)
     : QObject(parentObject)
     , service_(service)
     , userId_(std::move(userId))
     , parentScope_(parent)
     , report_(std::move(report))
     , clipboard_(clipboard)
+    , messages_(messages)
 {
     timer_.setInterval(POLL_MILLIS);
     connect(&timer_, &QTimer::timeout, this, [this] { pollNow(false); });

@@ -22,6 +22,10 @@ namespace ui {
 class Clipboard;
 }
 
+namespace design {
+class TransientMessages;
+}
+
 namespace account::ui::lobby {
 
 /// The lobby room of the rooms on screen: whether it is open (each opening a new generation with
@@ -54,10 +58,11 @@ class LobbyRoom : public QObject {
     Q_PROPERTY(bool polling READ polling NOTIFY activityChanged FINAL)
 
 public:
-    /// `userId` none for the guest; `service`, `scope` (where sessions make theirs) and `clipboard`
-    /// outlive the room.
+    /// `userId` none for the guest; `service`, `scope` (where sessions make theirs), `clipboard` and
+    /// `messages` (where a copy says so) outlive the room.
     LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& scope,
-        core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, QObject* parent = nullptr);
+        core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, design::TransientMessages& messages,
+        QObject* parent = nullptr);
     ~LobbyRoom() override;
 
     static constexpr int POLL_MILLIS = 10'000;
@@ -65,6 +70,7 @@ public:
     /// The session of this opening; null for the guest and while closed.
     [[nodiscard]] const std::shared_ptr<account::lobby::LobbySession>& session() const { return session_; }
     [[nodiscard]] ::ui::Clipboard& clipboard() const { return clipboard_; }
+    [[nodiscard]] design::TransientMessages& messages() const { return messages_; }
     [[nodiscard]] core::Scope::FailureHandler report() const { return report_; }
 
     [[nodiscard]] bool signedIn() const { return userId_.has_value(); }
@@ -122,6 +128,7 @@ private:
     core::Scope& parentScope_;
     core::Scope::FailureHandler report_;
     ::ui::Clipboard& clipboard_;
+    design::TransientMessages& messages_;
     std::shared_ptr<account::lobby::LobbySession> session_;
     core::Subscription feed_;
     QTimer timer_;

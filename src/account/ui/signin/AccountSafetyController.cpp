@@ -132,12 +132,15 @@ void AccountSafetyController::componentComplete()
 
 QString AccountSafetyController::message() const
 {
-    for (const ::ui::room::ScreenWork* work : { work_.get(), saving_.get() }) {
-        if (work != nullptr && !work->errorText().isEmpty()) {
-            return work->errorText();
-        }
+    if (saving_ != nullptr && !saving_->errorText().isEmpty()) {
+        return saving_->errorText();
     }
     return note_;
+}
+
+QString AccountSafetyController::dialogMessage() const
+{
+    return work_ != nullptr && !action_.isEmpty() ? work_->errorText() : QString();
 }
 
 bool AccountSafetyController::busy() const
@@ -246,6 +249,9 @@ void AccountSafetyController::open(const QString& action)
         return;
     }
     wipeFields();
+    if (work_ != nullptr) {
+        work_->clear();
+    }
     action_ = action;
     Q_EMIT changed();
 }
@@ -255,8 +261,16 @@ void AccountSafetyController::cancel()
     if (busy()) {
         return;
     }
+    closeDialog();
+}
+
+void AccountSafetyController::closeDialog()
+{
     action_.clear();
     wipeFields();
+    if (work_ != nullptr) {
+        work_->clear();
+    }
     Q_EMIT changed();
 }
 
@@ -274,14 +288,14 @@ void AccountSafetyController::confirm()
     const auto current = std::make_shared<SecretText>(currentPassword_);
     const auto next = std::make_shared<SecretText>(newPassword_);
     const QString action = action_;
-    action_.clear();
     wipeFields();
-    Q_EMIT changed();
     if (busy() || work_ == nullptr || !signedInAsPage()) {
+        closeDialog();
         return;
     }
     note_.clear();
     saving_->clear();
+    Q_EMIT changed();
     AccountService* service = service_;
     const std::string user = userId_.toStdString();
     if (action == kPassword) {
@@ -293,7 +307,7 @@ void AccountSafetyController::confirm()
                 (void)service->request("/v1/me/password", "POST", body, user);
                 service->logout();
             },
-            [] {});
+            [this] { closeDialog(); });
     } else if (action == kDelete) {
         work_->start(
             [service, user, current] {
@@ -314,7 +328,7 @@ void AccountSafetyController::confirm()
                     std::rethrow_exception(signOut);
                 }
             },
-            [] {});
+            [this] { closeDialog(); });
     } else if (action == kExport) {
         const std::string directory = exportDirectory_;
         work_->start(
@@ -334,6 +348,7 @@ void AccountSafetyController::confirm()
                     signin::exportAccountBackup(account, remote, ensureSameUser, directory));
             },
             [this](const std::shared_ptr<FinishedArchive>& archive) {
+                closeDialog();
                 // An archive finished for an account that has gone meanwhile goes with it.
                 if (signedInAsPage()) {
                     pendingExport_ = archive->take();

@@ -23,7 +23,8 @@ class ExportSaveChooser;
 class SignInUi;
 
 /// The account security page of one signed-in account: password change, data export, sign-out
-/// and deletion, each confirmed in a dialog whose fields are wiped the moment a request starts.
+/// and deletion, each confirmed in a dialog whose fields are wiped the moment a request starts; the
+/// dialog stays up while its request runs, and says there why one failed.
 /// Every request names the page's account as the expected user, so none runs for another. The
 /// export's archive waits in the private caches folder until the save dialog closes and is
 /// removed then, whatever the outcome. Main thread; requests and the archive run on workers, in
@@ -35,6 +36,7 @@ class AccountSafetyController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString userId READ userId WRITE setUserId NOTIFY userChanged FINAL)
     Q_PROPERTY(bool logoutEnabled MEMBER logoutEnabled_ NOTIFY changed FINAL)
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY changed FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(QString action READ action NOTIFY changed FINAL)
     Q_PROPERTY(QString currentPassword READ currentPassword WRITE setCurrentPassword NOTIFY changed FINAL)
@@ -58,8 +60,10 @@ public:
     [[nodiscard]] QString userId() const { return userId_; }
     /// Another account starts the page afresh; an archive waiting for the previous one is removed.
     void setUserId(const QString& id);
-    /// The last request's failure text, else the export's outcome.
+    /// The page's line: the export's outcome, or why its archive could not be saved.
     [[nodiscard]] QString message() const;
+    /// Why the open dialog's request failed; empty while none did.
+    [[nodiscard]] QString dialogMessage() const;
     [[nodiscard]] bool busy() const;
     [[nodiscard]] QString action() const { return action_; }
     [[nodiscard]] QString currentPassword() const { return currentPassword_; }
@@ -82,7 +86,7 @@ public:
     Q_INVOKABLE void open(const QString& action);
     /// "取消", or a dismissal while idle: closes the dialog and wipes its fields.
     Q_INVOKABLE void cancel();
-    /// Runs the open dialog's request; the dialog closes and its fields are wiped first.
+    /// Runs the open dialog's request, its fields wiped first; the dialog closes once it succeeds.
     Q_INVOKABLE void confirm();
 
     void classBegin() override { }
@@ -94,6 +98,7 @@ Q_SIGNALS:
 
 private:
     void wipeFields();
+    void closeDialog();
     void dispose();
     void launchExport(const std::string& path);
     void exportDone(const std::string& path, std::optional<QString> destination);

@@ -77,9 +77,11 @@ bool HumanBrowser::acceptsCertificate(const QUrl& url, const QList<QSslCertifica
         && chainTrustedByExtraCa(chain, page.host(), extraCaFile_);
 }
 
-void HumanBrowser::loadFailed()
+void HumanBrowser::loadFailed(int errorCode)
 {
-    if (!failed_) {
+    // The engine's code of an aborted load.
+    constexpr int ABORTED = -3;
+    if (errorCode != ABORTED && !failed_) {
         failed_ = true;
         Q_EMIT failedChanged();
     }

@@ -62,8 +62,9 @@ public:
     [[nodiscard]] bool allowsNavigation(const QUrl& url, bool mainFrame) const override;
     /// Only for the check page's own host and port, when the chain leads to the extra anchor.
     [[nodiscard]] bool acceptsCertificate(const QUrl& url, const QList<QSslCertificate>& chain) const override;
-    /// The page failed to load; shown until the dialog closes.
-    Q_INVOKABLE void loadFailed();
+    /// A load of the page ended with the web engine's `errorCode`: a failure shows until the dialog
+    /// closes, but a load that was stopped or replaced by another (-3) is none.
+    Q_INVOKABLE void loadFailed(int errorCode);
     /// The dialog left: no message is taken from now on.
     Q_INVOKABLE void close();
 

@@ -124,7 +124,7 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
     /// The host lets the room take back gestures (no page of the host covers it).
     Q_PROPERTY(bool roomBackAllowed READ roomBackAllowed WRITE setRoomBackAllowed NOTIFY activityChanged FINAL)
-    /// The home of the DJMAX room is on screen.
+    /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
     Q_PROPERTY(bool homeShowing READ homeShowing NOTIFY activityChanged FINAL)
     /// The library's songs for the daily fortune's song of the day, and its way to their detail.
     Q_PROPERTY(account::ui::FortuneLink* fortuneLink READ fortuneLink CONSTANT FINAL)

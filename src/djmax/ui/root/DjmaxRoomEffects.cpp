@@ -70,7 +70,9 @@ void DjmaxRoomController::followPrompts()
 bool DjmaxRoomController::homeShowing() const
 {
     const RoomNavigation& at = navigation();
-    return at.game == "djmax" && at.route == "home" && at.tab == tabs::HOME && roomBackAllowed_ && resumed_;
+    // Two panes keep the tab's page beside the route's: the home is on screen under any page opened from it.
+    return at.game == "djmax" && (at.route == "home" || layout_.twoPane) && at.tab == tabs::HOME && roomBackAllowed_
+        && resumed_;
 }
 
 void DjmaxRoomController::setResumed(bool resumed)

@@ -3,6 +3,8 @@
 #include "osu/ui/about/OsuAboutSources.h"
 
 #include "osu/data/OsuSite.h"
+#include "osu/data/VeyraSite.h"
+#include "osu/preview/PreviewMirrors.h"
 
 #include "account/ui/personal/AboutController.h"
 #include "core/AboutLinks.h"
@@ -32,9 +34,10 @@ QObject* OsuAboutScreen::attach(OsuRoomContext& context) const
         services.links = core::AboutLinks::fromBuild();
         services.licenses = ::ui::appLicenses(context.readShipped);
     }
-    services.roomSources = [read = context.readShipped, docs = OsuSite::official().origin() + "/docs/index.html"] {
-        return osuAboutSources(read, docs);
-    };
+    services.roomSources
+        = [read = context.readShipped,
+              sites = OsuSourceSites { OsuSite::official().origin() + "/docs/index.html", VeyraSite::built().siteOrigin,
+                  preview::PreviewMirrors::fromBuild().nerinyan }] { return osuAboutSources(read, sites); };
     return new account::ui::personal::AboutController(
         account::ui::personal::AboutContext {
             std::move(services), context.links, context.view, context.scope, context.report, {} },

@@ -22,15 +22,14 @@ personal::AboutRow entry(std::string title, const std::optional<std::string>& ad
     return row;
 }
 
-personal::AboutPanel sources(const std::string& apiDocs)
+personal::AboutPanel sources(const OsuSourceSites& sites)
 {
-    // The private server and the mirror have no page to open until their clients are part of the app.
     return { "osu-sources", "数据来源",
-        { entry("osu! · 官方 API 与谱面资料", apiDocs,
+        { entry("osu! · 官方 API 与谱面资料", sites.apiDocs,
               "通过官网授权查询本人公开资料；单份 .osu 从官方按需读取。本地分析和预览不上传谱面。"),
-            entry("veyra · 私服公开资料与成绩", std::nullopt,
+            entry("veyra · 私服公开资料与成绩", sites.privateServer,
                 "关联仅保存在本机，不代表私服账号归属认证；与官方授权独立。"),
-            entry("Nerinyan · 社区谱包镜像", std::nullopt, "仅在主动点击下载时请求完整谱包，不携带 osu! 凭据。") } };
+            entry("Nerinyan · 社区谱包镜像", sites.mirror, "仅在主动点击下载时请求完整谱包，不携带 osu! 凭据。") } };
 }
 
 personal::AboutPanel credits(const std::vector<::ui::ShippedComponent>& components)
@@ -52,11 +51,11 @@ personal::AboutPanel credits(const std::vector<::ui::ShippedComponent>& componen
 
 } // namespace
 
-personal::AboutSources osuAboutSources(const ::ui::ShippedTextReader& read, const std::string& apiDocs)
+personal::AboutSources osuAboutSources(const ::ui::ShippedTextReader& read, const OsuSourceSites& sites)
 {
     const std::vector<::ui::ShippedComponent> components
         = ::ui::componentsOf(::ui::parseShippedComponents(read(::ui::COMPONENT_MANIFEST)), "osu");
-    return { { sources(apiDocs), credits(components) }, ::ui::componentLicenses(components, read),
+    return { { sources(sites), credits(components) }, ::ui::componentLicenses(components, read),
         ::ui::componentsNote(components) };
 }
 

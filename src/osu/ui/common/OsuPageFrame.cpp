@@ -20,6 +20,22 @@ void OsuPageFrame::setBackToTopAllowed(bool allowed)
     }
 }
 
+void OsuPageFrame::setRefresh(bool refreshable, bool refreshing)
+{
+    if (refreshable != refreshable_ || refreshing != refreshing_) {
+        refreshable_ = refreshable;
+        refreshing_ = refreshing;
+        Q_EMIT refreshChanged();
+    }
+}
+
+void OsuPageFrame::refresh()
+{
+    if (refreshable_) {
+        Q_EMIT refreshRequested();
+    }
+}
+
 void OsuPageFrame::report(int index, qreal offset)
 {
     index = std::max(index, 0);

@@ -8,9 +8,10 @@ namespace osu::ui {
 
 /// What the osu! room tells one page list about where it stands, and what the list keeps for
 /// the room: whether it is a home page (under the tab bar), whether its back-to-top button may
-/// show, its tag ("osu-list:<route>:<section>"), and its scroll place, kept while other pages
-/// show so that the page comes back where it was. Made and kept by the room, one per list.
-/// Main thread only.
+/// show, whether a pull refreshes it (the home tab's page, where the host refreshes homes) and
+/// the refresh runs, its tag ("osu-list:<route>:<section>"), and its scroll place, kept while
+/// other pages show so that the page comes back where it was. Made and kept by the room, one per
+/// list. Main thread only.
 class OsuPageFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,8 @@ class OsuPageFrame : public QObject {
     Q_PROPERTY(bool home READ home CONSTANT FINAL)
     Q_PROPERTY(
         bool backToTopAllowed READ backToTopAllowed WRITE setBackToTopAllowed NOTIFY backToTopAllowedChanged FINAL)
+    Q_PROPERTY(bool refreshable READ refreshable NOTIFY refreshChanged FINAL)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshChanged FINAL)
     Q_PROPERTY(int index READ index NOTIFY placeChanged FINAL)
     Q_PROPERTY(qreal offset READ offset NOTIFY placeChanged FINAL)
 
@@ -29,6 +32,9 @@ public:
     [[nodiscard]] bool home() const { return home_; }
     [[nodiscard]] bool backToTopAllowed() const { return backToTopAllowed_; }
     void setBackToTopAllowed(bool allowed);
+    [[nodiscard]] bool refreshable() const { return refreshable_; }
+    [[nodiscard]] bool refreshing() const { return refreshing_; }
+    void setRefresh(bool refreshable, bool refreshing);
 
     /// The first item in view and how far the list has scrolled past its top, in pixels.
     [[nodiscard]] int index() const { return index_; }
@@ -38,15 +44,21 @@ public:
     Q_INVOKABLE void report(int index, qreal offset);
     /// The next time the list shows, it starts at its top.
     void toTop();
+    /// A pull asked for a refresh.
+    Q_INVOKABLE void refresh();
 
 Q_SIGNALS:
     void backToTopAllowedChanged();
+    void refreshChanged();
     void placeChanged();
+    void refreshRequested();
 
 private:
     QString tag_;
     bool home_;
     bool backToTopAllowed_ = true;
+    bool refreshable_ = false;
+    bool refreshing_ = false;
     int index_ = 0;
     qreal offset_ = 0;
 };

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "osu/ui/common/OsuLocalProfile.h"
+#include "osu/ui/common/OsuScoresShown.h"
 
 #include "ui/room/RoomContext.h"
+
+#include <QRectF>
 
 #include <functional>
 #include <memory>
@@ -30,6 +33,7 @@ class DesktopFileChooser;
 
 namespace osu::online {
 class OsuOnline;
+class OsuSearch;
 struct OsuMap;
 } // namespace osu::online
 
@@ -38,6 +42,8 @@ class ScreenMemory;
 }
 
 namespace osu::ui {
+
+class OsuFullscreenStage;
 
 /// What the osu! room gives each of its screens, beside what every room gives. Everything here
 /// outlives the screens' objects.
@@ -67,8 +73,11 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// The official online view of the shown data space, built for whoever the room was made for
     /// (OsuSession's online stack); none where the app has no online stack.
     std::shared_ptr<::osu::online::OsuOnline> online;
-    /// The room's hand-over of a difficulty to the analysis tool: its id becomes the tool's input,
-    /// the room shows "analysis" and the download and analysis start. Empty without a tool.
+    /// The room's one beatmap search, over the online view's API; none without an online view.
+    std::shared_ptr<::osu::online::OsuSearch> search;
+    /// The room's hand-over of a difficulty to the analysis tool: its id becomes the tool's input
+    /// ("null" for a map without one, which the tool reports as unreadable), the room shows
+    /// "analysis" and the download and analysis start. Empty without a tool.
     std::function<void(const ::osu::online::OsuMap& map)> analyse;
     /// The room's hand-over of a difficulty to the preview: the room shows "preview", handing it
     /// the difficulty's "beatmapId" and "setId" (where known), "title" and "version".
@@ -79,6 +88,24 @@ struct OsuRoomContext : ::ui::room::RoomContext {
     /// Who owns the space's files kept per owner (card backgrounds): the signed-in account's id, or
     /// "guest".
     std::string owner = "guest";
+    /// The score open on "score-detail", kept with the room's saved state. The scores screen writes
+    /// it as a score opens and as its map is confirmed; the room drops it when the score view's key
+    /// moves on. Never null in a room.
+    OsuSelectedScore* selectedScore = nullptr;
+    /// The scores screen tells the room what its tab shows after every change (OsuScoresShown):
+    /// the ruleset picks the tab's list, another key drops a selection made under the old one and
+    /// closes its page, and a refresh shows the page's aurora.
+    std::function<void(const OsuScoresShown&)> showScores;
+    /// The room's pages stand still: it is in front, no back gesture runs and the last page change
+    /// has settled. A score tap opens its detail only then.
+    std::function<bool()> pagesSettled;
+    /// Where, in the window, the tapped score card stood, which the score detail opens out of and
+    /// goes back into; an empty rectangle once it no longer stands for that page (its list shows
+    /// another score at its place).
+    std::function<void(const QRectF& card)> shareCard;
+    /// The preview's fullscreen stage, which the preview screen reports and the room's back
+    /// leaves; never null in a room.
+    OsuFullscreenStage* fullscreenStage = nullptr;
 
     [[nodiscard]] const std::shared_ptr<::osu::online::OsuOnline>& osuOnline() const { return online; }
 };

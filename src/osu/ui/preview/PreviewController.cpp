@@ -1,5 +1,6 @@
 #include "osu/ui/preview/PreviewController.h"
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuNumbers.h"
 #include "osu/ui/common/OsuPageItems.h"
 #include "osu/ui/preview/PreviewItems.h"
@@ -79,6 +80,9 @@ PreviewController::PreviewController(Services services, QObject* parent)
         lastRoute_ = services_.view->route();
         connect(services_.view, &::ui::room::RoomView::changed, this, &PreviewController::roomMoved);
     }
+    if (services_.stage != nullptr) {
+        connect(services_.stage, &OsuFullscreenStage::leaveRequested, this, &PreviewController::leaveFullscreen);
+    }
     refresh();
     const std::shared_ptr<core::UserDefaults> defaults = services_.platform.defaults;
     if (defaults == nullptr) {
@@ -155,7 +159,14 @@ void PreviewController::start(const preview::PreviewPreferences& stored)
     follow(s.busy());
     follow(s.progress());
     follow(s.reloadCount());
-    follow(s.fullscreen());
+    feeds_.push_back(s.fullscreen().subscribe(core::Dispatchers::main(), [self](bool fullscreen) {
+        if (self) {
+            if (self->services_.stage != nullptr) {
+                self->services_.stage->setShown(fullscreen);
+            }
+            self->scheduleRefresh();
+        }
+    }));
     follow(s.drawn());
     follow(s.scene());
     follow(s.targetLabel());

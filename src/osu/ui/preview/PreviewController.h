@@ -46,6 +46,8 @@ class ScreenMemory;
 
 namespace osu::ui {
 
+class OsuFullscreenStage;
+
 /// The beatmap preview page ("preview") and its fullscreen stage: the room's one PreviewState,
 /// made once the two kept settings have been read (off Main), its items and every text and state
 /// the sections show, and what their controls ask of it. It follows the room: a move to another
@@ -128,6 +130,8 @@ public:
         ::ui::DesktopFileChooser* chooser = nullptr;
         /// The room's place, which the controller follows; may be null (tests).
         ::ui::room::RoomView* view = nullptr;
+        /// Where the room hears of the fullscreen stage and asks to leave it; may be null (tests).
+        OsuFullscreenStage* stage = nullptr;
         /// Where the screen keeps what the user chose (the input, the source, the set and the
         /// skin) while the room is rebuilt; may be null.
         ::ui::room::ScreenMemory* memory = nullptr;

@@ -107,8 +107,9 @@ void PreviewRendererHost::follow()
     }
     // A page without a set would show nothing: the web engine starts with the first set.
     const bool wanted = live_ && state->document().value().has_value();
-    const bool current
-        = page_ != nullptr && !page_->released() && page_->host().createdReload() == state->reloadCount().value();
+    // A page that let go of itself (its process ended) stays stopped until a new reload count:
+    // made again at once, a renderer that always crashes would load the set over and over.
+    const bool current = page_ != nullptr && page_->host().createdReload() == state->reloadCount().value();
     if (!wanted || !current) {
         release();
     }

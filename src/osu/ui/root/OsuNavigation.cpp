@@ -124,11 +124,10 @@ bool OsuNavigation::aboutRequested(std::int64_t requests)
 
 bool OsuNavigation::scoreViewKeyChanged(const std::string& key)
 {
-    if (key == state_.selectedScoreAuthKey) {
+    if (key == state_.selectedScore.authKey) {
         return false;
     }
-    state_.selectedScoreAuthKey = key;
-    state_.selectedScoreJson.reset();
+    state_.selectedScore = { std::nullopt, key };
     if (route() == "score-detail") {
         state_.stack.pop_back();
         if (state_.stack.empty()) {

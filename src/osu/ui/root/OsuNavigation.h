@@ -73,6 +73,8 @@ public:
     /// The key of the score view shown changed: a selection made under another key goes, and the
     /// detail page of it closes. True when anything changed.
     bool scoreViewKeyChanged(const std::string& key);
+    /// The score open on "score-detail", which the scores screen writes (see OsuRoomContext).
+    [[nodiscard]] OsuSelectedScore& selectedScore() { return state_.selectedScore; }
 
     /// Where the list `key` stood last.
     [[nodiscard]] ListPlace listPlace(const std::string& key) const;

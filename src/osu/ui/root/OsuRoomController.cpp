@@ -1,20 +1,27 @@
 #include "osu/ui/root/OsuRoomController.h"
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuPageFrame.h"
+#include "osu/ui/root/OsuFortuneLink.h"
 #include "osu/ui/root/OsuRoomPageItems.h"
 #include "osu/ui/root/OsuRoomSessions.h"
 #include "osu/ui/root/OsuRoutes.h"
 
+#include "osu/engine/BeatmapAnalyser.h"
 #include "osu/engine/OsuToolbox.h"
+#include "osu/online/OfficialImages.h"
 #include "osu/online/OsuCloudAuth.h"
 #include "osu/online/OsuOnline.h"
 #include "osu/online/OsuRecords.h"
+#include "osu/online/OsuSearch.h"
 
 #include "ui/design/KeyedListModel.h"
 #include "ui/room/RoomPages.h"
 #include "ui/room/RoomView.h"
 
 #include "core/DecimalText.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -105,6 +112,30 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
     }
     context_->memory = &memory_;
     context_->owner = std::move(services.owner);
+    context_->selectedScore = &navigation_.selectedScore();
+    context_->showScores = [this](const OsuScoresShown& shown) { showScores(shown); };
+    context_->pagesSettled = [this] { return pagesSettled_ && resumed_ && roomBackAllowed_; };
+    context_->shareCard = [this](const QRectF& card) { setSharedCard(card); };
+    if (context_->online != nullptr) {
+        context_->search = std::make_shared<::osu::online::OsuSearch>(
+            context_->online->api(), services.scope, services.clock, services.report);
+    }
+    fortuneLink_ = new OsuFortuneLink(
+        OsuFortuneLink::Services { context_->guest, context_->online, ::osu::online::OfficialImages::fromEnvironment(),
+            [this] { return homeActive(); },
+            [this](const ::osu::online::OsuMapset& set, std::int64_t preferredMapId) {
+                if (context_->search == nullptr) {
+                    return;
+                }
+                // The whole set comes from the site where the official source can ask for it.
+                const ::osu::online::OsuOnline& official = *context_->online;
+                context_->search->open(set, official.ready().value() && official.configured().value(), preferredMapId);
+                go(QStringLiteral("map-detail"));
+            } },
+        this);
+    context_->fullscreenStage = new OsuFullscreenStage(this);
+    connect(context_->fullscreenStage, &OsuFullscreenStage::shownChanged, this,
+        [this] { setPreviewFullscreen(context_->fullscreenStage->shown()); });
     if (context_->toolbox != nullptr) {
         context_->analyse = [this](const ::osu::online::OsuMap& map) { analyse(map); };
     }
@@ -121,6 +152,9 @@ OsuRoomController::OsuRoomController(Services services, Options options, QObject
 
 OsuRoomController::~OsuRoomController()
 {
+    if (warmUp_) {
+        warmUp_->cancel();
+    }
     retire();
     // The screens' objects use the context, which goes with the room's members.
     for (QObject* object : std::as_const(screens_)) {
@@ -210,6 +244,70 @@ void OsuRoomController::setApplicationActive(bool active)
     }
 }
 
+void OsuRoomController::setPagesSettled(bool settled)
+{
+    if (settled == pagesSettled_) {
+        return;
+    }
+    pagesSettled_ = settled;
+    // Back on "home" the card has done its part: a later score starts afresh.
+    if (settled && navigation_.route() == routes::HOME) {
+        setSharedCard({});
+    }
+    Q_EMIT activityChanged();
+}
+
+void OsuRoomController::setSharedCard(const QRectF& card)
+{
+    if (card != sharedCard_) {
+        sharedCard_ = card;
+        Q_EMIT sharedCardChanged();
+    }
+}
+
+OsuPageChange OsuRoomController::pageChangeOf(const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    const bool shared = !sharedCard_.isEmpty() && !context_->guest && pagesSettled_;
+    return osuPageChange(shownRoute(from.toStdString()), shownRoute(to.toStdString()), reduced, gesture, shared);
+}
+
+design::ContentTransformQml OsuRoomController::pageChange(
+    const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    return design::ContentTransformQml(pageChangeOf(from, to, reduced, gesture).transform);
+}
+
+bool OsuRoomController::cardMorphs(const QString& from, const QString& to, bool reduced, bool gesture) const
+{
+    return pageChangeOf(from, to, reduced, gesture).cardMorph;
+}
+
+void OsuRoomController::showScores(const OsuScoresShown& shown)
+{
+    fortuneLink_->follow();
+    const bool rulesetChanged = shown.ruleset != navigation_.ruleset();
+    if (shown.refreshing != scoresRefreshing_ || rulesetChanged) {
+        scoresRefreshing_ = shown.refreshing;
+        navigation_.setRuleset(shown.ruleset);
+        Q_EMIT scoresChanged();
+    }
+    // Each ruleset keeps its own place on the scores tab.
+    if (rulesetChanged) {
+        Q_EMIT listChanged();
+    }
+    navigate([&](OsuNavigation& n) { n.scoreViewKeyChanged(shown.authKey); });
+}
+
+account::ui::FortuneLink* OsuRoomController::fortuneLink() const
+{
+    return fortuneLink_;
+}
+
+QString OsuRoomController::ruleset() const
+{
+    return text(::osu::online::apiName(::osu::online::rulesetFromIndex(navigation_.ruleset())));
+}
+
 bool OsuRoomController::homeActive() const
 {
     return navigation_.route() == routes::HOME && navigation_.tab() == 0 && roomBackAllowed_ && resumed_;
@@ -221,6 +319,9 @@ void OsuRoomController::setHomeRefresh(bool running, std::optional<std::string> 
         return;
     }
     homeRefreshing_ = running;
+    if (const auto home = parts_.find(routes::listKeyOf(routes::HOME, 0, 0)); home != parts_.end()) {
+        home->second->frame->setRefresh(home->second->frame->refreshable(), running);
+    }
     const bool resultChanged = message != homeResult_;
     homeResult_ = std::move(message);
     if (resultChanged) {
@@ -275,11 +376,21 @@ OsuRoomController::PageParts& OsuRoomController::partsFor(const std::string& lis
             QStringLiteral("osu-list:%1:%2").arg(QString::fromStdString(tagRoute)).arg(section), home, this);
         const ListPlace place = navigation_.listPlace(listKey);
         parts->frame->report(place.index, place.offset);
+        if (listKey == routes::listKeyOf(routes::HOME, 0, 0) && options_.refreshHome) {
+            parts->frame->setRefresh(true, homeRefreshing_);
+            connect(parts->frame, &OsuPageFrame::refreshRequested, this, &OsuRoomController::refreshHome);
+        }
         connect(parts->frame, &OsuPageFrame::placeChanged, this, [this, listKey, frame = parts->frame] {
             navigation_.setListPlace(listKey, ListPlace { frame->index(), frame->offset() });
         });
     }
     return *parts;
+}
+
+OsuPageFrame* OsuRoomController::frameOf(const QString& route)
+{
+    const std::string shown = shownRoute(route.toStdString());
+    return partsFor(routes::listKeyOf(shown, navigation_.tab(), navigation_.ruleset()), shown == routes::HOME).frame;
 }
 
 QVariantMap OsuRoomController::page(const QString& route)
@@ -351,6 +462,11 @@ void OsuRoomController::go(const QString& route)
 
 void OsuRoomController::back()
 {
+    // Back under the fullscreen preview only leaves it; the preview says when it has.
+    if (navigation_.previewFullscreen()) {
+        context_->fullscreenStage->leave();
+        return;
+    }
     navigate([](OsuNavigation& n) { n.back(); });
 }
 
@@ -398,7 +514,24 @@ void OsuRoomController::follow()
             options_.enterFirstHome();
         }
     }
+    followWarmUp();
     view_->setPlace({ route(), navigation_.tab(), false, resumed_ && roomBackAllowed_ });
+}
+
+void OsuRoomController::followWarmUp()
+{
+    const bool analysis = navigation_.route() == "analysis";
+    if (analysis == warmUp_.has_value()) {
+        return;
+    }
+    if (warmUp_) {
+        warmUp_->cancel();
+        warmUp_.reset();
+    }
+    if (analysis && context_->analyser != nullptr) {
+        warmUp_ = core::Dispatchers::main().postDelayed(
+            kWarmUpMillis, [analyser = context_->analyser] { analyser->prepare(); });
+    }
 }
 
 QVariantMap OsuRoomController::previewArguments(const ::osu::online::OsuMap& map)
@@ -416,10 +549,11 @@ QVariantMap OsuRoomController::previewArguments(const ::osu::online::OsuMap& map
 
 void OsuRoomController::analyse(const ::osu::online::OsuMap& map)
 {
-    if (!map.id || context_->toolbox == nullptr) {
+    if (context_->toolbox == nullptr) {
         return;
     }
-    context_->toolbox->setInput(core::decimalText(*map.id));
+    // A map without an id reaches the tool as "null", which it reports as input it cannot read.
+    context_->toolbox->setInput(map.id ? core::decimalText(*map.id) : std::string("null"));
     go(QStringLiteral("analysis"));
     context_->toolbox->download(context_->source, context_->analyser);
 }

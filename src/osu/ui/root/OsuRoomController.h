@@ -3,13 +3,18 @@
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/common/OsuRoomContext.h"
 #include "osu/ui/root/OsuNavigation.h"
+#include "osu/ui/root/OsuPageChange.h"
 #include "osu/ui/root/OsuResumeCheck.h"
 
+#include "ui/design/ContentTransformQml.h"
 #include "ui/room/RoomScreen.h"
 #include "ui/room/ScreenMemory.h"
 
+#include "core/async/DelayedPost.h"
+
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -23,6 +28,10 @@
 #include <string>
 #include <vector>
 
+namespace account::ui {
+class FortuneLink;
+}
+
 namespace design {
 class KeyedListModel;
 }
@@ -34,6 +43,7 @@ class RoomView;
 
 namespace osu::ui {
 
+class OsuFortuneLink;
 class OsuPageFrame;
 class OsuRoomSessions;
 
@@ -48,6 +58,8 @@ class OsuRoomController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the osu! room's controller.")
     Q_MOC_INCLUDE("ui/room/RoomView.h")
+    Q_MOC_INCLUDE("osu/ui/common/OsuPageFrame.h")
+    Q_MOC_INCLUDE("account/ui/fortune/FortuneLink.h")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
     Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
     Q_PROPERTY(QStringList stack READ stack NOTIFY navigationChanged FINAL)
@@ -68,6 +80,20 @@ class OsuRoomController : public QObject {
     Q_PROPERTY(bool homeRefreshAvailable READ homeRefreshAvailable CONSTANT FINAL)
     /// Automatic service notices wait while the preview or the account page is open.
     Q_PROPERTY(bool noticesHeld READ noticesHeld NOTIFY navigationChanged FINAL)
+    /// The daily fortune's link to the room: the listed scores' beatmaps and their set detail.
+    Q_PROPERTY(account::ui::FortuneLink* fortuneLink READ fortuneLink CONSTANT FINAL)
+    /// The API name of the scores tab's ruleset ("osu", "taiko", "fruits", "mania"), whose wording
+    /// the fortune's card uses.
+    Q_PROPERTY(QString ruleset READ ruleset NOTIFY scoresChanged FINAL)
+    /// How long the shared score card's bounds take to morph (on the standard curve).
+    Q_PROPERTY(int cardMorphMillis READ cardMorphMillis CONSTANT FINAL)
+    /// Where, in the window, the score card that opened the score detail stood, while it stands
+    /// for that page; empty otherwise (and once the room has settled back on "home").
+    Q_PROPERTY(QRectF sharedCard READ sharedCard NOTIFY sharedCardChanged FINAL)
+    /// The scores tab's view refreshes its list: that page shows its aurora.
+    Q_PROPERTY(bool scoresRefreshing READ scoresRefreshing NOTIFY scoresChanged FINAL)
+    /// No back gesture runs and the last page change has settled; set by the room frame.
+    Q_PROPERTY(bool pagesSettled READ pagesSettled WRITE setPagesSettled NOTIFY activityChanged FINAL)
     /// The room's window is exposed and not minimised; set by the room frame.
     Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
     /// The host lets the room take back gestures (nothing of the host covers it).
@@ -155,13 +181,18 @@ public:
     [[nodiscard]] bool applicationActive() const { return applicationActive_; }
     void setApplicationActive(bool active);
     [[nodiscard]] bool homeActive() const;
+    [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
+    [[nodiscard]] QString ruleset() const;
+    [[nodiscard]] QRectF sharedCard() const { return sharedCard_; }
+    [[nodiscard]] static int cardMorphMillis() { return kCardMorphMillis; }
+    [[nodiscard]] bool scoresRefreshing() const { return scoresRefreshing_; }
+    [[nodiscard]] bool pagesSettled() const { return pagesSettled_; }
+    void setPagesSettled(bool settled);
 
     /// The host's home refresh moved on: whether it runs, and its message when it was for this room.
     void setHomeRefresh(bool running, std::optional<std::string> message);
     /// The sign-in target of this room came back while the room is open.
     void takeLoginTarget();
-    /// The player left the room: it goes without saving where it stood, so it starts afresh.
-    void forgetSavedState() { options_.sessions = nullptr; }
     /// The room is replaced now while its pages still hold it: it keeps where it stood for the
     /// room made in its place and lets go of the host's home mark, and does neither again as it goes.
     void retire();
@@ -175,6 +206,15 @@ public:
     /// The header's title of `route`'s page.
     Q_INVOKABLE QString titleOf(const QString& route) const;
     Q_INVOKABLE int depthOf(const QString& route) const;
+    /// How the page of `from` gives way to the page of `to` (osuPageChange): `reduced` motion, a
+    /// back `gesture` under way; the card is shared while it stands, for an account, and while
+    /// the last change has settled.
+    Q_INVOKABLE design::ContentTransformQml pageChange(
+        const QString& from, const QString& to, bool reduced, bool gesture) const;
+    /// Whether the shared card morphs during that change.
+    Q_INVOKABLE bool cardMorphs(const QString& from, const QString& to, bool reduced, bool gesture) const;
+    /// The frame of the list `route`'s page shows now: on the scores tab, the ruleset's own.
+    Q_INVOKABLE osu::ui::OsuPageFrame* frameOf(const QString& route);
 
     Q_INVOKABLE void go(const QString& route);
     Q_INVOKABLE void back();
@@ -183,8 +223,11 @@ public:
     Q_INVOKABLE void selectTabAt(int place);
     /// A refresh asked for on the home page (F5, Ctrl+R); nothing elsewhere or without the host's.
     Q_INVOKABLE void refreshHome();
-    /// The preview went fullscreen or left it.
+    /// The preview went fullscreen or left it (OsuRoomContext::fullscreenStage tells).
     void setPreviewFullscreen(bool fullscreen);
+
+    /// How long the analysis page stands before the engine loads ahead of the first analysis.
+    static constexpr std::int64_t kWarmUpMillis = 600;
     /// What a move to "preview" hands the preview of a difficulty: its "title" and "version", and
     /// its "beatmapId" and "setId" where it has them.
     [[nodiscard]] static QVariantMap previewArguments(const ::osu::online::OsuMap& map);
@@ -193,6 +236,11 @@ Q_SIGNALS:
     void navigationChanged();
     void homeRefreshChanged();
     void activityChanged();
+    void scoresChanged();
+    void sharedCardChanged();
+    /// The page of a route shows another list now (the scores tab's ruleset changed): frameOf
+    /// gives it.
+    void listChanged();
     /// The keyboard focus should go (an open text input closes).
     void clearFocusRequested();
 
@@ -202,12 +250,19 @@ private:
     template <class Change> void navigate(Change change);
     /// Brings every effect that follows the navigation or the foreground up to date.
     void follow();
+    /// The engine loads ahead of the first analysis once the analysis page has stood a moment;
+    /// leaving sooner drops that.
+    void followWarmUp();
     [[nodiscard]] std::string shownRoute(const std::string& route) const;
     PageParts& partsFor(const std::string& listKey, bool home);
     void refreshRoomItems();
     [[nodiscard]] OsuSavedState savedState() const;
     /// The room's analyse: the tool's input, the analysis page, then the download and analysis.
     void analyse(const ::osu::online::OsuMap& map);
+    /// What the scores tab shows now (OsuRoomContext::showScores).
+    void showScores(const OsuScoresShown& shown);
+    void setSharedCard(const QRectF& card);
+    [[nodiscard]] OsuPageChange pageChangeOf(const QString& from, const QString& to, bool reduced, bool gesture) const;
 
     Options options_;
     /// What the screens keep for a room rebuilt for the same session.
@@ -221,10 +276,16 @@ private:
     bool resumed_ = false;
     bool roomBackAllowed_ = true;
     bool applicationActive_ = true;
+    bool pagesSettled_ = true;
+    bool scoresRefreshing_ = false;
+    QRectF sharedCard_;
     bool homeMarked_ = false;
     bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;
     std::optional<int> reportedSection_;
+    OsuFortuneLink* fortuneLink_ = nullptr;
+    /// The engine's warm-up, pending or done, while the analysis page shows.
+    std::optional<core::DelayedPost> warmUp_;
 };
 
 } // namespace osu::ui

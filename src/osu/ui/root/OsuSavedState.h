@@ -1,5 +1,7 @@
 #pragma once
 
+#include "osu/ui/common/OsuScoresShown.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,8 +25,7 @@ struct OsuSavedState {
     std::vector<std::string> stack { "home" };
     int tab = 0;
     std::int64_t handledAbout = 0;
-    std::optional<std::string> selectedScoreJson;
-    std::string selectedScoreAuthKey;
+    OsuSelectedScore selectedScore;
     std::map<std::string, ListPlace, std::less<>> lists;
 
     bool operator==(const OsuSavedState&) const = default;

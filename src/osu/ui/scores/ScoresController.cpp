@@ -4,7 +4,9 @@
 #include "osu/ui/presentation/ArtworkService.h"
 #include "osu/ui/scores/ScoreListItems.h"
 
+#include "osu/online/OsuJson.h"
 #include "osu/online/OsuOnline.h"
+#include "osu/online/VeyraApi.h"
 #include "osu/online/VeyraOnline.h"
 
 #include "ui/design/KeyedListModel.h"
@@ -12,9 +14,12 @@
 #include "ui/platform/LinkOpener.h"
 #include "ui/room/RoomView.h"
 
+#include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 
+#include <exception>
+#include <new>
 #include <utility>
 
 namespace osu::ui {
@@ -47,7 +52,7 @@ ScoresController::ScoresController(Services services, QObject* parent)
     if (links_ != nullptr) {
         links_->setParent(this);
     }
-    // Without a score (the room rebuilt on the page) the page shows its header alone.
+    // Without a score the page shows its header alone.
     detailItems_->apply(pageItems({}));
     follow(*services_.online);
     if (const std::shared_ptr<osu::online::VeyraOnline> privateView = veyra()) {
@@ -76,6 +81,9 @@ ScoresController::ScoresController(Services services, QObject* parent)
 
 ScoresController::~ScoresController()
 {
+    if (mapCheck_) {
+        mapCheck_->cancel();
+    }
     if (const std::shared_ptr<osu::online::VeyraOnline> privateView = veyra()) {
         privateView->cancelArtwork(artworkOwner_);
     }
@@ -166,27 +174,29 @@ void ScoresController::rebuild()
     input.auth = view.authKey().value();
     input.checkFailed = &checkFailed_;
     items_->apply(scoreListItems(input));
-
-    if (selected_) {
-        if (view.authKey().value() != selectedAuth_) {
-            // The score belongs to another account or source now: its page closes.
-            selected_.reset();
-            detailItems_->apply(pageItems({}));
-            Q_EMIT selectionChanged();
-            if (services_.view.route() == QStringLiteral("score-detail")) {
-                services_.view.back();
-            }
-        } else {
-            for (const OsuScore& score : scores) {
-                if (sameScore(score, *selected_) && !(score == *selected_)) {
-                    // A check confirmed its map meanwhile: the page shows the official artwork.
-                    selected_ = score;
-                    detailItems_->apply(scoreDetailItems(*selected_, services_.sites));
-                    break;
-                }
+    // The room drops a selection made under another key, and closes its page, as it hears this.
+    if (services_.showScores) {
+        services_.showScores({ osu::online::indexOf(input.mode), input.auth, view.refreshing() });
+    }
+    followSelection();
+    // A card whose place now holds another score (a refresh, another source or key) stands for
+    // the detail page no more.
+    if (sharedCard_ && !(currentKey(sharedCard_->second) == std::optional<ScoreCardKey>(sharedCard_->first))) {
+        sharedCard_.reset();
+        if (services_.shareCard) {
+            services_.shareCard({});
+        }
+    }
+    if (selected_ && services_.selection.authKey == input.auth) {
+        for (const OsuScore& score : scores) {
+            if (sameScore(score, *selected_) && !(score == *selected_)) {
+                // A check confirmed its map meanwhile: the page shows the official artwork.
+                keepSelected(score);
+                break;
             }
         }
     }
+    followMapCheck();
     if (shown_ && &current() != activated_) {
         // The source changed while the tab shows: the view now shown starts its first refresh.
         activated_ = &current();
@@ -196,6 +206,8 @@ void ScoresController::rebuild()
 
 void ScoresController::followPlace()
 {
+    followSelection();
+    followMapCheck();
     const bool shown = tabShown();
     if (shown == shown_) {
         return;
@@ -269,25 +281,102 @@ std::optional<ScoreCardKey> ScoresController::currentKey(int index) const
 void ScoresController::openScore(int index, const QVariant& card, const QRectF& from)
 {
     const ::ui::room::RoomView& view = services_.view;
-    if (view.route() != QStringLiteral("home") || view.tab() != 1 || !card.canConvert<ScoreCardKey>()) {
+    if (view.route() != QStringLiteral("home") || view.tab() != 1 || !view.foreground()
+        || (services_.pagesSettled && !services_.pagesSettled()) || !card.canConvert<ScoreCardKey>()) {
         return;
     }
     const std::optional<ScoreCardKey> now = currentKey(index);
     if (!now || !(*now == card.value<ScoreCardKey>())) {
         return;
     }
-    selected_ = current().scores().value()[static_cast<std::size_t>(index)];
-    selectedAuth_ = current().authKey().value();
+    services_.selection.authKey = current().authKey().value();
     detailRetry_ = 0;
-    openedFrom_ = from;
-    detailItems_->apply(scoreDetailItems(*selected_, services_.sites));
-    Q_EMIT selectionChanged();
+    keepSelected(current().scores().value()[static_cast<std::size_t>(index)]);
+    sharedCard_.emplace(*now, index);
+    if (services_.shareCard) {
+        services_.shareCard(from);
+    }
     services_.view.go(QStringLiteral("score-detail"));
 }
 
-QRectF ScoresController::takeOpenedFrom()
+void ScoresController::followSelection()
 {
-    return std::exchange(openedFrom_, QRectF());
+    const std::optional<std::string>& json = services_.selection.json;
+    if (json == shownJson_) {
+        return;
+    }
+    shownJson_ = json;
+    selected_.reset();
+    if (json) {
+        try {
+            selected_ = osu::online::scoreFromJson(*json);
+        } catch (const std::exception&) {
+            // Kept by an older version, or damaged: no score is open.
+        }
+    }
+    detailItems_->apply(selected_ ? scoreDetailItems(*selected_, services_.sites) : pageItems({}));
+    Q_EMIT selectionChanged();
+}
+
+void ScoresController::keepSelected(const OsuScore& score)
+{
+    services_.selection.json = osu::online::scoreToJson(score);
+    followSelection();
+}
+
+void ScoresController::followMapCheck()
+{
+    const std::shared_ptr<osu::online::VeyraOnline> privateView = veyra();
+    std::optional<std::tuple<std::optional<std::int64_t>, std::string, int>> wanted;
+    if (services_.view.route() == QStringLiteral("score-detail") && selected_ && privateView != nullptr
+        && selected_->map.provider == "veyra" && !selected_->map.officialReference) {
+        wanted.emplace(selected_->id, services_.selection.authKey, detailRetry_);
+    }
+    if (wanted == mapCheckFor_) {
+        return;
+    }
+    mapCheckFor_ = wanted;
+    if (mapCheck_) {
+        mapCheck_->cancel();
+        mapCheck_.reset();
+    }
+    if (!wanted) {
+        return;
+    }
+    const QPointer<ScoresController> self(this);
+    mapCheck_ = services_.scope.launch(core::Dispatchers::io(),
+        [self, api = privateView->api(), map = selected_->map, json = *services_.selection.json,
+            authKey = services_.selection.authKey] {
+            osu::online::OsuMap checked;
+            try {
+                checked = api->verifyMap(map);
+            } catch (const core::Cancelled&) {
+                throw;
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (...) {
+                // Whatever the check met, the page keeps the score as it was.
+                return;
+            }
+            core::Dispatchers::main().post([self, checked, json, authKey] {
+                if (self) {
+                    self->acceptMapCheck(checked, json, authKey);
+                }
+            });
+        });
+}
+
+void ScoresController::acceptMapCheck(
+    const osu::online::OsuMap& checked, const std::string& json, const std::string& authKey)
+{
+    // Only for the score still open on its page, under the key it was opened with.
+    if (services_.view.route() != QStringLiteral("score-detail") || services_.selection.json != json
+        || current().authKey().value() != authKey || !selected_) {
+        return;
+    }
+    OsuScore score = *selected_;
+    score.map = checked;
+    keepSelected(score);
 }
 
 void ScoresController::retryArtwork(int index, const QVariant& card)
@@ -344,11 +433,10 @@ void ScoresController::previewSelected()
 
 void ScoresController::analyseSelected()
 {
-    if (!selected_ || !selected_->map.id || !services_.analyse) {
+    if (!selected_ || !services_.analyse) {
         return;
     }
-    services_.analyse(*selected_->map.id, selected_->mods);
-    services_.view.go(QStringLiteral("analysis"));
+    services_.analyse(selected_->map, selected_->mods);
 }
 
 void ScoresController::retrySelectedArtwork()
@@ -358,6 +446,7 @@ void ScoresController::retrySelectedArtwork()
     }
     ++detailRetry_;
     Q_EMIT selectionChanged();
+    followMapCheck();
     if (const std::shared_ptr<osu::online::VeyraOnline> privateView = veyra()) {
         privateView->retryArtwork(selected_->map);
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "osu/ui/common/OsuScoresShown.h"
 #include "osu/ui/scores/ScoreCardKey.h"
 #include "osu/ui/scores/ScoreDetailItems.h"
 
 #include "osu/online/OsuRecords.h"
 
+#include "core/async/Job.h"
+#include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
 #include <QObject>
@@ -20,7 +23,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace design {
@@ -75,9 +80,19 @@ public:
         ArtworkService* artwork = nullptr;
         ::ui::LinkOpener* links = nullptr;
         ScoreDetailSites sites;
-        /// The mania analysis of a beatmap id with the options a score's mods ask for: puts both
-        /// into the tool and starts it; empty where the room has no tool.
-        std::function<void(std::int64_t beatmapId, const std::string& mods)> analyse;
+        /// The room's hand-over of a difficulty to the analysis tool (OsuRoomContext::analyse),
+        /// with the options the score's mods ask for; empty where the room has no tool.
+        std::function<void(const osu::online::OsuMap& map, const std::string& mods)> analyse;
+        /// Where the room keeps the score open on the detail page (OsuRoomContext::selectedScore).
+        OsuSelectedScore& selection;
+        /// The private server's check of the open score's map runs in a child of it.
+        core::Scope& scope;
+        /// OsuRoomContext::showScores and pagesSettled: the room hears nothing, and lets every tap
+        /// through, without them.
+        std::function<void(const OsuScoresShown&)> showScores;
+        std::function<bool()> pagesSettled;
+        /// OsuRoomContext::shareCard; empty shares nothing.
+        std::function<void(const QRectF& card)> shareCard;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);
@@ -102,12 +117,11 @@ public:
     Q_INVOKABLE void loadMore();
     /// "连接账号": the connection page.
     Q_INVOKABLE void connectAccount();
-    /// A row was tapped: opens the detail page when the score now at `index` still has the card
-    /// key `card` the row was built with; nothing otherwise. `from` is where the card stood in the
-    /// window, which the detail page's header grows out of.
+    /// A row was tapped: opens the detail page when the scores tab is the room's page in front, the
+    /// room's pages stand still and the score now at `index` still has the card key `card` the row
+    /// was built with; nothing otherwise. `from` is where the card stood in the window, which the
+    /// detail page opens out of while the card stands for it.
     Q_INVOKABLE void openScore(int index, const QVariant& card, const QRectF& from = {});
-    /// Where the opened card stood, once: the detail page's header takes it as it first shows.
-    Q_INVOKABLE QRectF takeOpenedFrom();
     /// A private row's artwork retry: its map's failed check goes and it is checked again.
     Q_INVOKABLE void retryArtwork(int index, const QVariant& card);
     /// The rows on screen, by their keys in list order: the private server checks their artwork.
@@ -133,6 +147,15 @@ private:
     void scheduleRebuild();
     void rebuild();
     void followPlace();
+    /// Shows the score the room keeps open, decoded again only when its text changed; text that
+    /// does not decode is no score.
+    void followSelection();
+    /// Keeps the selection's text for `score`, and shows it.
+    void keepSelected(const osu::online::OsuScore& score);
+    /// While the detail page shows a private-server score whose map is not yet confirmed against
+    /// the official data, the server is asked about the map, once per score, key and retry.
+    void followMapCheck();
+    void acceptMapCheck(const osu::online::OsuMap& checked, const std::string& json, const std::string& authKey);
     void showMessage(const std::optional<std::string>& message);
 
     Services services_;
@@ -149,9 +172,14 @@ private:
     /// The view last told the tab became visible.
     osu::online::OsuScoresView* activated_ = nullptr;
     std::optional<osu::online::OsuScore> selected_;
-    std::string selectedAuth_;
+    /// The selection's text that `selected_` was decoded from.
+    std::optional<std::string> shownJson_;
     int detailRetry_ = 0;
-    QRectF openedFrom_;
+    /// What the running map check is for: the score's id, the key and the retry count.
+    std::optional<std::tuple<std::optional<std::int64_t>, std::string, int>> mapCheckFor_;
+    std::optional<core::Job> mapCheck_;
+    /// The tapped card and its place in the list, while it stands for the detail page.
+    std::optional<std::pair<ScoreCardKey, int>> sharedCard_;
     std::optional<std::string> lastMessage_;
 };
 

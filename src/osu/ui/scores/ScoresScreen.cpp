@@ -11,8 +11,6 @@
 
 #include "ui/platform/LinkOpener.h"
 
-#include "core/DecimalText.h"
-
 namespace osu::ui {
 
 QObject* makeScoresController(ScoresParts parts)
@@ -22,13 +20,17 @@ QObject* makeScoresController(ScoresParts parts)
         std::move(parts.pictures), nullptr });
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
-        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {} };
-    if (context.toolbox != nullptr) {
-        services.analyse = [toolbox = context.toolbox, source = context.source, analyser = context.analyser](
-                               std::int64_t beatmapId, const std::string& mods) {
-            toolbox->setInput(core::decimalText(beatmapId));
-            toolbox->setOptions(engine::withScoreMods(toolbox->options().value(), mods));
-            toolbox->download(source, analyser);
+        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {},
+        *context.selectedScore, context.scope, context.showScores, context.pagesSettled, context.shareCard };
+    if (context.analyse) {
+        services.analyse = [toolbox = context.toolbox, analyse = context.analyse](
+                               const osu::online::OsuMap& map, const std::string& mods) {
+            // The analysis asks for what the score was played with; the algorithm and the MinaCalc
+            // version stay the user's.
+            if (toolbox != nullptr && map.id) {
+                toolbox->setOptions(engine::withScoreMods(toolbox->options().value(), mods));
+            }
+            analyse(map);
         };
     }
     return new ScoresController(std::move(services), &context.room);

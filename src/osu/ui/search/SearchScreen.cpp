@@ -23,14 +23,13 @@ void SearchScreen::fillPages(::ui::room::RoomPages& pages) const
 QObject* SearchScreen::attach(OsuRoomContext& context) const
 {
     const std::shared_ptr<osu::online::OsuOnline>& online = context.osuOnline();
-    if (online == nullptr) {
+    if (online == nullptr || context.search == nullptr) {
         return nullptr;
     }
     const osu::online::OfficialImages& hosts = osu::online::OfficialImages::fromEnvironment();
-    auto search = std::make_shared<osu::online::OsuSearch>(online->api(), context.scope, context.clock, context.report);
     auto* artwork = new ArtworkService({ context.scope, context.images, hosts, nullptr, nullptr });
     auto* links = new ::ui::LinkOpener(context.links);
-    return new SearchController({ online, std::move(search), context.view, artwork, links, hosts.site().origin(),
+    return new SearchController({ online, context.search, context.view, artwork, links, hosts.site().origin(),
                                     context.analyse, context.previewMap, context.memory },
         &context.room);
 }

@@ -7,9 +7,8 @@
 namespace osu::ui {
 
 /// The osu! room's official beatmap search ("search", the toolbox tab's "官方谱面搜索") and the
-/// detail of a found set ("map-detail"), over one search state the screen makes for the room's
-/// online view. Without an online view it makes no object, and its pages show the room's header
-/// alone.
+/// detail of a found set ("map-detail"), over the room's one search state. Without an online view
+/// it makes no object, and its pages show the room's header alone.
 class SearchScreen final : public ::ui::room::RoomScreen<OsuRoomContext> {
 public:
     [[nodiscard]] QString id() const override { return QStringLiteral("osu-search"); }

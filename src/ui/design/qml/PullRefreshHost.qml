@@ -4,22 +4,23 @@ import Scorvane.Design
 // Pull-to-refresh around a list: pulling `flickable` down from its top past the threshold and
 // letting go calls `refresh`, and an indicator at the top shows the pull and then the caller's
 // running refresh. F5 and Ctrl+R are the room's keys (a second shortcut on them here would make
-// both ambiguous, and neither would fire). Off (`enabled` false), the content is laid out alike
-// with no gesture and no indicator. The caller owns `refreshing`.
+// both ambiguous, and neither would fire). With `pullEnabled` false the content stays as it is,
+// usable, with no gesture and no indicator. The caller owns `refreshing`.
 Item {
     id: root
 
     property bool refreshing: false
+    property bool pullEnabled: true
     property real indicatorOffset: 0
     property Flickable flickable: null
     default property alias content: holder.data
 
     signal refresh()
 
-    readonly property real pull: flickable && enabled ? Math.max(0, -flickable.verticalOvershoot) : 0
+    readonly property real pull: flickable && pullEnabled ? Math.max(0, -flickable.verticalOvershoot) : 0
     readonly property real indicatorDistance: PullRefresh.distance(pull)
 
-    objectName: enabled ? "home-pull-refresh" : ""
+    objectName: pullEnabled ? "home-pull-refresh" : ""
 
     Item {
         id: holder
@@ -28,7 +29,7 @@ Item {
 
     Connections {
         target: root.flickable
-        enabled: root.enabled
+        enabled: root.pullEnabled
         function onDraggingChanged() {
             if (!root.flickable.dragging && PullRefresh.refreshes(root.pull, root.refreshing))
                 root.refresh()
@@ -38,7 +39,7 @@ Item {
     Rectangle {
         id: indicator
         objectName: "pull-indicator"
-        visible: root.enabled && (root.refreshing || root.indicatorDistance > 0)
+        visible: root.pullEnabled && (root.refreshing || root.indicatorDistance > 0)
         width: 36
         height: 36
         radius: 18

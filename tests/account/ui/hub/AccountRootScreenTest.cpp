@@ -7,7 +7,9 @@
 #include "account/NoticesState.h"
 #include "account/SessionVault.h"
 #include "account/ui/hub/AccountHub.h"
+#include "account/ui/hub/RoomsAccessController.h"
 
+#include "core/AppDirectories.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "core/async/ScopeDispatcher.h"
@@ -31,6 +33,8 @@
 #include <QTest>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <optional>
@@ -71,7 +75,36 @@ protected:
 
     bool load()
     {
-        const QByteArray qml = "import QtQuick\nimport Scorvane.Account.Hub\nAccountRoot {}\n";
+        // The slots as the app fills them.
+        const QByteArray qml = R"(
+import QtQuick
+import Scorvane.Account.Hub
+import Scorvane.Account.SignIn
+AccountRoot {
+    loading: Component {
+        AccountLoading {
+            property var flow
+            label: flow ? flow.text : ""
+        }
+    }
+    login: Component {
+        LoginScreen {
+            id: signIn
+            property var flow
+            onGuest: signIn.flow.skip()
+        }
+    }
+    legacy: Component {
+        LegacyBindingScreen {
+            id: legacyChoice
+            property var flow
+            email: flow ? flow.email : ""
+            choicesEnabled: flow ? !flow.choosing : false
+            onChosen: adopt => legacyChoice.flow.chooseLegacy(adopt)
+        }
+    }
+}
+)";
         const bool loaded = scene.load(qml, design::testing::SceneTheme {}, { 420, 720 });
         EXPECT_TRUE(loaded) << scene.errors().toStdString();
         if (!loaded) {
@@ -163,10 +196,10 @@ protected:
 TEST_F(AccountRootScreen, AFreshStartOffersTheLoginAndSkippingOpensTheGuestSpace)
 {
     ASSERT_TRUE(load());
-    ASSERT_TRUE(showsSoon("hub-login-skip"));
+    ASSERT_TRUE(showsSoon("login-guest"));
     EXPECT_TRUE(drawsSomething());
 
-    click("hub-login-skip");
+    click("login-guest");
     ASSERT_TRUE(showsSoon("account-rooms"));
     EXPECT_TRUE(showsSoon("account-bar-sign-in"));
     EXPECT_EQ(graphs.current()->uid(), "guest");
@@ -180,7 +213,7 @@ TEST_F(AccountRootScreen, SigningInOpensTheAccountsSpaceAndSigningOutReturnsToTh
     ASSERT_TRUE(showsSoon("account-bar-sign-in"));
 
     click("account-bar-sign-in");
-    ASSERT_TRUE(showsSoon("hub-login-skip"));
+    ASSERT_TRUE(showsSoon("login-guest"));
     run([this] { service.login("alice@example.com", u"pw"); });
     ASSERT_TRUE(showsSoon("account-bar-sign-out"));
     EXPECT_EQ(item("account-bar-name")->property("text").toString(), QStringLiteral("alice@example.com"));
@@ -227,6 +260,43 @@ TEST_F(AccountRootScreen, ARoomTheAccountMayNotUseGivesWayToTheRestrictedPanel)
     click("account-bar-sign-out");
     ASSERT_TRUE(showsSoon("account-bar-sign-in"));
     EXPECT_TRUE(testing_support::pumpUntil([&] { return item("restricted-panel") == nullptr; }));
+}
+
+// A device with data from before accounts asks the account that signs in, on the local data choice,
+// with the account's address in the question.
+TEST_F(AccountRootScreen, DataFromBeforeAccountsAsksTheSignedInAccountOnTheLocalDataChoice)
+{
+    const std::filesystem::path data(core::appDataPath("djmax.db"));
+    std::filesystem::create_directories(data.parent_path());
+    std::ofstream(data) << "old";
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("login-guest"));
+    run([this] { service.login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("legacy-adopt"));
+    EXPECT_EQ(item("legacy-question")->property("text").toString(), QStringLiteral("是否归入 alice@example.com？"));
+    EXPECT_EQ(item("legacy-adopt")->property("text").toString(), QStringLiteral("归入当前账号"));
+    EXPECT_EQ(item("legacy-fresh")->property("text").toString(), QStringLiteral("使用新的本机资料"));
+    EXPECT_TRUE(drawsSomething());
+
+    click("legacy-fresh");
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+    EXPECT_EQ(graphs.current()->storageId(), kAlice) << "a new local space of its own";
+}
+
+// A sign-in asked for on a community room's page reaches the rooms as it was asked.
+TEST_F(AccountRootScreen, TheRoomsGetTheSignInsTargetAsAsked)
+{
+    binding->guestMode(true);
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(showsSoon("account-bar-sign-in"));
+    auto* access = item("account-rooms")->property("access").value<RoomsAccessController*>();
+    ASSERT_NE(access, nullptr);
+    access->gameAccess()->login(QStringLiteral("all"), QStringLiteral("inbox"));
+    ASSERT_TRUE(showsSoon("login-guest"));
+    run([this] { service.login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(showsSoon("account-bar-sign-out"));
+    const QStringList target = scene.root()->property("flow").value<QObject*>()->property("loginTarget").toStringList();
+    EXPECT_EQ(target, (QStringList { QStringLiteral("all"), QStringLiteral("inbox") }));
 }
 
 TEST_F(AccountRootScreen, AFailedGuestSpaceShowsItsPanelAndRetries)

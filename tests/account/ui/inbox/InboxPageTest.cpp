@@ -7,7 +7,10 @@
 #include "account/ui/inbox/InboxChatController.h"
 #include "account/ui/inbox/InboxListController.h"
 
+#include "ui/design/GameAccess.h"
+
 #include <QDir>
+#include <QQmlContext>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -159,8 +162,10 @@ TEST_F(InboxPageTest, OlderHistoryCopyDeleteAndTheSongLink)
     ASSERT_TRUE(waitFor([&] { return shows("inbox-song-link"); }));
     chat()->openActions(id);
     ASSERT_TRUE(waitFor([&] { return chat()->copyAvailable(); }));
+    auto bar = messageBar.messages().collect();
     click("inbox-copy");
     EXPECT_EQ(clipboard.text, "标题 25\n正文 25");
+    EXPECT_EQ(bar.tryReceive(), std::optional<std::string>("已复制")) << "the message bar says so";
     EXPECT_EQ(chat()->selectedId(), QString()) << "copying closes the dialog";
 
     QSignalSpy song(room.get(), &InboxRoom::songRequested);
@@ -184,6 +189,30 @@ TEST_F(InboxPageTest, SignedOutTheListAsksForASignIn)
     ASSERT_TRUE(waitFor([&] { return item("inbox-row:admin") == nullptr && shows("inbox-back"); }));
     EXPECT_EQ(item("inbox-more"), nullptr);
     EXPECT_TRUE(fake.requestsTo("POST", account::inbox::InboxSession::QUERY_PATH).empty());
+}
+
+// The guest's prompt and back arrow answer a click: the sign-in is asked for on behalf of the inbox.
+TEST_F(InboxPageTest, TheGuestsSignInButtonAndBackArrowAnswer)
+{
+    design::GameAccess access;
+    std::vector<std::pair<QString, QString>> asked;
+    access.setLogin([&](const QString& game, const QString& page) { asked.emplace_back(game, page); });
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("testAccess"), &access);
+    open(false);
+    ASSERT_TRUE(load(R"(
+InboxPage {
+    property int closes: 0
+    interactive: true
+    Theme.gameAccess: testAccess
+    onClose: closes++
+}
+)"));
+    ASSERT_TRUE(waitFor([&] { return shows("login-required-button"); }));
+    EXPECT_TRUE(item("login-required-button")->isEnabled());
+    click("login-required-button");
+    EXPECT_EQ(asked, (std::vector<std::pair<QString, QString>> { { QStringLiteral("all"), QStringLiteral("inbox") } }));
+    click("inbox-back");
+    EXPECT_EQ(scene.root()->property("closes").toInt(), 1);
 }
 
 } // namespace

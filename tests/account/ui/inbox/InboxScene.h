@@ -19,6 +19,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/Clipboard.h"
@@ -106,7 +107,7 @@ protected:
             session = account::inbox::InboxSession::make(
                 alice, std::make_unique<account::inbox::EncryptedInboxStore>(keychain, kAlice), scope);
         }
-        room = std::make_unique<InboxRoom>(session, clipboard);
+        room = std::make_unique<InboxRoom>(session, clipboard, messageBar);
     }
 
     /// Loads `qml` (which may name the room as `room`) at `size`, under `shade`'s theme.
@@ -181,6 +182,7 @@ protected:
     std::shared_ptr<account::community::CommunityAccount> alice
         = std::make_shared<account::community::CommunityAccount>(service, kAlice, core::systemClock());
     RecordingClipboard clipboard;
+    design::TransientMessages messageBar;
     std::shared_ptr<account::inbox::InboxSession> session;
     std::unique_ptr<InboxRoom> room;
     design::testing::OffscreenScene scene;

@@ -8,7 +8,10 @@
 #include "account/ui/lobby/LobbyFormController.h"
 #include "support/qt/MainBarrier.h"
 
+#include "ui/design/GameAccess.h"
+
 #include <QDir>
+#include <QQmlContext>
 
 #include <atomic>
 #include <chrono>
@@ -30,6 +33,8 @@ LobbyPage {
 
 class LobbyPageTest : public LobbyScene {
 protected:
+    using LobbyScene::LobbyScene;
+
     /// Keeps a frame for whoever looks at the renders (SCORVANE_LOBBY_RENDERS names a folder).
     void keep(const char* stage, Shade shade, int width)
     {
@@ -71,6 +76,10 @@ TEST_P(LobbyRenderTest, TheListDetailDialogAndFormDrawOnEveryThemeAndWidth)
     click("lobby-copy-room");
     EXPECT_EQ(clipboard.text, "game-r1");
     ASSERT_TRUE(waitFor([&] { return textOf("lobby-copy-room") == QStringLiteral("已复制房间信息"); }));
+    auto bar = messageBar.messages().collect();
+    click("lobby-copy-password");
+    EXPECT_EQ(clipboard.text, "7788");
+    EXPECT_EQ(bar.tryReceive(), std::optional<std::string>("已复制")) << "the message bar says so";
     click("lobby-close-room");
     ASSERT_TRUE(waitFor([&] { return shows("lobby-confirm-ok"); }));
     keep("confirm", shade, width);
@@ -106,6 +115,68 @@ TEST_F(LobbyPageTest, SignedOutAndNotAllowedShowTheirPanelsOnly)
     ASSERT_TRUE(waitFor([&] { return shows("lobby-denied"); }));
     EXPECT_FALSE(shows("lobby-refresh"));
     EXPECT_EQ(queries(), 0U) << "no list read for an account without the lobby";
+}
+
+// The guest's prompt and back arrow answer a click: the sign-in is asked for on behalf of the lobby
+// of the room's game.
+TEST_F(LobbyPageTest, TheGuestsSignInButtonAndBackArrowAnswer)
+{
+    design::GameAccess access;
+    std::vector<std::pair<QString, QString>> asked;
+    access.setLogin([&](const QString& game, const QString& page) { asked.emplace_back(game, page); });
+    scene.engine().rootContext()->setContextProperty(QStringLiteral("testAccess"), &access);
+    open(false);
+    ASSERT_TRUE(load(R"(
+LobbyPage {
+    property int closes: 0
+    interactive: true
+    Theme.gameAccess: testAccess
+    onClose: closes++
+}
+)"));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-sign-in"); }));
+    EXPECT_TRUE(item("lobby-sign-in")->isEnabled());
+    click("lobby-sign-in");
+    EXPECT_EQ(
+        asked, (std::vector<std::pair<QString, QString>> { { QStringLiteral("djmax"), QStringLiteral("lobby") } }));
+    click("lobby-back");
+    EXPECT_EQ(scene.root()->property("closes").toInt(), 1);
+}
+
+// Under the account bar the list scrolls beneath it, never over it.
+TEST_F(LobbyPageTest, TheScrolledListStaysUnderTheBarAboveIt)
+{
+    open();
+    ASSERT_TRUE(load(R"(
+Item {
+    property alias room: page.room
+    Rectangle {
+        width: parent.width
+        height: 80
+        color: "#ff0000"
+    }
+    LobbyPage {
+        id: page
+        y: 80
+        width: parent.width
+        height: parent.height - 80
+        interactive: true
+    }
+}
+)",
+        Shade::Light, { 420, 520 }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r3"); }));
+    QQuickItem* list = item("lobby-room-list");
+    ASSERT_NE(list, nullptr);
+    list->setProperty("contentY", list->property("contentY").toReal() + 300);
+    const QImage frame = scene.render();
+    int other = 0;
+    for (int y = 0; y < 80; y += 4) {
+        for (int x = 0; x < frame.width(); x += 4) {
+            other += frame.pixelColor(x, y) != QColor(255, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(other, 0) << "the list draws over the bar";
 }
 
 TEST_F(LobbyPageTest, TheHeadingsRefreshButtonReadsTheListAgain)
@@ -179,6 +250,31 @@ TEST_F(LobbyPageTest, WakingWhileAPollIsOutSyncsOnceItEnds)
     ASSERT_TRUE(waitFor([&] { return queries() == before + 2; })) << "waking syncs once the running poll ends";
 }
 
+// A refused form says why on its message line until the fields typed into it are right.
+TEST_F(LobbyPageTest, TheFormsValidationTextGoesOnceTheFieldsAreCorrected)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded; }));
+    room->openCreate();
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-form-submit") && form() != nullptr && form()->enabled(); }));
+    click("lobby-form-submit");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-form-message"); }));
+    EXPECT_EQ(textOf("lobby-form-message"), QStringLiteral("请填写标题、游戏房名和有效名额"));
+
+    const auto type = [&](const char* name, std::string_view text) {
+        click(name);
+        for (const char key : text) {
+            QTest::keyClick(scene.root()->window(), key);
+        }
+    };
+    type("lobby-form-title", "room");
+    EXPECT_EQ(form()->title(), QStringLiteral("room"));
+    EXPECT_TRUE(shows("lobby-form-message")) << "the game room is still empty";
+    type("lobby-form-game-room", "r-9");
+    EXPECT_TRUE(waitFor([&] { return !shows("lobby-form-message"); }));
+}
+
 TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
 {
     // Alice leaves her room first, so she may create one.
@@ -203,6 +299,38 @@ TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
 
     room->closeForm();
     EXPECT_TRUE(room->polling()) << "closing the form starts the poll again";
+}
+
+// One room a page: the list offers the rest.
+class LobbyPagesTest : public LobbyPageTest {
+protected:
+    LobbyPagesTest()
+        : LobbyPageTest(1)
+    {
+    }
+};
+
+TEST_F(LobbyPagesTest, MoreRoomsLoadsTheNextPageUnderTheFirst)
+{
+    open();
+    ASSERT_TRUE(load(PAGE, Shade::Dark, { 420, 1400 }));
+    // The DJMAX rooms, r1 and r3, one a page.
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r1") && shows("lobby-more"); }));
+    EXPECT_EQ(item("lobby-room:r3"), nullptr);
+
+    click("lobby-more");
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r3"); }));
+    EXPECT_GT(boundsOf("lobby-room:r3").top(), boundsOf("lobby-room:r1").bottom());
+    EXPECT_FALSE(shows("lobby-more")) << "the last page offers no more";
+
+    // The poll (here the heading's refresh) keeps what was loaded.
+    ASSERT_TRUE(waitFor([&] { return room->session().use_count() == 1; }));
+    const std::size_t before = queries();
+    click("lobby-refresh");
+    ASSERT_TRUE(waitFor([&] { return queries() > before && room->session().use_count() == 1; }));
+    EXPECT_EQ(state().rooms->size(), 2U);
+    EXPECT_TRUE(shows("lobby-room:r1"));
+    EXPECT_TRUE(shows("lobby-room:r3"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/Clipboard.h"
@@ -56,15 +57,16 @@ inline FakeAccountService::LobbyRoom lobbyRoomOf(
     return room;
 }
 
-/// Alice signed in on the fake lobby (three rooms, one of them hers), the lobby room over her
-/// account, and an offscreen scene for its pages; Main is the Qt event loop.
+/// Alice signed in on the fake lobby (three rooms, one of them hers, `pageSize` a list page), the
+/// lobby room over her account, and an offscreen scene for its pages; Main is the Qt event loop.
 class LobbyScene : public ::testing::Test {
 protected:
-    LobbyScene()
+    explicit LobbyScene(std::size_t pageSize = 20)
     {
         fake.addAccount({ kAlice, "alice@example.com", deriveCredential(u"pw") });
         FakeAccountService::LobbyScript script;
         script.nicknames[kAlice] = "Alice";
+        script.pageSize = pageSize;
         FakeAccountService::LobbyRoom mine = lobbyRoomOf("r1", "djmax", { { kAlice, "Alice" }, { "bob", "Bob" } });
         mine.password = "7788";
         mine.note = "说明";
@@ -102,7 +104,7 @@ protected:
     {
         room = std::make_unique<LobbyRoom>(
             service, signedIn ? std::optional(kAlice) : std::nullopt, scope,
-            [](std::exception_ptr) { ADD_FAILURE() << "a failure was reported"; }, clipboard);
+            [](std::exception_ptr) { ADD_FAILURE() << "a failure was reported"; }, clipboard, messageBar);
         room->setAllowed(allowed);
         room->setStarted(true);
         room->openRoom();
@@ -173,6 +175,7 @@ protected:
         SessionVault(keychain, "test.lobby-ui-v1", (home.root() / "session.marker").string()), keychain,
         core::systemClock() };
     RecordingClipboard clipboard;
+    design::TransientMessages messageBar;
     std::mutex hookMutex;
     std::function<std::optional<testing_support::Reply>(const testing_support::RecordedRequest&)> hook;
     std::unique_ptr<LobbyRoom> room;

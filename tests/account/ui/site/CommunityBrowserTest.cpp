@@ -1,7 +1,7 @@
 // The community browser's rules as tables, over Alice signed in on the fake account service: the
 // callback, the ticket, the navigation limits, the errors, the back target, and the owner's web
-// data through sign-out and a second owner. No web view: what the view would do is the browser's
-// signals.
+// data through sign-out and a second owner. No web view but for its keys: what the view would do
+// is the browser's signals.
 
 #include "account/ui/site/CommunityBrowser.h"
 #include "account/AccountHttp.h"
@@ -30,7 +30,9 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cstdlib>
 #include <future>
@@ -363,6 +365,50 @@ TEST_P(CommunityPageRender, thePromptAndTheNoticeDrawOnEveryThemeAndWidth)
                        .arg(width)
                        .arg(QString::fromUtf8(shown)));
     }
+}
+
+// The web view has the keyboard: a back key the page leaves alone still goes back, as from the
+// header's arrow.
+TEST_F(CommunityBrowserTest, aBackKeyInTheWebPageGoesBack)
+{
+    opened();
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(scene.load(R"(
+import QtQuick
+import Scorvane.Design
+import Scorvane.Account.Site
+BackInput {
+    id: input
+    property int backs: 0
+    property alias room: page.room
+    focus: true
+    BackHandler { onBack: input.backs++ }
+    CommunityPage {
+        id: page
+        anchors.fill: parent
+        interactive: true
+    }
+}
+)",
+        design::testing::sceneTheme(design::testing::Shade::Light, true), { 420, 700 }))
+        << scene.errors().toStdString();
+    scene.root()->setProperty("room", QVariant::fromValue(room.get()));
+    QQuickWindow* window = scene.root()->window();
+    window->show();
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* view = nullptr;
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(scene.root(), QStringLiteral("community-view"), found);
+        view = found.isEmpty() ? nullptr : found.first();
+        return view != nullptr && view->height() > 0;
+    }));
+    view->forceActiveFocus();
+    ASSERT_TRUE(testing_support::pumpUntil(
+        [&] { return window->activeFocusItem() != nullptr && window->activeFocusItem() != scene.root(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(testing_support::pumpUntil([&] { return scene.root()->property("backs").toInt() == 1; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shades, CommunityPageRender,

@@ -60,24 +60,31 @@ TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed
         int tab;
         bool resumed;
         bool backAllowed;
+        bool twoPane;
         bool showing;
     };
     const std::vector<Case> cases {
-        { "home tab", "home", 3, true, true, true },
-        { "library tab", "home", 0, true, true, false },
-        { "route page", "steam", 3, true, true, false },
-        { "minimised", "home", 3, false, true, false },
-        { "covered by the host", "home", 3, true, false, false },
+        { "home tab", "home", 3, true, true, false, true },
+        { "library tab", "home", 0, true, true, false, false },
+        { "route page", "steam", 3, true, true, false, false },
+        { "route page beside the home", "steam", 3, true, true, true, true },
+        { "account page beside the home", "account", 3, true, true, true, true },
+        { "library tab beside a page", "steam", 0, true, true, true, false },
+        { "minimised", "home", 3, false, true, false, false },
+        { "covered by the host", "home", 3, true, false, true, false },
     };
     for (const Case& c : cases) {
         EffectsRoom room;
         room.controller->setHomeRefresh(&room.refresh);
+        room.controller->setTwoPane(c.twoPane);
         room.controller->selectTab(c.tab);
         if (c.route != "home") {
             room.controller->go(QString::fromStdString(c.route));
         }
         room.controller->setResumed(c.resumed);
         room.controller->setRoomBackAllowed(c.backAllowed);
+        ASSERT_EQ(room.controller->route().toStdString(), c.route) << c.name;
+        ASSERT_EQ(room.controller->tab(), c.tab) << c.name;
         EXPECT_EQ(room.controller->homeShowing(), c.showing) << c.name;
         EXPECT_EQ(room.refresh.showing("djmax"), c.showing) << c.name;
     }

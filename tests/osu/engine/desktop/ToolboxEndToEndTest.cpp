@@ -27,6 +27,12 @@ namespace {
 using testing_support::FakeOsuSite;
 using testing_support::pumpUntil;
 
+// These runs expect no failure that is not written for the user.
+void failOnUnexpected(std::exception_ptr)
+{
+    ADD_FAILURE() << "an unexpected failure of the analysis tool";
+}
+
 TEST(ToolboxEndToEndTest, AnalysesAChartFromTheSiteAndSavesIt)
 {
     testing_support::ScopedDataHome home;
@@ -36,7 +42,7 @@ TEST(ToolboxEndToEndTest, AnalysesAChartFromTheSiteAndSavesIt)
     const auto storage
         = std::make_shared<FileHistoryStorage>(accountDataDirectory("0f8c2a4e-1b3d-4c5e-8f90-a1b2c3d4e5f6"));
 
-    OsuToolbox tool;
+    OsuToolbox tool(failOnUnexpected);
     tool.attachHistory(storage);
     AnalysisOptions options;
     options.algorithm = "Azusa";
@@ -75,7 +81,7 @@ TEST(ToolboxEndToEndTest, AFailedDownloadRetriedWorks)
     const auto source = std::make_shared<OsuWebSource>(testing_support::loopbackClient(), OsuSite(site.origin()));
     const auto analyser = std::make_shared<DesktopWebAnalyser>(std::string(OSU_TEST_PAGES) + "/echo");
 
-    OsuToolbox tool;
+    OsuToolbox tool(failOnUnexpected);
     tool.setInput(std::to_string(FakeOsuSite::kFailsOnce));
     tool.download(source, analyser);
     ASSERT_TRUE(pumpUntil([&] { return !tool.isBusy(); }, std::chrono::seconds(60)));

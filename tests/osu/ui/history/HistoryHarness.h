@@ -14,6 +14,8 @@
 #include "ui/design/KeyedListModel.h"
 #include "ui/room/RoomView.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
 #include <memory>
@@ -64,7 +66,8 @@ public:
     core::ScopedMainDispatcher installed { main };
     testing_support::TestClock clock;
     std::shared_ptr<testing_support::MemoryHistoryStorage> storage;
-    std::shared_ptr<engine::OsuToolbox> toolbox = std::make_shared<engine::OsuToolbox>(clock);
+    std::shared_ptr<engine::OsuToolbox> toolbox = std::make_shared<engine::OsuToolbox>(
+        [](std::exception_ptr) { ADD_FAILURE() << "an unexpected failure of the analysis tool"; }, clock);
     QStringList went;
     ::ui::room::RoomView view { ::ui::room::RoomView::Moves {
         [this](const QString& route) { went.append(route); }, [] {}, [](int) {} } };

@@ -187,6 +187,18 @@ TEST(PreviewController, WindowChangesWaitForTheLoadAndTheStageTurns)
     EXPECT_FALSE(h.controller->portrait()) << "the stage stands 16:9 again";
 }
 
+TEST(PreviewController, TheRoomHearsOfTheFullscreenStageAndItsBackLeavesIt)
+{
+    PreviewScreenHarness h;
+    h.loadSet();
+    h.controller->enterFullscreen();
+    ASSERT_TRUE(pumpUntil([&] { return h.stage.shown(); }));
+    EXPECT_TRUE(h.controller->fullscreen());
+    h.stage.leave();
+    ASSERT_TRUE(pumpUntil([&] { return !h.controller->fullscreen(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !h.stage.shown(); }));
+}
+
 TEST(PreviewController, AnotherRouteLeavesFullscreenAndPausesThePage)
 {
     PreviewScreenHarness h;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/preview/PreviewController.h"
 
 #include "osu/preview/PreviewState.h"
@@ -76,7 +77,7 @@ public:
         platform.siteOrigin = siteOrigin;
         controller = std::make_unique<PreviewController>(PreviewController::Services { platform, core::systemClock(),
             scope, [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view,
-            &memory });
+            &stage, &memory });
         static_cast<void>(testing_support::pumpUntil([this] { return controller->ready(); }));
     }
 
@@ -147,6 +148,8 @@ public:
                                                                  view.setPlace({ to, 2, false, true });
                                                              },
         [] {}, [](int) {}, {} } };
+    /// What the room hears of the fullscreen stage.
+    OsuFullscreenStage stage;
     std::vector<std::exception_ptr> unexpected;
     std::vector<std::string> commands;
     std::unique_ptr<PreviewController> controller;

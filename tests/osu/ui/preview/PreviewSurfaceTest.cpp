@@ -1,12 +1,14 @@
 // The stage's surface and renderer host in a real scene: what a surface half scrolled out of a
 // clipping list publishes and where the container goes, the hand-over between the page's surface
-// and the fullscreen one, a surface that goes, a scaled page, and a click that plays.
+// and the fullscreen one, a surface that goes, a scaled page, a click that plays, and a page whose
+// process ended.
 #include "PreviewScreenHarness.h"
 
 #include "osu/ui/preview/PreviewRendererHost.h"
 #include "osu/ui/preview/PreviewSurface.h"
 
 #include "osu/preview/PreviewViewport.h"
+#include "osu/preview/desktop/DesktopPreviewPage.h"
 
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -173,6 +175,35 @@ TEST_F(PreviewSurfaceTest, AClickPlaysOnlyOnceLoadedAndNeverWhileCovered)
     surface->setProperty("covered", true);
     QTest::mouseClick(surface->window(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(toggles(), 1);
+}
+
+TEST(PreviewRendererHost, APageWhoseProcessEndedStaysStoppedUntilANewReload)
+{
+    PreviewScreenHarness harness;
+    PreviewRendererHost host;
+    host.setController(harness.controller.get());
+    host.setActive(true);
+    host.componentComplete();
+    harness.state().applyDocument(preview::PreviewDocument { "谱包 5.osz", "/tmp/set-5.osz" }, false, 5);
+    PreviewScreenHarness::settle();
+    preview::DesktopPreviewPage* first = host.currentPage();
+    ASSERT_NE(first, nullptr);
+    const std::int32_t created = first->host().createdReload();
+
+    // A renderer that always crashes would otherwise load the set again and again.
+    first->processEnded();
+    PreviewScreenHarness::settle();
+    ASSERT_NE(host.currentPage(), nullptr);
+    EXPECT_TRUE(host.currentPage()->released()) << "no page is made again for the same reload count";
+    EXPECT_EQ(host.currentPage()->host().createdReload(), created);
+    EXPECT_EQ(harness.state().message().value(), "预览进程已停止，请重新导入");
+
+    const std::int32_t reload = harness.state().reloadCount().value() + 1;
+    harness.state().setReloadCount(reload);
+    PreviewScreenHarness::settle();
+    ASSERT_NE(host.currentPage(), nullptr);
+    EXPECT_EQ(host.currentPage()->host().createdReload(), reload) << "a new reload count makes a new page";
+    EXPECT_FALSE(host.currentPage()->released());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "osu/ui/presentation/ArtworkService.h"
 #include "osu/ui/scores/ScoresController.h"
 
+#include "osu/online/DefaultVeyraHttp.h"
 #include "osu/online/OfficialImages.h"
 #include "osu/online/OsuApi.h"
 #include "osu/online/OsuCloudAuth.h"
@@ -11,6 +12,9 @@
 #include "osu/online/OsuOnline.h"
 #include "osu/online/OsuScoreCache.h"
 #include "osu/online/OsuStorage.h"
+#include "osu/online/VeyraApi.h"
+#include "osu/online/VeyraOnline.h"
+#include "osu/online/VeyraStore.h"
 
 #include "ui/design/KeyedListModel.h"
 #include "ui/design/TransientMessages.h"
@@ -25,6 +29,7 @@
 #include "core/json/Parser.h"
 #include "support/FakeOsuApi.h"
 #include "support/FakeOsuAssets.h"
+#include "support/FakeVeyra.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
@@ -104,6 +109,28 @@ public:
             std::make_shared<MemoryRelay>(site), scope, core::systemClock(), OsuSite(site.origin()), {} });
     }
 
+    /// The official view made again with the private server's view beside it, on `veyraSite`
+    /// with the demo's data; nothing of it is linked or chosen.
+    void addPrivateServer()
+    {
+        veyraSite.emplace();
+        veyraSite->fillDemo();
+        online->close();
+        auto transport = std::make_shared<osu::online::DefaultVeyraHttp>(
+            core::platformHttpClient([](core::HttpClientConfig& config) { testing_support::trustTestCa(config); }),
+            std::vector<osu::online::VeyraHost> { { veyraSite->origin(), false } });
+        auto api = std::make_shared<osu::online::VeyraApi>(transport, core::systemClock(),
+            osu::online::VeyraApi::Hosts { "https://a.veyra.example", assets.origin(),
+                osu::online::VeyraProfileSites { "veyra.example", -1, "veyra-mirror.example", -1 } });
+        auto privateView = std::make_shared<osu::online::VeyraOnline>(osu::online::VeyraOnline::Parts {
+            api, std::make_shared<osu::online::VeyraStore>(""), scope, core::systemClock(), {} });
+        auto storage = std::make_shared<osu::online::DesktopOsuStorage>("", keychain, "test.scorvane");
+        online = std::make_shared<osu::online::OsuOnline>(osu::online::OsuOnline::Parts {
+            std::make_shared<osu::online::OsuApi>(std::make_shared<NoTransport>(), core::systemClock()), storage,
+            storage, std::make_shared<osu::online::OsuScoreCache>(storage->directory()), "", privateView, true,
+            std::make_shared<MemoryRelay>(site), scope, core::systemClock(), OsuSite(site.origin()), {} });
+    }
+
     ~ScoresHarness()
     {
         controller.reset();
@@ -118,7 +145,13 @@ public:
         auto* artwork = new ArtworkService({ scope, loaders, hosts, pictures, nullptr });
         ScoresController::Services services { online, view, messages, artwork, nullptr,
             { site.origin(), "https://veyra.test" },
-            [this](std::int64_t id, const std::string& mods) { analysed.emplace_back(id, mods); } };
+            [this](const osu::online::OsuMap& map, const std::string& mods) {
+                // As the room does: the analysis page, then the download.
+                view.go(QStringLiteral("analysis"));
+                analysed.emplace_back(map.id, mods);
+            },
+            selection, scope, [this](const OsuScoresShown& now) { told.push_back(now); }, [this] { return settled; },
+            [this](const QRectF& card) { sharedCard = card; } };
         controller = std::make_unique<ScoresController>(std::move(services));
     }
 
@@ -182,6 +215,7 @@ public:
     testing_support::InMemoryKeychainStore keychain;
     testing_support::FakeOsuAssets assets;
     testing_support::FakeOsuApi site;
+    std::optional<testing_support::FakeVeyra> veyraSite;
     osu::online::OfficialImages hosts { OsuSite(site.origin()), { assets.origin(), assets.origin() } };
     images::ImageLoaders loaders { [] {
         images::ImageLoaderConfig config;
@@ -198,8 +232,15 @@ public:
                                                              },
         [this] { routes.append(QStringLiteral("<back>")); }, {}, {} } };
     design::TransientMessages messages;
-    /// The beatmap ids and mods of the analyses asked for.
-    std::vector<std::pair<std::int64_t, std::string>> analysed;
+    /// The ids of the maps handed to the analysis (none for a map without one), with the mods of
+    /// their scores.
+    std::vector<std::pair<std::optional<std::int64_t>, std::string>> analysed;
+    /// Where the room would keep the open score, what it would hear of the tab, and whether its
+    /// pages stand still.
+    OsuSelectedScore selection;
+    std::vector<OsuScoresShown> told;
+    bool settled = true;
+    QRectF sharedCard;
     /// Where saved artwork goes; none fails every save.
     std::shared_ptr<ArtworkPictures> pictures;
     std::unique_ptr<ScoresController> controller;

@@ -2,6 +2,12 @@
 
 #include "osu/ui/presentation/ScoreColors.h"
 #include "osu/ui/presentation/desktop/DesktopArtworkPictures.h"
+#include "osu/ui/root/OsuRoomController.h"
+#include "osu/ui/scores/ScoresScreen.h"
+
+#include "core/async/StateFlow.h"
+#include "ui/platform/ExternalLinks.h"
+#include "ui/room/RoomPages.h"
 
 #include "support/TempDir.h"
 #include "support/TestClock.h"
@@ -417,6 +423,195 @@ TEST(ScoresRender, TheRefreshIconTurnsEvery900MsWhileLoadingAndNeverUnderReduced
             EXPECT_NEAR(std::fmod(whole - start + 360.0, 360.0), 0.0, 2.0);
         }
     }
+}
+
+/// Links that open nothing.
+class NoLinks final : public ::ui::ExternalLinks {
+public:
+    void open(const std::string&, std::function<void()>) override { }
+    void openBrowser(const std::string&, std::function<void()>) override { }
+    void searchVideo(std::int32_t, const std::string&, std::string_view, std::int32_t, std::string_view,
+        std::function<void(const std::string&)>) override
+    {
+    }
+    void showMessage(const std::string&) override { }
+};
+
+/// The whole osu! room with its scores screen over the harness's official view, drawn in a window
+/// that takes back (Esc) and shows the pages' motion as it runs.
+class ScoresRoomScene {
+public:
+    explicit ScoresRoomScene(testing::ScoresHarness& harness)
+    {
+        auto pages = std::make_shared<::ui::room::RoomPages>(::ui::room::RoomPage {});
+        const auto screen = std::make_shared<ScoresScreen<OsuRoomContext>>();
+        screen->fillPages(*pages);
+        OsuRoomController::Services services { harness.scope, core::systemClock(), harness.messages, links,
+            harness.loaders, [](std::exception_ptr) {}, false, "", &profile, nullptr, nullptr,
+            [](std::string_view) { return std::string(); } };
+        services.online = harness.online;
+        OsuRoomController::Options options;
+        options.pages = std::move(pages);
+        options.screens = { screen };
+        options.startSection = 7;
+        room = std::make_unique<OsuRoomController>(std::move(services), std::move(options));
+        scene.engine().addImageProvider(QStringLiteral("jackets"), new TestJackets(harness.loaders));
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testRoom"), room.get());
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(true, "gold", "");
+        theme.reduced = false;
+        loaded = scene.load(R"(
+import QtQuick
+import Scorvane.Design
+import Scorvane.Osu.Room
+BackInput {
+    focus: true
+    OsuRoom { anchors.fill: parent; controller: testRoom }
+}
+)",
+            theme, { 420, 800 });
+        EXPECT_TRUE(loaded) << scene.errors().toStdString();
+        scene.root()->window()->show();
+    }
+
+    QQuickItem* shown(const char* name)
+    {
+        (void)scene.render();
+        return findShown(scene.root(), QString::fromUtf8(name));
+    }
+
+    [[nodiscard]] static QRectF inScene(const QQuickItem* item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    void keep(const char* state)
+    {
+        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
+            scene.render().save(
+                QDir(QString::fromLocal8Bit(dir))
+                    .filePath(QStringLiteral("osu-scores-room-%1.png").arg(QString::fromLatin1(state))));
+        }
+    }
+
+    NoLinks links;
+    core::StateFlow<OsuLocalProfile> profile { OsuLocalProfile { "DJMAX 玩家", "" } };
+    std::unique_ptr<OsuRoomController> room;
+    design::testing::OffscreenScene scene;
+    bool loaded = false;
+};
+
+TEST(ScoresRender, AScoreOpensOutOfItsCardAndGoesBackIntoIt)
+{
+    testing::ScoresHarness harness;
+    ScoresRoomScene room(harness);
+    ASSERT_TRUE(room.loaded);
+    const char* const first = "osu-score:official:Mania:false:5000:0";
+    ASSERT_TRUE(pumpUntil([&] { return room.shown(first) != nullptr; }, std::chrono::seconds(15)));
+    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    const QRectF card = ScoresRoomScene::inScene(room.shown(first));
+    QQuickWindow* window = room.scene.root()->window();
+    QTest::mouseClick(window, Qt::LeftButton, {}, card.center().toPoint());
+    ASSERT_EQ(room.room->route(), QStringLiteral("score-detail"));
+    EXPECT_EQ(room.room->sharedCard(), card) << "the tapped card stands for the detail page";
+
+    // Mid-way the detail page stands in bounds between the card's and the whole page's.
+    QRectF between;
+    ASSERT_TRUE(pumpUntil([&] {
+        QQuickItem* surface = room.shown("osu-score-surface-matched");
+        if (surface == nullptr) {
+            return false;
+        }
+        between = ScoresRoomScene::inScene(surface);
+        return between.height() > card.height() + 40 && between.height() < 760;
+    }));
+    EXPECT_GE(between.top(), 0);
+    EXPECT_LE(between.top(), card.top());
+    EXPECT_GE(between.width(), card.width());
+    room.keep("opening");
+    EXPECT_FALSE(room.room->pagesSettled()) << "no tap goes through while the card morphs";
+    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    EXPECT_EQ(room.shown("osu-score-surface-matched"), nullptr);
+    EXPECT_NE(room.shown("osu-score-detail-page"), nullptr);
+
+    // The header's back closes it into the card again (a back key or swipe draws the back motion
+    // instead), and the card is let go once the list has settled.
+    QQuickItem* back = room.shown("page-header-back");
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, ScoresRoomScene::inScene(back).center().toPoint());
+    ASSERT_EQ(room.room->route(), QStringLiteral("home"));
+    ASSERT_TRUE(pumpUntil([&] {
+        QQuickItem* surface = room.shown("osu-score-surface-matched");
+        return surface != nullptr && ScoresRoomScene::inScene(surface).height() < 760;
+    }));
+    room.keep("closing");
+    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    EXPECT_TRUE(room.room->sharedCard().isEmpty());
+    EXPECT_NE(room.shown(first), nullptr);
+}
+
+/// The list's first row in view and how far the list stands past that row's top.
+std::pair<int, qreal> placeOf(QQuickItem* list)
+{
+    const qreal contentY = list->property("contentY").toReal();
+    int index = -1;
+    QMetaObject::invokeMethod(
+        list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, contentY));
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return { index, row != nullptr ? contentY - row->y() : 0 };
+}
+
+TEST(ScoresRender, EachRulesetsListComesBackWhereItStood)
+{
+    testing::ScoresHarness harness;
+    ScoresRoomScene room(harness);
+    ASSERT_TRUE(room.loaded);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return room.shown("osu-score:official:Mania:false:5000:0") != nullptr; }, std::chrono::seconds(15)));
+    auto* scores = qobject_cast<ScoresController*>(room.room->screen(QStringLiteral("osu-scores")));
+    ASSERT_NE(scores, nullptr);
+    const auto list = [&] { return room.shown("osu-list:home:1"); };
+    ASSERT_NE(list(), nullptr);
+    list()->setProperty("contentY", 1500);
+    (void)room.shown("osu-list:home:1");
+    const std::pair<int, qreal> mania = placeOf(list());
+    ASSERT_GT(mania.first, 4);
+
+    scores->selectMode(0);
+    ASSERT_TRUE(pumpUntil([&] { return room.shown("osu-score:official:Osu:false:6001:0") != nullptr; }));
+    EXPECT_NEAR(list()->property("contentY").toReal(),
+        list()->property("originY").toReal() - list()->property("topMargin").toReal(), 1)
+        << "the osu! list stands at its own place, its top";
+
+    scores->selectMode(3);
+    ASSERT_TRUE(pumpUntil([&] { return placeOf(list()).first == mania.first; }))
+        << "the mania list comes back where it stood";
+    EXPECT_NEAR(placeOf(list()).second, mania.second, 1);
+}
+
+TEST(ScoresRender, TheScoresListComesBackWhereItStoodAfterAnotherTab)
+{
+    testing::ScoresHarness harness;
+    ScoresRoomScene room(harness);
+    ASSERT_TRUE(room.loaded);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return room.shown("osu-score:official:Mania:false:5000:0") != nullptr; }, std::chrono::seconds(15)));
+    const auto list = [&] { return room.shown("osu-list:home:1"); };
+    ASSERT_NE(list(), nullptr);
+    list()->setProperty("contentY", 1500);
+    (void)room.shown("osu-list:home:1");
+    const std::pair<int, qreal> stood = placeOf(list());
+    ASSERT_GT(stood.first, 4);
+
+    // Each way the outgoing tab's list must keep its own place, not take the incoming one's.
+    room.room->selectTab(0);
+    ASSERT_TRUE(pumpUntil([&] { return room.shown("osu-list:home:0") != nullptr && list() == nullptr; }));
+    room.room->selectTab(1);
+    ASSERT_TRUE(pumpUntil([&] { return list() != nullptr && room.shown("osu-list:home:0") == nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return placeOf(list()).first == stood.first; }))
+        << "the scores list stands at row " << placeOf(list()).first;
+    EXPECT_NEAR(placeOf(list()).second, stood.second, 1);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "support/qt/PumpUntil.h"
 #include "ui/design/KeyedListModel.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QVariantMap>
 
@@ -113,7 +115,8 @@ public:
     testing_support::ScopedDataHome home;
     testing_support::TempDir userDir;
     testing_support::TestClock clock;
-    std::shared_ptr<engine::OsuToolbox> toolbox = std::make_shared<engine::OsuToolbox>(clock);
+    std::shared_ptr<engine::OsuToolbox> toolbox = std::make_shared<engine::OsuToolbox>(
+        [](std::exception_ptr) { ADD_FAILURE() << "an unexpected failure of the analysis tool"; }, clock);
     std::shared_ptr<testing_support::FakeAnalyser> analyser = std::make_shared<testing_support::FakeAnalyser>();
     std::shared_ptr<testing_support::FakeBeatmapSource> source = std::make_shared<testing_support::FakeBeatmapSource>();
     std::string folder;

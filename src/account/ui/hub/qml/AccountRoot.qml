@@ -5,19 +5,20 @@ import Scorvane.Account.Hub
 
 // The root of what the user sees: the account area decides between loading, the login screen,
 // the guest space, the signed-in account with its data space and the failure panels, and shows the
-// rooms over the open player graph. The loading and sign-in screens and the game rooms are slots.
+// rooms over the open player graph. The loading, sign-in and local data choice screens and the game
+// rooms are slots; each is given the flow as `flow`.
 Item {
     id: root
     objectName: "account-root"
 
-    /// The loading screen; given the flow as `flow`, whose `text` is its label.
-    property Component loading: AccountLoading {
-        property var flow
-        label: flow ? flow.text : ""
-    }
+    /// The loading screen; the flow's `text` is its label.
+    required property Component loading
     /// The login screen; it calls `flow.skip()` to go on without signing in.
-    property Component login: HubLogin {}
-    /// What the rooms show over the open graph; given the flow as `flow`.
+    required property Component login
+    /// The question whether a signed-in account takes the data from before accounts; it calls
+    /// `flow.chooseLegacy(adopt)` and is disabled while `flow.choosing`.
+    required property Component legacy
+    /// What the rooms show over the open graph.
     property Component rooms: AccountRooms {}
 
     readonly property alias flow: controller
@@ -40,7 +41,7 @@ Item {
             case "login":
                 return root.login;
             case "legacy":
-                return legacyChoice;
+                return root.legacy;
             case "failure":
                 return failure;
             case "guest":
@@ -63,15 +64,6 @@ Item {
         AccountFailure {
             text: controller.text
             onRetry: controller.retry()
-        }
-    }
-
-    Component {
-        id: legacyChoice
-        LegacyChoice {
-            enabled: !controller.choosing
-            email: controller.email
-            onChosen: legacy => controller.chooseLegacy(legacy)
         }
     }
 }

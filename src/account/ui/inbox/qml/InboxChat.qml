@@ -75,7 +75,7 @@ Item {
         PullRefreshHost {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            enabled: chatController.active
+            pullEnabled: chatController.active
             refreshing: chatController.refreshing
             flickable: list
             onRefresh: chatController.refresh()

@@ -37,7 +37,7 @@ Item {
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: listController.pullEnabled
+        pullEnabled: listController.pullEnabled
         refreshing: listController.refreshing
         flickable: list
         onRefresh: listController.refresh()
@@ -46,6 +46,7 @@ Item {
             id: list
             objectName: "inbox-conversation-list"
             anchors.fill: parent
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4

@@ -46,7 +46,7 @@ Item {
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: detailController.pullEnabled
+        pullEnabled: detailController.pullEnabled
         refreshing: detailController.refreshing
         flickable: list
         onRefresh: detailController.refresh()
@@ -55,6 +55,7 @@ Item {
             id: list
             objectName: "lobby-detail-list"
             anchors.fill: parent
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4

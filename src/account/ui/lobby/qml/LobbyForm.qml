@@ -31,6 +31,7 @@ Item {
     Flickable {
         id: scroller
         anchors.fill: parent
+        clip: true
         contentHeight: column.implicitHeight + 32
         boundsBehavior: Flickable.StopAtBounds
 

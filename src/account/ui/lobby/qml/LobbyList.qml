@@ -37,7 +37,7 @@ Item {
 
     PullRefreshHost {
         anchors.fill: parent
-        enabled: listController.pullEnabled
+        pullEnabled: listController.pullEnabled
         refreshing: listController.refreshing
         flickable: list
         onRefresh: listController.refresh()
@@ -46,6 +46,8 @@ Item {
             id: list
             objectName: "lobby-room-list"
             anchors.fill: parent
+            // The page sits under the account bar: what scrolls off its top is not drawn over the bar.
+            clip: true
             leftMargin: 16
             rightMargin: 16
             topMargin: 4

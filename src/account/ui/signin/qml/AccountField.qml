@@ -31,7 +31,7 @@ ColumnLayout {
     Text {
         text: root.label
         textFormat: Text.PlainText
-        color: root.error.length > 0 ? "#E5484D" : root.Theme.palette.muted
+        color: root.error.length > 0 ? root.Theme.palette.error : root.Theme.palette.muted
         font.pixelSize: TypeScale.caption
     }
 
@@ -53,7 +53,8 @@ ColumnLayout {
             radius: 10
             color: "transparent"
             border.width: field.activeFocus ? 2 : 1
-            border.color: root.error.length > 0 ? "#E5484D" : (field.activeFocus ? root.Theme.palette.ink : root.Theme.palette.line)
+            border.color: root.error.length > 0 ? root.Theme.palette.error
+                                                : (field.activeFocus ? root.Theme.palette.ink : root.Theme.palette.line)
         }
         onAccepted: root.accepted()
         onTextEdited: {
@@ -83,7 +84,7 @@ ColumnLayout {
         text: root.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#E5484D"
+        color: root.Theme.palette.error
         font.pixelSize: TypeScale.caption
     }
 }

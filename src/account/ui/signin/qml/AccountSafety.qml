@@ -5,7 +5,8 @@ import Scorvane.Design
 import Scorvane.Account.SignIn
 
 // The account security page: password change, data export, sign-out and deletion, each but the
-// sign-out confirmed in a dialog; a progress bar and the page's message below the menu.
+// sign-out confirmed in a dialog that stays up while its request runs and says why one failed; a
+// progress bar and the page's message below the menu.
 ColumnLayout {
     id: root
 
@@ -55,7 +56,7 @@ ColumnLayout {
             objectName: "safety-delete"
             title: "注销 tarn Wick 账号"
             icon: "outlined/person_remove"
-            tint: "#E5484D"
+            tint: root.Theme.palette.error
             enabled: !page.busy
             onClicked: page.open("delete")
         }
@@ -129,6 +130,22 @@ ColumnLayout {
             editable: !page.busy
             text: page.deleteConfirmation
             onEdited: text => page.deleteConfirmation = text
+        }
+        ProgressBar {
+            objectName: "safety-dialog-progress"
+            visible: page.busy
+            indeterminate: true
+            Layout.fillWidth: true
+        }
+        Text {
+            objectName: "safety-dialog-message"
+            visible: page.dialogMessage.length > 0
+            Layout.fillWidth: true
+            text: page.dialogMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: root.Theme.palette.error
+            font.pixelSize: TypeScale.body
         }
     }
 }

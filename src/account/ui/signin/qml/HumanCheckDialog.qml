@@ -57,7 +57,7 @@ AccountDialog {
         onNewWindowRequested: request => {}
         onLoadingChanged: info => {
             if (info.status === WebEngineView.LoadFailedStatus)
-                root.browser.loadFailed()
+                root.browser.loadFailed(info.errorCode)
         }
         Component.onCompleted: {
             const script = WebEngine.script()
@@ -78,7 +78,7 @@ AccountDialog {
         text: "验证页面未能加载，请取消后检查网络并重试。"
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        color: "#E5484D"
+        color: root.Theme.palette.error
         font.pixelSize: TypeScale.body
     }
 }

@@ -3,18 +3,19 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account.SignIn
 
-// The sign-in screen: header, mode tabs, step bar, the form panel and the guest entry in one
-// scrolling column that slides in from the side the scene rank points to. It never navigates;
-// the host replaces it once the account service reports a signed-in user. `guest` runs the
-// host's guest entry.
+// The sign-in screen: one scene (LoginScene) per mode and step, switched with a slide: the new
+// scene fades in from the side the scene rank points to while the old one fades out towards the
+// other, disabled, and goes once it has left. It never navigates; the host replaces it once the
+// account service reports a signed-in user. `guest` runs the host's guest entry.
 Rectangle {
     id: root
 
     readonly property LoginScreenController controller: screen
+    // Each scene's scroll position, kept for the screen's lifetime.
     property var positions: ({})
-    // The scene on display, set by the switch alone.
-    property string shownScene
-    property int shownRank
+    // The scene on display, and the one leaving it.
+    property Item shown: null
+    property Item leaving: null
 
     signal guest()
 
@@ -25,48 +26,88 @@ Rectangle {
         onSceneKeyChanged: root.switchScene()
     }
 
-    Component.onCompleted: {
-        shownScene = screen.sceneKey
-        shownRank = screen.sceneRank
-    }
+    Component.onCompleted: shown = makeScene()
 
     BackHandler {
         enabled: screen.mode !== "login" && !screen.busy && !screen.humanCheckShown
         onBack: screen.back()
     }
 
-    // The scene changed: keep the old one's scroll position, restore the new one's and slide
-    // it in, forward when its rank is not below the old one's. Only the entering scene is on
-    // screen, and it is the current one: its controls stay usable while it slides.
+    Item {
+        id: stage
+        anchors.fill: parent
+    }
+
+    Component {
+        id: sceneOf
+        LoginScene {
+            width: stage.width
+            height: stage.height
+            controller: screen
+            onGuest: root.guest()
+        }
+    }
+
+    // The scene of the screen's mode and step now, at the place it was left.
+    function makeScene() {
+        const key = screen.sceneKey
+        return sceneOf.createObject(stage, {
+            sceneKey: key, sceneRank: screen.sceneRank, sceneMode: screen.mode, sceneSetting: screen.setting,
+            title: screen.title, subtitle: screen.subtitle, contentY: positions[key] !== undefined ? positions[key] : 0
+        })
+    }
+
+    // The scene changed: the old one leaves, forward when the new rank is not below the old one's.
+    // Offsets are whole pixels; with reduced motion the scenes change at once.
     function switchScene() {
-        if (screen.sceneKey === shownScene)
+        if (shown === null || screen.sceneKey === shown.sceneKey)
             return
-        positions[shownScene] = list.contentY
-        const forward = screen.sceneRank >= shownRank
-        shownScene = screen.sceneKey
-        shownRank = screen.sceneRank
-        list.contentY = positions[shownScene] !== undefined ? positions[shownScene] : 0
+        enter.stop()
+        leave.stop()
+        dropLeaving()
+        positions[shown.sceneKey] = shown.contentY
+        const forward = screen.sceneRank >= shown.sceneRank
+        leaving = shown
+        leaving.current = false
+        shown = makeScene()
+        // The current scene comes first among the stage's children, for the keyboard's tab order and
+        // for whoever looks items up; the leaving one is drawn over it as it fades.
+        leaving.parent = null
+        leaving.parent = stage
         if (root.Theme.reduced) {
+            dropLeaving()
             return
         }
-        slide.from = Math.trunc(root.width / 12) * (forward ? 1 : -1)
-        enter.restart()
+        slideIn.target = shown
+        fadeIn.target = shown
+        slideOut.target = leaving
+        fadeOut.target = leaving
+        slideIn.from = Math.trunc(root.width / 12) * (forward ? 1 : -1)
+        slideOut.to = Math.trunc(root.width / 20) * (forward ? -1 : 1)
+        enter.start()
+        leave.start()
+    }
+
+    function dropLeaving() {
+        if (leaving !== null) {
+            leaving.destroy()
+            leaving = null
+        }
     }
 
     ParallelAnimation {
         id: enter
         objectName: "login-scene-enter"
         NumberAnimation {
-            id: slide
-            target: column
+            id: slideIn
             property: "x"
-            to: 24
+            to: 0
             duration: 240
             easing.type: Easing.BezierSpline
             easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
         }
         NumberAnimation {
-            target: column
+            id: fadeIn
             property: "opacity"
             from: 0
             to: 1
@@ -74,139 +115,29 @@ Rectangle {
             easing.type: Easing.BezierSpline
             easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
         }
-        onStarted: column.x = slide.from + 24
     }
 
-    Flickable {
-        id: list
-        objectName: "login-list"
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 52
-        boundsBehavior: Flickable.StopAtBounds
-
-        ColumnLayout {
-            id: column
-            x: 24
-            y: 20
-            width: list.width - 48
-            spacing: 18
-
-            RowLayout {
-                spacing: 8
-                Layout.fillWidth: true
-
-                AccountButton {
-                    objectName: "login-back"
-                    visible: screen.mode === "reset" || screen.setting
-                    Layout.alignment: Qt.AlignTop
-                    enabled: !screen.busy
-                    icon: "filled/arrow_back"
-                    text: "返回"
-                    onClicked: screen.selectMode("login")
-                }
-
-                ColumnLayout {
-                    spacing: 8
-                    Layout.fillWidth: true
-
-                    Text {
-                        text: Qt.application.displayName.length > 0 ? Qt.application.displayName : "Scorvane"
-                        textFormat: Text.PlainText
-                        color: root.Theme.palette.muted
-                        font.pixelSize: TypeScale.caption
-                        font.weight: Font.DemiBold
-                    }
-
-                    Text {
-                        objectName: "login-title"
-                        Layout.fillWidth: true
-                        text: screen.title
-                        textFormat: Text.PlainText
-                        wrapMode: Text.Wrap
-                        color: root.Theme.palette.ink
-                        font.pixelSize: 30
-                        font.bold: true
-                    }
-
-                    Note {
-                        objectName: "login-subtitle"
-                        text: screen.subtitle
-                    }
-                }
-            }
-
-            RowLayout {
-                objectName: "login-tabs"
-                visible: screen.mode !== "reset" && !screen.setting
-                Layout.fillWidth: true
-                spacing: 10
-
-                Repeater {
-                    model: [ { key: "login", label: "登录" }, { key: "register", label: "注册" } ]
-
-                    AccountButton {
-                        required property var modelData
-                        objectName: "login-tab-" + modelData.key
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        implicitHeight: 48
-                        kind: "outlined"
-                        selected: screen.mode === modelData.key
-                        enabled: screen.tabsEnabled
-                        text: modelData.label
-                        onClicked: screen.selectMode(modelData.key)
-                    }
-                }
-            }
-
-            RowLayout {
-                objectName: "login-steps"
-                visible: screen.mode !== "login"
-                spacing: 12
-
-                Text {
-                    text: "01  验证邮箱"
-                    textFormat: Text.PlainText
-                    color: screen.setting ? root.Theme.palette.muted : root.Theme.palette.ink
-                    font.bold: !screen.setting
-                    font.pixelSize: TypeScale.body
-                }
-                Text {
-                    text: "—"
-                    textFormat: Text.PlainText
-                    color: root.Theme.palette.muted
-                    font.pixelSize: TypeScale.body
-                }
-                Text {
-                    text: "02  设置密码"
-                    textFormat: Text.PlainText
-                    color: screen.setting ? root.Theme.palette.ink : root.Theme.palette.muted
-                    font.bold: screen.setting
-                    font.pixelSize: TypeScale.body
-                }
-            }
-
-            LoginForm {
-                controller: screen
-                sceneMode: screen.mode
-                sceneSetting: screen.setting
-            }
-
-            AccountButton {
-                objectName: "login-guest"
-                Layout.fillWidth: true
-                implicitHeight: 48
-                kind: "outlined"
-                enabled: !screen.busy && !screen.humanCheckShown
-                text: "暂不登录"
-                onClicked: root.guest()
-            }
-
-            Note {
-                Layout.topMargin: -8
-                text: "V-ARCHIVE可直接绑定和查分；云备份与 osu! 官网授权需登录。"
-            }
+    ParallelAnimation {
+        id: leave
+        objectName: "login-scene-leave"
+        NumberAnimation {
+            id: slideOut
+            property: "x"
+            from: 0
+            duration: 240
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
         }
+        NumberAnimation {
+            id: fadeOut
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 160
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1]
+        }
+        onFinished: root.dropLeaving()
     }
 
     // Loaded by address only when a check starts: the web engine's module comes in with it.

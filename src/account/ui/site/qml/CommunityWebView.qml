@@ -1,4 +1,5 @@
 import QtQuick
+import Scorvane.Design
 
 import Scorvane.Account.Site
 import Scorvane.Web.Engine
@@ -77,7 +78,8 @@ Item {
         }
     }
 
-    Item {
+    // The keys the site leaves alone come back to the view's parent: back keys go back from here.
+    BackKeyRelay {
         id: holder
         anchors.fill: parent
     }

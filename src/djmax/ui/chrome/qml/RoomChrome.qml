@@ -243,6 +243,6 @@ Item {
 
     TabShortcuts {
         onPlace: place => (chromeLayout.sideNavigation ? sideBar : bottomBar).choosePlace(place)
-        onRefresh: if (root.route === "home" && root.tab === 3) root.refreshHome()
+        onRefresh: if (root.tabPaneShown && root.tab === 3) root.refreshHome()
     }
 }

@@ -14,6 +14,9 @@ RowLayout {
     /// The room offers the entry now.
     property bool fortuneAvailable: false
     property bool backAllowed: true
+    /// The room's songs and how it opens them, and the ruleset whose wording the card uses.
+    property FortuneLink link: null
+    property string ruleset: "osu"
     property Component hostActions: null
 
     spacing: 0
@@ -26,8 +29,8 @@ RowLayout {
         game: "osu"
         available: root.fortuneAvailable
         backAllowed: root.backAllowed
-        // The room loads no scores yet: no beatmap of the day to draw, none to open.
-        link: null
+        link: root.link
+        ruleset: root.ruleset
         keyArt: Component {
             // The osu! logo on a dusk gradient, cut to the tile.
             Rectangle {

@@ -29,6 +29,20 @@ Item {
     readonly property string pageKey: route === "" ? "" : (controller.tab >= 0 ? controller.pageKeyOf(route) : "")
     readonly property Item pageItem: loader.item
     readonly property bool live: route !== "" && (current || revealed || fade.value > 0)
+    /// The page comes, goes or morphs now.
+    readonly property bool moving: fade.running || zoom.running || morph.running
+    /// Where, in the window, the score card stood that the page's bounds morph from or back into.
+    property rect cardBounds
+    readonly property bool morphing: morph.running
+    // The page's bounds while it morphs: from the card's (0) to the whole page (1).
+    readonly property rect bounds: {
+        if (!morphing)
+            return Qt.rect(0, 0, width, height)
+        const card = mapFromItem(null, cardBounds.x, cardBounds.y, cardBounds.width, cardBounds.height)
+        const p = morph.value
+        return Qt.rect(card.x * (1 - p), card.y * (1 - p), card.width + (width - card.width) * p,
+            card.height + (height - card.height) * p)
+    }
 
     objectName: "osu-page:" + route
     visible: live
@@ -55,6 +69,18 @@ Item {
         zoom.animateTo(change.exitScaleTo, change.exitScale)
     }
 
+    /// Its bounds open out of the card at `card` (window coordinates), or close back into it.
+    function morphFrom(card) {
+        cardBounds = card
+        morph.snapTo(0)
+        morph.animateTo(1, Motion.tween(slot.controller.cardMorphMillis))
+    }
+    function morphInto(card) {
+        cardBounds = card
+        morph.snapTo(1)
+        morph.animateTo(0, Motion.tween(slot.controller.cardMorphMillis))
+    }
+
     /// Shows at once, as it stands (the page back reveals).
     function settle() {
         fade.snapTo(1)
@@ -65,6 +91,7 @@ Item {
     MotionValue { id: fade }
     MotionValue { id: zoom }
     MotionValue { id: slide }
+    MotionValue { id: morph }
 
     // The page back reveals stands as it is; when the gesture is abandoned it goes at once.
     onRevealedChanged: {
@@ -75,6 +102,15 @@ Item {
     }
     onPageKeyChanged: show()
     onLiveChanged: show()
+
+    // The scores tab shows another ruleset: its list stands at that ruleset's own place.
+    Connections {
+        target: slot.controller
+        function onListChanged() {
+            if (slot.live && slot.pageKey !== "")
+                content.OsuPage.frame = slot.controller.frameOf(slot.route)
+        }
+    }
 
     // The page is made afresh when its key changes (another tab's page on "home"); a page that is
     // not live is let go, and its list keeps its place in its frame.
@@ -110,56 +146,75 @@ Item {
     MotionValue { id: sectionSlide }
     Component.onCompleted: {
         zoom.snapTo(1)
+        morph.snapTo(1)
         sectionFade.snapTo(1)
     }
 
-    RoomBackPage {
-        anchors.fill: parent
-        motion: slot.backMotion
-        key: slot.route
-        progress: slot.backProgress
+    // While the score card morphs, the page moves with its bounds, cut to their rounded corners;
+    // its layout keeps the page's own size meanwhile.
+    RoundedClip {
+        id: cardClip
+        objectName: slot.morphing ? "osu-score-surface-matched" : "osu-page-bounds"
+        x: slot.bounds.x
+        y: slot.bounds.y
+        width: slot.bounds.width
+        height: slot.bounds.height
+        clip: slot.morphing
+        radius: slot.morphing ? 16 : 0
 
-        Item {
-            id: content
-            objectName: "osu-section:" + (slot.home ? slot.controller.tab : -1)
-            anchors.fill: parent
-            PageInsets.maxWidth: 720
-            // The tab bar covers the foot of the home pages: 68 dp and its 12 dp margin, less the gap
-            // the back-to-top button keeps of its own.
-            PageInsets.bottom: slot.home ? 78 : 0
-            PageHeading.header: header
+        RoomBackPage {
+            objectName: "osu-page-body"
+            width: slot.width
+            height: slot.height
+            motion: slot.backMotion
+            key: slot.route
+            progress: slot.backProgress
 
-            Rectangle {
+            Item {
+                id: content
+                objectName: "osu-section:" + (slot.home ? slot.controller.tab : -1)
                 anchors.fill: parent
-                color: slot.Theme.palette.bg
+                PageInsets.maxWidth: 720
+                // The tab bar covers the foot of the home pages: 68 dp and its 12 dp margin, less the gap
+                // the back-to-top button keeps of its own.
+                PageInsets.bottom: slot.home ? 78 : 0
+                PageHeading.header: header
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: slot.Theme.palette.bg
+                }
+
+                // The home tab while the host refreshes the homes, the scores tab while its list does.
+                RefreshAurora {
+                    objectName: "osu-refresh-aurora"
+                    anchors.fill: parent
+                    active: slot.home && ((slot.controller.tab === 0 && slot.controller.homeRefreshing)
+                        || (slot.controller.tab === 1 && slot.controller.scoresRefreshing))
+                }
+
+                Loader {
+                    id: loader
+                    property string shownRoute
+                    property int shownTab: -1
+                    anchors.fill: parent
+                    opacity: sectionFade.value
+                    transform: Translate { x: sectionSlide.value }
+                }
             }
 
-            RefreshAurora {
-                anchors.fill: parent
-                active: slot.home && slot.controller.tab === 0 && slot.controller.homeRefreshing
+            GlassNavigation {
+                objectName: "osu-tab-bar"
+                visible: slot.home
+                backdrop: content
+                tabs: slot.controller.tabs
+                selected: slot.controller.tab
+                width: Math.min(slot.width - 24, 420)
+                height: 68
+                x: (slot.width - width) / 2
+                y: slot.height - height - 12
+                onSelect: value => slot.controller.selectTab(value)
             }
-
-            Loader {
-                id: loader
-                property string shownRoute
-                property int shownTab: -1
-                anchors.fill: parent
-                opacity: sectionFade.value
-                transform: Translate { x: sectionSlide.value }
-            }
-        }
-
-        GlassNavigation {
-            objectName: "osu-tab-bar"
-            visible: slot.home
-            backdrop: content
-            tabs: slot.controller.tabs
-            selected: slot.controller.tab
-            width: Math.min(slot.width - 24, 420)
-            height: 68
-            x: (slot.width - width) / 2
-            y: slot.height - height - 12
-            onSelect: value => slot.controller.selectTab(value)
         }
     }
 
@@ -190,6 +245,8 @@ Item {
             fortuneShown: slot.controller.tab === 0
             fortuneAvailable: slot.current && slot.controller.homeActive
             backAllowed: slot.controller.roomBackAllowed
+            link: slot.controller.fortuneLink
+            ruleset: slot.controller.ruleset
             hostActions: slot.switcher
         }
     }

@@ -78,18 +78,25 @@ Item {
         }
         const coming = slots[1 - shown]
         const revealed = coming.revealed && coming.route === route
-        const forward = controller.depthOf(leaving.route) < controller.depthOf(route)
-        const change = PageTransitions.pageMotion(room.Theme.reduced || revealed, forward, controller.depthOf(route))
+        const still = room.Theme.reduced || revealed
+        const change = controller.pageChange(leaving.route, route, still, backMotion.active)
+        const card = controller.sharedCard
+        const morphs = controller.cardMorphs(leaving.route, route, still, backMotion.active)
         coming.revealed = false
         coming.route = route
         coming.current = true
         leaving.current = false
         if (revealed) {
             coming.settle()
-            leaving.leave(PageTransitions.pageMotion(true, forward, 0))
+            leaving.leave(PageTransitions.pageMotion(true, false, 0))
         } else {
             coming.enter(change)
             leaving.leave(change)
+            // The score detail opens out of the tapped card and closes back into it.
+            if (morphs && route !== "home")
+                coming.morphFrom(card)
+            else if (morphs)
+                leaving.morphInto(card)
         }
         shown = 1 - shown
         if (!backMotion.active)
@@ -175,9 +182,16 @@ Item {
         value: AppLifecycle.state === Qt.ApplicationActive
     }
 
-    // Nothing below takes a touch while a back gesture moves the pages.
+    // The room's pages stand still once no gesture moves them and the last change has settled.
+    Binding {
+        target: room.controller
+        property: "pagesSettled"
+        value: !backMotion.active && !first.moving && !second.moving
+    }
+
+    // Nothing below takes a touch while a back gesture or the score card moves the pages.
     TouchShield {
         anchors.fill: parent
-        active: backMotion.active
+        active: backMotion.active || first.morphing || second.morphing
     }
 }

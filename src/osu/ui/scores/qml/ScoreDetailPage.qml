@@ -50,52 +50,9 @@ Item {
             Component {
                 id: hero
                 BeatmapHero {
-                    id: header
                     objectName: row.key
                     service: page.screen.artwork
                     hero: row.payload
-                    transform: [
-                        Scale {
-                            xScale: header.grow.x
-                            yScale: header.grow.y
-                        },
-                        Translate {
-                            x: header.grow.dx
-                            y: header.grow.dy
-                        }
-                    ]
-
-                    // The header grows out of the card that was tapped: from the card's bounds in the
-                    // window to its own, taken once it has its place.
-                    property rect from
-                    property rect to
-                    readonly property var grow: {
-                        const p = growth.value
-                        if (p >= 1 || from.width <= 0 || to.width <= 0 || to.height <= 0)
-                            return { "x": 1, "y": 1, "dx": 0, "dy": 0 }
-                        return {
-                            "x": from.width / to.width + (1 - from.width / to.width) * p,
-                            "y": from.height / to.height + (1 - from.height / to.height) * p,
-                            "dx": (from.x - to.x) * (1 - p),
-                            "dy": (from.y - to.y) * (1 - p)
-                        }
-                    }
-                    MotionValue {
-                        id: growth
-                        target: 1
-                    }
-                    function start() {
-                        to = mapToItem(null, 0, 0, width, height)
-                        if (from.width > 0 && to.width > 0 && !header.Theme.reduced) {
-                            growth.snapTo(0)
-                            growth.animateTo(1, Motion.spring(0.9, 380))
-                        }
-                    }
-                    Component.onCompleted: {
-                        from = page.screen.takeOpenedFrom()
-                        if (from.width > 0)
-                            Qt.callLater(start)
-                    }
                 }
             }
             Component {
