@@ -351,7 +351,8 @@ TEST(OsuRoomController, TheAnalysisPageWarmsTheEngineOnlyOnceItHasStood600Ms)
 TEST(OsuRoomController, AMapWithoutAnIdReachesTheToolAsInputItCannotRead)
 {
     OsuRoomHarness harness;
-    harness.toolbox = std::make_shared<engine::OsuToolbox>(harness.clock);
+    harness.toolbox = std::make_shared<engine::OsuToolbox>(
+        [](std::exception_ptr) { ADD_FAILURE() << "an unexpected failure of the analysis tool"; }, harness.clock);
     OsuRoomController& room = harness.open(false, 6);
     ASSERT_TRUE(room.context().analyse);
     osu::online::OsuMap map;
