@@ -25,6 +25,7 @@ class NoStorage final : public osu::preview::PreviewStorage {
 public:
     std::optional<osu::preview::PreviewDocument> cached(std::int64_t) override { return std::nullopt; }
     void clear() override { }
+    void discard(const osu::preview::PreviewDocument&) override { }
     osu::preview::PreviewDocument download(std::int64_t, osu::preview::PreviewSource, const Progress&) override
     {
         return {};

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include <string>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -168,6 +170,50 @@ TEST_F(GameRoomSwitch, ASignInAskedForFromAnOsuPageComesBackToThatPage)
     osu::ui::OsuRoomController* osu = RoomMount::of(root.engine())->osuRoom();
     EXPECT_FALSE(osu->guest());
     EXPECT_EQ(osu->stack(), (QStringList { QStringLiteral("home"), QStringLiteral("api") }));
+}
+
+/// Clicks the middle of `target` with the mouse.
+void clickOn(QQuickItem* target)
+{
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+/// Chooses game `game` from the game selector's menu with the mouse.
+void chooseFromMenu(RootWindow& root, const char* game)
+{
+    clickOn(root.shownItem("game-selector-button"));
+    const std::string entry = std::string("game-entry:") + game;
+    ASSERT_TRUE(root.settles(entry.c_str()));
+    clickOn(root.itemInWindow(entry.c_str()));
+}
+
+TEST_F(GameRoomSwitch, TheRoomThatComesToTheFrontHearsTheBackKeys)
+{
+    RootWindow root(surroundings);
+    ASSERT_NE(djmaxRoom(root), nullptr);
+    for (const char* game : { "osu", "djmax", "osu" }) {
+        ASSERT_NO_FATAL_FAILURE(chooseFromMenu(root, game));
+        ASSERT_TRUE(settlesIn(root, std::string_view(game) == "osu" ? "osu-room" : "djmax-room")) << game;
+    }
+    osu::ui::OsuRoomController* osu = RoomMount::of(root.engine())->osuRoom();
+    ASSERT_NE(osu, nullptr);
+    osu->selectTab(2);
+    struct Tool {
+        const char* route;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Tool tool :
+        { Tool { "analysis", Qt::Key_Escape, Qt::NoModifier }, Tool { "preview", Qt::Key_Left, Qt::AltModifier } }) {
+        const std::string row = std::string("osu-tool:") + tool.route;
+        ASSERT_TRUE(root.settles(row.c_str()));
+        clickOn(root.shownItem(row.c_str()));
+        ASSERT_TRUE(pumpUntil([&] { return osu->route() == QString::fromUtf8(tool.route); }));
+        QTest::keyClick(root.shownItem("osu-room")->window(), tool.key, tool.modifiers);
+        EXPECT_TRUE(pumpUntil([&] { return osu->route() == QStringLiteral("home"); })) << tool.route;
+    }
 }
 
 } // namespace

@@ -306,6 +306,9 @@ Item {
         }
     }
 
+    // The room that comes to the front takes the keyboard from the room or the menu it replaced.
+    onShownRoomChanged: if (shownRoom !== null) shownRoom.forceActiveFocus()
+
     onOsuChanged: osuRoom.show()
     onAllowedChanged: osuRoom.show()
     Component.onCompleted: osuRoom.show()

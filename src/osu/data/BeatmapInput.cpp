@@ -67,7 +67,7 @@ std::string BeatmapInput::toString() const
     return "Invalid";
 }
 
-BeatmapInput parseBeatmapInput(std::string_view text)
+BeatmapInput parseBeatmapInput(std::string_view text, std::string_view siteHost)
 {
     std::string_view trimmed = core::text::trim(text);
     while (!trimmed.empty() && trimmed.back() == '/') {
@@ -82,7 +82,9 @@ BeatmapInput parseBeatmapInput(std::string_view text)
         return id > 0 ? BeatmapInput::beatmap(id) : BeatmapInput::invalid();
     }
     const std::string lower = core::text::toLowerCase(trimmed);
-    if (lower.find(officialSiteHost()) == std::string::npos && !lower.starts_with("osu://") && !lower.starts_with("/")) {
+    const bool siteLink = lower.find(officialSiteHost()) != std::string::npos
+        || (!siteHost.empty() && lower.find(core::text::toLowerCase(siteHost)) != std::string::npos);
+    if (!siteLink && !lower.starts_with("osu://") && !lower.starts_with("/")) {
         return BeatmapInput::invalid();
     }
     // A link's id is taken as written: unlike a bare id, 0 is not refused.

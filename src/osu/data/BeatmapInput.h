@@ -25,9 +25,10 @@ struct BeatmapInput {
 };
 
 /// What `text` names: 1 to 10 digits give a difficulty id above 0; a text that holds the official
-/// site's host, or starts with "osu://" or "/", is searched for a set page link with a difficulty
+/// site's host or `siteHost` (the host of the site the app is configured to reach, none when
+/// empty), or starts with "osu://" or "/", is searched for a set page link with a difficulty
 /// fragment, a difficulty link ("b/", "beatmaps/", "osu/"), a "b=" query and then a bare set link,
 /// in that order. Anything else is Invalid. Never fails.
-[[nodiscard]] BeatmapInput parseBeatmapInput(std::string_view text);
+[[nodiscard]] BeatmapInput parseBeatmapInput(std::string_view text, std::string_view siteHost = {});
 
 } // namespace osu

@@ -38,7 +38,7 @@ void checkHead(const core::HttpResponseHead& head, std::int64_t id)
             throw core::InvalidState("Content-Length is not a number");
         }
         if (*length > static_cast<std::int64_t>(kMaxBeatmapBytes)) {
-            throw BeatmapException("谱面文件过大");
+            throw BeatmapException("谱面文件过大", true);
         }
     }
 }
@@ -84,7 +84,7 @@ BeatmapFile OsuWebSource::download(std::int64_t id)
     } catch (const BeatmapException&) {
         throw;
     } catch (const core::ResponseTooLarge&) {
-        throw BeatmapException("谱面文件过大");
+        throw BeatmapException("谱面文件过大", true);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& failure) {
@@ -96,10 +96,10 @@ BeatmapFile OsuWebSource::download(std::int64_t id)
     std::optional<std::string> text = decodeBeatmapText(body);
     const std::optional<BeatmapHeader> header = text ? parseBeatmapHeader(*text) : std::nullopt;
     if (!header) {
-        throw BeatmapException("下载内容不是有效的 .osu 谱面");
+        throw BeatmapException("下载内容不是有效的 .osu 谱面", true);
     }
     if (header->mode != 3) {
-        throw BeatmapException("这是 " + std::string(modeName(header->mode)) + " 谱面 · 仅支持 osu!mania");
+        throw BeatmapException("这是 " + std::string(modeName(header->mode)) + " 谱面 · 仅支持 osu!mania", true);
     }
     return BeatmapFile { beatmapFileName(*header, core::decimalText(id) + ".osu"), std::move(*text), *header };
 }

@@ -47,7 +47,7 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
 {
     const std::optional<std::vector<ZipEntry>> entries = readZipEntries(source, false);
     if (!entries) {
-        throw BeatmapException("不是有效的 .osz 文件");
+        throw BeatmapException("不是有效的 .osz 文件", true);
     }
     std::vector<BeatmapFile> files;
     std::int64_t textBytes = 0;
@@ -82,7 +82,7 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
         }
         textBytes += static_cast<std::int64_t>(text->size());
         if (textBytes > maxText) {
-            throw BeatmapException("谱面文件过大");
+            throw BeatmapException("谱面文件过大", true);
         }
         std::string name = beatmapFileName(*header, baseName(entry.name));
         files.push_back(BeatmapFile { std::move(name), std::move(*text), std::move(*header) });
@@ -93,19 +93,19 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
 std::vector<BeatmapFile> readSingle(const ByteSource& source, std::string_view displayName)
 {
     if (endsWithIgnoringCase(displayName, ".osz")) {
-        throw BeatmapException("不是有效的 .osz 文件");
+        throw BeatmapException("不是有效的 .osz 文件", true);
     }
     if (source.size() > static_cast<std::int64_t>(kMaxBeatmapBytes)) {
-        throw BeatmapException("谱面文件过大");
+        throw BeatmapException("谱面文件过大", true);
     }
     const core::Bytes bytes = source.read(0, static_cast<std::int32_t>(source.size()));
     std::optional<std::string> text = decodeBeatmapText(bytes);
     if (!text) {
-        throw BeatmapException("不是有效的 .osu / .osz 文件");
+        throw BeatmapException("不是有效的 .osu / .osz 文件", true);
     }
     std::optional<BeatmapHeader> header = parseBeatmapHeader(*text);
     if (!header) {
-        throw BeatmapException("不是有效的 .osu / .osz 文件");
+        throw BeatmapException("不是有效的 .osu / .osz 文件", true);
     }
     std::string name = beatmapFileName(*header, displayName);
     std::vector<BeatmapFile> files;

@@ -90,4 +90,29 @@ void encodeAnalysisOptions(core::json::ObjectWriter& writer, const AnalysisOptio
     writer.fieldUnlessDefault("etternaVersion", options.etternaVersion, defaults.etternaVersion);
 }
 
+AnalysisOptions withScoreMods(AnalysisOptions options, std::string_view mods)
+{
+    const auto has = [mods](std::string_view wanted) {
+        for (std::size_t begin = 0; begin < mods.size();) {
+            const std::size_t blank = std::min(mods.find(' ', begin), mods.size());
+            if (mods.substr(begin, blank - begin) == wanted) {
+                return true;
+            }
+            begin = blank + 1;
+        }
+        return false;
+    };
+    const bool faster = has("DT") || has("NC");
+    const bool slower = has("HT") || has("DC");
+    options.speedRate = faster == slower ? 1.0 : faster ? 1.5 : 0.75;
+    // Two mods that contradict each other read as neither.
+    const bool hard = has("HR");
+    const bool easy = has("EZ");
+    options.odFlag = hard == easy ? std::nullopt : std::optional<std::string>(hard ? "HR" : "EZ");
+    const bool inverted = has("IN");
+    const bool holdOff = has("HO");
+    options.cvtFlag = inverted == holdOff ? std::nullopt : std::optional<std::string>(inverted ? "IN" : "HO");
+    return options;
+}
+
 } // namespace osu::engine

@@ -36,6 +36,12 @@ struct AnalysisOptions {
     [[nodiscard]] std::string toString() const;
 };
 
+/// `options` as a score played with `mods` (acronyms joined by blanks) asks for them: DT or NC
+/// 1.5x and HT or DC 0.75x, else 1.0x; HR or EZ as the OD flag (neither when both or none); IN
+/// (inverted) or HO (long notes removed) as the conversion. The algorithm and the MinaCalc
+/// version are the user's and stay.
+[[nodiscard]] AnalysisOptions withScoreMods(AnalysisOptions options, std::string_view mods);
+
 /// The algorithm identifiers, in the options panel's order.
 inline constexpr std::array<std::string_view, 6> kAnalysisAlgorithms { "Mixed", "Korvo", "Quorin", "Azusa", "Roxy",
     "Companella" };

@@ -221,7 +221,13 @@ void OsuToolbox::launch(std::function<void()> retry, ToolStage first, std::funct
                 step.post([](Core& done) { done.stage.set(ToolStage::Idle); });
                 throw;
             } catch (const BeatmapException& failure) {
-                step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
+                step.post([message = failure.message(), lasting = failure.lasting()](Core& failed) {
+                    failed.error.set(message);
+                    // Reading the same map again would end the same: no retry is offered.
+                    if (lasting) {
+                        failed.retryAction = nullptr;
+                    }
+                });
             } catch (const AnalysisException& failure) {
                 step.post([message = failure.message()](Core& failed) { failed.error.set(message); });
             } catch (...) {
@@ -288,7 +294,7 @@ void OsuToolbox::import(std::string name, BeatmapLoader load, std::shared_ptr<Be
             // Moved, not copied: an archive's texts may come to 256 MiB.
             std::vector<BeatmapFile> mania = maniaOnly(std::move(files));
             if (mania.empty()) {
-                throw BeatmapException(none ? "文件中没有 .osu 谱面" : "该文件没有 osu!mania 难度");
+                throw BeatmapException(none ? "文件中没有 .osu 谱面" : "该文件没有 osu!mania 难度", true);
             }
             // Key count, then text length, then the version order that maniaOnly gave.
             std::vector<std::pair<std::size_t, BeatmapFile>> measured;
@@ -310,6 +316,8 @@ void OsuToolbox::import(std::string name, BeatmapLoader load, std::shared_ptr<Be
             step.apply([name, ordered, single](Core& state) {
                 state.difficulties.set(ordered);
                 state.sourceLabel.set(name);
+                // The field names what shows; a bid left in it would name another map.
+                state.input.set({});
                 state.result.set(std::nullopt);
                 state.loadCount.set(state.loadCount.value() + 1);
                 state.selected.set(single ? 0 : -1);
@@ -369,6 +377,10 @@ void OsuToolbox::showHistoryEntry(const HistoryEntry& entry)
     state.difficulties.set({});
     state.selected.set(-1);
     state.sourceLabel.set(entry.source);
+    // The field and the options panel show what the saved analysis was made from and with.
+    constexpr std::string_view bid = "bid ";
+    state.input.set(entry.source.starts_with(bid) ? entry.source.substr(bid.size()) : std::string {});
+    state.options.set(entry.options);
     state.result.set(entry.result);
     state.resultOptions.set(entry.options);
     state.loadCount.set(state.loadCount.value() + 1);

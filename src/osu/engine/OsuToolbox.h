@@ -91,7 +91,8 @@ public:
     /// succeeded, not after fail() or an input check.
     [[nodiscard]] bool canRetry() const;
     /// Shows a saved analysis: the running job ends, the difficulties go, the entry's result,
-    /// options and source show, and the load count rises.
+    /// options and source show, the input holds its bid (empty for a picked file), the next
+    /// analysis takes its options, and the load count rises.
     void showHistoryEntry(const HistoryEntry& entry);
     /// Ends the running job at once (an account change): its end shows nothing.
     void stop();

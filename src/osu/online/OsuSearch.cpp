@@ -97,10 +97,13 @@ struct OsuSearch::State : std::enable_shared_from_this<OsuSearch::State> {
     std::optional<std::int64_t> lastSubmitAt;
     std::uint32_t searchGeneration = 0;
     std::uint32_t openGeneration = 0;
+    /// A refresh that waits out the spacing.
+    core::DelayedPost refreshWait;
     core::Scope scope;
 
     void cancel()
     {
+        refreshWait.cancel();
         ++searchGeneration;
         if (searchJob) {
             searchJob->cancel();
@@ -194,25 +197,26 @@ void OsuSearch::submit(bool more)
         searchQuery = std::string(core::text::trim(s.query.value()));
         searchFilters = s.filters.value();
     }
+    // A bid or a link names its set itself: the filters of a keyword search have no part in it.
+    const bool direct = parseBeatmapInput(searchQuery).kind != BeatmapInput::Kind::Invalid;
+    OsuSearchFilters withoutMode = searchFilters;
+    withoutMode.mode.reset();
+    const bool filtersSetAside = direct && withoutMode.activeCount() >= 1;
     std::string requestText;
-    try {
-        requestText = searchRequestText(searchQuery, searchFilters);
-    } catch (const core::InvalidArgument& refused) {
-        s.message.set(refused.message());
-        return;
-    }
-    if (core::text::isBlank(requestText) && searchFilters.activeCount() == 0) {
-        s.message.set("请输入关键词或选择筛选条件");
-        return;
+    if (!direct) {
+        try {
+            requestText = searchRequestText(searchQuery, searchFilters);
+        } catch (const core::InvalidArgument& refused) {
+            s.message.set(refused.message());
+            return;
+        }
+        if (core::text::isBlank(requestText) && searchFilters.activeCount() == 0) {
+            s.message.set("请输入关键词或选择筛选条件");
+            return;
+        }
     }
     const std::int64_t now = s.clock.monotonicMillis();
     if (!more) {
-        OsuSearchFilters withoutMode = searchFilters;
-        withoutMode.mode.reset();
-        if (parseBeatmapInput(searchQuery).kind != BeatmapInput::Kind::Invalid && withoutMode.activeCount() >= 1) {
-            s.message.set("bid或链接用于直接定位；请重置其他筛选后查询，或改用关键词筛选");
-            return;
-        }
         if (searchQuery == s.appliedQuery && searchFilters == s.appliedFilters && s.searched.value() && s.lastSearchAt
             && now - *s.lastSearchAt < kRepeatWindow) {
             s.message.set("已显示最近一次搜索结果");
@@ -244,7 +248,7 @@ void OsuSearch::submit(bool more)
     const std::weak_ptr<State> weak = state_;
     s.searchJob = s.scope.launch(core::Dispatchers::io(),
         [weak, api = s.api, searchQuery, requestText, mode = searchFilters.mode, sentCursor, searchFilters, number,
-            more] {
+            more, filtersSetAside] {
             const auto onMain = [&weak](auto change) {
                 core::Dispatchers::main().post([weak, change = std::move(change)]() mutable {
                     if (const std::shared_ptr<State> self = weak.lock()) {
@@ -275,9 +279,12 @@ void OsuSearch::submit(bool more)
                     page = api->search(requestText, mode, sentCursor, searchFilters);
                 }
                 core::ensureActive();
-                onMain([number, more, sentCursor, page = std::move(page)](State& self) mutable {
+                onMain([number, more, sentCursor, filtersSetAside, page = std::move(page)](State& self) mutable {
                     if (self.searchGeneration != number) {
                         return;
+                    }
+                    if (filtersSetAside) {
+                        self.message.set("已按 bid 或链接直接定位，未使用其他筛选");
                     }
                     std::vector<OsuMapset> list = more ? self.results.value() : std::vector<OsuMapset> {};
                     const bool brought = !page.sets.empty();
@@ -317,6 +324,29 @@ void OsuSearch::submit(bool more)
                 }
             });
         });
+}
+
+void OsuSearch::refresh()
+{
+    State& s = *state_;
+    s.refreshWait.cancel();
+    if (!s.searched.value() && !s.loading.value()) {
+        return;
+    }
+    if (core::text::trim(s.query.value()) == s.appliedQuery && s.filters.value() == s.appliedFilters) {
+        return;
+    }
+    const std::int64_t now = s.clock.monotonicMillis();
+    if (s.lastSubmitAt && now - *s.lastSubmitAt < kSpacing) {
+        s.refreshWait = core::Dispatchers::main().postDelayed(
+            *s.lastSubmitAt + kSpacing - now, [weak = std::weak_ptr<State>(state_), self = this] {
+                if (weak.lock()) {
+                    self->refresh();
+                }
+            });
+        return;
+    }
+    submit(false);
 }
 
 void OsuSearch::open(OsuMapset set, bool reload, std::optional<std::int64_t> preferredMapId)

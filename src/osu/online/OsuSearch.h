@@ -49,8 +49,13 @@ public:
     void setQuery(std::string query);
     void setFilters(OsuSearchFilters filters);
 
-    /// A new search (more false) or the next page of the shown one.
+    /// A new search (more false) or the next page of the shown one. A bid or a link is looked up
+    /// directly, whatever the filters; a note says so when filters were set.
     void submit(bool more = false);
+    /// The mode or the filters changed where a search was made: a new search for the form's query
+    /// and filters when they differ from the applied ones, waiting out the spacing between
+    /// searches rather than being refused by it.
+    void refresh();
     void open(OsuMapset set, bool reload = false, std::optional<std::int64_t> preferredMapId = std::nullopt);
     void cancel();
     void clear();

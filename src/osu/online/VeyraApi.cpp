@@ -41,7 +41,7 @@ VeyraApi::VeyraApi(std::shared_ptr<VeyraHttp> transport, core::Clock& clock, Hos
 {
 }
 
-core::json::Value VeyraApi::get(const std::string& path)
+core::json::Value VeyraApi::get(const std::string& path, std::string_view missing)
 {
     const core::FairMutex::Guard serial(mutex_);
     if (clock_.monotonicMillis() < blockedUntil_) {
@@ -61,7 +61,7 @@ core::json::Value VeyraApi::get(const std::string& path)
         throw core::InvalidState(std::string(kTooFrequent));
     }
     if (status == 404) {
-        throw core::InvalidState("veyra找不到该玩家或谱面");
+        throw core::InvalidState(std::string(missing));
     }
     if (status == 401 || status == 403) {
         throw core::InvalidState("veyra暂不允许公开查询，请稍后重试");
@@ -119,7 +119,7 @@ OsuMap VeyraApi::verifyMap(const OsuMap& map)
     if (const OsuMap* twin = verifiedMaps()->find(*map.md5); twin && twin->id == map.id && twin->setId == map.setId) {
         return map.withOfficialCover(twin->cover);
     }
-    const core::json::Value reply = get("/v2/maps/" + core::decimalText(*map.id));
+    const core::json::Value reply = get("/v2/maps/" + core::decimalText(*map.id), "veyra找不到该谱面");
     const core::json::Value& data = memberObject(reply, "data");
     const std::optional<std::string> md5 = memberString(data, "md5");
     if (memberLong(data, "id") != map.id || !md5 || !sameHexText(*md5, *map.md5)

@@ -48,8 +48,8 @@ public:
     VeyraApi(std::shared_ptr<VeyraHttp> transport, core::Clock& clock, Hosts hosts);
 
     /// The reply of `path` as a JSON object whose "status" is "success", with the user's text for
-    /// every other outcome.
-    [[nodiscard]] core::json::Value get(const std::string& path);
+    /// every other outcome; `missing` says what a 404 did not find.
+    [[nodiscard]] core::json::Value get(const std::string& path, std::string_view missing = "veyra找不到该玩家");
     /// A public player by the user's entry (VeyraLookup), with the statistics of `mode`. The entry
     /// is checked before anything is sent.
     [[nodiscard]] OsuPlayer lookup(std::string_view input, bool byUid, Ruleset mode);

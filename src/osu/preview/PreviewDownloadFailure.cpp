@@ -127,4 +127,20 @@ PreviewDownloadFailure::PreviewDownloadFailure(const std::string& message)
 {
 }
 
+std::string retryWaitText(std::int64_t remainingMillis)
+{
+    constexpr std::int64_t second = 1'000;
+    constexpr std::int64_t minute = 60 * second;
+    constexpr std::int64_t hour = 60 * minute;
+    const std::int64_t left = std::max<std::int64_t>(remainingMillis, 1);
+    const auto roundedUp = [left](std::int64_t unit) { return core::decimalText((left + unit - 1) / unit); };
+    if (left < minute) {
+        return "约 " + roundedUp(second) + " 秒后可重试";
+    }
+    if (left < hour) {
+        return "约 " + roundedUp(minute) + " 分钟后可重试";
+    }
+    return "约 " + roundedUp(hour) + " 小时后可重试";
+}
+
 } // namespace osu::preview

@@ -43,4 +43,8 @@ private:
 /// GMT", no sooner than a second from now), else a minute from now.
 [[nodiscard]] std::int64_t retryTimeOf(const std::optional<std::string>& retryAfter, std::int64_t nowWallMillis);
 
+/// When a mirror limited for `remainingMillis` more may be asked again: "约 N 秒后可重试" under a
+/// minute, "约 N 分钟后可重试" under an hour, else "约 N 小时后可重试", each rounded up.
+[[nodiscard]] std::string retryWaitText(std::int64_t remainingMillis);
+
 } // namespace osu::preview

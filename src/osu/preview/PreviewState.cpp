@@ -37,6 +37,7 @@ PreviewState::PreviewState(Environment environment)
     , clock_(environment.clock)
     , report_(std::move(environment.report))
     , limits_(environment.limits)
+    , siteHost_(std::move(environment.siteHost))
     , adjustPitch_(environment.preferences.adjustPitch)
     , scrollSpeed_(std::clamp(environment.preferences.scrollSpeed, 1, 40))
     , savedPitch_(environment.preferences.adjustPitch)
@@ -296,9 +297,11 @@ void PreviewState::applyDocument(PreviewDocument document, bool isSkin, std::opt
 
 void PreviewState::resetSkin()
 {
+    const std::optional<PreviewDocument> dropped = skin_.value();
     skin_.set(std::nullopt);
     previousSkin_.reset();
     skinPending_ = false;
+    discardSkin(dropped);
     nextScene();
     reloadCount_.set(reloadCount_.value() + 1);
 }

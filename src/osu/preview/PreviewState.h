@@ -78,6 +78,9 @@ public:
         /// Where unexpected failures go (the user sees the area's general text).
         core::Scope::FailureHandler report;
         PreviewLimits limits = {};
+        /// The host of the site the app reaches, whose links name sets and difficulties as the
+        /// official site's do (it prefills them); none when empty.
+        std::string siteHost = {};
     };
 
     explicit PreviewState(Environment environment);
@@ -224,6 +227,9 @@ private:
     void receiveLoaded(const core::json::Value& event);
     void receivePlayback(const core::json::Value& event);
     void receiveError(const core::json::Value& event, const std::string& fallback);
+    /// Deletes the picked copy of a skin that is no longer in use, off Main; the skin in use and
+    /// the one it replaced while that is unconfirmed stay.
+    void discardSkin(const std::optional<PreviewDocument>& skin);
     void finishDownload(std::int32_t generation, const DownloadPlan& plan, const PreviewDocument& document,
         std::int64_t setId, const std::string& label);
 
@@ -232,6 +238,7 @@ private:
     core::Clock& clock_;
     core::Scope::FailureHandler report_;
     PreviewLimits limits_;
+    std::string siteHost_;
 
     core::StateFlow<std::string> input_ { std::string() };
     core::StateFlow<PreviewSource> source_ { PreviewSource::Auto };

@@ -77,7 +77,7 @@ void PreviewState::download()
     if (busy_.value()) {
         return;
     }
-    const BeatmapInput input = parseBeatmapInput(input_.value());
+    const BeatmapInput input = parseBeatmapInput(input_.value(), siteHost_);
     if (input.kind == BeatmapInput::Kind::Invalid) {
         message_.set("请输入谱面链接、谱包链接或数字 bid");
         return;
@@ -118,7 +118,8 @@ void PreviewState::download()
                         const std::string name(sourceLabel(mirror));
                         const auto limited = plan->limitedUntil.find(mirror);
                         if (limited != plan->limitedUntil.end() && limited->second > clock.monotonicMillis()) {
-                            lines.push_back(name + "：仍在限流等待期");
+                            lines.push_back(
+                                name + "：仍在限流等待期，" + retryWaitText(limited->second - clock.monotonicMillis()));
                             continue;
                         }
                         whenCurrent([text = name + " · " + core::decimalText(i + 1) + "/" + core::decimalText(count)
@@ -140,6 +141,7 @@ void PreviewState::download()
                         } catch (...) {
                             core::ensureActive();
                             const std::exception_ptr failure = std::current_exception();
+                            std::string wait;
                             try {
                                 std::rethrow_exception(failure);
                             } catch (const PreviewDownloadFailure& refusal) {
@@ -148,10 +150,11 @@ void PreviewState::download()
                                     plan->limitedUntil[mirror] = deadline;
                                     post([mirror, deadline](
                                              PreviewState& self) { self.limitedUntil_[mirror] = deadline; });
+                                    wait = "，" + retryWaitText(*delay);
                                 }
                             } catch (...) {
                             }
-                            lines.push_back(name + "：" + previewFailureText(failure, "下载失败", report));
+                            lines.push_back(name + "：" + previewFailureText(failure, "下载失败", report) + wait);
                             whenCurrent([text = joined(lines)](PreviewState& self) { self.message_.set(text); });
                         }
                     }
@@ -248,6 +251,15 @@ void PreviewState::clear()
             }
             post([text](PreviewState& self) { self.message_.set(text); });
         });
+}
+
+void PreviewState::discardSkin(const std::optional<PreviewDocument>& skin)
+{
+    if (!skin || skin == skin_.value() || (skinPending_ && skin == previousSkin_)) {
+        return;
+    }
+    scope_.launch(core::Dispatchers::io(),
+        [storage = storage_, copy = *skin, running = std::make_shared<Running>(running_)] { storage->discard(copy); });
 }
 
 } // namespace osu::preview

@@ -67,9 +67,11 @@ void PreviewState::receive(const std::string& text)
     } else if (*type == "skin-error") {
         receiveError(event, "皮肤加载失败");
         if (skinPending_) {
+            const std::optional<PreviewDocument> failed = skin_.value();
             skin_.set(previousSkin_);
             skinPending_ = false;
             previousSkin_.reset();
+            discardSkin(failed);
             pendingMessage_ = "新皮肤未能加载，已恢复原皮肤";
             nextScene();
             reloadCount_.set(reloadCount_.value() + 1);
@@ -81,8 +83,11 @@ void PreviewState::receiveLoaded(const core::json::Value& event)
 {
     loaded_.set(true);
     failed_.set(false);
+    // The new skin holds: the copy it replaced is of no more use.
+    const std::optional<PreviewDocument> replaced = skinPending_ ? previousSkin_ : std::nullopt;
     skinPending_ = false;
     previousSkin_.reset();
+    discardSkin(replaced);
     // A notice of the page comes first, then what the load itself says (music that cannot be
     // decoded), then where a fresh set came from.
     std::optional<std::string> said = memberString(event, "message");

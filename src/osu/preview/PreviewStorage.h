@@ -24,6 +24,9 @@ public:
     [[nodiscard]] virtual std::optional<PreviewDocument> cached(std::int64_t setId) = 0;
     /// Deletes the stored sets and the picked copies.
     virtual void clear() = 0;
+    /// Deletes `copy` when it is one of the picked copies (a file of the store's own folder that
+    /// is no stored set); anything else stays, and a copy that cannot be deleted stays until clear.
+    virtual void discard(const PreviewDocument& copy) = 0;
     /// Downloads set `setId` from `mirror` (never Auto), checks and stores it.
     [[nodiscard]] virtual PreviewDocument download(std::int64_t setId, PreviewSource mirror, const Progress& progress)
         = 0;

@@ -71,4 +71,40 @@ QColor GlassStyle::shadowColor() const
     return toQColor(motion::kBlack.withAlpha(motion::GlassLook::kShadowAlpha));
 }
 
+void GlassStyle::setMuted(const QColor& muted)
+{
+    if (muted != muted_) {
+        muted_ = muted;
+        Q_EMIT changed();
+    }
+}
+
+void GlassStyle::setInk(const QColor& ink)
+{
+    if (ink != ink_) {
+        ink_ = ink;
+        Q_EMIT changed();
+    }
+}
+
+void GlassStyle::setText(const QColor& text)
+{
+    if (text != text_) {
+        text_ = text;
+        Q_EMIT changed();
+    }
+}
+
+qreal GlassStyle::backdropFloor() const
+{
+    return dark_ ? 0.0
+                 : motion::GlassLook::backdropLimit(false, fromQColor(muted_), fromQColor(ink_), fromQColor(text_));
+}
+
+qreal GlassStyle::backdropCeiling() const
+{
+    return dark_ ? motion::GlassLook::backdropLimit(true, fromQColor(muted_), fromQColor(ink_), fromQColor(text_))
+                 : 1.0;
+}
+
 } // namespace design

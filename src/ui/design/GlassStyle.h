@@ -25,6 +25,14 @@ class GlassStyle : public QObject {
     Q_PROPERTY(qreal highlightWidth READ highlightWidth CONSTANT FINAL)
     Q_PROPERTY(qreal highlightOpacity READ highlightOpacity CONSTANT FINAL)
     Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT FINAL)
+    /// The theme's muted, ink and text colours, which texts on the glass are drawn in.
+    Q_PROPERTY(QColor muted READ muted WRITE setMuted NOTIFY changed FINAL)
+    Q_PROPERTY(QColor ink READ ink WRITE setInk NOTIFY changed FINAL)
+    Q_PROPERTY(QColor text READ text WRITE setText NOTIFY changed FINAL)
+    /// The refracted backdrop's relative luminance is lifted to at least backdropFloor and dimmed
+    /// to at most backdropCeiling, so those texts stay readable over any content.
+    Q_PROPERTY(qreal backdropFloor READ backdropFloor NOTIFY changed FINAL)
+    Q_PROPERTY(qreal backdropCeiling READ backdropCeiling NOTIFY changed FINAL)
 
 public:
     explicit GlassStyle(QObject* parent = nullptr);
@@ -44,6 +52,14 @@ public:
     [[nodiscard]] qreal highlightWidth() const;
     [[nodiscard]] qreal highlightOpacity() const;
     [[nodiscard]] QColor shadowColor() const;
+    [[nodiscard]] QColor muted() const { return muted_; }
+    void setMuted(const QColor& muted);
+    [[nodiscard]] QColor ink() const { return ink_; }
+    void setInk(const QColor& ink);
+    [[nodiscard]] QColor text() const { return text_; }
+    void setText(const QColor& text);
+    [[nodiscard]] qreal backdropFloor() const;
+    [[nodiscard]] qreal backdropCeiling() const;
 
 Q_SIGNALS:
     void changed();
@@ -52,6 +68,9 @@ private:
     bool dark_ = true;
     bool frost_ = false;
     QColor panel_ { 0x14, 0x14, 0x14 };
+    QColor muted_ { 0xAD, 0xB9, 0xCF };
+    QColor ink_ { 0xD8, 0xDF, 0xEC };
+    QColor text_ { 0xF2, 0xF6, 0xFF };
 };
 
 } // namespace design

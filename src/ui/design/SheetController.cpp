@@ -1,25 +1,8 @@
 #include "ui/design/SheetController.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace design {
-
-namespace {
-
-/// The first item of `chain` that is still in a window, shown and enabled.
-QQuickItem* firstShown(const std::vector<QPointer<QQuickItem>>& chain)
-{
-    for (const QPointer<QQuickItem>& item : chain) {
-        if (item && item->window() != nullptr && item->isVisible() && item->isEnabled()) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 qreal sheetHeight(qreal contentHeight, qreal maximumHeight, qreal availableHeight)
 {
@@ -39,23 +22,6 @@ bool sheetDragCloses(qreal offset, qreal height, qreal velocity)
 SheetController::SheetController(QObject* parent)
     : QObject(parent)
 {
-}
-
-SheetController::~SheetController()
-{
-    if (!present_) {
-        return;
-    }
-    // The popup goes after its controller and takes the focus with it: the focus comes back once
-    // both are gone.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [chain = focusChain_] {
-            if (QQuickItem* home = firstShown(chain)) {
-                home->forceActiveFocus(Qt::PopupFocusReason);
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 void SheetController::setContentHeight(qreal height)
@@ -95,10 +61,7 @@ bool SheetController::scrolls() const
 void SheetController::open(QQuickItem* focusBefore)
 {
     if (!present_) {
-        focusChain_.clear();
-        for (QQuickItem* item = focusBefore; item != nullptr; item = item->parentItem()) {
-            focusChain_.emplace_back(item);
-        }
+        focus_.remember(focusBefore);
     }
     setPresent(true);
     setOpened(true);
@@ -145,11 +108,7 @@ void SheetController::hidden()
     if (present_) {
         return;
     }
-    QQuickItem* home = firstShown(focusChain_);
-    focusChain_.clear();
-    if (home != nullptr) {
-        home->forceActiveFocus(Qt::PopupFocusReason);
-    }
+    focus_.restore();
 }
 
 bool SheetController::dragEnded(qreal offset, qreal velocity)

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ui/design/FocusReturn.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
 
 namespace design {
 
@@ -23,9 +22,9 @@ inline constexpr qreal kSheetTopGap = 48;
 
 /// What a sheet or a dialog does apart from its looks. It opens and closes only through open()
 /// and close(); after close() it stays on screen (`present`) until its exit motion has run down to
-/// 0, or at once with closeNow(). It remembers the item that had the keyboard focus when it opened
-/// and gives the focus back to it once it has gone, or to its nearest shown ancestor when that item
-/// is gone or hidden; so it does too when the sheet itself is destroyed while on screen (once the
+/// 0, or at once with closeNow(). It gives the keyboard focus back once it has gone, as FocusReturn
+/// does: to the item that had it when it opened, or its nearest shown ancestor when that item is
+/// gone or hidden; so it does too when the sheet itself is destroyed while on screen (once the
 /// popup has gone with it). dismiss() is the user's close (Esc, a press
 /// outside, a drag down) and is also announced as dismissed(), so an owner that keeps its own open
 /// flag can clear it.
@@ -49,7 +48,6 @@ class SheetController : public QObject {
 
 public:
     explicit SheetController(QObject* parent = nullptr);
-    ~SheetController() override;
 
     [[nodiscard]] bool opened() const { return opened_; }
     [[nodiscard]] bool present() const { return present_; }
@@ -100,8 +98,7 @@ private:
     qreal contentHeight_ = 0;
     qreal maximumHeight_ = 0;
     qreal availableHeight_ = 0;
-    /// The item that had the focus, then its ancestors up to the window's content.
-    std::vector<QPointer<QQuickItem>> focusChain_;
+    FocusReturn focus_;
 };
 
 } // namespace design

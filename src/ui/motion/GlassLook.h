@@ -32,6 +32,13 @@ struct GlassLook {
     [[nodiscard]] static float plainSurfaceAlpha(bool dark) { return dark ? 0.90f : 0.96f; }
     /// The back-to-top button's panel wash; its accent wash is the accent at 0.12.
     [[nodiscard]] static float buttonPanelAlpha(bool frost) { return frost ? 0.28f : 0.16f; }
+    /// The contrast the glass keeps its texts at, over the 4.5:1 asked of them: what lies over the
+    /// refraction (the tint, a chosen tab's capsule) moves the surface a little.
+    static constexpr float kTextContrast = 4.8f;
+    /// How far the refracted backdrop may go so that texts in `muted`, `ink` and `text` stay
+    /// readable on the glass over any content: on the light theme the least relative luminance it
+    /// is lifted to, on the dark one the most it is dimmed to; in [0, 1].
+    [[nodiscard]] static float backdropLimit(bool dark, Color muted, Color ink, Color text);
 };
 
 } // namespace motion

@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BeatmapInputTest,
         InputCase { "https://osu.ppy.sh/users/2", BeatmapInput::invalid() },
         InputCase { "https://osu.ppy.sh/b/12345678901", BeatmapInput::invalid() }));
 
+TEST(BeatmapInputSiteTest, TakesTheLinksOfTheConfiguredSiteBesidesTheOfficialOnes)
+{
+    EXPECT_EQ(parseBeatmapInput("https://127.0.0.1:8443/beatmapsets/900", "127.0.0.1"), BeatmapInput::setOnly(900));
+    EXPECT_EQ(parseBeatmapInput("https://Osu.Test/b/42", "osu.test"), BeatmapInput::beatmap(42));
+    EXPECT_EQ(parseBeatmapInput("https://osu.ppy.sh/beatmapsets/900", "127.0.0.1"), BeatmapInput::setOnly(900));
+    EXPECT_EQ(parseBeatmapInput("https://127.0.0.1:8443/beatmapsets/900"), BeatmapInput::invalid());
+    EXPECT_EQ(parseBeatmapInput("https://example.com/b/12", "127.0.0.1"), BeatmapInput::invalid());
+}
+
 TEST(BeatmapInputTextTest, WritesEachVariant)
 {
     EXPECT_EQ(BeatmapInput::beatmap(5).toString(), "Beatmap(id=5)");

@@ -116,5 +116,33 @@ TEST(AnalysisOptionsJsonTest, WritesARateThatIsNotFiniteAsTheDefault)
     EXPECT_EQ(decodedOptions(encodedOptions(options)).speedRate, 1.0);
 }
 
+TEST(ScoreModsTest, AScoresModsSetTheRateTheOdAndTheConversion)
+{
+    AnalysisOptions chosen;
+    chosen.algorithm = "Roxy";
+    chosen.speedRate = 1.25;
+    chosen.odFlag = "EZ";
+    chosen.cvtFlag = "IN";
+    chosen.etternaVersion = "0.74.0";
+    struct Case {
+        const char* mods;
+        double rate;
+        std::optional<std::string> od;
+        std::optional<std::string> conversion;
+    };
+    for (const Case& c : { Case { "NM", 1.0, std::nullopt, std::nullopt }, Case { "HD DT", 1.5, std::nullopt, std::nullopt },
+             Case { "NC HR", 1.5, "HR", std::nullopt }, Case { "HT EZ HO", 0.75, "EZ", "HO" },
+             Case { "DC IN", 0.75, std::nullopt, "IN" }, Case { "DT HT HR EZ IN HO", 1.0, std::nullopt, std::nullopt },
+             Case { "HDT", 1.0, std::nullopt, std::nullopt } }) {
+        const AnalysisOptions asked = withScoreMods(chosen, c.mods);
+        EXPECT_EQ(asked.speedRate, c.rate) << c.mods;
+        EXPECT_EQ(asked.odFlag, c.od) << c.mods;
+        EXPECT_EQ(asked.cvtFlag, c.conversion) << c.mods;
+        EXPECT_EQ(asked.algorithm, "Roxy") << "the user's algorithm stays";
+        EXPECT_EQ(asked.etternaVersion, "0.74.0");
+        EXPECT_EQ(asked, asked.normalized()) << c.mods;
+    }
+}
+
 } // namespace
 } // namespace osu::engine

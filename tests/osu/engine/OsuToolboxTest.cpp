@@ -174,6 +174,7 @@ TEST_F(OsuToolboxTest, ListsSeveralManiaDifficultiesAndRunsNone)
 {
     const BeatmapFile sevenKeys = mania(7, "Hard");
     const BeatmapFile fourKeys = mania(4, "Easy");
+    tool_.setInput("4094064");
     tool_.import("set.osz", [=] { return std::vector<BeatmapFile> { sevenKeys, standard("std"), fourKeys }; }, analyser_);
     EXPECT_EQ(tool_.stage().value(), ToolStage::Reading);
     ASSERT_TRUE(settle());
@@ -181,6 +182,7 @@ TEST_F(OsuToolboxTest, ListsSeveralManiaDifficultiesAndRunsNone)
     EXPECT_EQ(versions(tool_.difficulties().value()), (std::vector<std::string> { "4K Easy", "7K Hard" }));
     EXPECT_EQ(tool_.selected().value(), -1);
     EXPECT_EQ(tool_.sourceLabel().value(), "set.osz");
+    EXPECT_EQ(tool_.input().value(), "") << "the bid typed before names another map";
     EXPECT_EQ(tool_.loadCount().value(), 1);
     EXPECT_EQ(analyser_->calls(), 0u);
     EXPECT_EQ(tool_.error().value(), std::nullopt);
@@ -333,6 +335,7 @@ TEST_F(OsuToolboxTest, FailEndsTheJobWithoutARetry)
 
 TEST_F(OsuToolboxTest, ShowsASavedAnalysis)
 {
+    tool_.setInput("4094064");
     tool_.launchAnalysis(mania(4), analyser_);
     ASSERT_TRUE(settle());
     HistoryEntry saved;
@@ -350,10 +353,18 @@ TEST_F(OsuToolboxTest, ShowsASavedAnalysis)
     EXPECT_EQ(tool_.sourceLabel().value(), "old.osz");
     EXPECT_EQ(tool_.result().value()->meta.title, "Saved");
     EXPECT_EQ(tool_.resultOptions().value().algorithm, "Roxy");
+    EXPECT_EQ(tool_.options().value().algorithm, "Roxy") << "the options panel shows the saved options";
+    EXPECT_EQ(tool_.input().value(), "") << "a picked file has no bid";
     EXPECT_EQ(tool_.loadCount().value(), 1);
     ASSERT_TRUE(pumpUntil([&] { return analyser_->waiting() == 0; }));
     main_.loop.runUntilIdle();
     EXPECT_EQ(tool_.result().value()->meta.title, "Saved");
+
+    saved.source = "bid 5678";
+    saved.options = {};
+    tool_.showHistoryEntry(saved);
+    EXPECT_EQ(tool_.input().value(), "5678");
+    EXPECT_EQ(tool_.options().value(), AnalysisOptions {});
 }
 
 class OsuToolboxHistoryTest : public OsuToolboxTest {

@@ -93,8 +93,6 @@ TEST_F(OsuSearchTest, RefusesWhatMakesNoSenseBeforeSending)
     EXPECT_EQ(search.message().value(), "星级 下限不能大于上限");
     OsuSearchFilters ranked;
     ranked.status = "ranked";
-    submit("4094064", ranked);
-    EXPECT_EQ(search.message().value(), "bid或链接用于直接定位；请重置其他筛选后查询，或改用关键词筛选");
     EXPECT_EQ(searches(), 0U);
 
     submit("", ranked);
@@ -141,6 +139,58 @@ TEST_F(OsuSearchTest, ABeatmapIdLooksItsSetUpAndPreselectsTheDifficulty)
 
     submit("77");
     EXPECT_EQ(search.message().value(), "该谱面没有公开谱包 ID，请使用本地导入");
+}
+
+TEST_F(OsuSearchTest, ABidIsLookedUpWhateverTheFiltersAndSaysThatTheyWereNotUsed)
+{
+    OsuSearchFilters set;
+    set.status = "ranked";
+    set.starsMin = "x";
+    submit("sky");
+    submit("4094064", set);
+    ASSERT_EQ(search.results().value().size(), 1U) << "the earlier results go";
+    EXPECT_EQ(search.results().value()[0].id, 902);
+    EXPECT_EQ(search.message().value(), "已按 bid 或链接直接定位，未使用其他筛选");
+    EXPECT_EQ(searches(), 1U) << "a bid is looked up, not searched";
+
+    OsuSearchFilters mania;
+    mania.mode = Ruleset::Mania;
+    submit("https://osu.ppy.sh/beatmapsets/902", mania);
+    EXPECT_EQ(search.message().value(), std::nullopt) << "the mode alone is no filter set aside";
+}
+
+TEST_F(OsuSearchTest, ShownResultsFollowAChangedModeOnceTheSpacingHasPassed)
+{
+    search.setFilters(OsuSearchFilters { .mode = Ruleset::Osu });
+    search.refresh();
+    EXPECT_EQ(searches(), 0U) << "no search was made: nothing to follow";
+
+    submit("sky");
+    const std::size_t sent = searches();
+    search.setFilters(OsuSearchFilters { .mode = Ruleset::Mania });
+    search.refresh();
+    search.refresh();
+    EXPECT_EQ(search.message().value(), std::nullopt) << "no refusal for coming too soon";
+    EXPECT_EQ(searches(), sent);
+    main.loop.advanceBy(1'000);
+    ASSERT_TRUE(done());
+    EXPECT_EQ(searches(), sent + 1) << "it goes out once the spacing has passed, once";
+    EXPECT_EQ(search.appliedFilters().mode, Ruleset::Mania);
+    EXPECT_TRUE(site.apiPaths().back().find("m=3") != std::string::npos) << site.apiPaths().back();
+
+    main.loop.advanceBy(1'000);
+    search.refresh();
+    EXPECT_EQ(searches(), sent + 1) << "the shown results already follow the filters";
+
+    // A search of its own supersedes a refresh that waits.
+    search.setFilters(OsuSearchFilters {});
+    search.submit();
+    ASSERT_TRUE(done());
+    search.setFilters(OsuSearchFilters { .mode = Ruleset::Taiko });
+    search.refresh();
+    search.cancel();
+    main.loop.advanceBy(2'000);
+    EXPECT_EQ(search.appliedFilters().mode, std::nullopt);
 }
 
 TEST_F(OsuSearchTest, OpeningASetWithoutDifficultiesLoadsItAndReplacesItsRow)

@@ -115,7 +115,7 @@ TEST_F(VeyraApiTest, A429BlocksEveryRequestForItsClampedDelay)
 TEST_F(VeyraApiTest, WordsEveryOtherStatusAndEnvelope)
 {
     const std::vector<std::pair<testing_support::Reply, std::string>> cases {
-        { jsonReply(404, "{}"), "veyra找不到该玩家或谱面" },
+        { jsonReply(404, "{}"), "veyra找不到该玩家" },
         { jsonReply(401, "{}"), "veyra暂不允许公开查询，请稍后重试" },
         { jsonReply(403, "{}"), "veyra暂不允许公开查询，请稍后重试" },
         { testing_support::redirectReply(301, "https://elsewhere.example/"), "veyra请求失败（HTTP 301）" },
@@ -193,6 +193,16 @@ TEST_F(VeyraApiTest, ConfirmsAMapOnceAndGivesItTheOfficialCover)
     const std::vector<OsuScore> best = tasks.run([&] { return client->scores(1000, Ruleset::Mania, false); });
     EXPECT_EQ(best.at(0).map, confirmed);
     EXPECT_FALSE(best.at(1).map.officialReference);
+}
+
+TEST_F(VeyraApiTest, ANotFoundSaysWhetherThePlayerOrTheMapIsMissing)
+{
+    const std::shared_ptr<VeyraApi> client = api();
+    fake.override("/v2/maps/91002", jsonReply(404, "{}"), 1);
+    EXPECT_EQ(outcome([&] { return client->verifyMap(demoMap(1)); }), "veyra找不到该谱面");
+    clock.advanceBy(1'000);
+    fake.override("/v1/get_player_scores", jsonReply(404, "{}"), 1);
+    EXPECT_EQ(outcome([&] { return client->scores(1000, Ruleset::Mania, true); }), "veyra找不到该玩家");
 }
 
 TEST_F(VeyraApiTest, LeavesMapsItCannotOrNeedNotAskForAsTheyAre)

@@ -319,7 +319,7 @@ TEST_F(VeyraOnlineTest, FailuresKeepTheShownListAndSayWhatHappened)
     fake.override("/v1/get_player_info", jsonReply(404, "{}"), 1);
     view->refresh(false, true);
     ASSERT_TRUE(settled(view));
-    EXPECT_EQ(view->message().value(), "veyra找不到该玩家或谱面");
+    EXPECT_EQ(view->message().value(), "veyra找不到该玩家");
     EXPECT_EQ(view->scores().value().size(), 2U);
 
     fake.override("/v1/get_player_info", jsonReply(200, "{}").afterDelay(std::chrono::seconds(120)), 1);

@@ -122,11 +122,35 @@ TEST_F(PreviewDownloadTest, AChosenLimitedMirrorSaysSo)
     state_.setInput("/s/77");
     state_.download();
     ASSERT_TRUE(finish());
-    EXPECT_EQ(state_.message().value(), "Sayobot：来源限流，请稍后重试（HTTP 429）");
+    EXPECT_EQ(state_.message().value(), "Sayobot：来源限流，请稍后重试（HTTP 429），约 1 分钟后可重试");
     state_.download();
     ASSERT_TRUE(finish());
-    EXPECT_EQ(state_.message().value(), "Sayobot：仍在限流等待期");
+    EXPECT_EQ(state_.message().value(), "Sayobot：仍在限流等待期，约 1 分钟后可重试");
+
+    // The limit is the mirror's: another set waits as long, and the wait shrinks as time passes.
+    main_.loop.advanceBy(31'500);
+    state_.setInput("/s/78");
+    state_.download();
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(state_.message().value(), "Sayobot：仍在限流等待期，约 29 秒后可重试");
     EXPECT_EQ(storage_->downloads().size(), 1u);
+}
+
+TEST(PreviewRetryWaitTest, SaysWhenAMirrorMayBeAskedAgainRoundedUp)
+{
+    const std::pair<std::int64_t, const char*> cases[] {
+        { 0, "约 1 秒后可重试" },
+        { 1'200, "约 2 秒后可重试" },
+        { 59'001, "约 60 秒后可重试" },
+        { 60'000, "约 1 分钟后可重试" },
+        { 60'001, "约 2 分钟后可重试" },
+        { 3'599'000, "约 60 分钟后可重试" },
+        { 3'600'000, "约 1 小时后可重试" },
+        { 3'600'001, "约 2 小时后可重试" },
+    };
+    for (const auto& [left, text] : cases) {
+        EXPECT_EQ(retryWaitText(left), text) << left;
+    }
 }
 
 TEST_F(PreviewDownloadTest, FailuresBecomeOneLinePerMirror)

@@ -139,6 +139,36 @@ TEST_F(PreviewStateTest, DocumentsAndSkinsRaiseTheReloadCount)
     EXPECT_EQ(state_.scene().value(), 3);
 }
 
+TEST_F(PreviewStateTest, ASkinImportedAgainReplacesTheCopyOfTheOneBefore)
+{
+    const PreviewDocument first { "s.osk", "/cache/osu-preview/1.osk" };
+    const PreviewDocument second { "s.osk", "/cache/osu-preview/2.osk" };
+    const PreviewDocument broken { "bad.osk", "/cache/osu-preview/3.osk" };
+    const auto discarded = [this] {
+        EXPECT_TRUE(testing_support::eventually([this] { return state_.runningJobs() == 0; }));
+        return storage_->discarded();
+    };
+    state_.applyDocument(first, true, std::nullopt);
+    loadPage();
+    state_.applyDocument(second, true, std::nullopt);
+    EXPECT_EQ(discarded(), std::vector<std::string> {}) << "the skin before stays until the new one has loaded";
+    loadPage();
+    EXPECT_EQ(discarded(), std::vector<std::string> { first.path });
+
+    // A new skin that fails to load goes, and the one before stays in use.
+    state_.applyDocument(broken, true, std::nullopt);
+    state_.receive(R"({"type":"skin-error","scene":)" + std::to_string(state_.scene().value()) + "}");
+    EXPECT_EQ(state_.skin().value(), second);
+    EXPECT_EQ(discarded(), (std::vector<std::string> { first.path, broken.path }));
+
+    // The same copy brought back is no replacement; going back to the built-in skins drops it.
+    state_.applyDocument(second, true, std::nullopt);
+    loadPage();
+    EXPECT_EQ(discarded().size(), 2u);
+    state_.resetSkin();
+    EXPECT_EQ(discarded(), (std::vector<std::string> { first.path, broken.path, second.path }));
+}
+
 TEST_F(PreviewStateTest, AHostAttachesOnlyItsOwnSinkAndDetachesEverything)
 {
     static const int older = 0;

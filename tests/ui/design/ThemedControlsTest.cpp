@@ -176,6 +176,47 @@ Item {
     EXPECT_GE(expectReadable(), 4);
 }
 
+TEST_P(ThemedControls, ALabelledFieldSaysWhatItHoldsOnceItHoldsText)
+{
+    ASSERT_TRUE(load(R"(
+Column {
+    width: 360
+    spacing: 8
+    InputField { objectName: "bid"; width: 320; label: "bid 或谱面链接"; placeholderText: "例如 4094064"; radius: Corner.card }
+    InputField { objectName: "other"; width: 320; placeholderText: "无标签" }
+}
+)"));
+    QQuickItem* field = inWindow("bid");
+    const auto placeholder = [field] {
+        QList<QQuickItem*> found;
+        collectItems(field, QStringLiteral("inputPlaceholder"), found);
+        return found.first();
+    };
+    QQuickItem* raised = inWindow("bid:label");
+    ASSERT_NE(raised, nullptr);
+    EXPECT_EQ(placeholder()->property("text").toString(), QStringLiteral("bid 或谱面链接")) << "inside while empty";
+    EXPECT_FALSE(raised->isVisible());
+    EXPECT_EQ(field->property("background").value<QQuickItem*>()->property("radius").toReal(), 12);
+
+    field->forceActiveFocus();
+    settle(scene);
+    EXPECT_TRUE(raised->isVisible());
+    EXPECT_EQ(placeholder()->property("text").toString(), QStringLiteral("例如 4094064")) << "under the raised label";
+    for (const char digit : std::string("4094064")) {
+        QTest::keyClick(window(), digit);
+    }
+    inWindow("other")->forceActiveFocus();
+    settle(scene);
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("4094064"));
+    EXPECT_TRUE(raised->isVisible()) << "a filled field keeps its label in sight";
+    EXPECT_FALSE(placeholder()->isVisible());
+    EXPECT_EQ(raised->property("text").toString(), QStringLiteral("bid 或谱面链接"));
+    const QRectF box = raised->mapRectToScene(QRectF(0, 0, raised->width(), raised->height()));
+    const QRectF outline = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+    EXPECT_LT(box.top(), outline.top() + 7) << "the label stands on the outline";
+    EXPECT_GE(expectReadable(), 3);
+}
+
 TEST_P(ThemedControls, ADialogOpensInTheMiddleAndClosesAsAsked)
 {
     ASSERT_TRUE(load(R"(

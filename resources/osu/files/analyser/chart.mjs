@@ -16,6 +16,12 @@ function headerValue(line) {
     return colon < 0 ? null : [line.slice(0, colon).trim(), line.slice(colon + 1).trim()];
 }
 
+/** `value` rounded to the nearest whole number, a tie to the even one (4.5 is 4, 5.5 is 6). */
+function roundHalfEven(value) {
+    const rounded = Math.round(value);
+    return Math.abs(value % 1) === 0.5 && rounded % 2 !== 0 ? rounded - 1 : rounded;
+}
+
 function positiveId(text) {
     if (!/^\d{1,15}$/.test(text)) {
         return null;
@@ -130,7 +136,8 @@ export function parseChart(text) {
         throw new ChartError(`Beatmap mode is not mania (mode ${String(mode)})`);
     }
     const keysValue = Number(circleSize);
-    const keys = Number.isFinite(keysValue) ? Math.round(keysValue) : NaN;
+    // A tie goes to the even count, as the app's own header reader and the game round it.
+    const keys = Number.isFinite(keysValue) ? roundHalfEven(keysValue) : NaN;
     if (!(keys >= MIN_KEYS && keys <= MAX_KEYS)) {
         throw new ChartError(`不支持的键数 ${Number.isFinite(keys) ? String(keys) : circleSize}`);
     }

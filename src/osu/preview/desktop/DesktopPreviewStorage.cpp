@@ -202,6 +202,18 @@ void DesktopPreviewStorage::clear()
     }
 }
 
+void DesktopPreviewStorage::discard(const PreviewDocument& copy)
+{
+    const std::filesystem::path path(copy.path);
+    const std::string name = path.filename().string();
+    std::error_code error;
+    if (name.starts_with("set-") || path.parent_path() != std::filesystem::path(folder())
+        || std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::regular) {
+        return;
+    }
+    removeQuietly(copy.path);
+}
+
 PreviewDocument DesktopPreviewStorage::download(std::int64_t setId, PreviewSource mirror, const Progress& progress)
 {
     core::require(setId >= 1);

@@ -48,6 +48,7 @@ public:
 
     [[nodiscard]] std::optional<PreviewDocument> cached(std::int64_t setId) override;
     void clear() override;
+    void discard(const PreviewDocument& copy) override;
     [[nodiscard]] PreviewDocument download(std::int64_t setId, PreviewSource mirror, const Progress& progress) override;
     [[nodiscard]] std::int64_t resolveSetId(std::int64_t beatmapId) override;
 

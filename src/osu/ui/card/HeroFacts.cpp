@@ -107,8 +107,11 @@ std::vector<DifficultyLine> difficultyLines(const engine::Analysis& analysis)
         return lines;
     }
     lines.reserve(analysis.diffLines.size());
-    for (const std::string& line : analysis.diffLines) {
-        add(line);
+    // The star rating's own line ("★ 4.12") says again what the headline shows beside it.
+    const std::optional<Headline> head = headline(analysis);
+    const bool repeatsHeadline = head && !head->sixK && analysis.actualAlgorithm == "Roxy";
+    for (std::size_t i = repeatsHeadline && analysis.diffLines.size() > 1 ? 1 : 0; i < analysis.diffLines.size(); ++i) {
+        add(analysis.diffLines[i]);
     }
     return lines;
 }

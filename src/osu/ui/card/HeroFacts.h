@@ -62,7 +62,8 @@ struct DifficultyLine {
     friend bool operator==(const DifficultyLine&, const DifficultyLine&) = default;
 };
 [[nodiscard]] int difficultyLineSize(std::string_view line);
-/// The engine's lines, else the numeric hint, else "—".
+/// The engine's lines, else the numeric hint, else "—"; the star rating's line is left out where
+/// the headline already shows the star rating.
 [[nodiscard]] std::vector<DifficultyLine> difficultyLines(const engine::Analysis& analysis);
 
 /// The caption without a leading bracketed tag, upper-cased; empty when nothing is left.

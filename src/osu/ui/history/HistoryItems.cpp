@@ -80,7 +80,10 @@ HistoryRowFacts historyRow(const engine::HistoryEntry& entry)
         join(row.detail, std::to_string(meta.keys) + "K", " ");
     }
 
+    // Every option, as the options card names them: two analyses of one map with another
+    // algorithm or MinaCalc version read apart.
     const engine::AnalysisOptions& options = entry.options;
+    join(row.meta, options.algorithm, " · ");
     join(row.meta,
         std::isfinite(options.speedRate) ? rateLabel(options.speedRate) : formatDecimal(options.speedRate, 2), " · ");
     if (options.odFlag) {
@@ -89,6 +92,7 @@ HistoryRowFacts historyRow(const engine::HistoryEntry& entry)
     if (options.cvtFlag) {
         join(row.meta, *options.cvtFlag, " · ");
     }
+    join(row.meta, "MSD " + options.etternaVersion, " · ");
     if (!core::text::isBlank(entry.source)) {
         join(row.meta, entry.source, " · ");
     }

@@ -4,6 +4,7 @@
 #include "osu/ui/mine/OsuMineItems.h"
 
 #include "osu/online/OsuOnline.h"
+#include "osu/online/VeyraOnline.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -33,6 +34,10 @@ MineController::MineController(const OsuRoomContext& context, QObject* parent)
         if (online->veyra() != nullptr) {
             veyraFeed_ = online->veyra()->player().subscribe(core::Dispatchers::main(), follow);
         }
+        // The choice of source changes which player is shown, though neither player changes.
+        if (const auto veyra = std::dynamic_pointer_cast<online::VeyraOnline>(online->veyra())) {
+            sourceFeed_ = veyra->settings().subscribe(core::Dispatchers::main(), follow);
+        }
     }
     rebuild();
 }
@@ -43,6 +48,7 @@ MineController::~MineController()
     officialFeed_.cancel();
     readyFeed_.cancel();
     veyraFeed_.cancel();
+    sourceFeed_.cancel();
 }
 
 void MineController::followPlayer()

@@ -46,10 +46,11 @@ private:
     design::KeyedListModel* items_;
     core::Subscription profileFeed_;
     // The official view's player and readiness (which settles the saved source), and the private
-    // server's player: either may be the one shown.
+    // server's player and its settings (which hold the chosen source): either player may be shown.
     core::Subscription officialFeed_;
     core::Subscription readyFeed_;
     core::Subscription veyraFeed_;
+    core::Subscription sourceFeed_;
 };
 
 } // namespace osu::ui

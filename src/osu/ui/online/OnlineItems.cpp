@@ -38,6 +38,11 @@ CloudCardState cloudCardState(const CloudCardInput& input, const osu::online::Of
     state.showRefresh = !input.pending;
     state.showUnlink = !input.pending && (input.linked || input.user.has_value());
     state.message = input.message;
+    if (input.pending && input.address) {
+        state.address = input.address;
+        state.addressNote = input.browserFailed ? "无法打开浏览器，请复制下面的授权地址，在浏览器中打开并完成授权"
+                                                : "浏览器没有打开时，可复制下面的授权地址，在浏览器中打开";
+    }
     return state;
 }
 

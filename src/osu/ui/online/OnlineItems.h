@@ -32,6 +32,10 @@ struct CloudCardInput {
     bool pending = false;
     std::optional<osu::online::OsuPlayer> user;
     std::optional<std::string> message;
+    /// The authorisation address this card handed to the browser, and whether the desktop said
+    /// it could not open it.
+    std::optional<std::string> address;
+    bool browserFailed = false;
 };
 
 /// What the authorisation card shows, decided here so that tests read it without drawing.
@@ -52,6 +56,10 @@ struct CloudCardState {
     bool showRefresh = false;
     bool showUnlink = false;
     std::optional<std::string> message;
+    /// While a sign-in this card began waits: the address to copy into a browser, and the note
+    /// over it, which says so when the browser could not be opened.
+    std::optional<std::string> address;
+    std::string addressNote;
     friend bool operator==(const CloudCardState&, const CloudCardState&) = default;
 };
 

@@ -49,6 +49,8 @@ void OsuCloudCard::refresh()
         input.busy = cloud->busy().value();
         input.pending = cloud->pending().value();
         input.message = cloud->message().value();
+        input.address = address_;
+        input.browserFailed = browserFailed_;
     } else {
         input.ready = false;
     }
@@ -70,10 +72,25 @@ void OsuCloudCard::begin()
     (void)online_->cloud()->begin([self](const std::string& address) {
         core::Dispatchers::main().post([self, address] {
             if (self) {
-                ::ui::ExternalLinks& links = self->links_;
-                links.openBrowser(address, [&links] { links.showMessage("无法打开浏览器，请稍后重试"); });
+                self->openAddress(address);
             }
         });
+    });
+}
+
+void OsuCloudCard::openAddress(const std::string& address)
+{
+    address_ = address;
+    browserFailed_ = false;
+    refresh();
+    const QPointer<OsuCloudCard> self(this);
+    // A desktop without a browser may still say it opened one, so the address stays in sight while
+    // the sign-in waits, whatever the answer.
+    links_.openBrowser(address, [self, address] {
+        if (self && self->address_ == address) {
+            self->browserFailed_ = true;
+            self->refresh();
+        }
     });
 }
 

@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace osu::online {
@@ -41,6 +43,10 @@ class OsuCloudCard : public QObject {
     Q_PROPERTY(bool showUnlink READ showUnlink NOTIFY changed FINAL)
     /// Empty for none.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    /// The address of the waiting sign-in to copy into a browser; empty when none shows.
+    Q_PROPERTY(QString address READ address NOTIFY changed FINAL)
+    Q_PROPERTY(QString addressNote READ addressNote NOTIFY changed FINAL)
+    Q_PROPERTY(QString copyAddressLabel READ copyAddressLabel CONSTANT FINAL)
     Q_PROPERTY(bool confirmUnlink READ confirmUnlink NOTIFY confirmUnlinkChanged FINAL)
     Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT FINAL)
     Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT FINAL)
@@ -70,6 +76,9 @@ public:
     [[nodiscard]] bool showRefresh() const { return state_.showRefresh; }
     [[nodiscard]] bool showUnlink() const { return state_.showUnlink; }
     [[nodiscard]] QString message() const { return QString::fromStdString(state_.message.value_or("")); }
+    [[nodiscard]] QString address() const { return QString::fromStdString(state_.address.value_or("")); }
+    [[nodiscard]] QString addressNote() const { return QString::fromStdString(state_.addressNote); }
+    [[nodiscard]] static QString copyAddressLabel() { return QStringLiteral("复制授权地址"); }
     [[nodiscard]] bool confirmUnlink() const { return confirmUnlink_; }
     [[nodiscard]] static QString checkLabel() { return QStringLiteral("检查授权结果"); }
     [[nodiscard]] static QString cancelLabel() { return QStringLiteral("取消本次授权"); }
@@ -101,11 +110,15 @@ Q_SIGNALS:
 private:
     void refresh();
     void setConfirmUnlink(bool confirm);
+    /// The sign-in handed its address over: it goes to the browser and stays in sight to copy.
+    void openAddress(const std::string& address);
 
     std::shared_ptr<osu::online::OsuOnline> online_;
     ::ui::ExternalLinks& links_;
     CloudCardState state_;
     bool confirmUnlink_ = false;
+    std::optional<std::string> address_;
+    bool browserFailed_ = false;
     std::vector<core::Subscription> feeds_;
 };
 

@@ -3,9 +3,11 @@
 #include "osu/online/OfficialImages.h"
 
 #include "core/DecimalText.h"
+#include "core/text/IsoInstant.h"
 #include "core/text/Utf16.h"
 #include "core/text/Utf8.h"
 #include "core/text/Whitespace.h"
+#include "ui/design/DateTimeText.h"
 
 #include <algorithm>
 #include <array>
@@ -120,18 +122,11 @@ std::string mapTitle(std::string_view title)
 
 std::string playTimeText(std::string_view time)
 {
+    if (const std::optional<core::text::IsoInstant> instant = core::text::parseIsoInstant(time)) {
+        return design::formatDateTime(instant->epochMillis());
+    }
     std::string shown(core::text::utf16Prefix(time, 16));
     std::replace(shown.begin(), shown.end(), 'T', ' ');
-    if (time.ends_with('Z')) {
-        return shown + " UTC";
-    }
-    const std::size_t units = core::text::utf16Length(time);
-    if (units >= 6) {
-        const std::string_view last = time.substr(core::text::byteOffsetOfUtf16Index(time, units - 6));
-        if (last.starts_with('+') || last.starts_with('-')) {
-            shown.append(last);
-        }
-    }
     return shown;
 }
 
@@ -172,10 +167,12 @@ std::vector<JudgementRow> judgementRows(const std::vector<std::pair<std::string,
     return rows;
 }
 
-std::string playKindLine(std::optional<bool> lazer, const std::optional<std::string>& time)
+std::string playKindLine(std::optional<bool> lazer, const std::optional<std::string>& time, bool privateServer)
 {
-    const std::string_view client = !lazer ? "官方成绩" : *lazer ? "lazer" : "stable";
-    return std::string(client) + " · " + time.value_or("游玩时间未知");
+    const std::string_view client = lazer ? (*lazer ? "lazer" : "stable")
+        : privateServer                   ? "veyra 私服成绩"
+                                          : "官方成绩";
+    return std::string(client) + " · " + (time ? playTimeText(*time) : std::string("游玩时间未知"));
 }
 
 std::optional<std::string> convertedModeNote(std::int32_t scoreMode, std::int32_t mapMode)

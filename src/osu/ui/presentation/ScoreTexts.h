@@ -42,9 +42,8 @@ inline constexpr std::size_t kCompactModLimit = 5;
 /// A map's title, or "谱面资料暂不可用" when it is blank.
 [[nodiscard]] std::string mapTitle(std::string_view title);
 
-/// The play time as the source wrote it, without conversion: its first 16 characters with each
-/// "T" a blank, then " UTC" for a text ending in "Z", else its last six characters when they
-/// start with "+" or "-" (an offset), else nothing.
+/// The play time in the device's zone ("2024-05-01 20:34") when it is an ISO instant with its
+/// offset; else as the source wrote it: its first 16 characters with each "T" a blank.
 [[nodiscard]] std::string playTimeText(std::string_view time);
 
 /// A length in seconds as minutes, ":" and two-digit seconds (65 → "1:05", 4500 → "75:00"); "—"
@@ -61,9 +60,10 @@ using JudgementRow = std::vector<std::pair<std::string, std::string>>;
 [[nodiscard]] std::vector<JudgementRow> judgementRows(
     const std::vector<std::pair<std::string, std::string>>& statistics, bool mania);
 
-/// The client word and the time: "lazer", "stable" or "官方成绩", " · ", then the time or
-/// "游玩时间未知".
-[[nodiscard]] std::string playKindLine(std::optional<bool> lazer, const std::optional<std::string>& time);
+/// The client word and the time: "lazer", "stable", else "veyra 私服成绩" for a score of the private
+/// server or "官方成绩", then " · " and playTimeText of the time or "游玩时间未知".
+[[nodiscard]] std::string playKindLine(
+    std::optional<bool> lazer, const std::optional<std::string>& time, bool privateServer);
 
 /// For a converted map (its native mode known and unlike the score's): "成绩模式 osu!taiko；谱面原生模式 osu!".
 [[nodiscard]] std::optional<std::string> convertedModeNote(std::int32_t scoreMode, std::int32_t mapMode);

@@ -20,6 +20,7 @@
 #include "ui/design/TextLimit.h"
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomView.h"
+#include "ui/room/ScreenMemory.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -47,6 +48,18 @@ constexpr std::array<SourceName, 3> kSourceNames { {
     { preview::PreviewSource::Sayobot, "Sayobot" },
     { preview::PreviewSource::Nerinyan, "Nerinyan" },
 } };
+
+/// The screen's name in the room's memory.
+constexpr const char* kScreen = "preview";
+
+/// What the user chose, kept while the room is rebuilt.
+struct PreviewChoices {
+    std::string input;
+    preview::PreviewSource source = preview::PreviewSource::Auto;
+    std::optional<preview::PreviewDocument> document;
+    std::optional<std::int64_t> setId;
+    std::optional<preview::PreviewDocument> skin;
+};
 
 std::optional<std::int64_t> idArgument(const QVariant& value)
 {
@@ -107,8 +120,8 @@ void PreviewController::start(const preview::PreviewPreferences& stored)
     if (services_.platform.defaults != nullptr) {
         onSave = preview::queuedPreferencesSave(services_.platform.defaults, services_.report);
     }
-    state_ = std::make_unique<preview::PreviewState>(preview::PreviewState::Environment {
-        services_.platform.storage, std::move(onSave), stored, services_.clock, services_.report });
+    state_ = std::make_unique<preview::PreviewState>(preview::PreviewState::Environment { services_.platform.storage,
+        std::move(onSave), stored, services_.clock, services_.report, {}, siteHostOf(services_.platform.siteOrigin) });
     if (services_.chooser != nullptr) {
         mapPicker_ = new preview::DesktopPreviewPicker(
             *services_.chooser, *state_, false, services_.report, services_.platform.pickFolder, this);
@@ -157,6 +170,7 @@ void PreviewController::start(const preview::PreviewPreferences& stored)
     follow(s.drawn());
     follow(s.scene());
     follow(s.targetLabel());
+    recallChoices();
     if (pendingTarget_) {
         const preview::PreviewTarget target = *pendingTarget_;
         pendingTarget_.reset();
@@ -452,14 +466,16 @@ QString PreviewController::positionText(double position) const
 {
     const auto at = static_cast<float>(position);
     const float length = state_ != nullptr ? state_->duration().value() : 1.0F;
-    return QString::fromStdString(::osu::ui::positionLine(loaded(), at, length));
+    const float rate = state_ != nullptr ? state_->rate().value() : 1.0F;
+    return QString::fromStdString(::osu::ui::positionLine(loaded(), at, length, rate));
 }
 
 QString PreviewController::fullscreenTime(double position) const
 {
     const auto at = static_cast<float>(position);
     const float length = state_ != nullptr ? state_->duration().value() : 1.0F;
-    return QString::fromStdString(formatPlaybackTime(at) + " / " + formatPlaybackTime(length));
+    const float rate = state_ != nullptr ? state_->rate().value() : 1.0F;
+    return QString::fromStdString(playedTimes(at, length, rate));
 }
 
 QString PreviewController::rateText(double rate) const
@@ -713,9 +729,40 @@ void PreviewController::refresh()
             input.skin = skin->name;
         }
         input.busy = s.busy().value();
+        keepChoices();
     }
     items_->apply(pageItems(previewItems(input)));
     Q_EMIT changed();
+}
+
+void PreviewController::keepChoices() const
+{
+    if (services_.memory == nullptr) {
+        return;
+    }
+    const preview::PreviewState& s = *state_;
+    services_.memory->keep(QString::fromLatin1(kScreen),
+        PreviewChoices { s.input().value(), s.source().value(), s.document().value(), s.setId(), s.skin().value() });
+}
+
+void PreviewController::recallChoices()
+{
+    if (services_.memory == nullptr) {
+        return;
+    }
+    const std::optional<PreviewChoices> kept = services_.memory->recall<PreviewChoices>(QString::fromLatin1(kScreen));
+    if (!kept) {
+        return;
+    }
+    state_->setSource(kept->source);
+    if (kept->skin) {
+        state_->applyDocument(*kept->skin, true, std::nullopt);
+    }
+    if (kept->document) {
+        state_->applyDocument(*kept->document, false, kept->setId);
+    }
+    // Set last: bringing the set back leaves the input as it stood.
+    state_->setInput(kept->input);
 }
 
 } // namespace osu::ui

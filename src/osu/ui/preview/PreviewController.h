@@ -41,6 +41,7 @@ class ExternalLinks;
 
 namespace ui::room {
 class RoomView;
+class ScreenMemory;
 }
 
 namespace osu::ui {
@@ -131,6 +132,9 @@ public:
         ::ui::room::RoomView* view = nullptr;
         /// Where the room hears of the fullscreen stage and asks to leave it; may be null (tests).
         OsuFullscreenStage* stage = nullptr;
+        /// Where the screen keeps what the user chose (the input, the source, the set and the
+        /// skin) while the room is rebuilt; may be null.
+        ::ui::room::ScreenMemory* memory = nullptr;
     };
 
     explicit PreviewController(Services services, QObject* parent = nullptr);
@@ -257,6 +261,9 @@ private:
     void scheduleRefresh();
     void refresh();
     void roomMoved();
+    /// Puts what the user chose into the room's memory, or takes it back from there.
+    void keepChoices() const;
+    void recallChoices();
     void aim(const preview::PreviewTarget& target);
     [[nodiscard]] std::string targetInput(const preview::PreviewTarget& target) const;
 

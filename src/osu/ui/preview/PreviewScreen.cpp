@@ -23,7 +23,7 @@ QObject* PreviewScreen::attach(OsuRoomContext& context) const
 {
     return new PreviewController(
         { platform_ ? platform_() : preview::PreviewPlatform {}, context.clock, context.scope, context.report,
-            context.links, context.fileChooser, &context.view, context.fullscreenStage },
+            context.links, context.fileChooser, &context.view, context.fullscreenStage, context.memory },
         &context.room);
 }
 

@@ -8,6 +8,7 @@
 #include "osu/online/OsuRecords.h"
 
 #include "core/DecimalText.h"
+#include "core/UriParser.h"
 #include "core/text/CharClass.h"
 #include "core/text/Utf16.h"
 
@@ -36,12 +37,19 @@ std::string formatPlaybackTime(float milliseconds)
     return core::decimalText(whole / 60) + (rest < 10 ? ":0" : ":") + core::decimalText(rest);
 }
 
-std::string positionLine(bool loaded, float position, float duration)
+std::string playedTimes(float position, float duration, float rate)
+{
+    // The page counts in the song's time; at another rate the user's clock runs differently.
+    const float speed = rate > 0.0F ? rate : 1.0F;
+    return formatPlaybackTime(position / speed) + " / " + formatPlaybackTime(duration / speed);
+}
+
+std::string positionLine(bool loaded, float position, float duration, float rate)
 {
     if (!loaded) {
         return "正在准备谱面…";
     }
-    return formatPlaybackTime(position) + " / " + formatPlaybackTime(duration);
+    return playedTimes(position, duration, rate);
 }
 
 std::string difficultyChipLabel(std::int32_t mode, std::string_view label)
@@ -57,9 +65,15 @@ std::string downloadPolicyNote(preview::PreviewSource source)
     return "只从 " + std::string(preview::sourceLabel(source)) + " 下载 · 优先用本机缓存 · 镜像不发送 osu! 凭据";
 }
 
+std::string siteHostOf(std::string_view origin)
+{
+    const std::optional<core::UriParts> parts = core::parseUri(origin);
+    return parts && parts->host ? *parts->host : std::string();
+}
+
 std::string officialPageUrl(std::string_view origin, std::string_view input)
 {
-    const BeatmapInput parsed = parseBeatmapInput(input);
+    const BeatmapInput parsed = parseBeatmapInput(input, siteHostOf(origin));
     std::string url(origin);
     switch (parsed.kind) {
     case BeatmapInput::Kind::SetOnly:

@@ -17,8 +17,12 @@ namespace osu::ui {
 /// negative 0). 59 999 gives "0:59", 6 000 000 "100:00".
 [[nodiscard]] std::string formatPlaybackTime(float milliseconds);
 
-/// The position line of the transport: "1:05 / 3:20" while loaded, else "正在准备谱面…".
-[[nodiscard]] std::string positionLine(bool loaded, float position, float duration);
+/// The position line of the transport while loaded: the position and the length as they pass at
+/// playback `rate` ("1:05 / 3:20" at 1×, the length of a 6 s song "0:05" at 1.19×), else
+/// "正在准备谱面…". A rate that is not above 0 counts as 1×.
+[[nodiscard]] std::string positionLine(bool loaded, float position, float duration, float rate);
+/// The same without the loading text, for the fullscreen stage's strip.
+[[nodiscard]] std::string playedTimes(float position, float duration, float rate);
 
 /// A difficulty chip: the ruleset's label of `mode` (any mode but 0 to 3 reads as osu!), " · ",
 /// the difficulty's label.
@@ -28,8 +32,12 @@ namespace osu::ui {
 [[nodiscard]] std::string downloadPolicyNote(preview::PreviewSource source);
 
 /// The official site's page for what the input names: the set page, the beatmap page, or the
-/// beatmap listing for anything else. `origin` is the site's.
+/// beatmap listing for anything else. `origin` is the site's, and its links are read too.
 [[nodiscard]] std::string officialPageUrl(std::string_view origin, std::string_view input);
+
+/// The host of the site's `origin`, whose links name sets and difficulties as the official
+/// site's do; empty when `origin` names none.
+[[nodiscard]] std::string siteHostOf(std::string_view origin);
 
 /// The message line of the rate settings and whether it is an error.
 struct RateStatus {

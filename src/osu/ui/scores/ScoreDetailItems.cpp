@@ -82,7 +82,7 @@ namespace {
         { QStringLiteral("bpm"), detailText(osu::online::formatOptionalDecimal(map.bpm, 1)) },
         { QStringLiteral("lengthLabel"), QStringLiteral("时长") },
         { QStringLiteral("length"), detailText(lengthText(map.length)) },
-        { QStringLiteral("kind"), detailText(playKindLine(score.lazer, score.time)) },
+        { QStringLiteral("kind"), detailText(playKindLine(score.lazer, score.time, map.provider == "veyra")) },
         { QStringLiteral("converted"), detailText(convertedModeNote(score.mode, map.mode).value_or(std::string())) },
         { QStringLiteral("links"), links },
     };

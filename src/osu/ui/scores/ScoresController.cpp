@@ -436,7 +436,7 @@ void ScoresController::analyseSelected()
     if (!selected_ || !services_.analyse) {
         return;
     }
-    services_.analyse(selected_->map);
+    services_.analyse(selected_->map, selected_->mods);
 }
 
 void ScoresController::retrySelectedArtwork()

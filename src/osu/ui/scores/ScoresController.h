@@ -80,9 +80,9 @@ public:
         ArtworkService* artwork = nullptr;
         ::ui::LinkOpener* links = nullptr;
         ScoreDetailSites sites;
-        /// The room's hand-over of a difficulty to the analysis tool (OsuRoomContext::analyse);
-        /// empty where the room has no tool.
-        std::function<void(const osu::online::OsuMap& map)> analyse;
+        /// The room's hand-over of a difficulty to the analysis tool (OsuRoomContext::analyse),
+        /// with the options the score's mods ask for; empty where the room has no tool.
+        std::function<void(const osu::online::OsuMap& map, const std::string& mods)> analyse;
         /// Where the room keeps the score open on the detail page (OsuRoomContext::selectedScore).
         OsuSelectedScore& selection;
         /// The private server's check of the open score's map runs in a child of it.

@@ -5,6 +5,8 @@
 
 #include "osu/data/OsuSite.h"
 #include "osu/data/VeyraSite.h"
+#include "osu/engine/AnalysisOptions.h"
+#include "osu/engine/OsuToolbox.h"
 #include "osu/online/OfficialImages.h"
 
 #include "ui/platform/LinkOpener.h"
@@ -18,9 +20,19 @@ QObject* makeScoresController(ScoresParts parts)
         std::move(parts.pictures), nullptr });
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
-        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin },
-        context.analyse, *context.selectedScore, context.scope, context.showScores, context.pagesSettled,
-        context.shareCard };
+        ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {},
+        *context.selectedScore, context.scope, context.showScores, context.pagesSettled, context.shareCard };
+    if (context.analyse) {
+        services.analyse = [toolbox = context.toolbox, analyse = context.analyse](
+                               const osu::online::OsuMap& map, const std::string& mods) {
+            // The analysis asks for what the score was played with; the algorithm and the MinaCalc
+            // version stay the user's.
+            if (toolbox != nullptr && map.id) {
+                toolbox->setOptions(engine::withScoreMods(toolbox->options().value(), mods));
+            }
+            analyse(map);
+        };
+    }
     return new ScoresController(std::move(services), &context.room);
 }
 

@@ -163,6 +163,14 @@ void SearchController::submitFromFilters()
 void SearchController::selectMode(const QString& value)
 {
     services_.search->setFilters(withModeTab(services_.search->filters().value(), value.toStdString()));
+    refreshResults();
+}
+
+void SearchController::refreshResults()
+{
+    if (searchPossible()) {
+        services_.search->refresh();
+    }
 }
 
 void SearchController::openFilters()
@@ -172,7 +180,11 @@ void SearchController::openFilters()
 
 void SearchController::closeFilters()
 {
+    const bool wasOpen = filtersOpen_;
     setFiltersOpen(false);
+    if (wasOpen) {
+        refreshResults();
+    }
 }
 
 void SearchController::setFiltersOpen(bool open)

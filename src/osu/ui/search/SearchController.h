@@ -96,10 +96,10 @@ public:
     /// Enter in a bound of the sheet: where searching is possible the sheet closes, so that what
     /// the search says shows, and a new search is submitted.
     Q_INVOKABLE void submitFromFilters();
-    /// A mode tab ("all", "osu", "taiko", "fruits", "mania"); never starts a search.
+    /// A mode tab ("all", "osu", "taiko", "fruits", "mania"); the results shown follow it.
     Q_INVOKABLE void selectMode(const QString& value);
     Q_INVOKABLE void openFilters();
-    /// "完成" and every dismissal of the sheet: its edits stay.
+    /// "完成" and every dismissal of the sheet: its edits stay, and the results shown follow them.
     Q_INVOKABLE void closeFilters();
     /// A choice of the sheet ("status", "sort", "genre", "language") set to an option's value.
     Q_INVOKABLE void chooseFilter(const QString& field, const QString& value);
@@ -128,6 +128,8 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] bool searchPossible() const;
+    /// Shown results follow the form's mode and filters where searching is possible.
+    void refreshResults();
     void watchOnline();
     void scheduleRebuild();
     void rebuild();

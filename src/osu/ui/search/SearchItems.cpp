@@ -46,6 +46,7 @@ QVariantMap searchFormPayload(const SearchPageInput& input)
         { QStringLiteral("placeholder"), QStringLiteral("曲名、作者、bid 或官方谱面链接") },
         { QStringLiteral("filterLabel"), text(filterButtonText(count)) },
         { QStringLiteral("filterCount"), count },
+        { QStringLiteral("filterSummary"), text(activeFiltersText(input.filters)) },
         { QStringLiteral("modes"), searchModeTabs() },
         { QStringLiteral("mode"), text(modeTabValue(input.filters)) },
         { QStringLiteral("searchShown"), input.configured },

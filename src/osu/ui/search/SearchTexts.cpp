@@ -5,9 +5,12 @@
 #include "osu/online/OfficialImages.h"
 
 #include "core/DecimalText.h"
+#include "core/text/Whitespace.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <vector>
 
 namespace osu::ui {
 
@@ -24,6 +27,32 @@ constexpr std::array<std::string_view, 5> kModeNames { "osu!", "osu!taiko", "osu
 [[nodiscard]] std::size_t modeSlot(std::int32_t mode)
 {
     return mode >= 0 && mode <= 3 ? static_cast<std::size_t>(mode) : 4;
+}
+
+template <class Option, class Value> std::string_view optionLabel(std::span<const Option> options, const Value& value)
+{
+    const auto found = std::find_if(
+        options.begin(), options.end(), [&value](const Option& option) { return option.first == value; });
+    return found != options.end() ? found->second : std::string_view();
+}
+
+/// A range as the form names it: both bounds, or the one given; empty with neither.
+std::string rangeText(std::string_view name, std::string_view lower, std::string_view upper, std::string_view unit)
+{
+    const std::string_view from = core::text::trim(lower);
+    const std::string_view to = core::text::trim(upper);
+    if (from.empty() && to.empty()) {
+        return {};
+    }
+    std::string text(name);
+    if (!from.empty() && !to.empty()) {
+        text += " " + std::string(from) + "–" + std::string(to);
+    } else if (!from.empty()) {
+        text += " ≥ " + std::string(from);
+    } else {
+        text += " ≤ " + std::string(to);
+    }
+    return text + std::string(unit);
 }
 
 } // namespace
@@ -76,7 +105,10 @@ std::string searchRowLine(const OsuMapset& set, std::optional<Ruleset> mode)
         line += osu::online::formatOptionalDecimal(highest, 2);
         line += " ★";
     }
-    line += " · ";
+    // A set without difficulties (of the mode) names no ruleset: the line starts at its status.
+    if (!line.empty()) {
+        line += " · ";
+    }
     line += set.status ? std::string_view(*set.status) : std::string_view("状态未知");
     return line;
 }
@@ -100,6 +132,44 @@ std::int32_t sheetFilterCount(const OsuSearchFilters& filters)
 std::string filterButtonText(std::int32_t count)
 {
     return count == 0 ? std::string("筛选") : "筛选 · " + core::decimalText(count);
+}
+
+std::string activeFiltersText(const OsuSearchFilters& filters)
+{
+    const OsuSearchFilters defaults;
+    std::vector<std::string> parts;
+    if (filters.status != defaults.status) {
+        const std::string_view label = optionLabel(osu::online::searchStatusOptions(), filters.status);
+        parts.emplace_back(label.empty() ? std::string_view(filters.status) : label);
+    }
+    if (filters.sort != defaults.sort) {
+        const std::string_view label = optionLabel(osu::online::searchSortOptions(), filters.sort);
+        parts.push_back("排序 " + std::string(label.empty() ? std::string_view(filters.sort) : label));
+    }
+    for (std::string range : { rangeText("星级", filters.starsMin, filters.starsMax, ""),
+             rangeText("BPM", filters.bpmMin, filters.bpmMax, ""),
+             rangeText("时长", filters.lengthMin, filters.lengthMax, " 秒") }) {
+        if (!range.empty()) {
+            parts.push_back(std::move(range));
+        }
+    }
+    const auto numbered = [&parts](std::string_view name, std::optional<std::int32_t> value,
+                              std::span<const osu::online::NumberOption> options) {
+        if (value) {
+            const std::string_view label = optionLabel(options, *value);
+            parts.push_back(std::string(name) + " " + (label.empty() ? core::decimalText(*value) : std::string(label)));
+        }
+    };
+    numbered("流派", filters.genre, osu::online::searchGenreOptions());
+    numbered("语言", filters.language, osu::online::searchLanguageOptions());
+    if (parts.empty()) {
+        return {};
+    }
+    std::string text = "已启用筛选：";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? "" : " · ") + parts[i];
+    }
+    return text;
 }
 
 std::string modeTabValue(const OsuSearchFilters& filters)

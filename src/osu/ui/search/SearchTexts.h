@@ -25,7 +25,8 @@ inline constexpr std::size_t kBoundUnits = 12;
 
 /// A result row's third line, over the difficulties of `mode` (all without one): their ruleset
 /// names once each in order of first appearance, joined by " / "; " · " and the star range
-/// ("3.20—4.76 ★") when any of them has a rating; " · " and the set's status or "状态未知".
+/// ("3.20—4.76 ★") when any of them has a rating; " · " and the set's status or "状态未知", the
+/// status alone when the set has no difficulty of the mode.
 [[nodiscard]] std::string searchRowLine(const osu::online::OsuMapset& set, std::optional<osu::online::Ruleset> mode);
 
 /// "已加载 N 个谱包", then " · 官方匹配 T 个" when the total is known.
@@ -35,6 +36,10 @@ inline constexpr std::size_t kBoundUnits = 12;
 [[nodiscard]] std::int32_t sheetFilterCount(const osu::online::OsuSearchFilters& filters);
 /// The filter button's name: "筛选", or "筛选 · N" with N groups set.
 [[nodiscard]] std::string filterButtonText(std::int32_t count);
+/// The sheet's filters that are set, as the form shows them under its field: "已启用筛选：", then
+/// the status, "排序 " and its label, each range ("星级 4–6", "BPM ≥ 180", "时长 ≤ 120 秒"), "流派 "
+/// and "语言 " with their labels, joined by " · "; empty when none is set.
+[[nodiscard]] std::string activeFiltersText(const osu::online::OsuSearchFilters& filters);
 
 /// The mode tab a filter's mode selects: its API name, "all" without one.
 [[nodiscard]] std::string modeTabValue(const osu::online::OsuSearchFilters& filters);

@@ -4,7 +4,8 @@ import Scorvane.Design
 
 // A menu that drops from the control that opens it, in the theme of the subtree that declares
 // it: the items on the panel colour with a line-coloured edge. A long menu scrolls inside the
-// window, or inside `maximumHeight` when that is set. Fill it with DropMenuItem.
+// window, or inside `maximumHeight` when that is set. Fill it with DropMenuItem. Once it has gone
+// the keyboard focus goes back to the item that had it when it opened.
 T.Menu {
     id: control
 
@@ -24,6 +25,13 @@ T.Menu {
     overlap: 0
 
     delegate: DropMenuItem {}
+
+    // Left alone, a closed menu hands the focus to the window's content, where no back key is heard.
+    FocusReturn {
+        id: focusReturn
+    }
+    onAboutToShow: focusReturn.remember(control.parent ? control.parent.Window.activeFocusItem : null)
+    onClosed: focusReturn.restore()
 
     contentItem: ListView {
         implicitHeight: contentHeight

@@ -5,7 +5,8 @@ import Scorvane.Design
 // blurred when `frost` is on, bent inward along the edges of its rounded shape, with a soft
 // drop shadow. The backdrop must not contain the glass itself. Shader effects need a GPU
 // renderer; on the software renderer, or without a backdrop, nothing refracts (`refracting`
-// false) and the glass has only its surface fills to stand on.
+// false) and the glass has only its surface fills to stand on. What shows through stays light
+// enough (or dark enough) for the theme's texts on the glass to read over any content.
 Item {
     id: root
 
@@ -21,6 +22,10 @@ Item {
 
     GlassStyle {
         id: style
+        dark: root.Theme.palette.dark
+        muted: root.Theme.palette.muted
+        ink: root.Theme.palette.ink
+        text: root.Theme.palette.text
     }
 
     // Only the shadow: a drop shadow of a solid shape would also draw the shape, an opaque
@@ -102,6 +107,8 @@ Item {
         property real cornerRadius: root.radius
         property real refractionHeight: root.refractionHeight
         property real refractionAmount: root.refractionAmount
+        property real luminanceFloor: style.backdropFloor
+        property real luminanceCeiling: style.backdropCeiling
         fragmentShader: "qrc:/qt/qml/Scorvane/Design/shaders/lens.frag.qsb"
     }
 }

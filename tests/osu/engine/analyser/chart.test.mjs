@@ -42,6 +42,14 @@ for (const c of refusals) {
     });
 }
 
+test("rounds a key count half way between two to the even one, as the header reader does", () => {
+    for (const [circleSize, keys] of [[4.5, 4], [5.5, 6], [7.5, 8], [4.4, 4], [4.6, 5], ["6.50", 6]]) {
+        const parsed = parseChart(chart({ circleSize, keys, rows: [[keys - 1]] }));
+        assert.equal(parsed.keys, keys, `CircleSize ${circleSize}`);
+        assert.equal(parsed.notes[0].col, keys - 1, `CircleSize ${circleSize}`);
+    }
+});
+
 test("takes 1 and 18 keys", () => {
     assert.equal(parseChart(chart({ keys: 1, rows: [[0]] })).keys, 1);
     assert.equal(parseChart(chart({ keys: 18, rows: [[17]] })).notes[0].col, 17);

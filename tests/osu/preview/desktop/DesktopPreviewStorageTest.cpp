@@ -52,6 +52,10 @@ public:
     {
         offMain([&] { storage_.clear(); });
     }
+    void discard(const PreviewDocument& copy)
+    {
+        offMain([&] { storage_.discard(copy); });
+    }
     std::int64_t resolveSetId(std::int64_t beatmapId)
     {
         return offMain([&] { return storage_.resolveSetId(beatmapId); });
@@ -259,6 +263,30 @@ TEST_F(DesktopPreviewStorageTest, ClearRemovesFilesAndKeepsFolders)
     storage().clear();
     EXPECT_EQ(files(), (std::vector<std::string> { "link", "sub" }));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "outside.txt"));
+}
+
+TEST_F(DesktopPreviewStorageTest, ADiscardedCopyGoesAndNothingElse)
+{
+    static_cast<void>(storage().download(FakePreviewMirrors::kOsu, PreviewSource::Sayobot, {}));
+    const std::filesystem::path inside(folder());
+    std::ofstream(inside / "0b8c.osk") << "x";
+    std::ofstream(inside / "0b8d.zip") << "x";
+    std::filesystem::create_directories(inside / "sub");
+    std::ofstream(inside / "sub" / "inner.osk") << "x";
+    std::ofstream(dir_ / "picked.osk") << "x";
+    std::filesystem::create_symlink(dir_ / "picked.osk", inside / "link.osk");
+    const std::vector<std::string> before = files();
+    for (const std::filesystem::path& kept : { inside / ("set-" + std::to_string(FakePreviewMirrors::kOsu) + ".osz"),
+             inside / "sub" / "inner.osk", dir_ / "picked.osk", inside / "link.osk", inside / "missing.osk" }) {
+        storage().discard(PreviewDocument { "s.osk", kept.string() });
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "picked.osk"));
+    EXPECT_TRUE(std::filesystem::exists(inside / "sub" / "inner.osk"));
+
+    storage().discard(PreviewDocument { "s.osk", (inside / "0b8c.osk").string() });
+    EXPECT_FALSE(std::filesystem::exists(inside / "0b8c.osk"));
+    EXPECT_TRUE(std::filesystem::exists(inside / "0b8d.zip"));
 }
 
 TEST_F(DesktopPreviewStorageTest, ABeatmapsSetIdComesFromItsText)

@@ -149,6 +149,31 @@ TEST(HeroFacts, DifficultyLinesAreSizedByTheirUtf16Length)
     EXPECT_EQ(difficultyLines(analysis).at(0).text, "约 4.1");
 }
 
+TEST(HeroFacts, TheStarRatingIsNotShownTwice)
+{
+    Analysis sevenK;
+    sevenK.star = 4.12;
+    sevenK.actualAlgorithm = "Roxy";
+    sevenK.diffLines = { "★ 4.12", "高级" };
+    const auto texts = [](const std::vector<DifficultyLine>& lines) {
+        std::vector<std::string> out;
+        for (const DifficultyLine& line : lines) {
+            out.push_back(line.text);
+        }
+        return out;
+    };
+    EXPECT_EQ(texts(difficultyLines(sevenK)), std::vector<std::string> { "高级" }) << "the headline shows SR 4.12";
+
+    Analysis sixK = sevenK;
+    sixK.sixKConst = 8.24;
+    EXPECT_EQ(texts(difficultyLines(sixK)), (std::vector<std::string> { "★ 4.12", "高级" }))
+        << "the headline shows the 6K level";
+    Analysis density = sevenK;
+    density.actualAlgorithm = "Korvo";
+    density.diffLines = { "密度 12.30", "高级" };
+    EXPECT_EQ(texts(difficultyLines(density)), (std::vector<std::string> { "密度 12.30", "高级" }));
+}
+
 TEST(HeroFacts, TheCaptionLosesOnlyALeadingTagAndIsUpperCased)
 {
     EXPECT_EQ(captionText("[4K] jumpstream"), "JUMPSTREAM");

@@ -158,16 +158,20 @@ TEST(HistoryItems, TheMetaLineInTheDevicesZone)
         const ScopedTimeZone zone(c.zone);
         const engine::AnalysisOptions options { "Azusa", 1.5, "HR", std::nullopt, "0.72.3" };
         EXPECT_EQ(historyRow(entryOf(engine::Analysis {}, options, "bid 123", c.savedAt)).meta,
-            "DT 1.5x · HR · bid 123 · " + c.time)
+            "Azusa · DT 1.5x · HR · MSD 0.72.3 · bid 123 · " + c.time)
             << c.zone;
     }
     const ScopedTimeZone zone("Asia/Shanghai");
     const engine::AnalysisOptions plain;
     EXPECT_EQ(historyRow(entryOf(engine::Analysis {}, plain, "  ", at("Asia/Shanghai", 12, 31, 0, 0))).meta,
-        "1.0x · 12-31 00:00");
+        "Mixed · 1.0x · MSD 0.72.3 · 12-31 00:00");
     const engine::AnalysisOptions flags { "Mixed", 0.75, "EZ", "IN", "0.72.3" };
     EXPECT_EQ(historyRow(entryOf(engine::Analysis {}, flags, "Set.osz", at("Asia/Shanghai", 2, 9, 18, 30))).meta,
-        "HT 0.75x · EZ · IN · Set.osz · 02-09 18:30");
+        "Mixed · HT 0.75x · EZ · IN · MSD 0.72.3 · Set.osz · 02-09 18:30");
+    // Alike but for the algorithm or the MinaCalc version: the rows say how they differ.
+    const engine::AnalysisOptions roxy { "Roxy", 1.0, std::nullopt, std::nullopt, "0.75.0" };
+    EXPECT_EQ(historyRow(entryOf(engine::Analysis {}, roxy, "bid 1", at("Asia/Shanghai", 2, 9, 18, 30))).meta,
+        "Roxy · 1.0x · MSD 0.75.0 · bid 1 · 02-09 18:30");
 }
 
 TEST(HistoryItems, EntriesOfAnyTimeOrNumberNeverThrow)
@@ -179,7 +183,8 @@ TEST(HistoryItems, EntriesOfAnyTimeOrNumberNeverThrow)
         { std::numeric_limits<std::int64_t>::min(), std::int64_t { -1 }, std::numeric_limits<std::int64_t>::max() }) {
         HistoryRowFacts row;
         ASSERT_NO_THROW(row = historyRow(entryOf(engine::Analysis {}, options, "bid 1", savedAt))) << savedAt;
-        EXPECT_EQ(row.meta.substr(0, std::string("— · bid 1 · ").size()), "— · bid 1 · ");
+        EXPECT_EQ(row.meta.substr(0, std::string("Mixed · — · MSD 0.72.3 · bid 1 · ").size()),
+            "Mixed · — · MSD 0.72.3 · bid 1 · ");
     }
 }
 

@@ -21,7 +21,9 @@
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlContext>
 
 #include <condition_variable>
@@ -84,13 +86,21 @@ private:
 class RecordingLinks final : public ::ui::ExternalLinks {
 public:
     void open(const std::string& url, std::function<void()> onFailure) override { openBrowser(url, onFailure); }
-    void openBrowser(const std::string& url, std::function<void()>) override { opened.push_back(url); }
+    void openBrowser(const std::string& url, std::function<void()> onFailure) override
+    {
+        opened.push_back(url);
+        if (refuse) {
+            onFailure();
+        }
+    }
     void searchVideo(std::int32_t, const std::string&, std::string_view, std::int32_t, std::string_view,
         std::function<void(const std::string&)>) override
     {
     }
     void showMessage(const std::string&) override { }
     std::vector<std::string> opened;
+    /// The desktop has no browser to open.
+    bool refuse = false;
 };
 
 class ConnectionPageTest : public ::testing::TestWithParam<Layout> {
@@ -215,7 +225,31 @@ TEST_P(ConnectionPageTest, AWaitingSignInOffersItsCheckAndCancel)
     EXPECT_TRUE(shown("osu-cloud-check") && shown("osu-cloud-cancel"));
     EXPECT_FALSE(shown("osu-cloud-refresh") || shown("osu-cloud-unlink"));
     EXPECT_EQ(text("osu-cloud-message"), QStringLiteral("请在osu!官网完成授权，然后返回应用检查结果"));
+    EXPECT_TRUE(shown("osu-cloud-address")) << "a browser that seemed to open may still not have";
+    EXPECT_EQ(text("osu-cloud-address-note"), QStringLiteral("浏览器没有打开时，可复制下面的授权地址，在浏览器中打开"));
     snapshot("pending");
+}
+
+TEST_P(ConnectionPageTest, ABrowserThatCannotBeOpenedLeavesTheAddressToCopy)
+{
+    links.refuse = true;
+    build(true);
+    QMetaObject::invokeMethod(itemNamed(scene, "osu-cloud-begin"), "clicked");
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return card().showPendingPair() && !card().showProgress(); }));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return shown("osu-cloud-address"); }));
+    const QString address = QString::fromStdString(std::string(kSite) + "/oauth/authorize?state=1");
+    EXPECT_EQ(text("osu-cloud-address-note"),
+        QStringLiteral("无法打开浏览器，请复制下面的授权地址，在浏览器中打开并完成授权"));
+    EXPECT_EQ(text("osu-cloud-address-field"), address);
+    QGuiApplication::clipboard()->clear();
+    QMetaObject::invokeMethod(itemNamed(scene, "osu-cloud-address-copy"), "clicked");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+    snapshot("no-browser");
+
+    // The address goes with the waiting sign-in.
+    QMetaObject::invokeMethod(itemNamed(scene, "osu-cloud-cancel"), "clicked");
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !card().showPendingPair() && !card().showProgress(); }));
+    EXPECT_FALSE(shown("osu-cloud-address"));
 }
 
 TEST_P(ConnectionPageTest, ARunningActionShowsProgressAndDisablesTheCard)

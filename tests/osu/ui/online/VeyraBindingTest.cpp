@@ -306,7 +306,7 @@ TEST_F(VeyraBindingTest, FailuresShowTheirTextAndLeaveTheEntryAsItWas)
     card()->lookup();
     EXPECT_EQ(card()->message(), QString()) << "a new action clears the last failure";
     ASSERT_TRUE(pump([&] { return !card()->busy(); }));
-    EXPECT_EQ(card()->message(), QStringLiteral("veyra找不到该玩家或谱面"));
+    EXPECT_EQ(card()->message(), QStringLiteral("veyra找不到该玩家"));
     EXPECT_EQ(card()->query(), QStringLiteral("4242"));
 }
 

@@ -231,5 +231,46 @@ TEST(PreviewController, AMoveToThePreviewHandingADifficultyAimsAtIt)
     EXPECT_EQ(h.controller->input(), QStringLiteral("4094064"));
 }
 
+TEST(PreviewController, WhatTheUserChoseComesBackWithTheNextRoom)
+{
+    PreviewScreenHarness h;
+    const preview::PreviewDocument skin { "Argon.osk", "/cache/osu-preview/1.osk" };
+    const preview::PreviewDocument set { "谱包 5.osz", "/cache/osu-preview/set-5.osz" };
+    h.state().applyDocument(skin, true, std::nullopt);
+    h.state().applyDocument(set, false, 5);
+    h.controller->setInput(QStringLiteral("https://osu.ppy.sh/beatmapsets/5"));
+    h.controller->chooseSource(QStringLiteral("Nerinyan"));
+    h.settle();
+
+    h.controller.reset();
+    h.make();
+    h.settle();
+    EXPECT_EQ(h.state().skin().value(), skin);
+    EXPECT_EQ(h.state().document().value(), set);
+    EXPECT_EQ(h.state().setId(), 5);
+    EXPECT_EQ(h.controller->input(), QStringLiteral("https://osu.ppy.sh/beatmapsets/5"));
+    EXPECT_EQ(h.controller->source(), QStringLiteral("Nerinyan"));
+    EXPECT_TRUE(h.storage->discarded().empty());
+}
+
+TEST(PreviewController, TheSetPageItFillsInOfTheConfiguredSiteIsDownloaded)
+{
+    PreviewScreenHarness h;
+    h.siteOrigin = "https://127.0.0.1:8443";
+    h.make();
+    h.storage->addCached(900, preview::PreviewDocument { "谱包 900.osz", "/tmp/set-900.osz" });
+    online::OsuMap map;
+    map.id = 1001;
+    map.setId = 900;
+    map.title = "Song";
+    map.version = "4K";
+    h.controller->previewMap(map);
+    ASSERT_EQ(h.controller->input(), QStringLiteral("https://127.0.0.1:8443/beatmapsets/900"));
+    h.controller->submit();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return h.state().document().value().has_value(); }))
+        << h.state().message().value().value_or("");
+    EXPECT_EQ(h.state().setId(), 900);
+}
+
 } // namespace
 } // namespace osu::ui::testing

@@ -192,14 +192,35 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     EXPECT_TRUE(harness.controller->loaded());
     EXPECT_TRUE(field->isEnabled());
     EXPECT_TRUE(apply->isEnabled());
+    // The field is always filled, so its label, which names the range, stands on its outline.
+    QQuickItem* label = findShown(scene.root(), QStringLiteral("preview-scroll-field:label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->property("text").toString(), QStringLiteral("流速 1–40"));
     field->setProperty("text", QStringLiteral("50"));
     EXPECT_TRUE(field->property("invalid").toBool());
     EXPECT_FALSE(apply->isEnabled());
+    EXPECT_EQ(label->property("color").value<QColor>(), QColor::fromRgba(design::kErrorOnLight.argb))
+        << "a speed out of range shows in the label that names the range";
+    EXPECT_EQ(findShown(scene.root(), QStringLiteral("preview-input-field"))->property("radius").toReal(), 12);
     field->setProperty("text", QStringLiteral("25"));
     EXPECT_FALSE(field->property("invalid").toBool());
     EXPECT_TRUE(apply->isEnabled());
     QMetaObject::invokeMethod(apply, "clicked");
     EXPECT_EQ(harness.controller->scrollSpeed(), 25);
+}
+
+TEST(PreviewRender, TheRateStatusTakesOnlyTheRoomItsTextNeeds)
+{
+    PreviewScreenHarness harness;
+    harness.loadSet();
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(loadPage(scene, harness, false, { 420, 2000 })) << scene.errors().toStdString();
+    expectShown(scene, { "preview-rate-block", "preview-rate-status" });
+    const QQuickItem* block = findShown(scene.root(), QStringLiteral("preview-rate-block"));
+    const QQuickItem* status = findShown(scene.root(), QStringLiteral("preview-rate-status"));
+    EXPECT_FALSE(status->property("text").toString().isEmpty());
+    EXPECT_DOUBLE_EQ(block->height(), status->height()) << "no blank band under a one-line note";
+    EXPECT_LT(block->height(), 40);
 }
 
 TEST(PreviewRender, ASeekDragSendsOneSeekWhenLetGoAndThePositionFollowsThePage)

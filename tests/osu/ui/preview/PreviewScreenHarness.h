@@ -17,6 +17,7 @@
 #include "ui/design/KeyedListModel.h"
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomView.h"
+#include "ui/room/ScreenMemory.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -73,10 +74,10 @@ public:
         preview::PreviewPlatform platform;
         platform.storage = storage;
         platform.defaults = defaults;
-        platform.siteOrigin = "https://osu.ppy.sh";
-        controller
-            = std::make_unique<PreviewController>(PreviewController::Services { platform, core::systemClock(), scope,
-                [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view, &stage });
+        platform.siteOrigin = siteOrigin;
+        controller = std::make_unique<PreviewController>(PreviewController::Services { platform, core::systemClock(),
+            scope, [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view,
+            &stage, &memory });
         static_cast<void>(testing_support::pumpUntil([this] { return controller->ready(); }));
     }
 
@@ -135,6 +136,10 @@ public:
     testing_support::ScopedDataHome home;
     testing_support::TempDir dir;
     core::Scope scope { [](std::exception_ptr) {} };
+    /// The room's memory, which outlives each controller made.
+    ::ui::room::ScreenMemory memory;
+    /// The site the app reaches, whose set pages the room's entries fill in.
+    std::string siteOrigin = "https://osu.ppy.sh";
     std::shared_ptr<testing_support::FakePreviewStorage> storage
         = std::make_shared<testing_support::FakePreviewStorage>();
     std::shared_ptr<core::UserDefaults> defaults;

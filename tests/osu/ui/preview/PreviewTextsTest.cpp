@@ -30,8 +30,13 @@ TEST(PreviewTexts, PlaybackTimeIsMinutesAndTwoDigitSecondsWithoutHours)
     for (const Case& c : cases) {
         EXPECT_EQ(formatPlaybackTime(c.milliseconds), c.text) << c.milliseconds;
     }
-    EXPECT_EQ(positionLine(true, 65'000, 200'000), "1:05 / 3:20");
-    EXPECT_EQ(positionLine(false, 65'000, 200'000), "正在准备谱面…");
+    EXPECT_EQ(positionLine(true, 65'000, 200'000, 1.0F), "1:05 / 3:20");
+    EXPECT_EQ(positionLine(false, 65'000, 200'000, 1.0F), "正在准备谱面…");
+    // The times as they pass at the rate: a 6 s song lasts 5 s at 1.19×, 12 s at 0.5×.
+    EXPECT_EQ(positionLine(true, 6'000, 6'000, 1.19F), "0:05 / 0:05");
+    EXPECT_EQ(positionLine(true, 3'000, 6'000, 0.5F), "0:06 / 0:12");
+    EXPECT_EQ(positionLine(true, 65'000, 200'000, 0.0F), "1:05 / 3:20") << "no rate counts as 1×";
+    EXPECT_EQ(playedTimes(65'000, 200'000, 1.5F), "0:43 / 2:13");
 }
 
 TEST(PreviewTexts, DifficultyChipsNameTheRulesetAndAnUnknownOneReadsAsOsu)

@@ -1,5 +1,7 @@
 #include "osu/ui/scores/ScoreDetailItems.h"
 
+#include "ui/design/DateTimeText.h"
+
 #include <gtest/gtest.h>
 
 #include <QVariantList>
@@ -102,7 +104,9 @@ TEST(ScoreDetailItemsTest, AConvertedScoreNamesBothModes)
         info.value(QStringLiteral("converted")).toString(), QStringLiteral("成绩模式 osu!taiko；谱面原生模式 osu!"));
     EXPECT_EQ(info.value(QStringLiteral("bpm")).toString(), QStringLiteral("180.0"));
     EXPECT_EQ(info.value(QStringLiteral("length")).toString(), QStringLiteral("1:05"));
-    EXPECT_EQ(info.value(QStringLiteral("kind")).toString(), QStringLiteral("lazer · 2024-05-01T12:34:56Z"));
+    EXPECT_EQ(info.value(QStringLiteral("kind")).toString(),
+        QString::fromStdString("lazer · " + design::formatDateTime(1714566896000)))
+        << "in the device's zone";
     EXPECT_EQ(payload(scoreDetailItems(officialScore(), kSites), "osu-score-info")
                   .toMap()
                   .value(QStringLiteral("converted"))
@@ -152,7 +156,7 @@ TEST(ScoreDetailItemsTest, TheLinksLeadToThePrivateScoreAndTheOfficialMap)
                   .toMap()
                   .value(QStringLiteral("kind"))
                   .toString(),
-        QStringLiteral("官方成绩 · 2024-05-01T12:34:56Z"));
+        QString::fromStdString("veyra 私服成绩 · " + design::formatDateTime(1714566896000)));
 
     links = payload(scoreDetailItems(officialScore(), kSites), "osu-score-info")
                 .toMap()

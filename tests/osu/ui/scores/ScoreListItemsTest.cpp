@@ -2,6 +2,8 @@
 
 #include "osu/online/VeyraOnline.h"
 
+#include "ui/design/DateTimeText.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -204,7 +206,9 @@ TEST_F(ScoreListItemsTest, ABestRowShowsItsPlaceAndARecentRowItsTime)
     in.recent = true;
     row = find(scoreListItems(in), "osu-score:official:Mania:true:1:0")->payload.toMap();
     EXPECT_EQ(row.value(QStringLiteral("rank")).toString(), QString());
-    EXPECT_EQ(row.value(QStringLiteral("timeText")).toString(), QStringLiteral("2024-05-01 12:34 UTC"));
+    EXPECT_EQ(
+        row.value(QStringLiteral("timeText")).toString(), QString::fromStdString(design::formatDateTime(1714566896000)))
+        << "in the device's zone, not UTC";
 
     OsuScore bare = score(2, "  ");
     bare.time.reset();

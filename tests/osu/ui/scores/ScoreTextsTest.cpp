@@ -1,5 +1,7 @@
 #include "osu/ui/presentation/ScoreTexts.h"
 
+#include "support/ScopedTimeZone.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -38,13 +40,15 @@ TEST(ScoreTextsTest, GradeLettersAndStarTexts)
     EXPECT_EQ(starBadgeText(3.456), "★ 3.46");
 }
 
-TEST(ScoreTextsTest, PlayTimesKeepTheirClockAndNameTheirZone)
+TEST(ScoreTextsTest, PlayTimesShowInTheDevicesZone)
 {
+    const testing_support::ScopedTimeZone zone("Asia/Shanghai");
     const std::array<std::pair<const char*, const char*>, 6> cases { {
-        { "2024-05-01T12:34:56Z", "2024-05-01 12:34 UTC" },
-        { "2024-05-01T12:34:56.000Z", "2024-05-01 12:34 UTC" },
-        { "2024-05-01T12:34:56+08:00", "2024-05-01 12:34+08:00" },
-        { "2024-05-01T12:34:56-05:30", "2024-05-01 12:34-05:30" },
+        { "2024-05-01T12:34:56Z", "2024-05-01 20:34" },
+        { "2024-05-01T12:34:56.000Z", "2024-05-01 20:34" },
+        { "2024-05-01T12:34:56+08:00", "2024-05-01 12:34" },
+        { "2024-05-01T20:34:56-05:30", "2024-05-02 10:04" },
+        // Without its offset no instant is named: the text stays as written.
         { "2024-05-01T12:34:56", "2024-05-01 12:34" },
         { "2024-05", "2024-05" },
     } };
@@ -92,9 +96,11 @@ TEST(ScoreTextsTest, JudgementsAreNamedByModeAndKeptInPairs)
 
 TEST(ScoreTextsTest, TheKindLineAndTheConvertedNote)
 {
-    EXPECT_EQ(playKindLine(true, std::string("2024-05-01T12:34:56Z")), "lazer · 2024-05-01T12:34:56Z");
-    EXPECT_EQ(playKindLine(false, std::nullopt), "stable · 游玩时间未知");
-    EXPECT_EQ(playKindLine(std::nullopt, std::string("t")), "官方成绩 · t");
+    const testing_support::ScopedTimeZone zone("Asia/Shanghai");
+    EXPECT_EQ(playKindLine(true, std::string("2026-12-06T12:00:00Z"), false), "lazer · 2026-12-06 20:00");
+    EXPECT_EQ(playKindLine(false, std::nullopt, false), "stable · 游玩时间未知");
+    EXPECT_EQ(playKindLine(std::nullopt, std::string("t"), false), "官方成绩 · t");
+    EXPECT_EQ(playKindLine(std::nullopt, std::string("t"), true), "veyra 私服成绩 · t");
     EXPECT_EQ(convertedModeNote(1, 0), std::optional<std::string>("成绩模式 osu!taiko；谱面原生模式 osu!"));
     EXPECT_EQ(convertedModeNote(3, 3), std::nullopt);
     EXPECT_EQ(convertedModeNote(0, -1), std::nullopt);

@@ -38,7 +38,9 @@ TEST_F(ScoresControllerTest, ModesAndKindsSwitchTheList)
     ASSERT_TRUE(loadedRows(20));
     controller->selectKind(QStringLiteral("recent"));
     ASSERT_TRUE(loadedRows(5));
-    EXPECT_TRUE(row(0).value(QStringLiteral("timeText")).toString().endsWith(QStringLiteral("UTC")));
+    const QString time = row(0).value(QStringLiteral("timeText")).toString();
+    EXPECT_FALSE(time.isEmpty());
+    EXPECT_FALSE(time.contains(QStringLiteral("UTC")) || time.contains(u'T')) << "a recent play shows in local time";
     controller->selectKind(QStringLiteral("best"));
     controller->selectMode(0);
     ASSERT_TRUE(loadedRows(1));
@@ -107,7 +109,9 @@ TEST_F(ScoresControllerTest, TheDetailPagesButtonsAskTheRoom)
     ASSERT_TRUE(controller->hasSelection());
     const std::int64_t mapId = *controller->selected()->map.id;
     controller->analyseSelected();
-    EXPECT_EQ(analysed, std::vector<std::optional<std::int64_t>> { mapId });
+    EXPECT_EQ(analysed, (std::vector<std::pair<std::optional<std::int64_t>, std::string>> {
+                            { mapId, controller->selected()->mods } }))
+        << "the score's mods go with its map";
     controller->previewSelected();
     EXPECT_EQ(routes,
         (QStringList { QStringLiteral("score-detail"), QStringLiteral("analysis"), QStringLiteral("preview") }));
@@ -197,7 +201,7 @@ TEST_F(ScoresControllerTest, AScoreWhoseMapHasNoIdIsStillHandedToTheAnalysis)
     build();
     ASSERT_TRUE(controller->hasSelection());
     controller->analyseSelected();
-    EXPECT_EQ(analysed, std::vector<std::optional<std::int64_t>> { std::nullopt })
+    EXPECT_EQ(analysed, (std::vector<std::pair<std::optional<std::int64_t>, std::string>> { { std::nullopt, "NM" } }))
         << "the tool says it cannot read the input";
     EXPECT_EQ(routes.last(), QStringLiteral("analysis"));
 }

@@ -39,7 +39,10 @@
 
 #include <QStringList>
 
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace osu::ui::testing {
 
@@ -142,10 +145,10 @@ public:
         auto* artwork = new ArtworkService({ scope, loaders, hosts, pictures, nullptr });
         ScoresController::Services services { online, view, messages, artwork, nullptr,
             { site.origin(), "https://veyra.test" },
-            [this](const osu::online::OsuMap& map) {
+            [this](const osu::online::OsuMap& map, const std::string& mods) {
                 // As the room does: the analysis page, then the download.
                 view.go(QStringLiteral("analysis"));
-                analysed.push_back(map.id);
+                analysed.emplace_back(map.id, mods);
             },
             selection, scope, [this](const OsuScoresShown& now) { told.push_back(now); }, [this] { return settled; },
             [this](const QRectF& card) { sharedCard = card; } };
@@ -229,8 +232,9 @@ public:
                                                              },
         [this] { routes.append(QStringLiteral("<back>")); }, {}, {} } };
     design::TransientMessages messages;
-    /// The ids of the maps handed to the analysis, none for a map without one.
-    std::vector<std::optional<std::int64_t>> analysed;
+    /// The ids of the maps handed to the analysis (none for a map without one), with the mods of
+    /// their scores.
+    std::vector<std::pair<std::optional<std::int64_t>, std::string>> analysed;
     /// Where the room would keep the open score, what it would hear of the tab, and whether its
     /// pages stand still.
     OsuSelectedScore selection;

@@ -1,5 +1,6 @@
 #include "ScoresHarness.h"
 
+#include "osu/ui/presentation/ScoreColors.h"
 #include "osu/ui/presentation/desktop/DesktopArtworkPictures.h"
 #include "osu/ui/root/OsuRoomController.h"
 #include "osu/ui/scores/ScoresScreen.h"
@@ -11,10 +12,13 @@
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
+#include "ui/design/QtColor.h"
 #include "ui/design/harness/ManualAnimationDriver.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
+#include "ui/motion/Contrast.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -170,6 +174,72 @@ TEST(ScoresRender, TheScoresTabInEveryLook)
         EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
         page.keep("tab", look.name);
     }
+}
+
+TEST(ScoresRender, ThePlayerOverviewReadsWellInEveryLookWithItsFigureInTheAccent)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        testing::ScoresHarness harness;
+        harness.build();
+        harness.showTab();
+        ASSERT_TRUE(harness.loadedRows(20));
+        PageScene page(harness, look, "ScoresTabPage");
+        ASSERT_TRUE(page.loaded);
+        ASSERT_TRUE(page.shows("osu-player-rank-value"));
+        const design::Palette palette = design::paletteFor(look.dark, "gold", "");
+        const QColor figure = design::toQColor(motion::ensureContrast(palette.accent, palette.panel, look.dark));
+        for (const char* name : { "osu-player-pp", "osu-player-pp-unit" }) {
+            EXPECT_EQ(page.shown(name)->property("color").value<QColor>(), figure) << name;
+        }
+        const QImage frame = page.scene.render();
+        QQuickItem* overview = page.shown("osu-player");
+        ASSERT_NE(overview, nullptr);
+        int measured = 0;
+        for (const auto& text : testing_support::measureTexts(frame, overview, QRectF(frame.rect()))) {
+            ++measured;
+            EXPECT_GE(text.ratio, 4.5) << text.describe().toStdString();
+        }
+        EXPECT_GE(measured, 8);
+        // The global rank is painted in its tier's colours rather than laid out as text.
+        const QQuickItem* rank = page.shown("osu-player-rank-value");
+        const QRect box = rank->mapRectToScene(QRectF(0, 0, rank->width(), rank->height())).toAlignedRect();
+        EXPECT_TRUE(testing_support::textReadable(frame, box)) << "#1234 in the top 0.12 %";
+    }
+}
+
+TEST(ScoresRender, AModPictureTakesItsGroupsColourByDefault)
+{
+    testing::ScoresHarness harness;
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(design::testing::loadWidget(scene,
+        "import Scorvane.Osu.Presentation\nItem { OfficialModIcon { objectName: 'hidden'; acronym: 'HD' }"
+        " OfficialModIcon { objectName: 'relax'; acronym: 'RX' } }",
+        design::testing::sceneTheme(design::testing::Shade::Light), { 200, 100 }));
+    for (const char* acronym : { "HD", "RX" }) {
+        QQuickItem* icon = design::testing::itemNamed(scene, std::string_view(acronym) == "HD" ? "hidden" : "relax");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->property("color").value<QColor>(), QColor::fromRgba(modColor(acronym))) << acronym;
+    }
+}
+
+TEST(ScoresRender, AModWithoutAPictureLeavesNoEmptySlotInItsChip)
+{
+    testing::ScoresHarness harness;
+    design::testing::OffscreenScene scene;
+    ASSERT_TRUE(design::testing::loadWidget(scene,
+        "import Scorvane.Osu.Presentation\nColumn { ModChip { objectName: 'none'; acronym: 'NM'; tone: 'grey' }"
+        " ModChip { objectName: 'hidden'; acronym: 'HD'; tone: 'gold' } }",
+        design::testing::sceneTheme(design::testing::Shade::Dark), { 200, 100 }));
+    const auto textOf = [&](const char* chip) {
+        QList<QQuickItem*> found;
+        design::testing::collectItems(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"), found);
+        return found.first();
+    };
+    const QQuickItem* none = design::testing::itemNamed(scene, "none");
+    EXPECT_DOUBLE_EQ(none->implicitWidth(), textOf("none")->implicitWidth() + 12) << "the acronym alone, padded";
+    const QQuickItem* hidden = design::testing::itemNamed(scene, "hidden");
+    EXPECT_DOUBLE_EQ(hidden->implicitWidth(), 22 + 3 + textOf("hidden")->implicitWidth() + 12);
 }
 
 TEST(ScoresRender, TheConnectPromptInEveryLook)

@@ -266,7 +266,37 @@ TEST_F(SearchControllerTest, ABidWithTheManiaModeFindsItsSetAndPreselectsTheDiff
 
     world.controller->chooseFilter(QStringLiteral("status"), QStringLiteral("ranked"));
     world.submit(QStringLiteral("4094064"));
-    EXPECT_EQ(world.search().message().value(), "bid或链接用于直接定位；请重置其他筛选后查询，或改用关键词筛选");
+    EXPECT_EQ(ids(world.search()), (std::vector<std::int64_t> { 920 })) << "the filters do not stop a bid";
+    EXPECT_EQ(modelPayload(items(), "osu-search-message").toString(),
+        QStringLiteral("已按 bid 或链接直接定位，未使用其他筛选"));
+}
+
+TEST_F(SearchControllerTest, TheShownResultsFollowTheModeTabAndTheClosedSheet)
+{
+    world.submit(QStringLiteral("sky"));
+    const std::vector<std::int64_t> all = ids(world.search());
+    ASSERT_NE(std::find(all.begin(), all.end(), 921), all.end()) << "the osu!-only Skyline Rush";
+    world.clock.advanceBy(1'000);
+    world.controller->selectMode(QStringLiteral("mania"));
+    ASSERT_TRUE(world.settle());
+    const std::vector<std::int64_t> mania = ids(world.search());
+    EXPECT_FALSE(mania.empty());
+    EXPECT_EQ(std::find(mania.begin(), mania.end(), 921), mania.end()) << "the tab searched again";
+    EXPECT_EQ(world.search().appliedFilters().mode, osu::online::Ruleset::Mania);
+
+    world.controller->openFilters();
+    world.controller->chooseFilter(QStringLiteral("status"), QStringLiteral("loved"));
+    world.controller->setBound(QStringLiteral("bpmMin"), QStringLiteral("180"));
+    const std::size_t sent = world.searches();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(world.searches(), sent) << "editing in the sheet searches nothing yet";
+    EXPECT_EQ(modelPayload(items(), "osu-search-form").toMap().value(QStringLiteral("filterSummary")).toString(),
+        QStringLiteral("已启用筛选：Loved · BPM ≥ 180"));
+    world.clock.advanceBy(1'000);
+    world.controller->closeFilters();
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(world.searches(), sent + 1) << "完成 searched with the sheet's filters";
+    EXPECT_EQ(world.search().appliedFilters().status, "loved");
 }
 
 TEST_F(SearchControllerTest, TheDetailChoosesADifficultyAndHandsItToTheRoom)

@@ -222,7 +222,7 @@ TEST_P(SearchRenderTest, TheFilterSheetEditsTheFiltersAndEveryDismissalKeepsThem
     type("123456789012345");
     EXPECT_EQ(world.search().filters().value().starsMin, "123456789012");
     EXPECT_EQ(lower->property("text").toString(), QStringLiteral("123456789012"));
-    ASSERT_NE(soon("osu-filter:stars:lower:label"), nullptr) << "the label floats once the field holds text";
+    ASSERT_NE(soon("osu-filter:stars:lower:field:label"), nullptr) << "the label floats once the field holds text";
 
     click("osu-filter:sort:button");
     QQuickItem* menu = soon("osu-filter-option:creator_asc");
@@ -283,6 +283,8 @@ TEST_P(SearchRenderTest, TheSetDetailChoosesFromAMenuThatScrolls)
     click("osu-map-option:925003");
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(world.search().selectedMapId().value(), 925003);
+    EXPECT_TRUE(pumpUntil([&] { return now("osu-map-chooser")->hasActiveFocus(); }))
+        << "the closed chooser gives the keyboard back to the page, where back keys are heard";
     ASSERT_TRUE(pumpUntil([&] {
         (void)scene.render();
         return now("osu-map-chooser-title") != nullptr

@@ -45,11 +45,12 @@ TEST(SearchTextsTest, TheRowsThirdLineDescribesTheDifficultiesOfTheMode)
         { "ratings that some lack", mapsetOf({ map(2, std::nullopt), map(2, 2.3) }), std::nullopt,
             "osu!catch · 2.30—2.30 ★ · ranked" },
         { "no rating, no star part", mapsetOf({ map(1, std::nullopt) }), std::nullopt, "osu!taiko · ranked" },
-        { "nothing of the mode", mapsetOf({ map(0, 3.0) }), Ruleset::Mania, " · ranked" },
-        { "a set without difficulties", mapsetOf({}), std::nullopt, " · ranked" },
+        { "nothing of the mode: the status alone", mapsetOf({ map(0, 3.0) }, "pending"), Ruleset::Mania, "pending" },
+        { "a set without difficulties", mapsetOf({}), std::nullopt, "ranked" },
         { "an unknown mode", mapsetOf({ map(7, std::nullopt), map(-1, std::nullopt) }), std::nullopt,
             "未知模式 · ranked" },
         { "no status", mapsetOf({ map(3, 4.0) }, std::nullopt), std::nullopt, "osu!mania · 4.00—4.00 ★ · 状态未知" },
+        { "no difficulties nor status", mapsetOf({}, std::nullopt), std::nullopt, "状态未知" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(searchRowLine(c.set, c.mode), c.line) << c.name;
@@ -146,6 +147,26 @@ TEST(SearchTextsTest, OfficialPagesComeFromTheConfiguredSiteAndPositiveIdsOnly)
         EXPECT_EQ(officialBeatmapPage("https://osu.test", bad), std::nullopt) << bad;
     }
     EXPECT_EQ(officialBeatmapPage("https://osu.test", std::nullopt), std::nullopt);
+}
+
+TEST(SearchTextsTest, TheActiveFiltersAreNamedUnderTheField)
+{
+    OsuSearchFilters filters;
+    filters.mode = Ruleset::Mania;
+    EXPECT_EQ(activeFiltersText(filters), "") << "the mode shows on its tabs";
+    filters.status = "ranked";
+    filters.sort = "plays_desc";
+    filters.starsMin = " 4 ";
+    filters.starsMax = "6";
+    filters.bpmMin = "180";
+    filters.lengthMax = "120";
+    filters.genre = 9;
+    filters.language = 3;
+    EXPECT_EQ(activeFiltersText(filters),
+        "已启用筛选：Ranked · 排序 游玩次数 · 星级 4–6 · BPM ≥ 180 · 时长 ≤ 120 秒 · 流派 Hip Hop · 语言 日语");
+    OsuSearchFilters blank;
+    blank.bpmMin = "  ";
+    EXPECT_EQ(activeFiltersText(blank), "") << "a blank bound is no filter";
 }
 
 } // namespace

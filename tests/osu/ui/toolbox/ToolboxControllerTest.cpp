@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace osu::ui::testing {
 namespace {
@@ -156,33 +157,31 @@ TEST(ToolboxPage, AnOptionChangeRunsTheChosenDifficultyAgainOnlyWhenItChangesSom
     EXPECT_EQ(harness.analyser->optionsSeen().back(), engine::AnalysisOptions {});
 }
 
-TEST(ToolboxPage, AFailedImportKeepsItsCopySoItsRetryReadsIt)
+TEST(ToolboxPage, WhatNoReadingCanChangeOffersNoRetryAndItsCopyGoes)
 {
     ToolboxHarness harness;
     const std::string folder = harness.folder;
-    {
-        testing_support::ChartPlan taiko = maniaChart(4, "Drums");
-        taiko.mode = 1;
-        const std::string path = harness.writeSet("Drums.osz", { taiko });
-        harness.picker->picked(QString::fromStdString(path));
-        ASSERT_TRUE(harness.showsKeys(page({ INPUT, OPTIONS, ERROR, INTRO })));
-        EXPECT_EQ(harness.payload(ERROR).value(QStringLiteral("message")).toString(),
-            QStringLiteral("该文件没有 osu!mania 难度"));
-        EXPECT_TRUE(harness.payload(ERROR).value(QStringLiteral("retry")).toBool());
-        EXPECT_FALSE(std::filesystem::is_empty(folder));
-
-        // The user's file goes; the retry still reads the set, from our copy.
-        std::filesystem::remove(path);
-        harness.controller->retry();
+    testing_support::ChartPlan taiko = maniaChart(4, "Drums");
+    taiko.mode = 1;
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* message;
+    };
+    const std::string broken = (harness.userDir / "broken.osu").string();
+    std::ofstream(broken) << "not a beatmap";
+    for (const Case& pick :
+        { Case { "a taiko set", harness.writeSet("Drums.osz", { taiko }), "该文件没有 osu!mania 难度" },
+            Case { "an invalid file", broken, "不是有效的 .osu / .osz 文件" } }) {
+        SCOPED_TRACE(pick.name);
+        harness.picker->picked(QString::fromStdString(pick.path));
         ASSERT_TRUE(harness.idle());
         ASSERT_TRUE(harness.showsKeys(page({ INPUT, OPTIONS, ERROR, INTRO })));
-        EXPECT_EQ(harness.payload(ERROR).value(QStringLiteral("message")).toString(),
-            QStringLiteral("该文件没有 osu!mania 难度"));
-        EXPECT_TRUE(harness.toolbox->canRetry());
+        EXPECT_EQ(harness.payload(ERROR).value(QStringLiteral("message")).toString(), QString::fromUtf8(pick.message));
+        EXPECT_FALSE(harness.payload(ERROR).value(QStringLiteral("retry")).toBool());
+        EXPECT_FALSE(harness.toolbox->canRetry());
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << "no retry holds the copy";
     }
-    // The room left: the copy went with it, though the tool still holds the retry.
-    harness.controller.reset();
-    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 TEST(ToolboxPage, WithoutAChooserTheImportSaysSoWithoutARetry)

@@ -86,11 +86,13 @@ CardSurface {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+            // Every option and the source with the time: on a narrow row it takes a second line
+            // rather than losing the source and the time.
             Note {
                 text: entry.payload.meta
-                wrapMode: Text.NoWrap
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
         }
 

@@ -107,6 +107,43 @@ Panel {
         onClicked: root.card.askUnlink()
     }
 
+    ColumnLayout {
+        objectName: "osu-cloud-address"
+        visible: (root.card?.address ?? "") !== ""
+        Layout.fillWidth: true
+        spacing: 8
+
+        Note {
+            objectName: "osu-cloud-address-note"
+            Layout.fillWidth: true
+            text: root.card?.addressNote ?? ""
+            color: root.Theme.palette.text
+        }
+
+        InputField {
+            id: addressField
+            objectName: "osu-cloud-address-field"
+            Layout.fillWidth: true
+            readOnly: true
+            selectByMouse: true
+            text: root.card?.address ?? ""
+            Accessible.name: root.card?.copyAddressLabel ?? ""
+            // The address reads from its start, where its host is.
+            onTextChanged: cursorPosition = 0
+        }
+
+        PushButton {
+            objectName: "osu-cloud-address-copy"
+            variant: "outlined"
+            text: root.card?.copyAddressLabel ?? ""
+            onClicked: {
+                addressField.selectAll()
+                addressField.copy()
+                addressField.deselect()
+            }
+        }
+    }
+
     Note {
         objectName: "osu-cloud-message"
         visible: (root.card?.message ?? "") !== ""

@@ -2,8 +2,8 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Osu.Common
 
-// One mod: its picture (where it has one; the space stays either way) and its acronym in dark ink
-// on the mod group's colour.
+// One mod: its picture where it has one (a mod without one, such as "NM", leaves no empty slot)
+// and its acronym in dark ink on the mod group's colour.
 Rectangle {
     id: root
 
@@ -24,7 +24,9 @@ Rectangle {
         spacing: 3
 
         OfficialModIcon {
+            objectName: "modChipIcon"
             anchors.verticalCenter: parent.verticalCenter
+            visible: source !== ""
             width: 22
             height: 16
             acronym: root.acronym

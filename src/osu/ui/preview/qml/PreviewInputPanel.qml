@@ -32,7 +32,8 @@ Panel {
             width: parent.width
             leftPadding: 44
             rightPadding: clear.visible ? 48 : 12
-            placeholderText: "谱面 / 谱包链接或 bid"
+            radius: Corner.card
+            label: "谱面 / 谱包链接或 bid"
             Accessible.name: "谱面 / 谱包链接或 bid"
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onTextEdited: {
@@ -46,6 +47,7 @@ Panel {
         SvgIcon {
             x: 14
             anchors.verticalCenter: field.verticalCenter
+            anchors.verticalCenterOffset: field.labelRoom / 2
             width: 20
             height: 20
             name: "outlined/link"
@@ -58,6 +60,7 @@ Panel {
             objectName: "preview-input-clear"
             anchors.right: parent.right
             anchors.verticalCenter: field.verticalCenter
+            anchors.verticalCenterOffset: field.labelRoom / 2
             visible: field.text.length > 0 && !card.busy
             iconName: "outlined/close"
             iconColor: card.Theme.palette.muted

@@ -80,22 +80,23 @@ ColumnLayout {
         }
     }
 
-    Item {
+    // As tall as what it says: a one-line note leaves no blank band under it.
+    ColumnLayout {
+        objectName: "preview-rate-block"
         Layout.fillWidth: true
-        Layout.preferredHeight: 104
+        spacing: 4
 
         ProgressLine {
             objectName: "preview-rate-progress"
-            width: parent.width
-            height: 4
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4
             indeterminate: true
             visible: settings.controller.ratePending
         }
         Text {
             objectName: "preview-rate-status"
-            y: 8
-            width: parent.width
-            height: parent.height - 8 - 36
+            Layout.fillWidth: true
+            visible: text !== ""
             text: settings.controller.rateStatus
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -106,8 +107,7 @@ ColumnLayout {
         }
         PushButton {
             objectName: "preview-retry-rate"
-            y: parent.height - 32
-            height: 32
+            Layout.preferredHeight: 32
             leftPadding: 4
             rightPadding: 4
             topPadding: 0
@@ -195,7 +195,7 @@ ColumnLayout {
                     id: field
                     objectName: "preview-scroll-field"
                     Layout.fillWidth: true
-                    placeholderText: "流速 1–40"
+                    label: "流速 1–40"
                     Accessible.name: "流速 1–40"
                     inputMethodHints: Qt.ImhDigitsOnly
                     enabled: settings.loaded
@@ -210,12 +210,14 @@ ColumnLayout {
                 }
                 PushButton {
                     objectName: "preview-scroll-apply"
+                    Layout.topMargin: field.labelRoom
                     text: "应用"
                     enabled: settings.loaded && mania.typedValid
                     onClicked: mania.apply()
                 }
                 PushButton {
                     objectName: "preview-scroll-default"
+                    Layout.topMargin: field.labelRoom
                     text: "默认20"
                     enabled: settings.loaded
                     onClicked: settings.controller.defaultScroll()

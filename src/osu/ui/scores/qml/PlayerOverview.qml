@@ -16,9 +16,13 @@ Panel {
 
     signal refresh()
 
-    // The figure's colour: the accent on the dark theme; on the light one the accent (silver's
-    // above all) is too pale on the panel to read, so the ink, as the theme previews do.
-    readonly property color figureColor: Theme.palette.dark ? Theme.palette.accent : Theme.palette.ink
+    // The figure's colour: the accent, made readable on the panel where it is too pale to read
+    // there (silver's on the light theme above all).
+    readonly property color figureColor: Design.ensureContrast(Theme.palette.accent, Theme.palette.panel,
+        Theme.palette.dark)
+    // The ranks' tiles: the accent's wash over the panel, as one colour the rank is read against.
+    readonly property color tileColor: Qt.tint(Theme.palette.panel,
+        Design.withAlpha(Theme.palette.accent, Theme.palette.dark ? 0.08 : 0.12))
 
     InfiniteMotion {
         id: spin
@@ -109,6 +113,7 @@ Panel {
         }
 
         Text {
+            objectName: "osu-player-pp-unit"
             Layout.alignment: Qt.AlignBottom
             Layout.bottomMargin: 6
             text: root.overview.ppUnit ?? ""
@@ -170,7 +175,7 @@ Panel {
             Rectangle {
                 anchors.fill: parent
                 radius: Corner.tile
-                color: Design.withAlpha(Theme.palette.accent, Theme.palette.dark ? 0.08 : 0.12)
+                color: root.tileColor
             }
 
             ColumnLayout {
@@ -197,8 +202,13 @@ Panel {
                     text: root.overview.rankText ?? ""
                     font.pixelSize: 20
                     font.weight: Font.Bold
-                    topColor: root.overview.rankTiered ? root.overview.rankTop : Theme.palette.ink
-                    bottomColor: root.overview.rankTiered ? root.overview.rankBottom : Theme.palette.ink
+                    // A tier's colours are made for the dark theme: on the light one they darken
+                    // just enough to read on the tile.
+                    topColor: Design.ensureContrast(root.overview.rankTiered ? root.overview.rankTop : Theme.palette.ink,
+                        root.tileColor, Theme.palette.dark)
+                    bottomColor: Design.ensureContrast(root.overview.rankTiered ? root.overview.rankBottom
+                                                                                : Theme.palette.ink,
+                        root.tileColor, Theme.palette.dark)
                 }
             }
         }

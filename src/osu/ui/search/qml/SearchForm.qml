@@ -63,6 +63,15 @@ ColumnLayout {
         }
     }
 
+    // The filters set in the sheet stay in sight, so results never seem to ignore them.
+    Note {
+        objectName: "osu-search-active-filters"
+        Layout.fillWidth: true
+        visible: text !== ""
+        text: root.payload.filterSummary ?? ""
+        color: root.Theme.palette.ink
+    }
+
     SlidingTabs {
         objectName: "osu-search-modes"
         Layout.fillWidth: true

@@ -29,7 +29,9 @@ CardSurface {
                 objectName: "osu-input-field"
                 width: parent.width
                 rightPadding: clear.visible ? 48 : 12
-                placeholderText: "bid 或谱面链接 · 例如 4094064"
+                radius: Corner.card
+                label: "bid 或谱面链接"
+                placeholderText: "例如 4094064"
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
                 Accessible.name: "bid 或谱面链接"
                 text: card.payload.text
@@ -49,6 +51,7 @@ CardSurface {
                 objectName: "osu-input-clear"
                 anchors.right: parent.right
                 anchors.verticalCenter: field.verticalCenter
+                anchors.verticalCenterOffset: field.labelRoom / 2
                 visible: field.text.length > 0
                 iconName: "filled/close"
                 iconColor: card.Theme.palette.muted
