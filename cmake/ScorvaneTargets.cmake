@@ -23,6 +23,15 @@ endfunction()
 # fortune day in Asia/Shanghai, a season's end in Asia/Seoul) must not move with the device's.
 set(SCORVANE_TEST_ZONES UTC Asia/Shanghai America/Los_Angeles)
 
+# Every test's time limit, in seconds (TIMEOUT): far above what the slowest suite takes on two
+# loaded cores, so that only a test that hangs meets it and the run still ends. The sanitizers run
+# the code several times slower.
+if(SCORVANE_SANITIZE)
+  set(SCORVANE_TEST_TIMEOUT 1200)
+else()
+  set(SCORVANE_TEST_TIMEOUT 300)
+endif()
+
 # Appends to `out` the lines of a ctest include file that register the suites of `target` named
 # with `suffix`, each with `properties`: the suites are listed again whenever the executable, the
 # include file or the lister is newer than the last list.
@@ -47,11 +56,13 @@ function(_scorvane_suites_lines target suffix properties out)
 endfunction()
 
 # Registers the GoogleTest suites of executable `target` with ctest, one test per suite named after
-# it (listed by cmake/ScorvaneTestSuites.cmake when ctest starts), each with PROPERTIES. With ZONES,
-# each suite is registered once per zone of SCORVANE_TEST_ZONES, run with TZ set to it and named
-# "<suite>@<zone>" ("/" written "_"); the ENVIRONMENT property is then the zone's, so pass none.
+# it (listed by cmake/ScorvaneTestSuites.cmake when ctest starts), each with the build's time limit
+# (unless PROPERTIES give one) and PROPERTIES. With ZONES, each suite is registered once per zone of
+# SCORVANE_TEST_ZONES, run with TZ set to it and named "<suite>@<zone>" ("/" written "_"); the
+# ENVIRONMENT property is then the zone's, so pass none.
 function(scorvane_discover_tests target)
   cmake_parse_arguments(ARG "ZONES" "" "PROPERTIES" ${ARGN})
+  set(ARG_PROPERTIES TIMEOUT ${SCORVANE_TEST_TIMEOUT} ${ARG_PROPERTIES})
   set(content "")
   if(ARG_ZONES)
     foreach(zone IN LISTS SCORVANE_TEST_ZONES)

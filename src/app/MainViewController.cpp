@@ -31,10 +31,10 @@
 
 namespace app {
 
-MainViewController::MainViewController(QQmlEngine& engine, ApplicationFactory makeApplication)
-    : engine_(engine)
-    , makeApplication_(std::move(makeApplication))
+MainViewController::MainViewController(ApplicationFactory makeApplication)
+    : makeApplication_(std::move(makeApplication))
     , messages_(design::TransientMessages::shared())
+    , engine_(std::make_unique<QQmlEngine>())
 {
 }
 
@@ -42,7 +42,7 @@ MainViewController::~MainViewController() = default;
 
 std::unique_ptr<QQuickView> MainViewController::makeRootView()
 {
-    auto view = std::make_unique<QQuickView>(&engine_, nullptr);
+    auto view = std::make_unique<QQuickView>(engine_.get(), nullptr);
     showRoot(*view);
     return view;
 }
@@ -54,7 +54,7 @@ void MainViewController::showRoot(QQuickView& view)
         const std::int64_t versionCode = core::ApplicationIdentity::fromContext().versionCode;
         // The Linux desktop has no settings page of one app's notifications: permission is a running
         // notification service, so the prompt asks the user to allow notifications in the system.
-        djmax::ui::PassReminderUi::of(engine_)->setReminders(application_->reminders(),
+        djmax::ui::PassReminderUi::of(*engine_)->setReminders(application_->reminders(),
             static_cast<std::int32_t>(std::min<std::int64_t>(versionCode, std::numeric_limits<std::int32_t>::max())),
             [] { return false; });
         // The scores page's radar card shows the player's QQ avatar. A load holds the avatars while it
@@ -65,7 +65,7 @@ void MainViewController::showRoot(QQuickView& view)
         } catch (const std::exception&) {
             // No avatar folder or a malformed avatar host: the card shows no avatar.
         }
-        engine_.addImageProvider(QStringLiteral("qq-avatars"),
+        engine_->addImageProvider(QStringLiteral("qq-avatars"),
             new QqAvatarImageProvider(
                 [avatars](const std::string& qq) {
                     const std::shared_ptr<djmax::ui::QqAvatars> held = avatars.lock();
@@ -80,10 +80,10 @@ void MainViewController::showRoot(QQuickView& view)
             application_->updates(), *links_, core::ReleaseSources::fromBuild());
         QQmlEngine::setObjectOwnership(updatePanel_.get(), QQmlEngine::CppOwnership);
     }
-    account::ui::AccountUi* accountUi = account::ui::AccountUi::of(engine_);
+    account::ui::AccountUi* accountUi = account::ui::AccountUi::of(*engine_);
     accountUi->setNotices(&application_->notices());
     accountUi->setUpdatePanel(updatePanel_.get());
-    account::ui::SignInUi* signInUi = account::ui::SignInUi::of(engine_);
+    account::ui::SignInUi* signInUi = account::ui::SignInUi::of(*engine_);
     signInUi->setService(&application_->accountService());
     signInUi->setNotices(&application_->notices());
     // The application joins its scope before its service goes, so a screen's task that is still
@@ -93,10 +93,10 @@ void MainViewController::showRoot(QQuickView& view)
     if (!graphs_) {
         graphs_ = std::make_unique<AccountGraphs>(*application_);
     }
-    account::ui::AccountHub::of(engine_)->setServices(
+    account::ui::AccountHub::of(*engine_)->setServices(
         { &application_->accountService(), &application_->binding(), graphs_.get(), &application_->notices().state(),
             &application_->scope(), &messages_, &application_->fortunes() });
-    RoomMount* mount = RoomMount::of(engine_);
+    RoomMount* mount = RoomMount::of(*engine_);
     if (!mount->started()) {
         mount->setOsuScreens(osuRoomScreens([mount] { return mount->personalServices(); },
             desktopPreviewPlatform(application_->userDefaults()), mount->osuCard()));

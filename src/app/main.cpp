@@ -99,12 +99,15 @@ void reportEscapedFailure(std::exception_ptr failure)
     }
 }
 
-/// What the app is made of beyond its window, built once the launch screen is on screen: the
-/// shipped files, the image loaders, the screens' services, the keychain, the notifications and
-/// the application behind the root. Members are made in the order they use each other and go in
-/// reverse, after the window.
+/// What the app is made of beyond its window and the controller, built once the launch screen is on
+/// screen: the shipped files, the image loaders, the screens' services, the keychain and the
+/// notifications, which the application behind the root is made of. Members are made in the order
+/// they use each other and go in reverse, after the controller with its engine and application.
 struct Composition {
     Composition(QQmlEngine& engine, app::SingleInstance* instance);
+
+    /// The application over these, for the controller's first root.
+    [[nodiscard]] std::unique_ptr<app::DjmaxApplication> makeApplication();
 
     QQmlEngine& engine;
     images::ImageLoaders& imageLoaders;
@@ -119,7 +122,6 @@ struct Composition {
     ui::PhotoPicker backgroundPicker;
     core::DesktopKeychainStore keychain;
     std::shared_ptr<djmax::DesktopNotificationCenter> notifications;
-    app::MainViewController controller;
 };
 
 // Jacket loads cancelled at exit can still be running on workers when main returns, and they use the
@@ -142,14 +144,6 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     , notifications(std::make_shared<djmax::DesktopNotificationCenter>(
           QDBusConnection::sessionBus(), core::systemClock(), [] { return core::text::Zone::device(); },
           QGuiApplication::applicationDisplayName()))
-    , controller(qmlEngine, [this] {
-        return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
-            &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
-            [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
-            [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
-            [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
-            core::Dispatchers::mainImmediate() });
-    })
 {
     // Checked at the start, so a malformed override stops it here rather than at the first download.
     static_cast<void>(osu::OsuSite::fromEnvironment());
@@ -203,6 +197,16 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     mount->setFileChooser(&fileChooser);
 }
 
+std::unique_ptr<app::DjmaxApplication> Composition::makeApplication()
+{
+    return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
+        &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
+        [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
+        [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
+        [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
+        core::Dispatchers::mainImmediate() });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -237,7 +241,13 @@ int main(int argc, char** argv)
     core::QtMainDispatcher mainDispatcher;
     core::ScopedMainDispatcher installedMain(mainDispatcher);
 
-    QQmlEngine engine;
+    // What the application is made of: declared before the controller, so it goes after the
+    // application that uses it.
+    std::unique_ptr<Composition> composition;
+    // The root's engine and the application behind it; the engine and every QML object go before
+    // the application.
+    app::MainViewController controller([&composition] { return composition->makeApplication(); });
+    QQmlEngine& engine = controller.engine();
     // The modules loaded late are files beside the executable's build, below the built-in ones.
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" SCORVANE_LATE_QML_DIR_FROM_APP));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -249,8 +259,7 @@ int main(int argc, char** argv)
     app::DesktopWake wake(QDBusConnection::systemBus(), app::DesktopWake::logindService());
     QObject::connect(&wake, &app::DesktopWake::woke, platform, &design::PlatformUi::notifyWoke);
 
-    // Declared before the window, so it goes after it.
-    std::unique_ptr<Composition> composition;
+    // Declared after the controller, so the window and the root's QML objects go first.
     QQuickView view(&engine, nullptr);
     view.resize(1100, 760);
     if (arguments.contains(QStringLiteral("--report-first-frame"))) {
@@ -262,7 +271,7 @@ int main(int argc, char** argv)
     }
     app::LaunchSequence launch(view, [&](QQuickView& shown) {
         composition = std::make_unique<Composition>(engine, instance ? &*instance : nullptr);
-        composition->controller.showRoot(shown);
+        controller.showRoot(shown);
     });
     QObject::connect(&launch, &app::LaunchSequence::failed, &launch, [] { QCoreApplication::exit(1); });
     if (selfTest) {

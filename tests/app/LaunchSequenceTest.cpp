@@ -42,14 +42,14 @@ TEST(LaunchSequence, TheFirstFrameIsTheLoadingScreenInTheSignInsPaletteAndTheApp
     for (const bool dark : { false, true }) {
         testing::AppTestEnvironment surroundings;
         core::QtMainDispatcher mainDispatcher;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        design::PlatformUi::of(engine)->setSystemDark(dark);
         int applicationsBuilt = 0;
-        MainViewController controller(engine, [&] {
+        MainViewController controller([&] {
             ++applicationsBuilt;
             return std::make_unique<DjmaxApplication>(surroundings.environment());
         });
+        QQmlEngine& engine = controller.engine();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        design::PlatformUi::of(engine)->setSystemDark(dark);
         core::ScopedMainDispatcher installedMain(mainDispatcher);
         QQuickView view(&engine, nullptr);
         view.resize(420, 720);

@@ -43,12 +43,11 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
     core::QtMainDispatcher mainDispatcher;
     images::ImageLoaders& loaders = surroundings.loaders;
     int applicationsBuilt = 0;
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    MainViewController controller(engine, [&] {
+    MainViewController controller([&] {
         ++applicationsBuilt;
         return std::make_unique<DjmaxApplication>(surroundings.environment());
     });
+    controller.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
     EXPECT_EQ(controller.application(), nullptr);
     // The root's screens follow their state on Main, as in the app. Main goes before the
     // application, which then waits for its tasks as it closes.

@@ -92,8 +92,10 @@ private:
         return center;
     }();
     DjmaxApplication application_ { surroundings_.environment() };
-    QQmlEngine engine_;
+    // The mount is the engine's and uses the application and the messages: declared after them, so
+    // it goes first.
     design::TransientMessages messages_;
+    QQmlEngine engine_;
     RoomMount* mount_ = nullptr;
     std::optional<core::ScopedMainDispatcher> installedMain_;
 };

@@ -34,8 +34,9 @@ struct Release {
 };
 
 // The user quits while a sign-in waits for the new session's profile. main() ends the window, then
-// the application, then the engine: the cancelled sign-in still revokes the tokens it was given, and
-// does so through the application's account service before the application lets it go.
+// the controller: its engine, then the application. The cancelled sign-in still revokes the tokens
+// it was given, and does so through the application's account service before the application lets
+// it go.
 TEST(QuitDuringSignIn, TheCancelledSignInRevokesItsTokensBeforeTheApplicationGoes)
 {
     testing::AppTestEnvironment surroundings;
@@ -48,10 +49,9 @@ TEST(QuitDuringSignIn, TheCancelledSignInRevokesItsTokensBeforeTheApplicationGoe
         });
     {
         const core::ScopedMainDispatcher installedMain(surroundings.main);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         auto controller = std::make_unique<MainViewController>(
-            engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+            [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        controller->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);
         view->show();

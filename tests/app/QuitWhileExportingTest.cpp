@@ -26,7 +26,6 @@
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageResponse>
-#include <QQuickTextureFactory>
 #include <QQuickView>
 
 #include <chrono>
@@ -119,9 +118,9 @@ protected:
 };
 
 // The user quits while the guest's B100 image is drawn and its QQ avatar is still on its way. main()
-// ends the window, then the application, then the engine with the room and its export: the run is
-// one of the player graph's, so the application ends it as it closes the graph, without waiting for
-// the avatar, and nothing of it is left running.
+// ends the window, then the controller: its engine with the room and its export, then the
+// application. The run is one of the player graph's, so the application ends it as it closes the
+// graph, without waiting for the avatar, and nothing of it is left running.
 TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
 {
     const testing_support::TempDir folder;
@@ -130,11 +129,11 @@ TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
     {
         const core::ScopedMainDispatcher installedMain(surroundings.main);
         account::AccountBinding::forApp()->guestMode(true);
-        QQmlEngine engine;
+        auto controller = std::make_unique<MainViewController>(
+            [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        QQmlEngine& engine = controller->engine();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         RoomMount::of(engine)->setScreenServices({ exportEnvironment(folder.path()), std::nullopt, {}, {} });
-        auto controller = std::make_unique<MainViewController>(
-            engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);
         view->show();
@@ -162,43 +161,31 @@ TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
     EXPECT_EQ(surroundings.escaped, 0);
 }
 
-// An avatar the root asked for before the application went still arrives, and the avatars go once it
-// has; one asked for afterwards finds none, rather than the application that is gone.
-TEST_F(QuitWhileLoading, TheRootsAvatarImagesOutliveTheApplication)
+// The user quits while an avatar the root asked for is still on its way: the load ends with the
+// engine that served it, while the application is still there, and its response hears so. Nothing
+// of it is left holding the avatars once the application has gone.
+TEST_F(QuitWhileLoading, TheRootsAvatarLoadsEndWithTheEngine)
 {
     const core::ScopedMainDispatcher installedMain(surroundings.main);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     auto controller = std::make_unique<MainViewController>(
-        engine, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+    controller->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
     std::unique_ptr<QQuickView> view = controller->makeRootView();
-    auto* provider = dynamic_cast<QQuickAsyncImageProvider*>(engine.imageProvider(QStringLiteral("qq-avatars")));
+    auto* provider
+        = dynamic_cast<QQuickAsyncImageProvider*>(controller->engine().imageProvider(QStringLiteral("qq-avatars")));
     ASSERT_NE(provider, nullptr);
     const std::weak_ptr<djmax::ui::QqAvatars> avatars = controller->application()->qqAvatars();
 
-    const auto finishes = [](QQuickImageResponse& response) {
-        auto finished = std::make_shared<bool>(false);
-        QObject::connect(&response, &QQuickImageResponse::finished, &response, [finished] { *finished = true; });
-        return finished;
-    };
     const std::unique_ptr<QQuickImageResponse> early(provider->requestImageResponse(QStringLiteral("123456789"), {}));
-    const auto earlyFinished = finishes(*early);
+    auto finished = std::make_shared<bool>(false);
+    QObject::connect(early.get(), &QQuickImageResponse::finished, early.get(), [finished] { *finished = true; });
     ASSERT_TRUE(avatarService.waitForRequests(1, 30s));
     view.reset();
     controller.reset();
-    EXPECT_FALSE(avatars.expired()) << "the load in flight holds the avatars";
-    release.set_value();
-    ASSERT_TRUE(pumpUntil([&] { return *earlyFinished; }, 30s));
-    EXPECT_TRUE(early->errorString().isEmpty()) << early->errorString().toStdString();
-    const std::unique_ptr<QQuickTextureFactory> texture(early->textureFactory());
-    ASSERT_NE(texture, nullptr);
-    EXPECT_FALSE(texture->image().isNull());
+    ASSERT_TRUE(pumpUntil([&] { return *finished; }, 30s)) << "the service still holds the avatar back";
+    EXPECT_FALSE(early->errorString().isEmpty());
     EXPECT_TRUE(testing_support::eventually([&] { return avatars.expired(); }));
-
-    const std::unique_ptr<QQuickImageResponse> late(provider->requestImageResponse(QStringLiteral("123456789"), {}));
-    const auto lateFinished = finishes(*late);
-    ASSERT_TRUE(pumpUntil([&] { return *lateFinished; }, 30s));
-    EXPECT_FALSE(late->errorString().isEmpty());
+    release.set_value();
     EXPECT_EQ(avatarService.requests().size(), 1U);
 }
 

@@ -31,12 +31,12 @@ namespace app::testing {
 class RootWindow {
 public:
     explicit RootWindow(AppTestEnvironment& surroundings, RoomMount::PublicChecksFactory publicChecks = {})
-        : controller_(engine_, [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
+        : controller_([&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
     {
-        engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        controller_.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         installedMain_.emplace(mainDispatcher_);
         if (publicChecks) {
-            RoomMount::of(engine_)->setPublicChecks(std::move(publicChecks));
+            RoomMount::of(controller_.engine())->setPublicChecks(std::move(publicChecks));
         }
         view_ = controller_.makeRootView();
         view_->resize(420, 720);
@@ -63,7 +63,7 @@ public:
     RootWindow(const RootWindow&) = delete;
     RootWindow& operator=(const RootWindow&) = delete;
 
-    [[nodiscard]] QQmlEngine& engine() { return engine_; }
+    [[nodiscard]] QQmlEngine& engine() { return controller_.engine(); }
     [[nodiscard]] DjmaxApplication& application() const { return *controller_.application(); }
 
     /// Gives the window another size, as the user drags its edge.
@@ -213,7 +213,6 @@ private:
 
     core::QtMainDispatcher mainDispatcher_;
     std::optional<core::ScopedMainDispatcher> installedMain_;
-    QQmlEngine engine_;
     MainViewController controller_;
     std::unique_ptr<QQuickView> view_;
 };

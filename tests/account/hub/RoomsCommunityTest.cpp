@@ -117,6 +117,9 @@ TEST_F(RoomsCommunityTest, TheDictionarySyncsOnceForEveryOpeningOfTheProcess)
     ASSERT_TRUE(reaches("POST", community::PublicAliases::QUERY_PATH, 1));
     ASSERT_TRUE(
         eventually([&] { return !aliases.state().value().busy && !aliases.state().value().aliasesOf(4).empty(); }));
+    // This opening's unread read too, or the closing cancels it before it is asked and the next
+    // opening's is the first.
+    ASSERT_TRUE(reaches("GET", community::CommunityAccount::UNREAD_PATH, 1));
     rooms.reset();
     // The next opening's refresh finds the dictionary loaded: it asks nothing. The unread read of
     // that opening is the barrier: the dictionary's refresh was launched before it.

@@ -24,6 +24,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,15 @@ public:
         make();
     }
 
+    // The screen's tasks read the storage, the defaults and the folder below: they end before those go.
     ~PreviewScreenHarness()
     {
         controller.reset();
-        scope.cancel();
+        installed.reset();
+        scope.cancelAndJoin();
     }
+    PreviewScreenHarness(const PreviewScreenHarness&) = delete;
+    PreviewScreenHarness& operator=(const PreviewScreenHarness&) = delete;
 
     void make()
     {
@@ -132,7 +137,7 @@ public:
     static constexpr const void* kView = &kViewObject;
 
     core::QtMainDispatcher main;
-    core::ScopedMainDispatcher installed { main };
+    std::optional<core::ScopedMainDispatcher> installed { std::in_place, main };
     testing_support::ScopedDataHome home;
     testing_support::TempDir dir;
     core::Scope scope { [](std::exception_ptr) {} };
