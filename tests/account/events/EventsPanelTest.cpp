@@ -396,3 +396,52 @@ TEST_F(GoalFixture, ANewerReferenceIsUploadedOnceAndADemoOneNever)
 
 } // namespace
 } // namespace account::events::test
+
+TEST_F(GoalFixture, AReferenceUploadReportsOnlyWhatNoRetryMends)
+{
+    struct Case {
+        int status;
+        std::string body;
+        int reported;
+    };
+    const std::vector<Case> cases {
+        // The service refused it: the next change of its keys tries again, quietly.
+        { 409, R"({"detail":"not now"})", 0 },
+        // An answer the panel cannot read is the app's to hear of.
+        { 200, "[]", 1 },
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.status);
+        reported = 0;
+        FakeAccountService::EventsScript script;
+        script.catalog = [](const std::string&, std::int32_t, bool) -> std::optional<std::string> {
+            return pageOf({ itemOf("ev-a") });
+        };
+        script.documents["ev-a"] = R"({"participant":{"qq":"1","status":"active","button":6,"player":"4242"}})";
+        script.intercept
+            = [each](const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
+            if (request.method != "PUT" || request.path != "/v1/me/events/ev-a/reference") {
+                return std::nullopt;
+            }
+            testing_support::Reply reply;
+            reply.status = each.status;
+            reply.headers = { { "Content-Type", "application/json" } };
+            reply.body = each.body;
+            return reply;
+        };
+        fake.serveEvents(script);
+        EventReference six;
+        six.button = 6;
+        six.player = "4242";
+        six.queriedAt = 1;
+        references = { { 6, six } };
+        panel.reset();
+        const std::size_t before = count("PUT", "/v1/me/events/ev-a/reference");
+        EventsPanel& events = open();
+        ASSERT_TRUE(loop.runUntil([&] { return count("PUT", "/v1/me/events/ev-a/reference") > before; }));
+        ASSERT_TRUE(settled());
+        loop.runUntilIdle();
+        EXPECT_EQ(reported, each.reported);
+        EXPECT_FALSE(events.state().errorText);
+    }
+}
