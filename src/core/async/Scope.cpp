@@ -11,7 +11,7 @@ namespace core {
 namespace {
 
 /// The failure was dealt with by its task, or comes back through await() instead.
-void nothingToReport(const std::exception_ptr& /*failure*/) {}
+void nothingToReport(const std::exception_ptr& /*failure*/) { }
 
 } // namespace
 
