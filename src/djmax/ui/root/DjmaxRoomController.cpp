@@ -422,10 +422,13 @@ void DjmaxRoomController::followPages()
         routePage = pageOf(pages_.routePage(route()));
     }
     // Announced only when a page changed, so that the room frame makes a page only for a new one.
-    if (tabPage != tabPage_ || routePage != routePage_) {
+    if (tabPage != tabPage_) {
         tabPage_ = std::move(tabPage);
+        Q_EMIT tabPageChanged();
+    }
+    if (routePage != routePage_) {
         routePage_ = std::move(routePage);
-        Q_EMIT pagesChanged();
+        Q_EMIT routePageChanged();
     }
 }
 
@@ -669,6 +672,15 @@ void DjmaxRoomController::selectTabAt(int position)
 {
     if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
         selectTab(TAB_ORDER.at(static_cast<std::size_t>(position)));
+    }
+}
+
+void DjmaxRoomController::showTabAt(int position)
+{
+    if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
+        const std::int32_t tab = TAB_ORDER.at(static_cast<std::size_t>(position));
+        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_); });
+        followPlace();
     }
 }
 

@@ -56,6 +56,7 @@ Item {
             FortuneKeyArt {}
         }
         onSelectTab: value => root.controller.selectTab(value)
+        onShowTabAt: position => root.controller.showTabAt(position)
         onBack: root.controller.back()
         onRetryRefresh: root.controller.retryRefresh()
         onCloseBanner: root.controller.hideBanner()
