@@ -123,6 +123,10 @@ public:
             click(button);
         }
         ASSERT_TRUE(testing_support::pumpUntil([&] { return !shows("room-guide"); }));
+        // A new data space meets the running version's release notes first, then the reminder's question.
+        ASSERT_TRUE(settles("release-notes-close"));
+        click("release-notes-close");
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return !shows("release-notes-close"); }));
         if (settles("notification-purpose-decline")) {
             click("notification-purpose-decline");
             ASSERT_TRUE(testing_support::pumpUntil([&] {
