@@ -271,9 +271,11 @@ void DjmaxRoomController::onData(const AppData& next)
             services_.backend->storeLastGame(navigation().game);
         }
     }
+    // The palette goes first: the room's first stored appearance shows at once, since the room
+    // only fades between palettes once its data is announced as read.
+    rebuildPalette();
     view_->announceData();
     Q_EMIT dataChanged();
-    rebuildPalette();
     if (contentKind() != contentBefore) {
         Q_EMIT contentChanged();
     }

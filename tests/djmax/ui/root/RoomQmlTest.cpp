@@ -2,6 +2,8 @@
 
 #include "djmax/ui/root/DjmaxRoomController.h"
 
+#include "ui/design/ThemePalette.h"
+
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
@@ -186,6 +188,29 @@ TEST(RoomQmlTest, TheListPaneKeepsItsPageAndPlaceWhileRoutePagesComeAndGo)
         ASSERT_EQ(scene.tabPage(), list.data()) << route.toStdString();
         EXPECT_EQ(list->property("contentY").toReal(), 120) << route.toStdString();
     }
+}
+
+// A room starts on defaults (a dark palette) until the desktop's mode and the player's appearance
+// reach it: those first palettes show at once, never fading in from black (which the account bar,
+// wearing the room's palette, showed right after a sign-in).
+TEST(RoomQmlTest, TheRoomsFirstPalettesShowWithoutAFade)
+{
+    RoomScene scene;
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    auto* palette = scene.root->findChild<QObject*>(QStringLiteral("room-palette"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(palette->property("running").toBool());
+    EXPECT_EQ(palette->property("value"), palette->property("target"));
+    EXPECT_FALSE(palette->property("value").value<design::ThemePalette>().dark());
+
+    // The stored appearance arrives with the data, at once as well.
+    AppData data = initializedData();
+    data.preferences.appearance = "dark";
+    scene.backend->publish(std::move(data));
+    scene.settle();
+    ASSERT_TRUE(scene.controller->initialized());
+    EXPECT_FALSE(palette->property("running").toBool());
+    EXPECT_TRUE(palette->property("value").value<design::ThemePalette>().dark());
 }
 
 // On a narrow window the bar is out of sight under a route page; a tab key shows the tab it chose.
