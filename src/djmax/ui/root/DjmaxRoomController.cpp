@@ -76,6 +76,7 @@ DjmaxRoomController::DjmaxRoomController(
     }))
 {
     searches_->setPublished(data_->preferences.recentSearches);
+    systemDark_ = options_.systemDark;
     rebuildPalette();
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");

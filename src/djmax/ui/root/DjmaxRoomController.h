@@ -204,6 +204,9 @@ public:
         bool guideEnabled = false;
         /// Shows the guide until the player's preferences say it was finished once.
         bool guideOnFirstRun = false;
+        /// The desktop's dark mode as the room is made, until the room's own binding follows it: a room
+        /// made light on a light desktop never starts on the dark palette.
+        bool systemDark = true;
         /// Who owns the player's files: the signed-in account's id, or "guest".
         std::string owner = "guest";
         /// The jackets every room of the process brought in so far, so none is fetched twice; none
