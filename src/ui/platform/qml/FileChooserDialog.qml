@@ -28,7 +28,7 @@ ModalDialog {
                 text: modelData.label
                 selected: root.controller.folder === modelData.path
                 bright: root.Theme.palette.accent
-                tone: root.Theme.palette.line
+                tone: root.Theme.palette.ink
                 onClicked: root.controller.openFolder(modelData.path)
             }
         }

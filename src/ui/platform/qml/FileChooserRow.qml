@@ -4,8 +4,8 @@ import QtQuick.Templates as T
 import Scorvane.Design
 
 // One row of the file chooser: a folder with its chevron, or a file, marked while it is picked
-// (with a tick box where several may be picked). A click picks or opens it, a double click or
-// Enter chooses it.
+// (with a tick box where several may be picked), its name muted while no more may be picked. A
+// click picks or opens it, a double click or Enter chooses it.
 T.AbstractButton {
     id: control
 
@@ -20,7 +20,6 @@ T.AbstractButton {
     implicitHeight: 44
     enabled: entry.enabled
     focusPolicy: Qt.StrongFocus
-    opacity: enabled ? 1 : 0.6
     Accessible.role: control.multiple && !control.folder ? Accessible.CheckBox : Accessible.Button
     Accessible.name: entry.name
     Accessible.checkable: control.multiple && !control.folder
@@ -57,7 +56,7 @@ T.AbstractButton {
             text: control.entry.name
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
-            color: control.Theme.palette.text
+            color: control.enabled ? control.Theme.palette.text : control.Theme.palette.muted
             font.pixelSize: TypeScale.body
         }
         SvgIcon {
