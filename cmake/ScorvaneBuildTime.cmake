@@ -1,6 +1,6 @@
 # What every target of the tree shares to build quickly, applied once all targets are declared
 # (scorvane_share_build_settings() at the end of the top-level CMakeLists.txt), so that a directory
-# declares its targets as it always has and gets these too. The README's build notes say why.
+# declares its targets as it always has and gets these too. docs/building.md says why.
 #  - The Qt targets build with one set of Qt definitions.
 #  - Precompiled headers: one for the Qt Quick targets of src/, one for the other libraries of src/
 #    that do without Qt, one for the Qt Quick targets of the tests and one for the tests without Qt.

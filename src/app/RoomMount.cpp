@@ -495,6 +495,10 @@ void RoomMount::mountLobby()
             if (siteRoom_) {
                 siteRoom_->setAllowed(access.allows("community.use"));
             }
+            // The cached switches come first and the service's after: the events forms follow both.
+            if (eventsRoom_) {
+                eventsRoom_->setCanParticipate(access.allows("events.participate"));
+            }
         });
 }
 

@@ -400,6 +400,39 @@ TEST_F(DemoServicesTest, TheDemoAccountSignsInReadsItsNoticesAndExportsItsBackup
     }
 }
 
+TEST_F(DemoServicesTest, ARouteSwitchesTheDemoAccountsRightToTakePartInEvents)
+{
+    Account signedIn;
+    account::AccountService& service = signedIn.service;
+    onWorker([&] {
+        service.login(kEmail, kPassword);
+        return true;
+    });
+    const std::string id = service.state().value().user->id;
+    const auto participates = [&] {
+        const core::json::Value access
+            = onWorker([&] { return service.request("/v1/me/access", "GET", std::nullopt, id); });
+        return access.find("capabilities")->find("events.participate")->toText();
+    };
+    const auto post = [&](const std::string& body) {
+        core::HttpRequest request;
+        request.method = "POST";
+        request.url = account::accountServiceBaseUrl() + "/demo/events-participate";
+        request.headers = { { "Content-Type", "application/json" } };
+        request.body = body;
+        return onWorker([&] { return core::platformHttpClient().send(request, 64 * 1024).status; });
+    };
+    EXPECT_EQ(participates(), "true");
+    // The suite's other cases meet the right given back.
+    for (const char* allowed : { "false", "true" }) {
+        ASSERT_EQ(post(std::string(R"({"allowed":)") + allowed + "}"), 200);
+        EXPECT_EQ(participates(), allowed);
+        EXPECT_EQ(told().back(), std::string("events: events.participate of ") + kEmail + " is now " + allowed);
+    }
+    EXPECT_EQ(post(R"({"allowed":"maybe"})"), 400);
+    EXPECT_EQ(participates(), "true");
+}
+
 TEST_F(DemoServicesTest, RegistrationMailsTheDemoCodeAfterTheHumanCheckPage)
 {
     Account signedOut;

@@ -138,7 +138,7 @@ void registerAccountService(DemoServices& services)
     serveDemoInbox(service, services);
     serveDemoLobby(service, services, kAccountId);
     serveDemoCommunitySite(service, services);
-    serveDemoEvents(service, services);
+    serveDemoEvents(service, services, kEmail);
     serveDemoCommunity(service, services, kAccountId);
     serveDemoEventUploads(service, services, kAccountId);
     services.note(std::string("account: sign in as ") + kEmail + " or " + kLimitedEmail

@@ -1,11 +1,10 @@
 #include "DemoEventUploads.h"
 
+#include "DemoJson.h"
 #include "DemoServices.h"
 
 #include "core/Digest.h"
 #include "core/JpegEncoder.h"
-#include "core/json/Parser.h"
-#include "core/json/PrimitiveContent.h"
 #include "support/FakeAccountService.h"
 #include "support/Reply.h"
 
@@ -22,19 +21,6 @@ using testing_support::FakeAccountService;
 using testing_support::jsonReply;
 using testing_support::RecordedRequest;
 using testing_support::Reply;
-
-std::optional<std::string> uploadDemoMember(const RecordedRequest& request, const char* name)
-{
-    try {
-        const core::json::Value body = core::json::parse(request.body);
-        const core::json::Value* found = body.isObject() ? body.find(name) : nullptr;
-        if (const auto text = found != nullptr ? core::json::primitiveContent(*found) : std::nullopt) {
-            return std::string(*text);
-        }
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
-}
 
 // A score photo stand-in: a 640 × 360 gradient in the demo's colours.
 std::vector<std::uint8_t> demoScorePhoto(std::uint32_t tint)
@@ -88,12 +74,12 @@ void serveDemoEventUploads(FakeAccountService& service, DemoServices& services, 
     service.addEventSubmission(std::move(reviewed));
 
     service.server().on("POST", "/demo/review-submission", [&service, &services](const RecordedRequest& request) {
-        const std::optional<std::string> id = uploadDemoMember(request, "id");
-        const std::optional<std::string> status = uploadDemoMember(request, "status");
+        const std::optional<std::string> id = bodyMember(request, "id");
+        const std::optional<std::string> status = bodyMember(request, "status");
         if (!id || !status) {
             return jsonReply(400, R"({"detail":"请求无效"})");
         }
-        service.reviewEventSubmission(*id, *status, uploadDemoMember(request, "note").value_or(""));
+        service.reviewEventSubmission(*id, *status, bodyMember(request, "note").value_or(""));
         services.tell("events: submission " + *id + " is now " + *status);
         return jsonReply(200, "{}");
     });

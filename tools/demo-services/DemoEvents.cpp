@@ -1,7 +1,11 @@
+#include "DemoJson.h"
 #include "DemoServices.h"
 
 #include "core/CurrentTime.h"
+#include "core/json/Parser.h"
+#include "core/json/Value.h"
 #include "support/FakeAccountService.h"
+#include "support/Reply.h"
 
 #include <string>
 
@@ -55,9 +59,29 @@ std::string catalogPageJson(const std::string& items, std::int64_t now)
     return R"({"pages":1,"server_now":)" + eventNumber(now) + R"(,"items":[)" + items + "]}";
 }
 
+/// "POST /demo/events-participate" with {"allowed": false} (or true) plays the service changing
+/// the account's right to take part; the app reads it at its next check of the account's switches.
+void serveParticipationSwitch(
+    testing_support::FakeAccountService& service, DemoServices& services, const std::string& email)
+{
+    service.server().on("POST", "/demo/events-participate",
+        [&service, &services, email](const testing_support::RecordedRequest& request) {
+            const std::optional<std::string> allowed = bodyMember(request, "allowed");
+            if (allowed != "true" && allowed != "false") {
+                return testing_support::jsonReply(400, R"({"detail":"请求无效"})");
+            }
+            core::json::Value capabilities
+                = core::json::parse(testing_support::FakeAccountService::Account {}.capabilities);
+            capabilities.set("events.participate", core::json::Value::boolean(*allowed == "true"));
+            service.setCapabilities(email, capabilities.toText());
+            services.tell("events: events.participate of " + email + " is now " + *allowed);
+            return testing_support::jsonReply(200, capabilities.toText());
+        });
+}
+
 } // namespace
 
-void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices& services)
+void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices& services, const std::string& email)
 {
     testing_support::FakeAccountService::EventsScript script;
     script.catalog = [](const std::string& period, std::int32_t at, bool signedIn) -> std::optional<std::string> {
@@ -106,6 +130,10 @@ void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices&
     services.note(std::string("account: the events catalogue holds an open event and one to come, and a past "
                               "one in the demo account's history; the group bot's code for any QQ number is ")
         + kBotCode);
+    serveParticipationSwitch(service, services, email);
+    services.note(
+        "events: the demo account loses the right to take part with curl --cacert \"$SCORVANE_EXTRA_CA_FILE\" "
+        "-d '{\"allowed\":false}' \"$SCORVANE_ACCOUNT_ORIGIN/demo/events-participate\" (true gives it back)");
 }
 
 } // namespace demo

@@ -33,7 +33,7 @@ void DemoServices::print(std::ostream& out) const
 
 void startDemoServices(DemoServices& services)
 {
-    // In the order of the README's table of variables.
+    // In the order of the table of variables in docs/demo-services.md.
     for (const auto registration : { &registerArchiveService, &registerAccountService, &registerAvatarService,
              &registerSteamServices, &registerPriceServices, &registerOsuSite, &registerVeyraServer,
              &registerPreviewMirrors, &registerReleaseServices }) {

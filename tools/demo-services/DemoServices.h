@@ -91,8 +91,8 @@ void serveDemoLobby(testing_support::FakeAccountService& service, DemoServices& 
 void serveDemoCommunitySite(testing_support::FakeAccountService& service, DemoServices& services);
 /// The demo account's inbox on the account service's fake; called by registerAccountService.
 void serveDemoInbox(testing_support::FakeAccountService& service, DemoServices& services);
-/// The events catalogue, documents and points on the account service's fake; called by
-/// registerAccountService.
-void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices& services);
+/// The events catalogue, documents and points on the account service's fake, and the switch of
+/// the "events.participate" capability of the account `email`; called by registerAccountService.
+void serveDemoEvents(testing_support::FakeAccountService& service, DemoServices& services, const std::string& email);
 
 } // namespace demo

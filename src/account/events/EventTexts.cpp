@@ -165,13 +165,13 @@ std::string goalText(const core::json::Value& round)
     parts.push_back(jsonText(target, "text"));
     parts.push_back(jsonText(target, "rank"));
     if (const std::optional<double> total = jsonNumber(target, "total")) {
-        parts.push_back("总DJP " + decimalText(*total));
+        parts.push_back("总DJP " + numberText(*total));
     }
     if (const std::optional<double> single = jsonNumber(target, "single")) {
-        parts.push_back("单曲DJP " + decimalText(*single));
+        parts.push_back("单曲DJP " + numberText(*single));
     }
     if (const std::optional<double> accuracy = jsonNumber(target, "accuracy")) {
-        parts.push_back("准度 " + decimalText(*accuracy) + "%");
+        parts.push_back("准度 " + numberText(*accuracy) + "%");
     }
     std::string line;
     for (const std::string& part : parts) {

@@ -56,6 +56,7 @@ struct EventTrackKind {
 /// The shortest text that reads back as `value`, with a decimal ("9500.0", "1.2E7").
 [[nodiscard]] std::string decimalText(double value);
 /// The round's goal on one line, its non-blank parts joined with " · "; "" without a "target".
+/// Its numbers are number texts, as the reference card beside it writes them.
 [[nodiscard]] std::string goalText(const core::json::Value& round);
 /// The label of an operation's "state" in the reward queue, and its tone.
 [[nodiscard]] std::pair<std::string, EventTone> operationState(std::string_view state);

@@ -9,9 +9,11 @@
 #include "account/upload/EventPhotoPicker.h"
 #include "account/upload/EventPhotoUpload.h"
 #include "account/upload/PhotoDraftValues.h"
+#include "account/upload/PhotoRefused.h"
 #include "account/upload/SubmissionWithdrawal.h"
 #include "account/upload/UploadTexts.h"
 
+#include "core/Failure.h"
 #include "core/PathSegment.h"
 #include "core/SecureRandom.h"
 #include "core/async/Cancelled.h"
@@ -67,9 +69,14 @@ EventsPanel::EventsPanel(Collaborators collaborators, EventsPanelParams params)
         auto drafts = drafts_;
         // Picked photos that no draft names any more and that a week did not bring back go too.
         scope_.launch(core::Dispatchers::io(), [drafts, user = params_.user->id, clock = &collaborators_.clock] {
-            (void)drafts->prune(user);
-            if (upload::isFolderId(user)) {
-                (void)upload::sweepPickedPhotos(user, drafts->draftedPhotos(user), clock->wallMillis());
+            try {
+                (void)drafts->prune(user);
+                if (upload::isFolderId(user)) {
+                    (void)upload::sweepPickedPhotos(user, drafts->draftedPhotos(user), clock->wallMillis());
+                }
+            } catch (const core::Failure&) {
+                // Drafts that cannot be read name no photo for sure, so none is swept; the forms
+                // say so when they read them.
             }
         });
     }
@@ -168,6 +175,8 @@ std::string EventsPanel::failureText(std::exception_ptr failure, const std::stri
         std::rethrow_exception(failure);
     } catch (const AccountError& error) {
         return error.message().empty() ? fallback : error.message();
+    } catch (const upload::PhotoRefused& refused) {
+        return refused.message();
     } catch (...) {
         // Nothing the events screen words: its general text, and the app hears of it.
         if (collaborators_.report) {
@@ -358,6 +367,7 @@ void EventsPanel::loadDetail(std::shared_ptr<bool> alive, Done done)
     if (!params_.user || core::text::isBlank(state_.selected)
         || ((phase == "ended" || phase == "withdrawn") && !jsonTrue(current, "participated"))) {
         state_.detail.reset();
+        state_.history.reset();
         state_.loaded = true;
         done(nullptr);
         return;
@@ -367,19 +377,31 @@ void EventsPanel::loadDetail(std::shared_ptr<bool> alive, Done done)
     const bool can = params_.canParticipate;
     const std::string selected = state_.selected;
     const std::int32_t history = state_.historyPage;
+    const std::string path = "/v1/me/events/" + core::pathSegment(selected);
+    // A history page holds older rounds only: the participant, the current round and its
+    // submissions always come from the event's own document, asked for on every page.
     launch(
-        alive,
-        [service, user, can, selected, history] {
-            std::string path = "/v1/me/events/" + core::pathSegment(selected);
-            if (history != 0) {
-                path += "/history/" + std::to_string(history);
-            }
-            return requireObject(eventRequest(*service, user, can, path, "GET", {}));
-        },
-        [this, done](Value answer) {
+        alive, [service, user, can, path] { return requireObject(eventRequest(*service, user, can, path, "GET", {})); },
+        [this, alive, done, service, user, can, path, history](Value answer) {
             state_.detail = std::move(answer);
-            state_.loaded = true;
-            done(nullptr);
+            if (history == 0) {
+                state_.history.reset();
+                state_.loaded = true;
+                done(nullptr);
+                return;
+            }
+            launch(
+                alive,
+                [service, user, can, path, history] {
+                    return requireObject(
+                        eventRequest(*service, user, can, path + "/history/" + std::to_string(history), "GET", {}));
+                },
+                [this, done](Value page) {
+                    state_.history = std::move(page);
+                    state_.loaded = true;
+                    done(nullptr);
+                },
+                done);
         },
         [this, done, selected](std::exception_ptr failure) {
             try {
@@ -408,6 +430,7 @@ void EventsPanel::chooseSelected(const std::string& id)
 {
     state_.selected = id;
     state_.detail.reset();
+    state_.history.reset();
     state_.pointPage = 0;
     state_.historyPage = 0;
     state_.points.reset();
@@ -539,6 +562,14 @@ void EventsPanel::setReferences(std::map<std::int32_t, EventReference> reference
     notify();
 }
 
+void EventsPanel::setCanParticipate(bool canParticipate)
+{
+    if (canParticipate != params_.canParticipate) {
+        params_.canParticipate = canParticipate;
+        notify();
+    }
+}
+
 void EventsPanel::choosePeriod(const std::string& period)
 {
     if (state_.busy || period == state_.period) {
@@ -591,7 +622,7 @@ void EventsPanel::newerHistory()
 
 void EventsPanel::olderHistory()
 {
-    const bool more = state_.detail && jsonTrue(&*state_.detail, "has_more");
+    const bool more = jsonTrue(state_.historyDocument(), "has_more");
     if (more && !state_.busy && !state_.loading) {
         ++state_.historyPage;
         notify();
@@ -873,27 +904,32 @@ void EventsPanel::readPhotoDrafts()
             }
             state_.uploadId = jsonText(read, "id");
             state_.uploadPrepared = jsonTrue(&read, "prepared");
-            state_.uploadProgress.reset();
-            state_.uploadError.reset();
-            state_.uploadClock = collaborators_.clock.monotonicMillis();
-            state_.photoReady = true;
-            if (collaborators_.photos != nullptr) {
-                picker_ = std::make_unique<upload::EventPhotoPicker>(
-                    *collaborators_.photos, scope_, userId(), [this] { return canPickPhotos(); },
-                    [this](std::optional<std::vector<std::string>> paths, std::optional<std::string> error) {
-                        acceptPickedPhotos(std::move(paths), std::move(error));
-                    });
-            }
-            schedulePhotoDraft();
-            notify();
+            startPhotoForm();
         },
         [this](std::exception_ptr failure) {
-            // An unreadable drafts file starts an empty form under a new id.
+            // Unreadable drafts start an empty form under a new id, which picks photos all the same.
             (void)failureText(failure, GENERAL_FAILURE);
             state_.uploadId = core::randomUuid();
-            state_.photoReady = true;
-            notify();
+            state_.uploadPrepared = false;
+            startPhotoForm();
         });
+}
+
+void EventsPanel::startPhotoForm()
+{
+    state_.uploadProgress.reset();
+    state_.uploadError.reset();
+    state_.uploadClock = collaborators_.clock.monotonicMillis();
+    state_.photoReady = true;
+    if (collaborators_.photos != nullptr) {
+        picker_ = std::make_unique<upload::EventPhotoPicker>(
+            *collaborators_.photos, scope_, userId(), [this] { return canPickPhotos(); },
+            [this](std::optional<std::vector<std::string>> paths, std::optional<std::string> error) {
+                acceptPickedPhotos(std::move(paths), std::move(error));
+            });
+    }
+    schedulePhotoDraft();
+    notify();
 }
 
 void EventsPanel::schedulePhotoDraft()
@@ -1094,6 +1130,9 @@ void EventsPanel::submitPhotos()
                 return;
             }
             state_.uploadError = upload::uploadFailureText(state_.uploadProgress, failure);
+            // The failure text says where the run stopped; a stage like "正在上传第 1/1 张" would
+            // read as if it still ran.
+            state_.uploadProgress.reset();
             state_.uploadPrepared = *prepared;
         });
 }

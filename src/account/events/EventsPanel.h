@@ -95,6 +95,8 @@ public:
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     void setReferences(std::map<std::int32_t, EventReference> references);
+    /// The account's "events.participate" as it changes: the forms come and go with it.
+    void setCanParticipate(bool canParticipate);
 
     void choosePeriod(const std::string& period);
     void chooseEvent(const std::string& id);
@@ -166,6 +168,8 @@ private:
     void readGoalDrafts();
     void scheduleGoalDraft();
     void readPhotoDrafts();
+    /// The photo form of the current round takes edits and picks, whatever its drafts gave.
+    void startPhotoForm();
     void schedulePhotoDraft();
     void tickUploadClock();
     /// The detail lists this upload's submission in a state other than "uploading": a fresh form.

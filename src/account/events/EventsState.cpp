@@ -30,6 +30,14 @@ const core::json::Value* EventsState::participant() const
     return detail ? jsonObject(&*detail, "participant") : nullptr;
 }
 
+const core::json::Value* EventsState::historyDocument() const
+{
+    if (historyPage >= 1 && history) {
+        return &*history;
+    }
+    return detail ? &*detail : nullptr;
+}
+
 bool EventsState::closed() const
 {
     const core::json::Value* item = selectedItem();

@@ -24,7 +24,10 @@ struct EventsState {
     std::int32_t pointPage = 0;
     std::int32_t historyPage = 0;
     std::vector<core::json::Value> catalogItems;
+    /// The selected event's own document: the participant, the current round, its submissions.
     std::optional<core::json::Value> detail;
+    /// The older history page the pager moved to; it never stands in for `detail`.
+    std::optional<core::json::Value> history;
     /// The service's clock as the last catalogue answer gave it (seconds; 0 until one did).
     std::int64_t serverNowAtLoad = 0;
     /// The monotonic time that answer arrived, and the panel's clock, ticking once a second.
@@ -75,6 +78,9 @@ struct EventsState {
     [[nodiscard]] std::int64_t estimatedServerNow() const;
     [[nodiscard]] const core::json::Value* selectedItem() const;
     [[nodiscard]] const core::json::Value* participant() const;
+    /// What the history cards read ("rounds", "has_more"): the history page while one is shown,
+    /// else the event's own document.
+    [[nodiscard]] const core::json::Value* historyDocument() const;
     /// The selected event is archived, or published with its review ended on the service's clock.
     [[nodiscard]] bool closed() const;
     /// Rounds may be started and the QQ verified: allowed, open, in the submission window.

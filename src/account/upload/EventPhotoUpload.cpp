@@ -3,6 +3,7 @@
 #include "account/AccountError.h"
 #include "account/PlatformHelpers.h"
 #include "account/upload/EventPhotoFiles.h"
+#include "account/upload/PhotoRefused.h"
 #include "account/upload/UploadFiles.h"
 #include "account/upload/UploadPruning.h"
 #include "core/AppDirectories.h"
@@ -75,7 +76,7 @@ std::pair<std::int64_t, std::string> copyAndHash(int source, const std::string& 
         filled += static_cast<std::size_t>(read);
     }
     if (filled == 0 || filled > static_cast<std::size_t>(UPLOAD_PHOTO_MAX_BYTES)) {
-        throw core::InvalidArgument("照片缓存已清理，请重新选择");
+        throw PhotoRefused("照片缓存已清理，请重新选择");
     }
     std::size_t written = 0;
     while (written < filled) {
@@ -209,33 +210,33 @@ core::json::Value EventPhotoUpload::copyPickedPhoto(const std::string& path, std
     const std::string folder = eventSelectedDirectory(userId_);
     if (!normal.is_absolute() || normal.parent_path().string() != folder
         || !isPickedPhotoName(normal.filename().string())) {
-        throw core::InvalidArgument("请重新选择照片");
+        throw PhotoRefused("请重新选择照片");
     }
     // The text names the folder; the folder itself must be the real one, not a link elsewhere.
     std::error_code error;
     const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
     if (error) {
-        throw core::InvalidArgument("照片缓存已清理，请重新选择");
+        throw PhotoRefused("照片缓存已清理，请重新选择");
     }
     if (realFolder != std::filesystem::canonical(core::appDataDirectory()) / "event-selected" / userId_) {
-        throw core::InvalidArgument("请重新选择照片");
+        throw PhotoRefused("请重新选择照片");
     }
     UploadFd source { ::open(normal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK) };
     if (source.fd < 0) {
         if (errno == ELOOP) {
-            throw core::InvalidArgument("请重新选择照片");
+            throw PhotoRefused("请重新选择照片");
         }
-        throw core::InvalidArgument("照片缓存已清理，请重新选择");
+        throw PhotoRefused("照片缓存已清理，请重新选择");
     }
     struct stat info { };
     if (::fstat(source.fd, &info) != 0) {
-        throw core::InvalidArgument("照片缓存已清理，请重新选择");
+        throw PhotoRefused("照片缓存已清理，请重新选择");
     }
     if (!S_ISREG(info.st_mode)) {
-        throw core::InvalidArgument("请重新选择照片");
+        throw PhotoRefused("请重新选择照片");
     }
     if (info.st_size < 1 || info.st_size > UPLOAD_PHOTO_MAX_BYTES) {
-        throw core::InvalidArgument("照片缓存已清理，请重新选择");
+        throw PhotoRefused("照片缓存已清理，请重新选择");
     }
     const std::string name = std::to_string(index) + ".photo";
     const auto [bytes, sha] = copyAndHash(source.fd, directory_ + "/" + name);

@@ -43,6 +43,8 @@ public:
     /// differ). A new preparation takes 1 to 6 photos of the user's picked-photo folder, prunes
     /// stale upload folders, copies and hashes each photo (a PREPARING progress each) and writes
     /// the manifest; when it fails or is cancelled before the manifest is written, its folder goes.
+    /// A photo outside that folder or not named as the picker names them is refused with
+    /// PhotoRefused "请重新选择照片", one gone, empty or too large with "照片缓存已清理，请重新选择".
     core::json::Value prepare(const std::string& round, const std::vector<std::string>& photos, const std::string& note,
         const std::string& chart, const OnProgress& onProgress) const;
 

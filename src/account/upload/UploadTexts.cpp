@@ -1,6 +1,7 @@
 #include "account/upload/UploadTexts.h"
 
 #include "account/AccountError.h"
+#include "account/upload/PhotoRefused.h"
 #include "core/Failure.h"
 #include "core/TextFormat.h"
 #include "core/async/Cancelled.h"
@@ -67,6 +68,15 @@ std::string uploadPlaceOf(const std::optional<EventUploadProgress>& progress)
 std::string uploadFailureText(const std::optional<EventUploadProgress>& progress, const std::exception_ptr& failure)
 {
     static const core::text::Regex kAddress(R"((?:https?://|content://|file://)\S+)");
+    // A refused photo is mended by picking again, not by retrying: its own text says so.
+    try {
+        if (failure != nullptr) {
+            std::rethrow_exception(failure);
+        }
+    } catch (const PhotoRefused& refused) {
+        return refused.message();
+    } catch (...) {
+    }
     const UploadCause cause = uploadCauseOf(failure);
     const std::string text = kAddress.replaceAll(cause.text, "[地址已省略]");
     const bool unconfirmed = cause.accountError && progress && progress->step == EventUploadStep::SUBMITTING

@@ -12,7 +12,8 @@ namespace account::upload {
 /// The one sentence a failed upload run shows: where it stopped (the last progress), why (the
 /// failure's text, or a fixed one for file and unexpected failures, addresses left out), and
 /// whether the submit may have reached the service anyway, in which case it asks to retry the
-/// same record rather than make a new one. No failure reads as an unexpected one.
+/// same record rather than make a new one. No failure reads as an unexpected one; a PhotoRefused
+/// reads as its own text alone.
 [[nodiscard]] std::string uploadFailureText(
     const std::optional<EventUploadProgress>& progress, const std::exception_ptr& failure);
 

@@ -31,14 +31,15 @@ TEST(EventTexts, NumberTextRoundsHalfUpOnTheShortestDecimal)
 TEST(EventTexts, GoalLineJoinsTheNonBlankParts)
 {
     const std::vector<std::pair<std::string, std::string>> cases {
-        { R"({"button":4,"route":"score","target":{"total":9500}})", "4B · 登峰造极 · 总DJP目标 · 总DJP 9500.0" },
+        { R"({"button":4,"route":"score","target":{"total":9500}})", "4B · 登峰造极 · 总DJP目标 · 总DJP 9500.00" },
         { R"({"button":4})", "" },
         { R"({"button":4,"target":{}})", "4B" },
-        { R"({"button":0,"route":"x","target":{"accuracy":99}})", "准度 99.0%" },
+        { R"({"button":0,"route":"x","target":{"accuracy":99}})", "准度 99.00%" },
+        { R"({"target":{"total":99.99000000000001,"accuracy":99.995}})", "总DJP 99.99 · 准度 100.00%" },
         { R"({"button":-5,"track":{"title":"  "},"route":"rank","target":{"rank":"皆传"}})",
             "稳步飞升 · 大段目标 · 皆传" },
         { R"({"button":"6","track":{"title":"自由"},"target":{"text":"全连","single":"287.5"}})",
-            "6B · 自由 · 全连 · 单曲DJP 287.5" },
+            "6B · 自由 · 全连 · 单曲DJP 287.50" },
     };
     for (const auto& [round, line] : cases) {
         EXPECT_EQ(goalText(parse(round)), line) << round;

@@ -179,6 +179,66 @@ TEST_F(PanelFixture, WithoutTheRightToTakePartNothingButGetsGoOut)
     EXPECT_EQ(events.state().errorText, "当前账号未开放活动参与");
 }
 
+TEST_F(PanelFixture, AHistoryPageNeverReplacesTheParticipantsState)
+{
+    FakeAccountService::EventsScript script;
+    script.catalog = [](const std::string&, std::int32_t, bool) -> std::optional<std::string> {
+        return pageOf({ itemOf("ev-a") });
+    };
+    script.documents["ev-a"] = R"({"participant":{"qq":"10001","status":"active","player":"","button":4},)"
+                               R"("current_round":{"id":"r-3","number":3,"button":4,"target":{"total":9000}},)"
+                               R"("submissions":[{"id":"s-1","status":"pending"}],"selection":{"can_select":false},)"
+                               R"("rounds":[{"id":"r-2","number":2,"status":"completed"}],"has_more":true})";
+    // The first older page lacks the participant's state, the second carries one of its own.
+    script.history["ev-a"] = { R"({"rounds":[{"id":"h-1","number":1,"status":"completed"}],"has_more":true})",
+        R"({"participant":null,"current_round":{"id":"other"},"submissions":[],"selection":{"can_select":true},)"
+        R"("rounds":[{"id":"h-0","number":0,"status":"completed"}],"has_more":false})" };
+    script.points["ev-a/points/0"] = { R"({"earned":7})" };
+    fake.serveEvents(script);
+    EventsPanel& events = open();
+    ASSERT_TRUE(loop.runUntil([&] { return events.state().points.has_value() && !events.state().loading; }));
+    const auto roundsShown = [&] {
+        std::vector<std::string> ids;
+        for (const core::json::Value* round : objectsIn(events.state().historyDocument(), "rounds")) {
+            ids.push_back(jsonText(round, "id"));
+        }
+        return ids;
+    };
+    const auto keepsTheParticipant = [&](const char* page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(jsonText(events.state().participant(), "qq"), "10001");
+        EXPECT_EQ(jsonText(events.state().currentRound(), "id"), "r-3");
+        EXPECT_EQ(objectsIn(&*events.state().detail, "submissions").size(), 1u);
+        EXPECT_FALSE(events.state().canSelect());
+        EXPECT_EQ(jsonText(events.state().points ? &*events.state().points : nullptr, "earned"), "7");
+        EXPECT_FALSE(events.state().errorText);
+    };
+    keepsTheParticipant("the event's own");
+    EXPECT_EQ(roundsShown(), std::vector<std::string> { "r-2" });
+
+    events.olderHistory();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(events.state().historyPage, 1);
+    EXPECT_EQ(roundsShown(), std::vector<std::string> { "h-1" });
+    keepsTheParticipant("a page without it");
+
+    events.olderHistory();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(events.state().historyPage, 2);
+    EXPECT_EQ(roundsShown(), std::vector<std::string> { "h-0" });
+    keepsTheParticipant("a page with another");
+    events.olderHistory();
+    EXPECT_EQ(events.state().historyPage, 2) << "the last page offers nothing older";
+
+    events.newerHistory();
+    ASSERT_TRUE(settled());
+    events.newerHistory();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(events.state().historyPage, 0);
+    EXPECT_EQ(roundsShown(), std::vector<std::string> { "r-2" });
+    keepsTheParticipant("the event's own again");
+}
+
 class GoalFixture : public PanelFixture {
 protected:
     EventsPanel& openGoal(const std::string& extra = R"(,"tracks":{"version":3,"legacy":false,"items":[)"

@@ -6,6 +6,7 @@
 #include "account/Credential.h"
 #include "account/SessionVault.h"
 #include "account/events/EventsPanel.h"
+#include "account/upload/EventPhotoSource.h"
 
 #include "core/async/OffMain.h"
 #include "core/async/Scope.h"
@@ -91,8 +92,8 @@ protected:
         }
         panel = std::make_unique<EventsPanel>(
             EventsPanel::Collaborators { service, account::test::transportTo(fake), rooms, loop, clock,
-                [this](const std::string& text) { copied.push_back(text); },
-                [this](std::exception_ptr) { ++reported; } },
+                [this](const std::string& text) { copied.push_back(text); }, [this](std::exception_ptr) { ++reported; },
+                photoSource },
             std::move(params));
         return *panel;
     }
@@ -122,6 +123,8 @@ protected:
     std::vector<std::string> copied;
     std::vector<bool> refreshing;
     int reported = 0;
+    /// The photo chooser the panels open with; none picks nothing.
+    upload::EventPhotoSource* photoSource = nullptr;
     std::unique_ptr<EventsPanel> panel;
     // The upload posts its progress to the app's Main, which is this loop once a panel is open;
     // the sign-in before waits on this thread, which Main may not.

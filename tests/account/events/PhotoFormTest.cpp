@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 
 namespace account::events::test {
@@ -188,6 +189,7 @@ TEST_F(PhotoFormFixture, AFailedPartLocksTheFormAndTheRetrySkipsTheCommittedPhot
     EXPECT_TRUE(events.state().uploadPrepared);
     ASSERT_TRUE(events.state().uploadError.has_value());
     EXPECT_NE(events.state().uploadError->find("分片冲突"), std::string::npos) << *events.state().uploadError;
+    EXPECT_FALSE(events.state().uploadProgress.has_value()) << "the stopped run's stage reads as running";
     EXPECT_EQ(events.state().errorText, "分片冲突");
     EXPECT_EQ(events.state().uploadId, id);
     EXPECT_EQ(photoPuts.load(), 2);
@@ -203,6 +205,81 @@ TEST_F(PhotoFormFixture, AFailedPartLocksTheFormAndTheRetrySkipsTheCommittedPhot
     EXPECT_EQ(fake.eventSubmissions().front().status, "pending");
     EXPECT_NE(events.state().uploadId, id);
 }
+
+TEST_F(PhotoFormFixture, APhotoTheUploadRefusesShowsItsOwnTextAndTheFormStaysOpen)
+{
+    // What happened to the picked photo between the pick and the submit.
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        const char* text;
+    } cases[] = {
+        { "it was cleared away", [](const std::string& photo) { std::filesystem::remove(photo); },
+            "照片缓存已清理，请重新选择" },
+        { "a link took its place",
+            [&](const std::string& photo) {
+                const std::string outside = (home.root() / "elsewhere.jpg").string();
+                std::ofstream(outside) << "not a picked photo";
+                std::filesystem::remove(photo);
+                std::filesystem::create_symlink(outside, photo);
+            },
+            "请重新选择照片" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string photo = picked(10);
+        storeDraft(photo, core::randomUuid());
+        EventsPanel& events = openForm();
+        ASSERT_EQ(events.state().photoUris, std::vector<std::string> { photo });
+        c.spoil(photo);
+        events.submitPhotos();
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(events.state().uploadError, c.text);
+        EXPECT_EQ(events.state().errorText, c.text);
+        EXPECT_FALSE(events.state().uploadPrepared);
+        EXPECT_FALSE(events.state().uploadProgress.has_value());
+        EXPECT_FALSE(events.state().photoLocked());
+        EXPECT_EQ(reported, 0) << "an expected refusal was reported as an unexpected failure";
+        EXPECT_TRUE(fake.eventSubmissions().empty());
+    }
+}
+
+/// A chooser that answers with a file that is gone as soon as it is shown.
+class ChoosingPhotoSource final : public upload::EventPhotoSource {
+public:
+    void choose(Done done) override
+    {
+        ++opened;
+        done(Outcome::Chosen, { "/gone/score.png" });
+    }
+
+    int opened = 0;
+};
+
+class UnreadablePhotoDrafts : public PhotoFormFixture, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(UnreadablePhotoDrafts, StillGiveTheFormAWorkingPicker)
+{
+    const std::string path = NativePreferences::open(EventDrafts::FILE_NAME).path();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << GetParam();
+    ChoosingPhotoSource chooser;
+    photoSource = &chooser;
+    EventsPanel& events = openForm();
+    EXPECT_TRUE(isLowerUuid(events.state().uploadId)) << events.state().uploadId;
+    EXPECT_FALSE(events.state().photoLocked());
+    events.pickPhotos();
+    EXPECT_EQ(chooser.opened, 1) << "the add-photo tile did nothing";
+    // The pick's run ends in the form, which shows why the file could not be taken.
+    EXPECT_TRUE(loop.runUntil([&] { return events.state().uploadError.has_value(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drafts, UnreadablePhotoDrafts,
+    ::testing::Values(
+        R"({"a11ce000-0000-4000-8000-000000000001:ev-a:round-1:photos:uris":{"not":"text"}})", "not json at all"),
+    [](const ::testing::TestParamInfo<const char*>& param) {
+        return param.index == 0 ? "KeyHoldingAnObject" : "NotJson";
+    });
 
 TEST_F(PhotoFormFixture, CancellingAnUnfinishedUploadKeepsTheTextsUnderANewId)
 {

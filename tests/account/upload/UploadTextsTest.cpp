@@ -1,5 +1,6 @@
 #include "account/upload/UploadTexts.h"
 #include "account/AccountError.h"
+#include "account/upload/PhotoRefused.h"
 #include "core/Failure.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,11 @@ TEST(UploadFailureTextTest, JoinsPlaceCauseAndStatusAndTellsWhetherTheSubmitMayH
         { "an account failure without a text", at(EventUploadStep::TRANSFERRING, "s", ""),
             failure(AccountError("", 401)),
             "本次上传已中断：s。账号服务暂不可用（HTTP 401）。已保留本次内容，可重试原记录。" },
+        // A retry of the same photos would be refused again: the refusal alone asks for a new pick.
+        { "a photo refused", at(EventUploadStep::PREPARING, "准备／压缩第 1/1 张", ""),
+            failure(PhotoRefused("请重新选择照片")), "请重新选择照片" },
+        { "a photo gone", at(EventUploadStep::PREPARING, "准备／压缩第 2/2 张", ""),
+            failure(PhotoRefused("照片缓存已清理，请重新选择")), "照片缓存已清理，请重新选择" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(uploadFailureText(c.progress, c.failure), c.expected) << c.name;

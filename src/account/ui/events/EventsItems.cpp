@@ -125,7 +125,7 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
         { QStringLiteral("rulesOpen"), state.rulesOpen } };
 }
 
-QVariantMap identity(const account::events::EventsState& state)
+QVariantMap identity(const account::events::EventsState& state, const EventsView& view)
 {
     const Value* participant = state.participant();
     const Value* round = state.currentRound();
@@ -145,6 +145,8 @@ QVariantMap identity(const account::events::EventsState& state)
         payload.insert(QStringLiteral("goal"), q(account::events::goalText(*round)));
         const std::string description = jsonText(jsonObject(round, "track"), "description");
         payload.insert(QStringLiteral("description"), core::text::isBlank(description) ? QString() : q(description));
+        payload.insert(QStringLiteral("descriptionKey"),
+            view.userId + u':' + q(state.selected) + QStringLiteral(":round:") + q(jsonText(round, "id")));
         const std::string notes = jsonText(jsonObject(round, "target"), "notes");
         payload.insert(QStringLiteral("notes"), core::text::isBlank(notes) ? QString() : q(notes));
         payload.insert(QStringLiteral("note"), QStringLiteral("本人不能修改已选项目和目标；需要更正请联系管理员。"));
@@ -210,7 +212,7 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
     }
     payload.insert(QStringLiteral("tiles"), tiles);
     const auto plain = [](const std::optional<double>& value) {
-        return value ? q(account::events::decimalText(*value)) : QStringLiteral("—");
+        return value ? q(account::events::numberText(*value)) : QStringLiteral("—");
     };
     payload.insert(QStringLiteral("classLine"),
         QStringLiteral("DJ CLASS：") + q(shown->rank) + QStringLiteral(" · B1 ") + plain(shown->basic)
@@ -461,7 +463,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                     !state.busy && q(state.verifyQq).size() >= 5 && q(state.verifyCode).size() >= 6 } }));
         return;
     }
-    items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state)));
+    items.append(item(QStringLiteral("identity"), QStringLiteral("identity"), identity(state, view)));
     const Value* round = state.currentRound();
     if (!closed && state.lockedButton() && jsonText(jsonObject(round, "track"), "form") != "text") {
         items.append(item(QStringLiteral("reference"), QStringLiteral("reference"), reference(state, view)));
@@ -476,7 +478,9 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
         items.append(item(
             QStringLiteral("s:") + q(jsonText(entry, "id")), QStringLiteral("submission"), submission(*entry, state)));
     }
-    const bool more = jsonTrue(&*state.detail, "has_more");
+    // The history cards follow the page the pager is on; everything above stays the event's own.
+    const Value* history = state.historyDocument();
+    const bool more = jsonTrue(history, "has_more");
     if (state.historyPage >= 1 || more) {
         items.append(item(QStringLiteral("history"), QStringLiteral("pager"),
             { { QStringLiteral("label"),
@@ -487,7 +491,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
                 { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
     }
     QStringList completed;
-    for (const Value* entry : objectsIn(&*state.detail, "rounds")) {
+    for (const Value* entry : objectsIn(history, "rounds")) {
         if (jsonText(entry, "status") == "completed") {
             completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
                     + q(account::events::goalText(*entry));

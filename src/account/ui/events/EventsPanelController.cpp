@@ -22,6 +22,7 @@ void EventsPanelController::setRoom(EventsRoom* room)
         return;
     }
     disconnect(referencesFeed_);
+    disconnect(participateFeed_);
     panel_.reset();
     room_ = room;
     if (room_ != nullptr) {
@@ -30,6 +31,11 @@ void EventsPanelController::setRoom(EventsRoom* room)
         referencesFeed_ = connect(room_, &EventsRoom::referencesChanged, this, [this] {
             if (panel_ && room_) {
                 panel_->setReferences(room_->references());
+            }
+        });
+        participateFeed_ = connect(room_, &EventsRoom::canParticipateChanged, this, [this] {
+            if (panel_ && room_) {
+                panel_->setCanParticipate(room_->canParticipate());
             }
         });
     }

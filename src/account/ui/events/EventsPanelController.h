@@ -83,6 +83,7 @@ private:
 
     QPointer<EventsRoom> room_;
     QMetaObject::Connection referencesFeed_;
+    QMetaObject::Connection participateFeed_;
     std::unique_ptr<account::events::EventsPanel> panel_;
     design::KeyedListModel items_;
     bool refreshing_ = false;

@@ -26,6 +26,14 @@ void EventsRoom::setReferences(std::map<std::int32_t, account::events::EventRefe
     }
 }
 
+void EventsRoom::setCanParticipate(bool canParticipate)
+{
+    if (canParticipate != services_.canParticipate) {
+        services_.canParticipate = canParticipate;
+        Q_EMIT canParticipateChanged();
+    }
+}
+
 std::unique_ptr<account::events::EventsPanel> EventsRoom::makePanel(std::function<void(bool)> onRefreshing)
 {
     account::events::EventsPanelParams params;

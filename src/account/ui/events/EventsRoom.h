@@ -75,6 +75,9 @@ public:
         return references_;
     }
     void setReferences(std::map<std::int32_t, account::events::EventReference> references);
+    /// The owner's "events.participate", which the panels follow.
+    [[nodiscard]] bool canParticipate() const { return services_.canParticipate; }
+    void setCanParticipate(bool canParticipate);
 
     /// A panel for a page being shown, told whether a full refresh runs.
     [[nodiscard]] std::unique_ptr<account::events::EventsPanel> makePanel(std::function<void(bool)> onRefreshing);
@@ -89,6 +92,7 @@ public:
 Q_SIGNALS:
     void openChanged();
     void referencesChanged();
+    void canParticipateChanged();
 
 private:
     Services services_;

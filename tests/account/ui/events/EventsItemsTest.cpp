@@ -96,6 +96,27 @@ TEST(EventsItems, SectionsFollowTheStateOfTheSelectedEvent)
     }
 }
 
+TEST(EventsItems, AHistoryPageShowsItsRoundsUnderTheEventsOwnParticipant)
+{
+    EventsState state = stateOf({ eventOf("a") },
+        R"({"participant":{"qq":"1","button":5},"current_round":{"id":"r","number":3,"target":{"rank":"A"}},)"
+        R"("rounds":[{"status":"completed","number":2,"target":{"rank":"B"}}],"has_more":true,)"
+        R"("submissions":[{"id":"s","status":"pending"}]})");
+    state.historyPage = 1;
+    state.history = parse(R"({"rounds":[{"status":"completed","number":1,"target":{"rank":"C"}}],"has_more":false})");
+    const QList<design::KeyedItem> items = eventsItems(state, signedIn());
+    EXPECT_EQ(keysOf(items),
+        (std::vector<std::string> {
+            "tabs", "overview", "identity", "reference", "s:s", "history", "completed", "points" }));
+    EXPECT_EQ(payloadOf(items, "identity").value(QStringLiteral("locked")), QStringLiteral("第 3 轮 · 已锁定"));
+    const QVariantMap pager = payloadOf(items, "history");
+    EXPECT_EQ(pager.value(QStringLiteral("label")), QStringLiteral("历史第 2 页"));
+    EXPECT_TRUE(pager.value(QStringLiteral("previous")).toBool());
+    EXPECT_FALSE(pager.value(QStringLiteral("next")).toBool());
+    EXPECT_EQ(payloadOf(items, "completed").value(QStringLiteral("rounds")).toStringList(),
+        QStringList { QStringLiteral("第 1 轮 · C") });
+}
+
 TEST(EventsItems, EmptyPagesSayWhyAndTheSkeletonWaitsForTheFirstLoad)
 {
     EventsState state;
@@ -144,12 +165,42 @@ TEST(EventsItems, ReferenceAgainstTheRoundsTarget)
     ASSERT_EQ(tiles.size(), 3);
     EXPECT_EQ(tiles[2].toMap().value(QStringLiteral("value")), QStringLiteral("已达到"));
     EXPECT_EQ(card.value(QStringLiteral("distance")), QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核"));
-    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS： · B1 287.5 · N1 —"));
+    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS： · B1 287.50 · N1 —"));
     // Another player's reference is not shown.
     const std::string foreign = R"({"participant":{"qq":"1","button":5,"player":"77"}})";
     card = payloadOf(eventsItems(stateOf({ eventOf("a") }, foreign), view), "reference");
     EXPECT_EQ(
         card.value(QStringLiteral("hint")), QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+}
+
+TEST(EventsItems, TheRoundAndTheReferenceWriteNumbersAsTheNumberText)
+{
+    EventsView view = signedIn();
+    account::events::EventReference reference;
+    reference.button = 4;
+    reference.rank = "BEGINNER";
+    reference.total = 8999.995;
+    reference.basic = 99.99000000000001;
+    reference.new_ = 300;
+    view.references[4] = reference;
+    const std::string detail = R"({"participant":{"qq":"1","button":4,"player":""},)"
+                               R"("current_round":{"id":"r","number":1,"button":4,"target":{"total":9000}}})";
+    const QList<design::KeyedItem> items = eventsItems(stateOf({ eventOf("a") }, detail), view);
+    EXPECT_EQ(payloadOf(items, "identity").value(QStringLiteral("goal")), QStringLiteral("4B · 总DJP 9000.00"));
+    const QVariantMap card = payloadOf(items, "reference");
+    const QVariantList tiles = card.value(QStringLiteral("tiles")).toList();
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_EQ(tiles[1].toMap().value(QStringLiteral("value")), QStringLiteral("9000.00"));
+    EXPECT_EQ(card.value(QStringLiteral("classLine")), QStringLiteral("DJ CLASS：BEGINNER · B1 99.99 · N1 300.00"));
+}
+
+TEST(EventsItems, TheLockedRoundsDescriptionKeepsItsOpenStateUnderAKeyOfItsOwn)
+{
+    const std::string detail = R"({"participant":{"qq":"1"},)"
+                               R"("current_round":{"id":"r-7","number":1,"track":{"description":"六行以上的说明"}}})";
+    const QVariantMap identity = payloadOf(eventsItems(stateOf({ eventOf("a") }, detail), signedIn()), "identity");
+    EXPECT_EQ(identity.value(QStringLiteral("description")), QStringLiteral("六行以上的说明"));
+    EXPECT_EQ(identity.value(QStringLiteral("descriptionKey")), QStringLiteral("u:a:round:r-7"));
 }
 
 TEST(EventsItems, PointsAndTheRewardQueue)

@@ -9,6 +9,7 @@
 #include "account/events/EventDrafts.h"
 #include "account/events/EventsPanel.h"
 #include "account/ui/events/EventThumbnail.h"
+#include "account/ui/events/EventTones.h"
 #include "account/ui/events/EventsPanelController.h"
 #include "account/ui/events/EventsRoom.h"
 #include "account/upload/EventPhotoFiles.h"
@@ -400,6 +401,36 @@ INSTANTIATE_TEST_SUITE_P(Shades, EventsRenderTest,
         return std::string(std::get<0>(param.param) == Shade::Dark ? "Dark" : "Light") + "_"
             + std::to_string(std::get<1>(param.param));
     });
+
+class ReferenceBarTest : public EventsPageTest, public ::testing::WithParamInterface<Shade> { };
+
+// The bar under the tiles: 6 dp high, in the ink colour on the way and in the Good tone's colour
+// once the reference reaches the round's target (9800).
+TEST_P(ReferenceBarTest, IsSixDpHighAndTurnsGoodAtTheTarget)
+{
+    open();
+    ASSERT_TRUE(load(PAGE, GetParam(), { 900, 1800 }));
+    ASSERT_TRUE(idle());
+    const design::ThemePalette palette(design::testing::sceneTheme(GetParam(), true).palette);
+    const QRgb good = EventTones::colorOf(1, palette).rgb();
+    const QRgb ink = palette.ink().rgb();
+    for (const double total : { 9000.5, 9800.0 }) {
+        SCOPED_TRACE(total);
+        account::events::EventReference six = room->references().at(6);
+        six.total = total;
+        room->setReferences({ { 6, six } });
+        ASSERT_TRUE(waitFor([&] { return shows("events-reference-bar"); }));
+        const QImage frame = scene.render();
+        const QRectF bar = boundsOf("events-reference-bar");
+        EXPECT_DOUBLE_EQ(bar.height(), 6.0);
+        const QRgb middle = frame.pixel(QPoint(qRound(bar.left() + 20), qRound(bar.center().y())));
+        EXPECT_TRUE(design::testing::near(middle, total >= 9800 ? good : ink, 8))
+            << QColor(middle).name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shades, ReferenceBarTest, ::testing::Values(Shade::Dark, Shade::Light),
+    [](const ::testing::TestParamInfo<Shade>& param) { return param.param == Shade::Dark ? "Dark" : "Light"; });
 
 class ThumbnailTest : public EventsPageTest, public ::testing::WithParamInterface<Shade> { };
 

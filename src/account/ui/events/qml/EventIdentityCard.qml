@@ -59,6 +59,7 @@ Panel {
         EventTrackDescription {
             visible: (card.payload.description || "") !== ""
             text: card.payload.description || ""
+            stateKey: card.payload.descriptionKey || ""
         }
         Note {
             Layout.fillWidth: true

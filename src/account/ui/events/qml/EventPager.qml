@@ -19,19 +19,28 @@ RowLayout {
 
     PushButton {
         objectName: "event-pager-previous"
-        text: "‹ " + pager.previousLabel
+        leftPadding: 4
+        rightPadding: 12
+        iconName: "filled/keyboard_arrow_left"
+        text: pager.previousLabel
         enabled: pager.previousEnabled
         onClicked: pager.previous()
     }
     Item { Layout.fillWidth: true }
     Note {
         objectName: "event-pager-text"
+        // Its own width, so the free space falls equally on both sides of it.
+        Layout.fillWidth: false
         text: pager.text
     }
     Item { Layout.fillWidth: true }
     PushButton {
         objectName: "event-pager-next"
-        text: pager.nextLabel + " ›"
+        leftPadding: 12
+        rightPadding: 4
+        iconName: "filled/keyboard_arrow_right"
+        iconAfter: true
+        text: pager.nextLabel
         enabled: pager.nextEnabled
         onClicked: pager.next()
     }

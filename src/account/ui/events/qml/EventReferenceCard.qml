@@ -41,9 +41,12 @@ Panel {
         }
     }
     ProgressLine {
+        objectName: "events-reference-bar"
         Layout.fillWidth: true
+        implicitHeight: 6
         visible: card.payload.progress !== undefined
         value: card.payload.progress || 0
+        barColor: card.payload.reached ? EventTones.color(1, card.Theme.palette) : card.Theme.palette.ink
     }
     Note {
         Layout.fillWidth: true
@@ -67,6 +70,7 @@ Panel {
     PushButton {
         objectName: "events-reference-refresh"
         variant: "outlined"
+        iconName: "outlined/refresh"
         text: "刷新 DJMAX 查分参考"
         enabled: card.payload.refreshEnabled
         onClicked: card.refresh()

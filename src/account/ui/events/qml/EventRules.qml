@@ -55,20 +55,43 @@ ColumnLayout {
         }
     }
 
-    Text {
-        objectName: "event-rules-body"
+    // The body unfolds as it fades in (220 ms both) and folds as it fades out (180 and 150 ms);
+    // under reduced motion it shows and hides at once.
+    MotionValue {
+        id: unfold
+        reduced: rules.Theme.reduced
+    }
+    MotionValue {
+        id: fade
+        reduced: rules.Theme.reduced
+    }
+    onOpenChanged: {
+        unfold.animateTo(open ? 1 : 0, Motion.tween(open ? 220 : 180))
+        fade.animateTo(open ? 1 : 0, Motion.tween(open ? 220 : 150))
+    }
+    Component.onCompleted: {
+        unfold.snapTo(open ? 1 : 0)
+        fade.snapTo(open ? 1 : 0)
+    }
+
+    Item {
+        objectName: "event-rules-fold"
         Layout.fillWidth: true
-        Layout.topMargin: 4
-        visible: rules.open
-        opacity: rules.open ? 1 : 0
-        text: rules.body
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: rules.Theme.palette.text
-        font.pixelSize: 14
-        Behavior on opacity {
-            enabled: !rules.Theme.reduced
-            NumberAnimation { duration: 220 }
+        implicitHeight: (body.implicitHeight + 4) * unfold.value
+        visible: unfold.value > 0
+        clip: true
+
+        Text {
+            id: body
+            objectName: "event-rules-body"
+            y: 4
+            width: parent.width
+            opacity: fade.value
+            text: rules.body
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: rules.Theme.palette.text
+            font.pixelSize: 14
         }
     }
 }

@@ -46,6 +46,7 @@ Panel {
         PushButton {
             objectName: "events-verify-copy"
             variant: "outlined"
+            iconName: "outlined/content_copy"
             text: "复制验证码指令"
             onClicked: card.controller.copyCommand()
         }
