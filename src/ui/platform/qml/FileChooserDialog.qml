@@ -97,6 +97,16 @@ ModalDialog {
         }
     }
 
+    // The name field's label stays above it while it holds the suggested name.
+    Text {
+        Layout.fillWidth: true
+        visible: root.controller.saving
+        text: root.controller.fileNameLabel
+        textFormat: Text.PlainText
+        color: root.Theme.palette.muted
+        font.pixelSize: TypeScale.caption
+    }
+
     InputField {
         id: name
         objectName: "file-chooser-name"

@@ -46,7 +46,7 @@ T.AbstractButton {
             Layout.leftMargin: 8
             width: 22
             height: 22
-            name: control.folder ? "filled/grid_view"
+            name: control.folder ? "outlined/folder"
                 : !control.multiple ? "outlined/file_open"
                 : control.entry.selected ? "outlined/check_circle" : "outlined/radio_button_unchecked"
             color: control.entry.selected ? control.Theme.palette.ink : control.Theme.palette.muted
