@@ -217,6 +217,55 @@ TEST_F(OwnChooser, SeveralImagesArePickedUpToTheCallersLimit)
     EXPECT_EQ(*chosen, expected);
 }
 
+// By keyboard: Up and Down move between the rows, the list scrolling after the focus, and Space
+// picks the row that has it.
+TEST_F(OwnChooser, UpAndDownMoveBetweenTheRowsAndSpacePicks)
+{
+    testing_support::TempDir root;
+    QStringList paths;
+    for (int i = 10; i < 40; ++i) {
+        const std::string name = "shot-" + std::to_string(i) + ".png";
+        paths.append(QString::fromStdString((root / name).string()));
+        QFile file(paths.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), &engine);
+    std::optional<QStringList> chosen;
+    chooser.chooseImages(&window, 6, [&](DesktopFileChooser::Outcome, const QStringList& picked) { chosen = picked; });
+    FileChooserController* controller = shown(chooser);
+    ASSERT_NE(controller, nullptr);
+    controller->openFolder(QString::fromStdString(root.path().string()));
+    const auto row = [](int i) { return QStringLiteral("file-chooser-row:shot-%1.png").arg(i); };
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        first = testing_support::findVisibleItem(window.contentItem(), row(10));
+        return first != nullptr && first->width() > 0;
+    }));
+    first->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window, Qt::Key_Up);
+    EXPECT_EQ(window.activeFocusItem(), first);
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Space);
+    for (int i = 0; i < 25; ++i) {
+        QTest::keyClick(&window, Qt::Key_Down);
+    }
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Up);
+    ASSERT_NE(window.activeFocusItem(), nullptr);
+    EXPECT_EQ(window.activeFocusItem()->objectName().toStdString(), row(35).toStdString());
+    EXPECT_EQ(controller->selected().join(QLatin1Char(' ')).toStdString(),
+        (paths[1] + QLatin1Char(' ') + paths[26]).toStdString());
+
+    // The row with the keyboard lies inside the list, which scrolled to it.
+    const auto* list = testing_support::findVisibleItem(window.contentItem(), QStringLiteral("file-chooser-list"));
+    ASSERT_NE(list, nullptr);
+    const QRectF shownRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QQuickItem* focused = window.activeFocusItem();
+    const QRectF rowRect = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+    EXPECT_TRUE(shownRect.contains(rowRect)) << rowRect.y() << " outside " << shownRect.y() << "+"
+                                             << shownRect.height();
+}
+
 TEST_F(OwnChooser, ASaveSaysSaveAndHandsBackTheNamedFile)
 {
     testing_support::TempDir root;

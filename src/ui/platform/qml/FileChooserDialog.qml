@@ -17,6 +17,18 @@ ModalDialog {
     maximumWidth: 640
     onDismissed: controller.cancel()
 
+    // Up and Down move the keyboard between rows, the list following it.
+    function focusRow(index) {
+        if (index < 0 || index >= entries.count) {
+            return
+        }
+        entries.positionViewAtIndex(index, ListView.Contain)
+        const loader = entries.itemAtIndex(index)
+        if (loader !== null && loader.item !== null) {
+            loader.item.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     Flow {
         Layout.fillWidth: true
         spacing: 8
@@ -69,6 +81,7 @@ ModalDialog {
         delegate: Loader {
             id: row
 
+            required property int index
             required property string key
             required property string kind
             required property var payload
@@ -92,6 +105,9 @@ ModalDialog {
                     multiple: root.controller.multiple
                     onClicked: root.controller.activate(row.key)
                     onChosen: root.controller.choose(row.key)
+                    onActiveFocusChanged: if (activeFocus) entries.positionViewAtIndex(row.index, ListView.Contain)
+                    Keys.onUpPressed: root.focusRow(row.index - 1)
+                    Keys.onDownPressed: root.focusRow(row.index + 1)
                 }
             }
         }
