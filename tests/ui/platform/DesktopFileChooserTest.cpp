@@ -295,6 +295,31 @@ TEST_F(OwnChooser, ASaveSaysSaveAndHandsBackTheNamedFile)
     EXPECT_EQ(choice->path, QString::fromStdString((root / "export.zip").string()));
 }
 
+// In a low window the folder's list gives way, so that a save's name field shows above its
+// buttons without scrolling the dialog.
+TEST_F(OwnChooser, ALowWindowShowsTheSavesNameWithoutScrolling)
+{
+    window.resize(1200, 440);
+    page.setSize(QSizeF(1200, 440));
+    DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), &engine);
+    chooser.chooseSaveFile(&window,
+        { QStringLiteral("导出我的数据"), QStringLiteral("export.zip"), QStringLiteral("ZIP 压缩包"),
+            { QStringLiteral("*.zip") }, QStringLiteral("zip") },
+        [](DesktopFileChooser::Outcome, const QString&) {});
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return dialog() != nullptr && dialog()->opacity() == 1; }));
+    const auto* chooserDialog = chooser.findChild<QQuickItem*>(QStringLiteral("file-chooser"));
+    ASSERT_NE(chooserDialog, nullptr);
+    const auto* scroller = chooserDialog->property("flickable").value<QQuickItem*>();
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_LE(scroller->property("contentHeight").toReal(), scroller->height() + 1);
+    const QQuickItem* name = testing_support::findVisibleItem(window.contentItem(), QStringLiteral("file-chooser-name"));
+    ASSERT_NE(name, nullptr);
+    const QRectF shownArea = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    const QRectF nameRect = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
+    EXPECT_TRUE(shownArea.contains(nameRect))
+        << "the name ends at " << nameRect.bottom() << ", the shown column at " << shownArea.bottom();
+}
+
 TEST(PortalResponses, ASaveAsksThePortalsSaveFileWithTheSuggestedName)
 {
     testing::FakeFileChooserPortal portal;

@@ -71,8 +71,11 @@ ModalDialog {
         id: entries
         objectName: "file-chooser-list"
         Layout.fillWidth: true
-        // The window's height less the dialog's other rows, between 120 and 360 dp.
-        Layout.preferredHeight: Math.max(120, Math.min(360, (root.Window.height || 600) - 300))
+        // The window's height less the dialog's other rows (a save's name field among them),
+        // between a row and a half and 360 dp, so that a low window still shows the name and the
+        // buttons.
+        Layout.preferredHeight: Math.max(66, Math.min(360,
+            (root.Window.height || 600) - (root.controller.saving ? 400 : 320)))
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
