@@ -296,9 +296,12 @@ TEST_F(OwnChooser, ASaveSaysSaveAndHandsBackTheNamedFile)
 }
 
 // In a low window the folder's list gives way, so that a save's name field shows above its
-// buttons without scrolling the dialog.
+// buttons without scrolling the dialog, and the dialog scrolls to the question of a taken name.
 TEST_F(OwnChooser, ALowWindowShowsTheSavesNameWithoutScrolling)
 {
+    testing_support::TempDir root;
+    QFile taken(QString::fromStdString((root / "taken.zip").string()));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     window.resize(1200, 440);
     page.setSize(QSizeF(1200, 440));
     DesktopFileChooser chooser(noBus, DesktopFileChooser::portalService(), &engine);
@@ -318,6 +321,29 @@ TEST_F(OwnChooser, ALowWindowShowsTheSavesNameWithoutScrolling)
     const QRectF nameRect = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
     EXPECT_TRUE(shownArea.contains(nameRect))
         << "the name ends at " << nameRect.bottom() << ", the shown column at " << shownArea.bottom();
+
+    // The question before a file is replaced comes into view.
+    auto* controller = shown(chooser);
+    ASSERT_NE(controller, nullptr);
+    controller->openFolder(QString::fromStdString(root.path().string()));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return controller->canAccept(); }));
+    controller->setFileName(QStringLiteral("taken.zip"));
+    const qreal before = scroller->property("contentHeight").toReal();
+    controller->accept();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return scroller->property("contentHeight").toReal() > before; }));
+    const QQuickItem* note = nullptr;
+    ASSERT_TRUE(testing_support::pumpUntil([&] {
+        note = testing_support::findVisibleItem(window.contentItem(), QStringLiteral("file-chooser-note"));
+        return note != nullptr && note->height() > 0;
+    }));
+    QRectF noteRect;
+    QRectF nowShown;
+    EXPECT_TRUE(testing_support::pumpUntil([&] {
+        noteRect = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
+        nowShown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+        return nowShown.contains(noteRect);
+    })) << "the note lies at " << noteRect.top() << "-" << noteRect.bottom() << ", the shown column at "
+        << nowShown.top() << "-" << nowShown.bottom();
 }
 
 TEST(PortalResponses, ASaveAsksThePortalsSaveFileWithTheSuggestedName)

@@ -75,7 +75,7 @@ ModalDialog {
         // between a row and a half and 360 dp, so that a low window still shows the name and the
         // buttons.
         Layout.preferredHeight: Math.max(66, Math.min(360,
-            (root.Window.height || 600) - (root.controller.saving ? 400 : 320)))
+            (root.Window.height || 600) - (root.controller.saving ? 400 : 330)))
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
@@ -139,9 +139,19 @@ ModalDialog {
     }
 
     Note {
+        id: note
         objectName: "file-chooser-note"
         visible: text.length > 0
         text: root.controller.note
+    }
+    // A low window scrolls the dialog to the note, the question before a file is replaced, once
+    // the dialog has made room for it.
+    Connections {
+        target: root.flickable
+        function onContentHeightChanged() {
+            if (note.visible)
+                root.flickable.contentY = Math.max(0, root.flickable.contentHeight - root.flickable.height)
+        }
     }
 
     buttons: [
