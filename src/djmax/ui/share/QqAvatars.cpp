@@ -26,7 +26,8 @@ QqAvatars::~QqAvatars()
 {
     scope_.cancel();
     if (!core::Dispatchers::onMainThread()) {
-        scope_.cancelAndJoin();
+        // The last holder may be a load whose own task is being cancelled: the join must not throw.
+        core::nonCancellable([this] { scope_.cancelAndJoin(); });
     }
 }
 
