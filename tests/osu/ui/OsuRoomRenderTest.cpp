@@ -6,6 +6,7 @@
 
 #include "djmax/data/BundledText.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/platform/LicenseDialogController.h"
@@ -28,20 +29,8 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findVisibleItem;
 using testing_support::pumpUntil;
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || (item->objectName() == name && item->isVisible())) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 struct Look {
     const char* name;
@@ -83,7 +72,7 @@ OsuRoom {
         QQuickItem* found = nullptr;
         (void)pumpUntil([&] {
             (void)scene.render();
-            found = findItem(scene.root(), QString::fromUtf8(name));
+            found = findVisibleItem(scene.root(), QString::fromUtf8(name));
             return found != nullptr && found->width() > 0 && found->height() > 0;
         });
         return found;
@@ -169,7 +158,8 @@ TEST(OsuRoomRender, TheHeaderFollowsThePageAndBackToTopNeverShowsOnThePreview)
     QQuickItem* title = scene.soon("page-header-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("工具箱"));
-    EXPECT_EQ(findItem(scene.scene.root(), QStringLiteral("page-header-back")), nullptr) << "no back on the home pages";
+    EXPECT_EQ(findVisibleItem(scene.scene.root(), QStringLiteral("page-header-back")), nullptr)
+        << "no back on the home pages";
 
     room.go(QStringLiteral("preview"));
     ASSERT_NE(scene.soon("osu-in-development"), nullptr);
@@ -329,17 +319,17 @@ BackInput {
         << scene.errors().toStdString();
     QQuickWindow* window = scene.root()->window();
     window->show();
-    ASSERT_TRUE(pumpUntil([&] { return findItem(scene.root(), QStringLiteral("osu-sources")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return findVisibleItem(scene.root(), QStringLiteral("osu-sources")) != nullptr; }));
 
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(2, 300));
     QTest::mouseMove(window, QPoint(20, 300));
     QTest::mouseMove(window, QPoint(150, 310));
     (void)scene.render();
-    QQuickItem* leaving = findItem(scene.root(), QStringLiteral("osu-page:about"));
-    QQuickItem* revealed = findItem(scene.root(), QStringLiteral("osu-page:home"));
+    QQuickItem* leaving = findVisibleItem(scene.root(), QStringLiteral("osu-page:about"));
+    QQuickItem* revealed = findVisibleItem(scene.root(), QStringLiteral("osu-page:home"));
     ASSERT_NE(leaving, nullptr);
     ASSERT_NE(revealed, nullptr) << "the page back leads to waits under the one being left";
-    QQuickItem* card = findItem(leaving, QStringLiteral("osu-page-body"));
+    QQuickItem* card = findVisibleItem(leaving, QStringLiteral("osu-page-body"));
     ASSERT_NE(card, nullptr);
     bool shrunk = false;
     (void)pumpUntil([&] {

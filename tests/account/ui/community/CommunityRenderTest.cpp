@@ -7,6 +7,7 @@
 #include "core/json/Parser.h"
 #include "core/json/Value.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -23,20 +24,8 @@
 namespace account::ui::community::test {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 struct Look {
     const char* name;

@@ -1,6 +1,7 @@
 #include "AboutHarness.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 namespace account::ui::personal::test {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
 
 struct Look {

@@ -5,6 +5,7 @@
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,8 @@
 namespace djmax::ui::testing {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-/// The item named `name` among the visual descendants of `item`; Repeater delegates are found too.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The room in a window of its own, inside the desktop's back sources, over a backend in memory.
 struct RoomScene : RoomServices {

@@ -3,6 +3,7 @@
 #include "osu/ui/root/OsuRoomPageItems.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -20,23 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CardHarness;
+using testing_support::findShownItem;
 using testing_support::pumpUntil;
-
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 struct Look {
     const char* name;
@@ -72,12 +58,12 @@ public:
         return pumpUntil(
             [&] {
                 (void)scene.render();
-                return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
             },
             std::chrono::seconds(20));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     void keep(const char* state, const char* look)
     {

@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
@@ -37,6 +38,7 @@ namespace osu::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::findShownItem;
 using testing_support::pumpUntil;
 
 /// The app's "jackets" provider as the pages meet it: each picture through the image loader.
@@ -62,22 +64,6 @@ public:
 private:
     images::ImageLoaders& loaders_;
 };
-
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 struct Look {
     const char* name;
@@ -114,12 +100,12 @@ public:
         return pumpUntil(
             [&] {
                 (void)scene.render();
-                return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
             },
             std::chrono::seconds(15));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     void keep(const char* state, const char* look)
     {
@@ -360,7 +346,7 @@ public:
             design::testing::sceneTheme(design::testing::Shade::Dark), { 400, 200 }));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     ArtworkService service;
     design::testing::OffscreenScene scene;
@@ -477,7 +463,7 @@ BackInput {
     QQuickItem* shown(const char* name)
     {
         (void)scene.render();
-        return findShown(scene.root(), QString::fromUtf8(name));
+        return findShownItem(scene.root(), QString::fromUtf8(name));
     }
 
     [[nodiscard]] static QRectF inScene(const QQuickItem* item)

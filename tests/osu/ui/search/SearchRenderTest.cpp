@@ -2,6 +2,7 @@
 
 #include "osu/ui/common/OsuPageFrame.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -16,6 +17,7 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findVisibleItem;
 using testing_support::pumpUntil;
 
 struct Look {
@@ -36,24 +38,6 @@ std::string lookName(const ::testing::TestParamInfo<Look>& info)
     std::string name = info.param.name;
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
-}
-
-/// The first visible item named `name` at or below `item`, popups' contents included when `item`
-/// is the window's.
-QQuickItem* visibleItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = visibleItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 /// The search and detail pages of the world's controller in a scene, as the room shows them.
@@ -83,7 +67,7 @@ protected:
         QQuickItem* found = nullptr;
         (void)pumpUntil([&] {
             (void)scene.render();
-            found = visibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
+            found = findVisibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
             return found != nullptr;
         });
         return found;
@@ -91,7 +75,7 @@ protected:
 
     [[nodiscard]] QQuickItem* now(const char* name) const
     {
-        return visibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
+        return findVisibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
 
     /// Renders a frame, kept as "search-<state>-<look>.png" where SCORVANE_RENDER_DIR names a folder.
@@ -168,11 +152,11 @@ TEST_P(SearchRenderTest, TypingAndEnterSearchAndTheRowsShow)
     snapshot("results");
 
     // Rows keep their size whatever the width: the texts cut, the cover stays square.
-    const QQuickItem* cover = visibleItem(row, QStringLiteral("osu-search-cover"));
+    const QQuickItem* cover = findVisibleItem(row, QStringLiteral("osu-search-cover"));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->width(), 58);
     EXPECT_EQ(cover->height(), 58);
-    const QQuickItem* line = visibleItem(row, QStringLiteral("osu-search-line"));
+    const QQuickItem* line = findVisibleItem(row, QStringLiteral("osu-search-line"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->property("text").toString(), QStringLiteral("osu!mania / osu! / osu!taiko · 1.80—4.76 ★ · ranked"));
     EXPECT_LE(line->mapRectToScene(QRectF(0, 0, line->width(), line->height())).right(),
@@ -389,7 +373,7 @@ Item {
     QQuickItem* list = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         (void)scene.render();
-        list = visibleItem(scene.root(), QStringLiteral("osu-list:search:-1"));
+        list = findVisibleItem(scene.root(), QStringLiteral("osu-list:search:-1"));
         return list != nullptr && list->property("count").toInt() > 8;
     }));
     (void)scene.render();

@@ -5,6 +5,7 @@
 #include "fixtures/osu/SampleAnalyses.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -21,24 +22,9 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findShownItem;
 using testing_support::maniaChart;
 using testing_support::pumpUntil;
-
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 struct Look {
     const char* name;
@@ -119,7 +105,7 @@ ToolboxPage { screen: testToolbox }
             for (const char* name : state.shows) {
                 EXPECT_TRUE(pumpUntil([&] {
                     (void)scene.render();
-                    return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                    return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
                 })) << name;
             }
             const QImage image = scene.render();
