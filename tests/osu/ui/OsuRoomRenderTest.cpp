@@ -7,6 +7,7 @@
 #include "djmax/data/BundledText.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/platform/LicenseDialogController.h"
@@ -30,20 +31,10 @@ namespace osu::ui::testing {
 namespace {
 
 using testing_support::findVisibleItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// The room in a scene of its own, with a stand-in selector.
 class RoomScene {
@@ -124,11 +115,8 @@ TEST(OsuRoomRender, TheFourTabsAndTheAboutPageInEveryLook)
             EXPECT_GT(colours.size(), 3) << look.name << ' ' << place.name;
             EXPECT_TRUE(trap.messages().isEmpty())
                 << look.name << ' ' << place.name << ": " << trap.messages().join(u'\n').toStdString();
-            if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-                image.save(QDir(QString::fromLocal8Bit(dir))
-                               .filePath(QStringLiteral("osu-%1-%2.png")
-                                             .arg(QString::fromLatin1(place.name), QString::fromLatin1(look.name))));
-            }
+            testing_support::keepRender(image,
+                QStringLiteral("osu-%1-%2.png").arg(QString::fromLatin1(place.name), QString::fromLatin1(look.name)));
         }
     }
 }

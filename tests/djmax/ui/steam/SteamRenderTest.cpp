@@ -4,6 +4,7 @@
 #include "djmax/ui/steam/SteamHistoryController.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/SheetReading.h"
 
@@ -20,20 +21,10 @@ namespace djmax::ui::testing {
 namespace {
 
 using testing_support::findItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// Renders `page` (a Scorvane.Steam page over `testScreens`) in every look; each must load without
 /// a warning, show `expected` and draw more than a blank frame. SCORVANE_RENDER_DIR keeps the
@@ -84,12 +75,9 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
         EXPECT_GT(colours.size(), 3) << page << ' ' << state << ' ' << look.name;
         EXPECT_TRUE(trap.messages().isEmpty())
             << page << ' ' << state << ' ' << look.name << ": " << trap.messages().join(u'\n').toStdString();
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("%1-%2-%3.png")
-                                         .arg(QString::fromLatin1(page), QString::fromLatin1(state),
-                                             QString::fromLatin1(look.name))));
-        }
+        testing_support::keepRender(image,
+            QStringLiteral("%1-%2-%3.png")
+                .arg(QString::fromLatin1(page), QString::fromLatin1(state), QString::fromLatin1(look.name)));
     }
 }
 

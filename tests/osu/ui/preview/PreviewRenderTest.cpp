@@ -5,6 +5,7 @@
 
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -25,24 +26,11 @@ namespace {
 using testing_support::findShownItem;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
 struct State {
     const char* name;
     std::function<void(PreviewScreenHarness&)> enter;
     std::vector<const char*> shows;
 };
-
-void keep(const QImage& image, const QString& name)
-{
-    if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
-    }
-}
 
 /// Loads the page for `harness` in `scene`, with the page's view left out.
 bool loadPage(design::testing::OffscreenScene& scene, PreviewScreenHarness& harness, bool dark, QSize size)
@@ -90,12 +78,7 @@ void expectDrawn(const QImage& image)
 
 TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
 {
-    const Look looks[] {
-        { "dark-narrow", true, { 360, 2300 } },
-        { "light-narrow", false, { 360, 2300 } },
-        { "dark-wide", true, { 1000, 2000 } },
-        { "light-wide", false, { 1000, 2000 } },
-    };
+    const auto looks = testing_support::everyLook({ 360, 2300 }, { 1000, 2000 });
     const std::vector<State> states {
         { "empty", [](PreviewScreenHarness&) {},
             { "preview-input", "preview-input-field", "preview-sources", "preview-fetch", "preview-import",
@@ -130,7 +113,7 @@ TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
             },
             { "preview-retry-rate", "preview-rate-status" } },
     };
-    for (const Look& look : looks) {
+    for (const testing_support::Look& look : looks) {
         for (const State& state : states) {
             SCOPED_TRACE(std::string(look.name) + " " + state.name);
             PreviewScreenHarness harness;
@@ -143,8 +126,8 @@ TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
             const QImage image = scene.render();
             expectDrawn(image);
             EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
-            keep(image,
-                QStringLiteral("osu-preview-%1-%2")
+            testing_support::keepRender(image,
+                QStringLiteral("osu-preview-%1-%2.png")
                     .arg(QString::fromLatin1(state.name), QString::fromLatin1(look.name)));
             harness.storage->open();
         }
@@ -314,8 +297,8 @@ TEST(PreviewRender, TheFullscreenStageInLandscapeAndPortraitInEveryLook)
                 const QImage image = scene.render();
                 expectDrawn(image);
                 EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
-                keep(image,
-                    QStringLiteral("osu-preview-fullscreen-%1-%2%3")
+                testing_support::keepRender(image,
+                    QStringLiteral("osu-preview-fullscreen-%1-%2%3.png")
                         .arg(QString::fromLatin1(shape.name), QString::fromLatin1(dark ? "dark" : "light"),
                             QString::fromLatin1(turned ? "-turned" : "")));
             }

@@ -13,6 +13,7 @@
 #include "support/TestClock.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
@@ -39,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::findShownItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
 /// The app's "jackets" provider as the pages meet it: each picture through the image loader.
@@ -65,18 +67,7 @@ private:
     images::ImageLoaders& loaders_;
 };
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 900 } },
-    { "light-narrow", false, { 360, 900 } },
-    { "dark-wide", true, { 1000, 900 } },
-    { "light-wide", false, { 1000, 900 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 900 }, { 1000, 900 });
 
 /// A page of the scores screen in a scene of its own, over the harness.
 class PageScene {
@@ -117,11 +108,8 @@ public:
             }
         }
         EXPECT_GT(colours.size(), 3);
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("osu-scores-%1-%2.png")
-                                         .arg(QString::fromLatin1(state), QString::fromLatin1(look))));
-        }
+        testing_support::keepRender(
+            image, QStringLiteral("osu-scores-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }
 
     design::testing::OffscreenScene scene;
@@ -473,11 +461,8 @@ BackInput {
 
     void keep(const char* state)
     {
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            scene.render().save(
-                QDir(QString::fromLocal8Bit(dir))
-                    .filePath(QStringLiteral("osu-scores-room-%1.png").arg(QString::fromLatin1(state))));
-        }
+        testing_support::keepRender(
+            scene.render(), QStringLiteral("osu-scores-room-%1.png").arg(QString::fromLatin1(state)));
     }
 
     NoLinks links;

@@ -3,6 +3,7 @@
 #include "osu/ui/common/OsuPageFrame.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -18,27 +19,11 @@ namespace osu::ui::testing {
 namespace {
 
 using testing_support::findVisibleItem;
+using testing_support::Look;
+using testing_support::lookName;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-const Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
-
-std::string lookName(const ::testing::TestParamInfo<Look>& info)
-{
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// The search and detail pages of the world's controller in a scene, as the room shows them.
 class SearchRenderBase : public ::testing::TestWithParam<Look> {
@@ -83,13 +68,8 @@ protected:
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        const QByteArray folder = qgetenv("SCORVANE_RENDER_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(QString::fromUtf8(folder));
-            frame.save(QString::fromUtf8(folder)
-                + QStringLiteral("/search-%1-%2.png")
-                      .arg(QString::fromUtf8(state), QString::fromUtf8(GetParam().name)));
-        }
+        testing_support::keepRender(frame,
+            QStringLiteral("search-%1-%2.png").arg(QString::fromUtf8(state), QString::fromUtf8(GetParam().name)));
     }
 
     /// Types `text` (plain ASCII) into the item that has the keyboard focus.
