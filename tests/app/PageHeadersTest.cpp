@@ -5,6 +5,7 @@
 #include "djmax/ui/context/RoomTabs.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -85,9 +86,7 @@ QList<QQuickItem*> shownHeaders(QQuickItem* from)
 
 QQuickItem* childNamed(QQuickItem* from, const char* name)
 {
-    QList<QQuickItem*> found;
-    design::testing::collectItems(from, QString::fromUtf8(name), found);
-    return found.isEmpty() ? nullptr : found.front();
+    return testing_support::findItem(from, QString::fromUtf8(name));
 }
 
 class PageHeaders : public ::testing::TestWithParam<std::tuple<Window, bool>> { };

@@ -5,6 +5,7 @@
 #include "account/ui/fortune/FortuneActionController.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/harness/WidgetScene.h"
 
@@ -96,9 +97,7 @@ protected:
     /// Items of the popup hang under the window's overlay, not under the scene's root.
     [[nodiscard]] QQuickItem* find(const char* name) const
     {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
     [[nodiscard]] bool shown(const char* name) const
     {

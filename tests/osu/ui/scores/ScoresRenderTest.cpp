@@ -206,9 +206,7 @@ TEST(ScoresRender, AModWithoutAPictureLeavesNoEmptySlotInItsChip)
         " ModChip { objectName: 'hidden'; acronym: 'HD'; tone: 'gold' } }",
         design::testing::sceneTheme(design::testing::Shade::Dark), { 200, 100 }));
     const auto textOf = [&](const char* chip) {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"), found);
-        return found.first();
+        return testing_support::findItem(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"));
     };
     const QQuickItem* none = design::testing::itemNamed(scene, "none");
     EXPECT_DOUBLE_EQ(none->implicitWidth(), textOf("none")->implicitWidth() + 12) << "the acronym alone, padded";
@@ -296,9 +294,7 @@ TEST(ScoresRender, HoldingTheArtworkSavesItIntoThePicturesFolder)
     QTest::mouseRelease(press->window(), Qt::LeftButton, {}, middle);
     // The dialogs lie in the window's overlay, outside the page's tree.
     const auto inDialog = [](QQuickItem* dialog, const char* name) -> QQuickItem* {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(dialog->property("surface").value<QQuickItem*>(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(dialog->property("surface").value<QQuickItem*>(), QString::fromUtf8(name));
     };
     QQuickItem* confirm = inDialog(question, "detailArtworkConfirm");
     ASSERT_NE(confirm, nullptr);
