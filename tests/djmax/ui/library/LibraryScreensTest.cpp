@@ -4,6 +4,7 @@
 #include "djmax/ui/widgets/DomainValues.h"
 #include "support/qt/PumpUntil.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
@@ -62,11 +63,10 @@ protected:
     {
         settle(scene);
         const QImage frame = scene.render();
-        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-library-screens"));
-        QDir().mkpath(folder);
-        frame.save(QStringLiteral("%1/%2-%3.png")
-                       .arg(folder, QString::fromUtf8(name),
-                           QString::fromStdString(screenName(::testing::TestParamInfo<Screen>(GetParam(), 0)))));
+        testing_support::keepRender(frame,
+            QStringLiteral("library-%1-%2.png")
+                .arg(QString::fromUtf8(name),
+                    QString::fromStdString(screenName(::testing::TestParamInfo<Screen>(GetParam(), 0)))));
         return frame;
     }
 

@@ -1,4 +1,5 @@
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
@@ -154,12 +155,10 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
     ASSERT_EQ(field.size(), 1);
     EXPECT_TRUE(textReadable(frame, sceneRect(field.front()))) << "search field";
 
-    const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-glass-contrast"));
-    QDir().mkpath(folder);
-    frame.save(QDir(folder).filePath(
-        QStringLiteral("%1-%2-%3-%4.png")
+    testing_support::keepRender(frame,
+        QStringLiteral("glass-%1-%2-%3-%4.png")
             .arg(QString::fromUtf8(scene.software() ? "software" : "hardware"), QString::fromUtf8(layout.name),
-                QString::fromUtf8(look.name), QString::fromUtf8(page.name))));
+                QString::fromUtf8(look.name), QString::fromUtf8(page.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
