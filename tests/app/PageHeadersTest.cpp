@@ -6,6 +6,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "support/qt/PumpUntil.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -107,8 +108,6 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
         return room != nullptr && root.shows("djmax-room") && !room->loading();
     }));
     root.passGuide();
-    const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-page-headers"));
-    QDir().mkpath(folder);
 
     for (const HeadedPage& page : kPages) {
         SCOPED_TRACE(std::string(page.route) + " " + page.title);
@@ -146,11 +145,11 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
             const QRect area = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toAlignedRect();
             EXPECT_TRUE(testing_support::textReadable(frame, area)) << "the tab's page beside";
         }
-        frame.save(
-            QDir(folder).filePath(QStringLiteral("%1-%2-%3-%4.png")
-                                      .arg(QString::fromUtf8(window.name), QString::fromUtf8(dark ? "dark" : "light"),
-                                          QString::fromUtf8(page.route))
-                                      .arg(page.tab)));
+        testing_support::keepRender(frame,
+            QStringLiteral("page-headers-%1-%2-%3-%4.png")
+                .arg(QString::fromUtf8(window.name), QString::fromUtf8(dark ? "dark" : "light"),
+                    QString::fromUtf8(page.route))
+                .arg(page.tab));
     }
 }
 
