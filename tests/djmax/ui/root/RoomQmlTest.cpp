@@ -8,6 +8,7 @@
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -133,9 +134,7 @@ TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
     ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:2"); }));
     const QImage shot = scene.window.grabWindow();
     ASSERT_FALSE(shot.isNull());
-    if (const QByteArray folder = qgetenv("SCORVANE_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/djmax-room.png"));
-    }
+    testing_support::keepRender(shot, QStringLiteral("djmax-room.png"));
     // The page and the bar draw text and icons over their backgrounds: far more than a couple of colours.
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 3) {
