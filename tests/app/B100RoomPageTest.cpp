@@ -9,6 +9,7 @@
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
 
@@ -101,8 +102,7 @@ TEST_F(B100RoomPageTest, TheRoomShowsTheExportOfTheStoredRecordsOnTheB100Route)
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "requeryButton") != nullptr; }));
     const QImage frame = view_->window().grabWindow();
     EXPECT_FALSE(frame.isNull());
-    QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
-    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-b100-image.png")));
+    testing_support::keepRender(frame, QStringLiteral("room-b100-image.png"));
 
     // The drawing ends before the fixture goes: its work reads the resources and folders above.
     ASSERT_TRUE(pumpUntil([&] { return !feed_->exporter()->session()->busy(); }));

@@ -14,6 +14,7 @@
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/cards/ProfileCardSession.h"
 #include "ui/cards/page/CardBackground.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -204,8 +205,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     EXPECT_TRUE(size->property("text").toString().startsWith(QStringLiteral("2160 × 2880 像素")));
     const QImage frame = view_->window().grabWindow();
     ASSERT_FALSE(frame.isNull());
-    QDir().mkpath(QDir::temp().filePath(QStringLiteral("scorvane-room-screens")));
-    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-room-screens/room-profile-card.png")));
+    testing_support::keepRender(frame, QStringLiteral("room-profile-card.png"));
 
     // Layout, theme and a background of the user's: each draws the card again.
     editor.setLayout(1);

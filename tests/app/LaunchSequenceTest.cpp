@@ -7,6 +7,7 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/PlatformUi.h"
 
 #include <gtest/gtest.h>
@@ -21,21 +22,7 @@
 namespace app {
 namespace {
 
-QQuickItem* findItem(QQuickItem* from, const QString& name)
-{
-    if (from == nullptr) {
-        return nullptr;
-    }
-    for (QQuickItem* child : from->childItems()) {
-        if (child->objectName() == name) {
-            return child;
-        }
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using testing_support::findItem;
 
 TEST(LaunchSequence, TheFirstFrameIsTheLoadingScreenInTheSignInsPaletteAndTheAppComesAfterIt)
 {

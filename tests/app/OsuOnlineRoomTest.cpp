@@ -16,6 +16,7 @@
 #include "osu/ui/root/OsuRoomController.h"
 #include "support/FakeOsuApi.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 
 #include <gtest/gtest.h>
 
@@ -44,19 +45,6 @@ public:
     SiteOrigin(const SiteOrigin&) = delete;
     SiteOrigin& operator=(const SiteOrigin&) = delete;
 };
-
-QQuickItem* named(QQuickItem* from, const char* name)
-{
-    if (from == nullptr || from->objectName() == QString::fromUtf8(name)) {
-        return from;
-    }
-    for (QQuickItem* child : from->childItems()) {
-        if (QQuickItem* found = named(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class OsuOnlineRoom : public ::testing::Test {
 protected:
@@ -267,7 +255,8 @@ TEST_F(OsuOnlineRoom, ComingBackToTheAppPicksUpALinkMadeInTheBrowserAndTheDialog
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return dialog->property("opened").toBool(); }));
     // The dialog's surface lies over the window, outside the page's items.
-    QQuickItem* confirm = named(dialog->property("surface").value<QQuickItem*>(), "osu-cloud-unlink-confirm");
+    QQuickItem* confirm = testing_support::findItem(
+        dialog->property("surface").value<QQuickItem*>(), QStringLiteral("osu-cloud-unlink-confirm"));
     ASSERT_NE(confirm, nullptr);
     QMetaObject::invokeMethod(confirm, "clicked");
     ASSERT_TRUE(pumpUntil([&] { return textOf(root, "osu-cloud-heading") == QStringLiteral("连接 osu! 账号"); }));

@@ -5,6 +5,8 @@
 #include "djmax/ui/context/RoomTabs.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -85,9 +87,7 @@ QList<QQuickItem*> shownHeaders(QQuickItem* from)
 
 QQuickItem* childNamed(QQuickItem* from, const char* name)
 {
-    QList<QQuickItem*> found;
-    design::testing::collectItems(from, QString::fromUtf8(name), found);
-    return found.isEmpty() ? nullptr : found.front();
+    return testing_support::findItem(from, QString::fromUtf8(name));
 }
 
 class PageHeaders : public ::testing::TestWithParam<std::tuple<Window, bool>> { };
@@ -108,8 +108,6 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
         return room != nullptr && root.shows("djmax-room") && !room->loading();
     }));
     root.passGuide();
-    const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-page-headers"));
-    QDir().mkpath(folder);
 
     for (const HeadedPage& page : kPages) {
         SCOPED_TRACE(std::string(page.route) + " " + page.title);
@@ -147,11 +145,11 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
             const QRect area = title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).toAlignedRect();
             EXPECT_TRUE(testing_support::textReadable(frame, area)) << "the tab's page beside";
         }
-        frame.save(
-            QDir(folder).filePath(QStringLiteral("%1-%2-%3-%4.png")
-                                      .arg(QString::fromUtf8(window.name), QString::fromUtf8(dark ? "dark" : "light"),
-                                          QString::fromUtf8(page.route))
-                                      .arg(page.tab)));
+        testing_support::keepRender(frame,
+            QStringLiteral("page-headers-%1-%2-%3-%4.png")
+                .arg(QString::fromUtf8(window.name), QString::fromUtf8(dark ? "dark" : "light"),
+                    QString::fromUtf8(page.route))
+                .arg(page.tab));
     }
 }
 

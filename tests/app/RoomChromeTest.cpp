@@ -9,6 +9,7 @@
 #include "djmax/ui/root/RoomView.h"
 #include "fixtures/djmax/DjmaxFixture.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
@@ -118,11 +119,10 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
         EXPECT_TRUE(pumpUntil([&] { return items.front()->property("chosen").toBool(); }));
         const QImage frame = view.grabWindow();
         ASSERT_FALSE(frame.isNull());
-        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-room-chrome"));
-        QDir().mkpath(folder);
-        frame.save(QDir(folder).filePath(QStringLiteral("%1-%2-tab%3.png")
-                                             .arg(QString::fromUtf8(window.name), QString::fromUtf8(appearance))
-                                             .arg(tab.value)));
+        testing_support::keepRender(frame,
+            QStringLiteral("room-chrome-%1-%2-tab%3.png")
+                .arg(QString::fromUtf8(window.name), QString::fromUtf8(appearance))
+                .arg(tab.value));
     }
 
     // A route opens in the detail pane beside the tab on a wide window, over it on a narrow one.

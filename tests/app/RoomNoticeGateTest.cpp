@@ -6,6 +6,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/RoomPromptsController.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +27,6 @@ std::string bootstrapWithNotice(const std::string& audience)
     return std::string(R"({"schema":1,"server_time":1700000000,"notices":[)")
         + R"({"id":"0e0e0e0e-0000-4000-8000-000000000001","title":"维护公告","body":"今晚维护","audience":")" + audience
         + R"("}],"policy":{}})";
-}
-
-/// How many notice dialogs the window shows at once.
-int shownDialogs(QQuickItem* from)
-{
-    int shown = 0;
-    for (QQuickItem* child : from->childItems()) {
-        if (child->objectName() == QStringLiteral("service-notice-dialog") && child->isVisible()) {
-            ++shown;
-        }
-        shown += shownDialogs(child);
-    }
-    return shown;
 }
 
 // A notice due for the room's game holds back the room's own prompts and pops up once; closing it
@@ -80,7 +68,10 @@ TEST(RoomNoticeGate, ADueNoticeHoldsTheRoomsPromptsBackUntilItIsClosed)
         EXPECT_FALSE(prompts.passPromptVisible());
         ASSERT_TRUE(root.showsSoon("service-notice-dialog"));
         // The account area's notice and the room's never stand one over the other.
-        EXPECT_EQ(shownDialogs(root.item("account-area")->window()->contentItem()), 1);
+        EXPECT_EQ(testing_support::findVisibleItems(
+                      root.item("account-area")->window()->contentItem(), QStringLiteral("service-notice-dialog"))
+                      .size(),
+            1);
 
         if (c.byBack) {
             room->go(QStringLiteral("favorites"));

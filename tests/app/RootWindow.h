@@ -9,6 +9,7 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 
 #include <gtest/gtest.h>
 
@@ -75,21 +76,21 @@ public:
     /// The item named `name` in the root's visual tree (which holds what repeaters made), or null.
     [[nodiscard]] QQuickItem* item(const char* name) const
     {
-        return find(view_->rootObject(), QString::fromUtf8(name));
+        return testing_support::findItem(view_->rootObject(), QString::fromUtf8(name));
     }
 
     /// The same anywhere in the window, the popups over the root included.
     [[nodiscard]] QQuickItem* itemInWindow(const char* name) const
     {
         QQuickItem* found = item(name);
-        return found != nullptr ? found : find(view_->contentItem(), QString::fromUtf8(name));
+        return found != nullptr ? found : testing_support::findItem(view_->contentItem(), QString::fromUtf8(name));
     }
 
     /// The first item named `name` that is visible, or null: a room kept hidden behind another
     /// holds items of the same names.
     [[nodiscard]] QQuickItem* shownItem(const char* name) const
     {
-        return findShown(view_->rootObject(), QString::fromUtf8(name));
+        return testing_support::findVisibleItem(view_->rootObject(), QString::fromUtf8(name));
     }
 
     /// Whether the item named `name` is in the root's visual tree and visible.
@@ -192,35 +193,6 @@ private:
             const double lastY = std::max(originY, originY + around->property("contentHeight").toDouble() - around->height());
             around->setProperty("contentY", std::clamp(middle.y() - around->height() / 2, originY, lastY));
         }
-    }
-
-    static QQuickItem* findShown(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (!child->isVisible()) {
-                continue;
-            }
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = findShown(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
     }
 
     core::QtMainDispatcher mainDispatcher_;

@@ -8,6 +8,7 @@
 #include "account/ui/signin/BackupCardView.h"
 
 #include "core/AtomicDataFile.h"
+#include "support/qt/RenderLooks.h"
 
 #include <QDir>
 
@@ -128,9 +129,7 @@ protected:
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-signin-screens"));
-        QDir().mkpath(folder);
-        frame.save(folder + QStringLiteral("/backup-card-") + name + QStringLiteral(".png"));
+        testing_support::keepRender(frame, QStringLiteral("backup-card-") + name + QStringLiteral(".png"));
     }
 
     /// The card in each theme and width, as `name`.

@@ -17,6 +17,7 @@
 #include "support/TestCertificates.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -113,19 +114,9 @@ protected:
 
     [[nodiscard]] QQuickItem* item(const char* name) const
     {
-        return scene.root() != nullptr ? find(scene.root()->window()->contentItem(), QString::fromUtf8(name)) : nullptr;
-    }
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return scene.root() != nullptr
+            ? testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name))
+            : nullptr;
     }
     [[nodiscard]] bool shows(const char* name) const
     {

@@ -5,6 +5,7 @@
 #include "account/ui/signin/HumanBrowser.h"
 #include "account/ui/signin/LoginScreenController.h"
 
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/Theme.h"
@@ -29,14 +30,12 @@ namespace {
 
 class SignInScreensTest : public SignInScene {
 protected:
-    /// Keeps a frame of the screen in the temporary folder, for a look by eye.
+    /// Keeps a frame of the screen for a look by eye, where SCORVANE_RENDER_DIR names a folder.
     void keepFrame(const QString& name)
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-signin-screens"));
-        QDir().mkpath(folder);
-        frame.save(folder + QStringLiteral("/signin-") + name + QStringLiteral(".png"));
+        testing_support::keepRender(frame, QStringLiteral("signin-") + name + QStringLiteral(".png"));
     }
 
     /// Shows the scene's window and gives it the keyboard, as a user's window has it.

@@ -11,11 +11,12 @@
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "core/json/Codec.h"
-#include "ui/design/harness/OffscreenScene.h"
 #include "support/FakeAccountService.h"
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
+#include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
 
@@ -107,21 +108,11 @@ protected:
     /// repeaters made and what was placed over the whole window.
     [[nodiscard]] QQuickItem* item(const char* name) const
     {
-        return scene.root() != nullptr ? find(scene.root()->window()->contentItem(), QString::fromUtf8(name)) : nullptr;
+        return scene.root() != nullptr
+            ? testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name))
+            : nullptr;
     }
 
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
     [[nodiscard]] bool shows(const char* name) const
     {
         QQuickItem* found = item(name);

@@ -6,6 +6,8 @@
 
 #include "djmax/data/BundledText.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/platform/LicenseDialogController.h"
@@ -28,33 +30,11 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findVisibleItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || (item->objectName() == name && item->isVisible())) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// The room in a scene of its own, with a stand-in selector.
 class RoomScene {
@@ -83,7 +63,7 @@ OsuRoom {
         QQuickItem* found = nullptr;
         (void)pumpUntil([&] {
             (void)scene.render();
-            found = findItem(scene.root(), QString::fromUtf8(name));
+            found = findVisibleItem(scene.root(), QString::fromUtf8(name));
             return found != nullptr && found->width() > 0 && found->height() > 0;
         });
         return found;
@@ -135,11 +115,8 @@ TEST(OsuRoomRender, TheFourTabsAndTheAboutPageInEveryLook)
             EXPECT_GT(colours.size(), 3) << look.name << ' ' << place.name;
             EXPECT_TRUE(trap.messages().isEmpty())
                 << look.name << ' ' << place.name << ": " << trap.messages().join(u'\n').toStdString();
-            if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-                image.save(QDir(QString::fromLocal8Bit(dir))
-                               .filePath(QStringLiteral("osu-%1-%2.png")
-                                             .arg(QString::fromLatin1(place.name), QString::fromLatin1(look.name))));
-            }
+            testing_support::keepRender(image,
+                QStringLiteral("osu-%1-%2.png").arg(QString::fromLatin1(place.name), QString::fromLatin1(look.name)));
         }
     }
 }
@@ -169,7 +146,8 @@ TEST(OsuRoomRender, TheHeaderFollowsThePageAndBackToTopNeverShowsOnThePreview)
     QQuickItem* title = scene.soon("page-header-title");
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("工具箱"));
-    EXPECT_EQ(findItem(scene.scene.root(), QStringLiteral("page-header-back")), nullptr) << "no back on the home pages";
+    EXPECT_EQ(findVisibleItem(scene.scene.root(), QStringLiteral("page-header-back")), nullptr)
+        << "no back on the home pages";
 
     room.go(QStringLiteral("preview"));
     ASSERT_NE(scene.soon("osu-in-development"), nullptr);
@@ -329,17 +307,17 @@ BackInput {
         << scene.errors().toStdString();
     QQuickWindow* window = scene.root()->window();
     window->show();
-    ASSERT_TRUE(pumpUntil([&] { return findItem(scene.root(), QStringLiteral("osu-sources")) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return findVisibleItem(scene.root(), QStringLiteral("osu-sources")) != nullptr; }));
 
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(2, 300));
     QTest::mouseMove(window, QPoint(20, 300));
     QTest::mouseMove(window, QPoint(150, 310));
     (void)scene.render();
-    QQuickItem* leaving = findItem(scene.root(), QStringLiteral("osu-page:about"));
-    QQuickItem* revealed = findItem(scene.root(), QStringLiteral("osu-page:home"));
+    QQuickItem* leaving = findVisibleItem(scene.root(), QStringLiteral("osu-page:about"));
+    QQuickItem* revealed = findVisibleItem(scene.root(), QStringLiteral("osu-page:home"));
     ASSERT_NE(leaving, nullptr);
     ASSERT_NE(revealed, nullptr) << "the page back leads to waits under the one being left";
-    QQuickItem* card = findItem(leaving, QStringLiteral("osu-page-body"));
+    QQuickItem* card = findVisibleItem(leaving, QStringLiteral("osu-page-body"));
     ASSERT_NE(card, nullptr);
     bool shrunk = false;
     (void)pumpUntil([&] {

@@ -1,3 +1,4 @@
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include "support/qt/PumpUntil.h"
@@ -72,9 +73,7 @@ protected:
 
     QQuickItem* inWindow(const char* name)
     {
-        QList<QQuickItem*> found;
-        collectItems(window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(window()->contentItem(), QString::fromUtf8(name));
     }
 
     void click(const char* name)

@@ -1,3 +1,4 @@
+#include "support/qt/QuickFind.h"
 #include "ui/design/SheetController.h"
 #include "ui/design/ThemePalette.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -140,9 +141,7 @@ protected:
     /// The item named `name` anywhere in the window, the overlay included.
     QQuickItem* inWindow(const char* name)
     {
-        QList<QQuickItem*> found;
-        collectItems(window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(window()->contentItem(), QString::fromUtf8(name));
     }
 
     QRectF boundsInWindow(const char* name)

@@ -6,6 +6,7 @@
 #include "djmax/data/BundledText.h"
 #include "djmax/data/DirectoryResourceRoot.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -86,9 +87,7 @@ protected:
     {
         // A closed dialog is gone once the event loop deletes it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QList<QQuickItem*> found;
-        design::testing::collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
 
     core::QtMainDispatcher main;

@@ -3,6 +3,7 @@
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/ExternalLinks.h"
 
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <QQmlContext>
@@ -100,11 +101,8 @@ TEST(SourceLink, ShowsTheAddressUnlessToldOtherwiseAndOpensItOnATap)
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(bare, nullptr);
     ASSERT_NE(longRow, nullptr);
-    const auto detailOf = [](QQuickItem* row) {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(row, QStringLiteral("source-link-detail"), found);
-        return found.isEmpty() ? nullptr : found.first();
-    };
+    const auto detailOf
+        = [](QQuickItem* row) { return testing_support::findItem(row, QStringLiteral("source-link-detail")); };
     EXPECT_EQ(detailOf(plain)->property("text").toString(), QStringLiteral("https://v-archive.net/"));
     EXPECT_FALSE(detailOf(bare)->isVisible());
     EXPECT_GE(bare->height(), 48);

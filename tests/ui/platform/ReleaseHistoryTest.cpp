@@ -6,6 +6,7 @@
 #include "core/async/desktop/QtMainDispatcher.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/KeyedListModel.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
@@ -152,9 +153,7 @@ protected:
 
     QQuickItem* inWindow(const QString& name) const
     {
-        QList<QQuickItem*> found;
-        collectItems(scene.root()->window()->contentItem(), name, found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene.root()->window()->contentItem(), name);
     }
 
     void openDialog()

@@ -7,6 +7,8 @@
 #include "core/json/Parser.h"
 #include "core/json/Value.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -23,33 +25,11 @@
 namespace account::ui::community::test {
 namespace {
 
+using testing_support::findItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 900 } },
-    { "light-narrow", false, { 360, 900 } },
-    { "dark-wide", true, { 900, 900 } },
-    { "light-wide", false, { 900, 900 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 900 }, { 900, 900 });
 
 constexpr const char* ALIAS_PANEL = R"(
 import QtQuick
@@ -128,11 +108,8 @@ void renderEveryLook(CommunityHarness& harness, const char* name, const char* qm
             }
         }
         EXPECT_GT(colours.size(), 3) << name << ' ' << look.name;
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("community-%1-%2.png")
-                                         .arg(QString::fromLatin1(name), QString::fromLatin1(look.name))));
-        }
+        testing_support::keepRender(image,
+            QStringLiteral("community-%1-%2.png").arg(QString::fromLatin1(name), QString::fromLatin1(look.name)));
     }
 }
 

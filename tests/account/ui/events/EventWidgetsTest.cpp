@@ -1,6 +1,7 @@
 // The events screen's widget kit on its own: the pager's arrows, the rules that unfold, and the
 // icons of the cards' buttons, on both themes.
 
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/ManualAnimationDriver.h"
 #include "ui/design/harness/WidgetScene.h"
 
@@ -24,9 +25,7 @@ protected:
     /// The icon drawn inside the button named `button`, or null.
     [[nodiscard]] QQuickItem* iconOf(const char* button) const
     {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(design::testing::itemNamed(scene, button), QStringLiteral("buttonIcon"), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(design::testing::itemNamed(scene, button), QStringLiteral("buttonIcon"));
     }
 
     /// Where the label of the button named `button` draws its text, in scene pixels.

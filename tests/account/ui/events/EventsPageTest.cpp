@@ -25,6 +25,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/Clipboard.h"
@@ -207,14 +208,9 @@ protected:
     void keep(const char* stage, Shade shade, int width)
     {
         const QImage frame = scene.render();
-        const char* folder = std::getenv("SCORVANE_EVENTS_RENDERS");
-        if (folder == nullptr) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        frame.save(
-            QStringLiteral("%1/events-%2-%3-%4.png")
-                .arg(QString::fromUtf8(folder), shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        testing_support::keepRender(frame,
+            QStringLiteral("events-%1-%2-%3.png")
+                .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
                 .arg(width)
                 .arg(QString::fromUtf8(stage)));
     }

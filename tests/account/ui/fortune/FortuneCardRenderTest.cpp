@@ -5,6 +5,8 @@
 #include "account/ui/fortune/FortuneActionController.h"
 #include "support/TempDir.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/harness/WidgetScene.h"
 
@@ -96,9 +98,7 @@ protected:
     /// Items of the popup hang under the window's overlay, not under the scene's root.
     [[nodiscard]] QQuickItem* find(const char* name) const
     {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
     [[nodiscard]] bool shown(const char* name) const
     {
@@ -118,18 +118,13 @@ protected:
         QTest::mouseClick(target->window(), Qt::LeftButton, {}, boundsOf(name).center().toPoint());
     }
 
-    /// Keeps a frame for whoever looks at the renders (SCORVANE_FORTUNE_RENDERS names a folder).
+    /// Keeps a frame for whoever looks at the renders (SCORVANE_RENDER_DIR names a folder).
     void keep(const QImage& frame, const char* stage) const
     {
-        const char* folder = std::getenv("SCORVANE_FORTUNE_RENDERS");
-        if (folder == nullptr) {
-            return;
-        }
         const auto [shade, width] = GetParam();
-        QDir().mkpath(QString::fromUtf8(folder));
-        frame.save(
-            QStringLiteral("%1/fortune-%2-%3-%4.png")
-                .arg(QString::fromUtf8(folder), shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        testing_support::keepRender(frame,
+            QStringLiteral("fortune-%1-%2-%3.png")
+                .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
                 .arg(width)
                 .arg(QString::fromUtf8(stage)));
     }

@@ -23,6 +23,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -131,19 +132,7 @@ AccountRoot {
 
     [[nodiscard]] QQuickItem* item(const char* name) const
     {
-        return find(scene.root()->window()->contentItem(), QString::fromUtf8(name));
-    }
-    static QQuickItem* find(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = find(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
     [[nodiscard]] bool showsSoon(const char* name)
     {

@@ -7,6 +7,7 @@
 #include "account/ui/inbox/InboxChatController.h"
 #include "account/ui/inbox/InboxListController.h"
 
+#include "support/qt/RenderLooks.h"
 #include "ui/design/GameAccess.h"
 
 #include <QDir>
@@ -43,18 +44,13 @@ protected:
         return page != nullptr ? page->property("controller").value<InboxChatController*>() : nullptr;
     }
 
-    /// Keeps a frame for whoever looks at the renders (SCORVANE_INBOX_RENDERS names a folder).
+    /// Keeps a frame for whoever looks at the renders (SCORVANE_RENDER_DIR names a folder).
     void keep(const char* stage, Shade shade, int width)
     {
         const QImage frame = scene.render();
-        const char* folder = std::getenv("SCORVANE_INBOX_RENDERS");
-        if (folder == nullptr) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        frame.save(
-            QStringLiteral("%1/inbox-%2-%3-%4.png")
-                .arg(QString::fromUtf8(folder), shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        testing_support::keepRender(frame,
+            QStringLiteral("inbox-%1-%2-%3.png")
+                .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
                 .arg(width)
                 .arg(QString::fromUtf8(stage)));
     }

@@ -8,6 +8,7 @@
 #include "account/ui/lobby/LobbyFormController.h"
 #include "support/qt/MainBarrier.h"
 
+#include "support/qt/RenderLooks.h"
 #include "ui/design/GameAccess.h"
 
 #include <QDir>
@@ -35,18 +36,13 @@ class LobbyPageTest : public LobbyScene {
 protected:
     using LobbyScene::LobbyScene;
 
-    /// Keeps a frame for whoever looks at the renders (SCORVANE_LOBBY_RENDERS names a folder).
+    /// Keeps a frame for whoever looks at the renders (SCORVANE_RENDER_DIR names a folder).
     void keep(const char* stage, Shade shade, int width)
     {
         const QImage frame = scene.render();
-        const char* folder = std::getenv("SCORVANE_LOBBY_RENDERS");
-        if (folder == nullptr) {
-            return;
-        }
-        QDir().mkpath(QString::fromUtf8(folder));
-        frame.save(
-            QStringLiteral("%1/lobby-%2-%3-%4.png")
-                .arg(QString::fromUtf8(folder), shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        testing_support::keepRender(frame,
+            QStringLiteral("lobby-%1-%2-%3.png")
+                .arg(shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
                 .arg(width)
                 .arg(QString::fromUtf8(stage)));
     }

@@ -1,6 +1,7 @@
 #include "PersonalHarness.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 namespace account::ui::personal::test {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
 
 /// The guide as the room shows it: inside the window's back input, after the room's own back

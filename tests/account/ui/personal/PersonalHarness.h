@@ -36,20 +36,6 @@ inline QStringList keysOf(const QList<design::KeyedItem>& items)
     return keys;
 }
 
-/// `item` or the first item below it named `name`; null when there is none.
-inline QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 /// Links that record what they are asked to open, and fail it on request.
 class RecordingLinks final : public ::ui::ExternalLinks {
 public:

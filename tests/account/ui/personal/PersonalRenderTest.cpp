@@ -1,6 +1,8 @@
 #include "AboutHarness.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/OffscreenScene.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +18,11 @@
 namespace account::ui::personal::test {
 namespace {
 
+using testing_support::findItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 800 } },
-    { "light-narrow", false, { 360, 800 } },
-    { "dark-wide", true, { 1100, 800 } },
-    { "light-wide", false, { 1100, 800 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 800 }, { 1100, 800 });
 
 /// Renders `qml` (a page of the module over `testScreen` and `testView`) in every look: it must
 /// load without a warning, show each of `expected` and draw more than a blank frame.
@@ -67,11 +60,8 @@ void renderEveryLook(PersonalHarness& harness, const char* name, const QByteArra
             }
         }
         EXPECT_GT(colours.size(), 3) << name << ' ' << look.name;
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("personal-%1-%2.png")
-                                         .arg(QString::fromLatin1(name), QString::fromLatin1(look.name))));
-        }
+        testing_support::keepRender(
+            image, QStringLiteral("personal-%1-%2.png").arg(QString::fromLatin1(name), QString::fromLatin1(look.name)));
     }
 }
 

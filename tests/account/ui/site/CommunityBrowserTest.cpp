@@ -22,6 +22,7 @@
 #include "support/LoopbackClient.h"
 #include "support/ScopedDataHome.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
@@ -358,13 +359,11 @@ TEST_P(CommunityPageRender, thePromptAndTheNoticeDrawOnEveryThemeAndWidth)
     EXPECT_EQ(room->browser(), nullptr) << "nothing loads without the community";
     const QImage frame = scene.render();
     EXPECT_FALSE(frame.isNull());
-    if (const char* folder = std::getenv("SCORVANE_SITE_RENDERS")) {
-        frame.save(QStringLiteral("%1/community-%2-%3-%4.png")
-                       .arg(QString::fromUtf8(folder),
-                           shade == design::testing::Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
-                       .arg(width)
-                       .arg(QString::fromUtf8(shown)));
-    }
+    testing_support::keepRender(frame,
+        QStringLiteral("site-community-%1-%2-%3.png")
+            .arg(shade == design::testing::Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+            .arg(width)
+            .arg(QString::fromUtf8(shown)));
 }
 
 // The web view has the keyboard: a back key the page leaves alone still goes back, as from the

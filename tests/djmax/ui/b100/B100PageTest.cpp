@@ -11,6 +11,7 @@
 #include "support/JoinedScope.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
 #include "ui/design/harness/OffscreenScene.h"
@@ -38,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing_support::findItem;
 using testing_support::pumpUntil;
 using testing_support::TempDir;
 
@@ -198,23 +200,6 @@ TEST_F(B100PageTest, QualityChoicesAndTheControlsThatMayBeUsed)
     ASSERT_TRUE(pumpUntil([&] { return !page_.working(); }));
     EXPECT_EQ(page_.message(), QString::fromStdString("成绩图已保存到图片文件夹：" + (dir_ / "Pictures").string()));
     EXPECT_TRUE(page_.actionsEnabled());
-}
-
-/// The first item of `root`'s tree named `name`, delegates included.
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 TEST_F(B100PageTest, ThePageShowsTheImageRegionByRegionOnBothThemes)

@@ -1,3 +1,4 @@
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,7 @@ struct ChromeScene {
     }
 
     /// The item named `name`, Repeater delegates included.
-    [[nodiscard]] QQuickItem* find(const QString& name) const
-    {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(scene.root(), name, found);
-        return found.isEmpty() ? nullptr : found.front();
-    }
+    [[nodiscard]] QQuickItem* find(const QString& name) const { return testing_support::findItem(scene.root(), name); }
 
     [[nodiscard]] bool shown(const char* name) const
     {

@@ -3,6 +3,8 @@
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/widgets/DomainValues.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
@@ -61,11 +63,10 @@ protected:
     {
         settle(scene);
         const QImage frame = scene.render();
-        const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-library-screens"));
-        QDir().mkpath(folder);
-        frame.save(QStringLiteral("%1/%2-%3.png")
-                       .arg(folder, QString::fromUtf8(name),
-                           QString::fromStdString(screenName(::testing::TestParamInfo<Screen>(GetParam(), 0)))));
+        testing_support::keepRender(frame,
+            QStringLiteral("library-%1-%2.png")
+                .arg(QString::fromUtf8(name),
+                    QString::fromStdString(screenName(::testing::TestParamInfo<Screen>(GetParam(), 0)))));
         return frame;
     }
 
@@ -81,9 +82,7 @@ protected:
     /// The item named `objectName` anywhere in the window, the sheets' overlay included.
     QQuickItem* windowItem(const char* objectName)
     {
-        QList<QQuickItem*> found;
-        collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(objectName), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(objectName));
     }
 
     /// Opens the filter sheet from the library header; the sheet once it is open, else null.

@@ -6,6 +6,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/RoomView.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <QDir>
@@ -72,7 +73,7 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
     ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "song-row:4"); }));
     const QImage frame = window.grabWindow();
     EXPECT_FALSE(frame.isNull());
-    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-library-screens/room-favorites.png")));
+    testing_support::keepRender(frame, QStringLiteral("library-room-favorites.png"));
 }
 
 } // namespace

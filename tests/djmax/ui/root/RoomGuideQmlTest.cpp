@@ -6,6 +6,7 @@
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,8 @@
 namespace djmax::ui::testing {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-QQuickItem* named(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = named(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
 {
@@ -54,15 +43,15 @@ TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
     room.loop.runUntilIdle();
     RoomView view(controller);
     ASSERT_NE(view.root(), nullptr) << view.error().toStdString();
-    QQuickItem* chrome = named(view.root(), QStringLiteral("room-chrome"));
+    QQuickItem* chrome = findItem(view.root(), QStringLiteral("room-chrome"));
     ASSERT_NE(chrome, nullptr);
     EXPECT_TRUE(chrome->isVisible());
-    EXPECT_EQ(named(view.root(), QStringLiteral("test-guide")), nullptr);
+    EXPECT_EQ(findItem(view.root(), QStringLiteral("test-guide")), nullptr);
 
     controller.go(QStringLiteral("favorites"));
     controller.replayGuide();
     QQuickItem* guide = nullptr;
-    ASSERT_TRUE(pumpUntil([&] { return (guide = named(view.root(), QStringLiteral("test-guide"))) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return (guide = findItem(view.root(), QStringLiteral("test-guide"))) != nullptr; }));
     EXPECT_EQ(guide->property("room").value<QObject*>(), &controller);
     EXPECT_TRUE(guide->property("replay").toBool());
     EXPECT_FALSE(chrome->isVisible());
@@ -75,7 +64,7 @@ TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
     EXPECT_EQ(controller.route(), QStringLiteral("favorites"));
 
     controller.finishGuide();
-    EXPECT_TRUE(pumpUntil([&] { return named(view.root(), QStringLiteral("test-guide")) == nullptr; }));
+    EXPECT_TRUE(pumpUntil([&] { return findItem(view.root(), QStringLiteral("test-guide")) == nullptr; }));
     EXPECT_TRUE(chrome->isVisible());
     QTest::keyClick(&view.window(), Qt::Key_Escape);
     EXPECT_TRUE(pumpUntil([&] { return controller.route() == QStringLiteral("home"); }));

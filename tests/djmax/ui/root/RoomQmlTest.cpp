@@ -7,6 +7,8 @@
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +27,8 @@
 namespace djmax::ui::testing {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-/// The item named `name` among the visual descendants of `item`; Repeater delegates are found too.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The room in a window of its own, inside the desktop's back sources, over a backend in memory.
 struct RoomScene : RoomServices {
@@ -145,9 +134,7 @@ TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
     ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:2"); }));
     const QImage shot = scene.window.grabWindow();
     ASSERT_FALSE(shot.isNull());
-    if (const QByteArray folder = qgetenv("SCORVANE_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/djmax-room.png"));
-    }
+    testing_support::keepRender(shot, QStringLiteral("djmax-room.png"));
     // The page and the bar draw text and icons over their backgrounds: far more than a couple of colours.
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 3) {

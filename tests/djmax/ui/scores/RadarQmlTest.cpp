@@ -2,6 +2,7 @@
 #include "djmax/domain/RadarAxes.h"
 #include "djmax/ui/scores/ScoresSession.h"
 #include "fixtures/djmax/DjmaxFixture.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -23,9 +24,9 @@ using testing_support::DjmaxFixture;
 /// The text of `objectName` anywhere in the window, popups included.
 QString windowText(const OffscreenScene& scene, const char* objectName)
 {
-    QList<QQuickItem*> found;
-    collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(objectName), found);
-    return found.isEmpty() ? QString() : found.first()->property("text").toString();
+    const QQuickItem* item
+        = testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(objectName));
+    return item == nullptr ? QString() : item->property("text").toString();
 }
 
 TEST(PlayerRadarQmlTest, TheHeaderTogglesThroughTheRoomAndTheSheetExplains)

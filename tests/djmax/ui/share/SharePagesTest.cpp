@@ -8,6 +8,7 @@
 #include "support/JoinedScope.h"
 #include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
@@ -36,24 +37,8 @@ namespace {
 using namespace djmax;
 using namespace djmax::ui;
 using namespace std::chrono_literals;
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-/// The first item of `root`'s visual tree named `name`, list delegates included.
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 QRectF sceneBounds(const QQuickItem* item)
 {

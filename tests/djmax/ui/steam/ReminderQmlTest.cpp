@@ -1,5 +1,6 @@
 #include "ReminderScreens.h"
 
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
 
@@ -124,9 +125,7 @@ protected:
 
     QQuickItem* inWindow(const char* name)
     {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(scene().root()->window()->contentItem(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(scene().root()->window()->contentItem(), QString::fromUtf8(name));
     }
 
     QRectF boundsOf(const char* name)

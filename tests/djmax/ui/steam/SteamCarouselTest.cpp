@@ -2,6 +2,7 @@
 
 #include "support/qt/MessageTrap.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/harness/WidgetScene.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,8 @@
 namespace djmax::ui::testing {
 namespace {
 
+using testing_support::findItem;
 using testing_support::pumpUntil;
-
-QQuickItem* findCarouselItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findCarouselItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The home page over the harness's screens (five latest packs), as the home tab shows it.
 class SteamCarousel : public ::testing::Test {
@@ -60,11 +49,11 @@ protected:
 
     static QQuickItem* carousel(const design::testing::OffscreenScene& scene)
     {
-        return findCarouselItem(scene.root(), QStringLiteral("steam-carousel"));
+        return findItem(scene.root(), QStringLiteral("steam-carousel"));
     }
     static QString counter(const design::testing::OffscreenScene& scene)
     {
-        return findCarouselItem(scene.root(), QStringLiteral("steam-carousel-counter"))->property("text").toString();
+        return findItem(scene.root(), QStringLiteral("steam-carousel-counter"))->property("text").toString();
     }
 
     SteamScreensHarness harness_;
@@ -97,7 +86,7 @@ TEST_F(SteamCarousel, KeepsItsPageWhenTheHomeIsShownAgain)
         2 * (pager->width() + pager->property("spacing").toReal()), 1);
     // The dots too: the third is the long one.
     QList<qreal> dots;
-    for (QQuickItem* dot : findCarouselItem(again->root(), QStringLiteral("steam-pager-dots"))->childItems()) {
+    for (QQuickItem* dot : findItem(again->root(), QStringLiteral("steam-pager-dots"))->childItems()) {
         if (dot->height() > 0) {
             dots.append(dot->width());
         }
@@ -127,7 +116,7 @@ TEST_F(SteamCarousel, TheWheelOverItScrollsTheList)
     testing_support::MessageTrap trap;
     const auto scene = show();
     QQuickItem* pager = carousel(*scene);
-    QQuickItem* list = findCarouselItem(scene->root(), QStringLiteral("steam-home-list"));
+    QQuickItem* list = findItem(scene->root(), QStringLiteral("steam-home-list"));
     ASSERT_NE(pager, nullptr);
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "the list has somewhere to scroll";

@@ -4,6 +4,8 @@
 #include "djmax/data/steam/SteamRegions.h"
 #include "djmax/ui/steam/SteamHistoryController.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/SheetReading.h"
 
@@ -19,41 +21,18 @@
 namespace djmax::ui::testing {
 namespace {
 
+using testing_support::findItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-/// The item named `name` under `item` in the visual tree, where list delegates live.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// Renders `page` (a Scorvane.Steam page over `testScreens`) in every look; each must load without
 /// a warning, show `expected` and draw more than a blank frame. SCORVANE_RENDER_DIR keeps the
 /// pictures for a look by eye.
-void renderEveryLook(SteamScreens& screens, const char* page, const char* state, const std::vector<const char*>& expected,
-    const std::function<void(design::testing::OffscreenScene&)>& settle = {}, const std::function<void(int)>& prepare = {},
-    bool letEventsRun = true)
+void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
+    const std::vector<const char*>& expected, const std::function<void(design::testing::OffscreenScene&)>& settle = {},
+    const std::function<void(int)>& prepare = {}, bool letEventsRun = true)
 {
     for (int lookIndex = 0; lookIndex < static_cast<int>(std::size(kLooks)); ++lookIndex) {
         const Look& look = kLooks[lookIndex];
@@ -67,7 +46,8 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
         design::testing::SceneTheme theme;
         theme.palette = design::paletteFor(look.dark, "gold", "");
         theme.reduced = true;
-        const QByteArray qml = QByteArray("import QtQuick\nimport Scorvane.Steam\n") + page + " { screens: testScreens }\n";
+        const QByteArray qml
+            = QByteArray("import QtQuick\nimport Scorvane.Steam\n") + page + " { screens: testScreens }\n";
         ASSERT_TRUE(scene.load(qml, theme, look.size)) << scene.errors().toStdString();
         // A load's end reaches the page only through the event loop; a look at a running load
         // draws before any event is handled.
@@ -96,10 +76,9 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
         EXPECT_GT(colours.size(), 3) << page << ' ' << state << ' ' << look.name;
         EXPECT_TRUE(trap.messages().isEmpty())
             << page << ' ' << state << ' ' << look.name << ": " << trap.messages().join(u'\n').toStdString();
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir)).filePath(
-                QStringLiteral("%1-%2-%3.png").arg(QString::fromLatin1(page), QString::fromLatin1(state), QString::fromLatin1(look.name))));
-        }
+        testing_support::keepRender(image,
+            QStringLiteral("%1-%2-%3.png")
+                .arg(QString::fromLatin1(page), QString::fromLatin1(state), QString::fromLatin1(look.name)));
     }
 }
 
@@ -153,22 +132,21 @@ TEST(SteamRender, TheStoreLinkDialogShowsWholeAndReadsWellInEveryLook)
 {
     SteamScreensHarness harness;
     const auto screens = harness.make();
-    renderEveryLook(*screens, "SteamHomePage", "link-failed", {},
-        [&](design::testing::OffscreenScene& scene) {
-            QMetaObject::invokeMethod(screens.get(), "storePageFailed");
-            QObject* dialog = findItem(scene.root(), QStringLiteral("steam-link-failed"));
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(dialog->property("opened").toBool());
-            const design::testing::SheetReading reading = design::testing::readSheet(scene, dialog);
-            const QRectF window(QPointF(0, 0), QSizeF(scene.root()->size()));
-            EXPECT_TRUE(window.contains(reading.surface));
-            // The title, the text and "知道了".
-            EXPECT_GE(reading.texts.size(), 3u);
-            EXPECT_EQ(reading.below(4.5), "");
-            // A second failure while it shows changes nothing.
-            QMetaObject::invokeMethod(screens.get(), "storePageFailed");
-            EXPECT_TRUE(dialog->property("opened").toBool());
-        });
+    renderEveryLook(*screens, "SteamHomePage", "link-failed", {}, [&](design::testing::OffscreenScene& scene) {
+        QMetaObject::invokeMethod(screens.get(), "storePageFailed");
+        QObject* dialog = findItem(scene.root(), QStringLiteral("steam-link-failed"));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->property("opened").toBool());
+        const design::testing::SheetReading reading = design::testing::readSheet(scene, dialog);
+        const QRectF window(QPointF(0, 0), QSizeF(scene.root()->size()));
+        EXPECT_TRUE(window.contains(reading.surface));
+        // The title, the text and "知道了".
+        EXPECT_GE(reading.texts.size(), 3u);
+        EXPECT_EQ(reading.below(4.5), "");
+        // A second failure while it shows changes nothing.
+        QMetaObject::invokeMethod(screens.get(), "storePageFailed");
+        EXPECT_TRUE(dialog->property("opened").toBool());
+    });
 }
 
 TEST(SteamRender, DealsInTheirStates)
@@ -206,7 +184,8 @@ TEST(SteamRender, PriceHistoryInItsStates)
     const std::int64_t now = harness.store.world.clock.wallMillis();
     std::vector<std::string> prices;
     for (int day = 80; day >= 1; day -= 9) {
-        prices.push_back(test::historyPrice(now / 1000 - day * 86'400, day % 2 == 0 ? "19.90" : "9.90", day % 2 == 0 ? 0 : 50));
+        prices.push_back(
+            test::historyPrice(now / 1000 - day * 86'400, day % 2 == 0 ? "19.90" : "9.90", day % 2 == 0 ? 0 : 50));
     }
     harness.store.history.setReply(102, "cn", testing_support::jsonReply(200, test::historyReply(prices)));
     // A slow answer in each of four regions, one per look, so that every look catches its load running.
@@ -214,7 +193,8 @@ TEST(SteamRender, PriceHistoryInItsStates)
     for (const std::string& region : regions) {
         harness.store.history.setReply(104, region,
             testing_support::jsonReply(200,
-                test::historyReply({ test::historyPrice(now / 1000 - 60, "1.00", 0, std::string(*steamCurrency(region))) }))
+                test::historyReply(
+                    { test::historyPrice(now / 1000 - 60, "1.00", 0, std::string(*steamCurrency(region))) }))
                 .afterDelay(std::chrono::milliseconds(500)));
     }
     const auto screens = harness.make();
@@ -245,7 +225,8 @@ TEST(SteamRender, PriceHistoryInItsStates)
             "steam-history-failed"));
 
     screens->openPriceHistory(104);
-    renderEveryLook(*screens, "SteamHistoryPage", "loading", { "steam-history-progress" }, {},
+    renderEveryLook(
+        *screens, "SteamHistoryPage", "loading", { "steam-history-progress" }, {},
         [&](int look) { screens->chooseRegion(look); }, false);
 
     screens->openPriceHistory(999);

@@ -7,6 +7,7 @@
 #include "djmax/ui/steam/SteamRoomScreen.h"
 #include "djmax/ui/steam/SteamScreens.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +154,7 @@ TEST(SteamRoomTest, TheRoomShowsTheStoreHomeDealsPassesAndPriceHistory)
     }
     const QImage frame = window.grabWindow();
     EXPECT_FALSE(frame.isNull());
-    QDir::temp().mkpath(QStringLiteral("scorvane-steam-screens"));
-    frame.save(QDir::temp().filePath(QStringLiteral("scorvane-steam-screens/room-passes.png")));
+    testing_support::keepRender(frame, QStringLiteral("steam-room-passes.png"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "djmax/ui/widgets/ChartRadarGeometry.h"
 #include "djmax/ui/widgets/RadarAxisStyle.h"
 #include "fixtures/djmax/DjmaxFixture.h"
+#include "support/qt/QuickFind.h"
 #include "ui/design/Theme.h"
 #include "ui/design/harness/SheetReading.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -38,9 +39,9 @@ const Song* featuredSong(const DjmaxFixture& fixture)
 /// The text of `objectName` anywhere in the window, popups included.
 QString windowText(const OffscreenScene& scene, const char* objectName)
 {
-    QList<QQuickItem*> found;
-    collectItems(scene.root()->window()->contentItem(), QString::fromUtf8(objectName), found);
-    return found.isEmpty() ? QString() : found.first()->property("text").toString();
+    const QQuickItem* item
+        = testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(objectName));
+    return item == nullptr ? QString() : item->property("text").toString();
 }
 
 struct ChartCase {

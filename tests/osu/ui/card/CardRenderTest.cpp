@@ -5,6 +5,7 @@
 #include "support/qt/ImageCompare.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -88,9 +89,7 @@ TEST(CardRender, FourKeySixKeyAndLongNoteResultsOnBothThemes)
                 EXPECT_NE(testing_support::findVisibleItem(scene.root(), QString::fromLatin1(shown)), nullptr) << shown;
             }
             const QImage image = scene.render();
-            if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-                image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
-            }
+            testing_support::keepRender(image, name);
             EXPECT_EQ(
                 testing_support::matchGolden(image, QStringLiteral(SCORVANE_CARD_GOLDEN_DIR), name).toStdString(), "")
                 << "rebuild with SCORVANE_UPDATE_GOLDEN=1 after a deliberate change";

@@ -4,6 +4,7 @@
 #include "support/qt/ImageCompare.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -70,9 +71,7 @@ TEST(HistoryRender, TheListItsEmptyStateAndTheQuestionOnBothThemes)
                 })) << shown;
             }
             const QImage image = scene.render();
-            if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-                image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name));
-            }
+            testing_support::keepRender(image, name);
             EXPECT_EQ(
                 testing_support::matchGolden(image, QStringLiteral(SCORVANE_HISTORY_GOLDEN_DIR), name).toStdString(),
                 "")

@@ -18,6 +18,7 @@
 #include "support/ScopedDataHome.h"
 #include "support/qt/MessageTrap.h"
 #include "support/qt/PumpUntil.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
 
@@ -154,15 +155,11 @@ protected:
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        const QByteArray folder = qgetenv("SCORVANE_RENDER_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(QString::fromUtf8(folder));
-            frame.save(QString::fromUtf8(folder)
-                + QStringLiteral("/%1-%2-%3.png")
-                      .arg(QString::fromUtf8(state),
-                          GetParam().shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
-                      .arg(GetParam().width));
-        }
+        testing_support::keepRender(frame,
+            QStringLiteral("%1-%2-%3.png")
+                .arg(QString::fromUtf8(state),
+                    GetParam().shade == Shade::Dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                .arg(GetParam().width));
     }
 
     core::QtMainDispatcher main;

@@ -4,6 +4,8 @@
 #include "PreviewScreenHarness.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -21,42 +23,14 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findShownItem;
 using testing_support::pumpUntil;
-
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
 
 struct State {
     const char* name;
     std::function<void(PreviewScreenHarness&)> enter;
     std::vector<const char*> shows;
 };
-
-void keep(const QImage& image, const QString& name)
-{
-    if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-        image.save(QDir(QString::fromLocal8Bit(dir)).filePath(name + QStringLiteral(".png")));
-    }
-}
 
 /// Loads the page for `harness` in `scene`, with the page's view left out.
 bool loadPage(design::testing::OffscreenScene& scene, PreviewScreenHarness& harness, bool dark, QSize size)
@@ -86,7 +60,7 @@ void expectShown(design::testing::OffscreenScene& scene, const std::vector<const
         EXPECT_TRUE(pumpUntil([&] {
             (void)scene.render();
             // The fullscreen stage and the page's view lie at the window's root, beside the page.
-            return findShown(scene.root()->window()->contentItem(), QString::fromUtf8(name)) != nullptr;
+            return findShownItem(scene.root()->window()->contentItem(), QString::fromUtf8(name)) != nullptr;
         })) << name;
     }
 }
@@ -104,12 +78,7 @@ void expectDrawn(const QImage& image)
 
 TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
 {
-    const Look looks[] {
-        { "dark-narrow", true, { 360, 2300 } },
-        { "light-narrow", false, { 360, 2300 } },
-        { "dark-wide", true, { 1000, 2000 } },
-        { "light-wide", false, { 1000, 2000 } },
-    };
+    const auto looks = testing_support::everyLook({ 360, 2300 }, { 1000, 2000 });
     const std::vector<State> states {
         { "empty", [](PreviewScreenHarness&) {},
             { "preview-input", "preview-input-field", "preview-sources", "preview-fetch", "preview-import",
@@ -144,7 +113,7 @@ TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
             },
             { "preview-retry-rate", "preview-rate-status" } },
     };
-    for (const Look& look : looks) {
+    for (const testing_support::Look& look : looks) {
         for (const State& state : states) {
             SCOPED_TRACE(std::string(look.name) + " " + state.name);
             PreviewScreenHarness harness;
@@ -157,8 +126,8 @@ TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
             const QImage image = scene.render();
             expectDrawn(image);
             EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
-            keep(image,
-                QStringLiteral("osu-preview-%1-%2")
+            testing_support::keepRender(image,
+                QStringLiteral("osu-preview-%1-%2.png")
                     .arg(QString::fromLatin1(state.name), QString::fromLatin1(look.name)));
             harness.storage->open();
         }
@@ -172,8 +141,8 @@ TEST(PreviewRender, WithOneNonManiaDifficultyThereIsNoChooserAndNoSpeed)
     design::testing::OffscreenScene scene;
     ASSERT_TRUE(loadPage(scene, harness, true, { 1000, 2000 })) << scene.errors().toStdString();
     expectShown(scene, { "preview-controls", "preview-rate-slider" });
-    EXPECT_EQ(findShown(scene.root(), QStringLiteral("preview-difficulty")), nullptr);
-    EXPECT_EQ(findShown(scene.root(), QStringLiteral("preview-scroll-slider")), nullptr);
+    EXPECT_EQ(findShownItem(scene.root(), QStringLiteral("preview-difficulty")), nullptr);
+    EXPECT_EQ(findShownItem(scene.root(), QStringLiteral("preview-scroll-slider")), nullptr);
 }
 
 TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
@@ -183,8 +152,8 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     design::testing::OffscreenScene scene;
     ASSERT_TRUE(loadPage(scene, harness, false, { 1000, 2000 })) << scene.errors().toStdString();
     expectShown(scene, { "preview-scroll-field" });
-    QQuickItem* field = findShown(scene.root(), QStringLiteral("preview-scroll-field"));
-    QQuickItem* apply = findShown(scene.root(), QStringLiteral("preview-scroll-apply"));
+    QQuickItem* field = findShownItem(scene.root(), QStringLiteral("preview-scroll-field"));
+    QQuickItem* apply = findShownItem(scene.root(), QStringLiteral("preview-scroll-apply"));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(apply, nullptr);
     EXPECT_FALSE(field->property("invalid").toBool());
@@ -193,7 +162,7 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     EXPECT_TRUE(field->isEnabled());
     EXPECT_TRUE(apply->isEnabled());
     // The field is always filled, so its label, which names the range, stands on its outline.
-    QQuickItem* label = findShown(scene.root(), QStringLiteral("preview-scroll-field:label"));
+    QQuickItem* label = findShownItem(scene.root(), QStringLiteral("preview-scroll-field:label"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->property("text").toString(), QStringLiteral("流速 1–40"));
     field->setProperty("text", QStringLiteral("50"));
@@ -201,7 +170,7 @@ TEST(PreviewRender, TheSpeedFieldMarksWhatItCannotTakeAndDisablesApply)
     EXPECT_FALSE(apply->isEnabled());
     EXPECT_EQ(label->property("color").value<QColor>(), QColor::fromRgba(design::kErrorOnLight.argb))
         << "a speed out of range shows in the label that names the range";
-    EXPECT_EQ(findShown(scene.root(), QStringLiteral("preview-input-field"))->property("radius").toReal(), 12);
+    EXPECT_EQ(findShownItem(scene.root(), QStringLiteral("preview-input-field"))->property("radius").toReal(), 12);
     field->setProperty("text", QStringLiteral("25"));
     EXPECT_FALSE(field->property("invalid").toBool());
     EXPECT_TRUE(apply->isEnabled());
@@ -216,8 +185,8 @@ TEST(PreviewRender, TheRateStatusTakesOnlyTheRoomItsTextNeeds)
     design::testing::OffscreenScene scene;
     ASSERT_TRUE(loadPage(scene, harness, false, { 420, 2000 })) << scene.errors().toStdString();
     expectShown(scene, { "preview-rate-block", "preview-rate-status" });
-    const QQuickItem* block = findShown(scene.root(), QStringLiteral("preview-rate-block"));
-    const QQuickItem* status = findShown(scene.root(), QStringLiteral("preview-rate-status"));
+    const QQuickItem* block = findShownItem(scene.root(), QStringLiteral("preview-rate-block"));
+    const QQuickItem* status = findShownItem(scene.root(), QStringLiteral("preview-rate-status"));
     EXPECT_FALSE(status->property("text").toString().isEmpty());
     EXPECT_DOUBLE_EQ(block->height(), status->height()) << "no blank band under a one-line note";
     EXPECT_LT(block->height(), 40);
@@ -230,13 +199,13 @@ TEST(PreviewRender, ASeekDragSendsOneSeekWhenLetGoAndThePositionFollowsThePage)
     design::testing::OffscreenScene scene;
     ASSERT_TRUE(loadPage(scene, harness, true, { 1000, 2000 })) << scene.errors().toStdString();
     expectShown(scene, { "preview-seek", "preview-position" });
-    QQuickItem* position = findShown(scene.root(), QStringLiteral("preview-position"));
+    QQuickItem* position = findShownItem(scene.root(), QStringLiteral("preview-position"));
     EXPECT_EQ(position->property("text").toString(), QStringLiteral("0:00 / 3:20"));
     harness.state().receive(R"({"type":"time","time":65000,"playing":true,"scene":)"
         + std::to_string(harness.state().scene().value()) + "}");
     EXPECT_TRUE(pumpUntil([&] { return position->property("text").toString() == QStringLiteral("1:05 / 3:20"); }));
 
-    QQuickItem* slider = findShown(scene.root(), QStringLiteral("preview-seek"));
+    QQuickItem* slider = findShownItem(scene.root(), QStringLiteral("preview-seek"));
     const QRectF bar = slider->mapRectToScene(slider->boundingRect());
     QWindow* window = slider->window();
     const int y = static_cast<int>(bar.center().y());
@@ -269,7 +238,7 @@ TEST(PreviewRender, TheSpeedFieldKeepsOnlyTwoDigitsAsTyped)
     design::testing::OffscreenScene scene;
     ASSERT_TRUE(loadPage(scene, harness, false, { 1000, 2000 })) << scene.errors().toStdString();
     expectShown(scene, { "preview-scroll-field" });
-    QQuickItem* field = findShown(scene.root(), QStringLiteral("preview-scroll-field"));
+    QQuickItem* field = findShownItem(scene.root(), QStringLiteral("preview-scroll-field"));
     field->forceActiveFocus();
     QMetaObject::invokeMethod(field, "selectAll");
     for (const char key : std::string("a1b2c3")) {
@@ -306,10 +275,10 @@ TEST(PreviewRender, TheFullscreenStageInLandscapeAndPortraitInEveryLook)
                         "preview-fullscreen-surface", "preview-fs-play", "preview-fs-seek", "preview-fs-time",
                         "preview-fs-settings", "preview-fs-status", "preview-preset:DT" });
                 QQuickItem* page
-                    = findShown(scene.root()->window()->contentItem(), QStringLiteral("preview-fullscreen-page"));
+                    = findShownItem(scene.root()->window()->contentItem(), QStringLiteral("preview-fullscreen-page"));
                 ASSERT_NE(page, nullptr);
                 const auto boundsIn = [page](const char* name) {
-                    const QQuickItem* item = findShown(page, QString::fromLatin1(name));
+                    const QQuickItem* item = findShownItem(page, QString::fromLatin1(name));
                     return item != nullptr ? item->mapRectToScene(item->boundingRect()) : QRectF();
                 };
                 const QRectF stage = boundsIn("preview-fullscreen-surface");
@@ -328,8 +297,8 @@ TEST(PreviewRender, TheFullscreenStageInLandscapeAndPortraitInEveryLook)
                 const QImage image = scene.render();
                 expectDrawn(image);
                 EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
-                keep(image,
-                    QStringLiteral("osu-preview-fullscreen-%1-%2%3")
+                testing_support::keepRender(image,
+                    QStringLiteral("osu-preview-fullscreen-%1-%2%3.png")
                         .arg(QString::fromLatin1(shape.name), QString::fromLatin1(dark ? "dark" : "light"),
                             QString::fromLatin1(turned ? "-turned" : "")));
             }

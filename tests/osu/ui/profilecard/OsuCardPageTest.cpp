@@ -3,6 +3,8 @@
 #include "osu/ui/root/OsuRoomPageItems.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
@@ -20,36 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CardHarness;
+using testing_support::findShownItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 1600 } },
-    { "light-narrow", false, { 360, 1600 } },
-    { "dark-wide", true, { 1000, 1800 } },
-    { "light-wide", false, { 1000, 1800 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 1600 }, { 1000, 1800 });
 
 /// The card page in a scene of its own, over the harness.
 class PageScene {
@@ -72,12 +49,12 @@ public:
         return pumpUntil(
             [&] {
                 (void)scene.render();
-                return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
             },
             std::chrono::seconds(20));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     void keep(const char* state, const char* look)
     {
@@ -89,11 +66,8 @@ public:
             }
         }
         EXPECT_GT(colours.size(), 3);
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("osu-profile-card-%1-%2.png")
-                                         .arg(QString::fromLatin1(state), QString::fromLatin1(look))));
-        }
+        testing_support::keepRender(image,
+            QStringLiteral("osu-profile-card-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }
 
     design::testing::OffscreenScene scene;

@@ -12,6 +12,8 @@
 #include "support/TempDir.h"
 #include "support/TestClock.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
@@ -37,6 +39,8 @@ namespace osu::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::findShownItem;
+using testing_support::Look;
 using testing_support::pumpUntil;
 
 /// The app's "jackets" provider as the pages meet it: each picture through the image loader.
@@ -63,34 +67,7 @@ private:
     images::ImageLoaders& loaders_;
 };
 
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 900 } },
-    { "light-narrow", false, { 360, 900 } },
-    { "dark-wide", true, { 1000, 900 } },
-    { "light-wide", false, { 1000, 900 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 900 }, { 1000, 900 });
 
 /// A page of the scores screen in a scene of its own, over the harness.
 class PageScene {
@@ -114,12 +91,12 @@ public:
         return pumpUntil(
             [&] {
                 (void)scene.render();
-                return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
             },
             std::chrono::seconds(15));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     void keep(const char* state, const char* look)
     {
@@ -131,11 +108,8 @@ public:
             }
         }
         EXPECT_GT(colours.size(), 3);
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            image.save(QDir(QString::fromLocal8Bit(dir))
-                           .filePath(QStringLiteral("osu-scores-%1-%2.png")
-                                         .arg(QString::fromLatin1(state), QString::fromLatin1(look))));
-        }
+        testing_support::keepRender(
+            image, QStringLiteral("osu-scores-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }
 
     design::testing::OffscreenScene scene;
@@ -232,9 +206,7 @@ TEST(ScoresRender, AModWithoutAPictureLeavesNoEmptySlotInItsChip)
         " ModChip { objectName: 'hidden'; acronym: 'HD'; tone: 'gold' } }",
         design::testing::sceneTheme(design::testing::Shade::Dark), { 200, 100 }));
     const auto textOf = [&](const char* chip) {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"), found);
-        return found.first();
+        return testing_support::findItem(design::testing::itemNamed(scene, chip), QStringLiteral("modChipText"));
     };
     const QQuickItem* none = design::testing::itemNamed(scene, "none");
     EXPECT_DOUBLE_EQ(none->implicitWidth(), textOf("none")->implicitWidth() + 12) << "the acronym alone, padded";
@@ -322,9 +294,7 @@ TEST(ScoresRender, HoldingTheArtworkSavesItIntoThePicturesFolder)
     QTest::mouseRelease(press->window(), Qt::LeftButton, {}, middle);
     // The dialogs lie in the window's overlay, outside the page's tree.
     const auto inDialog = [](QQuickItem* dialog, const char* name) -> QQuickItem* {
-        QList<QQuickItem*> found;
-        design::testing::collectItems(dialog->property("surface").value<QQuickItem*>(), QString::fromUtf8(name), found);
-        return found.isEmpty() ? nullptr : found.first();
+        return testing_support::findItem(dialog->property("surface").value<QQuickItem*>(), QString::fromUtf8(name));
     };
     QQuickItem* confirm = inDialog(question, "detailArtworkConfirm");
     ASSERT_NE(confirm, nullptr);
@@ -360,7 +330,7 @@ public:
             design::testing::sceneTheme(design::testing::Shade::Dark), { 400, 200 }));
     }
 
-    QQuickItem* shown(const char* name) { return findShown(scene.root(), QString::fromUtf8(name)); }
+    QQuickItem* shown(const char* name) { return findShownItem(scene.root(), QString::fromUtf8(name)); }
 
     ArtworkService service;
     design::testing::OffscreenScene scene;
@@ -477,7 +447,7 @@ BackInput {
     QQuickItem* shown(const char* name)
     {
         (void)scene.render();
-        return findShown(scene.root(), QString::fromUtf8(name));
+        return findShownItem(scene.root(), QString::fromUtf8(name));
     }
 
     [[nodiscard]] static QRectF inScene(const QQuickItem* item)
@@ -487,11 +457,8 @@ BackInput {
 
     void keep(const char* state)
     {
-        if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-            scene.render().save(
-                QDir(QString::fromLocal8Bit(dir))
-                    .filePath(QStringLiteral("osu-scores-room-%1.png").arg(QString::fromLatin1(state))));
-        }
+        testing_support::keepRender(
+            scene.render(), QStringLiteral("osu-scores-room-%1.png").arg(QString::fromLatin1(state)));
     }
 
     NoLinks links;

@@ -2,6 +2,8 @@
 
 #include "osu/ui/common/OsuPageFrame.h"
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -16,45 +18,12 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findVisibleItem;
+using testing_support::Look;
+using testing_support::lookName;
 using testing_support::pumpUntil;
 
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-const Look kLooks[] {
-    { "dark-narrow", true, { 360, 760 } },
-    { "light-narrow", false, { 360, 760 } },
-    { "dark-wide", true, { 1000, 760 } },
-    { "light-wide", false, { 1000, 760 } },
-};
-
-std::string lookName(const ::testing::TestParamInfo<Look>& info)
-{
-    std::string name = info.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
-    return name;
-}
-
-/// The first visible item named `name` at or below `item`, popups' contents included when `item`
-/// is the window's.
-QQuickItem* visibleItem(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = visibleItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+constexpr auto kLooks = testing_support::everyLook({ 360, 760 }, { 1000, 760 });
 
 /// The search and detail pages of the world's controller in a scene, as the room shows them.
 class SearchRenderBase : public ::testing::TestWithParam<Look> {
@@ -83,7 +52,7 @@ protected:
         QQuickItem* found = nullptr;
         (void)pumpUntil([&] {
             (void)scene.render();
-            found = visibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
+            found = findVisibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
             return found != nullptr;
         });
         return found;
@@ -91,7 +60,7 @@ protected:
 
     [[nodiscard]] QQuickItem* now(const char* name) const
     {
-        return visibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
+        return findVisibleItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
 
     /// Renders a frame, kept as "search-<state>-<look>.png" where SCORVANE_RENDER_DIR names a folder.
@@ -99,13 +68,8 @@ protected:
     {
         const QImage frame = scene.render();
         ASSERT_FALSE(frame.isNull());
-        const QByteArray folder = qgetenv("SCORVANE_RENDER_DIR");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(QString::fromUtf8(folder));
-            frame.save(QString::fromUtf8(folder)
-                + QStringLiteral("/search-%1-%2.png")
-                      .arg(QString::fromUtf8(state), QString::fromUtf8(GetParam().name)));
-        }
+        testing_support::keepRender(frame,
+            QStringLiteral("search-%1-%2.png").arg(QString::fromUtf8(state), QString::fromUtf8(GetParam().name)));
     }
 
     /// Types `text` (plain ASCII) into the item that has the keyboard focus.
@@ -168,11 +132,11 @@ TEST_P(SearchRenderTest, TypingAndEnterSearchAndTheRowsShow)
     snapshot("results");
 
     // Rows keep their size whatever the width: the texts cut, the cover stays square.
-    const QQuickItem* cover = visibleItem(row, QStringLiteral("osu-search-cover"));
+    const QQuickItem* cover = findVisibleItem(row, QStringLiteral("osu-search-cover"));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->width(), 58);
     EXPECT_EQ(cover->height(), 58);
-    const QQuickItem* line = visibleItem(row, QStringLiteral("osu-search-line"));
+    const QQuickItem* line = findVisibleItem(row, QStringLiteral("osu-search-line"));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->property("text").toString(), QStringLiteral("osu!mania / osu! / osu!taiko · 1.80—4.76 ★ · ranked"));
     EXPECT_LE(line->mapRectToScene(QRectF(0, 0, line->width(), line->height())).right(),
@@ -389,7 +353,7 @@ Item {
     QQuickItem* list = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         (void)scene.render();
-        list = visibleItem(scene.root(), QStringLiteral("osu-list:search:-1"));
+        list = findVisibleItem(scene.root(), QStringLiteral("osu-list:search:-1"));
         return list != nullptr && list->property("count").toInt() > 8;
     }));
     (void)scene.render();

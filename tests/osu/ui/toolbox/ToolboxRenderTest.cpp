@@ -5,6 +5,8 @@
 #include "fixtures/osu/SampleAnalyses.h"
 
 #include "support/qt/MessageTrap.h"
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/OffscreenScene.h"
 
@@ -21,37 +23,12 @@
 namespace osu::ui::testing {
 namespace {
 
+using testing_support::findShownItem;
+using testing_support::Look;
 using testing_support::maniaChart;
 using testing_support::pumpUntil;
 
-QQuickItem* findShown(QQuickItem* item, const QString& name)
-{
-    if (item == nullptr || !item->isVisible()) {
-        return nullptr;
-    }
-    if (item->objectName() == name && item->width() > 0 && item->height() > 0) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-struct Look {
-    const char* name;
-    bool dark;
-    QSize size;
-};
-
-constexpr Look kLooks[] {
-    { "dark-narrow", true, { 360, 900 } },
-    { "light-narrow", false, { 360, 900 } },
-    { "dark-wide", true, { 1000, 900 } },
-    { "light-wide", false, { 1000, 900 } },
-};
+constexpr auto kLooks = testing_support::everyLook({ 360, 900 }, { 1000, 900 });
 
 struct State {
     const char* name;
@@ -119,7 +96,7 @@ ToolboxPage { screen: testToolbox }
             for (const char* name : state.shows) {
                 EXPECT_TRUE(pumpUntil([&] {
                     (void)scene.render();
-                    return findShown(scene.root(), QString::fromUtf8(name)) != nullptr;
+                    return findShownItem(scene.root(), QString::fromUtf8(name)) != nullptr;
                 })) << name;
             }
             const QImage image = scene.render();
@@ -131,11 +108,9 @@ ToolboxPage { screen: testToolbox }
             }
             EXPECT_GT(colours.size(), 3);
             EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
-            if (const QByteArray dir = qgetenv("SCORVANE_RENDER_DIR"); !dir.isEmpty()) {
-                image.save(QDir(QString::fromLocal8Bit(dir))
-                               .filePath(QStringLiteral("osu-toolbox-%1-%2.png")
-                                             .arg(QString::fromLatin1(state.name), QString::fromLatin1(look.name))));
-            }
+            testing_support::keepRender(image,
+                QStringLiteral("osu-toolbox-%1-%2.png")
+                    .arg(QString::fromLatin1(state.name), QString::fromLatin1(look.name)));
             harness.analyser->open();
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/qt/QuickFind.h"
 #include "ui/design/Palette.h"
 #include "ui/design/harness/ManualAnimationDriver.h"
 #include "ui/design/harness/OffscreenScene.h"
@@ -46,35 +47,26 @@ inline bool loadWidget(
     return loaded;
 }
 
-/// Every item named `objectName` below `from` in the visual tree, which also reaches the
-/// delegates of repeaters and loaders, in tree order.
+/// Every item named `objectName` below `from` (not `from` itself) in the visual tree, which also
+/// reaches the delegates of repeaters and loaders, appended to `found` in tree order.
 inline void collectItems(QQuickItem* from, const QString& objectName, QList<QQuickItem*>& found)
 {
-    for (QQuickItem* child : from->childItems()) {
-        if (child->objectName() == objectName) {
-            found.append(child);
-        }
-        collectItems(child, objectName, found);
+    const QList<QQuickItem*> children = from->childItems();
+    for (QQuickItem* child : children) {
+        found.append(testing_support::findItems(child, objectName));
     }
 }
 
+/// Every item named `objectName` in the scene, in tree order.
 inline QList<QQuickItem*> itemsNamed(const OffscreenScene& scene, const char* objectName)
 {
-    QList<QQuickItem*> found;
-    if (scene.root() != nullptr) {
-        if (scene.root()->objectName() == QString::fromUtf8(objectName)) {
-            found.append(scene.root());
-        }
-        collectItems(scene.root(), QString::fromUtf8(objectName), found);
-    }
-    return found;
+    return testing_support::findItems(scene.root(), QString::fromUtf8(objectName));
 }
 
 /// The first item named `objectName`, or null.
 inline QQuickItem* itemNamed(const OffscreenScene& scene, const char* objectName)
 {
-    const QList<QQuickItem*> found = itemsNamed(scene, objectName);
-    return found.isEmpty() ? nullptr : found.first();
+    return testing_support::findItem(scene.root(), QString::fromUtf8(objectName));
 }
 
 /// An item's bounds in scene pixels once layouts have settled (they settle before a frame is

@@ -1,3 +1,5 @@
+#include "support/qt/QuickFind.h"
+#include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
@@ -75,43 +77,12 @@ public:
     /// The visible items named `name` under the visible item named `in`.
     [[nodiscard]] QList<QQuickItem*> shown(const char* in, const char* name) const
     {
-        QList<QQuickItem*> found;
-        if (QQuickItem* holder = findShown(root_.get(), QString::fromUtf8(in))) {
-            collect(holder, QString::fromUtf8(name), found);
-        }
-        return found;
+        QQuickItem* holder = testing_support::findVisibleItem(root_.get(), QString::fromUtf8(in));
+        return holder != nullptr ? testing_support::findVisibleItems(holder, QString::fromUtf8(name))
+                                 : QList<QQuickItem*> {};
     }
 
 private:
-    static QQuickItem* findShown(QQuickItem* from, const QString& name)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (!child->isVisible()) {
-                continue;
-            }
-            if (child->objectName() == name) {
-                return child;
-            }
-            if (QQuickItem* found = findShown(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static void collect(QQuickItem* from, const QString& name, QList<QQuickItem*>& found)
-    {
-        for (QQuickItem* child : from->childItems()) {
-            if (!child->isVisible()) {
-                continue;
-            }
-            if (child->objectName() == name) {
-                found.append(child);
-            }
-            collect(child, name, found);
-        }
-    }
-
     QTemporaryDir folder_;
     QQmlEngine engine_;
     QQuickWindow window_;
@@ -184,12 +155,10 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
     ASSERT_EQ(field.size(), 1);
     EXPECT_TRUE(textReadable(frame, sceneRect(field.front()))) << "search field";
 
-    const QString folder = QDir::temp().filePath(QStringLiteral("scorvane-glass-contrast"));
-    QDir().mkpath(folder);
-    frame.save(QDir(folder).filePath(
-        QStringLiteral("%1-%2-%3-%4.png")
+    testing_support::keepRender(frame,
+        QStringLiteral("glass-%1-%2-%3-%4.png")
             .arg(QString::fromUtf8(scene.software() ? "software" : "hardware"), QString::fromUtf8(layout.name),
-                QString::fromUtf8(look.name), QString::fromUtf8(page.name))));
+                QString::fromUtf8(look.name), QString::fromUtf8(page.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
