@@ -56,6 +56,7 @@
 #include "osu/engine/OsuSession.h"
 #include "osu/online/OsuOnlineStack.h"
 #include "osu/ui/root/OsuRoomSessions.h"
+#include "ui/design/PlatformUi.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/DesktopClipboard.h"
 #include "ui/platform/DesktopLinks.h"
@@ -659,6 +660,9 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     options.guideOnFirstRun = true;
     options.owner = graph_->uid();
     options.knownJackets = knownJackets_;
+    if (auto* engine = qobject_cast<QQmlEngine*>(parent())) {
+        options.systemDark = design::PlatformUi::of(*engine)->systemDark();
+    }
     room_ = std::make_unique<djmax::ui::DjmaxRoomController>(
         djmax::ui::DjmaxRoomController::Services { std::move(backend), core::Dispatchers::main(),
             graph_->scope().clock(), graph_->scope(), *messages_, *links_, application_->imageLoaders(), report },

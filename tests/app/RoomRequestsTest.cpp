@@ -24,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QQmlEngine>
+#include <QQuickItem>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -93,6 +96,33 @@ TEST(RoomRequests, AReminderOpenedOnTheDesktopShowsTheClearPassSeasonsInTheRoomO
 
     openReminder(*center);
     ASSERT_TRUE(pumpUntil([&] { return accountRoom->route() == QStringLiteral("steam-passes"); }));
+}
+
+// The account bar wears the rooms' palette. A room made after a sign-in on a light desktop starts
+// light and shows its first palettes at once, so the bar never flashes the dark default meanwhile.
+TEST(RoomRequests, TheAccountBarStaysLightThroughASignInOnALightDesktop)
+{
+    testing::AppTestEnvironment surroundings;
+    surroundings.accountService.addAccount({ kAlice, "alice@example.com", account::deriveCredential(u"pw") });
+    account::AccountBinding::forApp()->guestMode(true);
+    RootWindow root(surroundings);
+    ASSERT_TRUE(root.showsSoon("djmax-room"));
+    root.passGuide();
+    root.click("account-bar-sign-in");
+    ASSERT_TRUE(root.showsSoon("login-guest"));
+    RootWindow::run([&root] { root.application().accountService().login("alice@example.com", u"pw"); });
+    ASSERT_TRUE(root.showsSoon("account-bar-sign-out"));
+    // Every frame of the room's first half second.
+    float darkest = 1;
+    (void)pumpUntil(
+        [&] {
+            if (const QQuickItem* bar = root.itemInWindow("account-bar-surface")) {
+                darkest = std::min(darkest, bar->property("color").value<QColor>().lightnessF());
+            }
+            return false;
+        },
+        std::chrono::milliseconds(500));
+    EXPECT_GT(darkest, 0.5);
 }
 
 RoomScreenServices pagesWithAbout(bool about)

@@ -128,6 +128,10 @@ public:
             click(button);
         }
         ASSERT_TRUE(testing_support::pumpUntil([&] { return !shows("room-guide"); }));
+        // A new data space meets the running version's release notes first, then the reminder's question.
+        ASSERT_TRUE(settles("release-notes-close"));
+        click("release-notes-close");
+        ASSERT_TRUE(testing_support::pumpUntil([&] { return !shows("release-notes-close"); }));
         if (settles("notification-purpose-decline")) {
             click("notification-purpose-decline");
             ASSERT_TRUE(testing_support::pumpUntil([&] {
@@ -176,9 +180,17 @@ private:
             if (!around->inherits("QQuickFlickable")) {
                 continue;
             }
+            // A target already in sight stays put, and the list is never pushed past its ends: a
+            // list out of bounds springs back, and a press on a moving list only stops it.
+            const QRectF box = target.mapRectToItem(around, QRectF(0, 0, target.width(), target.height()));
+            if (box.top() >= 0 && box.bottom() <= around->height()) {
+                continue;
+            }
             auto* content = around->property("contentItem").value<QQuickItem*>();
             const QPointF middle = target.mapToItem(content, QPointF(target.width() / 2, target.height() / 2));
-            around->setProperty("contentY", std::max(0.0, middle.y() - around->height() / 2));
+            const double originY = around->property("originY").toDouble();
+            const double lastY = std::max(originY, originY + around->property("contentHeight").toDouble() - around->height());
+            around->setProperty("contentY", std::clamp(middle.y() - around->height() / 2, originY, lastY));
         }
     }
 

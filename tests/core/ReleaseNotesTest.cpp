@@ -1,5 +1,7 @@
 #include "core/ReleaseNotes.h"
 
+#include "core/ApplicationIdentity.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -24,6 +26,15 @@ TEST(ReleaseNotesTest, TheTableRunsNewestFirstFrom0232To010)
     // 0.2.30 follows 0.2.14 directly.
     EXPECT_EQ(table[2].version, "0.2.30");
     EXPECT_EQ(table[3].version, "0.2.14");
+}
+
+// The version the build reports is the newest release the notes describe, so the what's-new dialog
+// and the release history know the running version.
+TEST(ReleaseNotesTest, TheAppsVersionIsTheNewestEntry)
+{
+    const std::string version = ApplicationIdentity::fromContext().versionName;
+    ASSERT_NE(releaseNotesFor(version), nullptr) << version;
+    EXPECT_EQ(releaseNotesTable().front().version, version);
 }
 
 TEST(ReleaseNotesTest, OnlyTheExactVersionTextFindsItsEntry)

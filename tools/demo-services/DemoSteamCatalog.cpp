@@ -64,7 +64,7 @@ constexpr std::array<PriceLook, 6> kLooks { PriceLook { "CNY", "¥ ", true }, Pr
     PriceLook { "TWD", "NT$ ", false }, PriceLook { "JPY", "¥ ", false }, PriceLook { "KRW", "₩ ", false },
     PriceLook { "USD", "$", true } };
 
-/// "¥ 1,720", "HK$ 92.00": the store's own text of a price, which the app shows as it is.
+/// "¥ 1,720", "HK$ 92.00": the store's own text of a price, which the app keeps and writes anew from the amounts.
 std::string storeText(std::int64_t amount, std::string_view currency)
 {
     const auto look

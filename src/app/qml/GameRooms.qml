@@ -95,10 +95,12 @@ Item {
         when: rooms.site !== null
     }
 
+    // As in the room: the palettes before the player's data is read show at once.
     AnimatedPalette {
         id: palette
+        objectName: "game-rooms-palette"
         target: rooms.djmax !== null ? rooms.djmax.palette : rooms.Theme.palette
-        reduced: PlatformUi.reduceMotion
+        reduced: PlatformUi.reduceMotion || rooms.djmax === null || !rooms.djmax.initialized
     }
 
     Binding {

@@ -1,10 +1,16 @@
 #include "osu/engine/HistoryEntry.h"
 
+#include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
 
 #include <algorithm>
 
 namespace osu::engine {
+
+std::int32_t HistoryEntry::hashCode() const
+{
+    return core::HashCode().add(savedAt).add(source).add(options).value();
+}
 
 std::string HistoryEntry::toString() const
 {

@@ -23,6 +23,8 @@ struct HistoryEntry {
     Analysis result;
 
     [[nodiscard]] bool operator==(const HistoryEntry& other) const = default;
+    /// From the time, the source and the options, which equal entries share; the result is left out.
+    [[nodiscard]] std::int32_t hashCode() const;
     [[nodiscard]] std::string toString() const;
 
     /// The same analysis: equal options and equal beatmap metadata of the result.

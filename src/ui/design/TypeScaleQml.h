@@ -3,11 +3,12 @@
 #include "ui/design/TypeScale.h"
 
 #include <QObject>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace design {
 
-/// Font sizes for QML, as the singleton `TypeScale`.
+/// Font sizes and the fixed-pitch family for QML, as the singleton `TypeScale`.
 class TypeScaleQml : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(TypeScale)
@@ -18,6 +19,7 @@ class TypeScaleQml : public QObject {
     Q_PROPERTY(int body MEMBER body_ CONSTANT FINAL)
     Q_PROPERTY(int caption MEMBER caption_ CONSTANT FINAL)
     Q_PROPERTY(int label MEMBER label_ CONSTANT FINAL)
+    Q_PROPERTY(QString monospace MEMBER monospace_ CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -29,6 +31,7 @@ private:
     int body_ = TypeScale::body;
     int caption_ = TypeScale::caption;
     int label_ = TypeScale::label;
+    QString monospace_ = QString::fromLatin1(TypeScale::monospaceFamily);
 };
 
 } // namespace design

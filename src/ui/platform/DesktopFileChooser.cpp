@@ -1,19 +1,28 @@
 #include "ui/platform/DesktopFileChooser.h"
 
+#include "ui/platform/FileChooserController.h"
+#include "ui/platform/FileChooserTexts.h"
+
+#include "ui/design/AttachedParent.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
@@ -78,16 +87,46 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.FileChooser");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 // The formats the app's decoder reads.
+QStringList imagePatterns()
+{
+    return { QStringLiteral("*.png"), QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.webp") };
+}
+
+// What the app's own chooser shows for one opening.
+FileChooserRequest ownRequest(const QString& title, const QStringList& patterns, bool saving)
+{
+    FileChooserRequest request;
+    request.title = title;
+    request.saving = saving;
+    request.patterns = patterns;
+    request.startFolders = DesktopFileChooser::startFolders(saving);
+    const QString home = QDir::homePath();
+    request.places.append({ chooser_texts::home(), home });
+    const std::pair<QStandardPaths::StandardLocation, QString> places[] {
+        { QStandardPaths::PicturesLocation, chooser_texts::pictures() },
+        { QStandardPaths::DocumentsLocation, chooser_texts::documents() },
+        { QStandardPaths::DownloadLocation, chooser_texts::downloads() },
+        { QStandardPaths::DesktopLocation, chooser_texts::desktop() },
+    };
+    for (const auto& [location, label] : places) {
+        const QString path = QStandardPaths::writableLocation(location);
+        if (!path.isEmpty() && QDir::cleanPath(path) != QDir::cleanPath(home)) {
+            request.places.append({ label, path });
+        }
+    }
+    return request;
+}
+
 PortalFilter imageFilter()
 {
-    return { QStringLiteral("图片"),
+    return { chooser_texts::pictures(),
         { { 1, QStringLiteral("image/png") }, { 1, QStringLiteral("image/jpeg") },
             { 1, QStringLiteral("image/webp") } } };
 }
 
 PortalFilter everyFile()
 {
-    return { QStringLiteral("所有文件"), { { 0, QStringLiteral("*") } } };
+    return { chooser_texts::everyFile(), { { 0, QStringLiteral("*") } } };
 }
 
 // The portal names its request object after the caller's unique bus name and the token; a direct
@@ -112,9 +151,10 @@ QString parentWindowOf(const QWindow* window)
     return {};
 }
 
-// Qt's dialog is a popup in the window itself, and when it closes it leaves the keyboard on the
-// window's content item, where no page hears its back keys (Esc, Alt+Left): the item that had the
-// keyboard when the chooser opened gets it back, however the choice ends, before the caller hears.
+// A portal's chooser takes the keyboard from the window, and the app's own gives it back only
+// once its exit has played: the item that had the keyboard when the chooser opened, where its
+// page hears the back keys (Esc, Alt+Left), gets it back however the choice ends, before the
+// caller hears.
 DesktopFileChooser::DoneMany givingFocusBack(QWindow* window, DesktopFileChooser::DoneMany done)
 {
     const auto* quick = qobject_cast<QQuickWindow*>(window);
@@ -147,19 +187,52 @@ QStringList localFiles(const QList<QUrl>& chosen)
     return paths;
 }
 
+// The item the chooser is declared by, whose theme it takes: the one with the keyboard, unless
+// that lies in a popup (another dialog, perhaps one still playing its exit), where the item that
+// declares the popup stands in, or is hidden (a dialog's own root), where its parent does.
+QQuickItem* anchorOf(QQuickWindow* window)
+{
+    QQuickItem* item = window->activeFocusItem();
+    while (item != nullptr) {
+        if (QObject* holder = item->parent(); holder != nullptr && holder->inherits("QQuickPopup")) {
+            item = qobject_cast<QQuickItem*>(design::attachedParentOf(holder));
+        } else if (item->isVisible() || item == window->contentItem()) {
+            return item;
+        } else {
+            item = item->parentItem();
+        }
+    }
+    return window->contentItem();
+}
+
 } // namespace
 
-/// One opening: its title, what the portal offers, and the Qt dialog's name filters.
+/// One opening: its title, what the portal offers, and what the app's own chooser shows.
 struct DesktopFileChooser::Request {
     QString title;
     QList<PortalFilter> filters;
-    QStringList nameFilters;
+    FileChooserRequest own;
     bool multiple = false;
+    // SaveFile rather than OpenFile, with the name it suggests.
+    bool saving = false;
+    QString suggestedName;
 };
 
 QString DesktopFileChooser::portalService()
 {
     return QStringLiteral("org.freedesktop.portal.Desktop");
+}
+
+QStringList DesktopFileChooser::startFolders(bool saving)
+{
+    const QString first = QStandardPaths::writableLocation(
+        saving ? QStandardPaths::DocumentsLocation : QStandardPaths::PicturesLocation);
+    QStringList folders;
+    if (!first.isEmpty()) {
+        folders.append(first);
+    }
+    folders.append(QDir::homePath());
+    return folders;
 }
 
 DesktopFileChooser::DesktopFileChooser(
@@ -183,15 +256,16 @@ DesktopFileChooser::DesktopFileChooser(
 
 void DesktopFileChooser::chooseImage(QWindow* window, Done done)
 {
-    const Request request { QStringLiteral("选择图片"), { imageFilter() },
-        { QStringLiteral("图片 (*.png *.jpg *.jpeg *.webp)") } };
+    Request request { chooser_texts::chooseImage(), { imageFilter() },
+        ownRequest(chooser_texts::chooseImage(), imagePatterns(), false), false };
     open(window, request, firstOf(std::move(done)));
 }
 
-void DesktopFileChooser::chooseImages(QWindow* window, DoneMany done)
+void DesktopFileChooser::chooseImages(QWindow* window, int maxCount, DoneMany done)
 {
-    const Request request { QStringLiteral("选择图片"), { imageFilter() },
-        { QStringLiteral("图片 (*.png *.jpg *.jpeg *.webp)") }, true };
+    Request request { chooser_texts::chooseImage(), { imageFilter() },
+        ownRequest(chooser_texts::chooseImage(), imagePatterns(), false), maxCount > 1 };
+    request.own.maxCount = std::max(maxCount, 1);
     open(window, request, std::move(done));
 }
 
@@ -201,9 +275,21 @@ void DesktopFileChooser::chooseFile(QWindow* window, const FileFilter& filter, D
     for (const QString& pattern : filter.patterns) {
         named.rules.append({ 0, pattern });
     }
-    const Request request { filter.title, { named, everyFile() },
-        { filter.name + QStringLiteral(" (") + filter.patterns.join(u' ') + QStringLiteral(")"),
-            QStringLiteral("所有文件 (*)") } };
+    const Request request { filter.title, { named, everyFile() }, ownRequest(filter.title, filter.patterns, false),
+        false };
+    open(window, request, firstOf(std::move(done)));
+}
+
+void DesktopFileChooser::chooseSaveFile(QWindow* window, const SaveTarget& target, Done done)
+{
+    PortalFilter named { target.filterName, {} };
+    for (const QString& pattern : target.patterns) {
+        named.rules.append({ 0, pattern });
+    }
+    Request request { target.title, { named }, ownRequest(target.title, target.patterns, true), false, true,
+        target.suggestedName };
+    request.own.suggestedName = target.suggestedName;
+    request.own.defaultSuffix = target.defaultSuffix;
     open(window, request, firstOf(std::move(done)));
 }
 
@@ -213,7 +299,7 @@ void DesktopFileChooser::open(QWindow* window, const Request& request, DoneMany 
     if (connection_.isConnected()) {
         askPortal(window, request, std::move(answer));
     } else {
-        showQtDialog(window, request, std::move(answer));
+        showOwnChooser(window, request, std::move(answer));
     }
 }
 
@@ -221,14 +307,23 @@ void DesktopFileChooser::askPortal(QWindow* window, const Request& request, Done
 {
     const QString token = QStringLiteral("scorvane%1").arg(++nextToken_);
     const QString expected = requestPath(connection_, token);
-    const QVariantMap options {
+    QVariantMap options {
         { QStringLiteral("handle_token"), token },
         { QStringLiteral("modal"), true },
-        { QStringLiteral("multiple"), request.multiple },
         { QStringLiteral("filters"), QVariant::fromValue(request.filters) },
         { QStringLiteral("current_filter"), QVariant::fromValue(request.filters.first()) },
     };
-    QDBusMessage call = QDBusMessage::createMethodCall(service_, kPath, kInterface, QStringLiteral("OpenFile"));
+    if (request.saving) {
+        options.insert(QStringLiteral("current_name"), request.suggestedName);
+        // A path of bytes, ending in a NUL.
+        QByteArray folder = QFile::encodeName(request.own.startFolders.value(0));
+        folder.append('\0');
+        options.insert(QStringLiteral("current_folder"), folder);
+    } else {
+        options.insert(QStringLiteral("multiple"), request.multiple);
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service_, kPath, kInterface, request.saving ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
     call << parentWindowOf(window) << request.title << options;
     pending_.insert(expected, done);
     auto* watcher = new QDBusPendingCallWatcher(connection_.asyncCall(call), this);
@@ -242,10 +337,10 @@ void DesktopFileChooser::askPortal(QWindow* window, const Request& request, Done
                 return; // answered already
             }
             if (reply.isError()) {
-                // No portal runs (or it cannot choose files): Qt's own dialog takes over.
+                // No portal runs (or it cannot choose files): the app's own chooser takes over.
                 DoneMany later = std::move(waiting.value());
                 pending_.erase(waiting);
-                showQtDialog(parentWindow, request, std::move(later));
+                showOwnChooser(parentWindow, request, std::move(later));
                 return;
             }
             const QString handle = reply.value().path();
@@ -277,62 +372,43 @@ void DesktopFileChooser::onResponse(uint response, const QVariantMap& results, c
     }
 }
 
-void DesktopFileChooser::showQtDialog(QWindow* window, const Request& request, DoneMany done)
+void DesktopFileChooser::showOwnChooser(QWindow* window, const Request& request, DoneMany done)
 {
-    if (engine_ == nullptr || window == nullptr) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (engine_ == nullptr || quick == nullptr) {
         done(Outcome::Unavailable, {});
         return;
     }
+    auto* controller = new FileChooserController(request.own);
     QQmlComponent component(engine_.data());
-    component.setData(request.multiple ? QByteArrayLiteral("import QtQuick.Dialogs\n"
-                                                           "FileDialog {\n"
-                                                           "    fileMode: FileDialog.OpenFiles\n"
-                                                           "}\n")
-                                       : QByteArrayLiteral("import QtQuick.Dialogs\n"
-                                                           "FileDialog {\n"
-                                                           "    fileMode: FileDialog.OpenFile\n"
-                                                           "}\n"),
-        QUrl());
-    QObject* dialog = component.create();
+    component.setData(QByteArrayLiteral("import Scorvane.Platform\nFileChooserDialog {}\n"), QUrl());
+    QObject* made
+        = component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(controller) } });
+    auto* dialog = qobject_cast<QQuickItem*>(made);
     if (dialog == nullptr) {
+        qWarning("The file chooser cannot be made: %s", qPrintable(component.errorString()));
+        delete made;
+        delete controller;
         done(Outcome::Unavailable, {});
         return;
     }
+    // The dialog owns its controller, so its bindings are gone before the controller goes.
     dialog->setParent(this);
-    dialog->setProperty("title", request.title);
-    dialog->setProperty("nameFilters", request.nameFilters);
-    dialog->setProperty("parentWindow", QVariant::fromValue(window));
-    dialogs_.insert(dialog, std::move(done));
-    connect(dialog, SIGNAL(accepted()), this, SLOT(onDialogAccepted()));
-    connect(dialog, SIGNAL(rejected()), this, SLOT(onDialogRejected()));
+    controller->setParent(dialog);
+    // Declared by the page that asked, so the chooser takes its theme; a page that goes meanwhile
+    // takes the chooser with it, as a cancel.
+    QQuickItem* page = anchorOf(quick);
+    dialog->setParentItem(page);
+    connect(page, &QObject::destroyed, controller, &FileChooserController::cancel);
+    connect(page, &QObject::destroyed, dialog, &QObject::deleteLater);
+    connect(controller, &FileChooserController::finished, this,
+        [dialog, done = std::move(done)](bool chosen, const QStringList& paths) {
+            QMetaObject::invokeMethod(dialog, "close");
+            done(chosen && !paths.isEmpty() ? Outcome::Chosen : Outcome::Closed, paths);
+        });
+    // Gone once its exit has played.
+    connect(dialog, SIGNAL(closed()), dialog, SLOT(deleteLater()));
     QMetaObject::invokeMethod(dialog, "open");
-}
-
-void DesktopFileChooser::onDialogAccepted()
-{
-    QObject* dialog = sender();
-    QStringList paths = localFiles(dialog->property("selectedFiles").value<QList<QUrl>>());
-    if (paths.isEmpty()) {
-        paths = localFiles({ dialog->property("selectedFile").toUrl() });
-    }
-    finishDialog(dialog, paths.isEmpty() ? Outcome::Closed : Outcome::Chosen, paths);
-}
-
-void DesktopFileChooser::onDialogRejected()
-{
-    finishDialog(sender(), Outcome::Closed, {});
-}
-
-void DesktopFileChooser::finishDialog(QObject* dialog, Outcome outcome, const QStringList& paths)
-{
-    const auto waiting = dialogs_.find(dialog);
-    if (waiting == dialogs_.end()) {
-        return;
-    }
-    const DoneMany done = std::move(waiting.value());
-    dialogs_.erase(waiting);
-    dialog->deleteLater();
-    done(outcome, paths);
 }
 
 } // namespace ui

@@ -11,6 +11,9 @@
 #include "ui/design/harness/ManualAnimationDriver.h"
 #include "ui/design/harness/WidgetScene.h"
 
+#include "support/qt/QuickFind.h"
+#include "support/qt/TextContrast.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
@@ -75,6 +78,13 @@ TEST_F(SignInScreensTest, TheSignInScreenDrawsOnBothThemesAndSwitchesToRegistrat
         EXPECT_TRUE(shows("login-forgot"));
         EXPECT_FALSE(item("login-submit")->isEnabled());
         EXPECT_TRUE(drawsSomething());
+        // The disabled "登录" is greyed, and its label reads like any other text.
+        QQuickItem* submitLabel
+            = testing_support::findVisibleItem(item("login-submit"), QStringLiteral("accountButtonLabel"));
+        ASSERT_NE(submitLabel, nullptr);
+        EXPECT_TRUE(testing_support::textReadable(scene.render(),
+            submitLabel->mapRectToScene(QRectF(0, 0, submitLabel->width(), submitLabel->height())).toAlignedRect()))
+            << (dark ? "dark" : "light");
         keepFrame(dark ? QStringLiteral("login-dark") : QStringLiteral("login-light"));
 
         click("login-tab-register");

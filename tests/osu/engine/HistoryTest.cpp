@@ -103,6 +103,24 @@ TEST(HistoryJsonTest, StoresAResultHoldingNaN)
     EXPECT_EQ(load.entries[0].result.graph->values, (std::vector<double> { 1, 0 }));
 }
 
+TEST(HistoryEntryTest, EqualEntriesHashAlikeAndEachKeyFieldTellsThemApart)
+{
+    const HistoryEntry a = entry(7, "map");
+    HistoryEntry same = entry(7, "map");
+    EXPECT_EQ(a, same);
+    EXPECT_EQ(a.hashCode(), same.hashCode());
+    same.result.star = 4.0;
+    EXPECT_NE(a, same);
+    HistoryEntry later = a;
+    later.savedAt = 8;
+    HistoryEntry elsewhere = a;
+    elsewhere.source = "map.osu";
+    for (const HistoryEntry& other : { later, elsewhere, entry(7, "map", 1.5) }) {
+        EXPECT_NE(a, other);
+        EXPECT_NE(a.hashCode(), other.hashCode()) << other.toString();
+    }
+}
+
 TEST(HistoryListTest, KeepsOneEntryPerAnalysisNewestFirst)
 {
     const std::vector<HistoryEntry> first = withNewEntry(entry(1, "a"), {});

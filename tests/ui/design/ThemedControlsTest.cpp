@@ -82,10 +82,17 @@ TEST_P(ThemedControls, EveryControlDrawsInTheThemeAndReadsWell)
 {
     ASSERT_TRUE(load(kControls));
     settle(scene);
-    // Eight labels and texts, the placeholder among them; the disabled button is left out.
-    EXPECT_GE(expectReadable(), 8);
+    // Nine labels and texts, the placeholder and the disabled button's label among them.
+    EXPECT_GE(expectReadable(), 9);
 
     const QImage frame = scene.render();
+    // A disabled button is greyed, and its label reads like any other text.
+    QList<QQuickItem*> labels;
+    collectItems(inWindow("disabled"), QStringLiteral("buttonLabel"), labels);
+    ASSERT_EQ(labels.size(), 1);
+    const QRectF label = labels.first()->mapRectToScene(QRectF(0, 0, labels.first()->width(), labels.first()->height()));
+    EXPECT_TRUE(testing_support::textReadable(frame, label.toAlignedRect()));
+    EXPECT_EQ(labels.first()->property("color").value<QColor>(), qcolor(palette().muted));
     const QRectF filled = boundsInWindow("filled");
     EXPECT_TRUE(near(frame.pixel(int(filled.left()) + 20, int(filled.top()) + 4), qcolor(palette().accent).rgb(), 2));
     // Checked boxes and switches that are on are filled in the ink colour.

@@ -285,7 +285,7 @@ TEST_F(DesktopB100PlatformTest, SharingKeepsTheNewestCopyRevealsItAndPutsItOnThe
     const std::vector<fs::path> now = filesIn(folders().shared);
     ASSERT_EQ(now.size(), 1U) << "the older copy of the same export goes";
     EXPECT_EQ(readFile(now[0]), second);
-    EXPECT_EQ(actions.message(), "已复制到剪贴板，图片文件在：" + folders().shared.string());
+    EXPECT_EQ(actions.message(), "已复制到剪贴板，未能在文件管理器中显示，图片文件在：" + folders().shared.string());
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("image/png")), second);
 }
 

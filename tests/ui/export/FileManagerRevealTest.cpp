@@ -1,5 +1,8 @@
 #include "ui/export/desktop/FileManagerReveal.h"
 
+#include "core/async/ScopedMainDispatcher.h"
+#include "core/async/desktop/QtMainDispatcher.h"
+#include "support/TempDir.h"
 #include "support/qt/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +14,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace ui {
@@ -99,6 +105,48 @@ TEST(FileManagerReveal, OpensTheFolderWhenNoFileManagerAnswers)
     const FileManagerReveal nothing(
         QDBusConnection(QStringLiteral("not-connected")), [](const QUrl&) { return false; });
     EXPECT_FALSE(revealOnWorker(nothing, "/tmp/a.png"));
+}
+
+/// A folder opener of the test's own: a script that records what it was asked to open and ends
+/// with `exitCode`, saying on stderr what xdg-open says when it has no way to open a folder.
+std::filesystem::path openerScript(const testing_support::TempDir& root, const std::string& name, int exitCode)
+{
+    const std::filesystem::path script = root / name;
+    std::ofstream out(script);
+    out << "#!/bin/sh\necho \"$1\" > \"$0.asked\"\n";
+    if (exitCode != 0) {
+        out << "echo 'xdg-open: no method available for opening' >&2\n";
+    }
+    out << "exit " << exitCode << "\n";
+    out.close();
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+// Starting the opener is not showing the folder: only an opener that ended well showed it.
+TEST(FileManagerReveal, TheOpenerShowedTheFolderOnlyWhenItEndedWell)
+{
+    core::QtMainDispatcher main;
+    const core::ScopedMainDispatcher installed { main };
+    const testing_support::TempDir root;
+    const QDBusConnection noBus(QStringLiteral("not-connected"));
+    struct Case {
+        std::string name;
+        std::optional<int> exitCode;
+        bool shown;
+    };
+    for (const Case& c : { Case { "opens", 0, true }, Case { "no-method", 3, false }, Case { "missing", {}, false } }) {
+        const std::filesystem::path program = c.exitCode ? openerScript(root, c.name, *c.exitCode) : root / c.name;
+        const FileManagerReveal reveal(
+            noBus, FileManagerReveal::openerProgram(QString::fromStdString(program.string())));
+        EXPECT_EQ(revealOnWorker(reveal, root / "shared" / "a.png"), c.shown) << c.name;
+        if (c.exitCode) {
+            std::ifstream asked(program.string() + ".asked");
+            std::string folder;
+            std::getline(asked, folder);
+            EXPECT_EQ(folder, (root / "shared").string()) << c.name;
+        }
+    }
 }
 
 } // namespace

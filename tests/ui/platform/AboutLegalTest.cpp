@@ -12,6 +12,8 @@
 #include "ui/platform/LicenseDialogController.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTest>
@@ -122,6 +124,10 @@ TEST_P(AboutLegal, ShowsEveryShippedTextInItsDialog)
         (void)scene.render();
         EXPECT_TRUE(dialogText().contains(QString::fromStdString(openings[i]))) << kShippedTitles[i];
         EXPECT_EQ(dialogItem("licenseTitle")->property("text").toString(), QString::fromStdString(kShippedTitles[i]));
+        // Their tables line up only where every character takes the same width.
+        const QFontMetricsF metrics(dialogItem("license-text")->property("font").value<QFont>());
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")), metrics.horizontalAdvance(QStringLiteral("WWWW")));
+        EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("|  |")), metrics.horizontalAdvance(QStringLiteral("-+-+")));
         controller->dismiss();
         EXPECT_EQ(controller->dialog(), nullptr);
         EXPECT_EQ(dialogItem("licenseCard"), nullptr);

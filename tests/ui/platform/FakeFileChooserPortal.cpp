@@ -38,13 +38,25 @@ QDBusConnection FakeFileChooserPortal::client() const
 QDBusObjectPath FakeFileChooserPortal::OpenFile(
     const QString& parentWindow, const QString& title, const QVariantMap& options)
 {
+    return request(QStringLiteral("OpenFile"), parentWindow, title, options);
+}
+
+QDBusObjectPath FakeFileChooserPortal::SaveFile(
+    const QString& parentWindow, const QString& title, const QVariantMap& options)
+{
+    return request(QStringLiteral("SaveFile"), parentWindow, title, options);
+}
+
+QDBusObjectPath FakeFileChooserPortal::request(
+    const QString& method, const QString& parentWindow, const QString& title, const QVariantMap& options)
+{
     if (failing_) {
         sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"), QStringLiteral("No backend"));
         return {};
     }
     const QString handle
         = kPath + QStringLiteral("/request/peer/") + options.value(QStringLiteral("handle_token")).toString();
-    calls_.append({ parentWindow, title, options, handle });
+    calls_.append({ method, parentWindow, title, options, handle });
     return QDBusObjectPath(handle);
 }
 

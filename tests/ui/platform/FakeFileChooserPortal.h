@@ -13,15 +13,16 @@
 
 namespace ui::testing {
 
-/// One OpenFile call the fake portal received.
+/// One OpenFile or SaveFile call the fake portal received.
 struct OpenFileCall {
+    QString method;
     QString parentWindow;
     QString title;
     QVariantMap options;
     QString handle;
 };
 
-/// The FileChooser portal's OpenFile method and its requests' Response signal, served over a
+/// The FileChooser portal's OpenFile and SaveFile methods and their requests' Response signal, served over a
 /// private peer connection, so tests never meet the desktop's own portal. Requests are named
 /// the way the portal names those of a peer: "…/request/peer/<handle_token>".
 class FakeFileChooserPortal : public QObject, protected QDBusContext {
@@ -36,7 +37,7 @@ public:
     [[nodiscard]] QDBusConnection client() const;
     [[nodiscard]] const QList<OpenFileCall>& calls() const { return calls_; }
 
-    /// From now on OpenFile fails as when no file chooser backend runs.
+    /// From now on OpenFile and SaveFile fail as when no file chooser backend runs.
     void failCalls() { failing_ = true; }
 
     /// Ends the request `handle` as the portal does: `response` 0 with `uris` for a choice, 1 for
@@ -45,12 +46,16 @@ public:
 
 public Q_SLOTS:
     QDBusObjectPath OpenFile(const QString& parentWindow, const QString& title, const QVariantMap& options);
+    QDBusObjectPath SaveFile(const QString& parentWindow, const QString& title, const QVariantMap& options);
 
 private:
     QDBusServer server_;
     std::optional<QDBusConnection> serverSide_;
     QString clientName_;
     QList<OpenFileCall> calls_;
+    QDBusObjectPath request(
+        const QString& method, const QString& parentWindow, const QString& title, const QVariantMap& options);
+
     bool failing_ = false;
 };
 

@@ -192,9 +192,9 @@ TEST_F(PhotoPickerTest, APickerGoneBeforeTheResultCallsNothing)
     EXPECT_EQ(results[0].message, std::nullopt);
 }
 
-TEST_F(PhotoPickerTest, APortalThatCannotChooseFallsBackToQtsDialog)
+TEST_F(PhotoPickerTest, APortalThatCannotChooseFallsBackToTheAppsOwnChooser)
 {
-    // Without an engine for Qt's dialog either, nothing can be shown.
+    // Without an engine for the app's own chooser either, nothing can be shown.
     portal.failCalls();
     const auto picker = makePicker();
     picker->open();

@@ -32,7 +32,7 @@ struct IdentityStatusLines {
 [[nodiscard]] IdentityStatusLines identityStatusLines(
     std::string_view nickname, std::string_view method, const std::optional<std::string>& demoNote);
 
-/// IdentityStatus's lines for QML: `lines` of maps { text, note }.
+/// IdentityStatus's lines for QML: `lines` of maps { text, note }, two at most.
 class IdentityStatusModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,38 +2,27 @@
 
 #include "ExportSaveChooser.h"
 
-#include <QHash>
-#include <QObject>
-#include <QPointer>
+#include "ui/platform/DesktopFileChooser.h"
+
+#include <QDBusConnection>
 
 class QQmlEngine;
 
 namespace account::ui {
 
-/// The desktop's save dialog through Qt Quick's file dialog in save mode, which is the platform's
-/// own chooser (the file chooser portal under a portal platform theme) where the platform gives one.
-class DesktopExportSaveChooser : public QObject, public ExportSaveChooser {
-    Q_OBJECT
-
+/// Where the export goes on the desktop: the desktop's file chooser in save mode (the portal's,
+/// else the app's own, opening in the documents folder), for a ZIP archive.
+class DesktopExportSaveChooser : public ExportSaveChooser {
 public:
-    /// Dialogs are made in `engine`; without one nothing can be shown.
-    explicit DesktopExportSaveChooser(QQmlEngine* engine, QObject* parent = nullptr);
+    /// Asks the portal `service` on `connection` first; the app's own chooser is made in `engine`.
+    explicit DesktopExportSaveChooser(QQmlEngine* engine,
+        const QDBusConnection& connection = QDBusConnection::sessionBus(),
+        const QString& service = ::ui::DesktopFileChooser::portalService());
 
     void chooseDestination(QWindow* window, const QString& suggestedName, Done done) override;
 
-    /// Where the dialog opens: the documents folder when it exists, else the home folder. A folder
-    /// that does not exist would show some other folder's files and refuse the save.
-    [[nodiscard]] static QString startFolder();
-
-private Q_SLOTS:
-    void onAccepted();
-    void onRejected();
-
 private:
-    void finish(QObject* dialog, std::optional<QString> path);
-
-    QPointer<QQmlEngine> engine_;
-    QHash<QObject*, Done> dialogs_;
+    ::ui::DesktopFileChooser chooser_;
 };
 
 } // namespace account::ui

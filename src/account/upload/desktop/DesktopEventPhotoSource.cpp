@@ -1,5 +1,7 @@
 #include "account/upload/desktop/DesktopEventPhotoSource.h"
 
+#include "account/upload/EventPhotoPicker.h"
+
 #include "ui/platform/DesktopFileChooser.h"
 #include "ui/platform/TopViewController.h"
 
@@ -29,8 +31,8 @@ void DesktopEventPhotoSource::choose(Done done)
         return;
     }
     const std::weak_ptr<bool> alive = alive_;
-    chooser_.chooseImages(
-        window, [alive, done = std::move(done)](ui::DesktopFileChooser::Outcome outcome, const QStringList& chosen) {
+    chooser_.chooseImages(window, static_cast<int>(EventPhotoPicker::MOST_PHOTOS),
+        [alive, done = std::move(done)](ui::DesktopFileChooser::Outcome outcome, const QStringList& chosen) {
             const std::shared_ptr<bool> still = alive.lock();
             if (still == nullptr || !*still) {
                 return;

@@ -10,8 +10,8 @@ class DesktopFileChooser;
 
 namespace account::upload {
 
-/// The event photos' source on the desktop: the file chooser (portal, else Qt's dialog) for
-/// several images, shown over the app's top window; without a shown window, Unavailable at once.
+/// The event photos' source on the desktop: the file chooser (portal, else the app's own) for up
+/// to six images, shown over the app's top window; without a shown window, Unavailable at once.
 /// Main thread.
 class DesktopEventPhotoSource final : public EventPhotoSource {
 public:

@@ -30,6 +30,51 @@ const char* localeOf(std::string_view currency)
     return "en_US";
 }
 
+/// How the store's own currencies are written, one way wherever an amount shows: the sign the
+/// store uses (NT$ for Taiwan, where ICU's zh_TW has a bare "$" a reader takes for US dollars), the
+/// digits right after it, and the decimals the store shows.
+struct StoreCurrency {
+    std::string_view code;
+    std::string_view sign;
+    std::int32_t decimals;
+};
+
+constexpr StoreCurrency kStoreCurrencies[] { { "CNY", "¥", 2 }, { "JPY", "¥", 0 }, { "KRW", "₩", 0 },
+    { "HKD", "HK$", 2 }, { "TWD", "NT$", 0 }, { "USD", "$", 2 } };
+
+const StoreCurrency* storeCurrency(std::string_view currency)
+{
+    for (const StoreCurrency& each : kStoreCurrencies) {
+        if (each.code == currency) {
+            return &each;
+        }
+    }
+    return nullptr;
+}
+
+/// The magnitude of `amount` with `decimals` places and grouped thousands, in the currency's home
+/// locale; a dropped fraction rounds half to even.
+std::string storePrice(std::int64_t amount, std::string_view currency, const StoreCurrency& look)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::string decimal = hundredthsText(amount);
+    if (decimal.front() == '-') {
+        decimal.erase(0, 1);
+    }
+    const icu::number::FormattedNumber formatted
+        = icu::number::NumberFormatter::withLocale(icu::Locale(localeOf(currency)))
+              .precision(icu::number::Precision::fixedFraction(look.decimals))
+              .formatDecimal(icu::StringPiece(decimal.data(), static_cast<std::int32_t>(decimal.size())), status);
+    icu::UnicodeString text = formatted.toString(status);
+    if (U_FAILURE(status)) {
+        return {};
+    }
+    std::string digits;
+    text.toUTF8String(digits);
+    const bool negative = amount < 0 && digits.find_first_not_of("0.,") != std::string::npos;
+    return (negative ? "-" : "") + std::string(look.sign) + digits;
+}
+
 std::string icuPrice(std::int64_t amount, std::string_view currency)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -73,7 +118,8 @@ std::string hundredthsText(std::int64_t amount)
 std::string formatSteamPrice(std::int64_t amount, std::string_view currency) noexcept
 {
     try {
-        std::string text = icuPrice(amount, currency);
+        const StoreCurrency* look = storeCurrency(currency);
+        std::string text = look != nullptr ? storePrice(amount, currency, *look) : icuPrice(amount, currency);
         if (!text.empty()) {
             return text;
         }

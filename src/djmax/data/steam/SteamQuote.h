@@ -20,7 +20,8 @@ struct SteamQuote {
     std::int64_t final = 0;
     /// Whole percent, 0 for none.
     std::int32_t discount = 0;
-    /// The store's own text of the price before discount; empty when it gave none.
+    /// The store's own text of the price before discount; empty when it gave none. The screens write
+    /// the amounts themselves (formatSteamPrice); the texts are kept as the store and the cache give them.
     std::string originalText;
     /// The store's own text of the price to pay.
     std::string priceText;

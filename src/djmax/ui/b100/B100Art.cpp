@@ -1,6 +1,8 @@
 #include "djmax/ui/b100/B100Art.h"
 
 #include "core/BitmapDecoder.h"
+#include "core/record/HashCode.h"
+#include "core/record/TextForm.h"
 #include "djmax/data/ClassBadges.h"
 #include "djmax/data/Drawables.h"
 #include "djmax/data/ResourceRoot.h"
@@ -39,7 +41,56 @@ constexpr std::int32_t kLimit = 8192;
     }
 }
 
+[[nodiscard]] std::int32_t pictureHash(const QImage& image)
+{
+    return core::HashCode().add(image.width()).add(image.height()).value();
+}
+
+[[nodiscard]] std::string pictureText(const QImage& image)
+{
+    if (image.isNull()) {
+        return "QImage(null)";
+    }
+    return "QImage(" + std::to_string(image.width()) + "x" + std::to_string(image.height()) + ")";
+}
+
 } // namespace
+
+std::int32_t B100Art::hashCode() const
+{
+    // A list's hash, as the record helpers fold one.
+    std::uint32_t starsHash = 1;
+    for (const QImage& star : stars) {
+        starsHash = starsHash * 31U + static_cast<std::uint32_t>(pictureHash(star));
+    }
+    return core::HashCode()
+        .add(static_cast<std::int32_t>(starsHash))
+        .add(pictureHash(pp))
+        .add(pictureHash(mc))
+        .add(pictureHash(mode))
+        .add(emblem ? pictureHash(*emblem) : 0)
+        .add(pictureHash(icon))
+        .add(pictureHash(plate))
+        .value();
+}
+
+std::string B100Art::toString() const
+{
+    std::string starsText = "[";
+    for (const QImage& star : stars) {
+        starsText += (starsText.size() > 1 ? ", " : "") + pictureText(star);
+    }
+    starsText += "]";
+    return core::TextForm("B100Art")
+        .field("stars", starsText)
+        .field("pp", pictureText(pp))
+        .field("mc", pictureText(mc))
+        .field("mode", pictureText(mode))
+        .field("emblem", emblem ? pictureText(*emblem) : std::string("null"))
+        .field("icon", pictureText(icon))
+        .field("plate", pictureText(plate))
+        .str();
+}
 
 B100Art b100Art(const ResourceRoot& resources, std::int32_t mode, std::string_view klass)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct B100Art {
     QImage icon;
     /// The header's banner.
     QImage plate;
+
+    /// Field by field, pictures by their pixels.
+    [[nodiscard]] bool operator==(const B100Art& other) const = default;
+    /// From the pictures' sizes, which equal pictures share; their pixels are not read.
+    [[nodiscard]] std::int32_t hashCode() const;
+    /// "B100Art(stars=[QImage(12x15), …], pp=…, mc=…, mode=…, emblem=…, icon=…, plate=…)": each picture
+    /// by its size, "QImage(null)" for a null one, "null" for no emblem.
+    [[nodiscard]] std::string toString() const;
 };
 
 /// The art of key mode `mode` and DJ CLASS `klass`, decoded from the shipped drawables. Throws when a

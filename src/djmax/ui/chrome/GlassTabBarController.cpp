@@ -143,9 +143,4 @@ void GlassTabBarController::step(int steps)
     }
 }
 
-void GlassTabBarController::choosePlace(int place)
-{
-    click(place - 1);
-}
-
 } // namespace djmax::ui

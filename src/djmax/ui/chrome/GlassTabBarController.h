@@ -53,8 +53,6 @@ public:
     Q_INVOKABLE void click(int position);
     /// Left/Right and the wheel: the neighbouring tab, stopping at the ends.
     Q_INVOKABLE void step(int steps);
-    /// Ctrl+1 … Ctrl+5: the tab at that place on the bar.
-    Q_INVOKABLE void choosePlace(int place);
 
 Q_SIGNALS:
     void tabsChanged();

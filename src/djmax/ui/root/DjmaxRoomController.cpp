@@ -76,6 +76,7 @@ DjmaxRoomController::DjmaxRoomController(
     }))
 {
     searches_->setPublished(data_->preferences.recentSearches);
+    systemDark_ = options_.systemDark;
     rebuildPalette();
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
@@ -271,9 +272,11 @@ void DjmaxRoomController::onData(const AppData& next)
             services_.backend->storeLastGame(navigation().game);
         }
     }
+    // The palette goes first: the room's first stored appearance shows at once, since the room
+    // only fades between palettes once its data is announced as read.
+    rebuildPalette();
     view_->announceData();
     Q_EMIT dataChanged();
-    rebuildPalette();
     if (contentKind() != contentBefore) {
         Q_EMIT contentChanged();
     }
@@ -422,10 +425,13 @@ void DjmaxRoomController::followPages()
         routePage = pageOf(pages_.routePage(route()));
     }
     // Announced only when a page changed, so that the room frame makes a page only for a new one.
-    if (tabPage != tabPage_ || routePage != routePage_) {
+    if (tabPage != tabPage_) {
         tabPage_ = std::move(tabPage);
+        Q_EMIT tabPageChanged();
+    }
+    if (routePage != routePage_) {
         routePage_ = std::move(routePage);
-        Q_EMIT pagesChanged();
+        Q_EMIT routePageChanged();
     }
 }
 
@@ -669,6 +675,15 @@ void DjmaxRoomController::selectTabAt(int position)
 {
     if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
         selectTab(TAB_ORDER.at(static_cast<std::size_t>(position)));
+    }
+}
+
+void DjmaxRoomController::showTabAt(int position)
+{
+    if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
+        const std::int32_t tab = TAB_ORDER.at(static_cast<std::size_t>(position));
+        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_); });
+        followPlace();
     }
 }
 

@@ -101,8 +101,8 @@ class DjmaxRoomController : public QObject {
     /// The page of the tab, shown on "home" and beside the route on a two-pane window, and the page of
     /// the route on screen (none on "home"): { url, properties }, the properties the page is made
     /// with. Announced only when the page itself changes.
-    Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY pagesChanged FINAL)
-    Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY pagesChanged FINAL)
+    Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY tabPageChanged FINAL)
+    Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY routePageChanged FINAL)
     /// Set by the room frame from the window's layout.
     Q_PROPERTY(bool sideNavigation READ sideNavigation WRITE setSideNavigation NOTIFY layoutChanged FINAL)
     Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
@@ -204,6 +204,9 @@ public:
         bool guideEnabled = false;
         /// Shows the guide until the player's preferences say it was finished once.
         bool guideOnFirstRun = false;
+        /// The desktop's dark mode as the room is made, until the room's own binding follows it: a room
+        /// made light on a light desktop never starts on the dark palette.
+        bool systemDark = true;
         /// Who owns the player's files: the signed-in account's id, or "guest".
         std::string owner = "guest";
         /// The jackets every room of the process brought in so far, so none is fetched twice; none
@@ -307,6 +310,8 @@ public:
     Q_INVOKABLE void selectPattern(const QString& pattern);
     /// Selects the tab at bar position `position`.
     Q_INVOKABLE void selectTabAt(int position);
+    /// The tab keys (Ctrl+1 … Ctrl+5): selects the tab at bar position `position` and shows it.
+    Q_INVOKABLE void showTabAt(int position);
     /// Shows the CLEAR PASS seasons, which back leaves for `origin`.
     Q_INVOKABLE void openPasses(const QString& origin);
     /// Shows key mode `mode` everywhere and stores it.
@@ -334,7 +339,9 @@ public:
 
 Q_SIGNALS:
     void navigationChanged();
-    void pagesChanged();
+    // Apart, so that a route page coming or going never makes the tab's page again.
+    void tabPageChanged();
+    void routePageChanged();
     void updatePromptChanged();
     void layoutChanged();
     void dataChanged();

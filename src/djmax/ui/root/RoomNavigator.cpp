@@ -64,13 +64,23 @@ void RoomNavigator::back()
 
 void RoomNavigator::selectTab(std::int32_t tab, const RoomLayout& layout)
 {
+    chooseTab(tab, layout.sideNavigation && !layout.twoPane);
+}
+
+void RoomNavigator::showTab(std::int32_t tab, const RoomLayout& layout)
+{
+    chooseTab(tab, !layout.twoPane);
+}
+
+void RoomNavigator::chooseTab(std::int32_t tab, bool closeRoute)
+{
     if (hooks_.clearFocus) {
         hooks_.clearFocus();
     }
     if (tab != tabs::LIBRARY) {
         restorePlace(false);
     }
-    if (state_.route != "home" && layout.sideNavigation && !layout.twoPane) {
+    if (state_.route != "home" && closeRoute) {
         if (state_.route == "detail") {
             state_.mode = state_.sourceMode;
             state_.pattern = state_.sourcePattern;

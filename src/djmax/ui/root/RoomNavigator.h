@@ -57,6 +57,9 @@ public:
     /// bar in a one-pane window an open route page closes (a detail hands back its mode and
     /// difficulty); with the bottom bar or two panes it stays open.
     void selectTab(std::int32_t tab, const RoomLayout& layout);
+    /// Selects `tab` from a key: the tab is shown, so in a one-pane window, where the bar is out of
+    /// sight under a route page, that page closes as it does on a side bar.
+    void showTab(std::int32_t tab, const RoomLayout& layout);
 
     /// Whether back would change anything now.
     [[nodiscard]] bool canGoBack() const;
@@ -64,6 +67,7 @@ public:
 private:
     void scrollToTop(const std::string& list) const;
     bool restorePlace(bool withDetail) const;
+    void chooseTab(std::int32_t tab, bool closeRoute);
 
     RoomNavigation state_;
     Hooks hooks_;

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/PassNotificationPromptController.h"
 
+#include "djmax/ui/steam/PassReminderTexts.h"
+
 #include "djmax/ui/steam/MainHandoff.h"
 #include "djmax/ui/steam/PassReminderUi.h"
 
@@ -11,8 +13,6 @@
 
 namespace djmax::ui {
 namespace {
-
-const QString kSaveFailed = QStringLiteral("通知设置未能保存，请重试");
 
 } // namespace
 
@@ -185,14 +185,14 @@ void PassNotificationPromptController::enable()
             case Next::OpenSettings:
                 // The sheet stays open; it closes itself once the user comes back with notifications allowed.
                 if (services_ == nullptr || !services_->openAppSettings()) {
-                    setMessage(QStringLiteral("请在系统设置中允许通知"));
+                    setMessage(pass_reminder_texts::allowInSettings());
                 }
                 break;
             case Next::Refused:
-                setMessage(QStringLiteral("未开启通知，仍可在首页查看剩余天数"));
+                setMessage(pass_reminder_texts::refused());
                 break;
             case Next::SaveFailed:
-                setMessage(kSaveFailed);
+                setMessage(pass_reminder_texts::saveFailed());
                 break;
             }
         });

@@ -1,6 +1,7 @@
 #include "djmax/ui/steam/PassReminderSwitchController.h"
 
 #include "djmax/ui/steam/MainHandoff.h"
+#include "djmax/ui/steam/PassReminderTexts.h"
 #include "djmax/ui/steam/PassReminderUi.h"
 
 #include "core/Failure.h"
@@ -43,7 +44,18 @@ void PassReminderSwitchController::setLifecycleState(int state)
 void PassReminderSwitchController::show(bool checked)
 {
     checked_ = checked;
+    if (checked) {
+        setNote({});
+    }
     Q_EMIT checkedChanged();
+}
+
+void PassReminderSwitchController::setNote(const QString& note)
+{
+    if (note_ != note) {
+        note_ = note;
+        Q_EMIT noteChanged();
+    }
 }
 
 void PassReminderSwitchController::refresh()
@@ -76,6 +88,7 @@ void PassReminderSwitchController::toggle(bool on)
     struct Outcome {
         bool checked = false;
         bool openSettings = false;
+        QString note;
     };
     workThenApply(
         scope_, this,
@@ -91,6 +104,7 @@ void PassReminderSwitchController::toggle(bool on)
                     const bool granted = reminders.requestPermission();
                     reminders.setEnabled(granted);
                     outcome.checked = granted;
+                    outcome.note = granted ? QString() : pass_reminder_texts::refused();
                     return outcome;
                 }
                 reminders.setEnabled(true);
@@ -99,14 +113,16 @@ void PassReminderSwitchController::toggle(bool on)
             } catch (const core::Failure&) {
                 // The setting could not be stored: the switch shows what stands.
                 outcome.checked = reminders.enabled() && on;
+                outcome.note = pass_reminder_texts::saveFailed();
             }
             return outcome;
         },
         [this](Outcome outcome) {
             show(outcome.checked);
-            if (outcome.openSettings && services_ != nullptr) {
-                (void)services_->openAppSettings();
+            if (outcome.openSettings && (services_ == nullptr || !services_->openAppSettings())) {
+                outcome.note = pass_reminder_texts::allowInSettings();
             }
+            setNote(outcome.checked ? QString() : outcome.note);
         });
 }
 

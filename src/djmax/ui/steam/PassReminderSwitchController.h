@@ -16,6 +16,8 @@ namespace djmax::ui {
 /// the application's state (coming back from the system settings, say) and plans the reminders.
 /// Turning it on asks for permission when that was never decided, else stores it on and, when
 /// notifications stay refused, opens the system settings. Turning it off never asks anything.
+/// When turning it on leaves it off, `note` says why, in the reminder prompt's words; it goes once
+/// the switch is on or turned off.
 class PassReminderSwitchController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,7 @@ class PassReminderSwitchController : public QObject {
     Q_PROPERTY(int lifecycleState READ lifecycleState WRITE setLifecycleState NOTIFY lifecycleStateChanged FINAL)
     Q_PROPERTY(bool checked READ checked NOTIFY checkedChanged FINAL)
     Q_PROPERTY(QString label READ label CONSTANT FINAL)
+    Q_PROPERTY(QString note READ note NOTIFY noteChanged FINAL)
 
 public:
     explicit PassReminderSwitchController(QObject* parent = nullptr);
@@ -37,6 +40,7 @@ public:
 
     [[nodiscard]] bool checked() const { return checked_; }
     [[nodiscard]] static QString label();
+    [[nodiscard]] QString note() const { return note_; }
 
     /// The user moved the switch to `on`. Each call is a flow of its own.
     Q_INVOKABLE void toggle(bool on);
@@ -46,14 +50,17 @@ Q_SIGNALS:
     void lifecycleStateChanged();
     /// Also after a toggle that ends where it began, so the switch follows the stored answer.
     void checkedChanged();
+    void noteChanged();
 
 private:
     void refresh();
     void show(bool checked);
+    void setNote(const QString& note);
 
     QPointer<PassReminderUi> services_;
     int lifecycleState_ = Qt::ApplicationInactive;
     bool checked_ = false;
+    QString note_;
     core::Scope scope_;
 };
 

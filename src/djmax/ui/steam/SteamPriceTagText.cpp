@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamPriceTagText.h"
 
+#include "djmax/data/steam/SteamPriceText.h"
+
 #include "ui/design/DateTimeText.h"
 
 namespace djmax::ui {
@@ -17,15 +19,17 @@ SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool
         return tag;
     }
     tag.priced = true;
-    tag.price = quote->priceText;
+    // Written from the amounts, as the price history writes its own, not in the store's texts:
+    // one region's prices read alike on every screen.
+    tag.price = formatSteamPrice(quote->final, quote->currency);
     const bool discounted = quote->discount >= 1;
     tag.description = quote->currency + " ";
     if (discounted) {
         tag.discount = "-" + std::to_string(quote->discount) + "%";
-        tag.original = quote->originalText;
-        tag.description += "优惠 " + std::to_string(quote->discount) + "%，原价 " + quote->originalText + "，";
+        tag.original = formatSteamPrice(quote->initial, quote->currency);
+        tag.description += "优惠 " + std::to_string(quote->discount) + "%，原价 " + tag.original + "，";
     }
-    tag.description += "现价 " + quote->priceText;
+    tag.description += "现价 " + tag.price;
     if (quote->source == "heybox") {
         tag.source = "参考 · " + steamCheckedText(quote->observedAt);
     } else {

@@ -5,8 +5,9 @@ import Scorvane.Design
 // A button in the theme: "filled" in the accent with a navy label, "outlined" in the line colour,
 // or "text", a plain label; outlined and text labels are in the ink colour. An icon of the shipped
 // set (`iconName`, 18 dp, in the label's colour) stands before the label, or after it with
-// `iconAfter`. Dimmed while disabled; it shrinks a little while pressed and shows a ring while it
-// has the keyboard focus.
+// `iconAfter`. While disabled its label turns muted, over a faint fill for a filled one: greyed,
+// yet readable at 4.5:1 like every other text. It shrinks a little while pressed and shows a ring
+// while it has the keyboard focus.
 T.Button {
     id: control
 
@@ -29,7 +30,6 @@ T.Button {
     focusPolicy: Qt.StrongFocus
     font.pixelSize: textSize
     font.weight: Font.Medium
-    opacity: enabled ? 1 : 0.38
     scale: press.scale
 
     PressFeedback {
@@ -49,7 +49,8 @@ T.Button {
         text: control.text
         textFormat: Text.PlainText
         font: control.font
-        color: control.filled ? control.Theme.palette.onAccent : control.Theme.palette.ink
+        color: !control.enabled ? control.Theme.palette.muted
+            : control.filled ? control.Theme.palette.onAccent : control.Theme.palette.ink
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -74,7 +75,8 @@ T.Button {
         implicitWidth: 64
         implicitHeight: 40
         radius: height / 2
-        color: control.filled ? control.Theme.palette.accent
+        color: control.filled && !control.enabled ? Design.withAlpha(control.Theme.palette.text, 0.08)
+            : control.filled ? control.Theme.palette.accent
             : control.down ? Design.withAlpha(control.Theme.palette.ink, 0.14)
             : control.hovered ? Design.withAlpha(control.Theme.palette.ink, 0.08)
             : "transparent"

@@ -50,7 +50,8 @@ const std::string kSaveWriteFailed = "保存失败，请检查剩余空间";
 const std::string kShareFailed = "无法打开分享面板，请稍后重试";
 const std::string kSavedTo = "已保存到图片文件夹：";
 const std::string kSharedShown = "已复制到剪贴板，并在文件管理器中显示";
-const std::string kSharedKept = "已复制到剪贴板，图片文件在：";
+// Only what was done: the clipboard, and the folder the file manager could not show.
+const std::string kSharedKept = "已复制到剪贴板，未能在文件管理器中显示，图片文件在：";
 constexpr int kMaxImageSide = 8192;
 
 [[nodiscard]] QByteArray readWhole(const fs::path& file)

@@ -1,11 +1,16 @@
 #include "ui/export/desktop/FileManagerReveal.h"
 
-#include "core/async/MainCall.h"
+#include "core/async/Cancelled.h"
+#include "core/async/Channel.h"
+#include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
 
 #include <QDBusMessage>
-#include <QDesktopServices>
+#include <QProcess>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 namespace ui {
@@ -19,6 +24,38 @@ constexpr int kCallTimeoutMillis = 3000;
 
 } // namespace
 
+FileManagerReveal::OpenFolder FileManagerReveal::openerProgram(const QString& program)
+{
+    return [program](const QUrl& folder) {
+        const auto ended = std::make_shared<core::Channel<bool>>(1);
+        core::Dispatchers::main().post([ended, program, folder] {
+            auto* opener = new QProcess();
+            opener->setProgram(program);
+            opener->setArguments({ folder.toLocalFile() });
+            // What it says when it fails ("no method available") is for the share's message to say.
+            opener->setStandardOutputFile(QProcess::nullDevice());
+            opener->setStandardErrorFile(QProcess::nullDevice());
+            QObject::connect(
+                opener, &QProcess::finished, opener, [ended, opener](int code, QProcess::ExitStatus status) {
+                    ended->trySend(status == QProcess::NormalExit && code == 0);
+                    opener->deleteLater();
+                });
+            QObject::connect(opener, &QProcess::errorOccurred, opener, [ended, opener](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart) {
+                    ended->trySend(false);
+                    opener->deleteLater();
+                }
+            });
+            opener->start();
+        });
+        try {
+            return core::withTimeout(kCallTimeoutMillis, [&ended] { return ended->receive(); });
+        } catch (const core::TimeoutCancelled&) {
+            return true;
+        }
+    };
+}
+
 FileManagerReveal::FileManagerReveal(QDBusConnection bus, OpenFolder openFolder)
     : bus_(std::move(bus))
     , openFolder_(std::move(openFolder))
@@ -27,8 +64,8 @@ FileManagerReveal::FileManagerReveal(QDBusConnection bus, OpenFolder openFolder)
 
 FileManagerReveal FileManagerReveal::standard()
 {
-    return FileManagerReveal(QDBusConnection::sessionBus(),
-        [](const QUrl& folder) { return core::callOnMain([folder] { return QDesktopServices::openUrl(folder); }); });
+    // Not QDesktopServices: it reports success once the opener has started, whatever it does then.
+    return FileManagerReveal(QDBusConnection::sessionBus(), openerProgram(QStringLiteral("xdg-open")));
 }
 
 bool FileManagerReveal::operator()(const std::filesystem::path& file) const

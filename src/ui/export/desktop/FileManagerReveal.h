@@ -17,10 +17,16 @@ public:
 
     FileManagerReveal(QDBusConnection bus, OpenFolder openFolder);
 
-    /// The session bus and the desktop's URL handler, called on Main.
+    /// The session bus and the desktop's opener, xdg-open.
     [[nodiscard]] static FileManagerReveal standard();
 
-    /// True when the file manager or the folder opener took the request.
+    /// Opens a folder with `program` (the desktop's opener), started on Main: true once it has
+    /// ended well, or still runs after a few seconds (an opener may wait on what it started);
+    /// false when it cannot start or fails, as xdg-open does with no method to open a folder.
+    /// Blocks the calling worker.
+    [[nodiscard]] static OpenFolder openerProgram(const QString& program);
+
+    /// True when the file manager or the folder opener showed the file.
     bool operator()(const std::filesystem::path& file) const;
 
 private:

@@ -98,6 +98,8 @@ T.Popup {
                         color: root.Theme.palette.text
                         selectionColor: Design.withAlpha(root.Theme.palette.ink, 0.3)
                         selectedTextColor: root.Theme.palette.text
+                        // The texts' tables line up in columns of characters.
+                        font.family: TypeScale.monospace
                         font.pixelSize: 12
                         onTextChanged: root.controller.setLineHeight(textDocument, 18)
                         Component.onCompleted: root.controller.setLineHeight(textDocument, 18)

@@ -1,8 +1,13 @@
 #include "PersonalHarness.h"
 
 #include "account/ui/personal/HelpTopics.h"
+#include "account/ui/personal/MyItems.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
 
 namespace account::ui::personal::test {
 namespace {
@@ -21,6 +26,30 @@ TEST(HelpTopics, SevenTopicsInOrderAndAnUnknownIdFallsBackToTheSignUp)
     EXPECT_EQ(helpTopic("update").answer.at(1), "新版本需要手动下载：在官网下载页获取桌面版安装包后安装。");
     EXPECT_EQ(signupSteps().size(), 6u);
     EXPECT_EQ(signupTroubles().size(), 3u);
+}
+
+// "我的 → …" in an answer leads the reader to a row of the My page that is there.
+TEST(HelpTopics, EveryPathThroughTheMyPageNamesOneOfItsRows)
+{
+    std::set<std::string> rows;
+    for (const MyGroup& group : myMenu()) {
+        for (const MyEntry& entry : group.entries) {
+            rows.emplace(entry.title);
+        }
+    }
+    const std::string start = "“我的 → ";
+    int paths = 0;
+    for (const HelpTopic& topic : helpTopics()) {
+        for (const std::string& line : topic.answer) {
+            for (std::size_t at = line.find(start); at != std::string::npos; at = line.find(start, at + 1)) {
+                const std::size_t from = at + start.size();
+                const std::size_t end = std::min(line.find(" → ", from), line.find("”", from));
+                EXPECT_TRUE(rows.contains(line.substr(from, end - from))) << topic.id << ": " << line;
+                ++paths;
+            }
+        }
+    }
+    EXPECT_GE(paths, 6);
 }
 
 TEST(HelpTopics, EqualityHashAndTextFormCoverEveryField)

@@ -22,7 +22,7 @@ using testing_support::pumpUntil;
 /// The guide as the room shows it: inside the window's back input, after the room's own back
 /// handler, which counts what reaches it.
 struct GuideScene {
-    explicit GuideScene(int storedStep, bool replay = false)
+    explicit GuideScene(int storedStep, bool replay = false, bool reduced = true, QSize size = { 400, 800 })
         : harness([&] {
             PersonalState data = FakePersonalBackend::initialData();
             data.preferences.onboardingStep = storedStep;
@@ -33,7 +33,7 @@ struct GuideScene {
         scene.engine().rootContext()->setContextProperty(QStringLiteral("testView"), &harness.view);
         design::testing::SceneTheme theme;
         theme.palette = design::paletteFor(true, "pink", "");
-        theme.reduced = true;
+        theme.reduced = reduced;
         const QByteArray qml
             = QByteArray("import QtQuick\nimport Scorvane.Design\nimport Scorvane.Account.Personal\n"
                          "BackInput { id: input; property int roomBacks: 0; focus: true\n"
@@ -42,7 +42,7 @@ struct GuideScene {
                          "  OnboardingPage { anchors.fill: parent; screen: testScreen; view: testView; "
                          "replay: ")
             + (replay ? "true" : "false") + " } }";
-        loaded = scene.load(qml, theme, { 400, 800 });
+        loaded = scene.load(qml, theme, size);
         EXPECT_TRUE(loaded) << scene.errors().toStdString();
         (void)scene.render();
     }
@@ -146,6 +146,30 @@ TEST(OnboardingQml, AReplayWalksEveryStepFromTheWelcomeStoringOnlyTheFinish)
     EXPECT_EQ(
         guide.harness.backend->calls(), (std::vector<std::string> { "text:appearance=dark", "completeOnboarding" }));
     EXPECT_TRUE(guide.trap.messages().isEmpty()) << guide.trap.messages().join(u'\n').toStdString();
+}
+
+TEST(OnboardingQml, SavingANewNicknameMovesToTheAppearanceStep)
+{
+    for (const bool reduced : { true, false }) {
+        for (const QSize size : { QSize(400, 800), QSize(1400, 900) }) {
+            SCOPED_TRACE(testing::Message() << "reduced " << reduced << ", width " << size.width());
+            GuideScene guide(1, false, reduced, size);
+            ASSERT_TRUE(guide.loaded);
+            ASSERT_EQ(guide.step(), 1);
+            guide.click("identity-field");
+            for (const QChar c : QStringLiteral("Scorvane Demo")) {
+                QTest::sendKeyEvent(QTest::Click, guide.scene.root()->window(), Qt::Key_unknown, QString(c), {});
+            }
+            guide.click("onboarding-next");
+            ASSERT_TRUE(pumpUntil([&] { return guide.step() == 2; }));
+            for (int frame = 0; frame < 30; ++frame) {
+                QTest::qWait(16);
+                (void)guide.scene.render();
+            }
+            ASSERT_NE(guide.item("guide-appearance"), nullptr);
+            EXPECT_EQ(guide.harness.backend->calls().front(), "configure:nickname=Scorvane Demo");
+        }
+    }
 }
 
 } // namespace

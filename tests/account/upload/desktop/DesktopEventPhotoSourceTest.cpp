@@ -2,6 +2,7 @@
 #include "support/qt/OffscreenTests.h"
 #include "support/qt/PumpUntil.h"
 #include "ui/platform/DesktopFileChooser.h"
+#include "ui/platform/FileChooserController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,13 @@ namespace {
 
 class DesktopEventPhotoSourceTest : public ::testing::Test {
 protected:
-    // The dialog the chooser made: the one child that has a file mode.
-    [[nodiscard]] QObject* dialog() const
-    {
-        for (QObject* child : chooser.children()) {
-            if (child->property("fileMode").isValid()) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
+    DesktopEventPhotoSourceTest() { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+    // The app's own chooser, shown where no portal answers.
+    [[nodiscard]] ui::FileChooserController* dialog() const { return chooser.findChild<ui::FileChooserController*>(); }
 
     QQmlEngine engine;
-    // A connection that was never made: no portal, Qt's dialog.
+    // A connection that was never made: no portal, the app's own chooser.
     QDBusConnection noBus { QStringLiteral("no-session-bus") };
     ui::DesktopFileChooser chooser { noBus, ui::DesktopFileChooser::portalService(), &engine };
     std::optional<EventPhotoSource::Outcome> outcome;
@@ -51,11 +46,11 @@ TEST_F(DesktopEventPhotoSourceTest, OverTheTopWindowItAsksForSeveralImages)
     window.show();
     DesktopEventPhotoSource source(chooser);
     source.choose(record);
-    QObject* shown = dialog();
+    ui::FileChooserController* shown = dialog();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->property("fileMode").toInt(), 1) << "FileDialog.OpenFiles";
-    EXPECT_EQ(shown->property("parentWindow").value<QWindow*>(), &window);
-    QMetaObject::invokeMethod(shown, "reject");
+    EXPECT_TRUE(shown->multiple());
+    EXPECT_EQ(shown->maxCount(), 6);
+    shown->cancel();
     ASSERT_TRUE(testing_support::pumpUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(outcome, EventPhotoSource::Outcome::Closed);
 }
@@ -66,10 +61,10 @@ TEST_F(DesktopEventPhotoSourceTest, ASourceGoneBeforeTheAnswerHearsNothing)
     window.show();
     auto source = std::make_unique<DesktopEventPhotoSource>(chooser);
     source->choose(record);
-    QObject* shown = dialog();
+    ui::FileChooserController* shown = dialog();
     ASSERT_NE(shown, nullptr);
     source.reset();
-    QMetaObject::invokeMethod(shown, "reject");
+    shown->cancel();
     QCoreApplication::processEvents();
     EXPECT_FALSE(outcome.has_value());
 }

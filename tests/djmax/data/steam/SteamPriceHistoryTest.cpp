@@ -131,7 +131,7 @@ TEST(SteamPriceHistoryTest, TheNewestPointIsARecentQuoteForThirtySixHours)
     history.points = { { 1000, 500, 0 }, { 2000, 198000, 40 } };
     const auto quote = recentQuote(history, 2000 + RECENT_QUOTE_MS);
     ASSERT_TRUE(quote.has_value());
-    EXPECT_EQ(*quote, (SteamQuote { "JPY", 198000, 198000, 0, "", "￥1,980", 2000 + RECENT_QUOTE_MS, "heybox", 2000 }));
+    EXPECT_EQ(*quote, (SteamQuote { "JPY", 198000, 198000, 0, "", "¥1,980", 2000 + RECENT_QUOTE_MS, "heybox", 2000 }));
     EXPECT_FALSE(recentQuote(history, 2001 + RECENT_QUOTE_MS).has_value());
     EXPECT_FALSE(recentQuote(history, 1999).has_value());
     EXPECT_FALSE(recentQuote(SteamPriceHistory {}, 0).has_value());

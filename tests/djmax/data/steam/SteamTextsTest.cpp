@@ -45,17 +45,21 @@ TEST(SteamPriceTextTest, FormatsTheExactAmountInTheCurrencysHomeLocale)
         std::string currency;
         std::string text;
     };
-    // ICU's own texts, written out so that a change of locale or of the decimal value shows.
+    // The store's currencies in the store's signs and decimals, the sign right before the digits;
+    // any other in ICU's en_US text; written out so that a change of locale or of the decimal value shows.
     const std::vector<Case> cases {
-        { 198000, "JPY", "￥1,980" },
+        { 198000, "JPY", "¥1,980" },
         { 1990, "CNY", "¥19.90" },
         { 1990, "HKD", "HK$19.90" },
-        { 1990, "TWD", "$19.90" },
+        { 25900, "TWD", "NT$259" },
+        { 48384, "TWD", "NT$484" },
         { 1990, "USD", "$19.90" },
         { 1990, "EUR", "€19.90" },
         { 199000, "KRW", "₩1,990" },
         { 0, "USD", "$0.00" },
         { -5, "USD", "-$0.05" },
+        { -198000, "JPY", "-¥1,980" },
+        { -20, "TWD", "NT$0" },
         { 900719925474099317, "USD", "$9,007,199,254,740,993.17" },
     };
     for (const Case& c : cases) {

@@ -97,6 +97,29 @@ TEST_F(TabBarInput, ClicksKeysAndWheelChoose)
 
 // Searches made in a quick row are saved one after the other, in the order made: the last is
 // the newest and none is lost.
+// The update prompt is a dialog like the others: back (Esc here) dismisses it, as "稍后" does.
+TEST(UpdatePromptInput, BackDismissesThePrompt)
+{
+    OffscreenScene scene;
+    ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Design\nimport Scorvane.Djmax.Chrome\n"
+                           "BackInput { focus: true\n"
+                           "  UpdatePrompt { anchors.fill: parent\n"
+                           "    controller: QtObject { objectName: 'prompt'; property bool shown: true\n"
+                           "      property string title: '发现新版本 9.0.0'; property string text: ''\n"
+                           "      property string dismissLabel: '稍后'; property string confirmLabel: '更新'\n"
+                           "      function dismiss() { shown = false }\n"
+                           "      function confirm() { } } } }",
+                    SceneTheme {}, QSize(420, 600)))
+        << scene.errors().toStdString();
+    QQuickWindow* window = scene.root()->window();
+    window->show();
+    scene.root()->forceActiveFocus();
+    QObject* prompt = scene.root()->findChild<QObject*>(QStringLiteral("prompt"));
+    ASSERT_NE(prompt, nullptr);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(prompt->property("shown").toBool());
+}
+
 TEST(SearchHistoryTest, QuickSearchesKeepTheirOrder)
 {
     core::QtMainDispatcher main;

@@ -222,16 +222,21 @@ TEST(DjmaxRoomControllerTest, APageIsAnnouncedOnlyWhenItChanges)
 {
     std::vector<std::string> log;
     Room room({ "graph-1", { "djmax" }, false }, { std::make_shared<ProbeScreen>(log) });
-    QSignalSpy pages(room.controller.get(), &DjmaxRoomController::pagesChanged);
+    QSignalSpy tabPages(room.controller.get(), &DjmaxRoomController::tabPageChanged);
+    QSignalSpy routePages(room.controller.get(), &DjmaxRoomController::routePageChanged);
     room.controller->changeMode(6);
     room.controller->setTwoPane(true);
     room.controller->setResumed(true);
-    EXPECT_EQ(pages.count(), 0);
+    EXPECT_EQ(tabPages.count() + routePages.count(), 0);
     room.controller->selectTab(0);
-    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(tabPages.count(), 1);
+    EXPECT_EQ(routePages.count(), 0);
+    // A route page beside the tab's leaves the tab's page as it was.
     room.controller->go(QStringLiteral("favorites"));
     room.controller->selectPattern(QStringLiteral("HD"));
-    EXPECT_EQ(pages.count(), 2);
+    room.controller->back();
+    EXPECT_EQ(tabPages.count(), 1);
+    EXPECT_EQ(routePages.count(), 2);
 }
 
 // Adding a screen to the room is one entry in its list; a page-only screen gives its pages the

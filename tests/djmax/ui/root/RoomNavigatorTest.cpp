@@ -137,6 +137,28 @@ TEST(RoomNavigatorTest, SelectTabClosesRoutePagesOnlyOnASideBarInOnePane)
     }
 }
 
+// A tab key shows its tab: in one pane the route page over the tab closes wherever the bar stands.
+TEST(RoomNavigatorTest, ShowTabClosesRoutePagesInOnePane)
+{
+    const std::vector<TabCase> cases {
+        { "bottom bar closes the page", "favorites", RoomLayout {}, tabs::LIBRARY, "home" },
+        { "rail closes the page", "stats", RoomLayout { .sideNavigation = true }, tabs::MINE, "home" },
+        { "two panes keep the page", "favorites", RoomLayout { .twoPane = true }, tabs::MINE, "favorites" },
+    };
+    for (const TabCase& c : cases) {
+        RoomNavigator navigator(RoomNavigation { .route = c.route, .detailTransition = "card" });
+        navigator.showTab(c.tab, c.layout);
+        EXPECT_EQ(navigator.state().tab, c.tab) << c.name;
+        EXPECT_EQ(navigator.state().route, c.routeAfter) << c.name;
+    }
+    RoomNavigator detail(
+        RoomNavigation { .route = "detail", .mode = 8, .pattern = "NM", .sourceMode = 5, .sourcePattern = "HD" });
+    detail.showTab(tabs::SCORES, RoomLayout {});
+    EXPECT_EQ(detail.state().route, "home");
+    EXPECT_EQ(detail.state().mode, 5);
+    EXPECT_EQ(detail.state().pattern, "HD");
+}
+
 TEST(RoomNavigatorTest, SelectTabOnARailLeavesADetailWithItsModeAndPattern)
 {
     RoomNavigator navigator(RoomNavigation { .route = "detail",

@@ -2,6 +2,8 @@
 
 #include "djmax/ui/root/DjmaxRoomController.h"
 
+#include "ui/design/ThemePalette.h"
+
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
@@ -10,6 +12,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -40,7 +43,7 @@ QQuickItem* findItem(QQuickItem* item, const QString& name)
 
 /// The room in a window of its own, inside the desktop's back sources, over a backend in memory.
 struct RoomScene : RoomServices {
-    RoomScene()
+    explicit RoomScene(QSize size = { 420, 760 })
     {
         controller = std::make_unique<DjmaxRoomController>(
             services(), DjmaxScreens {}, DjmaxRoomController::Options { "graph-1", { "djmax" }, false });
@@ -67,11 +70,18 @@ struct RoomScene : RoomServices {
             { { QStringLiteral("controller"), QVariant::fromValue(controller.get()) } })));
         errors = component.errorString();
         if (root != nullptr) {
-            window.resize(420, 760);
+            root->setSize(size);
+            window.resize(size);
             root->setParentItem(window.contentItem());
             window.show();
             root->forceActiveFocus();
         }
+    }
+
+    [[nodiscard]] QQuickItem* tabPage() const
+    {
+        QQuickItem* chrome = findItem(root.get(), QStringLiteral("room-chrome"));
+        return chrome == nullptr ? nullptr : chrome->property("tabPageItem").value<QQuickItem*>();
     }
 
     [[nodiscard]] QString pageName() const
@@ -153,6 +163,68 @@ TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(mine->property("chosen").toBool());
     EXPECT_FALSE(home->property("chosen").toBool());
+}
+
+// In two panes the tab's page stays beside every route page: opening and closing one keeps the
+// list where the user left it, whichever way the route page closes.
+TEST(RoomQmlTest, TheListPaneKeepsItsPageAndPlaceWhileRoutePagesComeAndGo)
+{
+    RoomScene scene({ 1400, 900 });
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    scene.tapTab(2);
+    ASSERT_TRUE(pumpUntil([&] {
+        const QQuickItem* page = scene.tabPage();
+        return page != nullptr && page->objectName() == QStringLiteral("page:home:2");
+    }));
+    const QPointer<QQuickItem> list = scene.tabPage();
+    list->setProperty("contentY", 120);
+    for (const QString& route : { QStringLiteral("about"), QStringLiteral("theme"), QStringLiteral("help") }) {
+        scene.controller->go(route);
+        ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:") + route; }))
+            << route.toStdString();
+        QTest::keyClick(&scene.window, Qt::Key_Escape);
+        ASSERT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("home"); }));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(scene.tabPage(), list.data()) << route.toStdString();
+        EXPECT_EQ(list->property("contentY").toReal(), 120) << route.toStdString();
+    }
+}
+
+// A room starts on defaults (a dark palette) until the desktop's mode and the player's appearance
+// reach it: those first palettes show at once, never fading in from black (which the account bar,
+// wearing the room's palette, showed right after a sign-in).
+TEST(RoomQmlTest, TheRoomsFirstPalettesShowWithoutAFade)
+{
+    RoomScene scene;
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    auto* palette = scene.root->findChild<QObject*>(QStringLiteral("room-palette"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_FALSE(palette->property("running").toBool());
+    EXPECT_EQ(palette->property("value"), palette->property("target"));
+    EXPECT_FALSE(palette->property("value").value<design::ThemePalette>().dark());
+
+    // The stored appearance arrives with the data, at once as well.
+    AppData data = initializedData();
+    data.preferences.appearance = "dark";
+    scene.backend->publish(std::move(data));
+    scene.settle();
+    ASSERT_TRUE(scene.controller->initialized());
+    EXPECT_FALSE(palette->property("running").toBool());
+    EXPECT_TRUE(palette->property("value").value<design::ThemePalette>().dark());
+}
+
+// On a narrow window the bar is out of sight under a route page; a tab key shows the tab it chose.
+TEST(RoomQmlTest, ATabKeyOnANarrowWindowShowsTheTabOverAnOpenPage)
+{
+    RoomScene scene;
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:3"); }));
+    scene.controller->go(QStringLiteral("stats"));
+    ASSERT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("stats"); }));
+    QTest::keyClick(&scene.window, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:0"); }));
+    EXPECT_EQ(scene.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(scene.controller->tab(), 0);
 }
 
 } // namespace

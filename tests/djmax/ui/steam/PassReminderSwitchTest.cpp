@@ -98,5 +98,43 @@ TEST(PassReminderSwitchTest, TurningOffAsksNothing)
     EXPECT_LE(screens.world.center->settingsAsked, asked + 1);
 }
 
+// Where notifications cannot be turned on (a desktop without a notification service refuses
+// them) the switch stays off and says why, as the reminder prompt does.
+TEST(PassReminderSwitchTest, ASwitchThatCannotTurnOnSaysWhy)
+{
+    struct Case {
+        AuthorizationStatus access;
+        bool settingsOpen;
+        QString note;
+    };
+    for (const Case& c :
+        { Case { AuthorizationStatus::NotDetermined, false, QStringLiteral("未开启通知，仍可在首页查看剩余天数") },
+            Case { AuthorizationStatus::Denied, false, QStringLiteral("请在系统设置中允许通知") },
+            Case { AuthorizationStatus::Denied, true, QString() } }) {
+        ReminderScreens screens;
+        screens.world.center->answers = djmax::NotificationSettings { c.access };
+        screens.world.center->grants = false;
+        screens.settingsOpen = c.settingsOpen;
+        const auto row = switchOf(screens);
+        QSignalSpy answered(row.get(), &PassReminderSwitchController::checkedChanged);
+        row->toggle(true);
+        ASSERT_TRUE(pumpUntil([&] { return answered.count() == 1; }));
+        EXPECT_FALSE(row->checked());
+        EXPECT_EQ(row->note(), c.note) << c.note.toStdString();
+
+        // Turned off, or on once allowed, it has nothing more to say.
+        row->toggle(false);
+        ASSERT_TRUE(pumpUntil([&] { return answered.count() == 2; }));
+        EXPECT_EQ(row->note(), QString());
+        row->toggle(true);
+        ASSERT_TRUE(pumpUntil([&] { return answered.count() == 3; }));
+        EXPECT_EQ(row->note(), c.note);
+        screens.world.center->answers = djmax::NotificationSettings { AuthorizationStatus::Authorized };
+        row->toggle(true);
+        ASSERT_TRUE(pumpUntil([&] { return row->checked(); }));
+        EXPECT_EQ(row->note(), QString());
+    }
+}
+
 } // namespace
 } // namespace djmax::ui::testing

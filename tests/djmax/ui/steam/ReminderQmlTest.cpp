@@ -68,6 +68,24 @@ TEST(ReminderQmlTest, TheSwitchAndTheSheetLoadAndFollowTheirControllers)
     EXPECT_FALSE(sheet->property("opened").toBool());
 }
 
+TEST(ReminderQmlTest, TheSwitchSaysWhyItStaysOff)
+{
+    ReminderScreens screens;
+    screens.world.center->answers = djmax::NotificationSettings { djmax::AuthorizationStatus::Denied };
+    ReminderScene scene(screens);
+    ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
+    auto* toggle = scene.root->findChild<QQuickItem*>(QStringLiteral("pass-reminder-switch"));
+    auto* note = scene.root->findChild<QQuickItem*>(QStringLiteral("pass-reminder-note"));
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    QMetaObject::invokeMethod(toggle, "toggle");
+    QMetaObject::invokeMethod(toggle, "toggled");
+    ASSERT_TRUE(pumpUntil([&] { return note->isVisible(); }));
+    EXPECT_EQ(note->property("text").toString(), QStringLiteral("请在系统设置中允许通知"));
+    EXPECT_FALSE(toggle->property("checked").toBool());
+}
+
 TEST(ReminderQmlTest, TheSheetComesUpWhenRemindersAreOff)
 {
     ReminderScreens screens;

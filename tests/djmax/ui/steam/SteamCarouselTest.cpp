@@ -107,6 +107,8 @@ TEST_F(SteamCarousel, KeepsItsPageWhenTheHomeIsShownAgain)
     // Entering the home reloads the store: the prices that arrive refill the carousel's packs.
     SteamState priced = screens_->state();
     priced.quotes["cn"][105] = SteamQuote { .currency = "CNY",
+        .initial = 3000,
+        .final = 1950,
         .discount = 35,
         .originalText = "¥ 30.00",
         .priceText = "¥ 19.50",

@@ -270,7 +270,8 @@ TEST(SteamDealsItems, ControlsEmptyStatesAndRows)
 
     state = indexedState();
     state.index->products = { product(101, "2024-01-01"), product(102, "2024-01-02"), product(103, "") };
-    state.quotes["cn"][102] = SteamQuote { .currency = "CNY", .priceText = "¥ 18.00", .checkedAt = kNow };
+    state.quotes["cn"][102]
+        = SteamQuote { .currency = "CNY", .initial = 1800, .final = 1800, .priceText = "¥ 18.00", .checkedAt = kNow };
     state.busyRegion = "jp";
     state.errors["cn"] = "whatever it says";
     items = steamDealsItems(state, { "cn", "", false }, context());
@@ -282,7 +283,7 @@ TEST(SteamDealsItems, ControlsEmptyStatesAndRows)
     EXPECT_EQ(controls[QStringLiteral("sortLabel")].toString().toStdString(), "旧到新");
     const QVariantMap row = items[2].payload.toMap();
     EXPECT_EQ(row[QStringLiteral("title")].toString().toStdString(), "Pack 102");
-    EXPECT_EQ(row[QStringLiteral("tag")].toMap()[QStringLiteral("price")].toString().toStdString(), "¥ 18.00");
+    EXPECT_EQ(row[QStringLiteral("tag")].toMap()[QStringLiteral("price")].toString().toStdString(), "¥18.00");
     EXPECT_EQ(
         items[1].payload.toMap()[QStringLiteral("tag")].toMap()[QStringLiteral("placeholder")].toString().toStdString(),
         "价格暂不可用");

@@ -1,5 +1,6 @@
 #include "SteamScreensHarness.h"
 
+#include "djmax/data/steam/SteamPriceText.h"
 #include "djmax/data/steam/SteamRegions.h"
 #include "djmax/ui/steam/SteamHistoryController.h"
 #include "support/qt/MessageTrap.h"
@@ -102,9 +103,14 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
     }
 }
 
-SteamQuote quote(const char* price, std::int32_t discount, std::int64_t checkedAt)
+SteamQuote quote(std::int64_t price, std::int32_t discount, std::int64_t checkedAt)
 {
-    return SteamQuote { .currency = "CNY", .discount = discount, .originalText = "¥ 30.00", .priceText = price,
+    return SteamQuote { .currency = "CNY",
+        .initial = 3000,
+        .final = price,
+        .discount = discount,
+        .originalText = "¥ 30.00",
+        .priceText = "¥ " + hundredthsText(price),
         .checkedAt = checkedAt };
 }
 
@@ -113,8 +119,8 @@ TEST(SteamRender, HomeInItsStates)
     SteamScreensHarness harness;
     const auto screens = harness.make();
     SteamState state = screens->state();
-    state.quotes["cn"][105] = quote("¥ 19.50", 35, harness.store.world.clock.wallMillis());
-    state.quotes["cn"][900] = quote("¥ 58.00", 0, 1);
+    state.quotes["cn"][105] = quote(1950, 35, harness.store.world.clock.wallMillis());
+    state.quotes["cn"][900] = quote(5800, 0, 1);
     screens->apply(state);
     renderEveryLook(*screens, "SteamHomePage", "loaded", { "steam-pass", "steam-carousel", "steam-pager-dots" });
 
@@ -170,8 +176,8 @@ TEST(SteamRender, DealsInTheirStates)
     SteamScreensHarness harness;
     const auto screens = harness.make();
     SteamState state = screens->state();
-    state.quotes["cn"][105] = quote("¥ 19.50", 35, harness.store.world.clock.wallMillis());
-    state.quotes["cn"][104] = quote("¥ 18.00", 0, 1);
+    state.quotes["cn"][105] = quote(1950, 35, harness.store.world.clock.wallMillis());
+    state.quotes["cn"][104] = quote(1800, 0, 1);
     screens->apply(state);
     renderEveryLook(*screens, "SteamDealsPage", "loaded", { "steam-region", "steam-search", "steam-price:105" });
 

@@ -1,5 +1,6 @@
 #include "ZoneGuard.h"
 
+#include "djmax/data/steam/SteamPriceText.h"
 #include "djmax/ui/steam/PassCountdown.h"
 #include "djmax/ui/steam/SteamPriceTagText.h"
 #include "djmax/ui/steam/SteamScreenTexts.h"
@@ -122,6 +123,8 @@ SteamQuote storeQuote(std::int64_t checkedAt, std::int32_t discount = 0)
 {
     SteamQuote quote;
     quote.currency = "CNY";
+    quote.initial = 3000;
+    quote.final = 1950;
     quote.discount = discount;
     quote.originalText = "¥ 30.00";
     quote.priceText = "¥ 19.50";
@@ -174,16 +177,52 @@ TEST(SteamPriceTagText, DiscountBlockAndDescription)
     const SteamPriceTagText plain = steamPriceTagText(storeQuote(kNow, 0), false, kNow);
     EXPECT_EQ(plain.discount, "");
     EXPECT_EQ(plain.original, "");
-    EXPECT_EQ(plain.price, "¥ 19.50");
-    EXPECT_EQ(plain.description, "CNY 现价 ¥ 19.50");
+    EXPECT_EQ(plain.price, "¥19.50");
+    EXPECT_EQ(plain.description, "CNY 现价 ¥19.50");
 
     const SteamPriceTagText sale = steamPriceTagText(storeQuote(kNow, 35), false, kNow);
     EXPECT_EQ(sale.discount, "-35%");
-    EXPECT_EQ(sale.original, "¥ 30.00");
-    EXPECT_EQ(sale.description, "CNY 优惠 35%，原价 ¥ 30.00，现价 ¥ 19.50");
+    EXPECT_EQ(sale.original, "¥30.00");
+    EXPECT_EQ(sale.description, "CNY 优惠 35%，原价 ¥30.00，现价 ¥19.50");
 
     EXPECT_EQ(steamPriceTagText(storeQuote(kNow, 1), false, kNow).discount, "-1%");
     EXPECT_EQ(steamPriceTagText(storeQuote(kNow, -3), false, kNow).discount, "");
+}
+
+// The store writes "NT$ 259" where ICU's zh_TW writes "$259.00", which reads as US dollars: every
+// screen writes a region's amounts the one way, the tag from the store's amounts too.
+TEST(SteamPriceTagText, ARegionsPricesReadAlikeOnTheTagAndInTheHistory)
+{
+    const struct {
+        const char* currency;
+        std::int64_t initial;
+        std::int64_t final;
+        const char* storeOriginal;
+        const char* storePrice;
+        const char* original;
+        const char* price;
+    } cases[] {
+        { "TWD", 36000, 25900, "NT$ 360", "NT$ 259", "NT$360", "NT$259" },
+        { "CNY", 4176, 2088, "¥ 41.76", "¥ 20.88", "¥41.76", "¥20.88" },
+        { "KRW", 2475000, 1650000, "₩ 24,750", "₩ 16,500", "₩24,750", "₩16,500" },
+        { "JPY", 172000, 120400, "¥ 1,720", "¥ 1,204", "¥1,720", "¥1,204" },
+        { "HKD", 9200, 6440, "HK$ 92.00", "HK$ 64.40", "HK$92.00", "HK$64.40" },
+        { "USD", 1199, 839, "$11.99", "$8.39", "$11.99", "$8.39" },
+    };
+    for (const auto& c : cases) {
+        SteamQuote quote;
+        quote.currency = c.currency;
+        quote.initial = c.initial;
+        quote.final = c.final;
+        quote.discount = 30;
+        quote.originalText = c.storeOriginal;
+        quote.priceText = c.storePrice;
+        quote.checkedAt = kNow;
+        const SteamPriceTagText tag = steamPriceTagText(quote, false, kNow);
+        EXPECT_EQ(tag.price, c.price) << c.currency;
+        EXPECT_EQ(tag.original, c.original) << c.currency;
+        EXPECT_EQ(formatSteamPrice(c.final, c.currency), tag.price) << c.currency;
+    }
 }
 
 } // namespace

@@ -21,6 +21,20 @@ CardSurface {
         id: model
     }
 
+    component StatusLine: Text {
+        required property int line
+        readonly property var entry: line < model.lines.length ? model.lines[line] : null
+
+        objectName: entry && entry.note ? "identity-status-note" : "identity-status-title"
+        visible: entry !== null
+        Layout.fillWidth: true
+        text: entry ? entry.text : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: entry && entry.note ? TypeScale.caption : TypeScale.body
+        color: entry && entry.note ? root.Theme.palette.muted : root.Theme.palette.text
+    }
+
     RowLayout {
         id: row
         anchors.left: parent.left
@@ -39,24 +53,17 @@ CardSurface {
             color: model.set ? root.Theme.palette.ink : root.Theme.palette.muted
         }
 
+        // A status has two lines at most. They change in place: replacing the items of a hidden
+        // card's layout as it shows leaves the layout holding the removed ones.
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
 
-            Repeater {
-                model: model.lines
-
-                Text {
-                    required property var modelData
-
-                    objectName: modelData.note ? "identity-status-note" : "identity-status-title"
-                    Layout.fillWidth: true
-                    text: modelData.text
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font.pixelSize: modelData.note ? TypeScale.caption : TypeScale.body
-                    color: modelData.note ? root.Theme.palette.muted : root.Theme.palette.text
-                }
+            StatusLine {
+                line: 0
+            }
+            StatusLine {
+                line: 1
             }
         }
     }

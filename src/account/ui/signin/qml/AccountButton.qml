@@ -2,7 +2,8 @@ import QtQuick
 import Scorvane.Design
 
 // The account screens' button: "filled" in the primary colour, "outlined" with a hairline, or
-// "text" alone; at least 48 dp high when asked, half transparent and inert while disabled.
+// "text" alone; at least 48 dp high when asked. While disabled it is inert and greyed, a muted
+// label over a faint fill for a filled one, yet readable at 4.5:1 like every other text.
 Item {
     id: button
 
@@ -19,7 +20,6 @@ Item {
 
     implicitWidth: icon.length > 0 ? 40 : label.implicitWidth + 32
     implicitHeight: 40
-    opacity: enabled ? 1 : 0.45
     scale: press.scale
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -35,7 +35,9 @@ Item {
         anchors.fill: parent
         visible: button.kind !== "text"
         radius: 12
-        color: button.kind === "filled" ? button.primary : (button.selected ? button.Theme.palette.line : "transparent")
+        color: button.kind === "filled" && !button.enabled ? Design.withAlpha(button.Theme.palette.text, 0.08)
+            : button.kind === "filled" ? button.primary
+            : button.selected ? button.Theme.palette.line : "transparent"
         border.width: button.kind === "outlined" ? 1 : 0
         border.color: button.Theme.palette.line
     }
@@ -44,11 +46,12 @@ Item {
         visible: button.icon.length > 0
         anchors.centerIn: parent
         name: button.icon
-        color: button.tint
+        color: button.enabled ? button.tint : button.Theme.palette.muted
     }
 
     Text {
         id: label
+        objectName: "accountButtonLabel"
         visible: button.icon.length === 0
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 16)
@@ -56,7 +59,8 @@ Item {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
-        color: button.kind === "filled" ? button.Theme.palette.bg : button.tint
+        color: !button.enabled ? button.Theme.palette.muted
+            : button.kind === "filled" ? button.Theme.palette.bg : button.tint
         font.pixelSize: TypeScale.body
         font.weight: button.bold ? Font.Bold : Font.Normal
     }

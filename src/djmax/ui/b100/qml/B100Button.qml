@@ -1,39 +1,9 @@
 import QtQuick
 import Scorvane.Design
 
-// A button of the B100 page: filled in the accent, outlined, or plain text.
-Rectangle {
-    id: root
-
-    property string text
-    // "filled", "outlined" or "text".
-    property string variant: "outlined"
-
-    signal clicked()
-
+// A button of the B100 page: the theme's button, outlined unless told otherwise, 36 dp tall.
+PushButton {
+    variant: "outlined"
     implicitHeight: 36
-    implicitWidth: label.implicitWidth + 32
-    radius: 18
-    color: variant === "filled" ? Theme.palette.accent : "transparent"
-    border.width: variant === "outlined" ? 1 : 0
-    border.color: Theme.palette.line
-    opacity: enabled ? 1 : 0.38
-    Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: root.clicked()
-
-    Text {
-        id: label
-        anchors.centerIn: parent
-        text: root.text
-        textFormat: Text.PlainText
-        color: root.variant === "filled" ? "#10233F" : Theme.palette.text
-        font.pixelSize: TypeScale.body
-        font.weight: Font.Medium
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.clicked()
-    }
 }

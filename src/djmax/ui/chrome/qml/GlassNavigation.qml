@@ -152,8 +152,4 @@ FocusScope {
         if (event.accepted)
             bar.step(steps)
     }
-
-    function choosePlace(place) {
-        bar.choosePlace(place)
-    }
 }

@@ -47,6 +47,8 @@ Item {
         + (searchDock.visible ? searchDock.height + (root.bottomBarShown ? 0 : 12) : 0)
 
     signal selectTab(int value)
+    /// A tab key chose the tab at bar position `position`, which is to be shown.
+    signal showTabAt(int position)
     signal back()
     signal retryRefresh()
     signal closeBanner()
@@ -242,7 +244,7 @@ Item {
     }
 
     TabShortcuts {
-        onPlace: place => (chromeLayout.sideNavigation ? sideBar : bottomBar).choosePlace(place)
+        onPlace: place => root.showTabAt(place - 1)
         onRefresh: if (root.tabPaneShown && root.tab === 3) root.refreshHome()
     }
 }

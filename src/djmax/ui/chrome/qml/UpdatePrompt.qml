@@ -4,13 +4,18 @@ import Scorvane.Design
 import Scorvane.Djmax.Chrome
 
 // The update prompt over the room: a newer release with "更新" or "查看更新" and "稍后".
-// Clicking beside the card dismisses it like "稍后".
+// Clicking beside the card or back (Esc, Alt+Left, the mouse's back button) dismisses it like "稍后".
 Item {
     id: root
 
     property var controller: null
 
     visible: controller !== null && controller.shown
+
+    BackHandler {
+        enabled: root.visible
+        onBack: root.controller.dismiss()
+    }
 
     Rectangle {
         anchors.fill: parent

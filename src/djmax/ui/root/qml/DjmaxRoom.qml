@@ -21,10 +21,13 @@ Item {
     Theme.glassFrost: controller.glassFrost
     Theme.titleLanguage: controller.titleLanguage
 
+    // Only a change of the player's own appearance fades: until the room's data is read it stands
+    // on defaults, and the desktop's mode and the stored appearance replace them at once.
     AnimatedPalette {
         id: palette
+        objectName: "room-palette"
         target: root.controller.palette
-        reduced: PlatformUi.reduceMotion
+        reduced: PlatformUi.reduceMotion || !root.controller.initialized
     }
 
     RoomChrome {
@@ -56,6 +59,7 @@ Item {
             FortuneKeyArt {}
         }
         onSelectTab: value => root.controller.selectTab(value)
+        onShowTabAt: position => root.controller.showTabAt(position)
         onBack: root.controller.back()
         onRetryRefresh: root.controller.retryRefresh()
         onCloseBanner: root.controller.hideBanner()

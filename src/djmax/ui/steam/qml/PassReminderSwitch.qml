@@ -4,10 +4,10 @@ import Scorvane.Design
 import Scorvane.Steam
 
 // The CLEAR PASS page's reminder row: its label and the switch, which follows the controller's
-// answer after every toggle.
-RowLayout {
+// answer after every toggle, and below them why the switch could not turn on.
+ColumnLayout {
     id: root
-    spacing: 12
+    spacing: 4
 
     PassReminderSwitchController {
         id: controller
@@ -15,26 +15,37 @@ RowLayout {
         lifecycleState: AppLifecycle.state
     }
 
-    Text {
+    RowLayout {
         Layout.fillWidth: true
-        text: controller.label
-        color: root.Theme.palette.text
-        font.pixelSize: TypeScale.body
-        textFormat: Text.PlainText
-    }
+        spacing: 12
 
-    ToggleSwitch {
-        id: toggle
-        objectName: "pass-reminder-switch"
-        Accessible.name: controller.label
-        checked: controller.checked
-        onToggled: controller.toggle(checked)
+        Text {
+            Layout.fillWidth: true
+            text: controller.label
+            color: root.Theme.palette.text
+            font.pixelSize: TypeScale.body
+            textFormat: Text.PlainText
+        }
 
-        Connections {
-            target: controller
-            function onCheckedChanged() {
-                toggle.checked = controller.checked
+        ToggleSwitch {
+            id: toggle
+            objectName: "pass-reminder-switch"
+            Accessible.name: controller.label
+            checked: controller.checked
+            onToggled: controller.toggle(checked)
+
+            Connections {
+                target: controller
+                function onCheckedChanged() {
+                    toggle.checked = controller.checked
+                }
             }
         }
+    }
+
+    Note {
+        objectName: "pass-reminder-note"
+        visible: text.length > 0
+        text: controller.note
     }
 }

@@ -1,0 +1,273 @@
+#include "ui/platform/FileChooserController.h"
+
+#include "ui/platform/FileChooserTexts.h"
+
+#include "ui/design/KeyedListModel.h"
+
+#include "core/async/CurrentJob.h"
+#include "core/async/Dispatchers.h"
+#include "core/async/MainDispatcher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+QString parentOf(const QString& folder)
+{
+    QDir dir(folder);
+    return dir.cdUp() ? dir.absolutePath() : folder;
+}
+
+} // namespace
+
+FileChooserController::FileChooserController(FileChooserRequest request, QObject* parent)
+    : QObject(parent)
+    , request_(std::move(request))
+    , items_(new design::KeyedListModel(this))
+    , fileName_(request_.suggestedName)
+    , scope_([](std::exception_ptr) {})
+{
+    load(request_.startFolders.isEmpty() ? QStringList { QDir::homePath() } : request_.startFolders);
+}
+
+FileChooserController::~FileChooserController() = default;
+
+QString FileChooserController::acceptLabel() const
+{
+    return request_.saving ? chooser_texts::save() : chooser_texts::open();
+}
+
+QString FileChooserController::cancelLabel() const
+{
+    return chooser_texts::cancel();
+}
+
+QString FileChooserController::upLabel() const
+{
+    return chooser_texts::up();
+}
+
+QString FileChooserController::fileNameLabel() const
+{
+    return chooser_texts::fileName();
+}
+
+QString FileChooserController::folderText() const
+{
+    const QString home = QDir::homePath();
+    const QString& folder = listing_.folder;
+    if (folder == home) {
+        return chooser_texts::home();
+    }
+    if (folder.startsWith(home + QLatin1Char('/'))) {
+        return chooser_texts::home() + folder.mid(home.size());
+    }
+    return folder;
+}
+
+bool FileChooserController::canGoUp() const
+{
+    return !listing_.folder.isEmpty() && parentOf(listing_.folder) != listing_.folder;
+}
+
+void FileChooserController::setFileName(const QString& name)
+{
+    if (name == fileName_) {
+        return;
+    }
+    fileName_ = name;
+    nameNote_.clear();
+    confirmedName_.clear();
+    Q_EMIT changed();
+}
+
+QString FileChooserController::note() const
+{
+    if (request_.saving) {
+        return nameNote_;
+    }
+    return multiple() ? chooser_texts::chosen(static_cast<int>(selected_.size()), request_.maxCount) : QString();
+}
+
+bool FileChooserController::canAccept() const
+{
+    if (done_ || loading_ || !listing_.readable) {
+        return false;
+    }
+    return request_.saving ? !fileName_.trimmed().isEmpty() : !selected_.isEmpty();
+}
+
+void FileChooserController::openFolder(const QString& path)
+{
+    load({ path });
+}
+
+void FileChooserController::goUp()
+{
+    if (canGoUp()) {
+        load({ parentOf(listing_.folder) });
+    }
+}
+
+void FileChooserController::load(const QStringList& candidates)
+{
+    const int generation = ++generation_;
+    loading_ = true;
+    rebuild();
+    Q_EMIT changed();
+    const QStringList patterns = request_.patterns;
+    const QList<std::pair<QString, QString>> places = request_.places;
+    const QPointer<FileChooserController> self(this);
+    scope_.launch(core::Dispatchers::io(), [self, candidates, patterns, places, generation] {
+        FolderListing listing = listFolder(candidates, patterns);
+        QVariantList shown;
+        for (const auto& [label, path] : places) {
+            if (QFileInfo(path).isDir()) {
+                shown.append(QVariantMap { { QStringLiteral("label"), label }, { QStringLiteral("path"), path } });
+            }
+        }
+        core::ensureActive();
+        core::Dispatchers::main().post(
+            [self, listing = std::move(listing), shown = std::move(shown), generation]() mutable {
+                if (self != nullptr) {
+                    self->loaded(std::move(listing), std::move(shown), generation);
+                }
+            });
+    });
+}
+
+void FileChooserController::loaded(FolderListing listing, QVariantList places, int generation)
+{
+    if (generation != generation_) {
+        return;
+    }
+    listing_ = std::move(listing);
+    places_ = std::move(places);
+    loading_ = false;
+    confirmedName_.clear();
+    nameNote_.clear();
+    rebuild();
+    Q_EMIT changed();
+}
+
+const FolderEntry* FileChooserController::entry(const QString& key) const
+{
+    for (const FolderEntry& each : listing_.entries) {
+        if (each.path == key) {
+            return &each;
+        }
+    }
+    return nullptr;
+}
+
+void FileChooserController::rebuild()
+{
+    QList<design::KeyedItem> items;
+    const bool full = multiple() && selected_.size() >= request_.maxCount;
+    if (loading_ || !listing_.readable || listing_.entries.isEmpty()) {
+        const QString text = loading_ ? chooser_texts::loading()
+            : !listing_.readable      ? chooser_texts::unreadable()
+                                      : chooser_texts::empty();
+        items.append({ QStringLiteral("note"), QStringLiteral("note"), text });
+    } else {
+        for (const FolderEntry& each : listing_.entries) {
+            const bool picked = selected_.contains(each.path);
+            items.append({ each.path, each.folder ? QStringLiteral("folder") : QStringLiteral("file"),
+                QVariantMap { { QStringLiteral("name"), each.name }, { QStringLiteral("selected"), picked },
+                    { QStringLiteral("enabled"), each.folder || picked || !full } } });
+        }
+    }
+    items_->apply(items);
+}
+
+void FileChooserController::activate(const QString& key)
+{
+    const FolderEntry* found = entry(key);
+    if (found == nullptr || done_) {
+        return;
+    }
+    if (found->folder) {
+        openFolder(found->path);
+        return;
+    }
+    if (request_.saving) {
+        setFileName(found->name);
+        return;
+    }
+    if (!multiple()) {
+        selected_ = QStringList { found->path };
+    } else if (selected_.contains(found->path)) {
+        selected_.removeAll(found->path);
+    } else if (selected_.size() < request_.maxCount) {
+        selected_.append(found->path);
+    }
+    rebuild();
+    Q_EMIT changed();
+}
+
+void FileChooserController::choose(const QString& key)
+{
+    const FolderEntry* found = entry(key);
+    if (found == nullptr || done_) {
+        return;
+    }
+    if (found->folder || multiple()) {
+        activate(key);
+        return;
+    }
+    activate(key);
+    accept();
+}
+
+void FileChooserController::accept()
+{
+    if (!canAccept()) {
+        return;
+    }
+    if (!request_.saving) {
+        finish(true, selected_);
+        return;
+    }
+    QString name = fileName_.trimmed();
+    if (name.contains(QLatin1Char('/'))) {
+        nameNote_ = chooser_texts::nameWithSlash();
+        Q_EMIT changed();
+        return;
+    }
+    const QString suffix = QLatin1Char('.') + request_.defaultSuffix;
+    if (!request_.defaultSuffix.isEmpty() && !name.endsWith(suffix, Qt::CaseInsensitive)) {
+        name += suffix;
+    }
+    if (listing_.names.contains(name) && confirmedName_ != name) {
+        confirmedName_ = name;
+        nameNote_ = chooser_texts::replace(name);
+        Q_EMIT changed();
+        return;
+    }
+    finish(true, { QDir(listing_.folder).filePath(name) });
+}
+
+void FileChooserController::cancel()
+{
+    finish(false, {});
+}
+
+void FileChooserController::finish(bool chosen, const QStringList& paths)
+{
+    if (done_) {
+        return;
+    }
+    done_ = true;
+    scope_.cancel();
+    Q_EMIT changed();
+    Q_EMIT finished(chosen, paths);
+}
+
+} // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the app's own file chooser.
+
+namespace ui::chooser_texts {
+
+/// The title of a chooser of images, and the filter of every file.
+[[nodiscard]] QString chooseImage();
+[[nodiscard]] QString everyFile();
+
+[[nodiscard]] QString open();
+[[nodiscard]] QString save();
+[[nodiscard]] QString cancel();
+[[nodiscard]] QString up();
+[[nodiscard]] QString fileName();
+[[nodiscard]] QString loading();
+[[nodiscard]] QString empty();
+[[nodiscard]] QString unreadable();
+/// "已选 2 个" for a choice of several, with the limit where there is one ("已选 2 个，最多 6 个").
+[[nodiscard]] QString chosen(int count, int limit);
+[[nodiscard]] QString nameWithSlash();
+[[nodiscard]] QString replace(const QString& name);
+
+/// The places offered above the list.
+[[nodiscard]] QString home();
+[[nodiscard]] QString pictures();
+[[nodiscard]] QString documents();
+[[nodiscard]] QString downloads();
+[[nodiscard]] QString desktop();
+
+} // namespace ui::chooser_texts
