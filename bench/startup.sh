@@ -240,7 +240,12 @@ for run in $(seq 1 "$runs"); do
     await 30 "step " step-below room || fail "the guide's step $steps led nowhere"
   done
   room_times+=("$(($(now_ms) - clicked))")
-  # The new room asks once whether to remind of the pass's end: not now.
+  # A new data space shows the running version's release notes once, then the room asks once
+  # whether to remind of the pass's end: not now.
+  await 30 "notes " || fail "the release notes did not show"
+  read -r _ close_x close_y <<<"$line"
+  click "$close_x" "$close_y"
+  await 30 notes-closed || fail "the release notes did not close"
   await 30 "prompt " || fail "the room's offer of pass reminders did not show"
   read -r _ decline_x decline_y <<<"$line"
   click "$decline_x" "$decline_y"

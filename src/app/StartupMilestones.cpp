@@ -83,7 +83,8 @@ void StartupMilestones::look()
         lookAtGuide(root);
         return;
     }
-    lookAtPrompt(root);
+    lookAtSheet(root, QStringLiteral("release-notes-close"), QStringLiteral("notes"), notes_);
+    lookAtSheet(root, QStringLiteral("notification-purpose-decline"), QStringLiteral("prompt"), prompt_);
     if (QQuickItem* chrome = shown(root, QStringLiteral("room-chrome"))) {
         // The page the tab's pane holds once it is made, named "page:home:<tab>".
         const auto* tab = chrome->property("tabPageItem").value<QQuickItem*>();
@@ -128,17 +129,17 @@ void StartupMilestones::lookAtGuide(QQuickItem* root)
     }
 }
 
-void StartupMilestones::lookAtPrompt(QQuickItem* root)
+void StartupMilestones::lookAtSheet(QQuickItem* root, const QString& buttonName, const QString& word, Sheet& sheet)
 {
-    QQuickItem* decline = shown(root, QStringLiteral("notification-purpose-decline"));
-    if (prompt_.reported == nullptr) {
-        if (decline != nullptr && decline->isEnabled() && settle(prompt_, decline) == Rest::InWindow) {
-            prompt_.reported = decline;
-            printAt(QStringLiteral("prompt"), prompt_.centre);
+    QQuickItem* button = shown(root, buttonName);
+    if (sheet.button.reported == nullptr) {
+        if (button != nullptr && button->isEnabled() && settle(sheet.button, button) == Rest::InWindow) {
+            sheet.button.reported = button;
+            printAt(word, sheet.button.centre);
         }
-    } else if (!promptClosed_ && decline == nullptr) {
-        promptClosed_ = true;
-        print_(QStringLiteral("prompt-closed"));
+    } else if (!sheet.closed && button == nullptr) {
+        sheet.closed = true;
+        print_(word + QStringLiteral("-closed"));
     }
 }
 

@@ -20,8 +20,10 @@ namespace app {
 /// room's place) and "room" (the DJMAX room's pages without their loading cover); "step <x> <y>"
 /// once for each step of the guide, with the centre of the button that takes it on, once the step
 /// has come to rest ("step-below" where that button rests below the window, until the page is
-/// scrolled to it); "prompt <x> <y>" once the room's offer of pass reminders has come to rest, with
-/// the centre of its "暂不开启", and "prompt-closed" once it has gone; and "tab <page>" (the page's
+/// scrolled to it); "notes <x> <y>" once the running version's release notes have come to rest over
+/// the room, with the centre of their "知道了", and "notes-closed" once they have gone; the same as
+/// "prompt <x> <y>" and "prompt-closed" for the room's offer of pass reminders and its "暂不开启";
+/// and "tab <page>" (the page's
 /// object name) whenever another of the room's tab pages is on screen.
 class StartupMilestones : public QObject {
     Q_OBJECT
@@ -44,10 +46,15 @@ private:
         QPointF below { -1, -1 };
     };
     enum class Rest { Moving, InWindow, Below };
+    /// A dialog over the room, reported by the button that closes it.
+    struct Sheet {
+        Settling button;
+        bool closed = false;
+    };
 
     void look();
     void lookAtGuide(QQuickItem* root);
-    void lookAtPrompt(QQuickItem* root);
+    void lookAtSheet(QQuickItem* root, const QString& buttonName, const QString& word, Sheet& sheet);
     Rest settle(Settling& settling, QQuickItem* button);
     void printAt(const QString& word, QPointF centre);
 
@@ -57,10 +64,10 @@ private:
     bool signIn_ = false;
     bool guide_ = false;
     bool room_ = false;
-    bool promptClosed_ = false;
     QString tab_;
     Settling step_;
-    Settling prompt_;
+    Sheet notes_;
+    Sheet prompt_;
 };
 
 } // namespace app

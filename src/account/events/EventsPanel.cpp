@@ -186,6 +186,11 @@ std::string EventsPanel::failureText(std::exception_ptr failure, const std::stri
     }
 }
 
+EventsPanel::Done EventsPanel::triedAgainLater() const
+{
+    return [this](std::exception_ptr failure) { (void)failureText(std::move(failure), {}); };
+}
+
 void EventsPanel::reconcile()
 {
     const std::string user = userId();
@@ -502,7 +507,7 @@ void EventsPanel::runReference()
         },
         [](Value) {},
         // A refused upload says nothing: the next change of its keys tries again.
-        [](std::exception_ptr) {});
+        triedAgainLater());
 }
 
 void EventsPanel::tick()
@@ -772,7 +777,7 @@ void EventsPanel::scheduleGoalDraft()
                 (void)drafts->writeGoal(prefix, draft, clock->wallMillis());
                 return Value::object();
             },
-            [](Value) {}, [](std::exception_ptr) {});
+            [](Value) {}, triedAgainLater());
     });
 }
 
@@ -955,7 +960,7 @@ void EventsPanel::schedulePhotoDraft()
                 (void)drafts->writePhotos(prefix, draft, clock->wallMillis());
                 return Value::object();
             },
-            [](Value) {}, [](std::exception_ptr) {});
+            [](Value) {}, triedAgainLater());
     });
 }
 

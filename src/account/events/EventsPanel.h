@@ -177,6 +177,9 @@ private:
     [[nodiscard]] bool canPickPhotos() const;
     void acceptPickedPhotos(std::optional<std::vector<std::string>> paths, std::optional<std::string> error);
     [[nodiscard]] std::string failureText(std::exception_ptr failure, const std::string& fallback) const;
+    /// For work the next change repeats (the reference's upload, a draft's commit): a failure the
+    /// panel would word shows nothing, as the next try may pass; any other still goes to the app.
+    [[nodiscard]] Done triedAgainLater() const;
 
     Collaborators collaborators_;
     EventsPanelParams params_;

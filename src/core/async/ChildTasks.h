@@ -5,7 +5,6 @@
 #include "core/async/Deferred.h"
 #include "core/async/Scope.h"
 
-#include <exception>
 #include <stop_token>
 #include <utility>
 
@@ -17,7 +16,7 @@ namespace core {
 class ChildTasks {
 public:
     ChildTasks()
-        : scope_([](std::exception_ptr) {}, currentClock(), Scope::Kind::Plain)
+        : scope_(Scope::failuresAwaited(), currentClock(), Scope::Kind::Plain)
         , link_(currentStopToken(), Cancel { &scope_ })
     {
     }

@@ -8,6 +8,23 @@
 
 namespace core {
 
+namespace {
+
+/// The failure was dealt with by its task, or comes back through await() instead.
+void nothingToReport(const std::exception_ptr& /*failure*/) { }
+
+} // namespace
+
+Scope::FailureHandler Scope::failuresHandledByTasks()
+{
+    return nothingToReport;
+}
+
+Scope::FailureHandler Scope::failuresAwaited()
+{
+    return nothingToReport;
+}
+
 Scope::Scope(FailureHandler onFailure, Clock& clock, Kind kind)
 {
     require(static_cast<bool>(onFailure));

@@ -27,6 +27,16 @@ public:
         Plain,      ///< a child's failure cancels the whole scope
     };
 
+    /// The handler of a scope whose tasks end every failure themselves: each catches what it expects
+    /// and answers with it (an outcome, a "not found", a stored failure), or runs on a ScreenWork,
+    /// which words and reports it. Nothing is left for the scope, so it drops what reaches it. Not
+    /// for a task that lets a failure go hoping someone hears it: give its scope the app's handler.
+    [[nodiscard]] static FailureHandler failuresHandledByTasks();
+
+    /// The handler of a scope that only runs async() tasks: each failure goes back to whoever
+    /// awaits the task, and none ever reaches a handler.
+    [[nodiscard]] static FailureHandler failuresAwaited();
+
     /// A root scope. `onFailure` must not throw. Tasks wait (`delay`, `withTimeout`) on `clock`.
     explicit Scope(FailureHandler onFailure, Clock& clock = systemClock(), Kind kind = Kind::Supervisor);
     ~Scope();

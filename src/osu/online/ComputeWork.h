@@ -4,7 +4,6 @@
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ namespace osu::online {
 /// (bounded work over the caller's data) has ended; its failure comes back to the caller.
 template <class Body> auto onCompute(Body body)
 {
-    core::Scope local([](std::exception_ptr) {});
+    core::Scope local(core::Scope::failuresAwaited());
     auto task = local.async(core::Dispatchers::compute(), std::move(body));
     core::nonCancellable([&task] { task.join(); });
     core::ensureActive();

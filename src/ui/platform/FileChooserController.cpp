@@ -32,7 +32,8 @@ FileChooserController::FileChooserController(FileChooserRequest request, QObject
     , request_(std::move(request))
     , items_(new design::KeyedListModel(this))
     , fileName_(request_.suggestedName)
-    , scope_([](std::exception_ptr) {})
+    // A folder that cannot be read is listed as unreadable; the listing throws nothing.
+    , scope_(core::Scope::failuresHandledByTasks())
 {
     load(request_.startFolders.isEmpty() ? QStringList { QDir::homePath() } : request_.startFolders);
 }

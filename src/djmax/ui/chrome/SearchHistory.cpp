@@ -1,5 +1,6 @@
 #include "djmax/ui/chrome/SearchHistory.h"
 
+#include "core/Failure.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "core/async/Scope.h"
@@ -10,11 +11,14 @@
 
 namespace djmax::ui {
 
-SearchHistory::SearchHistory(RecentSearchLog::Writer writer, QObject* parent)
+SearchHistory::SearchHistory(RecentSearchLog::Writer writer, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     , log_(std::make_shared<RecentSearchLog>(std::move(writer)))
-    // A failed write leaves the list as the preferences hold it; the user may search again.
-    , scope_(std::make_unique<core::Scope>([](std::exception_ptr) {}))
+    , scope_(std::make_unique<core::Scope>([report = std::move(report)](std::exception_ptr failure) {
+        if (report) {
+            report(std::move(failure));
+        }
+    }))
 {
 }
 
@@ -79,6 +83,8 @@ void SearchHistory::saveNext()
         };
         try {
             save(*log);
+        } catch (const core::Failure&) {
+            // A failed write leaves the list as the preferences hold it; the user may search again.
         } catch (...) {
             finished();
             throw;

@@ -2,6 +2,8 @@
 
 #include "djmax/ui/chrome/RecentSearches.h"
 
+#include "core/async/Scope.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -11,10 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace core {
-class Scope;
-}
 
 namespace djmax::ui {
 
@@ -28,8 +26,9 @@ class SearchHistory : public QObject {
     Q_PROPERTY(QStringList recentSearches READ recentSearches NOTIFY recentSearchesChanged FINAL)
 
 public:
-    /// `writer` stores the joined list in the preferences; it blocks and runs on a worker.
-    explicit SearchHistory(RecentSearchLog::Writer writer, QObject* parent = nullptr);
+    /// `writer` stores the joined list in the preferences; it blocks and runs on a worker. A write
+    /// the preferences refuse leaves the list as they hold it; any other failure goes to `report`.
+    SearchHistory(RecentSearchLog::Writer writer, core::Scope::FailureHandler report, QObject* parent = nullptr);
     ~SearchHistory() override;
 
     /// The recent searches the preferences published.

@@ -70,7 +70,8 @@ void LibraryState::makeWork()
     delete work_;
     running_.reset();
     if (services_.scope == nullptr && ownScope_ == nullptr) {
-        ownScope_ = std::make_unique<core::Scope>([](std::exception_ptr) {});
+        // Only the work runs here, and it words and reports its own failures.
+        ownScope_ = std::make_unique<core::Scope>(core::Scope::failuresHandledByTasks());
     }
     core::Scope& scope = services_.scope != nullptr ? *services_.scope : *ownScope_;
     work_ = new ::ui::room::ScreenWork(scope, computationFailures(), services_.report, this);

@@ -71,9 +71,9 @@ DjmaxRoomController::DjmaxRoomController(
     , banner_(std::make_unique<RoomBanner>(services_.main, [this] { Q_EMIT bannerChanged(); }))
     , heartbeat_(std::make_unique<ActivityHeartbeat>(services_.main, services_.clock, options_.accountActivity))
     // The history's saves run on workers and may outlast the room: they hold the backend.
-    , searches_(std::make_unique<SearchHistory>([backend = services_.backend](std::string_view stored) {
-        backend->storeRecentSearches(std::string(stored));
-    }))
+    , searches_(std::make_unique<SearchHistory>(
+          [backend = services_.backend](std::string_view stored) { backend->storeRecentSearches(std::string(stored)); },
+          services_.report))
 {
     searches_->setPublished(data_->preferences.recentSearches);
     systemDark_ = options_.systemDark;

@@ -17,7 +17,8 @@ QqAvatars::QqAvatars(std::string origin, std::filesystem::path supportDirectory,
     , supportDirectory_(std::move(supportDirectory))
     , makeClient_(std::move(makeClient))
     , clock_(clock)
-    , scope_([](std::exception_ptr) {}, clock)
+    // A revalidation keeps its failures in its store.
+    , scope_(core::Scope::failuresHandledByTasks(), clock)
 {
 }
 

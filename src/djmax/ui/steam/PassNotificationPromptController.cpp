@@ -18,7 +18,8 @@ namespace {
 
 PassNotificationPromptController::PassNotificationPromptController(QObject* parent)
     : QObject(parent)
-    , scope_([](std::exception_ptr) {})
+    // A setting that cannot be stored is the prompt's message or is asked again next time.
+    , scope_(core::Scope::failuresHandledByTasks())
 {
 }
 

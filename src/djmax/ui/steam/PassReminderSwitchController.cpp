@@ -10,7 +10,8 @@ namespace djmax::ui {
 
 PassReminderSwitchController::PassReminderSwitchController(QObject* parent)
     : QObject(parent)
-    , scope_([](std::exception_ptr) {})
+    // A setting that cannot be stored shows as it stands; the rest only reads.
+    , scope_(core::Scope::failuresHandledByTasks())
 {
 }
 

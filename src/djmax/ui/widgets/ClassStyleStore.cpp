@@ -31,7 +31,8 @@ core::Scope& scopeFor(core::Scope* given, std::unique_ptr<core::Scope>& own, con
     if (given != nullptr) {
         return *given;
     }
-    own = std::make_unique<core::Scope>(report ? report : core::Scope::FailureHandler([](std::exception_ptr) {}));
+    // Only the work runs here, and it words and reports its own failures.
+    own = std::make_unique<core::Scope>(report ? report : core::Scope::failuresHandledByTasks());
     return *own;
 }
 

@@ -43,7 +43,8 @@ QByteArray contentType(const std::string& path)
 DesktopSchemeHandler::DesktopSchemeHandler(std::string filesDirectory, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent)
     , files_(std::move(filesDirectory))
-    , reads_([](std::exception_ptr) {})
+    // A read that fails answers "not found" itself.
+    , reads_(core::Scope::failuresHandledByTasks())
 {
 }
 

@@ -14,7 +14,7 @@ namespace osu::engine {
 WebAnalyserBridge::WebAnalyserBridge(std::shared_ptr<DesktopWebAnalyser> analyser)
     : analyser_(std::move(analyser))
     // Every failure is handed to the caller as an outcome; nothing reaches the handler.
-    , scope_([](const std::exception_ptr&) {})
+    , scope_(core::Scope::failuresHandledByTasks())
 {
 }
 

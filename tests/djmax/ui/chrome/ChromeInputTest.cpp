@@ -1,3 +1,4 @@
+#include "core/Failure.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -17,7 +18,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <stdexcept>
 
 namespace djmax::ui {
 namespace {
@@ -126,10 +130,12 @@ TEST(SearchHistoryTest, QuickSearchesKeepTheirOrder)
     core::ScopedMainDispatcher installed { main };
     std::mutex mutex;
     std::vector<std::string> written;
-    SearchHistory history([&](std::string_view stored) {
-        const std::lock_guard lock(mutex);
-        written.emplace_back(stored);
-    });
+    SearchHistory history(
+        [&](std::string_view stored) {
+            const std::lock_guard lock(mutex);
+            written.emplace_back(stored);
+        },
+        [](std::exception_ptr) { ADD_FAILURE() << "a save failed"; });
     const QStringList made { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
         QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h") };
     for (const QString& query : made) {
@@ -153,10 +159,12 @@ TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
     core::ScopedMainDispatcher installed { main };
     std::mutex mutex;
     std::vector<std::string> written;
-    SearchHistory history([&](std::string_view stored) {
-        const std::lock_guard lock(mutex);
-        written.emplace_back(stored);
-    });
+    SearchHistory history(
+        [&](std::string_view stored) {
+            const std::lock_guard lock(mutex);
+            written.emplace_back(stored);
+        },
+        [](std::exception_ptr) { ADD_FAILURE() << "a save failed"; });
     history.setPublished({"old"});
     history.submit(QStringLiteral("  Airwave "));
     history.submit(QStringLiteral("Blythe"));
@@ -174,6 +182,48 @@ TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
         return written.size() == 3;
     }));
     EXPECT_EQ(written.back(), "");
+}
+
+// A write the preferences refuse is dropped quietly, as the user may search again; anything else
+// is the app's to hear of. Either way the next search is saved.
+TEST(SearchHistoryTest, AFailedSaveReportsOnlyWhatThePreferencesDoNotRefuse)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        int reported;
+    };
+    const std::vector<Case> cases {
+        { "refused", [] { throw core::IoError("disk full", false); }, 0 },
+        { "unexpected", [] { throw std::logic_error("a bug"); }, 1 },
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        core::QtMainDispatcher main;
+        core::ScopedMainDispatcher installed { main };
+        std::mutex mutex;
+        std::vector<std::string> written;
+        std::atomic<int> reported { 0 };
+        SearchHistory history(
+            [&](std::string_view stored) {
+                const std::lock_guard lock(mutex);
+                written.emplace_back(stored);
+                if (written.size() == 1) {
+                    each.fail();
+                }
+            },
+            [&](std::exception_ptr) { ++reported; });
+        history.submit(QStringLiteral("Airwave"));
+        history.submit(QStringLiteral("Blythe"));
+        ASSERT_TRUE(testing_support::eventually([&] {
+            QCoreApplication::processEvents();
+            const std::lock_guard lock(mutex);
+            return written.size() == 2;
+        }));
+        EXPECT_EQ(reported.load(), each.reported);
+        const std::lock_guard lock(mutex);
+        EXPECT_EQ(written.back(), "Blythe\nAirwave");
+    }
 }
 
 } // namespace

@@ -42,7 +42,8 @@ std::optional<QByteArray> readWhole(const QString& path)
 PreviewSchemeHandler::PreviewSchemeHandler(std::shared_ptr<PreviewSchemeFiles> files, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent)
     , files_(std::move(files))
-    , reads_([](std::exception_ptr) {})
+    // A read that fails answers "not found" itself.
+    , reads_(core::Scope::failuresHandledByTasks())
 {
 }
 
