@@ -63,3 +63,44 @@ function(_scorvane_qml_batches target)
   set_source_files_properties(${batches} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
+
+# The QML module `name` of the current directory, URI `URI`, as a static library of the
+# directory's own .cpp and .h files (or SOURCES, where the directory holds other code too) and its
+# qml/*.qml files, linking DEPS publicly and importing DEPENDENCIES (QtQuick always). It builds as
+# every other library of src/ (warnings, includes from src/); the Qt definitions come with
+# scorvane_share_build_settings(). The module goes under the build's qml/ folder at the path of
+# its URI unless OUTPUT_DIRECTORY names another; further arguments are qt_add_qml_module's.
+function(scorvane_qml_module name)
+  cmake_parse_arguments(ARG "" "URI;OUTPUT_DIRECTORY" "SOURCES;DEPENDENCIES;DEPS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    string(REPLACE "." "/" module_path "${ARG_URI}")
+    set(ARG_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${module_path}")
+  endif()
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    file(GLOB headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    list(APPEND sources ${headers})
+  endif()
+  file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/qml/*.qml")
+  scorvane_qml_files(${name} ${qml_files})
+
+  qt_add_library(${name} STATIC)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  qt_add_qml_module(${name}
+    URI ${ARG_URI}
+    VERSION 1.0
+    DEPENDENCIES QtQuick ${ARG_DEPENDENCIES}
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}"
+    SOURCES ${sources}
+    QML_FILES ${qml_files}
+    ${ARG_UNPARSED_ARGUMENTS}
+  )
+  target_compile_options(${name} PRIVATE ${SCORVANE_WARNINGS})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  # The generated type registrations include each header by its bare name.
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()

@@ -8,8 +8,9 @@
 #   another screen; the room knows its screens only through their interface, so neither the room's
 #   own code nor what lies below the screens reaches into one.
 # Every way one directory can reach another is checked: C++ includes, QML imports, CMake links and
-# the DEPENDENCIES of qt_add_qml_module. A directory is its own files and those of its folders that
-# are no directory of their own (its qml/, a model built beside it).
+# the DEPENDENCIES of a QML module (scorvane_qml_module, qt_add_qml_module). A directory is its own
+# files and those of its folders that are no directory of their own (its qml/, a model built beside
+# it).
 #
 # Usage: check-layering.sh [source-root] [architecture-document]
 #   (default: the repository's src, and docs/architecture.md beside it)
@@ -136,10 +137,10 @@ while IFS= read -r file; do
   [[ "$file" == */CMakeLists.txt ]] && cmake_files+=("$file")
 done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name '*.qml' -o -name CMakeLists.txt \))
 
-# Each directory's QML module (its qt_add_qml_module URI) and CMake targets: those its CMakeLists
-# define, and those named after it ("djmax/ui/library" makes djmax_ui_library and the targets named
-# after it: djmax_ui_library_model, djmax_ui_libraryplugin). A CMakeLists is read as one line, as
-# commands span lines.
+# Each directory's QML module (the URI of its scorvane_qml_module or qt_add_qml_module) and CMake
+# targets: those its CMakeLists define, and those named after it ("djmax/ui/library" makes
+# djmax_ui_library and the targets named after it: djmax_ui_library_model, djmax_ui_libraryplugin).
+# A CMakeLists is read as one line, as commands span lines.
 declare -A module_dir target_dir flat
 for dir in "${!known[@]}"; do
   target_dir[${dir//\//_}]="$dir"
@@ -158,10 +159,10 @@ while IFS=$'\t' read -r file text; do
   while IFS= read -r args; do
     uri_pattern='(^|[[:space:]])URI[[:space:]]+([A-Za-z0-9_.]+)'
     [[ "$args" =~ $uri_pattern ]] && module_dir[${BASH_REMATCH[2]}]="$dir"
-  done < <(calls "$text" 'qt_add_qml_module')
+  done < <(calls "$text" 'scorvane_qml_module|qt_add_qml_module')
   while read -r name _; do
     [ -n "$name" ] && target_dir[$name]="$dir"
-  done < <(calls "$text" 'qt_add_library|add_library|scorvane_library')
+  done < <(calls "$text" 'qt_add_library|add_library|scorvane_library|scorvane_qml_module')
 done < <(awk 'FNR == 1 { if (NR > 1) print ""; printf "%s\t", FILENAME } { sub(/#.*$/, ""); printf "%s ", $0 }
   END { if (NR > 0) print "" }' "${cmake_files[@]}")
 
@@ -204,7 +205,7 @@ for file in "${cmake_files[@]}"; do
   from="${owner[$file]}"
   [ -n "${checked[$from]+set}" ] || continue
   text="${flat[$file]}"
-  for token in $(calls "$text" 'target_link_libraries|scorvane_library'); do
+  for token in $(calls "$text" 'target_link_libraries|scorvane_library|scorvane_qml_module'); do
     base="$token"
     base="${base%plugin}"
     while [ -n "$base" ] && [ -z "${target_dir[$base]:-}" ] && [[ "$base" == *_* ]]; do
@@ -220,16 +221,16 @@ for file in "${cmake_files[@]}"; do
     [[ "$args" =~ $deps_pattern ]] || continue
     deps=" ${BASH_REMATCH[2]} "
     deps="${deps%% VERSION *}"
-    for keyword in RESOURCE_PREFIX OUTPUT_DIRECTORY SOURCES QML_FILES RESOURCES IMPORTS URI; do
+    for keyword in RESOURCE_PREFIX OUTPUT_DIRECTORY SOURCES QML_FILES RESOURCES IMPORTS URI DEPS; do
       deps="${deps%% "$keyword" *}"
     done
     for uri in $deps; do
       target="${module_dir[$uri]:-}"
       if [ -n "$target" ] && reaches "$from" "$target"; then
-        report "$file" "qt_add_qml_module DEPENDENCIES $uri" "$target"
+        report "$file" "module DEPENDENCIES $uri" "$target"
       fi
     done
-  done < <(calls "$text" 'qt_add_qml_module')
+  done < <(calls "$text" 'scorvane_qml_module|qt_add_qml_module')
 done
 
 if [ "$violations" -gt 0 ]; then

@@ -41,10 +41,12 @@ make_tree() {
   library account/hub account_hub "account djmax_data"
   printf '#include "core/Failure.h"\n' > "$tree/core/text/Zone.cpp"
   printf '#include "djmax/data/Repository.h"\n#include "account/Session.h"\n' > "$tree/account/hub/Hub.cpp"
+  # A module is declared by the project's helper, or with "qt" as $6 by Qt's own commands.
   module() {
-    local path="$1" uri="$2" target="$3" deps="$4" links="$5"
+    local path="$1" uri="$2" target="$3" deps="$4" links="$5" form="${6:-}"
     mkdir -p "$tree/$path/qml"
-    cat > "$tree/$path/CMakeLists.txt" <<EOF
+    if [ "$form" = qt ]; then
+      cat > "$tree/$path/CMakeLists.txt" <<EOF
 qt_add_library($target STATIC)
 qt_add_qml_module($target
   URI $uri
@@ -56,6 +58,15 @@ qt_add_qml_module($target
 target_link_libraries($target PUBLIC
   $links Qt6::Core)
 EOF
+    else
+      cat > "$tree/$path/CMakeLists.txt" <<EOF
+scorvane_qml_module($target URI $uri
+  DEPENDENCIES $deps
+  # A comment naming djmax_ui_library is no link.
+  DEPS
+  $links Qt6::Core)
+EOF
+    fi
   }
   module djmax/ui/widgets Scorvane.Djmax.Widgets djmax_ui_widgets "Scorvane.Design" "ui_design"
   module djmax/ui/context Scorvane.Djmax.Context djmax_ui_context "Scorvane.Room" "ui_room"
@@ -66,7 +77,7 @@ EOF
     "djmax_ui_library_model djmax_ui_context djmax_ui_widgets djmax_ui_widgetsplugin"
   module djmax/ui/scores Scorvane.Scores djmax_ui_scores "Scorvane.Djmax.Widgets Scorvane.Djmax.Context" \
     "djmax_ui_context djmax_ui_widgets"
-  module djmax/ui/steam Scorvane.Steam djmax_ui_steam "Scorvane.Design Scorvane.Djmax.Context" "djmax_ui_context"
+  module djmax/ui/steam Scorvane.Steam djmax_ui_steam "Scorvane.Design Scorvane.Djmax.Context" "djmax_ui_context" qt
   module djmax/ui/b100 Scorvane.B100 djmax_ui_b100 "Scorvane.Djmax.Widgets Scorvane.Djmax.Context" \
     "djmax_ui_context djmax_ui_widgets"
   module djmax/ui/share Scorvane.Share djmax_ui_share "Scorvane.Djmax.Widgets Scorvane.Djmax.Context" \
@@ -153,15 +164,19 @@ expect_violation "a screen links the room" djmax/ui/share/CMakeLists.txt \
 expect_violation "the room links a screen" djmax/ui/root/CMakeLists.txt \
   'sed -i "s/djmax_ui_widgets Qt6::Core)/djmax_ui_widgets djmax_ui_library Qt6::Core)/" djmax/ui/root/CMakeLists.txt'
 expect_violation "a screen's module depends on another screen's" djmax/ui/b100/CMakeLists.txt \
-  'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Widgets Scorvane.Djmax.Context/DEPENDENCIES QtQuick Scorvane.Djmax.Widgets Scorvane.Share Scorvane.Djmax.Context/" djmax/ui/b100/CMakeLists.txt'
+  'sed -i "s/DEPENDENCIES Scorvane.Djmax.Widgets Scorvane.Djmax.Context/DEPENDENCIES Scorvane.Djmax.Widgets Scorvane.Share Scorvane.Djmax.Context/" djmax/ui/b100/CMakeLists.txt'
+expect_violation "a screen's module of Qt's commands depends on another screen's" djmax/ui/steam/CMakeLists.txt \
+  'sed -i "s/DEPENDENCIES QtQuick Scorvane.Design Scorvane.Djmax.Context/DEPENDENCIES QtQuick Scorvane.Design Scorvane.B100 Scorvane.Djmax.Context/" djmax/ui/steam/CMakeLists.txt'
+expect_violation "a screen of Qt's commands links another screen" djmax/ui/steam/CMakeLists.txt \
+  'sed -i "s/  djmax_ui_context Qt6::Core)/  djmax_ui_context djmax_ui_share Qt6::Core)/" djmax/ui/steam/CMakeLists.txt'
 expect_violation "the room's module depends on a screen's" djmax/ui/root/CMakeLists.txt \
-  'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome Scorvane.Djmax.Context/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome Scorvane.Djmax.Context Scorvane.Library/" djmax/ui/root/CMakeLists.txt'
+  'sed -i "s/DEPENDENCIES Scorvane.Djmax.Chrome Scorvane.Djmax.Context/DEPENDENCIES Scorvane.Djmax.Chrome Scorvane.Djmax.Context Scorvane.Library/" djmax/ui/root/CMakeLists.txt'
 expect_violation "a library includes one listed after it" djmax/data/Store.cpp \
   'echo "#include \"account/Session.h\"" > djmax/data/Store.cpp'
 expect_violation "a library links one listed after it" core/CMakeLists.txt \
   'sed -i "s/DEPS core_text)/DEPS core_text djmax_data)/" core/CMakeLists.txt'
 expect_violation "a room's module depends on one listed after it" djmax/ui/root/CMakeLists.txt \
-  'sed -i "s/DEPENDENCIES QtQuick Scorvane.Djmax.Chrome/DEPENDENCIES QtQuick Scorvane.Osu.Common Scorvane.Djmax.Chrome/" djmax/ui/root/CMakeLists.txt'
+  'sed -i "s/DEPENDENCIES Scorvane.Djmax.Chrome/DEPENDENCIES Scorvane.Osu.Common Scorvane.Djmax.Chrome/" djmax/ui/root/CMakeLists.txt'
 expect_violation "the account's pages include a game's data" account/ui/personal/PersonalState.h \
   'echo "#include \"djmax/data/Preferences.h\"" > account/ui/personal/PersonalState.h'
 expect_violation "the account's pages link a game's data" account/ui/personal/CMakeLists.txt \
