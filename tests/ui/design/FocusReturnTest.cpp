@@ -148,7 +148,7 @@ TEST_P(FocusReturnScene, ADialogThatAnswersAQuestionGivesTheKeyboardBackToThePag
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, FocusReturnScene, ::testing::Values(false, true),
-    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Reduced" : "Full"; });
+    [](const ::testing::TestParamInfo<bool>& motion) { return motion.param ? "Reduced" : "Full"; });
 
 } // namespace
 } // namespace design
