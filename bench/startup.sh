@@ -245,8 +245,11 @@ for run in $(seq 1 "$runs"); do
   await 30 "notes " || fail "the release notes did not show"
   read -r _ close_x close_y <<<"$line"
   click "$close_x" "$close_y"
-  await 30 notes-closed || fail "the release notes did not close"
-  await 30 "prompt " || fail "the room's offer of pass reminders did not show"
+  # The offer may come to rest while the notes still fade out.
+  await 30 notes-closed "prompt " || fail "the release notes did not close"
+  if [[ "$line" == notes-closed ]]; then
+    await 30 "prompt " || fail "the room's offer of pass reminders did not show"
+  fi
   read -r _ decline_x decline_y <<<"$line"
   click "$decline_x" "$decline_y"
   await 30 prompt-closed || fail "the room's offer of pass reminders did not close"
