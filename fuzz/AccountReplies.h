@@ -4,10 +4,7 @@
 
 #include "account/AccountHttp.h"
 
-#include "core/json/JsonError.h"
-#include "core/json/Parser.h"
 #include "core/json/Value.h"
-#include "core/text/Utf8.h"
 
 #include <optional>
 #include <string>
@@ -20,16 +17,7 @@ namespace fuzz {
 /// anything but a JSON object read as an empty object.
 inline core::json::Value accountReply(std::string_view body, std::string_view path, std::string_view method)
 {
-    const std::string text
-        = core::text::toValidUtf8(expandRuns(body, static_cast<std::size_t>(account::replyBodyCap(path, method))));
-    try {
-        core::json::Value parsed = core::json::parse(text);
-        if (parsed.isObject()) {
-            return parsed;
-        }
-    } catch (const core::json::JsonError&) {
-    }
-    return core::json::Value::object();
+    return account::replyObject(expandRuns(body, static_cast<std::size_t>(account::replyBodyCap(path, method))));
 }
 
 /// `text` percent-decoded, or none when an escape is cut short or not hexadecimal.

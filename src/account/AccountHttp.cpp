@@ -54,23 +54,6 @@ bool holdsEncodedDot(std::string_view path)
     return false;
 }
 
-// Text that is not UTF-8 is read as the platform decodes it, with U+FFFD in place of bad bytes.
-core::json::Value replyObject(const core::Bytes& body)
-{
-    std::string text = core::textOf(body);
-    if (!core::text::isValidUtf8(text)) {
-        text = core::text::toValidUtf8(text);
-    }
-    try {
-        core::json::Value parsed = core::json::parse(text);
-        if (parsed.isObject()) {
-            return parsed;
-        }
-    } catch (const core::json::JsonError&) {
-    }
-    return core::json::Value::object();
-}
-
 std::string failureMessage(const core::json::Value& reply, std::int32_t status)
 {
     if (const core::json::Value* detail = reply.find("detail"); detail != nullptr && !detail->isNull()) {
@@ -139,6 +122,21 @@ bool isAccountPath(std::string_view path) noexcept
     return true;
 }
 
+core::json::Value replyObject(std::string text)
+{
+    if (!core::text::isValidUtf8(text)) {
+        text = core::text::toValidUtf8(text);
+    }
+    try {
+        core::json::Value parsed = core::json::parse(text);
+        if (parsed.isObject()) {
+            return parsed;
+        }
+    } catch (const core::json::JsonError&) {
+    }
+    return core::json::Value::object();
+}
+
 std::int32_t replyBodyCap(std::string_view path, std::string_view method) noexcept
 {
     if (isUnder(path, "/v1/events") || isUnder(path, "/v1/me/events")) {
@@ -201,7 +199,7 @@ core::json::Value AccountHttp::request(std::string_view path, std::string_view m
     const core::HttpRequest request = buildRequest(baseUrl_ + std::string(path), method, body, token);
     try {
         const core::HttpResponse response = client_.send(request, replyBodyCap(path, method));
-        core::json::Value reply = replyObject(response.body);
+        core::json::Value reply = replyObject(core::textOf(response.body));
         if (response.status >= 200 && response.status <= 299) {
             return reply;
         }

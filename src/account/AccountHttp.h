@@ -27,6 +27,10 @@ inline constexpr std::int64_t ACCOUNT_SOCKET_TIMEOUT_MILLIS = 25'000;
 /// second request line can be smuggled in, and the path sent is the path checked.
 [[nodiscard]] bool isAccountPath(std::string_view path) noexcept;
 
+/// A reply body as the service's callers read it: bytes that are not UTF-8 replaced with U+FFFD (as
+/// the platform decodes them), and anything but a JSON object read as an empty object.
+[[nodiscard]] core::json::Value replyObject(std::string text);
+
 /// The largest reply body read for `method` `path`: 12 MiB for the event pages, 2 MiB for the
 /// inbox ("/v1/me/inbox/…"), 4 MiB + 8 KiB for the relayed osu! API, 4 MiB for the data export,
 /// 256 KiB for everything else.
