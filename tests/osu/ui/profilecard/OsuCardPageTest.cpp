@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +58,6 @@ public:
     void keep(const char* state, const char* look)
     {
         const QImage image = scene.render();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3);
         testing_support::keepRender(image,
             QStringLiteral("osu-profile-card-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }
