@@ -1,3 +1,4 @@
+#include "support/qt/GlassLook.h"
 #include "support/qt/QuickFind.h"
 #include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
@@ -24,6 +25,8 @@
 
 namespace djmax::ui {
 namespace {
+
+using testing_support::GlassLook;
 
 using testing_support::textReadable;
 
@@ -102,14 +105,6 @@ struct Layout {
     const char* bar;
 };
 
-struct GlassLook {
-    const char* name;
-    bool dark;
-    const char* accent;
-    /// The glass-frost setting: the backdrop is blurred before it is refracted.
-    bool frost;
-};
-
 struct Page {
     const char* name;
     /// The page's colour behind the glass; empty for the theme's background.
@@ -119,11 +114,6 @@ struct Page {
 void PrintTo(const Layout& layout, std::ostream* out)
 {
     *out << layout.name;
-}
-
-void PrintTo(const GlassLook& look, std::ostream* out)
-{
-    *out << look.name;
 }
 
 void PrintTo(const Page& page, std::ostream* out)
