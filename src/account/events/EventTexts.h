@@ -9,8 +9,20 @@
 #include <vector>
 
 // The fixed vocabularies of the events screen: track kinds, rule sentences, tones, phase labels,
-// time-left texts, number texts and the one-line goal of a round. Pure functions.
+// time-left texts, number texts, the one-line goal of a round and the panel's messages. Pure
+// functions and constants.
 namespace account::events {
+
+/// The panel's own messages: the general text of a failure it does not word otherwise, and what
+/// it tells after an action.
+inline constexpr const char* GENERAL_FAILURE = "操作未完成，请重试";
+inline constexpr const char* SUBMITTED_NOTICE = "照片已提交，等待管理员审核";
+inline constexpr const char* REMOVED_NOTICE = "活动已移除或当前账号没有此活动记录，请选择其他活动。";
+inline constexpr const char* COMMAND_COPIED_NOTICE = "指令已复制，请到指定群发送";
+inline constexpr const char* POINTS_UNAVAILABLE = "积分历史暂不可用";
+/// The first stage of a photo submission, and its failure to keep the run's record on disk.
+inline constexpr const char* UPLOAD_CHECKING_STAGE = "检查本次上传内容";
+inline constexpr const char* UPLOAD_RECORD_UNSAVED = "无法保存本次上传记录，请检查电脑磁盘空间";
 
 /// The colour tone of a badge or label, in this order.
 enum class EventTone : std::uint8_t { Accent, Good, Warn, Bad, Muted };
