@@ -44,12 +44,8 @@ void EventCatalog::runLoadCycle()
     auto alive = std::make_shared<bool>(true);
     loadAlive_ = alive;
     const std::int32_t token = ++loadToken_;
-    const std::int32_t target = context_.state.refreshCount;
     context_.state.loading = true;
-    if (context_.params.onRefreshing) {
-        context_.params.onRefreshing(target != loadedRefresh_);
-    }
-    load(alive, [this, token, target](std::exception_ptr failure) {
+    load(alive, [this, token](std::exception_ptr failure) {
         EventsState& state = context_.state;
         if (failure) {
             state.errorText = context_.failureText(failure, GENERAL_FAILURE);
@@ -57,12 +53,8 @@ void EventCatalog::runLoadCycle()
         } else {
             state.errorText.reset();
         }
-        loadedRefresh_ = target;
         if (loadToken_ == token) {
             state.loading = false;
-            if (context_.params.onRefreshing) {
-                context_.params.onRefreshing(false);
-            }
         }
         context_.notify();
     });

@@ -49,7 +49,6 @@ private:
     std::optional<LoadKey> loadKey_;
     std::shared_ptr<bool> loadAlive_;
     std::int32_t loadToken_ = 0;
-    std::int32_t loadedRefresh_ = -1;
 };
 
 } // namespace account::events

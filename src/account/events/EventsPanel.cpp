@@ -43,9 +43,6 @@ EventsPanel::~EventsPanel()
     goal_.stop();
     photos_.stop();
     context_.scope.cancel();
-    if (context_.params.onRefreshing) {
-        context_.params.onRefreshing(false);
-    }
 }
 
 void EventsPanel::reconcile()

@@ -39,8 +39,6 @@ struct EventsPanelParams {
     bool canParticipate = true;
     /// The game the sign-in prompt hands on with the page "events".
     std::string loginGame = "djmax";
-    /// Told whether a full refresh runs.
-    std::function<void(bool)> onRefreshing;
 };
 
 /// What the panel works with.

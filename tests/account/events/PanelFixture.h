@@ -89,7 +89,6 @@ protected:
         }
         params.canParticipate = canParticipate;
         params.references = references;
-        params.onRefreshing = [this](bool on) { refreshing.push_back(on); };
         if (!installed) {
             installed.emplace(loop);
         }
@@ -124,7 +123,6 @@ protected:
     core::Scope rooms { [this](std::exception_ptr) { ++escaped; }, clock };
     std::map<std::int32_t, EventReference> references;
     std::vector<std::string> copied;
-    std::vector<bool> refreshing;
     int reported = 0;
     /// The photo chooser the panels open with; none picks nothing.
     upload::EventPhotoSource* photoSource = nullptr;
