@@ -44,7 +44,7 @@ Item {
     objectName: "game-rooms"
     Theme.palette: palette.value
     Theme.reduced: PlatformUi.reduceMotion
-    Theme.glassFrost: djmax !== null ? djmax.glassFrost : false
+    Theme.glassFrost: djmax !== null ? djmax.appearance.glassFrost : false
     Theme.communityUi: RoomMount.community !== null ? community : null
 
     CommunityUi {
