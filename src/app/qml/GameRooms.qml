@@ -99,7 +99,7 @@ Item {
     AnimatedPalette {
         id: palette
         objectName: "game-rooms-palette"
-        target: rooms.djmax !== null ? rooms.djmax.palette : rooms.Theme.palette
+        target: rooms.djmax !== null ? rooms.djmax.appearance.palette : rooms.Theme.palette
         reduced: PlatformUi.reduceMotion || rooms.djmax === null || !rooms.djmax.initialized
     }
 
