@@ -62,6 +62,9 @@ void B100ImagePage::follow()
         connections_.append(connect(exporter_->session(), &B100ExportSession::changed, this, &B100ImagePage::rebuild));
         connections_.append(
             connect(exporter_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &B100ImagePage::rebuild));
+        // The message comes once the work has ended.
+        connections_.append(
+            connect(&exporter_->actions(), &::ui::B100Actions::messageChanged, this, &B100ImagePage::stateChanged));
     }
     rebuild();
 }
