@@ -9,6 +9,7 @@
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/export/B100Actions.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -117,7 +118,7 @@ TEST(OsuCardPage, SavingPutsTheCardIntoThePicturesFolderAndSharingKeepsACopy)
     ASSERT_TRUE(page.shows("profileCardSave"));
     QMetaObject::invokeMethod(page.shown("profileCardSave"), "clicked");
     ::ui::B100Actions& actions = world.controller->session()->actions();
-    ASSERT_TRUE(world.until([&] { return !actions.busy() && actions.message().has_value(); }));
+    ASSERT_TRUE(world.until([&] { return !actions.work()->busy() && actions.message().has_value(); }));
     EXPECT_TRUE(actions.message()->starts_with("osu! 分享卡片已保存到图片文件夹：")) << *actions.message();
     const auto pngs = [](const fs::path& folder) {
         std::size_t count = 0;
@@ -130,7 +131,7 @@ TEST(OsuCardPage, SavingPutsTheCardIntoThePicturesFolderAndSharingKeepsACopy)
     EXPECT_EQ(pngs(world.temp / "Pictures"), 1U);
     actions.setMessage(std::nullopt);
     QMetaObject::invokeMethod(page.shown("profileCardShare"), "clicked");
-    ASSERT_TRUE(world.until([&] { return !actions.busy() && actions.message().has_value(); }));
+    ASSERT_TRUE(world.until([&] { return !actions.work()->busy() && actions.message().has_value(); }));
     EXPECT_TRUE(actions.message()->starts_with("已复制到剪贴板")) << *actions.message();
     EXPECT_EQ(pngs(world.temp / "shared"), 1U);
     EXPECT_TRUE(page.shows("profileCardMessage"));
