@@ -313,7 +313,8 @@ TEST_F(LobbyPageTest, ASaveAnsweredAfterItsFormClosedLeadsNowhere)
     auto arrived = std::make_shared<std::atomic<bool>>(false);
     {
         std::lock_guard hold(hookMutex);
-        hook = [held, arrived](const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
+        hook = [held, arrived](
+                   const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
             if (request.method == "PUT") {
                 arrived->store(true);
                 while (held->load()) {
