@@ -1,13 +1,28 @@
 #include "account/ui/community/ProfileSyncPanelController.h"
 
 #include "core/Failure.h"
-#include "core/async/Dispatchers.h"
 #include "core/text/Utf16.h"
+#include "ui/design/TransientMessages.h"
 #include "ui/room/ScreenWork.h"
 
 #include <memory>
 
 namespace account::ui::community {
+
+namespace {
+
+::ui::room::FailureTexts cloudTexts()
+{
+    return { "未能使用云端昵称，请重试", [](const std::exception& failure) -> std::optional<std::string> {
+                if (dynamic_cast<const core::InvalidState*>(&failure) != nullptr
+                    && std::string_view(failure.what()) == "本机昵称已改变，请重试") {
+                    return std::string(failure.what());
+                }
+                return std::nullopt;
+            } };
+}
+
+} // namespace
 
 ProfileSyncPanelController::ProfileSyncPanelController(QObject* parent)
     : QObject(parent)
@@ -17,9 +32,6 @@ ProfileSyncPanelController::ProfileSyncPanelController(QObject* parent)
 ProfileSyncPanelController::~ProfileSyncPanelController()
 {
     feed_.cancel();
-    if (scope_) {
-        scope_->cancel();
-    }
 }
 
 void ProfileSyncPanelController::setPanels(CommunityPanels* panels)
@@ -28,14 +40,18 @@ void ProfileSyncPanelController::setPanels(CommunityPanels* panels)
         return;
     }
     feed_.cancel();
-    if (scope_) {
-        scope_->cancel();
-        scope_.reset();
-    }
+    delete syncWork_;
+    delete cloudWork_;
+    syncWork_ = nullptr;
+    cloudWork_ = nullptr;
     panels_ = panels;
     state_ = {};
     if (panels_ != nullptr) {
-        scope_.emplace(panels_->services().scope.child());
+        const CommunityPanels::Services& services = panels_->services();
+        syncWork_ = new ::ui::room::ScreenWork(services.scope, {}, services.report, this);
+        cloudWork_ = new ::ui::room::ScreenWork(services.scope, cloudTexts(), services.report, this);
+        connect(cloudWork_, &::ui::room::ScreenWork::failed, this,
+            [&messages = services.messages](const QString& text) { messages.send(text.toStdString()); });
         if (const auto& sync = panels_->services().nameSync) {
             feed_ = sync->state().subscribe(
                 panels_->services().main, [this](const account::community::NameSyncState& next) {
@@ -75,12 +91,11 @@ QString ProfileSyncPanelController::syncLabel() const
 
 void ProfileSyncPanelController::launchSync(bool force)
 {
-    if (guest() || !scope_ || state_.busy) {
+    if (guest() || syncWork_ == nullptr || state_.busy || syncWork_->busy()) {
         return;
     }
     // The sync reports its own outcome in its message; nothing but a cancellation leaves it.
-    std::shared_ptr<account::community::ProfileNameSync> sync = panels_->services().nameSync;
-    scope_->launch(core::Dispatchers::io(), [sync, force] { sync->sync(force); });
+    syncWork_->start([sync = panels_->services().nameSync, force] { sync->sync(force); }, [] {});
 }
 
 void ProfileSyncPanelController::useLocal()
@@ -95,20 +110,10 @@ void ProfileSyncPanelController::resync()
 
 void ProfileSyncPanelController::useCloud()
 {
-    if (guest() || !scope_ || state_.busy || !cloudChoiceShown()) {
+    if (guest() || cloudWork_ == nullptr || state_.busy || cloudWork_->busy() || !cloudChoiceShown()) {
         return;
     }
-    const CommunityPanels::Services& services = panels_->services();
-    ::ui::room::FailureTexts texts { "未能使用云端昵称，请重试",
-        [](const std::exception& failure) -> std::optional<std::string> {
-            if (dynamic_cast<const core::InvalidState*>(&failure) != nullptr
-                && std::string_view(failure.what()) == "本机昵称已改变，请重试") {
-                return std::string(failure.what());
-            }
-            return std::nullopt;
-        } };
-    ::ui::room::launchAndForget(*scope_, services.messages, std::move(texts), services.report,
-        [sync = services.nameSync] { sync->useCloud(); });
+    cloudWork_->start([sync = panels_->services().nameSync] { sync->useCloud(); }, [] {});
 }
 
 } // namespace account::ui::community

@@ -3,7 +3,6 @@
 #include "account/community/ProfileNameSync.h"
 #include "account/ui/community/CommunityPanels.h"
 
-#include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
 #include <QObject>
@@ -11,13 +10,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
+namespace ui::room {
+class ScreenWork;
+}
 
 namespace account::ui::community {
 
 /// The nickname sync's panel at the end of the profile card: the sync's status line, the choice
 /// between the two nicknames while one is pending, and a sync by hand. A guest learns that the
-/// nickname stays on this device. What it starts runs in a scope of its own, which ends with the
+/// nickname stays on this device. What it starts runs on works of its own, which end with the
 /// panel (an adoption once begun still completes). Main thread.
 class ProfileSyncPanelController : public QObject {
     Q_OBJECT
@@ -64,7 +65,10 @@ private:
     void launchSync(bool force);
 
     QPointer<CommunityPanels> panels_;
-    std::optional<core::Scope> scope_;
+    // A sync by hand, whose outcome the sync's state says, and the adoption of the cloud nickname,
+    // whose failure goes to the message bar; null without panels.
+    ::ui::room::ScreenWork* syncWork_ = nullptr;
+    ::ui::room::ScreenWork* cloudWork_ = nullptr;
     core::Subscription feed_;
     account::community::NameSyncState state_;
 };

@@ -3,10 +3,9 @@
 #include "account/lobby/LobbyReaders.h"
 #include "account/ui/lobby/LobbyItems.h"
 
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/Clipboard.h"
+#include "ui/room/ScreenWork.h"
 
 namespace account::ui::lobby {
 
@@ -16,12 +15,7 @@ LobbyDetailController::LobbyDetailController(QObject* parent)
     rebuild();
 }
 
-LobbyDetailController::~LobbyDetailController()
-{
-    if (scope_) {
-        scope_->cancel();
-    }
-}
+LobbyDetailController::~LobbyDetailController() = default;
 
 void LobbyDetailController::setRoom(LobbyRoom* room)
 {
@@ -30,13 +24,11 @@ void LobbyDetailController::setRoom(LobbyRoom* room)
     }
     disconnect(feed_);
     room_ = room;
-    if (scope_) {
-        scope_->cancel();
-        scope_.reset();
-    }
+    delete work_;
+    work_ = nullptr;
     session_ = room_ ? room_->session() : nullptr;
     if (session_) {
-        scope_.emplace(session_->scope().child());
+        work_ = new ::ui::room::ScreenWork(session_->scope(), {}, room_->report(), this);
     }
     if (room_) {
         feed_ = connect(room_, &LobbyRoom::stateChanged, this, &LobbyDetailController::rebuild);
@@ -92,19 +84,15 @@ void LobbyDetailController::rebuild()
 void LobbyDetailController::act(
     std::optional<std::string> suffix, std::optional<core::json::Value> body, std::function<void(bool)> done)
 {
-    if (!session_ || !scope_ || !suffix) {
+    // The session says how the action went and takes one at a time.
+    if (!session_ || work_ == nullptr || work_->busy() || !suffix) {
         return;
     }
-    scope_->launch(core::Dispatchers::io(),
-        [session = session_, suffix = std::move(*suffix), body = std::move(body), done = std::move(done),
-            self = QPointer(this)] {
-            const bool accepted = session->write(suffix, body, "POST");
+    work_->start([session = session_, suffix = std::move(*suffix),
+                     body = std::move(body)] { return session->write(suffix, body, "POST"); },
+        [done = std::move(done)](bool accepted) {
             if (done) {
-                core::Dispatchers::main().post([self, done, accepted] {
-                    if (self) {
-                        done(accepted);
-                    }
-                });
+                done(accepted);
             }
         });
 }

@@ -11,11 +11,15 @@
 
 #include <optional>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui::lobby {
 
 /// The room detail of the lobby: its items (lobbyDetailItems), the actions open to the viewer
 /// (join, extend, and close, leave and member removal after a confirmation), the two copy buttons,
-/// and its own scope, cancelled with any action still running when the detail goes. Host actions
+/// and its work, cancelled with any action still running when the detail goes. Host actions
 /// carry the revision of the room on screen when tapped; without a loaded room nothing is sent.
 /// Main thread.
 class LobbyDetailController : public QObject {
@@ -72,14 +76,15 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    /// `write` as a job of the detail's scope; `done` gets its result on Main.
+    /// `write` as the detail's work unless an action runs; `done` gets its result on Main.
     void act(
         std::optional<std::string> suffix, std::optional<core::json::Value> body, std::function<void(bool)> done = {});
     void setPending(QString pending);
 
     QPointer<LobbyRoom> room_;
     std::shared_ptr<account::lobby::LobbySession> session_;
-    std::optional<core::Scope> scope_;
+    // Over the session's scope, so the session's end ends an action too; null without a session.
+    ::ui::room::ScreenWork* work_ = nullptr;
     QMetaObject::Connection feed_;
     bool active_ = false;
     bool copied_ = false;

@@ -1,7 +1,6 @@
 #include "account/ui/lobby/LobbyFormController.h"
 
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QVariantMap>
 
@@ -31,12 +30,7 @@ LobbyFormController::LobbyFormController(QObject* parent)
 {
 }
 
-LobbyFormController::~LobbyFormController()
-{
-    if (scope_) {
-        scope_->cancel();
-    }
-}
+LobbyFormController::~LobbyFormController() = default;
 
 void LobbyFormController::setRoom(LobbyRoom* room)
 {
@@ -45,10 +39,8 @@ void LobbyFormController::setRoom(LobbyRoom* room)
     }
     disconnect(feed_);
     room_ = room;
-    if (scope_) {
-        scope_->cancel();
-        scope_.reset();
-    }
+    delete work_;
+    work_ = nullptr;
     session_ = room_ ? room_->session() : nullptr;
     const std::string game = room_ ? room_->game().toStdString() : std::string("djmax");
     if (room_ && room_->editing()) {
@@ -58,7 +50,7 @@ void LobbyFormController::setRoom(LobbyRoom* room)
         form_ = account::lobby::LobbyForm::creating(game);
     }
     if (session_) {
-        scope_.emplace(session_->scope().child());
+        work_ = new ::ui::room::ScreenWork(session_->scope(), {}, room_->report(), this);
     }
     if (room_) {
         feed_ = connect(room_, &LobbyRoom::stateChanged, this, &LobbyFormController::stateChanged);
@@ -259,19 +251,17 @@ void LobbyFormController::submit()
     }
     std::optional<core::json::Value> body = form_.submit();
     Q_EMIT stateChanged();
-    if (!body || !session_ || !scope_) {
+    // The session says how the save went; one that is still running takes no second tap.
+    if (!body || work_ == nullptr || work_->busy()) {
         return;
     }
-    scope_->launch(core::Dispatchers::io(),
-        [session = session_, body = std::move(*body), revision = form_.revision(), editing = form_.isEditing(),
-            self = QPointer(this)] {
-            const bool saved = session->save(body, revision, editing);
-            core::Dispatchers::main().post([self, saved] {
-                // Only a form still in front leads on to the room.
-                if (self && saved && self->active_ && self->room_) {
-                    self->room_->saved();
-                }
-            });
+    work_->start([session = session_, body = std::move(*body), revision = form_.revision(),
+                     editing = form_.isEditing()] { return session->save(body, revision, editing); },
+        [this](bool saved) {
+            // Only a form still in front leads on to the room.
+            if (saved && active_ && room_) {
+                room_->saved();
+            }
         });
 }
 

@@ -12,11 +12,15 @@
 #include <functional>
 #include <optional>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui::lobby {
 
 /// The room form of the lobby: its fields as the form's rules keep them (read once from the room
-/// on screen when it edits), the choice rows, the message line, and the save as a job of its own
-/// scope, which ends with the form. The saved action runs only while the form is still active.
+/// on screen when it edits), the choice rows, the message line, and the save as the form's work,
+/// which ends with the form. The saved action runs only while the form is still active.
 /// Main thread.
 class LobbyFormController : public QObject {
     Q_OBJECT
@@ -104,7 +108,8 @@ private:
 
     QPointer<LobbyRoom> room_;
     std::shared_ptr<account::lobby::LobbySession> session_;
-    std::optional<core::Scope> scope_;
+    // Over the session's scope, so the session's end ends the save too; null without a session.
+    ::ui::room::ScreenWork* work_ = nullptr;
     QMetaObject::Connection feed_;
     bool active_ = false;
     account::lobby::LobbyForm form_ = account::lobby::LobbyForm::creating("djmax");

@@ -68,7 +68,6 @@ void AboutController::setUp(AboutContext context)
     legal_ = new ::ui::AboutLegalController(about.licenses, this);
     if (about.roomSources) {
         work_ = new ::ui::room::ScreenWork(context_->scope, sourcesTexts(), context_->report, this);
-        connect(work_, &::ui::room::ScreenWork::busyChanged, this, &AboutController::loadingChanged);
         connect(work_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {
             failure_ = text.toStdString();
             rebuild();
@@ -97,11 +96,6 @@ void AboutController::retry()
         loadSources();
         rebuild();
     }
-}
-
-bool AboutController::loading() const
-{
-    return work_ != nullptr && work_->busy();
 }
 
 void AboutController::setFacts(const AboutFacts& facts)

@@ -59,6 +59,7 @@ class AboutController : public QObject {
     Q_MOC_INCLUDE("ui/platform/AboutLegalController.h")
     Q_MOC_INCLUDE("ui/platform/LinkOpener.h")
     Q_MOC_INCLUDE("ui/platform/UpdatePanelController.h")
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     QML_ELEMENT
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY changed FINAL)
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
@@ -72,8 +73,8 @@ class AboutController : public QObject {
     Q_PROPERTY(::ui::LinkOpener* links READ links NOTIFY changed FINAL)
     Q_PROPERTY(QString feedbackLink READ feedbackLink NOTIFY changed FINAL)
     Q_PROPERTY(QString version READ version NOTIFY changed FINAL)
-    /// The room's credits are being read.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    /// The read of the room's credits; null before the page is made and for a room without any.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
 
 public:
     /// For QML, which sets `screen`.
@@ -92,7 +93,7 @@ public:
     [[nodiscard]] ::ui::LinkOpener* links() const { return opener_; }
     [[nodiscard]] QString feedbackLink() const;
     [[nodiscard]] QString version() const;
-    [[nodiscard]] bool loading() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
 
     /// What the DJMAX credits count of the loaded data.
     void setFacts(const AboutFacts& facts);
@@ -104,7 +105,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    void loadingChanged();
 
 private:
     void setUp(AboutContext context);

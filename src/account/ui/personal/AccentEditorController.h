@@ -25,6 +25,7 @@ namespace account::ui::personal {
 class AccentEditorController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY screenChanged FINAL)
     /// The stored colour to start from; read once, when first set.
     Q_PROPERTY(QString initialHex READ initialHex WRITE setInitialHex NOTIFY colourChanged FINAL)
@@ -44,7 +45,9 @@ class AccentEditorController : public QObject {
     /// The current colour, the marker's centre.
     Q_PROPERTY(QString colour READ colour NOTIFY colourChanged FINAL)
     Q_PROPERTY(QString description READ description NOTIFY colourChanged FINAL)
-    Q_PROPERTY(bool saving READ saving NOTIFY stateChanged FINAL)
+    /// The save of the colour; null without a screen.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY screenChanged FINAL)
+    /// The last save's failure, kept until a control changes the colour.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canApply READ canApply NOTIFY stateChanged FINAL)
 
@@ -67,7 +70,7 @@ public:
     [[nodiscard]] QString hueColour() const;
     [[nodiscard]] QString colour() const;
     [[nodiscard]] QString description() const;
-    [[nodiscard]] bool saving() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QString error() const;
     [[nodiscard]] bool canApply() const { return valid() && !saving(); }
 
@@ -93,6 +96,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] std::optional<std::string> normalized() const;
+    [[nodiscard]] bool saving() const;
     void clearError();
 
     QPointer<PersonalScreen> screen_;

@@ -19,6 +19,7 @@ namespace account::ui::personal {
 class ConnectionController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY changed FINAL)
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY changed FINAL)
     Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY changed FINAL)
@@ -27,9 +28,12 @@ class ConnectionController : public QObject {
     Q_PROPERTY(bool demo READ demo NOTIFY changed FINAL)
     Q_PROPERTY(QString storedNickname READ storedNickname NOTIFY changed FINAL)
     Q_PROPERTY(QString storedMethod READ storedMethod NOTIFY changed FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    /// "保存并刷新" and "退出演示模式"; null before the screen is set. While either runs, neither
+    /// button starts.
+    Q_PROPERTY(::ui::room::ScreenWork* saveWork READ saveWork NOTIFY changed FINAL)
+    Q_PROPERTY(::ui::room::ScreenWork* exitWork READ exitWork NOTIFY changed FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
-    /// Empty while there is none.
+    /// The last failure of either; empty while there is none.
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
 
 public:
@@ -50,7 +54,8 @@ public:
     [[nodiscard]] bool demo() const;
     [[nodiscard]] QString storedNickname() const;
     [[nodiscard]] QString storedMethod() const;
-    [[nodiscard]] bool busy() const;
+    [[nodiscard]] ::ui::room::ScreenWork* saveWork() const { return saveWork_; }
+    [[nodiscard]] ::ui::room::ScreenWork* exitWork() const { return exitWork_; }
     [[nodiscard]] bool canSave() const;
     [[nodiscard]] QString error() const { return error_; }
 
@@ -63,6 +68,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    [[nodiscard]] bool busy() const;
     void done();
 
     QPointer<PersonalScreen> screen_;

@@ -21,12 +21,14 @@ namespace account::ui::personal {
 class OnboardingConnectionController : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY changed FINAL)
     Q_PROPERTY(QString method READ method WRITE setMethod NOTIFY changed FINAL)
     Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY changed FINAL)
     Q_PROPERTY(QString token READ token WRITE setToken NOTIFY changed FINAL)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
-    /// Empty while there is none.
+    /// The save of the identity; null before the screen is set.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    /// The save's failure or what the input lacks; empty while there is none.
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     /// The stored identity, for its status card, which shows only when one is set.
     Q_PROPERTY(QString storedNickname READ storedNickname NOTIFY changed FINAL)
@@ -45,7 +47,7 @@ public:
     void setNickname(const QString& nickname);
     [[nodiscard]] QString token() const { return token_; }
     void setToken(const QString& token);
-    [[nodiscard]] bool saving() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QString error() const { return error_; }
     [[nodiscard]] QString storedNickname() const;
     [[nodiscard]] QString storedMethod() const;
@@ -62,6 +64,7 @@ Q_SIGNALS:
     void advance();
 
 private:
+    [[nodiscard]] bool saving() const;
     void setError(QString error);
 
     QPointer<PersonalScreen> screen_;

@@ -45,7 +45,6 @@ void OnboardingController::setScreen(PersonalScreen* screen)
     }
     screen_ = screen;
     work_ = screen_->makeWork(guideTexts(), this);
-    connect(work_, &::ui::room::ScreenWork::busyChanged, this, &OnboardingController::busyChanged);
     connect(work_, &::ui::room::ScreenWork::failed, this,
         [this](const QString& text) { screen_->showMessage(text.toStdString()); });
     connect(screen_, &PersonalScreen::stateChanged, this, &OnboardingController::preferencesChanged);

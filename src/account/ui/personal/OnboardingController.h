@@ -24,6 +24,7 @@ class OnboardingController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY changed FINAL)
     /// The player asked to see the guide again: it starts at the welcome and stores no step.
     Q_PROPERTY(bool replay READ replay WRITE setReplay NOTIFY changed FINAL)
@@ -32,7 +33,8 @@ class OnboardingController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool started READ started NOTIFY stepChanged FINAL)
     /// The last move went to a later step.
     Q_PROPERTY(bool forward READ forward NOTIFY stepChanged FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    /// The step's write; null before the screen is set.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     Q_PROPERTY(QString stepChip READ stepChip NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString progressDescription READ progressDescription NOTIFY stepChanged FINAL)
     /// The finish step's summary of the stored identity and appearance.
@@ -51,7 +53,7 @@ public:
     [[nodiscard]] int step() const { return step_; }
     [[nodiscard]] bool started() const { return started_; }
     [[nodiscard]] bool forward() const { return forward_; }
-    [[nodiscard]] bool busy() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QString stepChip() const;
     [[nodiscard]] QString progressDescription() const;
     [[nodiscard]] QString identitySummary() const;
@@ -74,7 +76,6 @@ public:
 Q_SIGNALS:
     void changed();
     void stepChanged();
-    void busyChanged();
     void preferencesChanged();
     /// A move ended: the page shows its top.
     void moved();
@@ -82,6 +83,7 @@ Q_SIGNALS:
     void done();
 
 private:
+    [[nodiscard]] bool busy() const;
     void start();
     void move(int target);
 

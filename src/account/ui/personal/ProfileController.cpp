@@ -96,6 +96,11 @@ QString ProfileController::editLabel() const
     return editing_ ? QStringLiteral("收起") : QStringLiteral("编辑资料");
 }
 
+::ui::room::ScreenWork* ProfileController::work() const
+{
+    return screen_ != nullptr ? screen_->profileWork() : nullptr;
+}
+
 bool ProfileController::saving() const
 {
     return screen_ != nullptr && screen_->profileWork()->busy();

@@ -36,7 +36,8 @@ class ProfileController : public QObject {
     Q_PROPERTY(QString qqError READ qqError NOTIFY changed FINAL)
     Q_PROPERTY(bool editing READ editing NOTIFY changed FINAL)
     Q_PROPERTY(QString editLabel READ editLabel NOTIFY changed FINAL)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed FINAL)
+    /// The save: the screen's profile work, null before the screen is set.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
     Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
@@ -55,7 +56,7 @@ public:
     [[nodiscard]] QString qqError() const;
     [[nodiscard]] bool editing() const { return editing_; }
     [[nodiscard]] QString editLabel() const;
-    [[nodiscard]] bool saving() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const;
     [[nodiscard]] bool canSave() const;
     [[nodiscard]] QString saveLabel() const;
     [[nodiscard]] QString message() const { return message_; }
@@ -74,6 +75,7 @@ Q_SIGNALS:
 
 private:
     void follow();
+    [[nodiscard]] bool saving() const;
 
     QPointer<PersonalScreen> screen_;
     QString name_;

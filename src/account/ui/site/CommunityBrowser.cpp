@@ -5,13 +5,9 @@
 #include "account/ui/signin/ExtraCaTrust.h"
 
 #include "core/Failure.h"
-#include "core/async/Cancelled.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "core/json/JsonError.h"
 #include "ui/platform/ExternalLinks.h"
-
-#include <QPointer>
+#include "ui/room/ScreenWork.h"
 
 #include <QUrlQuery>
 #include <algorithm>
@@ -30,14 +26,40 @@ bool oneOf(const QString& scheme, std::initializer_list<const char*> schemes)
     return false;
 }
 
+// A refusal says its own text, a ticket that breaks the token rule says why, and a reply of the
+// wrong shape or anything else the general text: never the reader's own words.
+::ui::room::FailureTexts ticketTexts()
+{
+    ::ui::room::FailureTexts texts;
+    texts.general = CommunityBrowser::SIGN_IN_FAILED;
+    texts.known = [](const std::exception& failure) -> std::optional<std::string> {
+        if (const auto* refused = dynamic_cast<const AccountError*>(&failure)) {
+            return refused->message().empty() ? std::string(CommunityBrowser::SIGN_IN_FAILED) : refused->message();
+        }
+        if (dynamic_cast<const core::json::JsonError*>(&failure) != nullptr) {
+            return std::string(CommunityBrowser::SIGN_IN_FAILED);
+        }
+        if (const auto* invalid = dynamic_cast<const core::InvalidArgument*>(&failure)) {
+            return invalid->message();
+        }
+        return std::nullopt;
+    };
+    return texts;
+}
+
 } // namespace
 
 CommunityBrowser::CommunityBrowser(Services services, std::string owner, QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
     , owner_(std::move(owner))
-    , scope_(services_.scope.child())
+    , ticketWork_(new ::ui::room::ScreenWork(services_.scope, ticketTexts(), services_.report, this))
 {
+    connect(ticketWork_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {
+        if (isCurrentOwner()) {
+            setError(text);
+        }
+    });
 }
 
 CommunityBrowser::~CommunityBrowser()
@@ -83,10 +105,7 @@ void CommunityBrowser::begin()
     if (!isCurrentOwner()) {
         return;
     }
-    if (ticketJob_) {
-        ticketJob_->cancel();
-        ticketJob_.reset();
-    }
+    ticketWork_->cancel();
     handingOff_ = false;
     setError({});
     setSigningIn(true);
@@ -116,7 +135,7 @@ bool CommunityBrowser::navigate(const QUrl& url, bool mainFrame, bool linkTap)
     if (scheme == QLatin1String(account::site::CommunitySite::CALLBACK_SCHEME.data())) {
         const QStringList values = QUrlQuery(url).allQueryItemValues(QStringLiteral("challenge"), QUrl::FullyDecoded);
         const std::string challenge = values.isEmpty() ? std::string() : values.first().toStdString();
-        const bool running = ticketJob_ && ticketJob_->isActive();
+        const bool running = ticketWork_->busy();
         if (url.host() == QLatin1String(account::site::CommunitySite::CALLBACK_HOST.data())
             && currentUrl_.toString(QUrl::FullyEncoded).toStdString() == services_.site.beginAddress() && signingIn_
             && services_.isActive() && !running && account::site::isToken(challenge)) {
@@ -159,56 +178,9 @@ bool CommunityBrowser::acceptsCertificate(const QUrl& url, const QList<QSslCerti
 
 void CommunityBrowser::exchange(const std::string& challenge)
 {
-    if (!scope_) {
-        return;
-    }
-    ticketJob_ = scope_->launch(
-        core::Dispatchers::io(), [service = &services_.service, owner = owner_, challenge, self = QPointer(this)] {
-            std::string ticket;
-            std::exception_ptr failure;
-            try {
-                ticket = account::site::exchangeTicket(*service, owner, challenge);
-            } catch (const core::Cancelled&) {
-                throw;
-            } catch (const std::exception&) {
-                failure = std::current_exception();
-            }
-            core::Dispatchers::main().post([self, ticket, failure] {
-                if (!self) {
-                    return;
-                }
-                if (failure) {
-                    try {
-                        std::rethrow_exception(failure);
-                    } catch (const std::exception& error) {
-                        self->fail(error);
-                    }
-                } else {
-                    self->post(ticket);
-                }
-            });
-        });
-}
-
-void CommunityBrowser::fail(const std::exception& failure)
-{
-    if (!isCurrentOwner()) {
-        return;
-    }
-    QString text = QString::fromUtf8(SIGN_IN_FAILED);
-    if (const auto* refused = dynamic_cast<const AccountError*>(&failure)) {
-        if (!refused->message().empty()) {
-            text = QString::fromStdString(refused->message());
-        }
-    } else if (dynamic_cast<const core::json::JsonError*>(&failure) != nullptr) {
-        // A reply of the wrong shape: the general text, never the reader's own words.
-    } else if (dynamic_cast<const core::InvalidArgument*>(&failure) != nullptr) {
-        // A ticket that breaks the token rule.
-        text = QString::fromStdString(static_cast<const core::InvalidArgument&>(failure).message());
-    } else if (services_.report) {
-        services_.report(std::make_exception_ptr(core::Failure(failure.what())));
-    }
-    setError(text);
+    ticketWork_->start([service = &services_.service, owner = owner_,
+                           challenge] { return account::site::exchangeTicket(*service, owner, challenge); },
+        [this](const std::string& ticket) { post(ticket); });
 }
 
 void CommunityBrowser::post(const std::string& ticket)
@@ -292,13 +264,7 @@ void CommunityBrowser::close()
         return;
     }
     closed_ = true;
-    if (ticketJob_) {
-        ticketJob_->cancel();
-        ticketJob_.reset();
-    }
-    if (scope_) {
-        scope_->cancel();
-    }
+    ticketWork_->cancel();
     Q_EMIT stopRequested();
     pauseMedia();
     Q_EMIT blankRequested();

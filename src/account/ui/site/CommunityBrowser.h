@@ -2,7 +2,6 @@
 
 #include "account/site/CommunitySite.h"
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 #include "ui/web/PagePolicy.h"
 
@@ -22,6 +21,10 @@ class AccountService;
 
 namespace ui {
 class ExternalLinks;
+}
+
+namespace ui::room {
+class ScreenWork;
 }
 
 namespace account::ui {
@@ -124,14 +127,13 @@ Q_SIGNALS:
 private:
     void exchange(const std::string& challenge);
     void post(const std::string& ticket);
-    void fail(const std::exception& failure);
     void setError(const QString& error);
     void setSigningIn(bool signingIn);
 
     Services services_;
     std::string owner_;
-    std::optional<core::Scope> scope_;
-    std::optional<core::Job> ticketJob_;
+    // The ticket exchange, in a child of the services' scope.
+    ::ui::room::ScreenWork* ticketWork_;
     bool signingIn_ = true;
     QString error_;
     bool closed_ = false;

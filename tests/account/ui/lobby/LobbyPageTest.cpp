@@ -297,6 +297,46 @@ TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
     EXPECT_TRUE(room->polling()) << "closing the form starts the poll again";
 }
 
+// A save whose answer comes after its form closed does not open the room it saved.
+TEST_F(LobbyPageTest, ASaveAnsweredAfterItsFormClosedLeadsNowhere)
+{
+    open();
+    ASSERT_TRUE(load(PAGE));
+    ASSERT_TRUE(waitFor([&] { return state().loaded; }));
+    room->openDetail(QStringLiteral("r1"));
+    ASSERT_TRUE(waitFor([&] { return state().detail != nullptr; }));
+    room->openEdit();
+    ASSERT_TRUE(waitFor([&] { return form() != nullptr; }));
+
+    // The edit is held at the service until the test lets it go.
+    auto held = std::make_shared<std::atomic<bool>>(true);
+    auto arrived = std::make_shared<std::atomic<bool>>(false);
+    {
+        std::lock_guard hold(hookMutex);
+        hook = [held, arrived](
+                   const testing_support::RecordedRequest& request) -> std::optional<testing_support::Reply> {
+            if (request.method == "PUT") {
+                arrived->store(true);
+                while (held->load()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            }
+            return std::nullopt;
+        };
+    }
+    form()->editTitle(QStringLiteral("改过的房间"));
+    form()->submit();
+    ASSERT_TRUE(waitFor([&] { return arrived->load(); }));
+    room->closeForm();
+    room->closeDetail();
+    held->store(false);
+    ASSERT_TRUE(waitFor([&] { return !state().busy; }));
+    ASSERT_TRUE(testing_support::drainMain());
+    EXPECT_EQ(fake.requestsTo("PUT", "/v1/lobby/rooms/r1").size(), 1U);
+    EXPECT_FALSE(room->detailOpen()) << "the room stays closed";
+    EXPECT_FALSE(room->formOpen());
+}
+
 // One room a page: the list offers the rest.
 class LobbyPagesTest : public LobbyPageTest {
 protected:

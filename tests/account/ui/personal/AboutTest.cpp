@@ -7,6 +7,7 @@
 #include "ui/platform/AboutLegalController.h"
 #include "ui/platform/LicenseDialogController.h"
 #include "ui/platform/UpdatePanelController.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST(AboutControllerTest, TheUpdatePanelOnlyOverAnUpdaterAndTheGuideThroughTheRo
 TEST(AboutControllerTest, ARoomsOwnCreditsAreReadOnceAndAFailedReadIsTriedAgain)
 {
     AboutHarness about(false, true);
-    ASSERT_TRUE(testing_support::pumpUntil([&] { return !about.controller.loading(); }));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return !about.controller.work()->busy(); }));
     const QStringList keys = keysOf(about.controller.items()->items());
     EXPECT_TRUE(keys.contains(QStringLiteral("osu-sources")));
     EXPECT_FALSE(keys.contains(QStringLiteral("about-sources"))) << "in place of the DJMAX credits";

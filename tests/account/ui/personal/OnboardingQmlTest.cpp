@@ -116,7 +116,7 @@ TEST(OnboardingQml, ASecondTapWhileTheStepIsStoredDoesNothingAndTheButtonShowsDi
     ASSERT_TRUE(guide.loaded);
     guide.harness.backend->holdWrites = true;
     guide.click("onboarding-appearance-next");
-    ASSERT_TRUE(pumpUntil([&] { return guide.flow()->property("busy").toBool(); }));
+    ASSERT_TRUE(pumpUntil([&] { return guide.flow()->property("work").value<QObject*>()->property("busy").toBool(); }));
     EXPECT_FALSE(guide.item("onboarding-appearance-next")->isEnabled());
     EXPECT_FALSE(guide.item("guide-back")->isEnabled());
     guide.click("onboarding-appearance-next");

@@ -5,6 +5,7 @@
 #include "account/ui/personal/OnboardingController.h"
 
 #include "core/Failure.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ struct Guide {
     {
         const int before = flow.step();
         flow.next();
-        return pumpUntil([&] { return !flow.busy() && flow.step() != before; });
+        return pumpUntil([&] { return !flow.work()->busy() && flow.step() != before; });
     }
 
     OnboardingController flow;
@@ -141,13 +142,13 @@ TEST(OnboardingControllerTest, TheAutomaticGuideResumesWhereItWasAndStoresEachMo
     harness.backend->holdWrites = true;
     guide.flow.next();
     // The step stays until it is stored; a second tap meanwhile does nothing.
-    EXPECT_TRUE(guide.flow.busy());
+    EXPECT_TRUE(guide.flow.work()->busy());
     guide.flow.next();
     // Back is the guide's from step 1 on, and waits for nothing either.
     EXPECT_TRUE(guide.flow.back());
     EXPECT_EQ(guide.flow.step(), 1);
     harness.backend->holdWrites = false;
-    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.work()->busy(); }));
     EXPECT_EQ(guide.flow.step(), 2);
     EXPECT_EQ(harness.backend->calls(), std::vector<std::string> { "onboardingStep:2" });
 }
@@ -158,7 +159,7 @@ TEST(OnboardingControllerTest, BackAtTheWelcomeIsTheRoomsAndFromLaterStepsGoesOn
     Guide guide(harness, false);
     ASSERT_EQ(guide.flow.step(), 2);
     EXPECT_TRUE(guide.flow.back());
-    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.work()->busy(); }));
     EXPECT_EQ(guide.flow.step(), 1);
     EXPECT_FALSE(guide.flow.forward());
     EXPECT_EQ(harness.backend->calls(), std::vector<std::string> { "onboardingStep:1" });
@@ -166,7 +167,7 @@ TEST(OnboardingControllerTest, BackAtTheWelcomeIsTheRoomsAndFromLaterStepsGoesOn
     PersonalHarness atWelcome;
     Guide first(atWelcome, false);
     EXPECT_FALSE(first.flow.back());
-    EXPECT_FALSE(first.flow.busy());
+    EXPECT_FALSE(first.flow.work()->busy());
     EXPECT_TRUE(atWelcome.backend->calls().empty());
 }
 
@@ -176,7 +177,7 @@ TEST(OnboardingControllerTest, AFailedWriteKeepsTheStepAndSaysSoAndAFailedFinish
     Guide guide(harness, false);
     harness.backend->failWrite = std::make_exception_ptr(core::Failure("disk full"));
     guide.flow.next();
-    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.work()->busy(); }));
     EXPECT_EQ(guide.flow.step(), 2);
     EXPECT_EQ(harness.nextPosted(), std::optional<std::string>("设置未保存，请重试"));
     EXPECT_EQ(harness.reported, 0);
@@ -186,7 +187,7 @@ TEST(OnboardingControllerTest, AFailedWriteKeepsTheStepAndSaysSoAndAFailedFinish
     // Whatever the store throws, the player reads the same; what it did not expect is reported.
     harness.backend->failWrite = std::make_exception_ptr(std::runtime_error("protobuf: bad wire type"));
     guide.flow.finish();
-    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !guide.flow.work()->busy(); }));
     EXPECT_EQ(guide.done.count(), 0);
     EXPECT_EQ(guide.flow.step(), 3);
     EXPECT_EQ(harness.nextPosted(), std::optional<std::string>("设置未保存，请重试"));
@@ -293,11 +294,11 @@ TEST(OnboardingConnectionTest, NothingToSaveAFailedSaveAndSkipping)
     failing.harness.backend->failConfigure = std::make_exception_ptr(core::Failure("Keychain locked"));
     failing.harness.backend->holdWrites = true;
     failing.step.next();
-    EXPECT_TRUE(failing.step.saving());
+    EXPECT_TRUE(failing.step.work()->busy());
     failing.step.next();
     failing.step.skip();
     failing.harness.backend->holdWrites = false;
-    ASSERT_TRUE(pumpUntil([&] { return !failing.step.saving(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !failing.step.work()->busy(); }));
     EXPECT_EQ(failing.step.error(), QStringLiteral("配置未保存，请重试或暂时先看看"));
     EXPECT_EQ(failing.step.token(), QStringLiteral("secret"));
     EXPECT_EQ(failing.advanced.count(), 0);

@@ -16,6 +16,7 @@
 #include "core/async/Cancelled.h"
 #include "core/text/Utf16.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -253,9 +254,9 @@ TEST(AccentEditor, ASaveStoresTheNormalisedColourAndClosesAFailureKeepsItOpenUnt
     harness.backend->failWrite = std::make_exception_ptr(core::Failure("disk full"));
     editor.editHex(QStringLiteral("d8dfec"));
     editor.apply();
-    EXPECT_TRUE(editor.saving());
+    EXPECT_TRUE(editor.work()->busy());
     EXPECT_FALSE(editor.canApply());
-    ASSERT_TRUE(pumpUntil([&] { return !editor.saving(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !editor.work()->busy(); }));
     EXPECT_EQ(editor.error(), QStringLiteral("保存失败，请重试"));
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(editor.hex(), QStringLiteral("d8dfec")) << "the editor keeps every value";
@@ -268,7 +269,7 @@ TEST(AccentEditor, ASaveStoresTheNormalisedColourAndClosesAFailureKeepsItOpenUnt
 
     harness.backend->failWrite = std::make_exception_ptr(std::logic_error("internal"));
     editor.apply();
-    ASSERT_TRUE(pumpUntil([&] { return !editor.saving(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !editor.work()->busy(); }));
     EXPECT_EQ(editor.error(), QStringLiteral("保存失败，请重试")) << "no exception's own text";
     EXPECT_EQ(harness.reported.load(), 1) << "the unexpected failure goes to the app's handler";
     editor.step(0.05, 0);
@@ -399,7 +400,7 @@ TEST(Connection, InDemoModeTheDemoNicknameIsReadyToSaveAndExitLandsOnTheScores)
     harness.backend->failExit = std::make_exception_ptr(core::Failure("database is locked"));
     page.exitDemo();
     EXPECT_FALSE(page.canSave()) << "one busy flag for both buttons";
-    ASSERT_TRUE(pumpUntil([&] { return !page.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !page.exitWork()->busy(); }));
     EXPECT_EQ(page.error(), QStringLiteral("退出失败，请重试"));
     page.exitDemo();
     ASSERT_TRUE(pumpUntil([&] { return !harness.tabs.empty(); }));
@@ -427,7 +428,7 @@ TEST(Connection, OnlyTheSelectedMethodsTextCountsAndIsSentAsTyped)
 
     harness.backend->failConfigure = std::make_exception_ptr(core::Failure("Keychain: org.freedesktop.secrets"));
     page.save();
-    ASSERT_TRUE(pumpUntil([&] { return !page.busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !page.saveWork()->busy(); }));
     EXPECT_EQ(page.error(), QStringLiteral("配置未保存"));
     EXPECT_EQ(page.token(), QStringLiteral(" abc ")) << "the typed token stays";
     EXPECT_TRUE(harness.routes.empty());

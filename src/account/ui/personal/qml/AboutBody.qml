@@ -80,7 +80,7 @@ ListView {
                     PushButton {
                         objectName: "about-sources-retry"
                         text: "重试"
-                        enabled: !root.controller.loading
+                        enabled: !(root.controller.work?.busy ?? false)
                         onClicked: root.controller.retry()
                     }
                 }

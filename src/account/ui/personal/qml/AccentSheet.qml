@@ -29,7 +29,7 @@ Item {
         horizontalPadding: 20
         bottomPadding: 12
         spacing: 12
-        dismissible: !editor.saving
+        dismissible: !(editor.work?.busy ?? false)
         onClosed: {
             editor.cancel()
             root.finished()
@@ -47,7 +47,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 164
             editor: editor
-            enabled: !editor.saving
+            enabled: !(editor.work?.busy ?? false)
         }
 
         Rectangle {
@@ -75,7 +75,7 @@ Item {
             to: 360
             stepSize: 0
             value: editor.hue
-            enabled: !editor.saving
+            enabled: !(editor.work?.busy ?? false)
             Accessible.name: "色相"
             onMoved: editor.setHsv(value, editor.saturation, editor.brightness)
         }
@@ -89,7 +89,7 @@ Item {
             objectName: "accent-hex"
             Layout.fillWidth: true
             placeholderText: "#RRGGBB"
-            enabled: !editor.saving
+            enabled: !(editor.work?.busy ?? false)
             invalid: !editor.valid
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
             Accessible.name: "HEX 色值"
@@ -158,14 +158,14 @@ Item {
             PushButton {
                 objectName: "accent-cancel"
                 text: "取消"
-                enabled: !editor.saving
+                enabled: !(editor.work?.busy ?? false)
                 onClicked: sheet.close()
             }
             PushButton {
                 id: applyButton
                 objectName: "accent-apply"
                 variant: "filled"
-                text: editor.saving ? "" : "应用"
+                text: (editor.work?.busy ?? false) ? "" : "应用"
                 enabled: editor.canApply
                 Accessible.name: "应用"
                 onClicked: {
@@ -176,8 +176,8 @@ Item {
                 Spinner {
                     objectName: "accent-apply-spinner"
                     anchors.centerIn: parent
-                    visible: editor.saving
-                    running: editor.saving
+                    visible: editor.work?.busy ?? false
+                    running: editor.work?.busy ?? false
                     width: 16
                     height: 16
                     color: root.Theme.palette.onAccent

@@ -63,7 +63,7 @@ Flickable {
             objectName: "connection-save"
             text: "保存并刷新"
             enabled: connection.canSave
-            busy: connection.busy
+            busy: (connection.saveWork?.busy ?? false) || (connection.exitWork?.busy ?? false)
             onClicked: connection.save()
         }
 
@@ -72,7 +72,7 @@ Flickable {
             Layout.fillWidth: true
             visible: connection.demo
             text: "退出演示模式"
-            enabled: !connection.busy
+            enabled: !(connection.saveWork?.busy ?? false) && !(connection.exitWork?.busy ?? false)
             onClicked: connection.exitDemo()
         }
 

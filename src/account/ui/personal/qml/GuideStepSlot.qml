@@ -61,7 +61,7 @@ Item {
     Component {
         id: welcome
         WelcomeStep {
-            startEnabled: !root.flow.busy
+            startEnabled: !(root.flow.work?.busy ?? false)
             onStart: root.flow.next()
         }
     }
@@ -76,7 +76,7 @@ Item {
         id: appearance
         AppearanceStep {
             screen: root.screen
-            nextEnabled: !root.flow.busy
+            nextEnabled: !(root.flow.work?.busy ?? false)
             onNext: root.flow.next()
         }
     }
@@ -85,7 +85,7 @@ Item {
         FinishStep {
             identity: root.flow.identitySummary
             appearance: root.flow.appearanceSummary
-            enterEnabled: !root.flow.busy
+            enterEnabled: !(root.flow.work?.busy ?? false)
             onEnter: root.flow.finish()
         }
     }

@@ -76,8 +76,8 @@ ColumnLayout {
             GuideButton {
                 objectName: "onboarding-next"
                 text: "下一步"
-                enabled: !connection.saving
-                busy: connection.saving
+                enabled: !(connection.work?.busy ?? false)
+                busy: connection.work?.busy ?? false
                 onClicked: connection.next()
             }
             PushButton {
@@ -85,7 +85,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 48
                 text: "暂时先看看"
-                enabled: !connection.saving
+                enabled: !(connection.work?.busy ?? false)
                 onClicked: connection.skip()
             }
             Note {

@@ -53,7 +53,7 @@ Rectangle {
             GuideHeader {
                 Layout.fillWidth: true
                 step: onboarding.step
-                backEnabled: !onboarding.busy
+                backEnabled: !(onboarding.work?.busy ?? false)
                 chip: onboarding.stepChip
                 description: onboarding.progressDescription
                 onBack: onboarding.back()

@@ -79,7 +79,7 @@ Panel {
         PushButton {
             objectName: "profile-edit"
             text: profile.editLabel
-            enabled: !profile.saving
+            enabled: !(profile.work?.busy ?? false)
             onClicked: profile.toggleEditing()
         }
     }
@@ -117,7 +117,7 @@ Panel {
                 id: qqField
                 objectName: "profile-qq"
                 Layout.fillWidth: true
-                enabled: !profile.saving
+                enabled: !(profile.work?.busy ?? false)
                 invalid: !profile.qqValid
                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
                 Accessible.name: "QQ号（用于头像）"
@@ -146,7 +146,7 @@ Panel {
                 id: nameField
                 objectName: "profile-name"
                 Layout.fillWidth: true
-                enabled: !profile.saving
+                enabled: !(profile.work?.busy ?? false)
                 Accessible.name: "昵称"
                 Component.onCompleted: text = profile.name
                 onTextEdited: {
