@@ -17,7 +17,7 @@ QObject* makeScoresController(ScoresParts parts)
 {
     OsuRoomContext& context = parts.context;
     auto* artwork = new ArtworkService({ context.scope, context.images, osu::online::OfficialImages::fromEnvironment(),
-        std::move(parts.pictures), nullptr });
+        std::move(parts.pictures), nullptr, context.report });
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
         ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {},
