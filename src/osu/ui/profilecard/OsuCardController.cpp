@@ -11,6 +11,7 @@
 #include "ui/export/B100Actions.h"
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenMemory.h"
+#include "ui/room/ScreenWork.h"
 
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
@@ -62,6 +63,13 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
     , scoreChoices_(new cards::CardChoiceModel(this))
     , backgroundChoices_(new cards::CardChoiceModel(this))
 {
+    // The fetch words its failures itself; the work only drops what it no longer waits on.
+    fetchWork_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
+    connect(fetchWork_, &::ui::room::ScreenWork::ended, this, [this] {
+        if (!stoppingFetch_) {
+            update();
+        }
+    });
     settings_.coverSeed = services_.seed ? services_.seed() : randomSeed();
     for (const auto signal : { &cards::ProfileCardSession::previewChanged, &cards::ProfileCardSession::resultChanged,
              &cards::ProfileCardSession::busyChanged, &cards::ProfileCardSession::errorChanged }) {
@@ -161,9 +169,14 @@ QString OsuCardController::sizeLine() const
     return cards::sizeLine(*session_);
 }
 
+bool OsuCardController::fetchLoading() const
+{
+    return fetchWork_->busy();
+}
+
 bool OsuCardController::busy() const
 {
-    return fetchLoading_ || bidLoading_ || (background_ != nullptr && background_->busy());
+    return fetchLoading() || bidLoading_ || (background_ != nullptr && background_->busy());
 }
 
 osu::online::Ruleset OsuCardController::ruleset() const
@@ -174,7 +187,7 @@ osu::online::Ruleset OsuCardController::ruleset() const
 bool OsuCardController::isCardFresh() const
 {
     return fetch_ && fetch_->key == cardFetchKey(services_.online->authKey().value(), ruleset())
-        && fetch_->reload == reloadRequest_ && !fetchLoading_;
+        && fetch_->reload == reloadRequest_ && !fetchLoading();
 }
 
 void OsuCardController::follow()
@@ -235,13 +248,11 @@ void OsuCardController::renewBackground()
 
 void OsuCardController::dropRemembered()
 {
-    ++fetchRun_;
+    stopFetch();
     ++bidRun_;
-    for (std::optional<core::Job>* job : { &fetchJob_, &bidJob_ }) {
-        if (*job) {
-            (*job)->cancel();
-            job->reset();
-        }
+    if (bidJob_) {
+        bidJob_->cancel();
+        bidJob_.reset();
     }
     fetchStartedFor_.reset();
     bidStartedFor_.reset();
@@ -252,7 +263,6 @@ void OsuCardController::dropRemembered()
     bidArtwork_.reset();
     lastBackgroundFile_.reset();
     setFetch(std::nullopt);
-    fetchLoading_ = false;
     fetchMessage_.reset();
     reloadRequest_ = 0;
 }
@@ -300,7 +310,7 @@ void OsuCardController::update()
     const osu::online::Ruleset shownRuleset = ruleset();
     const std::string fetchKey = cardFetchKey(authKey_, shownRuleset);
     OsuCardFacts facts { fetch_ ? &*fetch_ : nullptr, fetchKey, osu::online::indexOf(shownRuleset), bidArtwork_,
-        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading_, bidLoading_,
+        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading(), bidLoading_,
         background_ != nullptr && background_->loaded(), background_ != nullptr && background_->busy() };
     card_ = deriveOsuCard(settings_, facts, lists_, *services_.pictures.hosts);
 
@@ -329,7 +339,7 @@ void OsuCardController::update()
 void OsuCardController::rebuildItems()
 {
     const OsuCardControlFacts facts { fetch_ ? &*fetch_ : nullptr, authKey_, osu::online::indexOf(ruleset()),
-        bidArtwork_, bidMessage_, fetchLoading_, bidLoading_ };
+        bidArtwork_, bidMessage_, fetchLoading(), bidLoading_ };
     items_->apply(osuCardItems({ fetchMessage_, card_.ready, busy(), osuCardControls(settings_, card_, facts),
         services_.online->isVeyraActive() }));
 }
@@ -392,7 +402,7 @@ void OsuCardController::chooseLayout(int layout)
 
 void OsuCardController::chooseMode(int ruleset)
 {
-    if (fetchLoading_ || ruleset < 0 || ruleset > 3 || ruleset == osu::online::indexOf(this->ruleset())) {
+    if (fetchLoading() || ruleset < 0 || ruleset > 3 || ruleset == osu::online::indexOf(this->ruleset())) {
         return;
     }
     if (settings_.mode != ruleset) {
@@ -462,7 +472,7 @@ QString OsuCardController::editBid(const QString& text)
 
 void OsuCardController::requestBid()
 {
-    if (fetchLoading_ || bidLoading_ || core::text::isBlank(settings_.bidText)) {
+    if (fetchLoading() || bidLoading_ || core::text::isBlank(settings_.bidText)) {
         return;
     }
     ++bidRequest_;
@@ -477,7 +487,7 @@ void OsuCardController::useLocal()
 
 void OsuCardController::reload()
 {
-    if (!fetchLoading_) {
+    if (!fetchLoading()) {
         ++reloadRequest_;
         update();
     }

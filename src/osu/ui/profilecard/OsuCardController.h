@@ -34,6 +34,7 @@ class OsuOnline;
 namespace ui::room {
 class RoomView;
 class ScreenMemory;
+class ScreenWork;
 } // namespace ui::room
 
 namespace osu::ui {
@@ -117,7 +118,7 @@ public:
     [[nodiscard]] const OsuCardDerived& card() const { return card_; }
     [[nodiscard]] const std::optional<OsuCardFetch>& fetch() const { return fetch_; }
     [[nodiscard]] bool active() const { return active_; }
-    [[nodiscard]] bool fetchLoading() const { return fetchLoading_; }
+    [[nodiscard]] bool fetchLoading() const;
     [[nodiscard]] bool bidLoading() const { return bidLoading_; }
     [[nodiscard]] const std::optional<std::string>& fetchMessage() const { return fetchMessage_; }
     [[nodiscard]] const std::optional<std::string>& bidMessage() const { return bidMessage_; }
@@ -168,12 +169,10 @@ private:
     void update();
     void restartFetch();
     void restartBid();
-    void applyFetched(std::uint64_t run, std::string key, int generation,
-        std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data);
-    void applyFetchFailure(
-        std::uint64_t run, std::string key, int generation, std::exception_ptr failure, bool timedOut);
-    /// A run that ended by a cancellation it was not replaced for.
-    void abandonFetch(std::uint64_t run);
+    void applyFetched(std::string key, std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data);
+    void applyFetchFailure(std::string key, std::exception_ptr failure, bool timedOut);
+    /// Stops the fetch for a new one or none; what it stops is not the end of a fetch.
+    void stopFetch();
     void abandonBid(std::uint64_t run, const std::string& authKey, int request);
     void finishBid(std::uint64_t run, std::string authKey, int request, int revision,
         std::optional<osu::online::OsuMap> map, std::exception_ptr failure, bool timedOut);
@@ -205,16 +204,14 @@ private:
     std::optional<std::string> lastBackgroundFile_;
     std::optional<OsuCardFetch> fetch_;
     OsuCardLists lists_;
-    bool fetchLoading_ = false;
     std::optional<std::string> fetchMessage_;
     int reloadRequest_ = 0;
-    int fetchGeneration_ = 0;
     OsuCardDerived card_;
     std::string pickerKey_;
 
-    // The running fetch and bid lookup, and what they were started for.
-    std::optional<core::Job> fetchJob_;
-    std::uint64_t fetchRun_ = 0;
+    // The fetch and the running bid lookup, and what they were started for.
+    ::ui::room::ScreenWork* fetchWork_ = nullptr;
+    bool stoppingFetch_ = false;
     std::optional<std::tuple<bool, std::string, int>> fetchStartedFor_;
     std::optional<core::Job> bidJob_;
     std::uint64_t bidRun_ = 0;

@@ -44,72 +44,61 @@ void OsuCardController::restartFetch()
         return;
     }
     fetchStartedFor_ = wanted;
-    ++fetchRun_;
-    if (fetchJob_) {
-        fetchJob_->cancel();
-        fetchJob_.reset();
-    }
-    const int generation = ++fetchGeneration_;
+    stopFetch();
     if (!active_) {
-        fetchLoading_ = false;
         return;
     }
-    fetchLoading_ = true;
     fetchMessage_.reset();
-    const std::uint64_t run = fetchRun_;
-    const osu::online::Ruleset mode = ruleset();
-    fetchJob_ = scope_.launch(core::Dispatchers::io(),
-        [self = QPointer<OsuCardController>(this), online = services_.online, mode, run, key = std::get<1>(wanted),
-            generation] {
+    struct Outcome {
+        std::optional<std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>>> data;
+        std::exception_ptr failure;
+        bool timedOut = false;
+    };
+    fetchWork_->start(
+        [online = services_.online, mode = ruleset()] {
+            Outcome outcome;
             try {
-                auto data = core::withTimeout(kFetchLimitMillis, [&] { return online->cardData(mode); });
-                core::ensureActive();
-                onMain([self, run, key, generation, data = std::move(data)]() mutable {
-                    if (self) {
-                        self->applyFetched(run, key, generation, std::move(data));
-                    }
-                });
+                outcome.data = core::withTimeout(kFetchLimitMillis, [&] { return online->cardData(mode); });
             } catch (const core::TimeoutCancelled&) {
-                onMain([self, run, key, generation] {
-                    if (self) {
-                        self->applyFetchFailure(run, key, generation, nullptr, true);
-                    }
-                });
+                outcome.timedOut = true;
             } catch (const core::Cancelled&) {
-                // A run that was not replaced still lets go of the flag.
-                onMain([self, run] {
-                    if (self) {
-                        self->abandonFetch(run);
-                    }
-                });
                 throw;
             } catch (...) {
-                onMain([self, run, key, generation, failure = std::current_exception()] {
-                    if (self) {
-                        self->applyFetchFailure(run, key, generation, failure, false);
-                    }
-                });
+                outcome.failure = std::current_exception();
+            }
+            // A fetch stopped as it ended shows nothing of it.
+            core::ensureActive();
+            return outcome;
+        },
+        [this, key = std::get<1>(wanted)](Outcome outcome) {
+            if (outcome.data) {
+                applyFetched(key, std::move(*outcome.data));
+            } else {
+                applyFetchFailure(key, outcome.failure, outcome.timedOut);
             }
         });
 }
 
-void OsuCardController::applyFetched(std::uint64_t run, std::string key, int generation,
-    std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data)
+void OsuCardController::stopFetch()
 {
-    if (run != fetchRun_ || generation != fetchGeneration_ || key != cardFetchKey(authKey_, ruleset())) {
+    stoppingFetch_ = true;
+    fetchWork_->cancel();
+    stoppingFetch_ = false;
+}
+
+void OsuCardController::applyFetched(
+    std::string key, std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data)
+{
+    if (key != cardFetchKey(authKey_, ruleset())) {
         return;
     }
     setFetch(OsuCardFetch { std::move(key), std::move(data.first), std::move(data.second),
         services_.scope.clock().wallMillis(), reloadRequest_, false });
-    fetchLoading_ = false;
-    fetchJob_.reset();
-    update();
 }
 
-void OsuCardController::applyFetchFailure(
-    std::uint64_t run, std::string key, int generation, std::exception_ptr failure, bool timedOut)
+void OsuCardController::applyFetchFailure(std::string key, std::exception_ptr failure, bool timedOut)
 {
-    if (run != fetchRun_ || generation != fetchGeneration_ || key != cardFetchKey(authKey_, ruleset())) {
+    if (key != cardFetchKey(authKey_, ruleset())) {
         return;
     }
     const std::optional<osu::online::OsuScoreSnapshot> snapshot = services_.online->cachedSnapshot(ruleset());
@@ -124,18 +113,6 @@ void OsuCardController::applyFetchFailure(
         setFetch(std::nullopt);
     }
     fetchMessage_ = std::move(message);
-    fetchLoading_ = false;
-    fetchJob_.reset();
-    update();
-}
-
-void OsuCardController::abandonFetch(std::uint64_t run)
-{
-    if (run == fetchRun_ && fetchLoading_) {
-        fetchLoading_ = false;
-        fetchJob_.reset();
-        update();
-    }
 }
 
 void OsuCardController::abandonBid(std::uint64_t run, const std::string& authKey, int request)
