@@ -1,6 +1,7 @@
 #include "osu/ui/profilecard/OsuCardController.h"
 
 #include "osu/ui/profilecard/OsuCardItems.h"
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 
 #include "osu/online/OsuOnline.h"
 #include "osu/online/VeyraOnline.h"
@@ -59,7 +60,9 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
     , scope_(services_.scope.child())
     , items_(new design::KeyedListModel(this))
     , session_(new cards::ProfileCardSession(
-          services_.makePlatform, kTitle, cards::CardFonts::sansSerif(), services_.scope, this))
+          // The page's title names saved and shared pictures.
+          services_.makePlatform, OsuProfileCardTexts::pageTitle().toStdString(), cards::CardFonts::sansSerif(),
+          services_.scope, this))
     , scoreChoices_(new cards::CardChoiceModel(this))
     , backgroundChoices_(new cards::CardChoiceModel(this))
 {

@@ -92,8 +92,6 @@ public:
 
     /// The page's route in the room.
     static constexpr const char* kRoute = "profile-card";
-    /// The session's title, which names saved and shared pictures.
-    static constexpr const char* kTitle = "osu! 分享卡片";
 
     explicit OsuCardController(Services services, QObject* parent = nullptr);
     ~OsuCardController() override;
