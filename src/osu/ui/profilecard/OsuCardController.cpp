@@ -57,7 +57,6 @@ std::int32_t randomSeed()
 OsuCardController::OsuCardController(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
-    , scope_(services_.scope.child())
     , items_(new design::KeyedListModel(this))
     , session_(new cards::ProfileCardSession(
           // The page's title names saved and shared pictures.
@@ -70,6 +69,12 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
     fetchWork_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
     connect(fetchWork_, &::ui::room::ScreenWork::ended, this, [this] {
         if (!stoppingFetch_) {
+            update();
+        }
+    });
+    bidWork_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
+    connect(bidWork_, &::ui::room::ScreenWork::ended, this, [this] {
+        if (!stoppingBid_) {
             update();
         }
     });
@@ -118,7 +123,6 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
 OsuCardController::~OsuCardController()
 {
     feeds_.clear();
-    scope_.cancel();
 }
 
 QObject* OsuCardController::sessionObject() const
@@ -177,9 +181,14 @@ bool OsuCardController::fetchLoading() const
     return fetchWork_->busy();
 }
 
+bool OsuCardController::bidLoading() const
+{
+    return bidWork_->busy();
+}
+
 bool OsuCardController::busy() const
 {
-    return fetchLoading() || bidLoading_ || (background_ != nullptr && background_->busy());
+    return fetchLoading() || bidLoading() || (background_ != nullptr && background_->busy());
 }
 
 osu::online::Ruleset OsuCardController::ruleset() const
@@ -227,7 +236,7 @@ void OsuCardController::resetForAuthorization()
     lastBackgroundFile_.reset();
     // A lookup of the former authorisation is dropped, and the next key starts on an empty bid that
     // never runs: the flag goes with it, or the card would never render again.
-    bidLoading_ = false;
+    stopBid();
 }
 
 void OsuCardController::renewBackground()
@@ -252,16 +261,11 @@ void OsuCardController::renewBackground()
 void OsuCardController::dropRemembered()
 {
     stopFetch();
-    ++bidRun_;
-    if (bidJob_) {
-        bidJob_->cancel();
-        bidJob_.reset();
-    }
+    stopBid();
     fetchStartedFor_.reset();
     bidStartedFor_.reset();
     sourceRevision_ = 0;
     bidRequest_ = 0;
-    bidLoading_ = false;
     bidMessage_.reset();
     bidArtwork_.reset();
     lastBackgroundFile_.reset();
@@ -313,7 +317,7 @@ void OsuCardController::update()
     const osu::online::Ruleset shownRuleset = ruleset();
     const std::string fetchKey = cardFetchKey(authKey_, shownRuleset);
     OsuCardFacts facts { fetch_ ? &*fetch_ : nullptr, fetchKey, osu::online::indexOf(shownRuleset), bidArtwork_,
-        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading(), bidLoading_,
+        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading(), bidLoading(),
         background_ != nullptr && background_->loaded(), background_ != nullptr && background_->busy() };
     card_ = deriveOsuCard(settings_, facts, lists_, *services_.pictures.hosts);
 
@@ -342,7 +346,7 @@ void OsuCardController::update()
 void OsuCardController::rebuildItems()
 {
     const OsuCardControlFacts facts { fetch_ ? &*fetch_ : nullptr, authKey_, osu::online::indexOf(ruleset()),
-        bidArtwork_, bidMessage_, fetchLoading(), bidLoading_ };
+        bidArtwork_, bidMessage_, fetchLoading(), bidLoading() };
     items_->apply(osuCardItems({ fetchMessage_, card_.ready, busy(), osuCardControls(settings_, card_, facts),
         services_.online->isVeyraActive() }));
 }
@@ -475,7 +479,7 @@ QString OsuCardController::editBid(const QString& text)
 
 void OsuCardController::requestBid()
 {
-    if (fetchLoading() || bidLoading_ || core::text::isBlank(settings_.bidText)) {
+    if (fetchLoading() || bidLoading() || core::text::isBlank(settings_.bidText)) {
         return;
     }
     ++bidRequest_;

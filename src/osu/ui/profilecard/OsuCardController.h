@@ -7,7 +7,6 @@
 #include "ui/cards/page/CardBackground.h"
 #include "ui/cards/page/CardChoiceModel.h"
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
@@ -117,7 +116,7 @@ public:
     [[nodiscard]] const std::optional<OsuCardFetch>& fetch() const { return fetch_; }
     [[nodiscard]] bool active() const { return active_; }
     [[nodiscard]] bool fetchLoading() const;
-    [[nodiscard]] bool bidLoading() const { return bidLoading_; }
+    [[nodiscard]] bool bidLoading() const;
     [[nodiscard]] const std::optional<std::string>& fetchMessage() const { return fetchMessage_; }
     [[nodiscard]] const std::optional<std::string>& bidMessage() const { return bidMessage_; }
     [[nodiscard]] const std::optional<std::string>& bidArtwork() const { return bidArtwork_; }
@@ -171,16 +170,16 @@ private:
     void applyFetchFailure(std::string key, std::exception_ptr failure, bool timedOut);
     /// Stops the fetch for a new one or none; what it stops is not the end of a fetch.
     void stopFetch();
-    void abandonBid(std::uint64_t run, const std::string& authKey, int request);
-    void finishBid(std::uint64_t run, std::string authKey, int request, int revision,
-        std::optional<osu::online::OsuMap> map, std::exception_ptr failure, bool timedOut);
+    /// Stops the bid lookup for a new one or none; what it stops is not the end of a lookup.
+    void stopBid();
+    void finishBid(std::string authKey, int request, int revision, std::optional<osu::online::OsuMap> map,
+        std::exception_ptr failure, bool timedOut);
     void setFetch(std::optional<OsuCardFetch> fetch);
     void pushSession();
     [[nodiscard]] cards::ProfileCardSession::Draw drawOperation() const;
     void rebuildItems();
 
     Services services_;
-    core::Scope scope_;
     design::KeyedListModel* items_;
     cards::ProfileCardSession* session_;
     cards::CardChoiceModel* scoreChoices_;
@@ -196,7 +195,6 @@ private:
     bool active_ = false;
     int sourceRevision_ = 0;
     int bidRequest_ = 0;
-    bool bidLoading_ = false;
     std::optional<std::string> bidMessage_;
     std::optional<std::string> bidArtwork_;
     std::optional<std::string> lastBackgroundFile_;
@@ -207,12 +205,12 @@ private:
     OsuCardDerived card_;
     std::string pickerKey_;
 
-    // The fetch and the running bid lookup, and what they were started for.
+    // The fetch and the bid lookup, and what they were started for.
     ::ui::room::ScreenWork* fetchWork_ = nullptr;
     bool stoppingFetch_ = false;
     std::optional<std::tuple<bool, std::string, int>> fetchStartedFor_;
-    std::optional<core::Job> bidJob_;
-    std::uint64_t bidRun_ = 0;
+    ::ui::room::ScreenWork* bidWork_ = nullptr;
+    bool stoppingBid_ = false;
     std::optional<std::tuple<bool, std::string, int>> bidStartedFor_;
     bool updating_ = false;
 };
