@@ -22,6 +22,7 @@ QObject* makeScoresController(ScoresParts parts)
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
         ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {},
         *context.selectedScore, context.scope, context.showScores, context.pagesSettled, context.shareCard };
+    services.report = context.report;
     if (context.analyse) {
         services.analyse = [toolbox = context.toolbox, analyse = context.analyse](
                                const osu::online::OsuMap& map, const std::string& mods) {
