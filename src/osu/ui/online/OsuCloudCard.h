@@ -46,17 +46,7 @@ class OsuCloudCard : public QObject {
     /// The address of the waiting sign-in to copy into a browser; empty when none shows.
     Q_PROPERTY(QString address READ address NOTIFY changed FINAL)
     Q_PROPERTY(QString addressNote READ addressNote NOTIFY changed FINAL)
-    Q_PROPERTY(QString copyAddressLabel READ copyAddressLabel CONSTANT FINAL)
     Q_PROPERTY(bool confirmUnlink READ confirmUnlink NOTIFY confirmUnlinkChanged FINAL)
-    Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT FINAL)
-    Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT FINAL)
-    Q_PROPERTY(QString refreshLabel READ refreshLabel CONSTANT FINAL)
-    Q_PROPERTY(QString unlinkLabel READ unlinkLabel CONSTANT FINAL)
-    Q_PROPERTY(QString avatarDescription READ avatarDescription CONSTANT FINAL)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT FINAL)
-    Q_PROPERTY(QString dialogText READ dialogText CONSTANT FINAL)
-    Q_PROPERTY(QString dialogConfirm READ dialogConfirm CONSTANT FINAL)
-    Q_PROPERTY(QString dialogDismiss READ dialogDismiss CONSTANT FINAL)
 
 public:
     /// `links` outlives the card.
@@ -78,20 +68,7 @@ public:
     [[nodiscard]] QString message() const { return QString::fromStdString(state_.message.value_or("")); }
     [[nodiscard]] QString address() const { return QString::fromStdString(state_.address.value_or("")); }
     [[nodiscard]] QString addressNote() const { return QString::fromStdString(state_.addressNote); }
-    [[nodiscard]] static QString copyAddressLabel() { return QStringLiteral("复制授权地址"); }
     [[nodiscard]] bool confirmUnlink() const { return confirmUnlink_; }
-    [[nodiscard]] static QString checkLabel() { return QStringLiteral("检查授权结果"); }
-    [[nodiscard]] static QString cancelLabel() { return QStringLiteral("取消本次授权"); }
-    [[nodiscard]] static QString refreshLabel() { return QStringLiteral("刷新授权状态"); }
-    [[nodiscard]] static QString unlinkLabel() { return QStringLiteral("解除官网授权"); }
-    [[nodiscard]] static QString avatarDescription() { return QStringLiteral("已授权玩家头像"); }
-    [[nodiscard]] static QString dialogTitle() { return QStringLiteral("解除 osu! 官网授权？"); }
-    [[nodiscard]] static QString dialogText()
-    {
-        return QStringLiteral("当前tarn Wick账号在其他设备上的这份osu!授权也会停止。本地分析和其他游戏数据保留。");
-    }
-    [[nodiscard]] static QString dialogConfirm() { return QStringLiteral("解除授权"); }
-    [[nodiscard]] static QString dialogDismiss() { return QStringLiteral("取消"); }
 
     /// Starts the sign-in; the checked address opens in the browser once the flow is stored.
     Q_INVOKABLE void begin();

@@ -32,7 +32,6 @@ class OsuConnection : public QObject {
     Q_PROPERTY(QVariantList items READ items CONSTANT FINAL)
     /// The authorisation card; null without a web sign-in.
     Q_PROPERTY(osu::ui::online::OsuCloudCard* card READ card CONSTANT FINAL)
-    Q_PROPERTY(QString prompt READ prompt CONSTANT FINAL)
 
 public:
     /// `links` and `scope` outlive the page's object; its panels' actions run in children of
@@ -43,7 +42,6 @@ public:
 
     [[nodiscard]] QVariantList items() const;
     [[nodiscard]] OsuCloudCard* card() const { return card_; }
-    [[nodiscard]] static QString prompt() { return QStringLiteral("请登录 tarn Wick 账号后连接 osu! 官网授权"); }
     [[nodiscard]] const std::shared_ptr<osu::online::OsuOnline>& online() const { return online_; }
     /// The private server's view where the page shows its link panel; none otherwise.
     [[nodiscard]] std::shared_ptr<osu::online::VeyraOnline> veyra() const;

@@ -33,6 +33,7 @@ class OsuConnection;
 class VeyraBinding : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     /// The page whose private server's view the panel links; set once.
     Q_PROPERTY(
         osu::ui::online::OsuConnection* connection READ connection WRITE setConnection NOTIFY connectionChanged FINAL)
@@ -50,7 +51,8 @@ class VeyraBinding : public QObject {
     Q_PROPERTY(QString foundName READ foundName NOTIFY changed FINAL)
     Q_PROPERTY(QString foundLine READ foundLine NOTIFY changed FINAL)
     Q_PROPERTY(bool showCancelChange READ showCancelChange NOTIFY changed FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    /// The running lookup, link or unlink; null until the panel has its view.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY connectionChanged FINAL)
     /// Empty for none.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     Q_PROPERTY(bool linkActionsEnabled READ linkActionsEnabled NOTIFY changed FINAL)
@@ -58,21 +60,6 @@ class VeyraBinding : public QObject {
     Q_PROPERTY(bool lookupEnabled READ lookupEnabled NOTIFY changed FINAL)
     Q_PROPERTY(bool idleActionsEnabled READ idleActionsEnabled NOTIFY changed FINAL)
     Q_PROPERTY(bool confirmUnlink READ confirmUnlink NOTIFY confirmUnlinkChanged FINAL)
-    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
-    Q_PROPERTY(QString intro READ intro CONSTANT FINAL)
-    Q_PROPERTY(QString savedNote READ savedNote CONSTANT FINAL)
-    Q_PROPERTY(QString changeLabel READ changeLabel CONSTANT FINAL)
-    Q_PROPERTY(QString unlinkLabel READ unlinkLabel CONSTANT FINAL)
-    Q_PROPERTY(QString nameChip READ nameChip CONSTANT FINAL)
-    Q_PROPERTY(QString uidChip READ uidChip CONSTANT FINAL)
-    Q_PROPERTY(QString lookupLabel READ lookupLabel CONSTANT FINAL)
-    Q_PROPERTY(QString confirmLabel READ confirmLabel CONSTANT FINAL)
-    Q_PROPERTY(QString cancelChangeLabel READ cancelChangeLabel CONSTANT FINAL)
-    Q_PROPERTY(QString avatarDescription READ avatarDescription CONSTANT FINAL)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle CONSTANT FINAL)
-    Q_PROPERTY(QString dialogText READ dialogText CONSTANT FINAL)
-    Q_PROPERTY(QString dialogConfirm READ dialogConfirm CONSTANT FINAL)
-    Q_PROPERTY(QString dialogDismiss READ dialogDismiss CONSTANT FINAL)
 
 public:
     static constexpr std::int64_t kActionLimitMillis = 25'000;
@@ -102,32 +89,13 @@ public:
     [[nodiscard]] QString foundName() const { return QString::fromStdString(state_.foundName); }
     [[nodiscard]] QString foundLine() const { return QString::fromStdString(state_.foundLine); }
     [[nodiscard]] bool showCancelChange() const { return state_.showCancelChange; }
-    [[nodiscard]] bool busy() const { return state_.showProgress; }
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QString message() const { return QString::fromStdString(state_.message.value_or("")); }
     [[nodiscard]] bool linkActionsEnabled() const { return state_.linkActionsEnabled; }
     [[nodiscard]] bool fieldEnabled() const { return state_.fieldEnabled; }
     [[nodiscard]] bool lookupEnabled() const { return state_.lookupEnabled; }
     [[nodiscard]] bool idleActionsEnabled() const { return state_.idleActionsEnabled; }
     [[nodiscard]] bool confirmUnlink() const { return confirmUnlink_; }
-
-    [[nodiscard]] static QString heading() { return QStringLiteral("veyra 私服"); }
-    [[nodiscard]] static QString intro() { return QStringLiteral("关联公开资料，无需私服密码，不验证账号归属。"); }
-    [[nodiscard]] static QString savedNote() { return QStringLiteral("已保存在本机，可在成绩页切换官方／veyra。"); }
-    [[nodiscard]] static QString changeLabel() { return QStringLiteral("更换关联"); }
-    [[nodiscard]] static QString unlinkLabel() { return QStringLiteral("解除私服关联"); }
-    [[nodiscard]] static QString nameChip() { return QStringLiteral("用户名"); }
-    [[nodiscard]] static QString uidChip() { return QStringLiteral("UID／主页链接"); }
-    [[nodiscard]] static QString lookupLabel() { return QStringLiteral("查找公开玩家资料"); }
-    [[nodiscard]] static QString confirmLabel() { return QStringLiteral("确认关联此玩家"); }
-    [[nodiscard]] static QString cancelChangeLabel() { return QStringLiteral("取消更换"); }
-    [[nodiscard]] static QString avatarDescription() { return QStringLiteral("veyra玩家头像"); }
-    [[nodiscard]] static QString dialogTitle() { return QStringLiteral("解除veyra关联？"); }
-    [[nodiscard]] static QString dialogText()
-    {
-        return QStringLiteral("移除这台设备当前账号的私服关联和成绩缓存。官网授权及其他游戏资料保留。");
-    }
-    [[nodiscard]] static QString dialogConfirm() { return QStringLiteral("解除关联"); }
-    [[nodiscard]] static QString dialogDismiss() { return QStringLiteral("取消"); }
 
     Q_INVOKABLE void chooseName();
     Q_INVOKABLE void chooseUid();

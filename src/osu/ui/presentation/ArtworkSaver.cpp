@@ -3,6 +3,8 @@
 #include "osu/ui/presentation/ArtworkSave.h"
 #include "osu/ui/presentation/ArtworkService.h"
 
+#include "ui/room/ScreenWork.h"
+
 namespace osu::ui {
 
 ArtworkSaver::ArtworkSaver(QObject* parent)
@@ -10,19 +12,34 @@ ArtworkSaver::ArtworkSaver(QObject* parent)
 {
 }
 
-ArtworkSaver::~ArtworkSaver()
-{
-    if (job_) {
-        job_->cancel();
-    }
-}
+// The work goes with the saver, and a running save with it.
+ArtworkSaver::~ArtworkSaver() = default;
 
 void ArtworkSaver::setService(ArtworkService* service)
 {
-    if (service != service_) {
-        service_ = service;
-        resolve();
+    if (service == service_) {
+        return;
     }
+    service_ = service;
+    // A save under way belongs to the old service's page.
+    delete work_;
+    work_ = nullptr;
+    if (service_ != nullptr) {
+        ::ui::room::FailureTexts texts;
+        texts.general = kArtworkSaveFailed;
+        work_ = service_->makeWork(std::move(texts), this);
+        connect(work_, &::ui::room::ScreenWork::busyChanged, this, &ArtworkSaver::changed);
+        connect(work_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {
+            message_ = text;
+            Q_EMIT changed();
+        });
+    }
+    resolve();
+}
+
+bool ArtworkSaver::canSave() const
+{
+    return !address_.isEmpty() && (work_ == nullptr || !work_->busy());
 }
 
 void ArtworkSaver::setUrl(const QString& url)
@@ -81,28 +98,21 @@ void ArtworkSaver::dismissMessage()
 
 void ArtworkSaver::save(const QString& address)
 {
-    if (busy_) {
-        return;
-    }
-    busy_ = true;
-    message_.clear();
-    Q_EMIT changed();
-    if (service_ == nullptr) {
-        busy_ = false;
+    if (service_ == nullptr || work_ == nullptr) {
         message_ = QString::fromUtf8(kArtworkSaveFailed);
         Q_EMIT changed();
         return;
     }
-    const quint64 generation = ++generation_;
-    job_ = service_->saveArtwork(address.isEmpty() ? std::nullopt : std::optional<std::string>(address.toStdString()),
-        [self = QPointer<ArtworkSaver>(this), generation](std::string message) {
-            if (self == nullptr || self->generation_ != generation) {
-                return;
-            }
-            self->job_.reset();
-            self->busy_ = false;
-            self->message_ = QString::fromStdString(message);
-            Q_EMIT self->changed();
+    if (work_->busy()) {
+        return;
+    }
+    message_.clear();
+    Q_EMIT changed();
+    work_->start(
+        service_->artworkSave(address.isEmpty() ? std::nullopt : std::optional<std::string>(address.toStdString())),
+        [this](std::string message) {
+            message_ = QString::fromStdString(message);
+            Q_EMIT changed();
         });
 }
 

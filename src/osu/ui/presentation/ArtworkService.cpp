@@ -10,10 +10,9 @@
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
+#include "ui/room/ScreenWork.h"
+
 #include "core/Failure.h"
-#include "core/async/CurrentJob.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 
 namespace osu::ui {
 
@@ -30,6 +29,7 @@ public:
 ArtworkService::ArtworkService(Services services, QObject* parent)
     : QObject(parent)
     , scope_(services.scope.child())
+    , report_(std::move(services.report))
     , images_(services.images)
     , hosts_(services.hosts)
     , pictures_(services.pictures != nullptr ? std::move(services.pictures) : std::make_shared<NoPictures>())
@@ -63,41 +63,33 @@ QStringList ArtworkService::coverCandidates(const QString& address) const
     return list;
 }
 
-core::Job ArtworkService::loadArtwork(ArtworkRequest request, std::function<void(std::optional<ArtworkPair>)> done)
+::ui::room::ScreenWork* ArtworkService::makeWork(::ui::room::FailureTexts texts, QObject* owner)
 {
-    ArtworkCache* cache = cache_;
-    const osu::online::OfficialImages* hosts = &hosts_;
-    images::ImageLoaders* loaders = &images_;
-    return scope_.launch(core::Dispatchers::io(),
-        [request = std::move(request), done = std::move(done), cache, hosts, loaders]() mutable {
-            const std::shared_ptr<images::ImageLoader> loader = loaders->get();
-            std::optional<ArtworkPair> pair = osu::ui::loadArtwork(request, *hosts, *cache,
-                [&loader](const std::string& url, QSize size) { return loader->load(url, size); });
-            core::ensureActive();
-            core::Dispatchers::main().post(
-                [done = std::move(done), pair = std::move(pair)]() mutable { done(std::move(pair)); });
-        });
+    return new ::ui::room::ScreenWork(scope_, std::move(texts), report_, owner);
 }
 
-core::Job ArtworkService::saveArtwork(std::optional<std::string> url, std::function<void(std::string)> done)
+std::function<std::optional<ArtworkPair>()> ArtworkService::artworkLoad(ArtworkRequest request) const
 {
-    const osu::online::OfficialImages* hosts = &hosts_;
-    images::ImageLoaders* loaders = &images_;
-    std::shared_ptr<ArtworkPictures> pictures = pictures_;
-    return scope_.launch(core::Dispatchers::io(),
-        [url = std::move(url), done = std::move(done), hosts, loaders, pictures = std::move(pictures)]() mutable {
-            const std::shared_ptr<images::ImageLoader> loader = loaders->get();
-            std::string message = osu::ui::saveArtwork(
-                url, *hosts,
-                [&loader](const std::string& address) {
-                    const QByteArray bytes = loader->bytes(address);
-                    return core::Bytes(bytes.begin(), bytes.end());
-                },
-                *pictures);
-            core::ensureActive();
-            core::Dispatchers::main().post(
-                [done = std::move(done), message = std::move(message)]() mutable { done(std::move(message)); });
-        });
+    // The hosts, loaders and cache outlive the page, so a load may end after the service has gone.
+    return [request = std::move(request), cache = cache_, hosts = &hosts_, loaders = &images_] {
+        const std::shared_ptr<images::ImageLoader> loader = loaders->get();
+        return osu::ui::loadArtwork(
+            request, *hosts, *cache, [&loader](const std::string& url, QSize size) { return loader->load(url, size); });
+    };
+}
+
+std::function<std::string()> ArtworkService::artworkSave(std::optional<std::string> url) const
+{
+    return [url = std::move(url), hosts = &hosts_, loaders = &images_, pictures = pictures_] {
+        const std::shared_ptr<images::ImageLoader> loader = loaders->get();
+        return osu::ui::saveArtwork(
+            url, *hosts,
+            [&loader](const std::string& address) {
+                const QByteArray bytes = loader->bytes(address);
+                return core::Bytes(bytes.begin(), bytes.end());
+            },
+            *pictures);
+    };
 }
 
 } // namespace osu::ui

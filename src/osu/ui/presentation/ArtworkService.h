@@ -2,8 +2,8 @@
 
 #include "osu/ui/presentation/ArtworkLoad.h"
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
+#include "ui/room/FailureTexts.h"
 
 #include <QObject>
 #include <QString>
@@ -23,6 +23,10 @@ namespace osu::online {
 class OfficialImages;
 }
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace osu::ui {
 
 class ArtworkCache;
@@ -30,7 +34,8 @@ class ArtworkPictures;
 
 /// What the score artwork widgets of one page work with: the picture hosts, the app's image loader,
 /// the artwork cache, where saved artwork goes, and the scope their loads and saves run in (a child
-/// of the page's). The page's object hands it to its widgets. Main thread only.
+/// of the page's, with the page's failure handler). The page's object hands it to its widgets. Main
+/// thread only.
 class ArtworkService : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +49,8 @@ public:
         /// None leaves every save failing with the general text.
         std::shared_ptr<ArtworkPictures> pictures;
         ArtworkCache* cache = nullptr;
+        /// Where unexpected failures of the widgets' loads and saves go.
+        core::Scope::FailureHandler report;
     };
 
     explicit ArtworkService(Services services, QObject* parent = nullptr);
@@ -58,15 +65,17 @@ public:
     /// coverCandidates of `address`.
     Q_INVOKABLE [[nodiscard]] QStringList coverCandidates(const QString& address) const;
 
-    /// Loads `request` on a worker; `done` runs on Main with the pair, none when every candidate
-    /// failed. Nothing reaches `done` once the job is cancelled or has failed.
-    core::Job loadArtwork(ArtworkRequest request, std::function<void(std::optional<ArtworkPair>)> done);
-    /// Saves the artwork at `url` into the Pictures folder on a worker; `done` runs on Main with the
-    /// outcome's text, unless the job was cancelled.
-    core::Job saveArtwork(std::optional<std::string> url, std::function<void(std::string)> done);
+    /// A work of `owner` that runs in the service's scope, wording its failures with `texts`.
+    [[nodiscard]] ::ui::room::ScreenWork* makeWork(::ui::room::FailureTexts texts, QObject* owner);
+
+    /// The load of `request`, for a worker: the pair, none when every candidate failed.
+    [[nodiscard]] std::function<std::optional<ArtworkPair>()> artworkLoad(ArtworkRequest request) const;
+    /// The save of the artwork at `url` into the Pictures folder, for a worker: the outcome's text.
+    [[nodiscard]] std::function<std::string()> artworkSave(std::optional<std::string> url) const;
 
 private:
     core::Scope scope_;
+    core::Scope::FailureHandler report_;
     images::ImageLoaders& images_;
     const osu::online::OfficialImages& hosts_;
     std::shared_ptr<ArtworkPictures> pictures_;

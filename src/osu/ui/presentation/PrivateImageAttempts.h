@@ -29,8 +29,6 @@ class PrivateImageAttempts : public QObject {
     Q_PROPERTY(QString current READ current NOTIFY changed FINAL)
     /// The retry button shows: the attempt failed and there was something to try.
     Q_PROPERTY(bool retryShown READ retryShown NOTIFY changed FINAL)
-    Q_PROPERTY(QString description READ description CONSTANT FINAL)
-    Q_PROPERTY(QString retryName READ retryName CONSTANT FINAL)
 
 public:
     explicit PrivateImageAttempts(QObject* parent = nullptr);
@@ -45,8 +43,6 @@ public:
     [[nodiscard]] bool failed() const { return failed_; }
     [[nodiscard]] QString current() const;
     [[nodiscard]] bool retryShown() const { return failed_ && !candidates_.isEmpty(); }
-    [[nodiscard]] static QString description() { return QStringLiteral("谱面曲绘，长按保存"); }
-    [[nodiscard]] static QString retryName() { return QStringLiteral("重试曲绘"); }
 
     /// The picture of attempt (index, retry) loaded.
     Q_INVOKABLE void succeeded(int index, int retry);

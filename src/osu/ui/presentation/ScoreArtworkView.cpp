@@ -5,6 +5,8 @@
 
 #include "osu/online/OfficialImages.h"
 
+#include "ui/room/ScreenWork.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -19,19 +21,18 @@ ScoreArtworkView::ScoreArtworkView(QQuickItem* parent)
     setFlag(ItemHasContents, true);
 }
 
-ScoreArtworkView::~ScoreArtworkView()
-{
-    if (job_) {
-        job_->cancel();
-    }
-}
+// The work goes with the item, and a running load with it.
+ScoreArtworkView::~ScoreArtworkView() = default;
 
 void ScoreArtworkView::setService(ArtworkService* service)
 {
-    if (service != service_) {
-        service_ = service;
-        follow();
+    if (service == service_) {
+        return;
     }
+    service_ = service;
+    delete work_;
+    work_ = service_ != nullptr ? service_->makeWork({}, this) : nullptr;
+    follow();
 }
 
 void ScoreArtworkView::setUrl(const QString& url)
@@ -105,26 +106,19 @@ void ScoreArtworkView::follow()
     }
     started_ = keys;
     Q_EMIT inputsChanged();
-    ++generation_;
-    if (job_) {
-        job_->cancel();
-        job_.reset();
+    if (work_ != nullptr) {
+        work_->cancel();
     }
-    if (service_ == nullptr || target.empty() || widthBucket_ == 0 || heightBucket_ == 0) {
+    if (service_ == nullptr || work_ == nullptr || target.empty() || widthBucket_ == 0 || heightBucket_ == 0) {
         return;
     }
     Q_EMIT failedChange(false);
-    const quint64 generation = generation_;
-    job_ = service_->loadArtwork({ target, widthBucket_, heightBucket_, privateServer_ },
-        [self = QPointer<ScoreArtworkView>(this), generation](std::optional<ArtworkPair> pair) {
-            if (self == nullptr || self->generation_ != generation) {
-                return;
-            }
-            self->job_.reset();
+    work_->start(service_->artworkLoad({ target, widthBucket_, heightBucket_, privateServer_ }),
+        [this](std::optional<ArtworkPair> pair) {
             if (pair) {
-                self->setPair(std::move(pair));
+                setPair(std::move(pair));
             } else {
-                Q_EMIT self->failedChange(true);
+                Q_EMIT failedChange(true);
             }
         });
 }

@@ -3,8 +3,6 @@
 #include "osu/ui/presentation/ArtworkCache.h"
 #include "osu/ui/presentation/ArtworkLoad.h"
 
-#include "core/async/Job.h"
-
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -13,6 +11,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+
+namespace ui::room {
+class ScreenWork;
+}
 
 namespace osu::ui {
 
@@ -95,8 +97,8 @@ private:
         bool operator==(const Keys&) const = default;
     };
     std::optional<Keys> started_;
-    std::optional<core::Job> job_;
-    quint64 generation_ = 0;
+    /// The load, made with the service; a new load drops the outcome of the one before.
+    ::ui::room::ScreenWork* work_ = nullptr;
     std::optional<ArtworkPair> pair_;
     bool pictureChanged_ = false;
 };

@@ -21,6 +21,7 @@
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenMemory.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -74,7 +75,7 @@ PreviewController::PreviewController(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
     , items_(new design::KeyedListModel(this))
-    , reads_(services_.scope.child())
+    , reads_(new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this))
 {
     if (services_.view != nullptr) {
         lastRoute_ = services_.view->route();
@@ -90,21 +91,14 @@ PreviewController::PreviewController(Services services, QObject* parent)
         return;
     }
     // The settings file is read on first use: never on Main.
-    reads_.launch(core::Dispatchers::io(), [defaults, alive = std::weak_ptr<int>(alive_), self = this] {
-        const preview::PreviewPreferences stored = preview::readPreviewPreferences(*defaults);
-        core::Dispatchers::main().post([alive, self, stored] {
-            if (alive.lock()) {
-                self->start(stored);
-            }
-        });
-    });
+    reads_->start([defaults] { return preview::readPreviewPreferences(*defaults); },
+        [this](const preview::PreviewPreferences& stored) { start(stored); });
 }
 
 PreviewController::~PreviewController()
 {
     Q_EMIT disposing();
-    alive_.reset();
-    reads_.cancel();
+    reads_->cancel();
     feeds_.clear();
     // The pickers hold the state: they go first.
     delete mapPicker_;

@@ -42,7 +42,8 @@ class ExternalLinks;
 namespace ui::room {
 class RoomView;
 class ScreenMemory;
-}
+class ScreenWork;
+} // namespace ui::room
 
 namespace osu::ui {
 
@@ -273,14 +274,14 @@ private:
     preview::DesktopPreviewPicker* mapPicker_ = nullptr;
     preview::DesktopPreviewPicker* skinPicker_ = nullptr;
     std::vector<core::Subscription> feeds_;
-    core::Scope reads_;
+    /// The read of the stored settings, which the state is made from.
+    ::ui::room::ScreenWork* reads_;
     /// A difficulty handed before the state was ready.
     std::optional<preview::PreviewTarget> pendingTarget_;
     QString lastRoute_;
     bool refreshQueued_ = false;
     bool portrait_ = false;
     bool surfaceMoving_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace osu::ui

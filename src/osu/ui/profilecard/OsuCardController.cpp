@@ -1,6 +1,7 @@
 #include "osu/ui/profilecard/OsuCardController.h"
 
 #include "osu/ui/profilecard/OsuCardItems.h"
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 
 #include "osu/online/OsuOnline.h"
 #include "osu/online/VeyraOnline.h"
@@ -56,13 +57,27 @@ std::int32_t randomSeed()
 OsuCardController::OsuCardController(Services services, QObject* parent)
     : QObject(parent)
     , services_(std::move(services))
-    , scope_(services_.scope.child())
     , items_(new design::KeyedListModel(this))
     , session_(new cards::ProfileCardSession(
-          services_.makePlatform, kTitle, cards::CardFonts::sansSerif(), services_.scope, this))
+          // The page's title names saved and shared pictures.
+          services_.makePlatform, OsuProfileCardTexts::pageTitle().toStdString(), cards::CardFonts::sansSerif(),
+          services_.scope, this))
     , scoreChoices_(new cards::CardChoiceModel(this))
     , backgroundChoices_(new cards::CardChoiceModel(this))
 {
+    // The fetch words its failures itself; the work only drops what it no longer waits on.
+    fetchWork_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
+    connect(fetchWork_, &::ui::room::ScreenWork::ended, this, [this] {
+        if (!stoppingFetch_) {
+            update();
+        }
+    });
+    bidWork_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
+    connect(bidWork_, &::ui::room::ScreenWork::ended, this, [this] {
+        if (!stoppingBid_) {
+            update();
+        }
+    });
     settings_.coverSeed = services_.seed ? services_.seed() : randomSeed();
     for (const auto signal : { &cards::ProfileCardSession::previewChanged, &cards::ProfileCardSession::resultChanged,
              &cards::ProfileCardSession::busyChanged, &cards::ProfileCardSession::errorChanged }) {
@@ -108,7 +123,6 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
 OsuCardController::~OsuCardController()
 {
     feeds_.clear();
-    scope_.cancel();
 }
 
 QObject* OsuCardController::sessionObject() const
@@ -162,9 +176,19 @@ QString OsuCardController::sizeLine() const
     return cards::sizeLine(*session_);
 }
 
+bool OsuCardController::fetchLoading() const
+{
+    return fetchWork_->busy();
+}
+
+bool OsuCardController::bidLoading() const
+{
+    return bidWork_->busy();
+}
+
 bool OsuCardController::busy() const
 {
-    return fetchLoading_ || bidLoading_ || (background_ != nullptr && background_->busy());
+    return fetchLoading() || bidLoading() || (background_ != nullptr && background_->busy());
 }
 
 osu::online::Ruleset OsuCardController::ruleset() const
@@ -175,7 +199,7 @@ osu::online::Ruleset OsuCardController::ruleset() const
 bool OsuCardController::isCardFresh() const
 {
     return fetch_ && fetch_->key == cardFetchKey(services_.online->authKey().value(), ruleset())
-        && fetch_->reload == reloadRequest_ && !fetchLoading_;
+        && fetch_->reload == reloadRequest_ && !fetchLoading();
 }
 
 void OsuCardController::follow()
@@ -212,7 +236,7 @@ void OsuCardController::resetForAuthorization()
     lastBackgroundFile_.reset();
     // A lookup of the former authorisation is dropped, and the next key starts on an empty bid that
     // never runs: the flag goes with it, or the card would never render again.
-    bidLoading_ = false;
+    stopBid();
 }
 
 void OsuCardController::renewBackground()
@@ -236,24 +260,16 @@ void OsuCardController::renewBackground()
 
 void OsuCardController::dropRemembered()
 {
-    ++fetchRun_;
-    ++bidRun_;
-    for (std::optional<core::Job>* job : { &fetchJob_, &bidJob_ }) {
-        if (*job) {
-            (*job)->cancel();
-            job->reset();
-        }
-    }
+    stopFetch();
+    stopBid();
     fetchStartedFor_.reset();
     bidStartedFor_.reset();
     sourceRevision_ = 0;
     bidRequest_ = 0;
-    bidLoading_ = false;
     bidMessage_.reset();
     bidArtwork_.reset();
     lastBackgroundFile_.reset();
     setFetch(std::nullopt);
-    fetchLoading_ = false;
     fetchMessage_.reset();
     reloadRequest_ = 0;
 }
@@ -301,7 +317,7 @@ void OsuCardController::update()
     const osu::online::Ruleset shownRuleset = ruleset();
     const std::string fetchKey = cardFetchKey(authKey_, shownRuleset);
     OsuCardFacts facts { fetch_ ? &*fetch_ : nullptr, fetchKey, osu::online::indexOf(shownRuleset), bidArtwork_,
-        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading_, bidLoading_,
+        background_ != nullptr ? background_->fileName() : std::nullopt, reloadRequest_, fetchLoading(), bidLoading(),
         background_ != nullptr && background_->loaded(), background_ != nullptr && background_->busy() };
     card_ = deriveOsuCard(settings_, facts, lists_, *services_.pictures.hosts);
 
@@ -330,7 +346,7 @@ void OsuCardController::update()
 void OsuCardController::rebuildItems()
 {
     const OsuCardControlFacts facts { fetch_ ? &*fetch_ : nullptr, authKey_, osu::online::indexOf(ruleset()),
-        bidArtwork_, bidMessage_, fetchLoading_, bidLoading_ };
+        bidArtwork_, bidMessage_, fetchLoading(), bidLoading() };
     items_->apply(osuCardItems({ fetchMessage_, card_.ready, busy(), osuCardControls(settings_, card_, facts),
         services_.online->isVeyraActive() }));
 }
@@ -393,7 +409,7 @@ void OsuCardController::chooseLayout(int layout)
 
 void OsuCardController::chooseMode(int ruleset)
 {
-    if (fetchLoading_ || ruleset < 0 || ruleset > 3 || ruleset == osu::online::indexOf(this->ruleset())) {
+    if (fetchLoading() || ruleset < 0 || ruleset > 3 || ruleset == osu::online::indexOf(this->ruleset())) {
         return;
     }
     if (settings_.mode != ruleset) {
@@ -463,7 +479,7 @@ QString OsuCardController::editBid(const QString& text)
 
 void OsuCardController::requestBid()
 {
-    if (fetchLoading_ || bidLoading_ || core::text::isBlank(settings_.bidText)) {
+    if (fetchLoading() || bidLoading() || core::text::isBlank(settings_.bidText)) {
         return;
     }
     ++bidRequest_;
@@ -478,7 +494,7 @@ void OsuCardController::useLocal()
 
 void OsuCardController::reload()
 {
-    if (!fetchLoading_) {
+    if (!fetchLoading()) {
         ++reloadRequest_;
         update();
     }

@@ -7,7 +7,6 @@
 #include "ui/cards/page/CardBackground.h"
 #include "ui/cards/page/CardChoiceModel.h"
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
@@ -34,6 +33,7 @@ class OsuOnline;
 namespace ui::room {
 class RoomView;
 class ScreenMemory;
+class ScreenWork;
 } // namespace ui::room
 
 namespace osu::ui {
@@ -91,8 +91,6 @@ public:
 
     /// The page's route in the room.
     static constexpr const char* kRoute = "profile-card";
-    /// The session's title, which names saved and shared pictures.
-    static constexpr const char* kTitle = "osu! 分享卡片";
 
     explicit OsuCardController(Services services, QObject* parent = nullptr);
     ~OsuCardController() override;
@@ -117,8 +115,8 @@ public:
     [[nodiscard]] const OsuCardDerived& card() const { return card_; }
     [[nodiscard]] const std::optional<OsuCardFetch>& fetch() const { return fetch_; }
     [[nodiscard]] bool active() const { return active_; }
-    [[nodiscard]] bool fetchLoading() const { return fetchLoading_; }
-    [[nodiscard]] bool bidLoading() const { return bidLoading_; }
+    [[nodiscard]] bool fetchLoading() const;
+    [[nodiscard]] bool bidLoading() const;
     [[nodiscard]] const std::optional<std::string>& fetchMessage() const { return fetchMessage_; }
     [[nodiscard]] const std::optional<std::string>& bidMessage() const { return bidMessage_; }
     [[nodiscard]] const std::optional<std::string>& bidArtwork() const { return bidArtwork_; }
@@ -168,22 +166,20 @@ private:
     void update();
     void restartFetch();
     void restartBid();
-    void applyFetched(std::uint64_t run, std::string key, int generation,
-        std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data);
-    void applyFetchFailure(
-        std::uint64_t run, std::string key, int generation, std::exception_ptr failure, bool timedOut);
-    /// A run that ended by a cancellation it was not replaced for.
-    void abandonFetch(std::uint64_t run);
-    void abandonBid(std::uint64_t run, const std::string& authKey, int request);
-    void finishBid(std::uint64_t run, std::string authKey, int request, int revision,
-        std::optional<osu::online::OsuMap> map, std::exception_ptr failure, bool timedOut);
+    void applyFetched(std::string key, std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data);
+    void applyFetchFailure(std::string key, std::exception_ptr failure, bool timedOut);
+    /// Stops the fetch for a new one or none; what it stops is not the end of a fetch.
+    void stopFetch();
+    /// Stops the bid lookup for a new one or none; what it stops is not the end of a lookup.
+    void stopBid();
+    void finishBid(std::string authKey, int request, int revision, std::optional<osu::online::OsuMap> map,
+        std::exception_ptr failure, bool timedOut);
     void setFetch(std::optional<OsuCardFetch> fetch);
     void pushSession();
     [[nodiscard]] cards::ProfileCardSession::Draw drawOperation() const;
     void rebuildItems();
 
     Services services_;
-    core::Scope scope_;
     design::KeyedListModel* items_;
     cards::ProfileCardSession* session_;
     cards::CardChoiceModel* scoreChoices_;
@@ -199,25 +195,22 @@ private:
     bool active_ = false;
     int sourceRevision_ = 0;
     int bidRequest_ = 0;
-    bool bidLoading_ = false;
     std::optional<std::string> bidMessage_;
     std::optional<std::string> bidArtwork_;
     std::optional<std::string> lastBackgroundFile_;
     std::optional<OsuCardFetch> fetch_;
     OsuCardLists lists_;
-    bool fetchLoading_ = false;
     std::optional<std::string> fetchMessage_;
     int reloadRequest_ = 0;
-    int fetchGeneration_ = 0;
     OsuCardDerived card_;
     std::string pickerKey_;
 
-    // The running fetch and bid lookup, and what they were started for.
-    std::optional<core::Job> fetchJob_;
-    std::uint64_t fetchRun_ = 0;
+    // The fetch and the bid lookup, and what they were started for.
+    ::ui::room::ScreenWork* fetchWork_ = nullptr;
+    bool stoppingFetch_ = false;
     std::optional<std::tuple<bool, std::string, int>> fetchStartedFor_;
-    std::optional<core::Job> bidJob_;
-    std::uint64_t bidRun_ = 0;
+    ::ui::room::ScreenWork* bidWork_ = nullptr;
+    bool stoppingBid_ = false;
     std::optional<std::tuple<bool, std::string, int>> bidStartedFor_;
     bool updating_ = false;
 };

@@ -1,5 +1,5 @@
 // The card's two lookups: the player's profile and best scores, and the beatmap a bid names. Each
-// runs on a worker and hands its outcome to Main, where only the run still wanted applies it.
+// runs on its screen work, which hands Main only the outcome of the lookup still wanted.
 #include "osu/ui/profilecard/OsuCardController.h"
 
 #include "osu/online/OfficialImages.h"
@@ -11,10 +11,6 @@
 #include "core/async/Cancelled.h"
 #include "core/async/Clock.h"
 #include "core/async/CurrentJob.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
-
-#include <QPointer>
 
 namespace osu::ui {
 
@@ -30,11 +26,6 @@ const char* const kBidInvalid = "请输入有效的谱面bid（不是谱包编�
 const char* const kBidTimedOut = "读取谱面超时，原背景已保留";
 const char* const kBidFailed = "未能读取该谱面曲绘，原背景已保留";
 
-void onMain(std::function<void()> step)
-{
-    core::Dispatchers::main().post(std::move(step));
-}
-
 } // namespace
 
 void OsuCardController::restartFetch()
@@ -44,72 +35,61 @@ void OsuCardController::restartFetch()
         return;
     }
     fetchStartedFor_ = wanted;
-    ++fetchRun_;
-    if (fetchJob_) {
-        fetchJob_->cancel();
-        fetchJob_.reset();
-    }
-    const int generation = ++fetchGeneration_;
+    stopFetch();
     if (!active_) {
-        fetchLoading_ = false;
         return;
     }
-    fetchLoading_ = true;
     fetchMessage_.reset();
-    const std::uint64_t run = fetchRun_;
-    const osu::online::Ruleset mode = ruleset();
-    fetchJob_ = scope_.launch(core::Dispatchers::io(),
-        [self = QPointer<OsuCardController>(this), online = services_.online, mode, run, key = std::get<1>(wanted),
-            generation] {
+    struct Outcome {
+        std::optional<std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>>> data;
+        std::exception_ptr failure;
+        bool timedOut = false;
+    };
+    fetchWork_->start(
+        [online = services_.online, mode = ruleset()] {
+            Outcome outcome;
             try {
-                auto data = core::withTimeout(kFetchLimitMillis, [&] { return online->cardData(mode); });
-                core::ensureActive();
-                onMain([self, run, key, generation, data = std::move(data)]() mutable {
-                    if (self) {
-                        self->applyFetched(run, key, generation, std::move(data));
-                    }
-                });
+                outcome.data = core::withTimeout(kFetchLimitMillis, [&] { return online->cardData(mode); });
             } catch (const core::TimeoutCancelled&) {
-                onMain([self, run, key, generation] {
-                    if (self) {
-                        self->applyFetchFailure(run, key, generation, nullptr, true);
-                    }
-                });
+                outcome.timedOut = true;
             } catch (const core::Cancelled&) {
-                // A run that was not replaced still lets go of the flag.
-                onMain([self, run] {
-                    if (self) {
-                        self->abandonFetch(run);
-                    }
-                });
                 throw;
             } catch (...) {
-                onMain([self, run, key, generation, failure = std::current_exception()] {
-                    if (self) {
-                        self->applyFetchFailure(run, key, generation, failure, false);
-                    }
-                });
+                outcome.failure = std::current_exception();
+            }
+            // A fetch stopped as it ended shows nothing of it.
+            core::ensureActive();
+            return outcome;
+        },
+        [this, key = std::get<1>(wanted)](Outcome outcome) {
+            if (outcome.data) {
+                applyFetched(key, std::move(*outcome.data));
+            } else {
+                applyFetchFailure(key, outcome.failure, outcome.timedOut);
             }
         });
 }
 
-void OsuCardController::applyFetched(std::uint64_t run, std::string key, int generation,
-    std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data)
+void OsuCardController::stopFetch()
 {
-    if (run != fetchRun_ || generation != fetchGeneration_ || key != cardFetchKey(authKey_, ruleset())) {
+    stoppingFetch_ = true;
+    fetchWork_->cancel();
+    stoppingFetch_ = false;
+}
+
+void OsuCardController::applyFetched(
+    std::string key, std::pair<osu::online::OsuPlayer, std::vector<osu::online::OsuScore>> data)
+{
+    if (key != cardFetchKey(authKey_, ruleset())) {
         return;
     }
     setFetch(OsuCardFetch { std::move(key), std::move(data.first), std::move(data.second),
         services_.scope.clock().wallMillis(), reloadRequest_, false });
-    fetchLoading_ = false;
-    fetchJob_.reset();
-    update();
 }
 
-void OsuCardController::applyFetchFailure(
-    std::uint64_t run, std::string key, int generation, std::exception_ptr failure, bool timedOut)
+void OsuCardController::applyFetchFailure(std::string key, std::exception_ptr failure, bool timedOut)
 {
-    if (run != fetchRun_ || generation != fetchGeneration_ || key != cardFetchKey(authKey_, ruleset())) {
+    if (key != cardFetchKey(authKey_, ruleset())) {
         return;
     }
     const std::optional<osu::online::OsuScoreSnapshot> snapshot = services_.online->cachedSnapshot(ruleset());
@@ -124,27 +104,6 @@ void OsuCardController::applyFetchFailure(
         setFetch(std::nullopt);
     }
     fetchMessage_ = std::move(message);
-    fetchLoading_ = false;
-    fetchJob_.reset();
-    update();
-}
-
-void OsuCardController::abandonFetch(std::uint64_t run)
-{
-    if (run == fetchRun_ && fetchLoading_) {
-        fetchLoading_ = false;
-        fetchJob_.reset();
-        update();
-    }
-}
-
-void OsuCardController::abandonBid(std::uint64_t run, const std::string& authKey, int request)
-{
-    if (run == bidRun_ && authKey == authKey_ && request == bidRequest_ && bidLoading_) {
-        bidLoading_ = false;
-        bidJob_.reset();
-        update();
-    }
 }
 
 void OsuCardController::restartBid()
@@ -153,19 +112,9 @@ void OsuCardController::restartBid()
     if (bidStartedFor_ == wanted) {
         return;
     }
-    // A run stopped while its authorisation and request stand (the page went inactive) lets go of
-    // the flag, as it would when it ends.
-    if (bidStartedFor_ && std::get<1>(*bidStartedFor_) == authKey_ && std::get<2>(*bidStartedFor_) == bidRequest_) {
-        bidLoading_ = false;
-    }
     bidStartedFor_ = wanted;
-    ++bidRun_;
-    if (bidJob_) {
-        bidJob_->cancel();
-        bidJob_.reset();
-    }
+    stopBid();
     if (!active_ || bidRequest_ == 0) {
-        bidLoading_ = false;
         return;
     }
     const std::optional<std::int64_t> id = bidNumber(settings_.bidText);
@@ -173,77 +122,71 @@ void OsuCardController::restartBid()
         bidMessage_ = kBidInvalid;
         return;
     }
-    bidLoading_ = true;
     bidMessage_.reset();
-    const std::uint64_t run = bidRun_;
-    bidJob_ = scope_.launch(core::Dispatchers::io(),
-        [self = QPointer<OsuCardController>(this), api = services_.online->api(), id = *id, run, key = authKey_,
-            request = bidRequest_, revision = sourceRevision_] {
-            const auto finish = [&](std::optional<osu::online::OsuMap> map, std::exception_ptr failure, bool timedOut) {
-                onMain([self, run, key, request, revision, map = std::move(map), failure, timedOut]() mutable {
-                    if (self) {
-                        self->finishBid(run, key, request, revision, std::move(map), failure, timedOut);
-                    }
-                });
-            };
+    struct Outcome {
+        std::optional<osu::online::OsuMap> map;
+        std::exception_ptr failure;
+        bool timedOut = false;
+    };
+    bidWork_->start(
+        [api = services_.online->api(), id = *id] {
+            Outcome outcome;
             try {
-                osu::online::OsuMap map = core::withTimeout(kBidLimitMillis, [&] { return api->beatmap(id); });
-                core::ensureActive();
-                finish(std::move(map), nullptr, false);
+                outcome.map = core::withTimeout(kBidLimitMillis, [&] { return api->beatmap(id); });
             } catch (const core::TimeoutCancelled&) {
-                finish(std::nullopt, nullptr, true);
+                outcome.timedOut = true;
             } catch (const core::Cancelled&) {
-                onMain([self, run, key, request] {
-                    if (self) {
-                        self->abandonBid(run, key, request);
-                    }
-                });
                 throw;
             } catch (...) {
-                finish(std::nullopt, std::current_exception(), false);
+                outcome.failure = std::current_exception();
             }
+            // A lookup stopped as it ended shows nothing of it.
+            core::ensureActive();
+            return outcome;
+        },
+        [this, key = authKey_, request = bidRequest_, revision = sourceRevision_](Outcome outcome) {
+            finishBid(key, request, revision, std::move(outcome.map), outcome.failure, outcome.timedOut);
         });
 }
 
-void OsuCardController::finishBid(std::uint64_t run, std::string authKey, int request, int revision,
+void OsuCardController::stopBid()
+{
+    stoppingBid_ = true;
+    bidWork_->cancel();
+    stoppingBid_ = false;
+}
+
+void OsuCardController::finishBid(std::string authKey, int request, int revision,
     std::optional<osu::online::OsuMap> map, std::exception_ptr failure, bool timedOut)
 {
-    if (run != bidRun_) {
+    if (authKey != authKey_) {
         return;
     }
-    bidJob_.reset();
-    const bool sameKey = authKey == authKey_;
-    if (sameKey) {
-        if (map) {
-            if (sourceRevision_ == revision && bidRequest_ == request) {
-                const std::optional<std::string> address = services_.pictures.hosts->artworkUrl(
-                    map->cover ? std::optional<std::string_view>(*map->cover) : std::nullopt);
-                if (address) {
-                    bidArtwork_ = address;
-                    setBackgroundSource(kSourceBid);
-                } else {
-                    bidMessage_ = kBidFailed;
-                }
+    if (map) {
+        if (sourceRevision_ == revision && bidRequest_ == request) {
+            const std::optional<std::string> address = services_.pictures.hosts->artworkUrl(
+                map->cover ? std::optional<std::string_view>(*map->cover) : std::nullopt);
+            if (address) {
+                bidArtwork_ = address;
+                setBackgroundSource(kSourceBid);
+            } else {
+                bidMessage_ = kBidFailed;
             }
-        } else if (timedOut) {
-            bidMessage_ = kBidTimedOut;
-        } else {
-            // The text is the same for every failure; one the app does not expect is its fault.
-            try {
-                std::rethrow_exception(failure);
-            } catch (const core::Failure&) {
-            } catch (...) {
-                if (services_.report) {
-                    services_.report(std::current_exception());
-                }
+        }
+    } else if (timedOut) {
+        bidMessage_ = kBidTimedOut;
+    } else {
+        // The text is the same for every failure; one the app does not expect is its fault.
+        try {
+            std::rethrow_exception(failure);
+        } catch (const core::Failure&) {
+        } catch (...) {
+            if (services_.report) {
+                services_.report(std::current_exception());
             }
-            bidMessage_ = kBidFailed;
         }
-        if (bidRequest_ == request) {
-            bidLoading_ = false;
-        }
+        bidMessage_ = kBidFailed;
     }
-    update();
 }
 
 } // namespace osu::ui

@@ -13,6 +13,7 @@
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/LinkOpener.h"
 #include "ui/room/RoomView.h"
+#include "ui/room/ScreenWork.h"
 
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
@@ -46,6 +47,8 @@ ScoresController::ScoresController(Services services, QObject* parent)
     , artwork_(services_.artwork)
     , links_(services_.links)
 {
+    // The check keeps quiet about what it meets; only an unexpected failure is reported.
+    mapCheck_ = new ::ui::room::ScreenWork(services_.scope, {}, services_.report, this);
     if (artwork_ != nullptr) {
         artwork_->setParent(this);
     }
@@ -81,9 +84,7 @@ ScoresController::ScoresController(Services services, QObject* parent)
 
 ScoresController::~ScoresController()
 {
-    if (mapCheck_) {
-        mapCheck_->cancel();
-    }
+    mapCheck_->cancel();
     if (const std::shared_ptr<osu::online::VeyraOnline> privateView = veyra()) {
         privateView->cancelArtwork(artworkOwner_);
     }
@@ -336,33 +337,28 @@ void ScoresController::followMapCheck()
         return;
     }
     mapCheckFor_ = wanted;
-    if (mapCheck_) {
-        mapCheck_->cancel();
-        mapCheck_.reset();
-    }
+    mapCheck_->cancel();
     if (!wanted) {
         return;
     }
-    const QPointer<ScoresController> self(this);
-    mapCheck_ = services_.scope.launch(core::Dispatchers::io(),
-        [self, api = privateView->api(), map = selected_->map, json = *services_.selection.json,
-            authKey = services_.selection.authKey] {
-            osu::online::OsuMap checked;
+    mapCheck_->start(
+        [api = privateView->api(), map = selected_->map]() -> std::optional<osu::online::OsuMap> {
             try {
-                checked = api->verifyMap(map);
+                return api->verifyMap(map);
             } catch (const core::Cancelled&) {
                 throw;
             } catch (const std::bad_alloc&) {
                 throw;
             } catch (...) {
                 // Whatever the check met, the page keeps the score as it was.
-                return;
+                return std::nullopt;
             }
-            core::Dispatchers::main().post([self, checked, json, authKey] {
-                if (self) {
-                    self->acceptMapCheck(checked, json, authKey);
-                }
-            });
+        },
+        [this, json = *services_.selection.json, authKey = services_.selection.authKey](
+            const std::optional<osu::online::OsuMap>& checked) {
+            if (checked) {
+                acceptMapCheck(*checked, json, authKey);
+            }
         });
 }
 

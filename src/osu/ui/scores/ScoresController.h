@@ -6,7 +6,6 @@
 
 #include "osu/online/OsuRecords.h"
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
@@ -45,7 +44,8 @@ class LinkOpener;
 
 namespace ui::room {
 class RoomView;
-}
+class ScreenWork;
+} // namespace ui::room
 
 namespace osu::ui {
 
@@ -93,6 +93,8 @@ public:
         std::function<bool()> pagesSettled;
         /// OsuRoomContext::shareCard; empty shares nothing.
         std::function<void(const QRectF& card)> shareCard;
+        /// Where an unexpected failure of the map check goes.
+        core::Scope::FailureHandler report;
     };
 
     explicit ScoresController(Services services, QObject* parent = nullptr);
@@ -177,7 +179,8 @@ private:
     int detailRetry_ = 0;
     /// What the running map check is for: the score's id, the key and the retry count.
     std::optional<std::tuple<std::optional<std::int64_t>, std::string, int>> mapCheckFor_;
-    std::optional<core::Job> mapCheck_;
+    /// The private server's check of the open score's map.
+    ::ui::room::ScreenWork* mapCheck_ = nullptr;
     /// The tapped card and its place in the list, while it stands for the detail page.
     std::optional<std::pair<ScoreCardKey, int>> sharedCard_;
     std::optional<std::string> lastMessage_;

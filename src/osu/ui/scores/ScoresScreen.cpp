@@ -17,11 +17,12 @@ QObject* makeScoresController(ScoresParts parts)
 {
     OsuRoomContext& context = parts.context;
     auto* artwork = new ArtworkService({ context.scope, context.images, osu::online::OfficialImages::fromEnvironment(),
-        std::move(parts.pictures), nullptr });
+        std::move(parts.pictures), nullptr, context.report });
     auto* links = new ::ui::LinkOpener(context.links);
     ScoresController::Services services { std::move(parts.online), context.view, context.messages, artwork, links,
         ScoreDetailSites { OsuSite::fromEnvironment().origin(), VeyraSite::fromEnvironment().siteOrigin }, {},
         *context.selectedScore, context.scope, context.showScores, context.pagesSettled, context.shareCard };
+    services.report = context.report;
     if (context.analyse) {
         services.analyse = [toolbox = context.toolbox, analyse = context.analyse](
                                const osu::online::OsuMap& map, const std::string& mods) {

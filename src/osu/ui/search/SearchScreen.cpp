@@ -27,7 +27,7 @@ QObject* SearchScreen::attach(OsuRoomContext& context) const
         return nullptr;
     }
     const osu::online::OfficialImages& hosts = osu::online::OfficialImages::fromEnvironment();
-    auto* artwork = new ArtworkService({ context.scope, context.images, hosts, nullptr, nullptr });
+    auto* artwork = new ArtworkService({ context.scope, context.images, hosts, nullptr, nullptr, context.report });
     auto* links = new ::ui::LinkOpener(context.links);
     return new SearchController({ online, context.search, context.view, artwork, links, hosts.site().origin(),
                                     context.analyse, context.previewMap, context.memory },

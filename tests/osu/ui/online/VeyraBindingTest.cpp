@@ -26,6 +26,7 @@
 #include "support/qt/RenderLooks.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/platform/ExternalLinks.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QDir>
 #include <QQmlContext>
@@ -167,9 +168,9 @@ protected:
         click("vey-ra-by-uid");
         card()->editQuery(QStringLiteral("1000"));
         click("vey-ra-lookup");
-        ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+        ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
         click("vey-ra-confirm");
-        ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->busy(); }));
+        ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->work()->busy(); }));
     }
 
     /// Renders a frame, kept as "<state>-<theme>-<width>.png" where SCORVANE_RENDER_DIR names a folder.
@@ -222,16 +223,16 @@ TEST_F(VeyraBindingTest, FindsAPlayerLinksItAndUnlinksAfterTheQuestion)
     card()->editQuery(QStringLiteral(" 1000 "));
     EXPECT_EQ(card()->query(), QStringLiteral(" 1000 "));
     click("vey-ra-lookup");
-    EXPECT_TRUE(card()->busy());
+    EXPECT_TRUE(card()->work()->busy());
     EXPECT_TRUE(shown("vey-ra-progress"));
     EXPECT_FALSE(enabled("vey-ra-query") || enabled("vey-ra-lookup") || enabled("vey-ra-by-name"));
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     EXPECT_EQ(text("vey-ra-found-name"), QStringLiteral("VeyraDemo"));
     EXPECT_EQ(text("vey-ra-found-line"), QStringLiteral("veyra · UID 1000 · 地区未知"));
     EXPECT_EQ(fake.targets(), (std::vector<std::string> { "/v1/get_player_info?scope=all&id=1000" }));
 
     click("vey-ra-confirm");
-    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->work()->busy(); }));
     EXPECT_TRUE(veyra->configured().value());
     EXPECT_TRUE(shown("vey-ra-saved") && shown("vey-ra-change") && shown("vey-ra-unlink"));
     EXPECT_FALSE(shown("vey-ra-query") || shown("vey-ra-found-name"));
@@ -245,7 +246,7 @@ TEST_F(VeyraBindingTest, FindsAPlayerLinksItAndUnlinksAfterTheQuestion)
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->property("text").toString(), QStringLiteral("解除关联"));
     QMetaObject::invokeMethod(confirm, "clicked");
-    ASSERT_TRUE(pump([&] { return card()->showEntry() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showEntry() && !card()->work()->busy(); }));
     EXPECT_FALSE(veyra->configured().value());
     EXPECT_FALSE(card()->confirmUnlink());
     EXPECT_TRUE(shown("vey-ra-query"));
@@ -272,22 +273,22 @@ TEST_F(VeyraBindingTest, TheFoundPlayerGoesWithEveryChangeOfTheEntry)
     card()->chooseUid();
     card()->editQuery(QStringLiteral("1000"));
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     card()->editQuery(QStringLiteral("10001"));
     EXPECT_FALSE(card()->showFound());
     card()->editQuery(QStringLiteral("1000"));
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     card()->chooseName();
     EXPECT_FALSE(card()->showFound());
     card()->chooseUid();
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     // A new lookup hides the player at once, before it answers.
     card()->lookup();
     EXPECT_FALSE(card()->showFound());
-    EXPECT_TRUE(card()->busy());
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    EXPECT_TRUE(card()->work()->busy());
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
 }
 
 TEST_F(VeyraBindingTest, FailuresShowTheirTextAndLeaveTheEntryAsItWas)
@@ -296,13 +297,13 @@ TEST_F(VeyraBindingTest, FailuresShowTheirTextAndLeaveTheEntryAsItWas)
     card()->chooseUid();
     card()->editQuery(QStringLiteral("2"));
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return !card()->work()->busy(); }));
     EXPECT_EQ(text("vey-ra-message"), QStringLiteral("请输入有效的veyra UID"));
     EXPECT_FALSE(card()->showFound());
     card()->editQuery(QStringLiteral("4242"));
     card()->lookup();
     EXPECT_EQ(card()->message(), QString()) << "a new action clears the last failure";
-    ASSERT_TRUE(pump([&] { return !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return !card()->work()->busy(); }));
     EXPECT_EQ(card()->message(), QStringLiteral("veyra找不到该玩家"));
     EXPECT_EQ(card()->query(), QStringLiteral("4242"));
 }
@@ -316,7 +317,7 @@ TEST_F(VeyraBindingTest, AnActionPastTwentyFiveSecondsTimesOut)
     card()->lookup();
     ASSERT_TRUE(pump([&] { return !fake.targets().empty() && clock.waiters() >= 2; }));
     clock.advanceBy(VeyraBinding::kActionLimitMillis);
-    ASSERT_TRUE(pump([&] { return !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return !card()->work()->busy(); }));
     EXPECT_EQ(card()->message(), QStringLiteral("veyra连接超时，请重试"));
     EXPECT_TRUE(enabled("vey-ra-lookup"));
     EXPECT_EQ(card()->query(), QStringLiteral("1000"));
@@ -341,7 +342,7 @@ TEST_F(VeyraBindingTest, AFailedUnlinkKeepsItsDialogAndARunningOneCannotBeDismis
     });
     taken.get_future().wait();
     card()->unlink();
-    EXPECT_TRUE(card()->busy());
+    EXPECT_TRUE(card()->work()->busy());
     card()->dismissUnlink();
     QMetaObject::invokeMethod(dialogControl("vey-ra-unlink-dismiss"), "clicked");
     EXPECT_TRUE(card()->confirmUnlink());
@@ -350,7 +351,7 @@ TEST_F(VeyraBindingTest, AFailedUnlinkKeepsItsDialogAndARunningOneCannotBeDismis
     std::filesystem::create_directories(other.associationPath() + ".new/blocked");
     release.set_value();
     holder.join();
-    ASSERT_TRUE(pump([&] { return !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return !card()->work()->busy(); }));
     EXPECT_TRUE(card()->confirmUnlink());
     EXPECT_TRUE(dialogOpen());
     EXPECT_EQ(text("vey-ra-message"), QStringLiteral("veyra资料未能保存在本机，请检查存储空间"));
@@ -369,7 +370,7 @@ TEST_F(VeyraBindingTest, ChangingTheLinkKeepsTheLinkedPlayerOnTop)
     card()->editQuery(QStringLiteral("veyra two"));
     card()->chooseName();
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     click("vey-ra-cancel-change");
     EXPECT_TRUE(shown("vey-ra-saved"));
     EXPECT_EQ(card()->query(), QString());
@@ -377,9 +378,9 @@ TEST_F(VeyraBindingTest, ChangingTheLinkKeepsTheLinkedPlayerOnTop)
     EXPECT_FALSE(card()->showFound());
     card()->editQuery(QStringLiteral("veyra two"));
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     card()->confirm();
-    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->work()->busy(); }));
     EXPECT_EQ(text("vey-ra-player-uid"), QStringLiteral("veyra · UID 1001"));
 }
 
@@ -403,13 +404,13 @@ TEST_P(VeyraBindingRenderTest, EveryStateDrawsWithoutAWarning)
     snapshot("veyra-busy");
     ASSERT_TRUE(pump([&] { return fake.targets().size() == 1 && clock.waiters() >= 2; }));
     clock.advanceBy(VeyraBinding::kActionLimitMillis);
-    ASSERT_TRUE(pump([&] { return !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return !card()->work()->busy(); }));
     snapshot("veyra-timed-out");
     card()->lookup();
-    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showFound() && !card()->work()->busy(); }));
     snapshot("veyra-found");
     card()->confirm();
-    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->busy(); }));
+    ASSERT_TRUE(pump([&] { return card()->showLinkedSection() && !card()->work()->busy(); }));
     snapshot("veyra-linked");
     card()->askUnlink();
     ASSERT_TRUE(pump([&] { return dialogOpen(); }));

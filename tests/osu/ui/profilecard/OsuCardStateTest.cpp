@@ -178,6 +178,20 @@ TEST_F(OsuCardStateTest, ARenewedAuthorisationLetsGoOfARunningBid)
     EXPECT_FALSE(card.bidArtwork().has_value());
 }
 
+TEST_F(OsuCardStateTest, AFetchReplacedMidWayShowsOnlyTheNewOne)
+{
+    world.relay->hold("/users/7");
+    world.showCard();
+    OsuCardController& card = *world.controller;
+    ASSERT_TRUE(world.until([&] { return card.fetchLoading() && world.relay->waiting() > 0; }));
+    world.online->selectMode(Ruleset::Osu);
+    world.relay->release();
+    ASSERT_TRUE(world.until([&] { return card.fetch().has_value() && !card.fetchLoading(); }));
+    ASSERT_TRUE(world.settled());
+    EXPECT_TRUE(card.fetch()->key.ends_with(":osu")) << card.fetch()->key;
+    EXPECT_EQ(card.fetch()->scores.size(), 1U);
+}
+
 TEST_F(OsuCardStateTest, AFailedFetchFallsBackOnTheScorePagesSnapshot)
 {
     world.online->activate();

@@ -7,6 +7,8 @@
 
 #include "osu/online/OfficialImages.h"
 
+#include "ui/room/ScreenWork.h"
+
 #include "ui/images/ImageLoader.h"
 #include "ui/images/ImageLoaders.h"
 
@@ -211,7 +213,7 @@ protected:
 
     bool settled()
     {
-        return testing_support::pumpUntil([&] { return !saver->busy(); }, std::chrono::seconds(20));
+        return testing_support::pumpUntil([&] { return !saver->work()->busy(); }, std::chrono::seconds(20));
     }
 
     core::QtMainDispatcher main;
@@ -226,12 +228,12 @@ TEST_F(ArtworkSaverTest, TheQuestionComesFirstAndTwoConfirmationsSaveOnce)
     saver->setUrl(QString::fromStdString(assets.largeCover(FakeOsuAssets::kCoverSet)));
     EXPECT_TRUE(saver->canSave());
     saver->confirm();
-    EXPECT_FALSE(saver->busy()) << "no save without the question";
+    EXPECT_FALSE(saver->work()->busy()) << "no save without the question";
     saver->requestSave();
     EXPECT_TRUE(saver->confirming());
     saver->confirm();
     EXPECT_FALSE(saver->confirming());
-    EXPECT_TRUE(saver->busy());
+    EXPECT_TRUE(saver->work()->busy());
     EXPECT_FALSE(saver->canSave());
     saver->requestSave();
     saver->confirm();

@@ -68,7 +68,7 @@ Item {
     ModalDialog {
         id: question
         objectName: "osu-history-clear-dialog"
-        title: "清空分析记录？"
+        title: OsuHistoryTexts.clearQuestion
         onDismissed: page.screen.cancelClear()
 
         Text {
@@ -83,12 +83,12 @@ Item {
         buttons: [
             PushButton {
                 objectName: "osu-history-clear-cancel"
-                text: "取消"
+                text: OsuHistoryTexts.cancel
                 onClicked: page.screen.cancelClear()
             },
             PushButton {
                 objectName: "osu-history-clear-confirm"
-                text: "清空"
+                text: OsuHistoryTexts.clear
                 onClicked: page.screen.confirmClear()
             }
         ]

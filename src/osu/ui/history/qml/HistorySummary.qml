@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.History
 
 // The history's head: how many analyses are kept, the clear button (only with something to
 // clear) and what is kept.
@@ -29,7 +30,7 @@ Panel {
             enabled: summary.payload.clearEnabled
             leftPadding: 14
             rightPadding: 16
-            text: "清空记录"
+            text: OsuHistoryTexts.clearHistory
             Accessible.name: text
             onClicked: summary.clear()
 

@@ -69,7 +69,7 @@ Item {
                                     fillMode: Image.PreserveAspectCrop
                                     asynchronous: true
                                     Accessible.role: Accessible.Graphic
-                                    Accessible.name: "QQ头像"
+                                    Accessible.name: OsuMineTexts.qqAvatar
                                 }
                             }
                         }

@@ -34,7 +34,7 @@ Panel {
             Layout.alignment: Qt.AlignTop
             radius: 10
             address: root.card?.avatar ?? ""
-            description: root.card?.avatarDescription ?? ""
+            description: OsuOnlineTexts.cloudAvatar
         }
 
         ColumnLayout {
@@ -78,7 +78,7 @@ Panel {
         visible: root.card?.showPendingPair ?? false
         Layout.fillWidth: true
         variant: "outlined"
-        text: root.card?.checkLabel ?? ""
+        text: OsuOnlineTexts.cloudCheck
         enabled: root.card?.actionsEnabled ?? false
         onClicked: root.card.check()
     }
@@ -86,7 +86,7 @@ Panel {
     PushButton {
         objectName: "osu-cloud-cancel"
         visible: root.card?.showPendingPair ?? false
-        text: root.card?.cancelLabel ?? ""
+        text: OsuOnlineTexts.cloudCancel
         enabled: root.card?.actionsEnabled ?? false
         onClicked: root.card.cancel()
     }
@@ -94,7 +94,7 @@ Panel {
     PushButton {
         objectName: "osu-cloud-refresh"
         visible: root.card?.showRefresh ?? false
-        text: root.card?.refreshLabel ?? ""
+        text: OsuOnlineTexts.cloudRefresh
         enabled: root.card?.actionsEnabled ?? false
         onClicked: root.card.check()
     }
@@ -102,7 +102,7 @@ Panel {
     PushButton {
         objectName: "osu-cloud-unlink"
         visible: root.card?.showUnlink ?? false
-        text: root.card?.unlinkLabel ?? ""
+        text: OsuOnlineTexts.cloudUnlink
         enabled: root.card?.actionsEnabled ?? false
         onClicked: root.card.askUnlink()
     }
@@ -127,7 +127,7 @@ Panel {
             readOnly: true
             selectByMouse: true
             text: root.card?.address ?? ""
-            Accessible.name: root.card?.copyAddressLabel ?? ""
+            Accessible.name: OsuOnlineTexts.cloudCopyAddress
             // The address reads from its start, where its host is.
             onTextChanged: cursorPosition = 0
         }
@@ -135,7 +135,7 @@ Panel {
         PushButton {
             objectName: "osu-cloud-address-copy"
             variant: "outlined"
-            text: root.card?.copyAddressLabel ?? ""
+            text: OsuOnlineTexts.cloudCopyAddress
             onClicked: {
                 addressField.selectAll()
                 addressField.copy()
@@ -155,23 +155,23 @@ Panel {
     ModalDialog {
         id: dialog
         objectName: "osu-cloud-unlink-dialog"
-        title: root.card?.dialogTitle ?? ""
+        title: OsuOnlineTexts.cloudUnlinkTitle
         onDismissed: root.card.dismissUnlink()
 
         Note {
             Layout.fillWidth: true
-            text: root.card?.dialogText ?? ""
+            text: OsuOnlineTexts.cloudUnlinkText
         }
 
         buttons: [
             PushButton {
                 objectName: "osu-cloud-unlink-dismiss"
-                text: root.card?.dialogDismiss ?? ""
+                text: OsuOnlineTexts.cloudUnlinkDismiss
                 onClicked: root.card.dismissUnlink()
             },
             PushButton {
                 objectName: "osu-cloud-unlink-confirm"
-                text: root.card?.dialogConfirm ?? ""
+                text: OsuOnlineTexts.cloudUnlinkConfirm
                 onClicked: root.card.unlink()
             }
         ]

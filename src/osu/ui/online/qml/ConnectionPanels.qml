@@ -46,7 +46,7 @@ ColumnLayout {
         StatusPanel {
             objectName: "osu-cloud-prompt"
             icon: "outlined/key"
-            text: root.connection ? root.connection.prompt : ""
+            text: OsuOnlineTexts.signInPrompt
         }
     }
 }

@@ -22,12 +22,12 @@ Panel {
     Heading {
         objectName: "vey-ra-heading"
         Layout.fillWidth: true
-        text: card.heading
+        text: OsuOnlineTexts.veyraHeading
     }
 
     Note {
         objectName: "vey-ra-intro"
-        text: card.intro
+        text: OsuOnlineTexts.veyraIntro
     }
 
     RowLayout {
@@ -43,7 +43,7 @@ Panel {
             Layout.alignment: Qt.AlignVCenter
             radius: 10
             address: card.linkedAvatar
-            description: card.avatarDescription
+            description: OsuOnlineTexts.veyraAvatar
         }
 
         ColumnLayout {
@@ -69,7 +69,7 @@ Panel {
     Note {
         objectName: "vey-ra-saved"
         visible: card.showLinkedSection
-        text: card.savedNote
+        text: OsuOnlineTexts.veyraSavedNote
     }
 
     Flow {
@@ -82,7 +82,7 @@ Panel {
             PushButton {
                 objectName: "vey-ra-change"
                 variant: "outlined"
-                text: card.changeLabel
+                text: OsuOnlineTexts.veyraChange
                 enabled: card.linkActionsEnabled
                 onClicked: card.beginChange()
             }
@@ -91,7 +91,7 @@ Panel {
         WrapCell {
             PushButton {
                 objectName: "vey-ra-unlink"
-                text: card.unlinkLabel
+                text: OsuOnlineTexts.veyraUnlink
                 enabled: card.linkActionsEnabled
                 onClicked: card.askUnlink()
             }
@@ -107,7 +107,7 @@ Panel {
         WrapCell {
             FilterChip {
                 objectName: "vey-ra-by-name"
-                text: card.nameChip
+                text: OsuOnlineTexts.veyraNameChip
                 selected: !card.byUid
                 enabled: card.idleActionsEnabled
                 opacity: enabled ? 1 : 0.38
@@ -120,7 +120,7 @@ Panel {
         WrapCell {
             FilterChip {
                 objectName: "vey-ra-by-uid"
-                text: card.uidChip
+                text: OsuOnlineTexts.veyraUidChip
                 selected: card.byUid
                 enabled: card.idleActionsEnabled
                 opacity: enabled ? 1 : 0.38
@@ -165,7 +165,7 @@ Panel {
         visible: card.showEntry
         Layout.fillWidth: true
         variant: "outlined"
-        text: card.lookupLabel
+        text: OsuOnlineTexts.veyraLookup
         enabled: card.lookupEnabled
         onClicked: card.lookup()
     }
@@ -190,7 +190,7 @@ Panel {
         visible: card.showFound
         Layout.fillWidth: true
         variant: "filled"
-        text: card.confirmLabel
+        text: OsuOnlineTexts.veyraConfirm
         enabled: card.idleActionsEnabled
         onClicked: card.confirm()
     }
@@ -198,14 +198,14 @@ Panel {
     PushButton {
         objectName: "vey-ra-cancel-change"
         visible: card.showCancelChange
-        text: card.cancelChangeLabel
+        text: OsuOnlineTexts.veyraCancelChange
         enabled: card.idleActionsEnabled
         onClicked: card.cancelChange()
     }
 
     ProgressLine {
         objectName: "vey-ra-progress"
-        visible: card.busy
+        visible: card.work !== null && card.work.busy
         Layout.fillWidth: true
         indeterminate: true
     }
@@ -219,25 +219,25 @@ Panel {
     ModalDialog {
         id: dialog
         objectName: "vey-ra-unlink-dialog"
-        title: card.dialogTitle
+        title: OsuOnlineTexts.veyraUnlinkTitle
         dismissible: card.idleActionsEnabled
         onDismissed: card.dismissUnlink()
 
         Note {
             Layout.fillWidth: true
-            text: card.dialogText
+            text: OsuOnlineTexts.veyraUnlinkText
         }
 
         buttons: [
             PushButton {
                 objectName: "vey-ra-unlink-dismiss"
-                text: card.dialogDismiss
+                text: OsuOnlineTexts.veyraUnlinkDismiss
                 enabled: card.idleActionsEnabled
                 onClicked: card.dismissUnlink()
             },
             PushButton {
                 objectName: "vey-ra-unlink-confirm"
-                text: card.dialogConfirm
+                text: OsuOnlineTexts.veyraUnlinkConfirm
                 enabled: card.idleActionsEnabled
                 onClicked: card.unlink()
             }

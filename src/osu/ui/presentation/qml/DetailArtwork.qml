@@ -18,7 +18,7 @@ Item {
 
     activeFocusOnTab: saver.canSave
     Accessible.role: Accessible.Graphic
-    Accessible.name: saver.description
+    Accessible.name: OsuPresentationTexts.artworkDescription
 
     ArtworkSaver {
         id: saver
@@ -37,7 +37,7 @@ Item {
         OfficialImage {
             service: root.service
             address: saver.address
-            description: saver.description
+            description: OsuPresentationTexts.artworkDescription
         }
     }
 
@@ -55,7 +55,7 @@ Item {
         enabled: saver.canSave
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         Accessible.role: Accessible.Button
-        Accessible.name: saver.actionName
+        Accessible.name: OsuPresentationTexts.saveAction
         Accessible.ignored: !saver.canSave
         Accessible.onPressAction: saver.requestSave()
         onPressAndHold: mouse => {
@@ -81,7 +81,7 @@ Item {
 
         DropMenuItem {
             objectName: "detailArtworkMenuSave"
-            text: saver.confirmLabel
+            text: OsuPresentationTexts.saveConfirm
             enabled: saver.canSave
             onTriggered: saver.requestSave()
         }
@@ -92,30 +92,30 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: saver.busy
+        visible: saver.work !== null && saver.work.busy
         indeterminate: true
     }
 
     ModalDialog {
         id: question
         objectName: "detailArtworkQuestion"
-        title: saver.questionTitle
+        title: OsuPresentationTexts.saveQuestionTitle
         onDismissed: saver.dismissQuestion()
 
         Note {
             Layout.fillWidth: true
-            text: saver.questionText
+            text: OsuPresentationTexts.saveQuestionText
         }
 
         buttons: [
             PushButton {
                 objectName: "detailArtworkDismiss"
-                text: saver.dismissLabel
+                text: OsuPresentationTexts.saveDismiss
                 onClicked: saver.dismissQuestion()
             },
             PushButton {
                 objectName: "detailArtworkConfirm"
-                text: saver.confirmLabel
+                text: OsuPresentationTexts.saveConfirm
                 onClicked: saver.confirm()
             }
         ]
@@ -124,7 +124,7 @@ Item {
     ModalDialog {
         id: result
         objectName: "detailArtworkResult"
-        title: saver.resultTitle
+        title: OsuPresentationTexts.saveResultTitle
         onDismissed: saver.dismissMessage()
 
         Note {
@@ -136,7 +136,7 @@ Item {
         buttons: [
             PushButton {
                 objectName: "detailArtworkResultClose"
-                text: saver.resultButton
+                text: OsuPresentationTexts.saveResultButton
                 onClicked: saver.dismissMessage()
             }
         ]

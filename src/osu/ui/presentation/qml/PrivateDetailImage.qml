@@ -35,7 +35,7 @@ Rectangle {
             cache: false
             visible: status === Image.Ready
             Accessible.role: Accessible.Graphic
-            Accessible.name: attempts.description
+            Accessible.name: OsuPresentationTexts.artworkDescription
             onStatusChanged: {
                 if (status === Image.Ready)
                     attempts.succeeded(modelData.index, modelData.retry)
@@ -55,7 +55,7 @@ Rectangle {
         visible: attempts.retryShown
         iconName: "outlined/refresh"
         iconColor: Theme.palette.ink
-        Accessible.name: attempts.retryName
+        Accessible.name: OsuPresentationTexts.retryArtwork
         onClicked: attempts.retryAll()
     }
 }

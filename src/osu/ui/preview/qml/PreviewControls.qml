@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The transport card: play and pause, the seek bar with the position (it follows the thumb while
 // dragged, and one "seek" goes when it is let go), the playback settings, and the volume, which
@@ -45,7 +46,7 @@ Panel {
                 to: card.controller.seekEnd
                 enabled: card.loaded
                 value: card.seekHeld !== null ? card.seekHeld : card.controller.time
-                Accessible.name: "播放位置"
+                Accessible.name: OsuPreviewTexts.playPosition
                 onMoved: {
                     card.seekHeld = value
                     if (!pressed)
@@ -82,7 +83,7 @@ Panel {
             Layout.preferredHeight: 24
             name: "outlined/volume_up"
             color: card.Theme.palette.muted
-            Accessible.name: "音量"
+            Accessible.name: OsuPreviewTexts.volume
         }
         TrackSlider {
             objectName: "preview-volume"
@@ -91,7 +92,7 @@ Panel {
             to: 1
             enabled: card.loaded
             value: card.controller.volume
-            Accessible.name: "音量"
+            Accessible.name: OsuPreviewTexts.volume
             onMoved: card.controller.changeVolume(value)
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The difficulty chooser: one chip per difficulty of the set ("mania · 4K Hard"), the chosen one
 // selected, all waiting for the page to load.
@@ -12,7 +13,7 @@ Panel {
 
     Heading {
         Layout.fillWidth: true
-        text: "选择难度"
+        text: OsuPreviewTexts.chooseDifficulty
     }
 
     Flow {

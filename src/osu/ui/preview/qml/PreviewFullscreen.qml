@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
-// The fullscreen stage over the whole room: a bar with the way out, "横屏" and "竖屏" (the stage
+// The fullscreen stage over the whole room: a bar with the way out, landscape and portrait (the stage
 // turns between 16:9 and 9:16; the window itself cannot), the largest stage that fits, and the
 // compact controls. Every window change goes through the page's still picture first.
 Rectangle {
@@ -49,21 +50,21 @@ Rectangle {
                 objectName: "preview-exit"
                 iconName: "outlined/fullscreen_exit"
                 iconColor: page.Theme.palette.ink
-                Accessible.name: "退出全屏"
+                Accessible.name: OsuPreviewTexts.exitFullscreen
                 onClicked: page.controller.leaveFullscreen()
             }
             Heading {
                 Layout.fillWidth: true
-                text: "谱面预览"
+                text: OsuPreviewTexts.stageTitle
             }
             PushButton {
                 objectName: "preview-landscape"
-                text: "横屏"
+                text: OsuPreviewTexts.landscape
                 onClicked: page.controller.turn(true)
             }
             PushButton {
                 objectName: "preview-portrait"
-                text: "竖屏"
+                text: OsuPreviewTexts.portrait
                 onClicked: page.controller.turn(false)
             }
         }

@@ -1,7 +1,8 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
-// "全屏预览": asks the page for a still picture of the stage, then goes full screen; waits for
+// The fullscreen button: asks the page for a still picture of the stage, then goes full screen; waits for
 // the page to load.
 PushButton {
     id: button
@@ -12,7 +13,7 @@ PushButton {
     implicitHeight: 48
     variant: "outlined"
     enabled: payload.enabled
-    text: "全屏预览"
+    text: OsuPreviewTexts.fullscreen
     contentItem: Item {
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
@@ -32,7 +33,7 @@ PushButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "全屏预览"
+                text: OsuPreviewTexts.fullscreen
                 textFormat: Text.PlainText
                 color: button.Theme.palette.ink
                 font.pixelSize: TypeScale.body

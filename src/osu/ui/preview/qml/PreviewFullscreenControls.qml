@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The fullscreen stage's control strip: play and pause, the position (one "seek" when let go)
-// and its time, the settings dialog ("速度与流速"), then the rate presets and the status line,
+// and its time, the speed settings dialog, then the rate presets and the status line,
 // side by side in landscape and one under the other in portrait.
 ColumnLayout {
     id: strip
@@ -46,7 +47,7 @@ ColumnLayout {
             to: strip.controller.seekEnd
             enabled: strip.controller.loaded
             value: strip.seekHeld !== null ? strip.seekHeld : strip.controller.time
-            Accessible.name: "播放位置"
+            Accessible.name: OsuPreviewTexts.playPosition
             onMoved: {
                 strip.seekHeld = value
                 if (!pressed)
@@ -63,7 +64,7 @@ ColumnLayout {
             objectName: "preview-fs-settings"
             iconName: "outlined/tune"
             iconColor: strip.Theme.palette.ink
-            Accessible.name: "速度与流速设置"
+            Accessible.name: OsuPreviewTexts.speedSettings
             onClicked: dialog.open()
         }
     }
@@ -94,7 +95,7 @@ ColumnLayout {
     ModalDialog {
         id: dialog
         objectName: "preview-settings-dialog"
-        title: "速度与流速"
+        title: OsuPreviewTexts.speedTitle
 
         PreviewPlaybackSettings {
             Layout.fillWidth: true
@@ -105,7 +106,7 @@ ColumnLayout {
         buttons: [
             PushButton {
                 objectName: "preview-settings-done"
-                text: "完成"
+                text: OsuPreviewTexts.done
                 onClicked: dialog.close()
             }
         ]

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The preview's first card: the link or bid field (cut to 300 units as typed), the target
 // difficulty, the download source, fetch, import and the official site, the progress of a running
@@ -33,8 +34,8 @@ Panel {
             leftPadding: 44
             rightPadding: clear.visible ? 48 : 12
             radius: Corner.card
-            label: "谱面 / 谱包链接或 bid"
-            Accessible.name: "谱面 / 谱包链接或 bid"
+            label: OsuPreviewTexts.inputLabel
+            Accessible.name: OsuPreviewTexts.inputLabel
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
             onTextEdited: {
                 const kept = card.controller.setInput(text)
@@ -65,7 +66,7 @@ Panel {
             iconName: "outlined/close"
             iconColor: card.Theme.palette.muted
             iconSize: 20
-            Accessible.name: "清除输入"
+            Accessible.name: OsuPreviewTexts.clearInput
             onClicked: card.controller.clearInput()
         }
     }
@@ -91,10 +92,10 @@ Panel {
         Layout.preferredHeight: 48
         variant: "filled"
         enabled: !card.busy
-        text: card.busy ? "获取中…" : "获取谱包并预览"
+        text: card.busy ? OsuPreviewTexts.fetching : OsuPreviewTexts.fetchAndPreview
         contentItem: PreviewIconLabel {
             icon: "outlined/download"
-            text: card.busy ? "获取中…" : "获取谱包并预览"
+            text: card.busy ? OsuPreviewTexts.fetching : OsuPreviewTexts.fetchAndPreview
             color: card.Theme.palette.onAccent
         }
         onClicked: card.submit()
@@ -106,10 +107,10 @@ Panel {
         Layout.preferredHeight: 48
         variant: "outlined"
         enabled: !card.busy
-        text: "导入本地 .osu / .osz"
+        text: OsuPreviewTexts.importLocal
         contentItem: PreviewIconLabel {
             icon: "outlined/file_open"
-            text: "导入本地 .osu / .osz"
+            text: OsuPreviewTexts.importLocal
             color: card.Theme.palette.ink
         }
         onClicked: {
@@ -124,10 +125,10 @@ Panel {
         Layout.preferredHeight: 48
         variant: "outlined"
         enabled: !card.busy
-        text: "前往官网下载"
+        text: OsuPreviewTexts.officialDownload
         contentItem: PreviewIconLabel {
             icon: "outlined/open_in_new"
-            text: "前往官网下载"
+            text: OsuPreviewTexts.officialDownload
             color: card.Theme.palette.ink
         }
         onClicked: card.controller.openOfficial()
@@ -152,7 +153,7 @@ Panel {
         }
         PushButton {
             objectName: "preview-cancel"
-            text: "取消"
+            text: OsuPreviewTexts.cancel
             onClicked: card.controller.cancel()
         }
     }
@@ -172,6 +173,6 @@ Panel {
 
     Note {
         Layout.fillWidth: true
-        text: "官网下载需在浏览器登录，保存 .osz 后用“导入本地”打开。"
+        text: OsuPreviewTexts.officialDownloadNote
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The filled play/pause button: the pause icon while the page reports playing, else play; a
 // press asks the page to toggle, and only its report changes the icon.
@@ -16,7 +17,7 @@ Rectangle {
     opacity: enabled ? 1 : 0.38
     scale: press.pressed ? 0.94 : 1
     Accessible.role: Accessible.Button
-    Accessible.name: controller.playing ? "暂停" : "播放"
+    Accessible.name: controller.playing ? OsuPreviewTexts.pause : OsuPreviewTexts.play
     Accessible.onPressAction: if (button.enabled) button.controller.toggle()
 
     SvgIcon {

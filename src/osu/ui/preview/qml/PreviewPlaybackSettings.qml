@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The playback settings: the rate (header, presets, slider), whether the pitch follows it, the
-// status of a rate change with its retry, and for mania the falling speed (slider, field, "应用",
-// "默认20"). Its rows stand in the caller's column at the caller's spacing; every control waits
+// status of a rate change with its retry, and for mania the falling speed (slider, field, apply,
+// the default of 20). Its rows stand in the caller's column at the caller's spacing; every control waits
 // for the page to load. The sliders keep their own value while dragged and act once let go.
 ColumnLayout {
     id: settings
@@ -26,7 +27,7 @@ ColumnLayout {
 
         Heading {
             Layout.fillWidth: true
-            text: "播放速度"
+            text: OsuPreviewTexts.playbackRate
         }
         Note {
             objectName: "preview-rate-header"
@@ -48,7 +49,7 @@ ColumnLayout {
         to: 2.0
         enabled: settings.loaded
         value: settings.rateHeld !== null ? settings.rateHeld : settings.controller.rateDraft
-        Accessible.name: "播放速度"
+        Accessible.name: OsuPreviewTexts.playbackRate
         onMoved: {
             settings.rateHeld = value
             // Keys move it without a drag: each step counts as let go.
@@ -66,7 +67,7 @@ ColumnLayout {
 
         Text {
             Layout.fillWidth: true
-            text: "随速度变调"
+            text: OsuPreviewTexts.pitchWithRate
             textFormat: Text.PlainText
             color: settings.Theme.palette.text
             font.pixelSize: TypeScale.body
@@ -75,7 +76,7 @@ ColumnLayout {
             objectName: "preview-pitch"
             enabled: settings.loaded
             checked: settings.controller.effectivePitch
-            Accessible.name: "随速度变调"
+            Accessible.name: OsuPreviewTexts.pitchWithRate
             onToggled: settings.controller.changePitch(checked)
         }
     }
@@ -114,7 +115,7 @@ ColumnLayout {
             bottomPadding: 0
             visible: settings.controller.rateFailed
             enabled: settings.loaded
-            text: "重试调速"
+            text: OsuPreviewTexts.retryRate
             onClicked: settings.controller.retryRate()
         }
     }
@@ -151,7 +152,7 @@ ColumnLayout {
 
                 Heading {
                     Layout.fillWidth: true
-                    text: "mania 下落流速"
+                    text: OsuPreviewTexts.maniaSpeed
                 }
                 Note {
                     objectName: "preview-scroll-header"
@@ -170,7 +171,7 @@ ColumnLayout {
                 snapMode: T.Slider.SnapAlways
                 enabled: settings.loaded
                 value: mania.speedHeld !== null ? mania.speedHeld : mania.speed
-                Accessible.name: "mania 下落流速"
+                Accessible.name: OsuPreviewTexts.maniaSpeed
                 onMoved: {
                     mania.speedHeld = value
                     if (!pressed) {
@@ -195,8 +196,8 @@ ColumnLayout {
                     id: field
                     objectName: "preview-scroll-field"
                     Layout.fillWidth: true
-                    label: "流速 1–40"
-                    Accessible.name: "流速 1–40"
+                    label: OsuPreviewTexts.speedRange
+                    Accessible.name: OsuPreviewTexts.speedRange
                     inputMethodHints: Qt.ImhDigitsOnly
                     enabled: settings.loaded
                     invalid: !mania.typedValid
@@ -211,14 +212,14 @@ ColumnLayout {
                 PushButton {
                     objectName: "preview-scroll-apply"
                     Layout.topMargin: field.labelRoom
-                    text: "应用"
+                    text: OsuPreviewTexts.apply
                     enabled: settings.loaded && mania.typedValid
                     onClicked: mania.apply()
                 }
                 PushButton {
                     objectName: "preview-scroll-default"
                     Layout.topMargin: field.labelRoom
-                    text: "默认20"
+                    text: OsuPreviewTexts.defaultSpeed
                     enabled: settings.loaded
                     onClicked: settings.controller.defaultScroll()
                 }
@@ -226,7 +227,7 @@ ColumnLayout {
 
             Note {
                 Layout.fillWidth: true
-                text: "仅改变下落速度，不改变音乐；数值越大下落越快"
+                text: OsuPreviewTexts.speedNote
             }
         }
     }

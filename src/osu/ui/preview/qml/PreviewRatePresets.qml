@@ -1,7 +1,7 @@
 import QtQuick
 import Scorvane.Design
 
-// The rate presets: HT, DC, 原速, DT and NC, wrapping onto further lines 6 dp apart, each
+// The rate presets: HT, DC, the original rate, DT and NC, wrapping onto further lines 6 dp apart, each
 // selected by the confirmed rate and pitch and enabled once the page has loaded.
 Flow {
     id: presets

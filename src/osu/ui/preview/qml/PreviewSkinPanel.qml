@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Preview
 
 // The skin panel: the imported skin's name or the built-in skins' note, the skin import, the way
 // back to the built-in skins, and the cache clearing, which asks first.
@@ -12,7 +13,7 @@ Panel {
 
     Heading {
         Layout.fillWidth: true
-        text: "预览皮肤"
+        text: OsuPreviewTexts.skin
     }
 
     Note {
@@ -27,7 +28,7 @@ Panel {
         Layout.preferredHeight: 48
         variant: "outlined"
         enabled: panel.payload.importEnabled
-        text: "导入 .osk / .zip 皮肤"
+        text: OsuPreviewTexts.importSkin
         onClicked: panel.controller.importSkin()
     }
 
@@ -38,13 +39,13 @@ Panel {
         PushButton {
             objectName: "preview-skin-reset"
             visible: panel.payload.imported
-            text: "恢复默认皮肤"
+            text: OsuPreviewTexts.restoreSkin
             onClicked: panel.controller.resetSkin()
         }
         PushButton {
             objectName: "preview-clear"
             enabled: panel.payload.clearEnabled
-            text: "清除本机预览缓存"
+            text: OsuPreviewTexts.clearCache
             onClicked: dialog.open()
         }
     }
@@ -52,22 +53,22 @@ Panel {
     ModalDialog {
         id: dialog
         objectName: "preview-clear-dialog"
-        title: "清除预览缓存？"
+        title: OsuPreviewTexts.clearCacheQuestion
 
         Note {
             Layout.fillWidth: true
-            text: "删除应用内下载的谱包和导入副本。原文件与分析记录保留。"
+            text: OsuPreviewTexts.clearCacheText
         }
 
         buttons: [
             PushButton {
                 objectName: "preview-clear-dismiss"
-                text: "取消"
+                text: OsuPreviewTexts.cancel
                 onClicked: dialog.close()
             },
             PushButton {
                 objectName: "preview-clear-confirm"
-                text: "清除"
+                text: OsuPreviewTexts.clear
                 onClicked: {
                     dialog.close()
                     panel.controller.clearCache()

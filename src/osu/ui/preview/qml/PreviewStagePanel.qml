@@ -1,7 +1,7 @@
 import QtQuick
 import Scorvane.Design
 
-// The preview stage of the page's list: "自动演示 · " and the set's name over the 16:9 stage.
+// The preview stage of the page's list: the autoplay prefix and the set's name over the 16:9 stage.
 Column {
     id: panel
 

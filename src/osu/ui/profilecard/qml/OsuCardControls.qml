@@ -38,10 +38,10 @@ ColumnLayout {
         onChooseLayout: index => root.controller.chooseLayout(index)
     }
     Heading {
-        text: "卡片内容"
+        text: OsuProfileCardTexts.cardContent
     }
     Note {
-        text: "模式"
+        text: OsuProfileCardTexts.mode
     }
     Flow {
         Layout.fillWidth: true
@@ -65,7 +65,7 @@ ColumnLayout {
     }
     CardSwitch {
         objectName: "osu-card-show-score"
-        label: "代表成绩"
+        label: OsuProfileCardTexts.featuredScore
         checked: root.view.scoreChecked
         enabled: root.view.scoreEnabled
         onToggled: checked => root.controller.setShowScore(checked)
@@ -74,17 +74,17 @@ ColumnLayout {
         id: scorePicker
         objectName: "osu-card-score-picker"
         visible: root.view.scorePicker
-        label: "代表成绩"
+        label: OsuProfileCardTexts.featuredScore
         value: root.view.scoreValue
         choices: root.controller.scoreChoices
         onSelect: id => root.controller.chooseScore(id)
     }
     Heading {
-        text: "背景图片"
+        text: OsuProfileCardTexts.background
     }
     CardSwitch {
         objectName: "osu-card-show-cover"
-        label: "显示背景"
+        label: OsuProfileCardTexts.showBackground
         checked: root.view.showCover
         onToggled: checked => root.controller.setShowCover(checked)
     }
@@ -94,7 +94,7 @@ ColumnLayout {
 
         FilterChip {
             objectName: "osu-card-source-default"
-            text: "默认曲绘"
+            text: OsuProfileCardTexts.defaultArtwork
             selected: root.view.defaultSelected
             bright: Theme.palette.accent
             tone: Theme.palette.muted
@@ -103,7 +103,7 @@ ColumnLayout {
         FilterChip {
             objectName: "osu-card-source-bid"
             visible: root.view.bidChip
-            text: "指定bid曲绘"
+            text: OsuProfileCardTexts.chosenArtwork
             selected: root.view.bidSelected
             bright: Theme.palette.accent
             tone: Theme.palette.muted
@@ -113,7 +113,7 @@ ColumnLayout {
     CardChoicePicker {
         id: bestPicker
         objectName: "osu-card-best-picker"
-        label: "选择最佳成绩曲绘"
+        label: OsuProfileCardTexts.bestScoreArtwork
         value: root.view.bestValue
         choices: root.controller.backgroundChoices
         onSelect: id => root.controller.chooseBestBackground(id)
@@ -122,7 +122,7 @@ ColumnLayout {
         id: bidField
         objectName: "osu-card-bid"
         Layout.fillWidth: true
-        placeholderText: "谱面bid"
+        placeholderText: OsuProfileCardTexts.beatmapBid
         inputMethodHints: Qt.ImhDigitsOnly
         text: root.view.bidText
         onTextEdited: {
@@ -154,14 +154,14 @@ ColumnLayout {
     }
     CardSwitch {
         objectName: "osu-card-show-date"
-        label: "数据日期"
+        label: OsuProfileCardTexts.dataDate
         checked: root.view.showDate
         onToggled: checked => root.controller.setShowDate(checked)
     }
     CardButton {
         objectName: "osu-card-reload"
         variant: "text"
-        text: "重新获取资料"
+        text: OsuProfileCardTexts.refetch
         enabled: root.view.reloadEnabled
         onClicked: root.controller.reload()
     }

@@ -65,7 +65,7 @@ Item {
                     aspect: page.screen.previewAspect
                     hasPreview: page.screen.hasPreview
                     loading: page.screen.busy
-                    title: "osu! 分享卡片"
+                    title: OsuProfileCardTexts.pageTitle
                 }
             }
             Component {

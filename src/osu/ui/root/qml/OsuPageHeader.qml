@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Room
 
 // The header row of an osu! page, the first row of its list: the back arrow where the page has
 // somewhere to go back to, the brand label over the page's title, and the page's actions at the
@@ -32,7 +33,7 @@ Item {
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
             visible: root.backShown
-            Accessible.name: "返回"
+            Accessible.name: OsuRoomTexts.back
             onClicked: root.back()
 
             SvgIcon {

@@ -94,7 +94,7 @@ Item {
             }
 
             // The look of a game still in development: a tinted tile with the construction icon,
-            // "开发中" and what is being prepared.
+            // the in-development note and what is being prepared.
             Component {
                 id: development
                 Item {

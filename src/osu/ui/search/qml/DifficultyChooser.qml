@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// The detail page's difficulty chooser: "当前难度", a full-width button naming the chosen
+// The detail page's difficulty chooser: the current difficulty's heading, a full-width button naming the chosen
 // difficulty with its ruleset, stars and the set's count, and a menu of every difficulty in the
 // set's order (at most 360 dp tall; more scroll inside), where one without an id cannot be
 // picked. The menu closes whenever another set is shown. `chooser` is the item's payload.

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Osu.Search
 
 // The filter sheet over the room: the heading, the seven rows of the controller's filter items and
-// "重置" and "完成". It shows while the controller's flag is set; Esc, the scrim and a drag down
+// the reset and done buttons. It shows while the controller's flag is set; Esc, the scrim and a drag down
 // clear the flag, and every edit is already in the search's filters.
 Sheet {
     id: sheet
@@ -23,7 +23,7 @@ Sheet {
 
     Heading {
         Layout.fillWidth: true
-        text: "筛选"
+        text: OsuSearchTexts.filters
     }
 
     Repeater {
@@ -65,7 +65,7 @@ Sheet {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             variant: "outlined"
-            text: "重置"
+            text: OsuSearchTexts.reset
             onClicked: sheet.screen.resetFilters()
         }
         PushButton {
@@ -73,7 +73,7 @@ Sheet {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             variant: "filled"
-            text: "完成"
+            text: OsuSearchTexts.done
             onClicked: sheet.screen.closeFilters()
         }
     }

@@ -32,7 +32,7 @@ ColumnLayout {
             rightPadding: 48
             placeholderText: root.payload.placeholder ?? ""
             inputMethodHints: Qt.ImhNoPredictiveText
-            Accessible.name: "搜索谱面"
+            Accessible.name: OsuSearchTexts.searchMaps
             onTextEdited: {
                 const kept = root.screen.setQuery(text)
                 if (kept !== text)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Osu.Presentation
+import Scorvane.Osu.Search
 
 // One found beatmap set as a tappable card: the cover, the title, the artist and mapper, the
 // modes with their star range and the status, and a chevron. `entry` is what searchRowPayload
@@ -57,7 +58,7 @@ CardSurface {
                 objectName: "osu-search-cover"
                 anchors.fill: parent
                 address: root.entry.cover ?? ""
-                description: "谱面封面"
+                description: OsuSearchTexts.cover
             }
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Toolbox
 
 // The loaded set's difficulties: a header naming the current one (or asking for one) that folds
 // the list, and one row per difficulty with its key count, name and mapper. A tap on a row
@@ -87,7 +88,7 @@ CardSurface {
                 name: "filled/expand_more"
                 color: card.Theme.palette.muted
                 rotation: arrow.value
-                Accessible.name: card.shown ? "收起难度列表" : "展开难度列表"
+                Accessible.name: card.shown ? OsuToolboxTexts.collapseDifficulties : OsuToolboxTexts.expandDifficulties
             }
         }
 

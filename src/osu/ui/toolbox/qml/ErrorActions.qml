@@ -1,7 +1,8 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Osu.Toolbox
 
-// The error panel's actions: "重试" while the tool can repeat what failed, and the close button.
+// The error panel's actions: the retry while the tool can repeat what failed, and the close button.
 Row {
     id: actions
 
@@ -12,7 +13,7 @@ Row {
         objectName: "osu-retry"
         visible: actions.retry
         height: Math.max(implicitHeight, 48)
-        text: "重试"
+        text: OsuToolboxTexts.retry
         onClicked: actions.controller.retry()
     }
 
@@ -20,7 +21,7 @@ Row {
         objectName: "osu-error-close"
         iconName: "outlined/close"
         iconColor: actions.Theme.palette.muted
-        Accessible.name: "关闭提示"
+        Accessible.name: OsuToolboxTexts.closeNotice
         onClicked: actions.controller.dismissError()
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Toolbox
 
 // The toolbox's first card: the bid or link field with its clear button, the analyse and import
 // buttons, a note on where bids download from, and a progress strip while the tool works.
@@ -30,10 +31,10 @@ CardSurface {
                 width: parent.width
                 rightPadding: clear.visible ? 48 : 12
                 radius: Corner.card
-                label: "bid 或谱面链接"
-                placeholderText: "例如 4094064"
+                label: OsuToolboxTexts.inputLabel
+                placeholderText: OsuToolboxTexts.inputPlaceholder
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
-                Accessible.name: "bid 或谱面链接"
+                Accessible.name: OsuToolboxTexts.inputLabel
                 text: card.payload.text
                 onTextEdited: {
                     const kept = card.controller.setInput(text)
@@ -56,7 +57,7 @@ CardSurface {
                 iconName: "filled/close"
                 iconColor: card.Theme.palette.muted
                 iconSize: 20
-                Accessible.name: "清除输入"
+                Accessible.name: OsuToolboxTexts.clearInput
                 onClicked: card.controller.clearInput()
             }
         }
@@ -83,10 +84,10 @@ CardSurface {
             Layout.fillWidth: true
             Layout.preferredHeight: 48
             variant: "outlined"
-            text: "导入 .osu / .osz"
+            text: OsuToolboxTexts.importFiles
             contentItem: IconLabel {
                 icon: "outlined/file_open"
-                text: "导入 .osu / .osz"
+                text: OsuToolboxTexts.importFiles
                 color: card.Theme.palette.ink
             }
             onClicked: {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Toolbox
 
 // The open options card's groups, made each time the card opens (so the rate row opens at the
 // current rate) and kept while it stays open.
@@ -53,7 +54,7 @@ ColumnLayout {
         }
 
         Text {
-            text: "细调倍速"
+            text: OsuToolboxTexts.fineRate
             textFormat: Text.PlainText
             color: body.Theme.palette.muted
             font.pixelSize: TypeScale.caption
@@ -74,7 +75,7 @@ ColumnLayout {
             from: 0.01
             to: 2.0
             value: body.payload.rate
-            Accessible.name: "细调倍速"
+            Accessible.name: OsuToolboxTexts.fineRate
             onMoved: {
                 sliderText.text = body.controller.rateText(value)
                 // Keys move it without a drag: each step counts as let go.
@@ -88,7 +89,7 @@ ColumnLayout {
         }
         Note {
             Layout.fillWidth: true
-            text: "0.01x — 2.00x · 松手后重新分析"
+            text: OsuToolboxTexts.fineRateHint
         }
         ListView {
             id: rates
@@ -147,7 +148,7 @@ ColumnLayout {
             objectName: "osu-options-reset"
             visible: body.payload.showReset
             Layout.preferredHeight: 48
-            text: "恢复默认"
+            text: OsuToolboxTexts.restoreDefaults
             onClicked: body.controller.resetOptions()
         }
     }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Osu.Toolbox
 
-// The "分析设置" card: a header with the options' summary that opens the option groups below it
+// The analysis options card: a header with the options' summary that opens the option groups below it
 // (algorithm, rate with its presets and fine slider, OD, conversion, MSD version) and a reset.
 // Every change goes to the controller, which stores it and analyses again.
 CardSurface {
@@ -42,8 +43,8 @@ CardSurface {
         implicitHeight: headerRow.implicitHeight + 28
         scale: press.scale
         Accessible.role: Accessible.Button
-        Accessible.name: "分析设置"
-        Accessible.description: card.open ? "已展开" : "已收起"
+        Accessible.name: OsuToolboxTexts.options
+        Accessible.description: card.open ? OsuToolboxTexts.expanded : OsuToolboxTexts.collapsed
         Accessible.onPressAction: card.controller.optionsOpen = !card.open
 
         PressFeedback {
@@ -68,7 +69,7 @@ CardSurface {
                 spacing: 0
                 Text {
                     Layout.fillWidth: true
-                    text: "分析设置"
+                    text: OsuToolboxTexts.options
                     textFormat: Text.PlainText
                     color: card.Theme.palette.text
                     font.pixelSize: TypeScale.body

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace osu::ui {
+
+/// The fixed labels of the osu! room's own tab, for its QML as OsuMineTexts.
+class OsuMineTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString qqAvatar READ qqAvatar CONSTANT FINAL)
+
+public:
+    explicit OsuMineTexts(QObject* parent = nullptr);
+
+    [[nodiscard]] static QString qqAvatar();
+};
+
+} // namespace osu::ui
