@@ -69,13 +69,10 @@ endfunction()
 # qml/*.qml files, linking DEPS publicly and importing DEPENDENCIES (QtQuick always). It builds as
 # every other library of src/ (warnings, includes from src/); the Qt definitions come with
 # scorvane_share_build_settings(). The module goes under the build's qml/ folder at the path of
-# its URI unless OUTPUT_DIRECTORY names another; further arguments are qt_add_qml_module's.
+# its URI, where qmllint finds it; further arguments are qt_add_qml_module's.
 function(scorvane_qml_module name)
-  cmake_parse_arguments(ARG "" "URI;OUTPUT_DIRECTORY" "SOURCES;DEPENDENCIES;DEPS" ${ARGN})
-  if(NOT ARG_OUTPUT_DIRECTORY)
-    string(REPLACE "." "/" module_path "${ARG_URI}")
-    set(ARG_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${module_path}")
-  endif()
+  cmake_parse_arguments(ARG "" "URI" "SOURCES;DEPENDENCIES;DEPS" ${ARGN})
+  string(REPLACE "." "/" module_path "${ARG_URI}")
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -93,7 +90,7 @@ function(scorvane_qml_module name)
     VERSION 1.0
     DEPENDENCIES QtQuick ${ARG_DEPENDENCIES}
     RESOURCE_PREFIX /qt/qml
-    OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}"
+    OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/qml/${module_path}"
     SOURCES ${sources}
     QML_FILES ${qml_files}
     ${ARG_UNPARSED_ARGUMENTS}

@@ -39,7 +39,7 @@ Item {
     readonly property string game: djmax !== null ? djmax.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
-    readonly property Item shownRoom: !allowed ? null : game === "djmax" ? djmaxRoom.item : osuRoom.item
+    readonly property Item shownRoom: !allowed ? null : game === "djmax" ? djmaxRoom.item as Item : osuRoom.item as Item
 
     objectName: "game-rooms"
     Theme.palette: palette.value
@@ -325,7 +325,8 @@ Item {
     Connections {
         target: rooms.djmax
         function onRequestsChanged() {
-            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0)
+            // A qint64, which Qt 6.4's type information does not describe.
+            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0) // qmllint disable type
                 rooms.closeRooms()
         }
     }

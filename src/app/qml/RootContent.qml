@@ -76,7 +76,8 @@ BackInput {
                     room: Component {
                         Loader {
                             id: gameRooms
-                            readonly property Item shownRoom: item !== null ? item.shownRoom : null
+                            // The rooms are loaded by address, so their type is unknown here.
+                            readonly property Item shownRoom: item !== null ? item.shownRoom : null // qmllint disable type
                             // The account bar over the rooms wears their palette.
                             Theme.palette: item !== null ? item.Theme.palette : undefined
                             Component.onCompleted: setSource("GameRooms.qml",

@@ -7,7 +7,8 @@ namespace osu::ui::card {
 
 /// A card section's entrance in QML: `progress` rises from 0 to 1 once per motion key, after
 /// `delay` ms (the section's opacity and its 16 dp rise follow it).
-class CardEntrance : public CardMotionObject {
+// The base is named in full: Qt's type registrar finds it (for qmllint) only so.
+class CardEntrance : public osu::ui::card::CardMotionObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged FINAL)

@@ -7,7 +7,8 @@ namespace osu::ui::card {
 
 /// A bar's or a dot's grow value in QML: from 0 to `target` once per motion key, after `delay` ms,
 /// over `duration` ms; a later target glides there without the delay.
-class CardGrow : public CardMotionObject {
+// The base is named in full: Qt's type registrar finds it (for qmllint) only so.
+class CardGrow : public osu::ui::card::CardMotionObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal target READ target WRITE setTarget NOTIFY targetChanged FINAL)

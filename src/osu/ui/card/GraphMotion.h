@@ -8,7 +8,8 @@ namespace osu::ui::card {
 /// The graph panel's two motions under its one motion key ("<key>:graph"): the entrance after
 /// 230 ms, and the curve's reveal over 900 ms. The entrance's effect runs first and marks the key,
 /// so the reveal finds it played and starts at once: its own delay never applies.
-class GraphMotion : public CardMotionObject {
+// The base is named in full: Qt's type registrar finds it (for qmllint) only so.
+class GraphMotion : public osu::ui::card::CardMotionObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal progress READ progress NOTIFY valueChanged FINAL)

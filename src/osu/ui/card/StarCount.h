@@ -11,7 +11,8 @@ namespace osu::ui::card {
 /// ("<key>:star"), and on from the number shown when the value changes under the same key. Its
 /// text (two decimals) and its colours follow the number shown, so a count sweeps through the star
 /// colours; `sixK` puts them on the 6K level scale.
-class StarCount : public CardMotionObject {
+// The base is named in full: Qt's type registrar finds it (for qmllint) only so.
+class StarCount : public osu::ui::card::CardMotionObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY targetChanged FINAL)

@@ -102,7 +102,8 @@ Item {
     ShaderEffect {
         anchors.fill: parent
         visible: root.refracting
-        property variant source: frosted.item !== null ? frosted.item.texture : behind
+        // The loaded item's own property: the loader types its item as a QObject.
+        property variant source: frosted.item !== null ? frosted.item.texture : behind // qmllint disable type
         property size size: Qt.size(width, height)
         property real cornerRadius: root.radius
         property real refractionHeight: root.refractionHeight

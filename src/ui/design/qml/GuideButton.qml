@@ -14,7 +14,8 @@ PushButton {
     Layout.minimumHeight: 52
     implicitHeight: Math.max(52, implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: Item {
+    // Replaces the style's item, so there is nothing to defer.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 

@@ -93,7 +93,8 @@ Item {
 
         background: null
 
-        contentItem: FocusScope {
+        // Replaces the style's item, so there is nothing to defer.
+        contentItem: FocusScope { // qmllint disable deferred-property-id
             focus: true
             Keys.onPressed: event => {
                 if (event.key === Qt.Key_Escape || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {

@@ -29,7 +29,8 @@ BackToTop {
     // built, so the scroll ends by building them at the list's beginning; that places the
     // header at the very top, so the top margin is given back after.
     function settleAtTop() {
-        if (typeof list.positionViewAtBeginning === "function")
+        // A list or grid view has it, a plain flickable not.
+        if (typeof list.positionViewAtBeginning === "function") // qmllint disable type
             list.positionViewAtBeginning()
         list.contentY = listTop
     }

@@ -8,7 +8,7 @@ Item {
     id: root
 
     property real gap: 0
-    readonly property Item header: loader.item
+    readonly property Item header: loader.item as Item
 
     objectName: "pageHeadingSlot"
     visible: header !== null

@@ -38,7 +38,8 @@ T.Button {
         reduced: control.Theme.reduced
     }
 
-    contentItem: Text {
+    // Replaces the style's item, so there is nothing to defer.
+    contentItem: Text { // qmllint disable deferred-property-id
         id: label
 
         readonly property bool iconShown: control.iconName.length > 0

@@ -26,7 +26,7 @@ Item {
     /// this one bars it).
     readonly property bool blocked: !innerBackAllowed
     readonly property bool interactive: open && !backMotion.active
-    readonly property Item pageItem: pageLoader.item
+    readonly property Item pageItem: pageLoader.item as Item
 
     readonly property bool parentAllowed: RoomBack.allowed
     readonly property bool innerBackAllowed: parentAllowed && !open && transition.currentState === "room"

@@ -51,7 +51,8 @@ Item {
     }
     // Each opening starts at the top of the content.
     function toTop() {
-        if (root.list !== null && typeof root.list.positionViewAtBeginning === "function")
+        // A list or grid view has it, a plain flickable not.
+        if (root.list !== null && typeof root.list.positionViewAtBeginning === "function") // qmllint disable type
             root.list.positionViewAtBeginning()
         else
             root.flickable.contentY = root.flickable.originY
@@ -114,7 +115,8 @@ Item {
 
         background: null
 
-        contentItem: FocusScope {
+        // Replaces the style's item, so there is nothing to defer.
+        contentItem: FocusScope { // qmllint disable deferred-property-id
             id: frame
             focus: true
             Keys.onPressed: event => {

@@ -23,7 +23,7 @@ ModalDialog {
             return
         }
         entries.positionViewAtIndex(index, ListView.Contain)
-        const loader = entries.itemAtIndex(index)
+        const loader = entries.itemAtIndex(index) as Loader
         if (loader !== null && loader.item !== null) {
             loader.item.forceActiveFocus(Qt.TabFocusReason)
         }

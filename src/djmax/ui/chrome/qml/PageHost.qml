@@ -8,7 +8,7 @@ Item {
     id: root
 
     property var page: ({})
-    readonly property Item item: loader.item
+    readonly property Item item: loader.item as Item
     property bool complete: false
 
     clip: true

@@ -15,7 +15,7 @@ Item {
     required property string kind
     required property var payload
 
-    height: content.item ? content.item.implicitHeight : 0
+    height: content.item ? (content.item as Item).implicitHeight : 0
 
     Loader {
         id: content

@@ -38,7 +38,7 @@ ListView {
         required property var payload
         x: root.PageInsets.side
         width: root.width - 2 * x
-        height: content.item ? content.item.implicitHeight : 0
+        height: content.item ? (content.item as Item).implicitHeight : 0
 
         Loader {
             id: content

@@ -65,7 +65,8 @@ Sheet {
                         required property string modelData
                         objectName: "filter:" + modelData
                         pattern: modelData
-                        selected: root.state.filterDifficulties.indexOf(modelData) >= 0
+                        // A string list is a JS array when it runs; Qt 6.4's qmllint does not know its methods.
+                        selected: root.state.filterDifficulties.indexOf(modelData) >= 0 // qmllint disable type
                         onClicked: root.state.toggleDifficulty(modelData)
                     }
                 }

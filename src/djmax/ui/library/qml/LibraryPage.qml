@@ -84,7 +84,8 @@ ListView {
         target: root.state
         function onContentsChanged() {
             const place = root.state.takeRestore()
-            if (place.index !== undefined)
+            // A map's keys are known only when it runs.
+            if (place.index !== undefined) // qmllint disable type
                 root.positionViewAtIndex(root.state.levels ? place.levelIndex : place.index, ListView.Beginning)
             const pack = root.state.takePendingPack()
             const at = pack.length > 0 ? controller.indexOfKey("pack:" + pack) : -1

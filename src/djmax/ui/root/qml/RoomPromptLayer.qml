@@ -22,7 +22,8 @@ Item {
         shown: root.prompts.releaseNotesShown
         title: root.prompts.releaseNotesTitle
         lines: root.prompts.releaseNotesLines
-        links: root.prompts.links
+        // Qt 6.4's registrar keeps the leading "::" of the C++ type, which it then cannot find.
+        links: root.prompts.links // qmllint disable type
         feedbackLink: root.prompts.feedbackLink
         onCloseRequested: root.prompts.dismissReleaseNotes()
     }

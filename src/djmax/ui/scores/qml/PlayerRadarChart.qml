@@ -52,6 +52,7 @@ Item {
     Repeater {
         model: root.card.hasData ? root.axes : []
         Column {
+            id: axisLabel
             required property var modelData
             required property int index
             // chartHeight follows the width, so the corner moves with it.
@@ -65,13 +66,13 @@ Item {
                 objectName: "player-radar-axis"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: modelData.label
+                text: axisLabel.modelData.label
                 textFormat: Text.PlainText
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 13
-                color: root.Theme.palette.dark ? modelData.dark : modelData.light
+                color: root.Theme.palette.dark ? axisLabel.modelData.dark : axisLabel.modelData.light
                 font.pixelSize: 10
                 font.bold: true
             }
@@ -79,7 +80,7 @@ Item {
                 objectName: "player-radar-value"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: modelData.valueText
+                text: axisLabel.modelData.valueText
                 textFormat: Text.PlainText
                 wrapMode: Text.NoWrap
                 lineHeightMode: Text.FixedHeight

@@ -29,6 +29,7 @@ Sheet {
     Repeater {
         model: root.card.axes || []
         ColumnLayout {
+            id: axisRow
             required property var modelData
             Layout.fillWidth: true
             spacing: 2
@@ -37,16 +38,16 @@ Sheet {
                 Text {
                     objectName: "player-radar-sheet-axis"
                     Layout.fillWidth: true
-                    text: modelData.label
+                    text: axisRow.modelData.label
                     textFormat: Text.PlainText
-                    color: root.Theme.palette.dark ? modelData.dark : modelData.light
+                    color: root.Theme.palette.dark ? axisRow.modelData.dark : axisRow.modelData.light
                     font.pixelSize: TypeScale.body
                     font.weight: Font.DemiBold
                 }
                 Text {
                     Layout.preferredWidth: 64
                     horizontalAlignment: Text.AlignRight
-                    text: modelData.valueText
+                    text: axisRow.modelData.valueText
                     textFormat: Text.PlainText
                     color: root.Theme.palette.ink
                     font.pixelSize: TypeScale.body
@@ -54,7 +55,7 @@ Sheet {
                 }
             }
             Note {
-                text: modelData.raw
+                text: axisRow.modelData.raw
             }
         }
     }

@@ -29,7 +29,8 @@ Item {
     Connections {
         target: page.screen
         function onListPositionRequested(list, index, offset) {
-            Qt.callLater(page.place, list, index, offset)
+            // Qt 6.4's type information declares Qt.callLater a property, not a method.
+            Qt.callLater(page.place, list, index, offset) // qmllint disable type
         }
     }
 }

@@ -13,7 +13,7 @@ Item {
     required property string kind
     required property var payload
 
-    implicitHeight: content.item ? content.item.implicitHeight : 0
+    implicitHeight: content.item ? (content.item as Item).implicitHeight : 0
     height: implicitHeight
 
     Loader {

@@ -16,11 +16,12 @@ Item {
     ToolboxPage {
         anchors.fill: parent
         visible: page.view !== null
-        cardShown: page.view !== null && page.view.hasRoute("profile-card")
-        aliasSearchShown: page.view !== null && page.view.hasRoute("alias-search")
+        // Qt 6.4's registrar keeps the leading "::" of the view's base, so qmllint sees none of its members.
+        cardShown: page.view !== null && page.view.hasRoute("profile-card") // qmllint disable type
+        aliasSearchShown: page.view !== null && page.view.hasRoute("alias-search") // qmllint disable type
 
         // The B100 image starts on the background that matches the palette on screen.
-        onOpenB100Image: page.view.go("b100-image", { "dark": Theme.palette.dark })
+        onOpenB100Image: page.view.go("b100-image", { "dark": Theme.palette.dark }) // qmllint disable type
         onGo: route => page.view.go(route)
     }
 }

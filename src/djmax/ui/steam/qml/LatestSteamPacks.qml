@@ -67,7 +67,8 @@ ColumnLayout {
         onCountChanged: showRemembered()
         // Pages are as wide as the pager: a new width would leave the page between two.
         onWidthChanged: showRemembered()
-        onModelChanged: Qt.callLater(showRemembered)
+        // Qt 6.4's type information declares Qt.callLater a property, not a method.
+        onModelChanged: Qt.callLater(showRemembered) // qmllint disable type
         onMovementEnded: remember()
 
         Keys.onLeftPressed: turnTo(Math.max(currentIndex - 1, 0))

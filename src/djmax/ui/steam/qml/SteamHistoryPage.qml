@@ -50,23 +50,27 @@ Flickable {
                 radius: 10
                 SteamImage {
                     anchors.fill: parent
-                    source: controller.header.image || ""
+                    // A map's keys are known only when it runs.
+                    source: controller.header.image || "" // qmllint disable type
                 }
             }
 
             Heading {
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: controller.header.title || ""
+                // A map's keys are known only when it runs.
+                text: controller.header.title || "" // qmllint disable type
             }
 
             RowLayout {
                 Layout.fillWidth: true
-                Note { Layout.alignment: Qt.AlignBottom; text: controller.header.regionLabel || "" }
+                // A map's keys are known only when it runs.
+                Note { Layout.alignment: Qt.AlignBottom; text: controller.header.regionLabel || "" } // qmllint disable type
                 SteamPriceTag {
                     objectName: "steam-history-price"
                     Layout.alignment: Qt.AlignBottom
-                    tag: controller.header.tag || ({})
+                    // A map's keys are known only when it runs.
+                    tag: controller.header.tag || ({}) // qmllint disable type
                 }
             }
         }

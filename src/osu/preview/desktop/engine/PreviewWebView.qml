@@ -27,7 +27,8 @@ WebEngineView {
     settings.pluginsEnabled: false
     settings.pdfViewerEnabled: false
     settings.showScrollBars: false
-    webChannel: page !== null ? page.channel : null
+    // The page hands its channel as a QObject: its side links no web engine type.
+    webChannel: page !== null ? page.channel : null // qmllint disable type
 
     PageGuard {
         id: guard

@@ -36,7 +36,8 @@ Panel {
 
         DifficultyPlot {
             anchors.fill: parent
-            part: DifficultyPlot.Grid
+            // Qt 6.4's qmllint reads the enum as QtQuick's Grid and its attached type.
+            part: DifficultyPlot.Grid // qmllint disable type
             plot: panel.payload.plot
             gridColor: panel.look.grid
         }
@@ -49,7 +50,8 @@ Panel {
             DifficultyPlot {
                 width: plot.width
                 height: plot.height
-                part: DifficultyPlot.Curve
+                // Qt 6.4's qmllint reads the enum as a type's attached object.
+                part: DifficultyPlot.Curve // qmllint disable type
                 plot: panel.payload.plot
                 lineColor: panel.look.osuBlue
             }

@@ -13,11 +13,11 @@ Item {
     /// What the page shows for its own kinds.
     property Component content: null
 
-    readonly property ListView list: ListView.view
+    readonly property ListView list: ListView.view as ListView
 
     x: list !== null ? list.PageInsets.side : 0
     width: list !== null ? list.width - 2 * x : 0
-    height: loader.item !== null ? loader.item.implicitHeight : 0
+    height: loader.item !== null ? (loader.item as Item).implicitHeight : 0
 
     Loader {
         id: loader

@@ -32,6 +32,7 @@ CardSurface {
         spacing: 0
 
         Rectangle {
+            id: capsuleFill
             objectName: "osu-history-capsule"
             Layout.preferredWidth: 56
             Layout.preferredHeight: capsule.implicitHeight + 10
@@ -47,7 +48,7 @@ CardSurface {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: entry.payload.label
                     textFormat: Text.PlainText
-                    color: Design.withAlpha(parent.parent.ink, 0.8)
+                    color: Design.withAlpha(capsuleFill.ink, 0.8)
                     font.pixelSize: TypeScale.label
                 }
                 Text {
@@ -55,7 +56,7 @@ CardSurface {
                     width: Math.min(implicitWidth, 52)
                     text: entry.payload.value
                     textFormat: Text.PlainText
-                    color: parent.parent.ink
+                    color: capsuleFill.ink
                     font.pixelSize: TypeScale.caption
                     font.weight: Font.Bold
                     elide: Text.ElideRight

@@ -14,7 +14,8 @@ PushButton {
     variant: "outlined"
     enabled: payload.enabled
     text: OsuPreviewTexts.fullscreen
-    contentItem: Item {
+    // Replaces the style's item, so there is nothing to defer.
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: row.implicitWidth
         implicitHeight: row.implicitHeight
 

@@ -27,7 +27,7 @@ Item {
     readonly property bool home: route === "home"
     // Reading the tab makes the key follow it on the home pages.
     readonly property string pageKey: route === "" ? "" : (controller.tab >= 0 ? controller.pageKeyOf(route) : "")
-    readonly property Item pageItem: loader.item
+    readonly property Item pageItem: loader.item as Item
     readonly property bool live: route !== "" && (current || revealed || fade.value > 0)
     /// The page comes, goes or morphs now.
     readonly property bool moving: fade.running || zoom.running || morph.running
@@ -120,7 +120,8 @@ Item {
             return
         }
         const page = controller.page(route)
-        content.OsuPage.frame = page.frame
+        // A map's keys are known only when it runs.
+        content.OsuPage.frame = page.frame // qmllint disable type
         // A room's pages get its view and their screen's object; the room's own pages their items.
         const properties = { "view": controller.view }
         if (page.items !== null) {

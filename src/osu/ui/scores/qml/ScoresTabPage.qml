@@ -39,8 +39,9 @@ Item {
         model: page.screen !== null ? page.screen.items : null
 
         onMovementEnded: page.reportRows()
-        onCountChanged: Qt.callLater(page.reportRows)
-        onHeightChanged: Qt.callLater(page.reportRows)
+        // Qt 6.4's type information declares Qt.callLater a property, not a method.
+        onCountChanged: Qt.callLater(page.reportRows) // qmllint disable type
+        onHeightChanged: Qt.callLater(page.reportRows) // qmllint disable type
 
         delegate: OsuPageRow {
             id: row

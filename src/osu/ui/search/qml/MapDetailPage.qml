@@ -167,7 +167,8 @@ Item {
                             url: modelData.url
                             detail: null
                             hosts: [modelData.host]
-                            links: page.screen.links
+                            // Qt 6.4's registrar keeps the leading "::" of the C++ type, which it then cannot find.
+                            links: page.screen.links // qmllint disable type
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -18,6 +19,7 @@ Panel {
         model: panel.payload.steps
 
         RowLayout {
+            id: step
             required property string modelData
             required property int index
             Layout.fillWidth: true
@@ -32,7 +34,7 @@ Panel {
                 color: Design.withAlpha(panel.Theme.palette.accent, panel.Theme.palette.dark ? 0.14 : 0.22)
                 Text {
                     anchors.centerIn: parent
-                    text: String(index + 1)
+                    text: String(step.index + 1)
                     textFormat: Text.PlainText
                     color: panel.Theme.palette.ink
                     font.pixelSize: TypeScale.label
@@ -41,7 +43,7 @@ Panel {
             }
             Text {
                 Layout.fillWidth: true
-                text: modelData
+                text: step.modelData
                 textFormat: Text.PlainText
                 color: panel.Theme.palette.text
                 font.pixelSize: TypeScale.body

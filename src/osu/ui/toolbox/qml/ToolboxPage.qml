@@ -101,7 +101,7 @@ Item {
     }
 
     function loadEngine() {
-        if (page.screen !== null && page.screen.engineWanted && engine.source.toString() === "")
+        if (page.screen !== null && page.screen.engineWanted && String(engine.source) === "")
             engine.setSource("ToolboxEngine.qml", { "receiver": page.screen })
     }
 

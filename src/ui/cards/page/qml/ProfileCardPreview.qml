@@ -27,7 +27,8 @@ Item {
         id: preview
         objectName: "profileCardPreview"
         anchors.fill: parent
-        image: root.session.preview
+        // A QImage, which Qt 6.4's type information does not describe.
+        image: root.session.preview // qmllint disable type
         opacity: root.dimmed ? 0.45 : 1
         Accessible.name: root.title
     }
