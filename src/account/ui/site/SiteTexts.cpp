@@ -1,0 +1,45 @@
+#include "SiteTexts.h"
+
+namespace account::ui::site {
+
+QString SiteTexts::back()
+{
+    return QStringLiteral("返回");
+}
+
+QString SiteTexts::title()
+{
+    return QStringLiteral("社区");
+}
+
+QString SiteTexts::refresh()
+{
+    return QStringLiteral("刷新社区");
+}
+
+QString SiteTexts::close()
+{
+    return QStringLiteral("关闭社区");
+}
+
+QString SiteTexts::signInNote()
+{
+    return QStringLiteral("登录 tarn Wick 后即可浏览社区、发帖和评论。");
+}
+
+QString SiteTexts::signIn()
+{
+    return QStringLiteral("登录 tarn Wick");
+}
+
+QString SiteTexts::closedNote()
+{
+    return QStringLiteral("此账号暂未开放社区，请联系管理员。");
+}
+
+QString SiteTexts::reenter()
+{
+    return QStringLiteral("重新进入");
+}
+
+} // namespace account::ui::site
