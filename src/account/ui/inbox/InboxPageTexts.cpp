@@ -76,8 +76,8 @@ QString InboxPageTexts::back()
 
 QString InboxPageTexts::retracted()
 {
-    return QString::fromUtf8(account::inbox::texts::RETRACTED_TITLE.data(),
-        qsizetype(account::inbox::texts::RETRACTED_TITLE.size()));
+    return QString::fromUtf8(
+        account::inbox::texts::RETRACTED_TITLE.data(), qsizetype(account::inbox::texts::RETRACTED_TITLE.size()));
 }
 
 QString InboxPageTexts::refetchBody()
