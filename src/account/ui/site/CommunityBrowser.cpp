@@ -3,6 +3,7 @@
 #include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/ui/signin/ExtraCaTrust.h"
+#include "account/ui/site/SiteTexts.h"
 
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
@@ -126,7 +127,7 @@ bool CommunityBrowser::navigate(const QUrl& url, bool mainFrame, bool linkTap)
     }
     if (services_.site.isCommunityUrl(text)) {
         if (account::site::isLoginPath(url.path(QUrl::FullyEncoded).toStdString())) {
-            setError(QString::fromUtf8(SESSION_LOST));
+            setError(SiteTexts::sessionLost());
             return false;
         }
         return true;
@@ -195,7 +196,7 @@ void CommunityBrowser::fail(const std::exception& failure)
     if (!isCurrentOwner()) {
         return;
     }
-    QString text = QString::fromUtf8(SIGN_IN_FAILED);
+    QString text = SiteTexts::signInFailed();
     if (const auto* refused = dynamic_cast<const AccountError*>(&failure)) {
         if (!refused->message().empty()) {
             text = QString::fromStdString(refused->message());
@@ -258,14 +259,14 @@ void CommunityBrowser::finished(const QUrl& url, const QVariantList& back)
 void CommunityBrowser::loadFailed(bool aborted)
 {
     if (isCurrentOwner() && !aborted) {
-        setError(QString::fromUtf8(LOAD_FAILED));
+        setError(SiteTexts::loadFailed());
     }
 }
 
 void CommunityBrowser::processTerminated()
 {
     if (isCurrentOwner()) {
-        setError(QString::fromUtf8(PAGE_STOPPED));
+        setError(SiteTexts::pageStopped());
     }
 }
 

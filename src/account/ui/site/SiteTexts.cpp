@@ -42,4 +42,24 @@ QString SiteTexts::reenter()
     return QStringLiteral("重新进入");
 }
 
+QString SiteTexts::sessionLost()
+{
+    return QStringLiteral("社区会话已失效，请重新进入");
+}
+
+QString SiteTexts::loadFailed()
+{
+    return QStringLiteral("社区未能加载，请检查网络后重试");
+}
+
+QString SiteTexts::pageStopped()
+{
+    return QStringLiteral("社区页面已停止，请重新进入");
+}
+
+QString SiteTexts::signInFailed()
+{
+    return QStringLiteral("社区登录暂未完成，请重试");
+}
+
 } // namespace account::ui::site

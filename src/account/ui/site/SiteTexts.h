@@ -31,6 +31,12 @@ public:
     [[nodiscard]] static QString signIn();
     [[nodiscard]] static QString closedNote();
     [[nodiscard]] static QString reenter();
+
+    // Texts the C++ side sets itself.
+    [[nodiscard]] static QString sessionLost();
+    [[nodiscard]] static QString loadFailed();
+    [[nodiscard]] static QString pageStopped();
+    [[nodiscard]] static QString signInFailed();
 };
 
 } // namespace account::ui::site
