@@ -67,4 +67,9 @@ QString FortunePageTexts::retry()
     return QStringLiteral("重试");
 }
 
+QString FortunePageTexts::waiting()
+{
+    return QStringLiteral("正在准备今日签");
+}
+
 } // namespace account::ui

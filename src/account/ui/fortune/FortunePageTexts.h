@@ -41,6 +41,9 @@ public:
     [[nodiscard]] static QString sealLine();
     [[nodiscard]] static QString close();
     [[nodiscard]] static QString retry();
+
+    // Texts the C++ side sets itself.
+    [[nodiscard]] static QString waiting();
 };
 
 } // namespace account::ui
