@@ -62,4 +62,9 @@ QString CommunityTexts::confirmSubmit()
     return QStringLiteral("确认提交");
 }
 
+QString CommunityTexts::guestNote()
+{
+    return QStringLiteral("游客昵称仅保存在本机。");
+}
+
 } // namespace account::ui::community

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] static QString submitTitle();
     [[nodiscard]] static QString cancel();
     [[nodiscard]] static QString confirmSubmit();
+
+    // Texts the C++ side sets itself.
+    [[nodiscard]] static QString guestNote();
 };
 
 } // namespace account::ui::community
