@@ -1,5 +1,7 @@
 #include "PersonalTexts.h"
 
+#include "account/ui/personal/HelpTopics.h"
+
 namespace account::ui::personal {
 
 QString PersonalTexts::guide()
@@ -127,9 +129,18 @@ QString PersonalTexts::startSetup()
     return QStringLiteral("开始设置");
 }
 
-QString PersonalTexts::signupSteps()
+QString PersonalTexts::signupStepsHeading()
 {
     return QStringLiteral("注册步骤");
+}
+
+QStringList PersonalTexts::signupStepList()
+{
+    QStringList steps;
+    for (const std::string_view step : signupSteps()) {
+        steps.append(QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size())));
+    }
+    return steps;
 }
 
 QString PersonalTexts::troubles()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace account::ui::personal {
@@ -36,7 +37,9 @@ class PersonalTexts : public QObject {
     Q_PROPERTY(QString planTitle READ planTitle CONSTANT FINAL)
     Q_PROPERTY(QString planText READ planText CONSTANT FINAL)
     Q_PROPERTY(QString startSetup READ startSetup CONSTANT FINAL)
-    Q_PROPERTY(QString signupSteps READ signupSteps CONSTANT FINAL)
+    Q_PROPERTY(QString signupStepsHeading READ signupStepsHeading CONSTANT FINAL)
+    /// The archive service's sign-up steps, in order.
+    Q_PROPERTY(QStringList signupStepList READ signupStepList CONSTANT FINAL)
     Q_PROPERTY(QString troubles READ troubles CONSTANT FINAL)
     Q_PROPERTY(QString clientManual READ clientManual CONSTANT FINAL)
     Q_PROPERTY(QString nickname READ nickname CONSTANT FINAL)
@@ -90,7 +93,8 @@ public:
     [[nodiscard]] static QString planTitle();
     [[nodiscard]] static QString planText();
     [[nodiscard]] static QString startSetup();
-    [[nodiscard]] static QString signupSteps();
+    [[nodiscard]] static QString signupStepsHeading();
+    [[nodiscard]] static QStringList signupStepList();
     [[nodiscard]] static QString troubles();
     [[nodiscard]] static QString clientManual();
     [[nodiscard]] static QString nickname();

@@ -82,7 +82,7 @@ ListView {
             VArchiveSignupGuide {
                 objectName: "help-signup-guide"
                 screen: root.screen
-                title: PersonalTexts.signupSteps
+                title: PersonalTexts.signupStepsHeading
                 showWindowsNote: false
             }
         }

@@ -69,7 +69,7 @@ Panel {
     }
 
     Repeater {
-        model: root.screen.signupSteps
+        model: PersonalTexts.signupStepList
 
         StepRow {
             required property string modelData
