@@ -10,8 +10,8 @@
 #include "account/SessionVault.h"
 #include "account/site/CommunitySite.h"
 #include "account/ui/site/CommunityBrowserSession.h"
-#include "account/ui/site/SiteTexts.h"
 #include "account/ui/site/CommunityRoom.h"
+#include "account/ui/site/SiteTexts.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
