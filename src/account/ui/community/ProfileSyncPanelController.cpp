@@ -1,5 +1,6 @@
 #include "account/ui/community/ProfileSyncPanelController.h"
 
+#include "account/ui/community/CommunityTexts.h"
 #include "core/Failure.h"
 #include "core/text/Utf16.h"
 #include "ui/design/TransientMessages.h"
@@ -70,7 +71,7 @@ bool ProfileSyncPanelController::guest() const
 
 QString ProfileSyncPanelController::message() const
 {
-    return guest() ? QString::fromUtf8(GUEST_NOTE) : QString::fromStdString(state_.message);
+    return guest() ? CommunityTexts::guestNote() : QString::fromStdString(state_.message);
 }
 
 QString ProfileSyncPanelController::cloudLine() const

@@ -36,8 +36,6 @@ class ProfileSyncPanelController : public QObject {
     Q_PROPERTY(QString syncLabel READ syncLabel NOTIFY changed FINAL)
 
 public:
-    static constexpr const char* GUEST_NOTE = "游客昵称仅保存在本机。";
-
     explicit ProfileSyncPanelController(QObject* parent = nullptr);
     ~ProfileSyncPanelController() override;
 

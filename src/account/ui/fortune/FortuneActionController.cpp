@@ -1,6 +1,7 @@
 #include "FortuneActionController.h"
 
 #include "FortuneHost.h"
+#include "FortunePageTexts.h"
 
 #include "account/fortune/FortuneDraw.h"
 #include "account/fortune/FortuneWording.h"
@@ -171,7 +172,7 @@ QString FortuneActionController::headerDate() const
 QString FortuneActionController::waitingText() const
 {
     const QString error = host_ != nullptr ? host_->error() : QString();
-    return error.isEmpty() ? QString::fromUtf8(WAITING_TEXT) : error;
+    return error.isEmpty() ? FortunePageTexts::waiting() : error;
 }
 
 bool FortuneActionController::retryShown() const

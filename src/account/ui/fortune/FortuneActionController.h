@@ -65,8 +65,6 @@ class FortuneActionController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int nextRefreshMillis READ nextRefreshMillis NOTIFY nextRefreshChanged FINAL)
 
 public:
-    static constexpr const char* WAITING_TEXT = "正在准备今日签";
-
     explicit FortuneActionController(QObject* parent = nullptr);
     ~FortuneActionController() override;
 

@@ -71,11 +71,6 @@ QString RestrictedPanelController::heading() const
     return QStringLiteral("此账号暂未开放 ") + name;
 }
 
-QString RestrictedPanelController::note() const
-{
-    return QStringLiteral("可切换其他可用模块，或联系管理员调整。你的本机资料会保留。");
-}
-
 QVariantList RestrictedPanelController::alternatives() const
 {
     QVariantList list;

@@ -26,7 +26,6 @@ class RestrictedPanelController : public QObject, public QQmlParserStatus {
     /// The refused module's game id.
     Q_PROPERTY(QString gameId READ gameId WRITE setGameId NOTIFY changed FINAL)
     Q_PROPERTY(QString heading READ heading NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note CONSTANT FINAL)
     /// The games the host has rooms for; empty for every registered game.
     Q_PROPERTY(QStringList rooms READ rooms WRITE setRooms NOTIFY changed FINAL)
     /// One map per module the account may open instead, in registry order: id, label.
@@ -48,7 +47,6 @@ public:
     [[nodiscard]] QStringList rooms() const { return rooms_; }
     void setRooms(const QStringList& rooms);
     [[nodiscard]] QString heading() const;
-    [[nodiscard]] QString note() const;
     [[nodiscard]] QVariantList alternatives() const;
     [[nodiscard]] QString refreshLabel() const;
     [[nodiscard]] bool refreshEnabled() const { return !access_.busy; }

@@ -124,13 +124,4 @@ QString PersonalScreen::manualCaption() const
     return QString::fromStdString(host + "/info/manual/client");
 }
 
-QStringList PersonalScreen::signupSteps() const
-{
-    QStringList steps;
-    for (const std::string_view step : personal::signupSteps()) {
-        steps.append(QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size())));
-    }
-    return steps;
-}
-
 } // namespace account::ui::personal

@@ -12,7 +12,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -55,8 +54,6 @@ class PersonalScreen : public QObject {
     Q_PROPERTY(QString signupUrl READ signupUrl CONSTANT FINAL)
     Q_PROPERTY(QString manualUrl READ manualUrl CONSTANT FINAL)
     Q_PROPERTY(QString manualCaption READ manualCaption CONSTANT FINAL)
-    /// The archive service's sign-up, step by step.
-    Q_PROPERTY(QStringList signupSteps READ signupSteps CONSTANT FINAL)
 
 public:
     /// What the room gives the screen; everything outlives it.
@@ -108,7 +105,6 @@ public:
     [[nodiscard]] QString signupUrl() const;
     [[nodiscard]] QString manualUrl() const;
     [[nodiscard]] QString manualCaption() const;
-    [[nodiscard]] QStringList signupSteps() const;
 
 Q_SIGNALS:
     void stateChanged();

@@ -2,7 +2,7 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Account
 
-// The pending notice of one audience as a modal dialog over the window. "取消", "知道了", a tap
+// The pending notice of one audience as a modal dialog over the window. Cancel, acknowledge, a tap
 // outside and back all mark it read; it goes away when the read mark is stored. The dialog is
 // built only while a notice shows, so an idle window loads and lays out none of it.
 Item {

@@ -7,7 +7,7 @@ import Scorvane.Platform
 import Scorvane.Account
 
 // The force announcement in place of the rooms while a forced update holds the app: the
-// announcement's title and body, its loading and error with "重试", the way to the update, and
+// announcement's title and body, its loading and error with a retry, the way to the update, and
 // the choice to go on for now. The app's update panel shows below once asked for.
 Rectangle {
     id: root
@@ -81,7 +81,7 @@ Rectangle {
 
                 ActionButton {
                     objectName: "force-announcement-retry"
-                    text: "重试"
+                    text: AccountTexts.retry
                     onClicked: root.controller.retry()
                 }
             }
@@ -91,7 +91,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: root.controller.canUpdate
                 outlined: true
-                text: "前往更新"
+                text: AccountTexts.goToUpdate
                 onClicked: root.controller.openUpdate()
             }
 
@@ -115,7 +115,7 @@ Rectangle {
             ActionButton {
                 objectName: "force-announcement-continue"
                 Layout.fillWidth: true
-                text: "暂不更新，继续使用"
+                text: AccountTexts.skipUpdate
                 onClicked: root.controller.continueAnyway()
             }
         }

@@ -21,12 +21,12 @@ Rectangle {
 
         Note {
             Layout.alignment: Qt.AlignVCenter
-            text: "当前版本需要更新"
+            text: AccountTexts.updateRequired
         }
 
         ActionButton {
             objectName: "force-update-show"
-            text: "查看"
+            text: AccountTexts.view
             onClicked: root.controller.showAgain()
         }
     }

@@ -26,7 +26,7 @@ Column {
                 Layout.preferredWidth: 40
                 Layout.preferredHeight: 40
                 Accessible.role: Accessible.Button
-                Accessible.name: "返回"
+                Accessible.name: AccountTexts.back
 
                 SvgIcon {
                     anchors.centerIn: parent
@@ -97,7 +97,7 @@ Column {
                 id: card
                 width: parent.width
 
-                Note { visible: row.payload.pinned; text: "置顶" }
+                Note { visible: row.payload.pinned; text: AccountTexts.pinned }
                 Heading { text: row.payload.title; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 Note { visible: row.payload.summary.length > 0; text: row.payload.summary }
                 Note { text: row.payload.date }
@@ -120,7 +120,7 @@ Column {
             ActionButton {
                 objectName: "service-notice-retry"
                 visible: row.kind === "error"
-                text: "重试"
+                text: AccountTexts.retry
                 onClicked: row.controller.retry()
             }
         }
@@ -148,7 +148,7 @@ Column {
             objectName: "service-notice-more"
             width: row.width
             outlined: true
-            text: "加载更多"
+            text: AccountTexts.loadMore
             onClicked: row.controller.loadMore()
         }
     }

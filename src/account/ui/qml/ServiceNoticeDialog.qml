@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Account
 
 // The notice dialog of AutomaticServiceNotice: a scrim that closes it and a card with the title,
-// the summary and body in a column that scrolls beyond 420 dp, and "取消" and "知道了". It holds
+// the summary and body in a column that scrolls beyond 420 dp, and the cancel and acknowledge buttons. It holds
 // the keyboard while it is up, so nothing typed reaches the screen beneath; Enter and Esc close
 // it, and the keyboard goes back where it was.
 FocusScope {
@@ -102,13 +102,13 @@ FocusScope {
 
                 ActionButton {
                     objectName: "service-notice-dismiss"
-                    text: "取消"
+                    text: AccountTexts.cancel
                     onClicked: root.popup.acknowledge()
                 }
 
                 ActionButton {
                     objectName: "service-notice-confirm"
-                    text: "知道了"
+                    text: AccountTexts.acknowledge
                     onClicked: root.popup.acknowledge()
                 }
             }

@@ -5,7 +5,7 @@ import QtQuick.Window
 import Scorvane.Design
 import Scorvane.Account
 
-// A menu card with one row, "公告", that opens the notice archive over the whole window. While the
+// A menu card with one row, the notices, that opens the notice archive over the whole window. While the
 // archive is open the automatic pop-up waits; leaving the page with it open lets the pop-up go on.
 MenuCard {
     id: root
@@ -18,7 +18,7 @@ MenuCard {
         objectName: "service-notice-entry"
         // The card's one row: no divider above it.
         first: true
-        title: "公告"
+        title: AccountTexts.notices
         icon: "outlined/campaign"
         onClicked: entry.open = true
     }

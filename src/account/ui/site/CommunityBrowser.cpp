@@ -3,6 +3,7 @@
 #include "account/AccountError.h"
 #include "account/AccountService.h"
 #include "account/ui/signin/ExtraCaTrust.h"
+#include "account/ui/site/SiteTexts.h"
 
 #include "core/Failure.h"
 #include "core/json/JsonError.h"
@@ -31,13 +32,13 @@ bool oneOf(const QString& scheme, std::initializer_list<const char*> schemes)
 ::ui::room::FailureTexts ticketTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = CommunityBrowser::SIGN_IN_FAILED;
+    texts.general = SiteTexts::signInFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (const auto* refused = dynamic_cast<const AccountError*>(&failure)) {
-            return refused->message().empty() ? std::string(CommunityBrowser::SIGN_IN_FAILED) : refused->message();
+            return refused->message().empty() ? SiteTexts::signInFailed().toStdString() : refused->message();
         }
         if (dynamic_cast<const core::json::JsonError*>(&failure) != nullptr) {
-            return std::string(CommunityBrowser::SIGN_IN_FAILED);
+            return SiteTexts::signInFailed().toStdString();
         }
         if (const auto* invalid = dynamic_cast<const core::InvalidArgument*>(&failure)) {
             return invalid->message();
@@ -145,7 +146,7 @@ bool CommunityBrowser::navigate(const QUrl& url, bool mainFrame, bool linkTap)
     }
     if (services_.site.isCommunityUrl(text)) {
         if (account::site::isLoginPath(url.path(QUrl::FullyEncoded).toStdString())) {
-            setError(QString::fromUtf8(SESSION_LOST));
+            setError(SiteTexts::sessionLost());
             return false;
         }
         return true;
@@ -230,14 +231,14 @@ void CommunityBrowser::finished(const QUrl& url, const QVariantList& back)
 void CommunityBrowser::loadFailed(bool aborted)
 {
     if (isCurrentOwner() && !aborted) {
-        setError(QString::fromUtf8(LOAD_FAILED));
+        setError(SiteTexts::loadFailed());
     }
 }
 
 void CommunityBrowser::processTerminated()
 {
     if (isCurrentOwner()) {
-        setError(QString::fromUtf8(PAGE_STOPPED));
+        setError(SiteTexts::pageStopped());
     }
 }
 

@@ -54,10 +54,6 @@ class CommunityBrowser : public QObject, public ::ui::web::PagePolicy {
     Q_PROPERTY(QUrl currentUrl READ currentUrl WRITE setCurrentUrl NOTIFY currentUrlChanged FINAL)
 
 public:
-    static constexpr const char* SESSION_LOST = "社区会话已失效，请重新进入";
-    static constexpr const char* LOAD_FAILED = "社区未能加载，请检查网络后重试";
-    static constexpr const char* PAGE_STOPPED = "社区页面已停止，请重新进入";
-    static constexpr const char* SIGN_IN_FAILED = "社区登录暂未完成，请重试";
     static constexpr const char* PAUSE_MEDIA = "document.querySelectorAll('video,audio').forEach(e=>e.pause());0";
 
     struct Services {

@@ -1,3 +1,4 @@
+#include "account/ui/hub/HubTexts.h"
 #include "account/ui/hub/RestrictedPanelController.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ TEST(RestrictedPanel, NamesTheRefusedModuleAndOffersTheOthersTheAccountMayOpen)
     panel.setAccess(accessWith({ { "game.djmax", false } }));
 
     EXPECT_EQ(panel.heading(), QStringLiteral("此账号暂未开放 DJMAX"));
-    EXPECT_EQ(panel.note(), QStringLiteral("可切换其他可用模块，或联系管理员调整。你的本机资料会保留。"));
+    EXPECT_EQ(HubTexts::restrictedNote(), QStringLiteral("可切换其他可用模块，或联系管理员调整。你的本机资料会保留。"));
     EXPECT_EQ(labels(panel), QStringList { QStringLiteral("osu=进入 osu!") }) << "no switch for osu!: open";
 
     panel.setAccess(accessWith({ { "game.djmax", false }, { "game.osu", false } }));

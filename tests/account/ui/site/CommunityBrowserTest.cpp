@@ -11,6 +11,7 @@
 #include "account/site/CommunitySite.h"
 #include "account/ui/site/CommunityBrowserSession.h"
 #include "account/ui/site/CommunityRoom.h"
+#include "account/ui/site/SiteTexts.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
@@ -201,7 +202,7 @@ TEST_F(CommunityBrowserTest, aTicketOfAnotherShapeShowsTheGeneralText)
     CommunityBrowser& browser = opened();
     static_cast<void>(browser.navigate(callback(std::string(43, 'c')), true, false));
     ASSERT_TRUE(testing_support::pumpUntil([&] { return !browser.error().isEmpty(); }));
-    EXPECT_EQ(browser.error(), QString::fromUtf8(CommunityBrowser::SIGN_IN_FAILED));
+    EXPECT_EQ(browser.error(), SiteTexts::signInFailed());
 }
 
 TEST_F(CommunityBrowserTest, mainFramesStayOnTheSiteAndOnlyTappedLinksLeave)
@@ -241,7 +242,7 @@ TEST_F(CommunityBrowserTest, errorsOfTheSessionLoadsAndThePage)
     CommunityBrowser& browser = opened();
     browser.finished(at("/explore"), {});
     EXPECT_FALSE(browser.navigate(at("/auth"), true, false));
-    EXPECT_EQ(browser.error(), QString::fromUtf8(CommunityBrowser::SESSION_LOST));
+    EXPECT_EQ(browser.error(), SiteTexts::sessionLost());
     EXPECT_FALSE(browser.signingIn()) << "a lost session leaves the hand-off state alone";
     browser.begin();
     EXPECT_TRUE(browser.error().isEmpty());
@@ -249,9 +250,9 @@ TEST_F(CommunityBrowserTest, errorsOfTheSessionLoadsAndThePage)
     browser.loadFailed(true);
     EXPECT_TRUE(browser.error().isEmpty()) << "an aborted load shows nothing";
     browser.loadFailed(false);
-    EXPECT_EQ(browser.error(), QString::fromUtf8(CommunityBrowser::LOAD_FAILED));
+    EXPECT_EQ(browser.error(), SiteTexts::loadFailed());
     browser.processTerminated();
-    EXPECT_EQ(browser.error(), QString::fromUtf8(CommunityBrowser::PAGE_STOPPED));
+    EXPECT_EQ(browser.error(), SiteTexts::pageStopped());
 
     // Refresh while failed starts the hand-off again rather than reloading.
     QSignalSpy begun(&browser, &CommunityBrowser::loadRequested);

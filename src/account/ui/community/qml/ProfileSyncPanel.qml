@@ -38,14 +38,14 @@ ColumnLayout {
 
         PushButton {
             objectName: "profile-sync-use-local"
-            text: "使用本机昵称"
+            text: CommunityTexts.useLocalNickname
             enabled: !sync.busy
             onClicked: sync.useLocal()
         }
         PushButton {
             objectName: "profile-sync-use-cloud"
             visible: sync.cloudChoiceShown
-            text: "使用云端昵称"
+            text: CommunityTexts.useCloudNickname
             enabled: !sync.busy
             onClicked: sync.useCloud()
         }

@@ -14,14 +14,14 @@ ColumnLayout {
     spacing: 10
 
     Note {
-        text: "常用别名 / 俗称"
+        text: CommunityTexts.aliasLabel
     }
     InputField {
         id: aliasField
         objectName: "song-alias-field"
         Layout.fillWidth: true
         enabled: root.controller.fieldsEnabled
-        Accessible.name: "常用别名 / 俗称"
+        Accessible.name: CommunityTexts.aliasLabel
         Component.onCompleted: text = root.controller.aliasText
         onTextEdited: {
             root.controller.editAlias(text)
@@ -31,14 +31,14 @@ ColumnLayout {
     }
 
     Note {
-        text: "补充说明（可选）"
+        text: CommunityTexts.remarkLabel
     }
     InputArea {
         id: reasonField
         objectName: "song-alias-reason"
         Layout.fillWidth: true
         enabled: root.controller.fieldsEnabled
-        Accessible.name: "补充说明（可选）"
+        Accessible.name: CommunityTexts.remarkLabel
         Component.onCompleted: text = root.controller.reasonText
         onTextChanged: {
             if (text === root.controller.reasonText)

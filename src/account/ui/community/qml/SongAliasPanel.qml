@@ -25,7 +25,7 @@ Panel {
 
     Heading {
         Layout.fillWidth: true
-        text: "歌曲别名"
+        text: CommunityTexts.songAliases
     }
 
     Text {
@@ -70,7 +70,7 @@ Panel {
     ModalDialog {
         id: dialog
         objectName: "song-alias-confirm"
-        title: "提交别名申请"
+        title: CommunityTexts.submitTitle
         onDismissed: panel.dismiss()
 
         Note {
@@ -84,12 +84,12 @@ Panel {
         buttons: [
             PushButton {
                 objectName: "song-alias-confirm-dismiss"
-                text: "取消"
+                text: CommunityTexts.cancel
                 onClicked: panel.dismiss()
             },
             PushButton {
                 objectName: "song-alias-confirm-submit"
-                text: "确认提交"
+                text: CommunityTexts.confirmSubmit
                 onClicked: panel.confirm()
             }
         ]

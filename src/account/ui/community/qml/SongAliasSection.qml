@@ -38,18 +38,18 @@ Item {
         PushButton {
             objectName: "song-alias-login"
             visible: root.controller.gate === "login"
-            text: "登录 tarn Wick 后申请"
+            text: CommunityTexts.signInToApply
             onClicked: if (root.Theme.gameAccess !== null) root.Theme.gameAccess.login("djmax", "account")
         }
         Note {
             objectName: "song-alias-denied"
             visible: root.controller.gate === "denied"
-            text: "当前账号未开放 DJMAX 别名申请"
+            text: CommunityTexts.aliasClosed
         }
         Note {
             objectName: "song-alias-paused"
             visible: root.controller.gate === "paused"
-            text: "目前暂停新申请，已有记录仍可查看。"
+            text: CommunityTexts.aliasPaused
         }
         SongAliasForm {
             Layout.fillWidth: true
@@ -93,7 +93,7 @@ Item {
                     objectName: "song-alias-withdraw"
                     visible: request.payload.withdrawable
                     enabled: root.controller.withdrawEnabled
-                    text: "撤回此申请"
+                    text: CommunityTexts.withdraw
                     onClicked: root.controller.withdraw(request.payload.id)
                 }
             }

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Account.Fortune
 
 // The way into the day's fortune from a room's page header: an icon button with the tooltip
-// "今日运势", enabled while the entry is active, and the dialog with the card. Nothing is drawn
+// of the fortune's title, enabled while the entry is active, and the dialog with the card. Nothing is drawn
 // where no fortune host is provided (DailyFortune.host).
 Item {
     id: root
@@ -50,7 +50,7 @@ Item {
         enabled: entry.active
         // A disabled entry looks like an enabled one; it only stops reacting.
         opacity: 1
-        Accessible.name: "今日运势"
+        Accessible.name: FortunePageTexts.title
         onClicked: entry.openDialog()
 
         FortuneMark {
@@ -65,7 +65,7 @@ Item {
             parent: button
             visible: button.hovered
             delay: 500
-            text: "今日运势"
+            text: FortunePageTexts.title
             x: (parent.width - width) / 2
             y: parent.height + 4
             padding: 8

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Account.Fortune
 
-// One column of advice: "宜" in the good colour or "忌" in the avoid colour, then its lines. A
+// One column of advice: the good label in the good colour or the avoid label in the avoid colour, then its lines. A
 // positioner rather than a layout: the lines come from a repeater, which a layout made while its
 // dialog opens would leave unplaced.
 Column {
@@ -17,7 +17,7 @@ Column {
 
     Text {
         objectName: root.good ? "fortune-good-heading" : "fortune-avoid-heading"
-        text: root.good ? "宜" : "忌"
+        text: root.good ? FortunePageTexts.good : FortunePageTexts.avoid
         textFormat: Text.PlainText
         color: root.good ? root.colors.good : root.colors.avoid
         font.pixelSize: 14

@@ -146,7 +146,7 @@ Item {
 
                             Text {
                                 Layout.fillWidth: true
-                                text: "今日运势"
+                                text: FortunePageTexts.title
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: root.colors.text
@@ -166,7 +166,7 @@ Item {
                                 implicitHeight: 48
                                 iconName: "outlined/close"
                                 iconColor: root.colors.text
-                                Accessible.name: "关闭今日运势"
+                                Accessible.name: FortunePageTexts.close
                                 onClicked: root.controller.close()
                             }
                         }
@@ -201,7 +201,7 @@ Item {
                                 leftPadding: 12
                                 rightPadding: 12
                                 focusPolicy: Qt.StrongFocus
-                                text: "重试"
+                                text: FortunePageTexts.retry
                                 onClicked: root.controller.retry()
 
                                 contentItem: Text {

@@ -162,7 +162,7 @@ Column {
                 objectName: "fortune-no-track"
                 width: root.innerWidth
                 visible: !face.trackShown
-                text: "今日暂无可跳转曲目"
+                text: FortunePageTexts.noSongToOpen
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.colors.muted
@@ -190,7 +190,7 @@ Column {
             Text {
                 objectName: "fortune-disclaimer"
                 width: root.innerWidth
-                text: "仅供娱乐 · 不代表实际状态或成绩"
+                text: FortunePageTexts.disclaimer
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.colors.muted

@@ -1,7 +1,7 @@
 import QtQuick
 import Scorvane.Account.Fortune
 
-// The day's grade label ("大吉" … "小憩") in the card's accent.
+// The day's grade label (best to restful) in the card's accent.
 Text {
     property fortunePalette colors
 

@@ -13,7 +13,7 @@ Column {
     spacing: 2
 
     Text {
-        text: "幸运值"
+        text: FortunePageTexts.luck
         textFormat: Text.PlainText
         color: root.colors.muted
         font.pixelSize: 11

@@ -10,7 +10,7 @@ ColumnLayout {
 
     property fortunePalette colors
     property bool busy: false
-    property string label: "揭晓今日运势"
+    property string label: FortunePageTexts.reveal
 
     signal reveal()
 
@@ -34,7 +34,7 @@ ColumnLayout {
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         horizontalAlignment: Text.AlignHCenter
-        text: "给今天留一点期待"
+        text: FortunePageTexts.sealHeading
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.colors.text
@@ -49,7 +49,7 @@ ColumnLayout {
         Layout.leftMargin: 24
         Layout.rightMargin: 24
         horizontalAlignment: Text.AlignHCenter
-        text: "生活与打歌，都值得一个好开场。"
+        text: FortunePageTexts.sealLine
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.colors.muted

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Scorvane.Design
 import Scorvane.Account.Fortune
 
-// The song of the day under "今日曲目": a tile with the artwork box (the game's key art beneath the
+// The song of the day under its heading: a tile with the artwork box (the game's key art beneath the
 // artwork, which is loaded at 256 × 256 and cropped to cover it) and the texts; beside each other
 // from 240 dp, stacked below. When the room can open the song the tile is a button with a chevron
 // and a hint, clickable once the card has settled.
@@ -28,7 +28,7 @@ Column {
     spacing: 8
 
     Text {
-        text: "今日曲目"
+        text: FortunePageTexts.songOfTheDay
         textFormat: Text.PlainText
         color: root.colors.muted
         font.pixelSize: 11
@@ -144,7 +144,7 @@ Column {
                 Text {
                     objectName: "fortune-art-failed"
                     visible: root.artFailed
-                    text: "曲绘暂不可用"
+                    text: FortunePageTexts.artworkUnavailable
                     textFormat: Text.PlainText
                     color: root.colors.muted
                     font.pixelSize: 10

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account
+import Scorvane.Account.Hub
 
-// A failure panel of the account area: its text and "重试", centred in the window.
+// A failure panel of the account area: its text and a retry, centred in the window.
 Item {
     id: panel
     objectName: "account-failure"
@@ -28,7 +29,7 @@ Item {
         ActionButton {
             objectName: "account-failure-retry"
             Layout.alignment: Qt.AlignHCenter
-            text: "重试"
+            text: HubTexts.retry
             onClicked: panel.retry()
         }
     }

@@ -62,7 +62,7 @@ Item {
                 Note {
                     objectName: "account-bar-name"
                     Layout.fillWidth: true
-                    text: rooms.flow && rooms.flow.signedIn ? rooms.flow.email : "游客"
+                    text: rooms.flow && rooms.flow.signedIn ? rooms.flow.email : HubTexts.guest
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
@@ -70,7 +70,7 @@ Item {
                 ActionButton {
                     objectName: rooms.flow && rooms.flow.signedIn ? "account-bar-sign-out" : "account-bar-sign-in"
                     outlined: true
-                    text: rooms.flow && rooms.flow.signedIn ? "退出登录" : "登录"
+                    text: rooms.flow && rooms.flow.signedIn ? HubTexts.signOut : HubTexts.signIn
                     onClicked: {
                         if (rooms.flow.signedIn) {
                             rooms.flow.signOut();

@@ -43,7 +43,7 @@ Flickable {
         }
 
         Note {
-            text: controller.note
+            text: HubTexts.restrictedNote
         }
 
         Repeater {

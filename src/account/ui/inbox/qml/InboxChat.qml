@@ -6,7 +6,7 @@ import Scorvane.Design
 import Scorvane.Account.Inbox
 
 // One conversation as a chat: newest message at the bottom, older ones above with a label over
-// each day, the older-history button at the top, "有新消息 ↓" when a newer message comes while the
+// each day, the older-history button at the top, the new-messages button when a newer message comes while the
 // reader is further up, and the message actions (copy, delete) in dialogs. It opens at its
 // remembered place and keeps it; what stays on screen with its body is marked read.
 Item {
@@ -177,7 +177,7 @@ Item {
                 anchors.bottomMargin: 24
                 visible: chatController.hasNewer
                 variant: "filled"
-                text: "有新消息 ↓"
+                text: InboxPageTexts.newMessages
                 onClicked: chatController.showNewest()
             }
         }
@@ -186,18 +186,18 @@ Item {
     ModalDialog {
         id: actions
         objectName: "inbox-actions-dialog"
-        title: "消息操作"
+        title: InboxPageTexts.messageActions
         onDismissed: chatController.closeActions()
 
         PushButton {
             objectName: "inbox-copy"
             visible: chatController.copyAvailable
-            text: "复制消息"
+            text: InboxPageTexts.copyMessage
             onClicked: chatController.copySelected()
         }
         PushButton {
             objectName: "inbox-delete"
-            text: "删除消息"
+            text: InboxPageTexts.deleteMessage
             enabled: chatController.writeEnabled
             onClicked: chatController.askDelete()
         }
@@ -205,7 +205,7 @@ Item {
         buttons: [
             PushButton {
                 objectName: "inbox-actions-close"
-                text: "关闭"
+                text: InboxPageTexts.close
                 onClicked: chatController.closeActions()
             }
         ]
@@ -214,23 +214,23 @@ Item {
     ModalDialog {
         id: confirmDelete
         objectName: "inbox-delete-dialog"
-        title: "删除消息"
+        title: InboxPageTexts.deleteMessage
         onDismissed: chatController.cancelDelete()
 
         Note {
             Layout.fillWidth: true
-            text: "从你的站内信中移除这条消息，别名申请与审核记录仍保留。"
+            text: InboxPageTexts.deleteNote
         }
 
         buttons: [
             PushButton {
                 objectName: "inbox-delete-cancel"
-                text: "取消"
+                text: InboxPageTexts.cancel
                 onClicked: chatController.cancelDelete()
             },
             PushButton {
                 objectName: "inbox-delete-confirm"
-                text: "删除"
+                text: InboxPageTexts.deleteAction
                 enabled: chatController.writeEnabled
                 onClicked: chatController.confirmDelete()
             }

@@ -64,23 +64,23 @@ Item {
     ModalDialog {
         id: clearDialog
         objectName: "inbox-clear-dialog"
-        title: "清理本机消息缓存"
+        title: InboxPageTexts.clearCache
         onDismissed: listController.cancelClear()
 
         Note {
             Layout.fillWidth: true
-            text: "服务器上的消息会保留，下次进入时重新获取。"
+            text: InboxPageTexts.clearCacheNote
         }
 
         buttons: [
             PushButton {
                 objectName: "inbox-clear-cancel"
-                text: "取消"
+                text: InboxPageTexts.cancel
                 onClicked: listController.cancelClear()
             },
             PushButton {
                 objectName: "inbox-clear-confirm"
-                text: "清理"
+                text: InboxPageTexts.clear
                 onClicked: listController.confirmClearCache()
             }
         ]

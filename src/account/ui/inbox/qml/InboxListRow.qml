@@ -45,7 +45,7 @@ Column {
                 objectName: "inbox-more"
                 iconName: "filled/more_vert"
                 iconColor: row.Theme.palette.ink
-                Accessible.name: "更多操作"
+                Accessible.name: InboxPageTexts.moreActions
                 onClicked: row.controller.openMenu()
             }
 
@@ -58,7 +58,7 @@ Column {
 
                 DropMenuItem {
                     objectName: "inbox-read-all"
-                    text: "全部消息已读"
+                    text: InboxPageTexts.markAllRead
                     enabled: row.controller.actionsEnabled
                     onTriggered: row.controller.readAll()
                 }
@@ -95,8 +95,7 @@ Column {
             border.width: 1
             border.color: row.Theme.palette.line
             Accessible.role: Accessible.Button
-            Accessible.name: row.payload.title + "，" + row.payload.preview
-                + (row.payload.badge !== "" ? "，" + row.payload.badge + " 条未读" : "")
+            Accessible.name: InboxPageTexts.rowDescription(row.payload.title, row.payload.preview, row.payload.badge)
             activeFocusOnTab: true
             Keys.onReturnPressed: row.controller.openConversation(row.payload.kind)
             Keys.onSpacePressed: row.controller.openConversation(row.payload.kind)

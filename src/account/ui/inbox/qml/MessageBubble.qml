@@ -5,9 +5,9 @@ import Scorvane.Design
 import Scorvane.Account.Inbox
 
 // One message of a chat: the conversation's avatar and the bubble with the title, the body (or
-// where it stands: "正在读取本机正文…", "这条正文尚未缓存" with "重新获取正文"), the song link and the
-// time; a retracted message shows only "消息已撤回" and its time. A long press, a right click, the
-// Menu key or Shift+F10 open its actions; a tap does nothing.
+// where it stands: still being read from the device, or not cached with a way to fetch it again),
+// the song link and the time; a retracted message shows only that it was retracted and its time.
+// A long press, a right click, the Menu key or Shift+F10 open its actions; a tap does nothing.
 RowLayout {
     id: message
 
@@ -28,7 +28,7 @@ RowLayout {
         implicitHeight: column.implicitHeight + 32
         activeFocusOnTab: true
         Accessible.role: Accessible.StaticText
-        Accessible.name: message.payload.retracted ? "消息已撤回"
+        Accessible.name: message.payload.retracted ? InboxPageTexts.retracted
             : message.payload.title + "，" + message.payload.body + "，" + message.payload.time
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
@@ -79,7 +79,7 @@ RowLayout {
                 objectName: "inbox-retracted"
                 Layout.fillWidth: true
                 visible: message.payload.retracted
-                text: "消息已撤回"
+                text: InboxPageTexts.retracted
                 color: message.Theme.palette.muted
                 font.pixelSize: TypeScale.body
             }
@@ -110,7 +110,7 @@ RowLayout {
             PushButton {
                 objectName: "inbox-retry-body"
                 visible: !message.payload.retracted && message.payload.bodyState === "missing"
-                text: "重新获取正文"
+                text: InboxPageTexts.refetchBody
                 enabled: message.payload.retryEnabled
                 onClicked: message.controller.retryBody(message.payload.id)
             }
@@ -120,7 +120,7 @@ RowLayout {
                 visible: !message.payload.retracted && message.payload.song >= 0
                 leftPadding: 0
                 rightPadding: 0
-                text: "查看歌曲与别名申请 →"
+                text: InboxPageTexts.openSong
                 onClicked: message.controller.openSong(message.payload.song)
             }
 

@@ -84,12 +84,12 @@ Item {
         buttons: [
             PushButton {
                 objectName: "lobby-confirm-cancel"
-                text: "取消"
+                text: LobbyPageTexts.cancel
                 onClicked: detailController.cancel()
             },
             PushButton {
                 objectName: "lobby-confirm-ok"
-                text: "确认"
+                text: LobbyPageTexts.confirm
                 onClicked: detailController.confirm()
             }
         ]

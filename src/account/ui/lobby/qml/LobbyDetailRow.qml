@@ -51,7 +51,7 @@ Column {
             PushButton {
                 objectName: "lobby-detail-retry"
                 visible: row.payload.retry
-                text: "重新读取"
+                text: LobbyPageTexts.reload
                 onClicked: row.controller.refresh()
             }
         }
@@ -120,7 +120,7 @@ Column {
             PushButton {
                 objectName: "lobby-copy-password"
                 visible: row.payload.password !== ""
-                text: "复制游戏密码"
+                text: LobbyPageTexts.copyPassword
                 onClicked: row.controller.copyPassword()
             }
             Note {
@@ -134,20 +134,20 @@ Column {
                 PushButton {
                     objectName: "lobby-edit"
                     variant: "filled"
-                    text: "编辑房间"
+                    text: LobbyPageTexts.editRoom
                     enabled: row.payload.editEnabled
                     onClicked: row.controller.edit()
                 }
                 PushButton {
                     objectName: "lobby-extend"
                     variant: "outlined"
-                    text: "延长两小时"
+                    text: LobbyPageTexts.extend
                     enabled: row.payload.actEnabled
                     onClicked: row.controller.extend(row.payload.id)
                 }
                 PushButton {
                     objectName: "lobby-close-room"
-                    text: "关闭房间"
+                    text: LobbyPageTexts.closeRoom
                     enabled: row.payload.actEnabled
                     onClicked: row.controller.askClose()
                 }
@@ -156,7 +156,7 @@ Column {
                 objectName: "lobby-leave"
                 visible: row.payload.role === "member"
                 variant: "outlined"
-                text: "退出约玩"
+                text: LobbyPageTexts.leave
                 enabled: row.payload.actEnabled
                 onClicked: row.controller.askLeave()
             }
@@ -181,7 +181,7 @@ Column {
 
             Heading {
                 Layout.fillWidth: true
-                text: "约玩成员"
+                text: LobbyPageTexts.members
             }
             Repeater {
                 model: row.payload.members
@@ -201,12 +201,12 @@ Column {
                     Note {
                         Layout.fillWidth: false
                         visible: member.modelData.isHost
-                        text: "房主"
+                        text: LobbyPageTexts.owner
                     }
                     PushButton {
                         objectName: "lobby-remove:" + member.modelData.id
                         visible: member.modelData.removable
-                        text: "移除"
+                        text: LobbyPageTexts.remove
                         enabled: member.modelData.removeEnabled
                         onClicked: row.controller.askRemove(member.modelData.id)
                     }

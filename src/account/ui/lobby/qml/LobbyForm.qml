@@ -63,7 +63,7 @@ Item {
                     onChosen: id => form.chooseGame(id)
                 }
                 Note {
-                    text: "模式"
+                    text: LobbyPageTexts.mode
                 }
                 LobbyOptions {
                     Layout.fillWidth: true
@@ -94,7 +94,7 @@ Item {
                 InputField {
                     objectName: "lobby-form-title"
                     Layout.fillWidth: true
-                    placeholderText: "房间标题"
+                    placeholderText: LobbyPageTexts.titlePlaceholder
                     enabled: form.enabled
                     Component.onCompleted: text = form.title
                     onTextEdited: {
@@ -106,7 +106,7 @@ Item {
                 InputField {
                     objectName: "lobby-form-game-room"
                     Layout.fillWidth: true
-                    placeholderText: "游戏内房名／编号"
+                    placeholderText: LobbyPageTexts.roomNamePlaceholder
                     enabled: form.enabled
                     Component.onCompleted: text = form.gameRoom
                     onTextEdited: {
@@ -143,7 +143,7 @@ Item {
                 InputField {
                     objectName: "lobby-form-password"
                     Layout.fillWidth: true
-                    placeholderText: "游戏房间密码（可不填）"
+                    placeholderText: LobbyPageTexts.passwordPlaceholder
                     echoMode: TextInput.Password
                     passwordCharacter: "\u2022"
                     enabled: form.enabled
@@ -155,13 +155,13 @@ Item {
                     }
                 }
                 Note {
-                    text: "密码仅房主和已加入的成员可见。请勿填写账号登录密码。"
+                    text: LobbyPageTexts.passwordNote
                 }
                 InputArea {
                     objectName: "lobby-form-note"
                     Layout.fillWidth: true
                     Layout.minimumHeight: 3 * font.pixelSize * 1.5 + topPadding + bottomPadding
-                    placeholderText: "约玩说明（选填）"
+                    placeholderText: LobbyPageTexts.notePlaceholder
                     enabled: form.enabled
                     Component.onCompleted: text = form.note
                     onTextChanged: {
@@ -173,7 +173,7 @@ Item {
                     }
                 }
                 Note {
-                    text: "名额为本应用的约玩登记上限。房间两小时后到期，可由房主延长；创建后不能切换游戏或服务器。"
+                    text: LobbyPageTexts.slotsNote
                 }
                 Note {
                     objectName: "lobby-form-message"

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Lobby
 
-// The heading row of every lobby page: the back button ("返回"), the product label above the
+// The heading row of every lobby page: the back button, the product label above the
 // page's title, and what the page puts at the end.
 RowLayout {
     id: heading
@@ -19,7 +20,7 @@ RowLayout {
         objectName: "lobby-back"
         iconName: "filled/arrow_back"
         iconColor: heading.Theme.palette.ink
-        Accessible.name: "返回"
+        Accessible.name: LobbyPageTexts.back
         // The arrow points the way back, mirrored in a right-to-left layout.
         transform: Scale {
             origin.x: 20

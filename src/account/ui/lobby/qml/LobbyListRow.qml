@@ -35,7 +35,7 @@ Column {
                     visible: row.payload.refresh
                     iconName: "filled/refresh"
                     iconColor: row.Theme.palette.ink
-                    Accessible.name: "刷新大厅"
+                    Accessible.name: LobbyPageTexts.refresh
                     enabled: row.payload.refreshEnabled
                     onClicked: row.controller.refresh()
                 }
@@ -78,12 +78,12 @@ Column {
             objectName: "lobby-controls"
 
             Note {
-                text: "App 记录约玩名额，不代表游戏里的实际人数。每人同时加入一间房，默认有效两小时。"
+                text: LobbyPageTexts.listNote
             }
             LobbyOptions {
                 Layout.fillWidth: true
                 name: "filter"
-                options: [{ "id": "all", "label": "全部" }, { "id": "djmax", "label": "DJMAX" }, { "id": "osu", "label": "osu!" }]
+                options: [{ "id": "all", "label": LobbyPageTexts.allGames }, { "id": "djmax", "label": "DJMAX" }, { "id": "osu", "label": "osu!" }]
                 selected: row.payload.game
                 enabled: !row.payload.busy
                 onChosen: id => row.controller.chooseGame(id)
@@ -92,7 +92,7 @@ Column {
                 id: search
                 objectName: "lobby-search"
                 Layout.fillWidth: true
-                placeholderText: "搜索标题、房名或房主昵称"
+                placeholderText: LobbyPageTexts.searchPlaceholder
                 Component.onCompleted: text = row.controller.searchInput
                 onTextEdited: {
                     row.controller.editSearch(text)
@@ -107,7 +107,7 @@ Column {
                 PushButton {
                     objectName: "lobby-search-button"
                     variant: "outlined"
-                    text: "搜索"
+                    text: LobbyPageTexts.search
                     enabled: !row.payload.busy
                     onClicked: row.controller.search()
                 }
@@ -115,7 +115,7 @@ Column {
                     objectName: "lobby-create"
                     Layout.fillWidth: true
                     variant: "filled"
-                    text: "创建房间"
+                    text: LobbyPageTexts.createRoom
                     enabled: row.payload.createEnabled
                     onClicked: row.controller.create()
                 }
@@ -125,7 +125,7 @@ Column {
                 visible: row.payload.myRoom !== ""
                 Layout.fillWidth: true
                 variant: "outlined"
-                text: "我的当前房间 →"
+                text: LobbyPageTexts.myRoom
                 onClicked: row.controller.openMyRoom()
             }
         }

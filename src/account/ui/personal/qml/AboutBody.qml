@@ -5,7 +5,7 @@ import Scorvane.Platform
 import Scorvane.Account
 import Scorvane.Account.Personal
 
-// The About page's list ("关于"): the header card, the service-notice entry, the update panel,
+// The About page's list: the header card, the service-notice entry, the update panel,
 // the feedback and download links, the legal notices and the credits, 12 dp apart.
 ListView {
     id: root
@@ -79,7 +79,7 @@ ListView {
                 action: Component {
                     PushButton {
                         objectName: "about-sources-retry"
-                        text: "重试"
+                        text: PersonalTexts.retry
                         enabled: !(root.controller.work?.busy ?? false)
                         onClicked: root.controller.retry()
                     }

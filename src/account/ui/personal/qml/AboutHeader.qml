@@ -6,7 +6,7 @@ import Scorvane.Account.Personal
 
 // The About page's header card: the app's icon, name and version badge, the author line, the
 // note that the desktop build has no in-app updates with the release history (only without an
-// update panel), the disclaimer and, where the room has a guide, "使用引导".
+// update panel), the disclaimer and, where the room has a guide, the way into it.
 Panel {
     id: root
 
@@ -115,7 +115,7 @@ Panel {
         implicitHeight: Math.max(48, guideRow.implicitHeight + 12)
         scale: press.scale
         Accessible.role: Accessible.Button
-        Accessible.name: "使用引导"
+        Accessible.name: PersonalTexts.guide
         Accessible.onPressAction: root.controller.openGuide()
 
         PressFeedback {
@@ -155,7 +155,7 @@ Panel {
             Text {
                 Layout.fillWidth: true
                 leftPadding: 12
-                text: "使用引导"
+                text: PersonalTexts.guide
                 textFormat: Text.PlainText
                 color: root.Theme.palette.text
                 font.pixelSize: TypeScale.body

@@ -2,7 +2,7 @@ import QtQuick
 import Scorvane.Room
 import Scorvane.Account.Personal
 
-// The About page ("关于") of a room's personal pages, over the screen's About services.
+// The About page of a room's personal pages, over the screen's About services.
 AboutBody {
     id: root
 

@@ -2,7 +2,7 @@ import QtQuick
 import Scorvane.Room
 import Scorvane.Account.Personal
 
-// The About page ("关于") of a room's screen whose object is the page's controller, made over the
+// The About page of a room's screen whose object is the page's controller, made over the
 // room's own sources.
 AboutBody {
     required property AboutController screen

@@ -4,8 +4,8 @@ import Scorvane.Design
 import Scorvane.Account.Personal
 
 // The custom accent editor as a bottom sheet in the panel colour: the saturation and brightness
-// square, the hue strip and slider, the hex field, the colour on both display modes, and "取消" /
-// "应用". It opens as it is made and tells `finished` once it has gone; while a save runs the user
+// square, the hue strip and slider, the hex field, the colour on both display modes, and cancel /
+// apply. It opens as it is made and tells `finished` once it has gone; while a save runs the user
 // cannot close it.
 Item {
     id: root
@@ -36,10 +36,10 @@ Item {
         }
 
         Heading {
-            text: "自定义主题色"
+            text: PersonalTexts.accentTitle
         }
         Note {
-            text: "只调整原有主题色区域，页面底色和正文保持不变。"
+            text: PersonalTexts.accentNote
         }
 
         ColorSquare {
@@ -76,13 +76,13 @@ Item {
             stepSize: 0
             value: editor.hue
             enabled: !(editor.work?.busy ?? false)
-            Accessible.name: "色相"
+            Accessible.name: PersonalTexts.hue
             onMoved: editor.setHsv(value, editor.saturation, editor.brightness)
         }
 
         Note {
             objectName: "accent-hex-label"
-            text: "HEX 色值"
+            text: PersonalTexts.hexValue
         }
         InputField {
             id: hexField
@@ -92,7 +92,7 @@ Item {
             enabled: !(editor.work?.busy ?? false)
             invalid: !editor.valid
             inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
-            Accessible.name: "HEX 色值"
+            Accessible.name: PersonalTexts.hexValue
             Component.onCompleted: text = editor.hex
             onTextEdited: editor.editHex(text)
         }
@@ -137,7 +137,7 @@ Item {
         }
 
         Note {
-            text: "同一主色会分别适配深色和浅色显示。切换金色、樱花粉或银白即可恢复预设。"
+            text: PersonalTexts.accentHint
         }
 
         Text {
@@ -157,7 +157,7 @@ Item {
 
             PushButton {
                 objectName: "accent-cancel"
-                text: "取消"
+                text: PersonalTexts.cancel
                 enabled: !(editor.work?.busy ?? false)
                 onClicked: sheet.close()
             }
@@ -165,9 +165,9 @@ Item {
                 id: applyButton
                 objectName: "accent-apply"
                 variant: "filled"
-                text: (editor.work?.busy ?? false) ? "" : "应用"
+                text: (editor.work?.busy ?? false) ? "" : PersonalTexts.apply
                 enabled: editor.canApply
-                Accessible.name: "应用"
+                Accessible.name: PersonalTexts.apply
                 onClicked: {
                     Qt.inputMethod.hide()
                     editor.apply()

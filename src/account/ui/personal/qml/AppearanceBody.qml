@@ -100,7 +100,7 @@ ListView {
             Layout.fillWidth: true
             implicitHeight: Math.max(48, customRow.implicitHeight + 12)
             Accessible.role: Accessible.RadioButton
-            Accessible.name: "自定义"
+            Accessible.name: PersonalTexts.custom
             Accessible.checkable: true
             Accessible.checked: row !== null && row.selected
             Accessible.onPressAction: appearance.openCustomColor()

@@ -2,7 +2,7 @@ import QtQuick
 import Scorvane.Room
 import Scorvane.Account.Personal
 
-// The appearance page ("外观") of a room: the appearance settings under the page's header.
+// The appearance page of a room: the appearance settings under the page's header.
 AppearanceBody {
     id: root
 

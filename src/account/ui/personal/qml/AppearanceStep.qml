@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Account.Personal
 
 // The guide's appearance step: the appearance settings as on their own page, each choice stored
-// at once, then "下一步".
+// at once, then the next step.
 ColumnLayout {
     id: root
 
@@ -18,8 +18,8 @@ ColumnLayout {
 
     GuideHero {
         icon: "outlined/palette"
-        title: "调整你的外观"
-        subtitle: "设置即时保存，之后也可在“我的 → 外观”随时修改。"
+        title: PersonalTexts.appearanceTitle
+        subtitle: PersonalTexts.appearanceNote
     }
 
     GuideEnter {
@@ -40,7 +40,7 @@ ColumnLayout {
         GuideButton {
             objectName: "onboarding-appearance-next"
             width: parent.width
-            text: "下一步"
+            text: PersonalTexts.nextStep
             enabled: root.nextEnabled
             onClicked: root.next()
         }

@@ -4,8 +4,8 @@ import Scorvane.Design
 import Scorvane.Room
 import Scorvane.Account.Personal
 
-// The query identity page ("查分玩家"): the status of the queried player, the editor of a working
-// copy that "保存并刷新" stores, the way out of demo mode, and the sign-up card.
+// The query identity page: the status of the queried player, the editor of a working
+// copy that saving stores and refreshes, the way out of demo mode, and the sign-up card.
 Flickable {
     id: root
 
@@ -37,7 +37,7 @@ Flickable {
         IdentityStatus {
             nickname: connection.storedNickname
             method: connection.storedMethod
-            demoNote: connection.demo ? "演示模式" : ""
+            demoNote: connection.demo ? PersonalTexts.demoMode : ""
         }
 
         Panel {
@@ -61,7 +61,7 @@ Flickable {
 
         GuideButton {
             objectName: "connection-save"
-            text: "保存并刷新"
+            text: PersonalTexts.saveAndRefresh
             enabled: connection.canSave
             busy: (connection.saveWork?.busy ?? false) || (connection.exitWork?.busy ?? false)
             onClicked: connection.save()
@@ -71,7 +71,7 @@ Flickable {
             objectName: "connection-exit-demo"
             Layout.fillWidth: true
             visible: connection.demo
-            text: "退出演示模式"
+            text: PersonalTexts.leaveDemo
             enabled: !(connection.saveWork?.busy ?? false) && !(connection.exitWork?.busy ?? false)
             onClicked: connection.exitDemo()
         }
@@ -79,7 +79,7 @@ Flickable {
         Note {
             Layout.leftMargin: 4
             Layout.rightMargin: 4
-            text: "本地头像昵称与查分玩家独立"
+            text: PersonalTexts.profileIndependent
         }
 
         VArchiveSignupGuide {

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Personal
 
-// The guide's last step: the celebrating emblem with "欢迎使用", the stored identity and
-// appearance, the note that the identity can be set later, and "进入 tarn Wick".
+// The guide's last step: the celebrating emblem with the welcome, the stored identity and
+// appearance, the note that the identity can be set later, and the way into the app.
 ColumnLayout {
     id: root
 
@@ -34,7 +35,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "欢迎使用"
+                text: PersonalTexts.welcome
                 textFormat: Text.PlainText
                 color: root.Theme.palette.ink
                 font.pixelSize: TypeScale.title
@@ -45,7 +46,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "准备好了，开始探索你的曲库吧。"
+                text: PersonalTexts.readyLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.Theme.palette.muted
@@ -63,8 +64,8 @@ ColumnLayout {
             width: parent.width
             valueFirst: true
             rows: [
-                { icon: "outlined/link", title: "查分玩家", text: root.identity },
-                { icon: "outlined/palette", title: "外观", text: root.appearance }
+                { icon: "outlined/link", title: PersonalTexts.queryPlayer, text: root.identity },
+                { icon: "outlined/palette", title: PersonalTexts.appearance, text: root.appearance }
             ]
         }
     }
@@ -77,7 +78,7 @@ ColumnLayout {
             width: parent.width
             leftPadding: 4
             rightPadding: 4
-            text: "尚未绑定也能浏览曲库，之后可在“我的 → 查分玩家”配置。游玩后刷新成绩，才会记录新的进度。"
+            text: PersonalTexts.finishNote
         }
     }
 
@@ -88,7 +89,7 @@ ColumnLayout {
         GuideButton {
             objectName: "onboarding-finish"
             width: parent.width
-            text: "进入 tarn Wick"
+            text: PersonalTexts.enterApp
             enabled: root.enterEnabled
             onClicked: root.enter()
         }

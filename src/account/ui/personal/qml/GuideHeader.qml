@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Personal
 
 // The guide's top block: the back arrow (from the second step on, coming and going with a fade
 // and a widening), the product label and the step chip ("2 / 4"), over a bar of four segments
@@ -54,7 +55,7 @@ ColumnLayout {
                 opacity: 1
                 iconName: "filled/arrow_back"
                 iconColor: root.Theme.palette.text
-                Accessible.name: "上一步"
+                Accessible.name: PersonalTexts.previousStep
                 onClicked: root.back()
             }
         }

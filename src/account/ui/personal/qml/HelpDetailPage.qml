@@ -82,7 +82,7 @@ ListView {
             VArchiveSignupGuide {
                 objectName: "help-signup-guide"
                 screen: root.screen
-                title: "注册步骤"
+                title: PersonalTexts.signupStepsHeading
                 showWindowsNote: false
             }
         }
@@ -93,7 +93,7 @@ ListView {
                 objectName: "help-signup-trouble"
 
                 Heading {
-                    text: "遇到问题"
+                    text: PersonalTexts.troubles
                 }
                 Repeater {
                     model: row.payload
@@ -130,7 +130,7 @@ ListView {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(48, manualRow.implicitHeight + 8)
                     Accessible.role: Accessible.Button
-                    Accessible.name: "V-ARCHIVE 官方客户端说明"
+                    Accessible.name: PersonalTexts.clientManual
                     Accessible.onPressAction: root.screen.links.open(root.screen.manualUrl)
 
                     RowLayout {
@@ -145,7 +145,7 @@ ListView {
                             spacing: 3
                             Text {
                                 Layout.fillWidth: true
-                                text: "V-ARCHIVE 官方客户端说明"
+                                text: PersonalTexts.clientManual
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: TypeScale.body
@@ -154,7 +154,7 @@ ListView {
                             }
                             Note {
                                 objectName: "help-client-guide-address"
-                                text: "韩文页面 · " + root.screen.manualCaption
+                                text: PersonalTexts.manualAddress(root.screen.manualCaption)
                             }
                         }
                         SvgIcon {

@@ -10,7 +10,7 @@ CardSurface {
 
     property alias nickname: model.nickname
     property alias method: model.method
-    /// Empty for none; given, the card says "演示模式" with it.
+    /// Empty for none; given, the card shows it as the demo note.
     property alias demoNote: model.demoNote
 
     objectName: "identity-status"

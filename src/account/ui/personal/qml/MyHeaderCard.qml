@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Personal
 
 // The My page's header card: the QQ avatar (or a person mark), the display name over the query
 // status, the refresh button, and under them a note while the latest refresh failed.
@@ -31,7 +32,7 @@ Panel {
                 store: root.avatar
                 visible: loaded
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "QQ头像"
+                Accessible.name: PersonalTexts.qqAvatar
             }
             SvgIcon {
                 objectName: "my-header-person"

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Room
 import Scorvane.Account.Personal
 
-// The "我的" tab: the header card (who uses the app, whose records are queried, whether they are
+// The personal tab: the header card (who uses the app, whose records are queried, whether they are
 // current, and the refresh) over the three groups of menu rows.
 ListView {
     id: root

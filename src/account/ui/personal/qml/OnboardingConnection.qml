@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Account.Personal
 
 // The guide's connection step: the stored identity when there is one, the identity fields,
-// "下一步" (a spinner while it saves), "暂时先看看" and the archive service's sign-up guide.
+// the next step (a spinner while it saves), the way to look around first and the archive service's sign-up guide.
 ColumnLayout {
     id: root
 
@@ -24,8 +24,8 @@ ColumnLayout {
 
     GuideHero {
         icon: "outlined/link"
-        title: "绑定 V-ARCHIVE"
-        subtitle: "填写V-ARCHIVE网站昵称，不是Steam昵称。也可使用网站My Page中的查询Token。"
+        title: PersonalTexts.bindArchive
+        subtitle: PersonalTexts.bindArchiveNote
     }
 
     GuideEnter {
@@ -75,7 +75,7 @@ ColumnLayout {
 
             GuideButton {
                 objectName: "onboarding-next"
-                text: "下一步"
+                text: PersonalTexts.nextStep
                 enabled: !(connection.work?.busy ?? false)
                 busy: connection.work?.busy ?? false
                 onClicked: connection.next()
@@ -84,14 +84,14 @@ ColumnLayout {
                 objectName: "onboarding-skip"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 48
-                text: "暂时先看看"
+                text: PersonalTexts.justLook
                 enabled: !(connection.work?.busy ?? false)
                 onClicked: connection.skip()
             }
             Note {
                 Layout.leftMargin: 4
                 Layout.rightMargin: 4
-                text: "下一步保留原账号和已有成绩；跳过不保存这次未提交的输入。"
+                text: PersonalTexts.connectionStepNote
             }
         }
     }

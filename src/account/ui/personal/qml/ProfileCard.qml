@@ -39,7 +39,7 @@ Panel {
                 store: profile.avatar
                 visible: loaded
                 Accessible.role: Accessible.Graphic
-                Accessible.name: "QQ头像"
+                Accessible.name: PersonalTexts.qqAvatar
             }
             SvgIcon {
                 objectName: "profile-person"
@@ -111,7 +111,7 @@ Panel {
             spacing: 10
 
             Note {
-                text: "QQ号（用于头像）"
+                text: PersonalTexts.qqNumber
             }
             InputField {
                 id: qqField
@@ -120,7 +120,7 @@ Panel {
                 enabled: !(profile.work?.busy ?? false)
                 invalid: !profile.qqValid
                 inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText
-                Accessible.name: "QQ号（用于头像）"
+                Accessible.name: PersonalTexts.qqNumber
                 Component.onCompleted: text = profile.qq
                 onTextEdited: {
                     profile.editQq(text)
@@ -140,14 +140,14 @@ Panel {
             }
 
             Note {
-                text: "昵称"
+                text: PersonalTexts.nickname
             }
             InputField {
                 id: nameField
                 objectName: "profile-name"
                 Layout.fillWidth: true
                 enabled: !(profile.work?.busy ?? false)
-                Accessible.name: "昵称"
+                Accessible.name: PersonalTexts.nickname
                 Component.onCompleted: text = profile.name
                 onTextEdited: {
                     profile.editName(text)

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account.Personal
 
-// The editor of the queried player: the chips "昵称" and "Token", one field for the chosen method
+// The editor of the queried player: the chips for the nickname and the token, one field for the chosen method
 // (the token masked) and, for the token, where it is made. It keeps nothing: the caller holds the
 // method and both texts and hears every edit, as typed.
 ColumnLayout {
@@ -32,7 +32,7 @@ ColumnLayout {
         FilterChip {
             objectName: "method-nickname"
             implicitHeight: 48
-            text: "昵称"
+            text: PersonalTexts.nickname
             selected: model.nicknameSelected
             bright: root.Theme.palette.accent
             tone: root.Theme.palette.ink

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Personal
 
 // The accent colour `hex` as one display mode draws it: its page colour, a button in the accent
 // (the ink on the light mode) and a text in the ink colour.
@@ -24,7 +25,7 @@ Rectangle {
         spacing: 8
 
         Text {
-            text: root.dark ? "深色效果" : "浅色效果"
+            text: root.dark ? PersonalTexts.darkPreview : PersonalTexts.lightPreview
             textFormat: Text.PlainText
             color: root.palette.text
             font.pixelSize: TypeScale.body
@@ -40,7 +41,7 @@ Rectangle {
                 id: button
                 anchors.fill: parent
                 anchors.margins: 10
-                text: "主题按钮"
+                text: PersonalTexts.themeButton
                 textFormat: Text.PlainText
                 color: root.dark ? "#10233F" : "white"
                 font.pixelSize: TypeScale.body
@@ -49,7 +50,7 @@ Rectangle {
         }
 
         Text {
-            text: "强调文字"
+            text: PersonalTexts.accentText
             textFormat: Text.PlainText
             color: root.palette.ink
             font.pixelSize: TypeScale.body

@@ -10,7 +10,7 @@ Panel {
     id: root
 
     required property PersonalScreen screen
-    property string title: "还没有 V-ARCHIVE 账号？"
+    property string title: PersonalTexts.signupTitle
     property bool showWindowsNote: true
 
     objectName: "signup-guide"
@@ -27,7 +27,7 @@ Panel {
     Note {
         objectName: "signup-guide-windows-note"
         visible: root.showWindowsNote
-        text: "账号只能在 Windows 电脑上用 V-ARCHIVE 客户端创建，网页和手机上不能直接注册。"
+        text: PersonalTexts.signupNote
     }
 
     PushButton {
@@ -36,7 +36,7 @@ Panel {
         Layout.fillWidth: true
         Layout.minimumHeight: 48
         variant: "outlined"
-        text: "点击此处创建账号"
+        text: PersonalTexts.signupLink
         Accessible.name: text
         onClicked: root.screen.links.open(root.screen.signupUrl)
 
@@ -69,7 +69,7 @@ Panel {
     }
 
     Repeater {
-        model: root.screen.signupSteps
+        model: PersonalTexts.signupStepList
 
         StepRow {
             required property string modelData

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Personal
 
 // The guide's first step: the app's emblem with a greeting, the three main features on a card,
-// and "开始设置".
+// and the start of the setup.
 ColumnLayout {
     id: root
 
@@ -32,7 +33,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "欢迎使用 tarn Wick"
+                text: PersonalTexts.welcomeTitle
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.Theme.palette.ink
@@ -44,7 +45,7 @@ ColumnLayout {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "查分、选曲、发现下一步提升空间。"
+                text: PersonalTexts.welcomeLine
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: root.Theme.palette.muted
@@ -61,9 +62,9 @@ ColumnLayout {
             objectName: "guide-features"
             width: parent.width
             rows: [
-                { icon: "filled/library_music", title: "曲库", text: "搜索歌曲、筛选谱面和收藏。" },
-                { icon: "filled/leaderboard", title: "成绩", text: "选择4B / 5B / 6B / 8B，刷新后查看B100与成长记录。" },
-                { icon: "filled/trending_up", title: "吃分推荐", text: "设置最高10000的总DJ POWER目标，查看参考练习路线。" }
+                { icon: "filled/library_music", title: PersonalTexts.libraryTitle, text: PersonalTexts.libraryText },
+                { icon: "filled/leaderboard", title: PersonalTexts.scoresTitle, text: PersonalTexts.scoresText },
+                { icon: "filled/trending_up", title: PersonalTexts.planTitle, text: PersonalTexts.planText }
             ]
         }
     }
@@ -75,7 +76,7 @@ ColumnLayout {
         GuideButton {
             objectName: "onboarding-start"
             width: parent.width
-            text: "开始设置"
+            text: PersonalTexts.startSetup
             enabled: root.startEnabled
             onClicked: root.start()
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.SignIn
 
 // An outlined one-line field with its label above, an optional error line below and an optional
 // trailing button; the text is the controller's, every edit goes back through `edited`. While
@@ -72,7 +73,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             icon: root.revealed ? "filled/visibility_off" : "filled/visibility"
-            text: root.revealed ? "隐藏密码" : "显示密码"
+            text: root.revealed ? SignInTexts.hidePassword : SignInTexts.showPassword
             onClicked: root.toggled()
         }
     }

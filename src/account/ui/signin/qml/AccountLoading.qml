@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Scorvane.Design
+import Scorvane.Account.SignIn
 
 // The account area's placeholder while the hub waits: a spinning indicator in the primary
 // colour and one line below it, centred on the palette's background.
 Rectangle {
     id: root
 
-    property string label: "正在加载"
+    property string label: SignInTexts.loading
 
     color: Theme.palette.bg
 

@@ -24,7 +24,7 @@ ColumnLayout {
     }
 
     Note {
-        text: "账号安全"
+        text: SignInTexts.accountSafety
     }
 
     MenuCard {
@@ -33,28 +33,28 @@ ColumnLayout {
         MenuRow {
             objectName: "safety-password"
             first: true
-            title: "修改密码"
+            title: SignInTexts.changePassword
             icon: "outlined/lock"
             enabled: !page.busy
             onClicked: page.open("password")
         }
         MenuRow {
             objectName: "safety-export"
-            title: "导出我的数据"
+            title: SignInTexts.exportData
             icon: "outlined/download"
             enabled: !page.busy && !page.exportPending
             onClicked: page.open("export")
         }
         MenuRow {
             objectName: "safety-logout"
-            title: "退出登录"
+            title: SignInTexts.signOut
             icon: "outlined/logout"
             enabled: !page.busy && page.logoutEnabled
             onClicked: root.logout()
         }
         MenuRow {
             objectName: "safety-delete"
-            title: "注销 tarn Wick 账号"
+            title: SignInTexts.deleteAccount
             icon: "outlined/person_remove"
             tint: root.Theme.palette.error
             enabled: !page.busy
@@ -80,7 +80,7 @@ ColumnLayout {
         shown: page.action.length > 0
         title: page.dialogTitle
         confirmText: page.confirmText
-        dismissText: "取消"
+        dismissText: SignInTexts.cancel
         confirmEnabled: page.confirmEnabled
         dismissEnabled: !page.busy
         onConfirmed: page.confirm()
@@ -89,16 +89,16 @@ ColumnLayout {
 
         Note {
             visible: page.action === "password"
-            text: "成功后全部设备需要重新登录。"
+            text: SignInTexts.changePasswordNote
         }
         Note {
             visible: page.action === "delete"
-            text: "在线账号将立即停用并清理相关记录。加密备份最长保留14天；注销无法撤回。"
+            text: SignInTexts.deleteAccountNote
         }
         AccountField {
             id: currentField
             objectName: "safety-current"
-            label: "当前密码"
+            label: SignInTexts.currentPassword
             secret: true
             editable: !page.busy
             text: page.currentPassword
@@ -107,7 +107,7 @@ ColumnLayout {
         AccountField {
             objectName: "safety-new"
             visible: page.action === "password"
-            label: "新密码（8—128位）"
+            label: SignInTexts.newPassword
             secret: true
             editable: !page.busy
             text: page.newPassword
@@ -116,7 +116,7 @@ ColumnLayout {
         AccountField {
             objectName: "safety-repeat"
             visible: page.action === "password"
-            label: "再次输入新密码"
+            label: SignInTexts.repeatNewPassword
             secret: true
             editable: !page.busy
             text: page.repeatPassword
@@ -126,7 +126,7 @@ ColumnLayout {
         AccountField {
             objectName: "safety-confirmation"
             visible: page.action === "delete"
-            label: "输入 DELETE 确认"
+            label: SignInTexts.typeDelete
             editable: !page.busy
             text: page.deleteConfirmation
             onEdited: text => page.deleteConfirmation = text

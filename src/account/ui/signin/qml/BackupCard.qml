@@ -39,12 +39,12 @@ Panel {
 
             Heading {
                 Layout.fillWidth: true
-                text: "游戏数据自动备份"
+                text: SignInTexts.backupTitle
                 wrapMode: Text.Wrap
             }
             Note {
                 objectName: "backup-message"
-                text: backup.available ? backup.message : "当前账号未开放此模块的云备份，已有资料保留。"
+                text: backup.available ? backup.message : SignInTexts.backupClosed
             }
             Note {
                 objectName: "backup-last-sync"
@@ -81,7 +81,7 @@ Panel {
 
         Text {
             Layout.fillWidth: true
-            text: "QQ 号待选择"
+            text: SignInTexts.qqPending
             textFormat: Text.PlainText
             color: card.Theme.palette.text
             font.pixelSize: TypeScale.body
@@ -97,13 +97,13 @@ Panel {
 
             AccountButton {
                 objectName: "backup-keep-local"
-                text: "采用本机"
+                text: SignInTexts.useLocal
                 enabled: !backup.busy
                 onClicked: backup.resolve(true)
             }
             AccountButton {
                 objectName: "backup-take-cloud"
-                text: "采用云端"
+                text: SignInTexts.useCloud
                 enabled: !backup.busy
                 onClicked: backup.resolve(false)
             }

@@ -40,16 +40,16 @@ ColumnLayout {
     AccountDialog {
         objectName: "logout-dialog"
         shown: panel.confirmLogout
-        title: "退出登录？"
-        confirmText: panel.signingOut ? "正在退出" : "退出"
-        dismissText: "取消"
+        title: SignInTexts.signOutQuestion
+        confirmText: panel.signingOut ? SignInTexts.signingOut : SignInTexts.signOutAction
+        dismissText: SignInTexts.cancel
         confirmEnabled: !panel.signingOut
         dismissEnabled: !panel.signingOut
         onConfirmed: panel.logout()
         onDismissed: panel.dismissLogout()
 
         Note {
-            text: "本机资料将保留，后台备份停止。"
+            text: SignInTexts.signOutNote
         }
     }
 }

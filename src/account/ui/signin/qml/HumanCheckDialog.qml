@@ -4,8 +4,8 @@ import Scorvane.Design
 import Scorvane.Account.SignIn
 import Scorvane.Web.Engine
 
-// "安全验证": the account service's human-check page of one check in a private web view. The
-// browser decides which navigations load and which messages are tokens; "取消" or a tap outside
+// The security check: the account service's human-check page of one check in a private web view. The
+// browser decides which navigations load and which messages are tokens; cancel or a tap outside
 // abandons the check. Closing stops the page, cuts the bridge and blanks the view. The web engine
 // loads with this file (Scorvane.Web.Engine), which the sign-in screen loads by address.
 AccountDialog {
@@ -17,8 +17,8 @@ AccountDialog {
 
     objectName: "human-check-dialog"
     shown: true
-    title: "安全验证"
-    confirmText: "取消"
+    title: SignInTexts.humanCheck
+    confirmText: SignInTexts.cancel
     onConfirmed: root.dismiss()
     onDismissed: root.dismiss()
     onAboutToHide: {
@@ -29,7 +29,7 @@ AccountDialog {
 
     Text {
         Layout.fillWidth: true
-        text: "完成验证后继续获取邮箱验证码。"
+        text: SignInTexts.humanCheckNote
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.Theme.palette.text
@@ -75,7 +75,7 @@ AccountDialog {
         objectName: "human-check-failed"
         visible: root.browser.failed
         Layout.fillWidth: true
-        text: "验证页面未能加载，请取消后检查网络并重试。"
+        text: SignInTexts.humanCheckFailed
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.Theme.palette.error

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.SignIn
 
 // After a sign-in, whether the data already on this device becomes the account's: it only asks,
-// and hands the answer (true: "归入当前账号") to its host.
+// and hands the answer (true: adopt into the signed-in account) to its host.
 Rectangle {
     id: root
 
@@ -24,7 +25,7 @@ Rectangle {
         Text {
             objectName: "legacy-title"
             Layout.fillWidth: true
-            text: "本机已有资料"
+            text: SignInTexts.localDataFound
             textFormat: Text.PlainText
             color: root.Theme.palette.ink
             font.pixelSize: 25
@@ -34,7 +35,7 @@ Rectangle {
         Note {
             objectName: "legacy-question"
             Layout.topMargin: 12
-            text: "是否归入 " + root.email + "？"
+            text: SignInTexts.adoptQuestion(root.email)
         }
 
         AccountButton {
@@ -44,7 +45,7 @@ Rectangle {
             implicitHeight: 48
             kind: "filled"
             enabled: root.choicesEnabled
-            text: "归入当前账号"
+            text: SignInTexts.adoptData
             onClicked: root.chosen(true)
         }
 
@@ -55,7 +56,7 @@ Rectangle {
             implicitHeight: 48
             kind: "outlined"
             enabled: root.choicesEnabled
-            text: "使用新的本机资料"
+            text: SignInTexts.startFresh
             onClicked: root.chosen(false)
         }
     }

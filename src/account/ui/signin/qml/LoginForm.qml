@@ -48,7 +48,7 @@ Item {
 
         AccountField {
             objectName: "login-email"
-            label: "邮箱"
+            label: SignInTexts.email
             editable: root.idle && !root.sceneSetting
             text: root.controller.email
             error: root.controller.emailError
@@ -69,7 +69,7 @@ Item {
 
             AccountField {
                 objectName: "login-code"
-                label: "邮箱验证码"
+                label: SignInTexts.emailCode
                 numeric: true
                 editable: root.idle
                 text: root.controller.code
@@ -111,7 +111,7 @@ Item {
         AccountField {
             objectName: "login-repeat"
             visible: root.sceneSetting
-            label: "再次确认密码"
+            label: SignInTexts.confirmPassword
             secret: true
             revealed: root.controller.passwordVisible
             editable: root.idle
@@ -141,7 +141,7 @@ Item {
             objectName: "login-reverify"
             visible: root.sceneSetting
             enabled: root.idle
-            text: "重新验证邮箱"
+            text: SignInTexts.reverifyEmail
             onClicked: root.controller.reverify()
         }
 
@@ -153,7 +153,7 @@ Item {
             visible: root.sceneMode === "login"
             Layout.alignment: Qt.AlignRight
             enabled: root.idle
-            text: "忘记密码 / 旧账号升级"
+            text: SignInTexts.forgotPassword
             onClicked: root.controller.selectMode("reset")
         }
     }

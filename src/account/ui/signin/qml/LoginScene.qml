@@ -50,7 +50,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     enabled: !scene.controller.busy
                     icon: "filled/arrow_back"
-                    text: "返回"
+                    text: SignInTexts.back
                     onClicked: scene.controller.selectMode("login")
                 }
 
@@ -85,7 +85,7 @@ Item {
                 spacing: 10
 
                 Repeater {
-                    model: [ { key: "login", label: "登录" }, { key: "register", label: "注册" } ]
+                    model: [ { key: "login", label: SignInTexts.signIn }, { key: "register", label: SignInTexts.registerTab } ]
 
                     AccountButton {
                         required property var modelData
@@ -108,7 +108,7 @@ Item {
                 spacing: 12
 
                 Text {
-                    text: "01  验证邮箱"
+                    text: SignInTexts.stepVerifyEmail
                     textFormat: Text.PlainText
                     color: scene.sceneSetting ? scene.Theme.palette.muted : scene.Theme.palette.ink
                     font.bold: !scene.sceneSetting
@@ -121,7 +121,7 @@ Item {
                     font.pixelSize: TypeScale.body
                 }
                 Text {
-                    text: "02  设置密码"
+                    text: SignInTexts.stepSetPassword
                     textFormat: Text.PlainText
                     color: scene.sceneSetting ? scene.Theme.palette.ink : scene.Theme.palette.muted
                     font.bold: scene.sceneSetting
@@ -141,13 +141,13 @@ Item {
                 implicitHeight: 48
                 kind: "outlined"
                 enabled: !scene.controller.busy && !scene.controller.humanCheckShown
-                text: "暂不登录"
+                text: SignInTexts.skipSignIn
                 onClicked: scene.guest()
             }
 
             Note {
                 Layout.topMargin: -8
-                text: "V-ARCHIVE可直接绑定和查分；云备份与 osu! 官网授权需登录。"
+                text: SignInTexts.signInNote
             }
         }
     }

@@ -61,7 +61,7 @@ Item {
                 objectName: "community-back"
                 iconName: "filled/arrow_back"
                 iconColor: page.Theme.palette.ink
-                Accessible.name: "返回"
+                Accessible.name: SiteTexts.back
                 transform: Scale {
                     origin.x: 20
                     xScale: page.LayoutMirroring.enabled ? -1 : 1
@@ -70,7 +70,7 @@ Item {
             }
             Text {
                 Layout.fillWidth: true
-                text: "社区"
+                text: SiteTexts.title
                 textFormat: Text.PlainText
                 color: page.Theme.palette.text
                 font.pixelSize: TypeScale.title
@@ -80,14 +80,14 @@ Item {
                 objectName: "community-refresh"
                 iconName: "filled/refresh"
                 iconColor: page.Theme.palette.ink
-                Accessible.name: "刷新社区"
+                Accessible.name: SiteTexts.refresh
                 onClicked: if (page.browser !== null) page.browser.refresh()
             }
             IconButton {
                 objectName: "community-close"
                 iconName: "filled/close"
                 iconColor: page.Theme.palette.ink
-                Accessible.name: "关闭社区"
+                Accessible.name: SiteTexts.close
                 onClicked: page.close()
             }
         }
@@ -100,7 +100,7 @@ Item {
             spacing: 16
             Text {
                 Layout.fillWidth: true
-                text: "登录 tarn Wick 后即可浏览社区、发帖和评论。"
+                text: SiteTexts.signInNote
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: page.Theme.palette.text
@@ -109,7 +109,7 @@ Item {
             PushButton {
                 objectName: "community-sign-in-button"
                 variant: "filled"
-                text: "登录 tarn Wick"
+                text: SiteTexts.signIn
                 onClicked: if (page.Theme.gameAccess !== null) page.Theme.gameAccess.login(page.room.game, "community")
             }
         }
@@ -119,7 +119,7 @@ Item {
             visible: page.room !== null && page.room.signedIn && !page.room.allowed
             Layout.fillWidth: true
             Layout.margins: 24
-            text: "此账号暂未开放社区，请联系管理员。"
+            text: SiteTexts.closedNote
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: page.Theme.palette.text
@@ -150,7 +150,7 @@ Item {
             }
             PushButton {
                 objectName: "community-retry"
-                text: "重新进入"
+                text: SiteTexts.reenter
                 onClicked: if (page.browser !== null) page.browser.begin()
             }
         }

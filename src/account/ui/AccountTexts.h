@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace account::ui {
+
+/// The notice and update screens' fixed labels for QML, as the singleton `AccountTexts`.
+class AccountTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString cancel READ cancel CONSTANT FINAL)
+    Q_PROPERTY(QString acknowledge READ acknowledge CONSTANT FINAL)
+    Q_PROPERTY(QString retry READ retry CONSTANT FINAL)
+    Q_PROPERTY(QString goToUpdate READ goToUpdate CONSTANT FINAL)
+    Q_PROPERTY(QString skipUpdate READ skipUpdate CONSTANT FINAL)
+    Q_PROPERTY(QString back READ back CONSTANT FINAL)
+    Q_PROPERTY(QString pinned READ pinned CONSTANT FINAL)
+    Q_PROPERTY(QString loadMore READ loadMore CONSTANT FINAL)
+    Q_PROPERTY(QString notices READ notices CONSTANT FINAL)
+    Q_PROPERTY(QString updateRequired READ updateRequired CONSTANT FINAL)
+    Q_PROPERTY(QString view READ view CONSTANT FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] static QString cancel();
+    [[nodiscard]] static QString acknowledge();
+    [[nodiscard]] static QString retry();
+    [[nodiscard]] static QString goToUpdate();
+    [[nodiscard]] static QString skipUpdate();
+    [[nodiscard]] static QString back();
+    [[nodiscard]] static QString pinned();
+    [[nodiscard]] static QString loadMore();
+    [[nodiscard]] static QString notices();
+    [[nodiscard]] static QString updateRequired();
+    [[nodiscard]] static QString view();
+};
+
+} // namespace account::ui

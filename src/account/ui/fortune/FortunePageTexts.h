@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace account::ui {
+
+/// The daily fortune's fixed labels for QML, as the singleton `FortunePageTexts`.
+class FortunePageTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString songOfTheDay READ songOfTheDay CONSTANT FINAL)
+    Q_PROPERTY(QString artworkUnavailable READ artworkUnavailable CONSTANT FINAL)
+    Q_PROPERTY(QString luck READ luck CONSTANT FINAL)
+    Q_PROPERTY(QString noSongToOpen READ noSongToOpen CONSTANT FINAL)
+    Q_PROPERTY(QString disclaimer READ disclaimer CONSTANT FINAL)
+    Q_PROPERTY(QString good READ good CONSTANT FINAL)
+    Q_PROPERTY(QString avoid READ avoid CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString reveal READ reveal CONSTANT FINAL)
+    Q_PROPERTY(QString sealHeading READ sealHeading CONSTANT FINAL)
+    Q_PROPERTY(QString sealLine READ sealLine CONSTANT FINAL)
+    Q_PROPERTY(QString close READ close CONSTANT FINAL)
+    Q_PROPERTY(QString retry READ retry CONSTANT FINAL)
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] static QString songOfTheDay();
+    [[nodiscard]] static QString artworkUnavailable();
+    [[nodiscard]] static QString luck();
+    [[nodiscard]] static QString noSongToOpen();
+    [[nodiscard]] static QString disclaimer();
+    [[nodiscard]] static QString good();
+    [[nodiscard]] static QString avoid();
+    [[nodiscard]] static QString title();
+    [[nodiscard]] static QString reveal();
+    [[nodiscard]] static QString sealHeading();
+    [[nodiscard]] static QString sealLine();
+    [[nodiscard]] static QString close();
+    [[nodiscard]] static QString retry();
+
+    // Texts the C++ side sets itself.
+    [[nodiscard]] static QString waiting();
+};
+
+} // namespace account::ui
