@@ -60,13 +60,16 @@
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/DesktopClipboard.h"
 #include "ui/platform/DesktopLinks.h"
+#include "ui/room/OverlayRoom.h"
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenWork.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,12 +103,6 @@ std::function<void(const std::string&)> activityReport(
             }
         });
     };
-}
-
-// Closes each room that is mounted.
-template <class... Rooms> void closeMountedRooms(Rooms*... rooms)
-{
-    ((rooms != nullptr ? rooms->closeRoom() : void()), ...);
 }
 
 } // namespace
@@ -532,24 +529,26 @@ void RoomMount::handRoomTarget()
         return;
     }
     // A room opened from a sign-in closes only the rooms inside it.
-    const std::string& page = roomTarget_->page;
-    if (page == "lobby" && lobbyRoom_ && lobbyRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(inboxRoom_.data(), siteRoom_.data(), eventsRoom_.data());
-        lobbyRoom_->setGame(QString::fromStdString(roomTarget_->game));
-        lobbyRoom_->openRoom();
-    } else if (page == "community" && siteRoom_ && siteRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(inboxRoom_.data(), eventsRoom_.data());
-        siteRoom_->openRoom();
-    } else if (page == "inbox" && inboxRoom_ && inboxRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(eventsRoom_.data());
-        inboxRoom_->openRoom();
-    } else if (page == "events" && eventsRoom_ && eventsRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        eventsRoom_->openRoom();
+    const QList<ui::room::OverlayRoom*>& rooms = overlays_;
+    const QString page = QString::fromStdString(roomTarget_->page);
+    const auto asked = std::find_if(
+        rooms.begin(), rooms.end(), [&page](const ui::room::OverlayRoom* room) { return room->name() == page; });
+    if (asked == rooms.end() || !(*asked)->signedIn()) {
+        return;
     }
+    roomTarget_->handled = true;
+    for (auto inner = std::next(asked); inner != rooms.end(); ++inner) {
+        (*inner)->closeRoom();
+    }
+    if (*asked == lobbyRoom_.data()) {
+        lobbyRoom_->setGame(QString::fromStdString(roomTarget_->game));
+    }
+    (*asked)->openRoom();
+}
+
+QQmlListProperty<ui::room::OverlayRoom> RoomMount::overlayList()
+{
+    return { this, &overlays_ };
 }
 
 account::ui::events::EventsRoom* RoomMount::events() const
@@ -599,6 +598,7 @@ void RoomMount::mountEvents()
 
 void RoomMount::unmount()
 {
+    overlays_.clear();
     lobbyAccessFeed_.cancel();
     eventsFeed_.cancel();
     ++eventsStamp_;
@@ -676,6 +676,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     mountSite();
     mountLobby();
     mountEvents();
+    overlays_ = { lobbyRoom_.data(), siteRoom_.data(), inboxRoom_.data(), eventsRoom_.data() };
     mountHomeRefresh();
     handRequests();
     // The osu! room reads the space's local profile as it changes.

@@ -22,8 +22,10 @@ namespace account::upload {
 class EventPhotoSource;
 }
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -80,6 +82,10 @@ namespace osu::ui {
 class OsuRoomSessions;
 }
 
+namespace ui::room {
+class OverlayRoom;
+}
+
 namespace ui {
 class DesktopClipboard;
 class DesktopFileChooser;
@@ -120,6 +126,9 @@ class RoomMount : public QObject {
     /// The events room of the rooms on screen (the guest's reads the public catalogue); null without
     /// a room.
     Q_PROPERTY(account::ui::events::EventsRoom* events READ events NOTIFY roomChanged FINAL)
+    /// The rooms that slide over the game rooms, from the outermost: the lobby, the community, the
+    /// inbox and the events; empty without a room.
+    Q_PROPERTY(QQmlListProperty<ui::room::OverlayRoom> overlays READ overlayList NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -154,6 +163,8 @@ public:
     [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
     [[nodiscard]] account::ui::site::CommunityRoom* site() const;
     [[nodiscard]] account::ui::events::EventsRoom* events() const;
+    [[nodiscard]] const QList<ui::room::OverlayRoom*>& overlays() const { return overlays_; }
+    [[nodiscard]] QQmlListProperty<ui::room::OverlayRoom> overlayList();
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -282,6 +293,8 @@ private:
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The room's child, like the inbox room; its references follow the graph's snapshots.
     QPointer<account::ui::events::EventsRoom> eventsRoom_;
+    // The four rooms above, from the outermost, while they are there.
+    QList<ui::room::OverlayRoom*> overlays_;
     // The score photos' chooser of the events panels, over the app's file chooser.
     std::unique_ptr<account::upload::EventPhotoSource> eventPhotos_;
     core::Subscription eventsFeed_;
