@@ -57,7 +57,8 @@ TEST_F(OverlayRooms, TheRoomsStackFromTheLobbyOutsideToTheEventsInside)
         names.append(overlay->name());
     }
     EXPECT_EQ(names,
-        QStringList({ QStringLiteral("lobby"), QStringLiteral("community"), QStringLiteral("inbox"), QStringLiteral("events") }));
+        QStringList({ QStringLiteral("lobby"), QStringLiteral("community"), QStringLiteral("inbox"),
+            QStringLiteral("events") }));
 
     // An outer room covers an inner one, which shows again when the outer one closes.
     room(root, QStringLiteral("events"))->openRoom();

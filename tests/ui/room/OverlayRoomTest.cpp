@@ -13,9 +13,11 @@ namespace {
 /// A room that writes down what it was told, and what it saw, in order.
 class DiaryRoom : public OverlayRoom {
 public:
-    DiaryRoom() : OverlayRoom(QStringLiteral("diary"), QUrl(QStringLiteral("qrc:/Diary.qml")), nullptr)
+    DiaryRoom()
+        : OverlayRoom(QStringLiteral("diary"), QUrl(QStringLiteral("qrc:/Diary.qml")), nullptr)
     {
-        connect(this, &OverlayRoom::openChanged, this, [this] { entries.push_back(open() ? "told open" : "told closed"); });
+        connect(
+            this, &OverlayRoom::openChanged, this, [this] { entries.push_back(open() ? "told open" : "told closed"); });
     }
 
     [[nodiscard]] bool signedIn() const override { return true; }

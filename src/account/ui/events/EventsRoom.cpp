@@ -11,8 +11,8 @@
 namespace account::ui::events {
 
 EventsRoom::EventsRoom(Services services, QObject* parent)
-    : OverlayRoom(QStringLiteral("events"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Events/EventsPage.qml")),
-          parent)
+    : OverlayRoom(
+        QStringLiteral("events"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Events/EventsPage.qml")), parent)
     , services_(std::move(services))
 {
 }

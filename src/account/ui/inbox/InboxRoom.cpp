@@ -9,8 +9,8 @@ namespace account::ui::inbox {
 
 InboxRoom::InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard,
     design::TransientMessages& messages, QObject* parent)
-    : OverlayRoom(QStringLiteral("inbox"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Inbox/InboxPage.qml")),
-          parent)
+    : OverlayRoom(
+        QStringLiteral("inbox"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Inbox/InboxPage.qml")), parent)
     , session_(std::move(session))
     , clipboard_(clipboard)
     , messages_(messages)

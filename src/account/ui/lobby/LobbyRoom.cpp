@@ -13,8 +13,8 @@ namespace account::ui::lobby {
 LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& parent,
     core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, design::TransientMessages& messages,
     QObject* parentObject)
-    : OverlayRoom(QStringLiteral("lobby"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Lobby/LobbyPage.qml")),
-          parentObject)
+    : OverlayRoom(
+        QStringLiteral("lobby"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Lobby/LobbyPage.qml")), parentObject)
     , service_(service)
     , userId_(std::move(userId))
     , parentScope_(parent)

@@ -11,7 +11,7 @@ namespace account::ui::site {
 
 CommunityRoom::CommunityRoom(Services services, std::optional<std::string> owner, QObject* parent)
     : OverlayRoom(QStringLiteral("community"),
-          QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Site/CommunityPage.qml")), parent)
+        QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Site/CommunityPage.qml")), parent)
     , services_(std::move(services))
     , owner_(std::move(owner))
 {
