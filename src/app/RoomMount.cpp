@@ -69,8 +69,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -146,21 +146,10 @@ RoomMount* RoomMount::create(QQmlEngine* engine, QJSEngine* script)
     return mount;
 }
 
-void RoomMount::setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch)
-{
-    archiveBase_ = std::move(archiveBase);
-    fetchJacket_ = std::move(fetch);
-}
-
-void RoomMount::setReleaseVersion(std::string version)
-{
-    releaseVersion_ = std::move(version);
-}
-
 account::ui::personal::PersonalServices RoomMount::personalServices()
 {
     return { std::make_shared<djmax::ui::RepositoryPersonalBackend>(graph_->repository(), personalAvatars()),
-        archiveBase_, aboutServicesOf(*application_) };
+        supplies_.archiveBase, aboutServicesOf(*application_) };
 }
 
 void RoomMount::setOsuScreens(OsuRoomScreenList screens)
@@ -180,17 +169,17 @@ void RoomMount::start(DjmaxApplication& application, design::TransientMessages& 
     links_ = std::make_unique<ui::DesktopLinks>(messages);
     browserSession_ = std::make_unique<account::ui::site::CommunityBrowserSession>();
     application.accountService().setBrowserSessionReset(browserSession_.get());
-    if (screenServices_.avatars.expired()) {
+    if (supplies_.screens.avatars.expired()) {
         try {
-            screenServices_.avatars = application.qqAvatars();
+            supplies_.screens.avatars = application.qqAvatars();
         } catch (const std::exception&) {
             // No avatar folder or a malformed avatar host: the exports are drawn without the avatar.
         }
     }
-    if (!screenServices_.personal) {
-        screenServices_.personal = [this](djmax::ui::DjmaxRoomContext&) { return personalServices(); };
+    if (!supplies_.screens.personal) {
+        supplies_.screens.personal = [this](djmax::ui::DjmaxRoomContext&) { return personalServices(); };
     }
-    screens_ = djmaxRoomScreens(screenServices_);
+    screens_ = djmaxRoomScreens(supplies_.screens);
     ::ui::room::RoomPages pages({ QUrl(), QString() });
     for (const auto& screen : screens_) {
         screen->fillPages(pages);
@@ -200,8 +189,8 @@ void RoomMount::start(DjmaxApplication& application, design::TransientMessages& 
         handRequests();
     });
     // The about page opens on an activation only once a screen has put one in place.
-    if (openRequests_ != nullptr && pages.hasRoutePage(QStringLiteral("about"))) {
-        openFeed_ = openRequests_->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+    if (supplies_.openRequests != nullptr && pages.hasRoutePage(QStringLiteral("about"))) {
+        openFeed_ = supplies_.openRequests->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
             openRequest_ = count;
             handRequests();
         });
@@ -356,7 +345,7 @@ void RoomMount::mountOsu()
         }
         services.source = osuSource_;
     }
-    services.fileChooser = fileChooser_;
+    services.fileChooser = supplies_.fileChooser;
     services.online = rememberOsuOnline();
     services.owner = graph_->uid();
     const int remembered = room_->roomTab(QStringLiteral("osu"));
@@ -566,8 +555,8 @@ void RoomMount::mountEvents()
     }
     const bool participate = service.access().state().value().allows("events.participate");
     djmax::Repository* repository = &graph_->repository();
-    if (!eventPhotos_ && fileChooser_ != nullptr) {
-        eventPhotos_ = std::make_unique<account::upload::DesktopEventPhotoSource>(*fileChooser_);
+    if (!eventPhotos_ && supplies_.fileChooser != nullptr) {
+        eventPhotos_ = std::make_unique<account::upload::DesktopEventPhotoSource>(*supplies_.fileChooser);
     }
     eventsRoom_ = new account::ui::events::EventsRoom(
         { service, user, participate, graph_->scope(), *clipboard_, [repository] { repository->refresh(true); },
@@ -649,7 +638,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         }
     }
     djmax::ui::DjmaxRoomController::Options options { graph_->session(), std::move(games), true,
-        activityReport(*application_, graph_), sessions_, fetchJacket_, archiveBase_, std::move(target) };
+        activityReport(*application_, graph_), sessions_, supplies_.fetchJacket, supplies_.archiveBase,
+        std::move(target) };
     if (const core::ReleaseNotes* notes = core::releaseNotesFor(releaseVersion_)) {
         options.releaseNotes = *notes;
     }
@@ -709,7 +699,7 @@ djmax::ui::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
 {
     // The local profile's avatars are the players' QQ avatars; without their folder the pages show
     // the person mark.
-    std::weak_ptr<djmax::ui::QqAvatars> weak = screenServices_.avatars;
+    std::weak_ptr<djmax::ui::QqAvatars> weak = supplies_.screens.avatars;
     if (weak.expired()) {
         return {};
     }
@@ -732,12 +722,12 @@ djmax::ui::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
 
 void RoomMount::mountHomeRefresh()
 {
-    if (!publicChecks_) {
+    if (!supplies_.publicChecks) {
         return;
     }
     DjmaxApplication* application = application_;
     // One per opening of the graph; it goes with the room, while the graph its tasks run in lives.
-    account::hub::PublicChecks checks = publicChecks_(*application, graph_);
+    account::hub::PublicChecks checks = supplies_.publicChecks(*application, graph_);
     if (community_) {
         community_->fillChecks(checks);
     }

@@ -160,11 +160,12 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
     widgets->setArchiveBaseUrl(QString::fromStdString(archiveBase));
     widgets->setResources(resources);
-    app::RoomMount* mount = app::RoomMount::of(engine);
+    app::RoomMount::Supplies supplies;
     // The room preloads jackets as the jacket widget loads them; a tiny decode keeps them off the memory budget.
-    mount->setJackets(archiveBase,
-        [this](const std::string& address) { return !imageLoaders.get()->load(address, QSize(16, 16)).isNull(); });
-    app::RoomScreenServices screenServices;
+    supplies.archiveBase = archiveBase;
+    supplies.fetchJacket
+        = [this](const std::string& address) { return !imageLoaders.get()->load(address, QSize(16, 16)).isNull(); };
+    app::RoomScreenServices& screenServices = supplies.screens;
     screenServices.b100 = djmax::ui::B100Export::Environment {
         [services = app::exportServices(imageLoaders, &reportEscapedFailure)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
@@ -189,12 +190,12 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
         // Without the app data folder there is nowhere to keep backgrounds: the room has no card.
         qWarning("The player card is unavailable: %s", failure.what());
     }
-    mount->setScreenServices(std::move(screenServices));
     if (instance != nullptr) {
-        mount->setOpenRequests(&instance->openRequests());
+        supplies.openRequests = &instance->openRequests();
     }
-    mount->setPublicChecks(&app::applicationPublicChecks);
-    mount->setFileChooser(&fileChooser);
+    supplies.publicChecks = &app::applicationPublicChecks;
+    supplies.fileChooser = &fileChooser;
+    app::RoomMount::of(engine)->supply(std::move(supplies));
 }
 
 std::unique_ptr<app::DjmaxApplication> Composition::makeApplication()

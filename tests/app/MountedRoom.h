@@ -38,9 +38,11 @@ public:
         installedMain_.emplace(surroundings_.main);
         application_.start();
         mount_ = RoomMount::of(engine_);
-        mount_->setOpenRequests(opens);
-        mount_->setPublicChecks(std::move(publicChecks));
-        mount_->setScreenServices(std::move(screens));
+        RoomMount::Supplies supplies;
+        supplies.screens = std::move(screens);
+        supplies.openRequests = opens;
+        supplies.publicChecks = std::move(publicChecks);
+        mount_->supply(std::move(supplies));
         mount_->start(application_, messages_);
     }
 

@@ -133,7 +133,9 @@ TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
             [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
         QQmlEngine& engine = controller->engine();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        RoomMount::of(engine)->setScreenServices({ exportEnvironment(folder.path()), std::nullopt, {}, {} });
+        RoomMount::Supplies supplies;
+        supplies.screens = { exportEnvironment(folder.path()), std::nullopt, {}, {} };
+        RoomMount::of(engine)->supply(std::move(supplies));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);
         view->show();

@@ -37,7 +37,9 @@ public:
         controller_.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         installedMain_.emplace(mainDispatcher_);
         if (publicChecks) {
-            RoomMount::of(controller_.engine())->setPublicChecks(std::move(publicChecks));
+            RoomMount::Supplies supplies;
+            supplies.publicChecks = std::move(publicChecks);
+            RoomMount::of(controller_.engine())->supply(std::move(supplies));
         }
         view_ = controller_.makeRootView();
         view_->resize(420, 720);
