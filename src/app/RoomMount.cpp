@@ -24,7 +24,7 @@
 #include "account/ui/site/CommunityBrowserSession.h"
 #include "account/ui/site/CommunityRoom.h"
 #include "account/upload/desktop/DesktopEventPhotoSource.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/RoomNoticeFeed.h"
 #include "app/UserGameGraph.h"
 #include "core/AboutLinks.h"
@@ -84,7 +84,7 @@ constexpr const char* GUEST_UID = "guest";
 // Entering a game room is reported for the signed-in account that owns the graph, and then asks
 // the account's backup worker, if it has one, for a synchronisation.
 std::function<void(const std::string&)> activityReport(
-    DjmaxApplication& application, const std::shared_ptr<UserGameGraph>& graph)
+    Application& application, const std::shared_ptr<UserGameGraph>& graph)
 {
     std::optional<account::AccountUser> owner;
     if (graph->uid() != GUEST_UID) {
@@ -158,7 +158,7 @@ void RoomMount::setOsuScreens(OsuRoomScreenList screens)
     osuPages_ = osuRoomPages(osuScreens_);
 }
 
-void RoomMount::start(DjmaxApplication& application, design::TransientMessages& messages)
+void RoomMount::start(Application& application, design::TransientMessages& messages)
 {
     if (started_) {
         return;
@@ -725,7 +725,7 @@ void RoomMount::mountHomeRefresh()
     if (!supplies_.publicChecks) {
         return;
     }
-    DjmaxApplication* application = application_;
+    Application* application = application_;
     // One per opening of the graph; it goes with the room, while the graph its tasks run in lives.
     account::hub::PublicChecks checks = supplies_.publicChecks(*application, graph_);
     if (community_) {

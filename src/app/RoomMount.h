@@ -94,7 +94,7 @@ class DesktopLinks;
 
 namespace app {
 
-class DjmaxApplication;
+class Application;
 class UserGameGraph;
 
 /// Where the root window finds the DJMAX room while nobody is signed in: the guest's data space
@@ -147,7 +147,7 @@ public:
     /// Builds the account layer's checks of a home refresh for the owner of `graph`, the guest or a
     /// signed-in account.
     using PublicChecksFactory
-        = std::function<account::hub::PublicChecks(DjmaxApplication&, const std::shared_ptr<UserGameGraph>& graph)>;
+        = std::function<account::hub::PublicChecks(Application&, const std::shared_ptr<UserGameGraph>& graph)>;
 
     /// What every room is given from outside the application; a room goes without what a missing
     /// part brings.
@@ -175,7 +175,7 @@ public:
     void supply(Supplies supplies) { supplies_ = std::move(supplies); }
     /// Makes the rooms of the graphs the account root opens, with the message bar `messages`. Once;
     /// later calls do nothing. `application` and `messages` outlive the mount.
-    void start(DjmaxApplication& application, design::TransientMessages& messages);
+    void start(Application& application, design::TransientMessages& messages);
     [[nodiscard]] bool started() const { return started_; }
 
     /// The osu! profile card's environment of the screens' services, none without a card.
@@ -261,7 +261,7 @@ private:
     /// A switch of the osu! capability rebuilds the open osu! room over a view built for it.
     void followOsuAccess(const account::AccountAccessState& access);
 
-    DjmaxApplication* application_ = nullptr;
+    Application* application_ = nullptr;
     design::TransientMessages* messages_ = nullptr;
     Supplies supplies_;
     djmax::ui::DjmaxScreens screens_;

@@ -1,8 +1,8 @@
 #include "account/AccountHttp.h"
+#include "app/Application.h"
 #include "app/ApplicationPublicChecks.h"
 #include "app/DesktopAppearance.h"
 #include "app/DesktopWake.h"
-#include "app/DjmaxApplication.h"
 #include "app/ExportSetup.h"
 #include "app/HeadlessNotice.h"
 #include "app/ImageLoaderSetup.h"
@@ -107,7 +107,7 @@ struct Composition {
     Composition(QQmlEngine& engine, app::SingleInstance* instance);
 
     /// The application over these, for the controller's first root.
-    [[nodiscard]] std::unique_ptr<app::DjmaxApplication> makeApplication();
+    [[nodiscard]] std::unique_ptr<app::Application> makeApplication();
 
     QQmlEngine& engine;
     images::ImageLoaders& imageLoaders;
@@ -198,14 +198,14 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     app::RoomMount::of(engine)->supply(std::move(supplies));
 }
 
-std::unique_ptr<app::DjmaxApplication> Composition::makeApplication()
+std::unique_ptr<app::Application> Composition::makeApplication()
 {
-    return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
-        &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
-        [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
-        [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
-        [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
-        core::Dispatchers::mainImmediate() });
+    return std::make_unique<app::Application>(
+        app::Application::Environment { core::systemClock(), &reportEscapedFailure, imageLoaders, &app::newImageLoader,
+            keychain, *resources, [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
+            [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
+            [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
+            core::Dispatchers::mainImmediate() });
 }
 
 } // namespace
