@@ -80,7 +80,9 @@ public:
     }
 
 private:
-    ::ui::B100Actions actions_;
+    // Its actions run nothing, so nothing reaches it.
+    core::Scope scope_ { core::Scope::failuresHandledByTasks() };
+    ::ui::B100Actions actions_ { scope_, core::Scope::failuresHandledByTasks() };
 };
 
 const DjmaxCardArt& art()

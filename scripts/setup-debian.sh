@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config git lld
+  build-essential cmake ninja-build ccache pkg-config git lld clang-format-14
   libcurl4-openssl-dev libsimdjson-dev libsqlite3-dev libicu-dev zlib1g-dev libssl-dev
   libprotobuf-dev protobuf-compiler libpng-dev libjpeg62-turbo-dev libwebp-dev libdeflate-dev libsecret-1-dev
   libsndfile1-dev libsoundtouch-dev

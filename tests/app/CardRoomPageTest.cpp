@@ -19,6 +19,7 @@
 #include "ui/cards/page/CardBackground.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
 
     invokeClicked(shownItem(view_->root(), "profileCardSave"));
     ASSERT_TRUE(pumpUntil([&] { return pngsIn(dir_ / "Pictures").size() == 1; }, 20s));
-    ASSERT_TRUE(pumpUntil([&] { return !session().actions().busy(); }, 20s));
+    ASSERT_TRUE(pumpUntil([&] { return !session().actions().work()->busy(); }, 20s));
     QImage saved(QString::fromStdString(pngsIn(dir_ / "Pictures").front().string()));
     EXPECT_EQ(saved.size(), QSize(2880, 1620)) << "the saved file is the card on screen";
     QQuickItem* message = shownItem(view_->root(), "profileCardMessage");
@@ -231,7 +232,7 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
         QStringLiteral("已保存到图片文件夹：") + QString::fromStdString((dir_ / "Pictures").string())));
 
     invokeClicked(shownItem(view_->root(), "profileCardShare"));
-    ASSERT_TRUE(pumpUntil([&] { return revealed_->load() == 1 && !session().actions().busy(); }, 20s));
+    ASSERT_TRUE(pumpUntil([&] { return revealed_->load() == 1 && !session().actions().work()->busy(); }, 20s));
     EXPECT_EQ(pngsIn(dir_ / "shared").size(), 1U);
     EXPECT_EQ(message->property("text").toString(), QStringLiteral("已复制到剪贴板，并在文件管理器中显示"));
 }

@@ -10,6 +10,7 @@
 #include "ui/design/Theme.h"
 #include "ui/images/ImageFixtures.h"
 #include "ui/images/ImageLoaders.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(JacketImages, PictureAndToneComeThroughTheLoaderWithTheAddressWhole)
         EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() != 2; }, 10'000));
         EXPECT_EQ(picture->property("status").toInt(), 1) << "Image.Ready";
         EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(40, 40));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !tone->loading(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tone->work()->busy(); }, 10'000));
         EXPECT_EQ(tone->tone(), QColor(0xD0, 0x20, 0x30));
 
         // One fetch for the picture and one for the tone's small copy, both of the same spelling.
@@ -125,7 +126,7 @@ TEST_F(JacketImages, PlainHttpIsRefusedForPictureAndTone)
     ASSERT_NE(tone, nullptr);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 3; }, 10'000)) << "Image.Error";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tone->loading(); }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tone->work()->busy(); }, 10'000));
     EXPECT_FALSE(tone->hasTone());
     EXPECT_TRUE(plain.requests().empty());
 }

@@ -72,7 +72,7 @@ TEST(RoomEvents, ThePanelsFollowTheAccountsRightToTakePart)
         EXPECT_TRUE(pumpUntil([&] { return sectionsOf(shown) == expected; }))
             << sectionsOf(shown).join(u',').toStdString();
         // A page opened now starts from the same right.
-        const std::unique_ptr<account::events::EventsPanel> opened = room->makePanel({});
+        const std::unique_ptr<account::events::EventsPanel> opened = room->makePanel();
         EXPECT_EQ(opened->params().canParticipate, participate);
     }
 }

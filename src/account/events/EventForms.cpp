@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/events/EventJson.h"
+#include "account/events/EventTexts.h"
 
 #include "core/text/CaseMapping.h"
 #include "core/text/CharClass.h"
@@ -51,14 +52,14 @@ Value roundBody(const GoalInput& input, const core::json::Value* tracksObject,
     } else {
         const std::optional<double> number = numberOfText(input.target);
         if (!number) {
-            throw AccountError(form == "single" ? "请填写有效单曲DJP" : "请填写有效总DJP");
+            throw AccountError(form == "single" ? INVALID_SINGLE_TARGET : INVALID_TOTAL_TARGET);
         }
         target.set(form == "single" ? "single" : "total", Value::number(*number));
     }
     if (!core::text::isBlank(input.accuracy)) {
         const std::optional<double> accuracy = numberOfText(input.accuracy);
         if (!accuracy) {
-            throw AccountError("请填写有效准度");
+            throw AccountError(INVALID_ACCURACY);
         }
         target.set("accuracy", Value::number(*accuracy));
     }
@@ -89,16 +90,16 @@ std::string lockSummaryText(const GoalInput& input, const core::json::Value* tra
     if (!text) {
         summary = std::to_string(input.button) + "B · ";
     }
-    summary += input.track.title + "\n目标：" + input.target + "\n" + eventRuleText(tracksObject);
+    summary += input.track.title + "\n" + LOCK_TARGET_LABEL + input.target + "\n" + eventRuleText(tracksObject);
     if (!text) {
-        summary += "\n本活动只允许一个DJMAX键位。";
+        summary += std::string("\n") + ONE_KEY_MODE_NOTE;
     }
     return summary;
 }
 
 std::string verifyCommand(std::string_view eventId)
 {
-    return "/活动验证码 " + std::string(eventId);
+    return VERIFY_COMMAND + std::string(eventId);
 }
 
 std::string qqInput(std::string_view text)

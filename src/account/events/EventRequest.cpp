@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/AccountService.h"
+#include "account/events/EventTexts.h"
 
 #include "core/json/JsonError.h"
 
@@ -11,10 +12,10 @@ core::json::Value eventRequest(AccountService& service, const std::optional<Acco
     std::string_view path, std::string_view method, const std::optional<core::json::Value>& body)
 {
     if (!user) {
-        throw AccountError("请先登录", 0);
+        throw AccountError(SIGN_IN_FIRST, 0);
     }
     if (method != "GET" && !canParticipate) {
-        throw AccountError("当前账号未开放活动参与", 403);
+        throw AccountError(PARTICIPATION_CLOSED, 403);
     }
     return service.request(path, method, body, user->id);
 }

@@ -9,8 +9,33 @@
 #include <vector>
 
 // The fixed vocabularies of the events screen: track kinds, rule sentences, tones, phase labels,
-// time-left texts, number texts and the one-line goal of a round. Pure functions.
+// time-left texts, number texts, the one-line goal of a round and the panel's messages. Pure
+// functions and constants.
 namespace account::events {
+
+/// The panel's own messages: the general text of a failure it does not word otherwise, and what
+/// it tells after an action.
+inline constexpr const char* GENERAL_FAILURE = "操作未完成，请重试";
+inline constexpr const char* SUBMITTED_NOTICE = "照片已提交，等待管理员审核";
+inline constexpr const char* REMOVED_NOTICE = "活动已移除或当前账号没有此活动记录，请选择其他活动。";
+inline constexpr const char* COMMAND_COPIED_NOTICE = "指令已复制，请到指定群发送";
+inline constexpr const char* POINTS_UNAVAILABLE = "积分历史暂不可用";
+/// The first stage of a photo submission, and its failure to keep the run's record on disk.
+inline constexpr const char* UPLOAD_CHECKING_STAGE = "检查本次上传内容";
+inline constexpr const char* UPLOAD_RECORD_UNSAVED = "无法保存本次上传记录，请检查电脑磁盘空间";
+
+/// The refusals of a request or a form before anything is sent.
+inline constexpr const char* SIGN_IN_FIRST = "请先登录";
+inline constexpr const char* PARTICIPATION_CLOSED = "当前账号未开放活动参与";
+inline constexpr const char* INVALID_SINGLE_TARGET = "请填写有效单曲DJP";
+inline constexpr const char* INVALID_TOTAL_TARGET = "请填写有效总DJP";
+inline constexpr const char* INVALID_ACCURACY = "请填写有效准度";
+/// The lock dialog's target line and its note for a track with a key mode.
+inline constexpr const char* LOCK_TARGET_LABEL = "目标：";
+inline constexpr const char* ONE_KEY_MODE_NOTE = "本活动只允许一个DJMAX键位。";
+/// The command the group's bot answers with a code, followed by the event's id.
+inline constexpr const char* VERIFY_COMMAND = "/活动验证码 ";
+inline constexpr const char* THUMBNAIL_UNREADABLE = "缩略图编码无效";
 
 /// The colour tone of a badge or label, in this order.
 enum class EventTone : std::uint8_t { Accent, Good, Warn, Bad, Muted };

@@ -1,6 +1,7 @@
 #include "account/events/EventThumbnails.h"
 
 #include "account/events/EventJson.h"
+#include "account/events/EventTexts.h"
 
 #include "core/Base64.h"
 #include "core/BitmapDecoder.h"
@@ -18,7 +19,7 @@ core::Bitmap decodeThumbnail(const core::json::Value& answer)
 {
     const std::optional<core::Bytes> bytes = core::base64DecodeLenient(jsonText(answer, "data"));
     if (!bytes) {
-        throw core::Failure("缩略图编码无效");
+        throw core::Failure(THUMBNAIL_UNREADABLE);
     }
     return core::decodeBitmap(*bytes, 512, 4096);
 }

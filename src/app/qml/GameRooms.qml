@@ -45,7 +45,7 @@ Item {
     objectName: "game-rooms"
     Theme.palette: palette.value
     Theme.reduced: PlatformUi.reduceMotion
-    Theme.glassFrost: djmax !== null ? djmax.glassFrost : false
+    Theme.glassFrost: djmax !== null ? djmax.appearance.glassFrost : false
     Theme.communityUi: RoomMount.community !== null ? community : null
 
     CommunityUi {
@@ -100,7 +100,7 @@ Item {
     AnimatedPalette {
         id: palette
         objectName: "game-rooms-palette"
-        target: rooms.djmax !== null ? rooms.djmax.palette : rooms.Theme.palette
+        target: rooms.djmax !== null ? rooms.djmax.appearance.palette : rooms.Theme.palette
         reduced: PlatformUi.reduceMotion || rooms.djmax === null || !rooms.djmax.initialized
     }
 

@@ -11,6 +11,7 @@
 #include "ui/cards/CardTextMeasurer.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/B100Platform.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -56,7 +57,8 @@ ProfileCardSession::ProfileCardSession(
         return self && self->canExport(png);
     };
     core_->platform = makePlatform(std::move(options));
-    connect(&core_->platform->actions(), &::ui::B100Actions::busyChanged, this, &ProfileCardSession::resultChanged);
+    connect(core_->platform->actions().work(), &::ui::room::ScreenWork::busyChanged, this,
+        &ProfileCardSession::resultChanged);
 }
 
 // A render cannot stop in the middle of a drawing, which may take seconds at full size: waiting for it

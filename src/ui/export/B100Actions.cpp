@@ -1,22 +1,19 @@
 #include "ui/export/B100Actions.h"
 
+#include "ui/room/ScreenWork.h"
+
 #include <utility>
 
 namespace ui {
 
-B100Actions::B100Actions(QObject* parent)
+B100Actions::B100Actions(core::Scope& scope, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
+    // Each operation words its own failures as the message; what escapes one is a bug.
+    , work_(new ::ui::room::ScreenWork(scope, {}, std::move(report), this))
 {
 }
 
-void B100Actions::setBusy(bool busy)
-{
-    if (busy_ == busy) {
-        return;
-    }
-    busy_ = busy;
-    Q_EMIT busyChanged();
-}
+B100Actions::~B100Actions() = default;
 
 QString B100Actions::messageText() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/async/Scope.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -8,14 +10,20 @@
 #include <optional>
 #include <string>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace ui {
 
-/// The save and share actions of one export platform and what they report: `busy` while one runs
-/// (another request is ignored meanwhile) and the message of the last one. The platform installs
-/// the four operations; until then they do nothing. Main thread only.
+/// The save and share actions of one export platform and what they report: the work of the one
+/// that runs (another request is ignored while it is busy) and the message of the last one. The
+/// platform installs the four operations and runs them on the work; until then they do nothing.
+/// Main thread only.
 class B100Actions : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
     /// The last export message; empty when there is none.
     Q_PROPERTY(QString message READ messageText NOTIFY messageChanged FINAL)
 
@@ -23,10 +31,11 @@ public:
     using BytesOperation = std::function<void(const QByteArray& png)>;
     using FileOperation = std::function<void(const std::string& path)>;
 
-    explicit B100Actions(QObject* parent = nullptr);
+    /// The work runs in a child of `scope`; a failure the operations do not end goes to `report`.
+    B100Actions(core::Scope& scope, core::Scope::FailureHandler report, QObject* parent = nullptr);
+    ~B100Actions() override;
 
-    [[nodiscard]] bool busy() const { return busy_; }
-    void setBusy(bool busy);
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
 
     [[nodiscard]] const std::optional<std::string>& message() const { return message_; }
     [[nodiscard]] QString messageText() const;
@@ -42,11 +51,10 @@ public:
     Q_INVOKABLE void shareFile(const QString& path);
 
 Q_SIGNALS:
-    void busyChanged();
     void messageChanged();
 
 private:
-    bool busy_ = false;
+    ::ui::room::ScreenWork* work_;
     std::optional<std::string> message_;
     BytesOperation saveBytes_;
     BytesOperation shareBytes_;

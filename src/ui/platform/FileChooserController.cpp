@@ -3,14 +3,10 @@
 #include "ui/platform/FileChooserTexts.h"
 
 #include "ui/design/KeyedListModel.h"
-
-#include "core/async/CurrentJob.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
 #include <QVariantMap>
 
 #include <utility>
@@ -34,11 +30,16 @@ FileChooserController::FileChooserController(FileChooserRequest request, QObject
     , fileName_(request_.suggestedName)
     // A folder that cannot be read is listed as unreadable; the listing throws nothing.
     , scope_(core::Scope::failuresHandledByTasks())
+    , work_(new ::ui::room::ScreenWork(scope_, {}, core::Scope::failuresHandledByTasks(), this))
 {
     load(request_.startFolders.isEmpty() ? QStringList { QDir::homePath() } : request_.startFolders);
 }
 
-FileChooserController::~FileChooserController() = default;
+// The work goes first, so its tasks are cancelled before the scope they run in.
+FileChooserController::~FileChooserController()
+{
+    delete work_;
+}
 
 QString FileChooserController::acceptLabel() const
 {
@@ -99,7 +100,7 @@ QString FileChooserController::note() const
 
 bool FileChooserController::canAccept() const
 {
-    if (done_ || loading_ || !listing_.readable) {
+    if (done_ || work_->busy() || !listing_.readable) {
         return false;
     }
     return request_.saving ? !fileName_.trimmed().isEmpty() : !selected_.isEmpty();
@@ -119,39 +120,31 @@ void FileChooserController::goUp()
 
 void FileChooserController::load(const QStringList& candidates)
 {
-    const int generation = ++generation_;
-    loading_ = true;
-    rebuild();
-    Q_EMIT changed();
     const QStringList patterns = request_.patterns;
     const QList<std::pair<QString, QString>> places = request_.places;
-    const QPointer<FileChooserController> self(this);
-    scope_.launch(core::Dispatchers::io(), [self, candidates, patterns, places, generation] {
-        FolderListing listing = listFolder(candidates, patterns);
-        QVariantList shown;
-        for (const auto& [label, path] : places) {
-            if (QFileInfo(path).isDir()) {
-                shown.append(QVariantMap { { QStringLiteral("label"), label }, { QStringLiteral("path"), path } });
-            }
-        }
-        core::ensureActive();
-        core::Dispatchers::main().post(
-            [self, listing = std::move(listing), shown = std::move(shown), generation]() mutable {
-                if (self != nullptr) {
-                    self->loaded(std::move(listing), std::move(shown), generation);
+    // A folder asked for later replaces this one: the work drops the listing still due.
+    work_->start(
+        [candidates, patterns, places] {
+            FolderListing listing = listFolder(candidates, patterns);
+            QVariantList shown;
+            for (const auto& [label, path] : places) {
+                if (QFileInfo(path).isDir()) {
+                    shown.append(QVariantMap { { QStringLiteral("label"), label }, { QStringLiteral("path"), path } });
                 }
-            });
-    });
+            }
+            return std::make_pair(std::move(listing), std::move(shown));
+        },
+        [this](std::pair<FolderListing, QVariantList> result) {
+            loaded(std::move(result.first), std::move(result.second));
+        });
+    rebuild();
+    Q_EMIT changed();
 }
 
-void FileChooserController::loaded(FolderListing listing, QVariantList places, int generation)
+void FileChooserController::loaded(FolderListing listing, QVariantList places)
 {
-    if (generation != generation_) {
-        return;
-    }
     listing_ = std::move(listing);
     places_ = std::move(places);
-    loading_ = false;
     confirmedName_.clear();
     nameNote_.clear();
     rebuild();
@@ -172,10 +165,11 @@ void FileChooserController::rebuild()
 {
     QList<design::KeyedItem> items;
     const bool full = multiple() && selected_.size() >= request_.maxCount;
-    if (loading_ || !listing_.readable || listing_.entries.isEmpty()) {
-        const QString text = loading_ ? chooser_texts::loading()
-            : !listing_.readable      ? chooser_texts::unreadable()
-                                      : chooser_texts::empty();
+    const bool loading = work_->busy();
+    if (loading || !listing_.readable || listing_.entries.isEmpty()) {
+        const QString text = loading ? chooser_texts::loading()
+            : !listing_.readable     ? chooser_texts::unreadable()
+                                     : chooser_texts::empty();
         items.append({ QStringLiteral("note"), QStringLiteral("note"), text });
     } else {
         for (const FolderEntry& each : listing_.entries) {
@@ -266,7 +260,7 @@ void FileChooserController::finish(bool chosen, const QStringList& paths)
         return;
     }
     done_ = true;
-    scope_.cancel();
+    work_->cancel();
     Q_EMIT changed();
     Q_EMIT finished(chosen, paths);
 }

@@ -15,6 +15,10 @@ namespace design {
 class KeyedListModel;
 }
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace ui {
 
 /// The app's own file chooser, where the desktop runs no chooser portal: a folder's folders and
@@ -25,6 +29,7 @@ namespace ui {
 class FileChooserController : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/design/KeyedListModel.h")
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     QML_ELEMENT
     QML_UNCREATABLE("The file chooser makes its controller.")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
@@ -44,6 +49,8 @@ class FileChooserController : public QObject {
     Q_PROPERTY(QString fileName READ fileName WRITE setFileName NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
     Q_PROPERTY(bool canAccept READ canAccept NOTIFY changed FINAL)
+    /// Reads the folder; busy while it does.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     explicit FileChooserController(FileChooserRequest request, QObject* parent = nullptr);
@@ -58,6 +65,7 @@ public:
     [[nodiscard]] QString upLabel() const;
     [[nodiscard]] QString fileNameLabel() const;
     [[nodiscard]] design::KeyedListModel* items() const { return items_; }
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QVariantList places() const { return places_; }
     [[nodiscard]] QString folder() const { return listing_.folder; }
     [[nodiscard]] QString folderText() const;
@@ -87,7 +95,7 @@ Q_SIGNALS:
 
 private:
     void load(const QStringList& candidates);
-    void loaded(FolderListing listing, QVariantList places, int generation);
+    void loaded(FolderListing listing, QVariantList places);
     void rebuild();
     void finish(bool chosen, const QStringList& paths);
     [[nodiscard]] const FolderEntry* entry(const QString& key) const;
@@ -96,8 +104,6 @@ private:
     design::KeyedListModel* items_;
     QVariantList places_;
     FolderListing listing_;
-    bool loading_ = true;
-    int generation_ = 0;
     QStringList selected_;
     QString fileName_;
     QString nameNote_;
@@ -105,6 +111,7 @@ private:
     QString confirmedName_;
     bool done_ = false;
     core::Scope scope_;
+    ::ui::room::ScreenWork* work_;
 };
 
 } // namespace ui

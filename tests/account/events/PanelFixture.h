@@ -33,6 +33,9 @@ using testing_support::FakeAccountService;
 /// The service's clock in the catalogue answers: 2024-03-02 00:00 UTC.
 inline constexpr std::int64_t kNow = 1'709'337'600;
 
+/// An event's document of an active participant without rounds.
+inline const std::string kParticipant = R"({"participant":{"qq":"10001","status":"active","player":""},"rounds":[]})";
+
 /// A catalogue item of event `id`, open from an hour ago for a day.
 inline std::string itemOf(const std::string& id, const std::string& extra = {})
 {
@@ -86,7 +89,6 @@ protected:
         }
         params.canParticipate = canParticipate;
         params.references = references;
-        params.onRefreshing = [this](bool on) { refreshing.push_back(on); };
         if (!installed) {
             installed.emplace(loop);
         }
@@ -121,7 +123,6 @@ protected:
     core::Scope rooms { [this](std::exception_ptr) { ++escaped; }, clock };
     std::map<std::int32_t, EventReference> references;
     std::vector<std::string> copied;
-    std::vector<bool> refreshing;
     int reported = 0;
     /// The photo chooser the panels open with; none picks nothing.
     upload::EventPhotoSource* photoSource = nullptr;

@@ -101,7 +101,7 @@ TEST_F(PhotoFormFixture, DraftsGiveBackOnlyTheUsersOwnPhotosAndAFolderId)
     EXPECT_NE(events.state().uploadId, "ABC");
     EXPECT_TRUE(isLowerUuid(events.state().uploadId)) << events.state().uploadId;
     // The drawn id is what the drafts keep after the pause.
-    loop.advanceBy(EventsPanel::DRAFT_DELAY_MILLIS);
+    loop.advanceBy(PanelContext::DRAFT_DELAY_MILLIS);
     ASSERT_TRUE(loop.runUntil(
         [&] { return EventDrafts().readPhotos(prefix()).uploadId == std::optional(events.state().uploadId); }));
 }
@@ -139,7 +139,7 @@ TEST_F(PhotoFormFixture, ASubmissionSendsThePhotosAndStartsAFreshForm)
     EXPECT_EQ(held.front().status, "pending");
     EXPECT_EQ(held.front().chart, "曲目 A");
     EXPECT_EQ(held.front().photos.size(), 3u);
-    EXPECT_EQ(events.state().noticeText, EventsPanel::SUBMITTED_NOTICE);
+    EXPECT_EQ(events.state().noticeText, SUBMITTED_NOTICE);
     EXPECT_FALSE(events.state().errorText.has_value());
     EXPECT_NE(events.state().uploadId, id);
     EXPECT_TRUE(events.state().photoUris.empty());
@@ -199,7 +199,7 @@ TEST_F(PhotoFormFixture, AFailedPartLocksTheFormAndTheRetrySkipsTheCommittedPhot
 
     events.submitPhotos();
     ASSERT_TRUE(finished());
-    EXPECT_EQ(events.state().noticeText, EventsPanel::SUBMITTED_NOTICE);
+    EXPECT_EQ(events.state().noticeText, SUBMITTED_NOTICE);
     EXPECT_EQ(photoPuts.load(), 2) << "the committed photo was sent again";
     ASSERT_EQ(fake.eventSubmissions().size(), 1u);
     EXPECT_EQ(fake.eventSubmissions().front().status, "pending");
@@ -371,7 +371,7 @@ TEST_F(PhotoFormFixture, WithdrawingAListedUploadRemovesItsFolderAndABadIdSendsN
     events.withdrawSubmission("../x");
     ASSERT_TRUE(finished());
     EXPECT_EQ(fake.requestsTo("DELETE", "/v1/me/events/submissions/../x").size(), 0u);
-    EXPECT_EQ(events.state().errorText, EventsPanel::GENERAL_FAILURE);
+    EXPECT_EQ(events.state().errorText, GENERAL_FAILURE);
 
     events.withdrawSubmission(id);
     ASSERT_TRUE(finished());

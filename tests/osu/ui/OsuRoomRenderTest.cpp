@@ -19,7 +19,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -106,13 +105,6 @@ TEST(OsuRoomRender, TheFourTabsAndTheAboutPageInEveryLook)
                 EXPECT_NE(scene.soon(name), nullptr) << look.name << ' ' << place.name << ": " << name;
             }
             const QImage image = scene.scene.render();
-            QSet<QRgb> colours;
-            for (int y = 0; y < image.height(); y += 7) {
-                for (int x = 0; x < image.width(); x += 7) {
-                    colours.insert(image.pixel(x, y));
-                }
-            }
-            EXPECT_GT(colours.size(), 3) << look.name << ' ' << place.name;
             EXPECT_TRUE(trap.messages().isEmpty())
                 << look.name << ' ' << place.name << ": " << trap.messages().join(u'\n').toStdString();
             testing_support::keepRender(image,

@@ -1,5 +1,7 @@
 #include "support/qt/PumpUntil.h"
 
+#include "support/WaitLimit.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -10,7 +12,7 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     QElapsedTimer waited;
     waited.start();
     while (!done()) {
-        if (waited.elapsed() > timeout.count()) {
+        if (waited.elapsed() > waitLimit(timeout).count()) {
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -1,4 +1,5 @@
 #include "ui/export/desktop/DesktopB100Platform.h"
+#include "ui/room/ScreenWork.h"
 
 #include "ui/export/ExportSweep.h"
 
@@ -105,7 +106,7 @@ protected:
 
     static bool settle(B100Actions& actions)
     {
-        return pumpUntil([&actions] { return !actions.busy(); });
+        return pumpUntil([&actions] { return !actions.work()->busy(); });
     }
 
     TempDir dir_;
@@ -209,7 +210,7 @@ TEST_F(DesktopB100PlatformTest, SavingCopiesTheFileIntoPicturesUnderANewName)
     B100Actions& actions = shared->actions();
 
     actions.saveFile(QString::fromStdString(source.string()));
-    EXPECT_TRUE(actions.busy());
+    EXPECT_TRUE(actions.work()->busy());
     actions.saveFile(QString::fromStdString(source.string())); // ignored while busy
     ASSERT_TRUE(settle(actions));
 
@@ -232,7 +233,7 @@ TEST_F(DesktopB100PlatformTest, AnExportThatIsNoLongerCurrentIsRefusedOrFails)
     {
         const auto shared = platform({ .isCurrentBytes = [](const QByteArray&) { return false; } });
         shared->actions().saveBytes(png);
-        EXPECT_FALSE(shared->actions().busy());
+        EXPECT_FALSE(shared->actions().work()->busy());
         EXPECT_EQ(shared->actions().message(), kChanged);
     }
     // Current at the start, changed while the copy was made.

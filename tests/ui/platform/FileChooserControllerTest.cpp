@@ -97,6 +97,21 @@ TEST(FileChooserControllerTest, ShowsFoldersThenTheMatchingFilesByNameWithoutHid
     EXPECT_EQ(QDir(chooser.folder()), QDir(folder.path));
 }
 
+TEST(FileChooserControllerTest, AFolderOpenedWhileAnotherIsReadIsTheOneShown)
+{
+    Folder folder;
+    folder.file(QStringLiteral("start.png"));
+    const QString later = folder.folder(QStringLiteral("later"));
+    folder.file(QStringLiteral("later/later.png"));
+    FileChooserController chooser(imagesIn(folder.path));
+    chooser.openFolder(later);
+    ASSERT_TRUE(loaded(chooser));
+    // Whatever the first read still hands back once it ends is dropped.
+    (void)testing_support::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(QDir(chooser.folder()), QDir(later));
+    EXPECT_EQ(rowsOf(chooser), QStringList { QStringLiteral("file:later.png") });
+}
+
 TEST(FileChooserControllerTest, OpensInTheFirstStartFolderThatIsOneAndSaysWhenAFolderCannotBeRead)
 {
     Folder folder;

@@ -4,9 +4,8 @@
 
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
+#include "ui/room/ScreenWork.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -21,15 +20,18 @@ EventThumbnail::EventThumbnail(QQuickItem* parent)
     setAntialiasing(true);
 }
 
-EventThumbnail::~EventThumbnail()
-{
-    *alive_ = false;
-}
+// The work's destructor drops the outcome of a load still running.
+EventThumbnail::~EventThumbnail() = default;
 
 void EventThumbnail::setRoom(EventsRoom* room)
 {
     if (room_ != room) {
         room_ = room;
+        work_.reset();
+        if (room_ != nullptr) {
+            work_ = std::make_unique<::ui::room::ScreenWork>(
+                room_->scope(), ::ui::room::FailureTexts {}, room_->report());
+        }
         Q_EMIT roomChanged();
         load();
     }
@@ -46,62 +48,55 @@ void EventThumbnail::setPhotoId(const QString& id)
 
 void EventThumbnail::load()
 {
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(true);
-    if (room_ == nullptr || photoId_.isEmpty()) {
+    if (work_ == nullptr) {
+        return;
+    }
+    if (photoId_.isEmpty()) {
+        work_->cancel();
         return;
     }
     EventsRoom* room = room_;
-    auto alive = alive_;
-    QPointer<EventThumbnail> self(this);
+    core::Scope* scope = &room->scope();
     const std::string id = photoId_.toStdString();
-    core::Scope& scope = room->scope();
     // The room goes only after the pages that show its thumbnails, and with them these loads.
-    scope.launch(core::Dispatchers::io(), [room, alive, self, id, &scope] {
-        if (!*alive) {
-            return;
-        }
-        QImage picture;
-        try {
-            const core::json::Value answer = room->fetch(account::events::thumbnailPath(id));
-            if (answer.isObject()) {
+    work_->start(
+        [room, scope, id] {
+            try {
+                const core::json::Value answer = room->fetch(account::events::thumbnailPath(id));
+                if (!answer.isObject()) {
+                    return QImage();
+                }
                 core::Bitmap bitmap = scope
-                                          .async(core::Dispatchers::compute(),
+                                          ->async(core::Dispatchers::compute(),
                                               [&answer] { return account::events::decodeThumbnail(answer); })
                                           .await();
-                picture = QImage(bitmap.width, bitmap.height, QImage::Format_ARGB32_Premultiplied);
+                QImage picture(bitmap.width, bitmap.height, QImage::Format_ARGB32_Premultiplied);
                 for (std::int32_t row = 0; !picture.isNull() && row < bitmap.height; ++row) {
                     std::memcpy(picture.scanLine(row),
                         bitmap.pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width),
                         static_cast<std::size_t>(bitmap.width) * 4);
                 }
+                return picture;
+            } catch (const core::Cancelled&) {
+                throw;
+            } catch (...) {
+                // A thumbnail that does not load is left out without a word.
+                return QImage();
             }
-        } catch (const core::Cancelled&) {
-            return;
-        } catch (...) {
-            // A thumbnail that does not load is left out without a word.
-            picture = QImage();
-        }
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, alive, picture = std::move(picture)] {
-                if (!self || !*alive) {
-                    return;
+        },
+        [this](QImage picture) {
+            if (!picture.isNull()) {
+                const bool was = !image_.isNull();
+                image_ = std::move(picture);
+                setImplicitSize(96, 96);
+                update();
+                if (!was) {
+                    Q_EMIT readyChanged();
                 }
-                if (!picture.isNull()) {
-                    const bool was = !self->image_.isNull();
-                    self->image_ = picture;
-                    self->setImplicitSize(96, 96);
-                    self->update();
-                    if (!was) {
-                        Q_EMIT self->readyChanged();
-                    }
-                }
-                ++self->finished_;
-                Q_EMIT self->finishedChanged();
-            },
-            Qt::QueuedConnection);
-    });
+            }
+            ++finished_;
+            Q_EMIT finishedChanged();
+        });
 }
 
 void EventThumbnail::paint(QPainter* painter)

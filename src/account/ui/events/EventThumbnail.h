@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace account::ui::events {
 
 /// One submitted score photo as a 96 dp square (scaled to fill and cropped around the centre,
@@ -53,8 +57,8 @@ private:
     QString photoId_;
     QImage image_;
     int finished_ = 0;
-    // The load running for the current id; a newer one makes it stale.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(false);
+    // The load of the current id, in the room's scope; a newer id or room drops its outcome.
+    std::unique_ptr<::ui::room::ScreenWork> work_;
 };
 
 } // namespace account::ui::events

@@ -4,6 +4,7 @@
 #include "account/events/EventForms.h"
 #include "account/events/EventJson.h"
 #include "account/events/EventTexts.h"
+#include "account/ui/events/EventsPageTexts.h"
 #include "account/upload/UploadTexts.h"
 
 #include "core/text/Whitespace.h"
@@ -542,8 +543,8 @@ QList<design::KeyedItem> eventsItems(const account::events::EventsState& state, 
                   QString::number(state.activityPage + 1) + QStringLiteral(" / ") + QString::number(state.pages) },
                 { QStringLiteral("previous"), state.activityPage >= 1 && idle },
                 { QStringLiteral("next"), state.activityPage + 1 < state.pages && idle },
-                { QStringLiteral("previousLabel"), QStringLiteral("上一页") },
-                { QStringLiteral("nextLabel"), QStringLiteral("下一页") }, { QStringLiteral("panel"), false } }));
+                { QStringLiteral("previousLabel"), EventsPageTexts::previousPage() },
+                { QStringLiteral("nextLabel"), EventsPageTexts::nextPage() }, { QStringLiteral("panel"), false } }));
     }
     if (state.errorText) {
         items.append(item(

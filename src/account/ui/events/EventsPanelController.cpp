@@ -12,7 +12,6 @@ EventsPanelController::EventsPanelController(QObject* parent)
 
 EventsPanelController::~EventsPanelController()
 {
-    // The panel tells its refreshing to this object as it goes.
     panel_.reset();
 }
 
@@ -26,7 +25,7 @@ void EventsPanelController::setRoom(EventsRoom* room)
     panel_.reset();
     room_ = room;
     if (room_ != nullptr) {
-        panel_ = room_->makePanel([this](bool on) { refreshing_ = on; });
+        panel_ = room_->makePanel();
         panel_->setChanged([this] { rebuild(); });
         referencesFeed_ = connect(room_, &EventsRoom::referencesChanged, this, [this] {
             if (panel_ && room_) {

@@ -26,7 +26,6 @@ class EventsPanelController : public QObject {
     Q_PROPERTY(account::ui::events::EventsRoom* room READ room WRITE setRoom NOTIFY roomChanged FINAL)
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged FINAL)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool confirmOpen READ confirmOpen NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString summary READ summary NOTIFY stateChanged FINAL)
 
@@ -38,7 +37,6 @@ public:
     void setRoom(EventsRoom* room);
     [[nodiscard]] design::KeyedListModel* items() { return &items_; }
     [[nodiscard]] bool busy() const;
-    [[nodiscard]] bool refreshing() const { return refreshing_; }
     [[nodiscard]] bool confirmOpen() const;
     [[nodiscard]] QString summary() const;
     /// The panel, for tests; null without a room.
@@ -86,7 +84,6 @@ private:
     QMetaObject::Connection participateFeed_;
     std::unique_ptr<account::events::EventsPanel> panel_;
     design::KeyedListModel items_;
-    bool refreshing_ = false;
 };
 
 } // namespace account::ui::events

@@ -35,14 +35,13 @@ void EventsRoom::setCanParticipate(bool canParticipate)
     }
 }
 
-std::unique_ptr<account::events::EventsPanel> EventsRoom::makePanel(std::function<void(bool)> onRefreshing)
+std::unique_ptr<account::events::EventsPanel> EventsRoom::makePanel()
 {
     account::events::EventsPanelParams params;
     params.user = services_.user;
     params.references = references_;
     params.onRefreshReference = services_.refreshRecords;
     params.canParticipate = services_.canParticipate;
-    params.onRefreshing = std::move(onRefreshing);
     ::ui::Clipboard& clipboard = services_.clipboard;
     return std::make_unique<account::events::EventsPanel>(
         account::events::EventsPanel::Collaborators { services_.service, services_.service.transport(), services_.scope,

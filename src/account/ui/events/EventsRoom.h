@@ -76,7 +76,7 @@ public:
     void setCanParticipate(bool canParticipate);
 
     /// A panel for a page being shown, told whether a full refresh runs.
-    [[nodiscard]] std::unique_ptr<account::events::EventsPanel> makePanel(std::function<void(bool)> onRefreshing);
+    [[nodiscard]] std::unique_ptr<account::events::EventsPanel> makePanel();
     /// The signed-in GET of `path` for a thumbnail; a worker's call.
     [[nodiscard]] core::json::Value fetch(const std::string& path) const;
     [[nodiscard]] core::Scope& scope() { return services_.scope; }

@@ -224,7 +224,7 @@ void B100Export::bindSessionActions()
 
 void B100Export::onDark(bool dark)
 {
-    if (dark == dark_ || session_->busy() || actions().busy()) {
+    if (dark == dark_ || session_->busy() || actions().work()->busy()) {
         return;
     }
     session_->setDocument(std::nullopt);
@@ -237,7 +237,7 @@ void B100Export::onDark(bool dark)
 
 void B100Export::onCompact(bool compact)
 {
-    if (compact == effectiveCompact() || session_->busy() || actions().busy()) {
+    if (compact == effectiveCompact() || session_->busy() || actions().work()->busy()) {
         return;
     }
     compactOverride_ = compact;
@@ -267,7 +267,7 @@ void B100Export::followStyleStore()
 
 void B100Export::onRequery()
 {
-    if (session_->busy() || actions().busy()) {
+    if (session_->busy() || actions().work()->busy()) {
         return;
     }
     session_->setKeptNote(std::nullopt);

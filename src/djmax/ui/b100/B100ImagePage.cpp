@@ -3,6 +3,7 @@
 #include "djmax/ui/b100/B100ImageItems.h"
 #include "djmax/ui/b100/B100Zoom.h"
 #include "ui/export/B100Actions.h"
+#include "ui/room/ScreenWork.h"
 
 namespace djmax::ui {
 
@@ -34,17 +35,12 @@ QObject* B100ImagePage::actions() const
 
 bool B100ImagePage::optionsEnabled() const
 {
-    return exporter_ != nullptr && !exporter_->session()->busy() && !exporter_->actions().busy();
+    return exporter_ != nullptr && !exporter_->session()->busy() && !exporter_->actions().work()->busy();
 }
 
 bool B100ImagePage::actionsEnabled() const
 {
     return optionsEnabled() && exporter_->session()->hasDocument();
-}
-
-bool B100ImagePage::working() const
-{
-    return exporter_ != nullptr && exporter_->actions().busy();
 }
 
 QString B100ImagePage::message() const
@@ -65,7 +61,10 @@ void B100ImagePage::follow()
         }));
         connections_.append(connect(exporter_->session(), &B100ExportSession::changed, this, &B100ImagePage::rebuild));
         connections_.append(
-            connect(&exporter_->actions(), &::ui::B100Actions::busyChanged, this, &B100ImagePage::rebuild));
+            connect(exporter_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &B100ImagePage::rebuild));
+        // The message comes once the work has ended.
+        connections_.append(
+            connect(&exporter_->actions(), &::ui::B100Actions::messageChanged, this, &B100ImagePage::stateChanged));
     }
     rebuild();
 }

@@ -24,8 +24,6 @@ class B100ImagePage : public QObject {
     Q_PROPERTY(bool optionsEnabled READ optionsEnabled NOTIFY stateChanged FINAL)
     /// The share, save and re-query buttons: as the chips, and there is a document.
     Q_PROPERTY(bool actionsEnabled READ actionsEnabled NOTIFY stateChanged FINAL)
-    /// A save or share runs.
-    Q_PROPERTY(bool working READ working NOTIFY stateChanged FINAL)
     /// The last save or share message; empty for none.
     Q_PROPERTY(QString message READ message NOTIFY stateChanged FINAL)
 
@@ -39,7 +37,6 @@ public:
     [[nodiscard]] design::KeyedListModel* items() const { return items_; }
     [[nodiscard]] bool optionsEnabled() const;
     [[nodiscard]] bool actionsEnabled() const;
-    [[nodiscard]] bool working() const;
     [[nodiscard]] QString message() const;
 
     /// "超清原图": Original, or back to Standard from Original.

@@ -1,31 +1,57 @@
 #include "djmax/ui/chrome/SearchHistory.h"
 
 #include "core/Failure.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "core/async/Scope.h"
+#include "ui/room/ScreenWork.h"
 
-#include <QPointer>
-
+#include <exception>
+#include <optional>
 #include <utility>
 
 namespace djmax::ui {
 
+namespace {
+
+/// A write the preferences refuse is expected; the list stays as they hold it.
+::ui::room::FailureTexts saveFailures()
+{
+    ::ui::room::FailureTexts texts;
+    texts.known = [general = texts.general](const std::exception& failure) -> std::optional<std::string> {
+        if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
+            return general;
+        }
+        return std::nullopt;
+    };
+    return texts;
+}
+
+} // namespace
+
 SearchHistory::SearchHistory(RecentSearchLog::Writer writer, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     , log_(std::make_shared<RecentSearchLog>(std::move(writer)))
-    , scope_(std::make_unique<core::Scope>([report = std::move(report)](std::exception_ptr failure) {
-        if (report) {
-            report(std::move(failure));
-        }
-    }))
+    // The work ends every failure itself and hands the unexpected ones to `report`.
+    , scope_(core::Scope::failuresHandledByTasks())
+    , work_(new ::ui::room::ScreenWork(
+          scope_, saveFailures(),
+          [report = std::move(report)](std::exception_ptr failure) {
+              if (report) {
+                  report(std::move(failure));
+              }
+          },
+          this))
 {
+    // Done, or failed: either way the list may have moved and the next save may start.
+    connect(work_, &::ui::room::ScreenWork::ended, this, [this] {
+        Q_EMIT recentSearchesChanged();
+        saveNext();
+    });
 }
 
 SearchHistory::~SearchHistory()
 {
     // A save already running ends on its worker; it holds the log itself.
-    scope_->cancel();
+    delete work_;
 }
 
 void SearchHistory::setPublished(std::vector<std::string> recent)
@@ -64,33 +90,12 @@ void SearchHistory::runSave(std::function<void(RecentSearchLog&)> save)
 
 void SearchHistory::saveNext()
 {
-    if (saving_ || waiting_.empty()) {
+    if (work_->busy() || waiting_.empty()) {
         return;
     }
-    saving_ = true;
     auto save = std::move(waiting_.front());
     waiting_.pop_front();
-    scope_->launch(core::Dispatchers::io(), [log = log_, save = std::move(save), self = QPointer(this)] {
-        // Done, or failed: either way the next save may start.
-        const auto finished = [self] {
-            core::Dispatchers::main().post([self] {
-                if (self) {
-                    self->saving_ = false;
-                    Q_EMIT self->recentSearchesChanged();
-                    self->saveNext();
-                }
-            });
-        };
-        try {
-            save(*log);
-        } catch (const core::Failure&) {
-            // A failed write leaves the list as the preferences hold it; the user may search again.
-        } catch (...) {
-            finished();
-            throw;
-        }
-        finished();
-    });
+    work_->start([log = log_, save = std::move(save)] { save(*log); }, [] {});
 }
 
 } // namespace djmax::ui

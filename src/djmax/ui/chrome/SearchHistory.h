@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace djmax::ui {
 
 /// The recent searches of the search dock for one data space: what the preferences published,
@@ -21,9 +25,12 @@ namespace djmax::ui {
 /// only; a save still running when it goes ends on its worker.
 class SearchHistory : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     QML_ELEMENT
     QML_UNCREATABLE("The room keeps the search history of its data space.")
     Q_PROPERTY(QStringList recentSearches READ recentSearches NOTIFY recentSearchesChanged FINAL)
+    /// The save that runs.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     /// `writer` stores the joined list in the preferences; it blocks and runs on a worker. A write
@@ -35,6 +42,7 @@ public:
     void setPublished(std::vector<std::string> recent);
 
     [[nodiscard]] QStringList recentSearches() const;
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
 
     /// Enter in the search field: saves a query that is not blank.
     Q_INVOKABLE void submit(const QString& query);
@@ -50,9 +58,9 @@ private:
     void saveNext();
 
     std::shared_ptr<RecentSearchLog> log_;
-    std::unique_ptr<core::Scope> scope_;
+    core::Scope scope_;
+    ::ui::room::ScreenWork* work_;
     std::deque<std::function<void(RecentSearchLog&)>> waiting_;
-    bool saving_ = false;
 };
 
 } // namespace djmax::ui

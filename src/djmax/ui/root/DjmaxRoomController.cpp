@@ -68,7 +68,9 @@ DjmaxRoomController::DjmaxRoomController(
     , data_(std::make_unique<AppData>(services_.backend->data().value()))
     , scope_(services_.scope.child())
     , pages_(ownPages())
-    , banner_(std::make_unique<RoomBanner>(services_.main, [this] { Q_EMIT bannerChanged(); }))
+    , banner_(new RoomBanner(
+          services_.main, [this] { retryRefresh(); }, this))
+    , appearance_(new RoomAppearance(data_->preferences, options_.systemDark, this))
     , heartbeat_(std::make_unique<ActivityHeartbeat>(services_.main, services_.clock, options_.accountActivity))
     // The history's saves run on workers and may outlast the room: they hold the backend.
     , searches_(std::make_unique<SearchHistory>(
@@ -76,8 +78,6 @@ DjmaxRoomController::DjmaxRoomController(
           services_.report))
 {
     searches_->setPublished(data_->preferences.recentSearches);
-    systemDark_ = options_.systemDark;
-    rebuildPalette();
     if (!registered(options_.games, "djmax")) {
         options_.games.emplace_back("djmax");
     }
@@ -274,7 +274,7 @@ void DjmaxRoomController::onData(const AppData& next)
     }
     // The palette goes first: the room's first stored appearance shows at once, since the room
     // only fades between palettes once its data is announced as read.
-    rebuildPalette();
+    appearance_->follow(next.preferences);
     view_->announceData();
     Q_EMIT dataChanged();
     if (contentKind() != contentBefore) {
@@ -753,41 +753,6 @@ void DjmaxRoomController::setPassRequest(qint64 request)
             n.navigation().passOrigin = "steam";
             n.go("steam-passes");
         });
-    }
-}
-
-QString DjmaxRoomController::appearance() const
-{
-    return text(data_->preferences.appearance);
-}
-
-bool DjmaxRoomController::glassFrost() const
-{
-    return data_->preferences.glassFrost;
-}
-
-QString DjmaxRoomController::titleLanguage() const
-{
-    return text(data_->preferences.titleLanguage);
-}
-
-void DjmaxRoomController::setSystemDark(bool dark)
-{
-    if (systemDark_ != dark) {
-        systemDark_ = dark;
-        rebuildPalette();
-    }
-}
-
-void DjmaxRoomController::rebuildPalette()
-{
-    const std::string& appearance = data_->preferences.appearance;
-    const bool dark = appearance == "dark" || (appearance != "light" && systemDark_);
-    const design::ThemePalette next(
-        design::paletteFor(dark, data_->preferences.accent, data_->preferences.customAccent));
-    if (!(next == palette_)) {
-        palette_ = next;
-        Q_EMIT themeChanged();
     }
 }
 

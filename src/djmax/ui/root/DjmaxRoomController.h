@@ -9,11 +9,12 @@
 #include "djmax/ui/context/ListPositions.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/JacketPreload.h"
+#include "djmax/ui/root/RoomAppearance.h"
+#include "djmax/ui/root/RoomBanner.h"
 #include "djmax/ui/root/RoomContentGate.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
 
-#include "ui/design/ThemePalette.h"
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenMemory.h"
 
@@ -65,7 +66,6 @@ class DjmaxFortuneLink;
 class ExportFetch;
 class NavigationSessions;
 class RoomBackend;
-class RoomBanner;
 
 /// The DJMAX room's screens, in the order they fill the room's pages.
 using DjmaxScreens = std::vector<std::shared_ptr<const DjmaxScreen>>;
@@ -108,8 +108,6 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
-    /// The room shows its loading screen: the host asked for it and the data is not read yet.
-    Q_PROPERTY(bool loading READ loading NOTIFY dataChanged FINAL)
     /// What shows in the room's place: "loading", "guide" (the guide a screen gave) or "room".
     Q_PROPERTY(QString content READ content NOTIFY contentChanged FINAL)
     Q_PROPERTY(QUrl guidePage READ guidePage CONSTANT FINAL)
@@ -131,22 +129,14 @@ class DjmaxRoomController : public QObject {
     /// The host's home refresh; null outside the host, where the room refreshes its own home.
     Q_PROPERTY(
         djmax::ui::HomeRefreshUi* homeRefresh READ homeRefresh WRITE setHomeRefresh NOTIFY homeRefreshChanged FINAL)
-    Q_PROPERTY(bool bannerVisible READ bannerVisible NOTIFY bannerChanged FINAL)
-    Q_PROPERTY(QString bannerMessage READ bannerMessage NOTIFY bannerChanged FINAL)
-    /// The message on the banner reports a problem; the banner then offers retryRefresh.
-    Q_PROPERTY(bool bannerProblem READ bannerProblem NOTIFY bannerChanged FINAL)
+    /// The refresh banner at the top of the room; its action is retryRefresh.
+    Q_PROPERTY(djmax::ui::RoomBanner* banner READ banner CONSTANT FINAL)
     /// Request counters of the host: every new positive value opens the about page, or the CLEAR PASS
     /// seasons with back leading to the Steam page.
     Q_PROPERTY(qint64 openRequest READ openRequest WRITE setOpenRequest NOTIFY requestsChanged FINAL)
     Q_PROPERTY(qint64 passRequest READ passRequest WRITE setPassRequest NOTIFY requestsChanged FINAL)
-    /// The player's appearance: "dark", "light" or following the system; the glass frost and title language.
-    Q_PROPERTY(QString appearance READ appearance NOTIFY dataChanged FINAL)
-    /// Whether the desktop is dark now; set by the room frame.
-    Q_PROPERTY(bool systemDark READ systemDark WRITE setSystemDark NOTIFY themeChanged FINAL)
-    /// The palette the player's appearance asks for now.
-    Q_PROPERTY(design::ThemePalette palette READ palette NOTIFY themeChanged FINAL)
-    Q_PROPERTY(bool glassFrost READ glassFrost NOTIFY dataChanged FINAL)
-    Q_PROPERTY(QString titleLanguage READ titleLanguage NOTIFY dataChanged FINAL)
+    /// The player's appearance and the palette it asks for; the room frame gives it the desktop's mode.
+    Q_PROPERTY(djmax::ui::RoomAppearance* appearance READ appearance CONSTANT FINAL)
     /// The recent searches of the library's search, kept in the player's preferences.
     Q_PROPERTY(djmax::ui::SearchHistory* searchHistory READ searchHistory CONSTANT FINAL)
     /// The start-up prompts over the pages: release notes, update, CLEAR PASS reminder, service notice.
@@ -254,6 +244,7 @@ public:
     [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
     void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
+    /// The room shows its loading screen: the host asked for it and the data is not read yet.
     [[nodiscard]] bool loading() const;
     [[nodiscard]] RoomContent contentKind() const;
     [[nodiscard]] QString content() const;
@@ -270,20 +261,12 @@ public:
     [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
     [[nodiscard]] HomeRefreshUi* homeRefresh() const { return homeRefresh_; }
     void setHomeRefresh(HomeRefreshUi* refresh);
-    [[nodiscard]] bool bannerVisible() const;
-    [[nodiscard]] QString bannerMessage() const;
-    [[nodiscard]] bool bannerProblem() const;
+    [[nodiscard]] RoomBanner* banner() const { return banner_; }
     [[nodiscard]] qint64 openRequest() const { return openRequest_; }
     void setOpenRequest(qint64 request);
     [[nodiscard]] qint64 passRequest() const { return passRequest_; }
     void setPassRequest(qint64 request);
-    [[nodiscard]] QString appearance() const;
-    [[nodiscard]] bool systemDark() const { return systemDark_; }
-    void setSystemDark(bool dark);
-    /// Built once per change of the display mode, accent, custom colour or the desktop's mode.
-    [[nodiscard]] design::ThemePalette palette() const { return palette_; }
-    [[nodiscard]] bool glassFrost() const;
-    [[nodiscard]] QString titleLanguage() const;
+    [[nodiscard]] RoomAppearance* appearance() const { return appearance_; }
     [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
     [[nodiscard]] UpdatePromptController* updatePrompt() const { return updatePrompt_; }
@@ -317,8 +300,7 @@ public:
     /// Shows key mode `mode` everywhere and stores it.
     Q_INVOKABLE void changeMode(int mode);
     /// The banner's action: checks the settings when the failure names one, else refreshes the records.
-    Q_INVOKABLE void retryRefresh();
-    Q_INVOKABLE void hideBanner();
+    void retryRefresh();
     /// Refreshes the home: through the host's home refresh when there is one, else the home's own
     /// reload.
     Q_INVOKABLE void refreshHome();
@@ -347,9 +329,7 @@ Q_SIGNALS:
     void dataChanged();
     void activityChanged();
     void homeRefreshChanged();
-    void bannerChanged();
     void requestsChanged();
-    void themeChanged();
     void contentChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
@@ -387,9 +367,6 @@ private:
     /// Sets the replay switch, keeping it with the session, and announces a change of content.
     void setGuideReplay(bool replay);
 
-    /// Builds the palette from the preferences and the desktop's mode; announces it when it changed.
-    void rebuildPalette();
-
     Services services_;
     Options options_;
     RoomNavigator navigator_;
@@ -410,7 +387,8 @@ private:
     bool placeSaved_ = false;
     int moving_ = 0;
     bool screensChanged_ = false;
-    std::unique_ptr<RoomBanner> banner_;
+    RoomBanner* banner_;
+    RoomAppearance* appearance_;
     std::unique_ptr<ActivityHeartbeat> heartbeat_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<SearchHistory> searches_;
@@ -420,8 +398,6 @@ private:
     UpdatePromptController* updatePrompt_ = nullptr;
     bool resumed_ = false;
     bool guideReplay_ = false;
-    bool systemDark_ = true;
-    design::ThemePalette palette_;
     bool roomBackAllowed_ = true;
     bool markedHome_ = false;
     // The game shown was chosen (a sign-in target, a restored session, the player) rather than

@@ -161,26 +161,6 @@ bool DjmaxRoomController::bannerSuppressed() const
         && data_->error.has_value() && !data_->snapshots.contains(at.mode);
 }
 
-bool DjmaxRoomController::bannerVisible() const
-{
-    return banner_->visible();
-}
-
-QString DjmaxRoomController::bannerMessage() const
-{
-    return banner_->message() ? toQString(banner_->message()->text) : QString();
-}
-
-bool DjmaxRoomController::bannerProblem() const
-{
-    return banner_->message() && banner_->message()->problem;
-}
-
-void DjmaxRoomController::hideBanner()
-{
-    banner_->hide();
-}
-
 void DjmaxRoomController::retryRefresh()
 {
     std::string message;

@@ -6,9 +6,10 @@
 
 namespace djmax::ui {
 
-RoomBanner::RoomBanner(core::MainDispatcher& main, std::function<void()> changed)
-    : main_(main)
-    , changed_(std::move(changed))
+RoomBanner::RoomBanner(core::MainDispatcher& main, std::function<void()> retry, QObject* parent)
+    : QObject(parent)
+    , main_(main)
+    , retry_(std::move(retry))
 {
 }
 
@@ -37,9 +38,7 @@ void RoomBanner::offer(const std::string& message, bool suppressed)
     }
     message_ = Message { message, !update };
     visible_ = true;
-    if (changed_) {
-        changed_();
-    }
+    Q_EMIT changed();
     timer_ = main_.postDelayed(showMillis(message), [this] { setVisible(false); });
 }
 
@@ -55,8 +54,18 @@ void RoomBanner::setVisible(bool visible)
         return;
     }
     visible_ = visible;
-    if (changed_) {
-        changed_();
+    Q_EMIT changed();
+}
+
+QString RoomBanner::text() const
+{
+    return message_ ? QString::fromStdString(message_->text) : QString();
+}
+
+void RoomBanner::retry()
+{
+    if (retry_) {
+        retry_();
     }
 }
 

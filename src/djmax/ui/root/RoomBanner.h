@@ -2,6 +2,10 @@
 
 #include "core/async/DelayedPost.h"
 
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,7 +20,16 @@ namespace djmax::ui {
 
 /// The refresh banner at the top of the room: the repository's last message and whether it shows.
 /// A new message replaces the one on show at once and starts its own time; no queue. Main only.
-class RoomBanner {
+class RoomBanner : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The room keeps its banner.")
+    Q_PROPERTY(bool visible READ visible NOTIFY changed FINAL)
+    /// The message on show, kept while the banner fades out; empty before the first.
+    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
+    /// The message reports a problem; the banner then offers retry.
+    Q_PROPERTY(bool problem READ problem NOTIFY changed FINAL)
+
 public:
     /// A shown message: its text and whether it is a problem (the banner then offers its action).
     struct Message {
@@ -25,9 +38,9 @@ public:
         [[nodiscard]] bool operator==(const Message&) const = default;
     };
 
-    /// `changed` runs after every change of the message or of whether it shows.
-    RoomBanner(core::MainDispatcher& main, std::function<void()> changed);
-    ~RoomBanner();
+    /// `retry` is the banner's action on a problem.
+    RoomBanner(core::MainDispatcher& main, std::function<void()> retry, QObject* parent = nullptr);
+    ~RoomBanner() override;
     RoomBanner(const RoomBanner&) = delete;
     RoomBanner& operator=(const RoomBanner&) = delete;
 
@@ -41,16 +54,24 @@ public:
     /// banner; otherwise it shows for its time.
     void offer(const std::string& message, bool suppressed);
     /// Hides the banner now; the message stays, so the banner can fade out with it.
-    void hide();
+    Q_INVOKABLE void hide();
+    /// The banner's action: checks the settings when the failure names one, else refreshes the records.
+    Q_INVOKABLE void retry();
 
     [[nodiscard]] const std::optional<Message>& message() const { return message_; }
     [[nodiscard]] bool visible() const { return visible_; }
+    [[nodiscard]] QString text() const;
+    [[nodiscard]] bool problem() const { return message_ && message_->problem; }
+
+Q_SIGNALS:
+    /// The message or whether it shows changed.
+    void changed();
 
 private:
     void setVisible(bool visible);
 
     core::MainDispatcher& main_;
-    std::function<void()> changed_;
+    std::function<void()> retry_;
     std::optional<Message> message_;
     bool visible_ = false;
     core::DelayedPost timer_;

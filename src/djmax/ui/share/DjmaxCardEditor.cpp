@@ -17,6 +17,7 @@
 #include "ui/cards/ProfileCardContext.h"
 #include "ui/design/KeyedListModel.h"
 #include "ui/export/B100Actions.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QPointer>
 
@@ -46,7 +47,8 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
     connect(session_, &cards::ProfileCardSession::resultChanged, this, &DjmaxCardEditor::exportStateChanged);
     connect(session_, &cards::ProfileCardSession::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
     connect(session_, &cards::ProfileCardSession::previewChanged, this, &DjmaxCardEditor::changed);
-    connect(&session_->actions(), &::ui::B100Actions::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
+    connect(
+        session_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
     renewBackground();
     recompute();
 }

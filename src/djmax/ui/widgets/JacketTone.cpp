@@ -1,12 +1,10 @@
 #include "djmax/ui/widgets/JacketTone.h"
 
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
 #include "djmax/ui/widgets/JacketToneMean.h"
 #include "ui/design/PlatformUi.h"
 #include "ui/design/QtColor.h"
+#include "ui/room/ScreenWork.h"
 
-#include <QPointer>
 #include <QQmlEngine>
 
 #include <exception>
@@ -37,7 +35,24 @@ std::optional<QColor> toneOf(const design::JacketPixelSource& pixels, const std:
 
 JacketTone::JacketTone(QObject* parent)
     : QObject(parent)
+    , report_(std::make_shared<core::Scope::FailureHandler>())
+    // The work ends every failure itself and hands it to report_.
+    , scope_(core::Scope::failuresHandledByTasks())
+    , work_(new ::ui::room::ScreenWork(
+          scope_, {},
+          [report = report_](std::exception_ptr failure) {
+              if (*report) {
+                  (*report)(std::move(failure));
+              }
+          },
+          this))
 {
+}
+
+// The work goes first, so its tasks are cancelled before the scope they run in.
+JacketTone::~JacketTone()
+{
+    delete work_;
 }
 
 void JacketTone::setSource(const QUrl& source)
@@ -53,61 +68,24 @@ void JacketTone::setSource(const QUrl& source)
 
 void JacketTone::fetch()
 {
-    const std::uint64_t generation = ++generation_;
-    if (job_) {
-        job_->cancel();
-        job_.reset();
-    }
     QQmlEngine* engine = qmlEngine(this);
     design::JacketPixelSource pixels
         = engine != nullptr ? design::PlatformUi::of(*engine)->jacketPixels() : design::JacketPixelSource();
     if (source_.isEmpty() || !pixels) {
-        setLoading(false);
+        work_->cancel();
         return;
     }
-    setLoading(true);
-    if (!scope_) {
-        scope_.emplace(design::PlatformUi::scopeFor(*this));
+    if (!*report_) {
+        *report_ = design::PlatformUi::of(*engine)->failureHandler();
     }
     // The spelling of the address that the jacket picture asks for too, so both share the disk cache.
     std::string url = source_.toString(QUrl::FullyEncoded).toStdString();
-    const QPointer<JacketTone> self(this);
-    job_
-        = scope_->launch(core::Dispatchers::io(), [self, generation, url = std::move(url), pixels = std::move(pixels)] {
-              const auto handBack = [&self, generation](const std::optional<QColor>& tone) {
-                  core::Dispatchers::main().post([self, generation, tone] {
-                      if (self) {
-                          self->finish(generation, tone);
-                      }
-                  });
-              };
-              try {
-                  handBack(toneOf(pixels, url));
-              } catch (...) {
-                  // The tone stays absent; the failure itself goes on to the scope's handler.
-                  handBack(std::nullopt);
-                  throw;
-              }
-          });
-}
-
-void JacketTone::finish(std::uint64_t generation, const std::optional<QColor>& tone)
-{
-    if (generation != generation_) {
-        return;
-    }
-    if (tone) {
-        setTone(*tone);
-    }
-    setLoading(false);
-}
-
-void JacketTone::setLoading(bool loading)
-{
-    if (loading != loading_) {
-        loading_ = loading;
-        Q_EMIT loadingChanged();
-    }
+    work_->start([url = std::move(url), pixels = std::move(pixels)] { return toneOf(pixels, url); },
+        [this](const std::optional<QColor>& tone) {
+            if (tone) {
+                setTone(*tone);
+            }
+        });
 }
 
 void JacketTone::setTone(const QColor& tone)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 
 #include <QColor>
@@ -8,8 +7,12 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <cstdint>
+#include <memory>
 #include <optional>
+
+namespace ui::room {
+class ScreenWork;
+}
 
 namespace djmax::ui {
 
@@ -21,42 +24,40 @@ namespace djmax::ui {
 /// the engine's failure handler (PlatformUi).
 class JacketTone : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QColor tone READ tone NOTIFY toneChanged FINAL)
     Q_PROPERTY(bool hasTone READ hasTone NOTIFY toneChanged FINAL)
-    /// The picture is being read.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+    /// Reads the picture; busy while it does.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     explicit JacketTone(QObject* parent = nullptr);
+    ~JacketTone() override;
 
     [[nodiscard]] QUrl source() const { return source_; }
     void setSource(const QUrl& source);
     /// Invalid while there is none.
     [[nodiscard]] QColor tone() const { return tone_; }
     [[nodiscard]] bool hasTone() const { return tone_.isValid(); }
-    [[nodiscard]] bool loading() const { return loading_; }
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
 
 Q_SIGNALS:
     void sourceChanged();
     void toneChanged();
-    void loadingChanged();
 
 private:
     void fetch();
-    void finish(std::uint64_t generation, const std::optional<QColor>& tone);
     void setTone(const QColor& tone);
-    void setLoading(bool loading);
 
     QUrl source_;
     QColor tone_;
-    bool loading_ = false;
-    // Main thread only: each source takes the next number, and only its own answer lands.
-    std::uint64_t generation_ = 0;
-    // Made on the first fetch, when the engine and so its failure handler are known.
-    std::optional<core::Scope> scope_;
-    std::optional<core::Job> job_;
+    // The engine's failure handler, known from the first fetch on; written on Main before any
+    // task that reads it starts, and never again.
+    std::shared_ptr<core::Scope::FailureHandler> report_;
+    core::Scope scope_;
+    ::ui::room::ScreenWork* work_;
 };
 
 } // namespace djmax::ui

@@ -11,6 +11,7 @@
 #include "ui/export/B100Actions.h"
 #include "ui/room/RoomView.h"
 #include "ui/room/ScreenMemory.h"
+#include "ui/room/ScreenWork.h"
 
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
@@ -67,7 +68,7 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
              &cards::ProfileCardSession::busyChanged, &cards::ProfileCardSession::errorChanged }) {
         connect(session_, signal, this, &OsuCardController::exportChanged);
     }
-    connect(&session_->actions(), &::ui::B100Actions::busyChanged, this, &OsuCardController::exportChanged);
+    connect(session_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &OsuCardController::exportChanged);
     authKey_ = services_.online->authKey().value();
     if (services_.memory != nullptr) {
         if (const std::optional<OsuCardKept> kept

@@ -2,6 +2,7 @@
 
 #include "ui/cards/ProfileCardSession.h"
 #include "ui/export/B100Actions.h"
+#include "ui/room/ScreenWork.h"
 
 namespace cards {
 
@@ -17,7 +18,7 @@ double previewAspect(const ProfileCardSession& session, CardLayout layout)
 bool exportEnabled(const ProfileCardSession& session, bool loading)
 {
     const auto& png = session.png();
-    return !loading && !session.busy() && !session.actions().busy() && png && session.canExport(*png);
+    return !loading && !session.busy() && !session.actions().work()->busy() && png && session.canExport(*png);
 }
 
 QString sizeLine(const ProfileCardSession& session)

@@ -5,12 +5,12 @@
 #include "core/SecureRandom.h"
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
-#include "core/async/Dispatchers.h"
 #include "core/async/MainCall.h"
 #include "core/async/SystemClock.h"
 #include "ui/export/ExportSweep.h"
 #include "ui/export/ImageAllocation.h"
 #include "ui/export/desktop/PictureFolder.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMimeData>
-#include <QPointer>
 #include <QUrl>
 
 #include <exception>
@@ -83,7 +82,6 @@ void copyFile(const fs::path& from, const fs::path& to)
 struct DesktopB100Platform::Run {
     std::shared_ptr<const DesktopExportServices> services;
     std::shared_ptr<const B100PlatformOptions> options;
-    QPointer<B100Actions> actions;
     std::optional<QByteArray> bytes;
     std::optional<std::string> path;
     bool save = false;
@@ -100,7 +98,8 @@ struct DesktopB100Platform::Run {
         return false;
     }
 
-    void operator()() const
+    /// The message the run ends with; none when it was cancelled.
+    [[nodiscard]] std::optional<std::string> operator()() const
     {
         fs::path file;
         bool keep = false;
@@ -126,12 +125,13 @@ struct DesktopB100Platform::Run {
                 keep = true;
             }
         } catch (const core::Cancelled&) {
-            finish(file, false, std::nullopt);
+            removeUnlessKept(file, false);
             throw;
         } catch (const std::exception&) {
             message = save ? kSaveFailed : kShareFailed;
         }
-        finish(file, keep, message);
+        removeUnlessKept(file, keep);
+        return message;
     }
 
     void fill(const fs::path& file) const
@@ -185,8 +185,8 @@ struct DesktopB100Platform::Run {
         return revealed ? kSharedShown : kSharedKept + services->folders.shared.string();
     }
 
-    /// Removes the working copy unless it is kept, then reports; a cancelled run reports nothing.
-    void finish(const fs::path& file, bool keep, std::optional<std::string> message) const
+    /// Removes the working copy unless it is kept.
+    static void removeUnlessKept(const fs::path& file, bool keep)
     {
         if (!keep && !file.empty()) {
             core::nonCancellable([&file] {
@@ -195,23 +195,16 @@ struct DesktopB100Platform::Run {
                 fs::remove(fs::path(file.string() + ".new"), ignored);
             });
         }
-        core::Dispatchers::main().post([target = actions, message = std::move(message)]() mutable {
-            if (target) {
-                if (message) {
-                    target->setMessage(std::move(message));
-                }
-                target->setBusy(false);
-            }
-        });
     }
 };
 
 DesktopB100Platform::DesktopB100Platform(DesktopExportServices services, B100PlatformOptions options)
     : services_(std::make_shared<const DesktopExportServices>(std::move(services)))
     , options_(std::make_shared<const B100PlatformOptions>(std::move(options)))
-    , actions_(std::make_unique<B100Actions>())
-    // A run catches the failures it expects; what reaches the scope is a bug of the run.
+    // A run catches the failures it expects; what escapes it is a bug of the run.
     , scope_(services_->onFailure ? services_->onFailure : core::Scope::FailureHandler(&warnOfFailure))
+    , actions_(std::make_unique<B100Actions>(
+          scope_, services_->onFailure ? services_->onFailure : core::Scope::FailureHandler(&warnOfFailure)))
 {
     actions_->install([this](const QByteArray& png) { start(png, std::nullopt, true); },
         [this](const QByteArray& png) { start(png, std::nullopt, false); },
@@ -221,22 +214,29 @@ DesktopB100Platform::DesktopB100Platform(DesktopExportServices services, B100Pla
 
 DesktopB100Platform::~DesktopB100Platform()
 {
+    // The run still going is cancelled with its work and removes its copy on its worker.
+    actions_.reset();
     scope_.cancel();
 }
 
 void DesktopB100Platform::start(std::optional<QByteArray> bytes, std::optional<std::string> path, bool save)
 {
-    if (actions_->busy()) {
+    if (actions_->work()->busy()) {
         return;
     }
-    Run run { services_, options_, QPointer<B100Actions>(actions_.get()), std::move(bytes), std::move(path), save };
+    Run run { services_, options_, std::move(bytes), std::move(path), save };
     if (!run.isCurrent()) {
         actions_->setMessage(kChanged);
         return;
     }
-    actions_->setBusy(true);
     actions_->setMessage(std::nullopt);
-    scope_.launch(core::Dispatchers::io(), [run = std::move(run)] { run(); });
+    B100Actions* actions = actions_.get();
+    actions_->work()->start([run = std::move(run)] { return run(); },
+        [actions](std::optional<std::string> message) {
+            if (message) {
+                actions->setMessage(std::move(message));
+            }
+        });
 }
 
 QImage DesktopB100Platform::image(const std::string& url, int px)

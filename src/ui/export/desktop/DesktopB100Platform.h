@@ -60,8 +60,9 @@ private:
 
     std::shared_ptr<const DesktopExportServices> services_;
     std::shared_ptr<const B100PlatformOptions> options_;
-    std::unique_ptr<B100Actions> actions_;
+    // Before the actions, whose work runs in a child of it.
     core::Scope scope_;
+    std::unique_ptr<B100Actions> actions_;
 };
 
 /// The platform for one export screen: `options` name the image and the checks of what is current.

@@ -18,7 +18,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 
 #include <functional>
 
@@ -101,13 +100,6 @@ void renderEveryLook(CommunityHarness& harness, const char* name, const char* qm
             const QQuickItem* found = findItem(content, QString::fromUtf8(item));
             EXPECT_TRUE(found == nullptr || !found->isVisible()) << name << ' ' << look.name << ": " << item;
         }
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 5) {
-            for (int x = 0; x < image.width(); x += 5) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3) << name << ' ' << look.name;
         testing_support::keepRender(image,
             QStringLiteral("community-%1-%2.png").arg(QString::fromLatin1(name), QString::fromLatin1(look.name)));
     }

@@ -462,6 +462,34 @@ Item {
     }
 }
 
+TEST_F(EventsPageTest, AThumbnailOvertakenByTheNextPhotoShowsNothingOfIt)
+{
+    open();
+    ASSERT_TRUE(load(R"(
+Item {
+    property EventsRoom room
+    width: 200
+    height: 200
+    EventThumbnail {
+        objectName: "thumbnail"
+        room: parent.room
+        width: 96
+        height: 96
+    }
+}
+)",
+        Shade::Light, { 200, 200 }));
+    auto* thumbnail = qobject_cast<EventThumbnail*>(item("thumbnail"));
+    ASSERT_NE(thumbnail, nullptr);
+    // The good picture's answer comes back after the next id was asked for: it is dropped.
+    thumbnail->setPhotoId(QStringLiteral("p-big"));
+    thumbnail->setPhotoId(QStringLiteral("p-bad"));
+    ASSERT_TRUE(waitFor([&] { return thumbnail->finished() > 0; }));
+    QTest::qWait(300);
+    EXPECT_EQ(thumbnail->finished(), 1);
+    EXPECT_FALSE(thumbnail->ready());
+}
+
 INSTANTIATE_TEST_SUITE_P(Shades, ThumbnailTest, ::testing::Values(Shade::Dark, Shade::Light),
     [](const ::testing::TestParamInfo<Shade>& param) { return param.param == Shade::Dark ? "Dark" : "Light"; });
 

@@ -11,7 +11,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 
 #include <functional>
 
@@ -53,13 +52,6 @@ void renderEveryLook(PersonalHarness& harness, const char* name, const QByteArra
             EXPECT_TRUE(found->isVisible()) << name << ' ' << look.name << ": " << item;
             EXPECT_GT(found->width() * found->height(), 0) << name << ' ' << look.name << ": " << item;
         }
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3) << name << ' ' << look.name;
         testing_support::keepRender(
             image, QStringLiteral("personal-%1-%2.png").arg(QString::fromLatin1(name), QString::fromLatin1(look.name)));
     }

@@ -15,6 +15,7 @@
 #include "ui/export/B100Actions.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
 #include "ui/images/ImageLoader.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ TEST_F(B100ExportTest, AHealthyRunLoadsEachJacketOnceReportsProgressAndPublishes
 
     // Saving the shown image works; another path is refused.
     exporter->actions().saveFile(QString::fromStdString(session.document()->file));
-    ASSERT_TRUE(pumpUntil([&] { return !exporter->actions().busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !exporter->actions().work()->busy(); }));
     EXPECT_EQ(filesIn(dir_ / "Pictures").size(), 1U);
     exporter->actions().saveFile(QStringLiteral("/tmp/elsewhere.png"));
     EXPECT_EQ(exporter->actions().message(), "账号或图片已变化，请重新生成");

@@ -17,6 +17,7 @@
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/desktop/DesktopB100Platform.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -194,11 +195,18 @@ TEST_F(B100PageTest, QualityChoicesAndTheControlsThatMayBeUsed)
 
     // While a save runs, every option and action waits for it.
     page_.save();
-    EXPECT_TRUE(page_.working());
+    const auto saving = [this] { return exporter_->actions().work()->busy(); };
+    QStringList announced;
+    const QMetaObject::Connection announcing
+        = QObject::connect(&page_, &B100ImagePage::stateChanged, &page_, [&] { announced.append(page_.message()); });
+    EXPECT_TRUE(saving());
     EXPECT_FALSE(page_.optionsEnabled());
     EXPECT_FALSE(page_.actionsEnabled());
-    ASSERT_TRUE(pumpUntil([&] { return !page_.working(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !saving(); }));
     EXPECT_EQ(page_.message(), QString::fromStdString("成绩图已保存到图片文件夹：" + (dir_ / "Pictures").string()));
+    QObject::disconnect(announcing);
+    ASSERT_FALSE(announced.isEmpty());
+    EXPECT_EQ(announced.last(), page_.message()) << "the page announces the message it shows";
     EXPECT_TRUE(page_.actionsEnabled());
 }
 

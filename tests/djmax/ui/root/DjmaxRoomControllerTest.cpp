@@ -357,37 +357,13 @@ TEST(DjmaxRoomControllerTest, ASongRequestWaitsForTheCatalogAndIsConsumedOnce)
     EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
 }
 
-TEST(DjmaxRoomControllerTest, TheAppearanceChoosesDarkOrLightOrFollowsTheSystem)
-{
-    struct Case {
-        std::string appearance;
-        bool systemDark;
-        bool dark;
-    };
-    const std::vector<Case> cases {
-        { "dark", false, true },
-        { "light", true, false },
-        { "system", true, true },
-        { "system", false, false },
-        { "anything", false, false },
-    };
-    for (const Case& c : cases) {
-        Room room;
-        AppData data = initializedData();
-        data.preferences.appearance = c.appearance;
-        room.publish(data);
-        room.controller->setSystemDark(c.systemDark);
-        EXPECT_EQ(room.controller->palette().dark(), c.dark) << c.appearance << c.systemDark;
-    }
-}
-
 TEST(DjmaxRoomControllerTest, ThePaletteIsBuiltOncePerChangeOfWhatItIsMadeOf)
 {
     Room room;
     AppData data = initializedData();
     room.publish(data);
     int changes = 0;
-    QObject::connect(room.controller.get(), &DjmaxRoomController::themeChanged, [&] { ++changes; });
+    QObject::connect(room.controller->appearance(), &RoomAppearance::paletteChanged, [&] { ++changes; });
     data.busy = true;
     room.publish(data);
     data.preferences.nickname = "Player";
@@ -397,9 +373,9 @@ TEST(DjmaxRoomControllerTest, ThePaletteIsBuiltOncePerChangeOfWhatItIsMadeOf)
     data.preferences.customAccent = "#8ED22D";
     room.publish(data);
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(room.controller->palette().palette(),
-        design::paletteFor(room.controller->palette().dark(), "custom", "#8ED22D"));
-    room.controller->setSystemDark(!room.controller->systemDark());
+    EXPECT_EQ(room.controller->appearance()->palette().palette(),
+        design::paletteFor(room.controller->appearance()->palette().dark(), "custom", "#8ED22D"));
+    room.controller->appearance()->setSystemDark(!room.controller->appearance()->systemDark());
     EXPECT_EQ(changes, 2) << "the desktop's mode, while the appearance follows it";
 }
 

@@ -14,8 +14,13 @@ namespace {
 struct Banner {
     testing_support::TestClock clock;
     testing_support::ManualLoop loop { clock };
+    Banner()
+    {
+        QObject::connect(&banner, &RoomBanner::changed, &banner, [this] { ++changes; });
+    }
+
     int changes = 0;
-    RoomBanner banner { loop, [this] { ++changes; } };
+    RoomBanner banner { loop, [] {} };
 };
 
 TEST(RoomBannerTest, UpdatesShowForTwoAndAHalfSecondsAndEverythingElseForFive)

@@ -145,13 +145,13 @@ TEST(RoomEffectsTest, BannerFollowsMessagesAndHidesWhenARefreshStarts)
     room.publish(initializedData());
     room.backend->send("网络连接失败");
     room.loop.runUntilIdle();
-    EXPECT_TRUE(room.controller->bannerVisible());
-    EXPECT_TRUE(room.controller->bannerProblem());
+    EXPECT_TRUE(room.controller->banner()->visible());
+    EXPECT_TRUE(room.controller->banner()->problem());
     AppData busy = initializedData();
     busy.busy = true;
     room.publish(busy);
-    EXPECT_FALSE(room.controller->bannerVisible());
-    EXPECT_EQ(room.controller->bannerMessage(), QStringLiteral("网络连接失败"));
+    EXPECT_FALSE(room.controller->banner()->visible());
+    EXPECT_EQ(room.controller->banner()->text(), QStringLiteral("网络连接失败"));
 }
 
 TEST(RoomEffectsTest, OnTheB100BoardWithoutRecordsAnErrorHidesTheBanner)
@@ -162,15 +162,15 @@ TEST(RoomEffectsTest, OnTheB100BoardWithoutRecordsAnErrorHidesTheBanner)
     room.publish(failed);
     room.backend->send("网络连接失败");
     room.loop.runUntilIdle();
-    ASSERT_TRUE(room.controller->bannerVisible());
+    ASSERT_TRUE(room.controller->banner()->visible());
     room.controller->selectTab(1);
-    EXPECT_FALSE(room.controller->bannerVisible());
+    EXPECT_FALSE(room.controller->banner()->visible());
     room.backend->send("网络连接失败");
     room.loop.runUntilIdle();
-    EXPECT_FALSE(room.controller->bannerVisible());
+    EXPECT_FALSE(room.controller->banner()->visible());
     room.backend->send("更新 2 条");
     room.loop.runUntilIdle();
-    EXPECT_TRUE(room.controller->bannerVisible());
+    EXPECT_TRUE(room.controller->banner()->visible());
 }
 
 TEST(RoomEffectsTest, RetryChecksTheSettingsOrRefreshes)

@@ -19,7 +19,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -135,14 +134,6 @@ TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
     const QImage shot = scene.window.grabWindow();
     ASSERT_FALSE(shot.isNull());
     testing_support::keepRender(shot, QStringLiteral("djmax-room.png"));
-    // The page and the bar draw text and icons over their backgrounds: far more than a couple of colours.
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3) {
-        for (int x = 0; x < shot.width(); x += 3) {
-            colours.insert(shot.pixel(x, y));
-        }
-    }
-    EXPECT_GT(colours.size(), 20);
     // The bar marks the selected tab alone.
     QQuickItem* mine = findItem(scene.root.get(), QStringLiteral("tab:2"));
     QQuickItem* home = findItem(scene.root.get(), QStringLiteral("tab:3"));

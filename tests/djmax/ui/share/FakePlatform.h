@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Scope.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/B100Platform.h"
 
@@ -31,7 +32,9 @@ public:
     ::ui::B100PlatformOptions options;
 
 private:
-    ::ui::B100Actions actions_;
+    // Its operations run nothing, so nothing reaches it.
+    core::Scope scope_ { core::Scope::failuresHandledByTasks() };
+    ::ui::B100Actions actions_ { scope_, core::Scope::failuresHandledByTasks() };
 };
 
 } // namespace share_test

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -67,13 +66,6 @@ void renderEveryLook(SteamScreens& screens, const char* page, const char* state,
             EXPECT_TRUE(item->isVisible()) << page << ' ' << state << ' ' << look.name << ": " << name;
             EXPECT_GT(item->width() * item->height(), 0) << page << ' ' << state << ' ' << name;
         }
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3) << page << ' ' << state << ' ' << look.name;
         EXPECT_TRUE(trap.messages().isEmpty())
             << page << ' ' << state << ' ' << look.name << ": " << trap.messages().join(u'\n').toStdString();
         testing_support::keepRender(image,

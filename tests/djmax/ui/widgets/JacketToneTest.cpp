@@ -2,6 +2,7 @@
 
 #include "support/TestMain.h"
 #include "ui/design/PlatformUi.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +147,7 @@ protected:
     /// Runs Main until the tone has its answer.
     bool settled()
     {
-        return main.loop.runUntil([&] { return !tone->loading(); });
+        return main.loop.runUntil([&] { return !tone->work()->busy(); });
     }
 
     /// What reached the engine's failure handler, from the workers.
@@ -172,7 +173,7 @@ TEST_F(JacketToneTest, LeansTowardTheColourfulPixelsOfTheAddressAsItIsEncoded)
     const std::string encoded = "https://img.example/j/%E5%B0%81%E9%9D%A2%201.jpg?v=2";
     fake.answer(encoded, pixels(0x80, 119, 0xFFFF0000u, 25));
     tone->setSource(QUrl(QStringLiteral("https://img.example/j/封面 1.jpg?v=2")));
-    EXPECT_TRUE(tone->loading());
+    EXPECT_TRUE(tone->work()->busy());
     ASSERT_TRUE(settled());
 
     EXPECT_EQ(fake.asked(), std::vector<std::string> { encoded });
@@ -190,7 +191,7 @@ TEST_F(JacketToneTest, KeepsAPlainGreyAndForgetsItWhenTheSongChanges)
 
     tone->setSource(QUrl());
     EXPECT_FALSE(tone->hasTone());
-    EXPECT_FALSE(tone->loading());
+    EXPECT_FALSE(tone->work()->busy());
     EXPECT_EQ(fake.asked().size(), 1U) << "no address, nothing to ask";
 }
 
@@ -246,7 +247,7 @@ TEST_F(JacketToneTest, AFailingSourceIsReportedToTheEnginesFailureHandler)
     tone->setSource(QUrl(QStringLiteral("https://img.example/failing.png")));
     ASSERT_TRUE(settled());
     EXPECT_FALSE(tone->hasTone());
-    // The handler hears of it on the worker, after the tone has been told.
+    // The handler hears of it on the worker.
     EXPECT_TRUE(main.loop.runUntil([&] { return !failed().empty(); }));
     EXPECT_EQ(failed(), std::vector<std::string> { "no picture" });
 }
@@ -255,7 +256,7 @@ TEST_F(JacketToneTest, AnEngineWithoutAPixelSourceGivesNoToneAndFetchesNothing)
 {
     design::PlatformUi::of(engine)->setJacketPixels({});
     tone->setSource(QUrl(QStringLiteral("https://img.example/grey.png")));
-    EXPECT_FALSE(tone->loading());
+    EXPECT_FALSE(tone->work()->busy());
     EXPECT_FALSE(tone->hasTone());
     EXPECT_TRUE(fake.asked().empty());
 }

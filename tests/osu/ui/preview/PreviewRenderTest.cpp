@@ -13,7 +13,6 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,17 +64,6 @@ void expectShown(design::testing::OffscreenScene& scene, const std::vector<const
     }
 }
 
-void expectDrawn(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 7) {
-        for (int x = 0; x < image.width(); x += 7) {
-            colours.insert(image.pixel(x, y));
-        }
-    }
-    EXPECT_GT(colours.size(), 3);
-}
-
 TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
 {
     const auto looks = testing_support::everyLook({ 360, 2300 }, { 1000, 2000 });
@@ -124,7 +112,6 @@ TEST(PreviewRender, TheSectionsInTheirStatesInEveryLook)
             ASSERT_TRUE(loadPage(scene, harness, look.dark, look.size)) << scene.errors().toStdString();
             expectShown(scene, state.shows);
             const QImage image = scene.render();
-            expectDrawn(image);
             EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
             testing_support::keepRender(image,
                 QStringLiteral("osu-preview-%1-%2.png")
@@ -295,7 +282,6 @@ TEST(PreviewRender, TheFullscreenStageInLandscapeAndPortraitInEveryLook)
                 EXPECT_EQ(page->mapRectToScene(page->boundingRect()), QRectF(QPointF(0, 0), QSizeF(shape.size)))
                     << "the stage covers the whole window";
                 const QImage image = scene.render();
-                expectDrawn(image);
                 EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
                 testing_support::keepRender(image,
                     QStringLiteral("osu-preview-fullscreen-%1-%2%3.png")

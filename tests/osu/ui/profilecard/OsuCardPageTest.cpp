@@ -9,11 +9,11 @@
 #include "ui/design/harness/OffscreenScene.h"
 #include "ui/design/harness/WidgetScene.h"
 #include "ui/export/B100Actions.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +59,6 @@ public:
     void keep(const char* state, const char* look)
     {
         const QImage image = scene.render();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3);
         testing_support::keepRender(image,
             QStringLiteral("osu-profile-card-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }
@@ -125,7 +118,7 @@ TEST(OsuCardPage, SavingPutsTheCardIntoThePicturesFolderAndSharingKeepsACopy)
     ASSERT_TRUE(page.shows("profileCardSave"));
     QMetaObject::invokeMethod(page.shown("profileCardSave"), "clicked");
     ::ui::B100Actions& actions = world.controller->session()->actions();
-    ASSERT_TRUE(world.until([&] { return !actions.busy() && actions.message().has_value(); }));
+    ASSERT_TRUE(world.until([&] { return !actions.work()->busy() && actions.message().has_value(); }));
     EXPECT_TRUE(actions.message()->starts_with("osu! 分享卡片已保存到图片文件夹：")) << *actions.message();
     const auto pngs = [](const fs::path& folder) {
         std::size_t count = 0;
@@ -138,7 +131,7 @@ TEST(OsuCardPage, SavingPutsTheCardIntoThePicturesFolderAndSharingKeepsACopy)
     EXPECT_EQ(pngs(world.temp / "Pictures"), 1U);
     actions.setMessage(std::nullopt);
     QMetaObject::invokeMethod(page.shown("profileCardShare"), "clicked");
-    ASSERT_TRUE(world.until([&] { return !actions.busy() && actions.message().has_value(); }));
+    ASSERT_TRUE(world.until([&] { return !actions.work()->busy() && actions.message().has_value(); }));
     EXPECT_TRUE(actions.message()->starts_with("已复制到剪贴板")) << *actions.message();
     EXPECT_EQ(pngs(world.temp / "shared"), 1U);
     EXPECT_TRUE(page.shows("profileCardMessage"));

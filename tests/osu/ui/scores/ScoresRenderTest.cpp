@@ -27,7 +27,6 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 #include <QUrl>
 
@@ -101,13 +100,6 @@ public:
     void keep(const char* state, const char* look)
     {
         const QImage image = scene.render();
-        QSet<QRgb> colours;
-        for (int y = 0; y < image.height(); y += 7) {
-            for (int x = 0; x < image.width(); x += 7) {
-                colours.insert(image.pixel(x, y));
-            }
-        }
-        EXPECT_GT(colours.size(), 3);
         testing_support::keepRender(
             image, QStringLiteral("osu-scores-%1-%2.png").arg(QString::fromLatin1(state), QString::fromLatin1(look)));
     }

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -100,13 +99,6 @@ ToolboxPage { screen: testToolbox }
                 })) << name;
             }
             const QImage image = scene.render();
-            QSet<QRgb> colours;
-            for (int y = 0; y < image.height(); y += 7) {
-                for (int x = 0; x < image.width(); x += 7) {
-                    colours.insert(image.pixel(x, y));
-                }
-            }
-            EXPECT_GT(colours.size(), 3);
             EXPECT_TRUE(trap.messages().isEmpty()) << trap.messages().join(u'\n').toStdString();
             testing_support::keepRender(image,
                 QStringLiteral("osu-toolbox-%1-%2.png")

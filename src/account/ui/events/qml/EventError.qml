@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
-// A failure panel: the warning in the error colour and "重新载入".
+// A failure panel: the warning in the error colour and the reload button.
 Panel {
     id: block
 
@@ -32,7 +33,7 @@ Panel {
     }
     PushButton {
         objectName: "event-error-retry"
-        text: "重新载入"
+        text: EventsPageTexts.reload
         onClicked: block.retry()
     }
 }

@@ -13,7 +13,7 @@ Panel {
     objectName: "events-goal"
 
     Heading {
-        text: "选择参赛项目与目标"
+        text: EventsPageTexts.goalHeading
     }
     Repeater {
         model: card.payload.tracks
@@ -126,7 +126,7 @@ Panel {
     }
     Note {
         visible: card.payload.showAccuracy
-        text: "准度目标（可选，0—100）"
+        text: EventsPageTexts.accuracyLabel
     }
     InputField {
         objectName: "events-goal-accuracy"
@@ -142,7 +142,7 @@ Panel {
         }
     }
     Note {
-        text: "补充说明"
+        text: EventsPageTexts.goalNotesLabel
     }
     InputArea {
         objectName: "events-goal-notes"
@@ -157,11 +157,11 @@ Panel {
     }
     Note {
         Layout.fillWidth: true
-        text: "积分由管理员审核并明确下发，系统不会自动判分。"
+        text: EventsPageTexts.goalHint
     }
     EventPrimaryButton {
         objectName: "events-goal-confirm"
-        text: "确认项目与目标"
+        text: EventsPageTexts.goalConfirm
         enabled: card.payload.confirmEnabled
         onClicked: card.controller.openConfirm()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // The participant's identity: the verified QQ, the fixed key mode, and the locked round or where
 // the participation stands.
@@ -12,7 +13,7 @@ Panel {
     objectName: "events-identity"
 
     Heading {
-        text: "我的活动身份"
+        text: EventsPageTexts.identityHeading
     }
     Flow {
         Layout.fillWidth: true

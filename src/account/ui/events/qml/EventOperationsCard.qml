@@ -12,7 +12,7 @@ Panel {
     objectName: "events-operations"
 
     Heading {
-        text: "积分下发记录"
+        text: EventsPageTexts.operationsHeading
     }
     Repeater {
         model: card.payload.rows

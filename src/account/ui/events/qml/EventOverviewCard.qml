@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // The selected event's header: title, state and countdown, the status line, the key times, the
 // track rule, the tracks and the rules.
@@ -47,7 +48,7 @@ Panel {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 1
-            label: "提交截止"
+            label: EventsPageTexts.submitEnds
             value: card.payload.submitEnds
             detail: card.payload.starts
         }
@@ -55,7 +56,7 @@ Panel {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.preferredWidth: 1
-            label: "结算截止"
+            label: EventsPageTexts.reviewEnds
             value: card.payload.reviewEnds
         }
     }
@@ -65,7 +66,7 @@ Panel {
     }
     Text {
         visible: card.payload.tracks.length > 0
-        text: "参赛项目"
+        text: EventsPageTexts.tracksHeading
         color: card.Theme.palette.text
         font.weight: Font.DemiBold
         font.pixelSize: 14

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // A page-step control: the previous step, the page text and the next step, spread over the width.
 RowLayout {
@@ -9,8 +10,8 @@ RowLayout {
     property string text
     property bool previousEnabled: false
     property bool nextEnabled: false
-    property string previousLabel: "上一页"
-    property string nextLabel: "下一页"
+    property string previousLabel: EventsPageTexts.previousPage
+    property string nextLabel: EventsPageTexts.nextPage
 
     signal previous()
     signal next()

@@ -14,14 +14,14 @@ Panel {
     objectName: "events-photos"
 
     Heading {
-        text: "提交成绩照片"
+        text: EventsPageTexts.photoHeading
     }
     Note {
         Layout.fillWidth: true
-        text: "支持JPG、PNG、WebP，每次最多6张。大照片会适度压缩后上传，电脑上的原照片不变；请确认成绩文字清楚。无通行证SC15请按曲目分别记录。"
+        text: EventsPageTexts.photoHint
     }
     Note {
-        text: "曲目／谱面（多首建议分别提交）"
+        text: EventsPageTexts.photoChartLabel
     }
     InputArea {
         objectName: "events-photo-chart"
@@ -31,7 +31,7 @@ Panel {
         onTextChanged: if (text !== card.payload.chart) card.controller.setPhotoChart(text)
     }
     Note {
-        text: "成绩说明／补充说明"
+        text: EventsPageTexts.photoNoteLabel
     }
     InputArea {
         objectName: "events-photo-note"
@@ -94,7 +94,7 @@ Panel {
     Note {
         Layout.fillWidth: true
         visible: card.payload.savedNote
-        text: "已保存本次上传内容，可继续重试；修改内容前请先取消本次上传。"
+        text: EventsPageTexts.photoSavedNote
     }
     EventPrimaryButton {
         objectName: "events-photo-submit"
@@ -107,7 +107,7 @@ Panel {
         Layout.alignment: Qt.AlignHCenter
         visible: card.payload.cancelShown
         enabled: card.payload.cancelEnabled
-        text: "取消本次未完成上传，重新编辑"
+        text: EventsPageTexts.photoCancelUpload
         onClicked: card.controller.cancelUpload()
     }
 }

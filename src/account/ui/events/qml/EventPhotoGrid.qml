@@ -42,7 +42,7 @@ Item {
                 height: grid.tile
                 radius: 10
                 color: grid.Theme.palette.line
-                Accessible.name: "待提交照片"
+                Accessible.name: EventsPageTexts.pendingPhotos
 
                 RoundedClip {
                     anchors.fill: parent

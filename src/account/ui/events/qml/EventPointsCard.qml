@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // The points ledger of the event: the totals, the bookkeeping notes, the entries and their pager.
 Panel {
@@ -22,7 +23,7 @@ Panel {
         StatTile {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            label: "累计获得"
+            label: EventsPageTexts.pointsEarned
             value: card.payload.earned
         }
         StatTile {

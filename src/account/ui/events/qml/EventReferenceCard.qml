@@ -14,7 +14,7 @@ Panel {
     objectName: "events-reference"
 
     Heading {
-        text: "DJP 参考"
+        text: EventsPageTexts.referenceHeading
     }
     Note {
         visible: card.payload.player !== undefined
@@ -65,13 +65,13 @@ Panel {
     }
     Note {
         Layout.fillWidth: true
-        text: "这里是本机查分参考，查询时间不能作为活动期内达成证明。"
+        text: EventsPageTexts.referenceHint
     }
     PushButton {
         objectName: "events-reference-refresh"
         variant: "outlined"
         iconName: "outlined/refresh"
-        text: "刷新 DJMAX 查分参考"
+        text: EventsPageTexts.referenceRefresh
         enabled: card.payload.refreshEnabled
         onClicked: card.refresh()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // An event's rules on demand: the toggle row with its turning arrow, and the body below it.
 ColumnLayout {
@@ -37,7 +38,7 @@ ColumnLayout {
                 id: label
                 objectName: "event-rules-toggle"
                 Layout.fillWidth: true
-                text: rules.open ? "收起活动规则" : "查看活动规则"
+                text: rules.open ? EventsPageTexts.rulesHide : EventsPageTexts.rulesShow
                 color: rules.Theme.palette.ink
                 font.weight: Font.DemiBold
                 font.pixelSize: 14

@@ -64,7 +64,7 @@ Panel {
                 photoId: modelData
                 width: ready ? 96 : 0
                 height: ready ? 96 : 0
-                Accessible.name: "已提交的成绩照片"
+                Accessible.name: EventsPageTexts.submittedPhotos
             }
         }
     }
@@ -72,7 +72,7 @@ Panel {
         objectName: "events-submission-cancel"
         visible: card.payload.cancelShown
         enabled: card.payload.cancelEnabled
-        text: "取消未完成的上传"
+        text: EventsPageTexts.withdrawUpload
         onClicked: card.controller.withdrawSubmission(card.payload.id)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Account.Events
 
 // A track's description, closed at six lines with the button that opens it in full once it is cut.
 ColumnLayout {
@@ -55,7 +56,7 @@ ColumnLayout {
     PushButton {
         objectName: "event-track-description-toggle"
         visible: description.overflows || description.opened
-        text: (description.opened ? "收起说明" : "展开完整说明") + (description.opened ? " ▴" : " ▾")
+        text: description.opened ? EventsPageTexts.descriptionHide : EventsPageTexts.descriptionShow
         onClicked: description.opened = !description.opened
     }
 }

@@ -14,15 +14,15 @@ Panel {
     objectName: "events-verify"
 
     Heading {
-        text: "验证活动 QQ"
+        text: EventsPageTexts.verifyHeading
     }
     Note {
         Layout.fillWidth: true
-        text: "仅限活动 QQ 群成员验证。请在群内发送下方指令，Bot 会私发一个 5 分钟内有效的验证码。"
+        text: EventsPageTexts.verifyHint
     }
     EventStep {
         number: 1
-        title: "复制验证码指令"
+        title: EventsPageTexts.copyCommand
 
         Rectangle {
             Layout.fillWidth: true
@@ -47,27 +47,27 @@ Panel {
             objectName: "events-verify-copy"
             variant: "outlined"
             iconName: "outlined/content_copy"
-            text: "复制验证码指令"
+            text: EventsPageTexts.copyCommand
             onClicked: card.controller.copyCommand()
         }
     }
     EventStep {
         number: 2
-        title: "在所在群发送，等待Bot私发验证码"
+        title: EventsPageTexts.sendStep
     }
     EventStep {
         number: 3
-        title: "填写本人QQ号和验证码"
+        title: EventsPageTexts.fillStep
 
         Note {
-            text: "本人QQ号"
+            text: EventsPageTexts.ownQq
         }
         InputField {
             objectName: "events-verify-qq"
             Layout.fillWidth: true
             text: card.payload.qq
             inputMethodHints: Qt.ImhDigitsOnly
-            placeholderText: "本人QQ号"
+            placeholderText: EventsPageTexts.ownQq
             onTextEdited: {
                 card.controller.setQq(text)
                 if (text !== card.payload.qq)
@@ -75,13 +75,13 @@ Panel {
             }
         }
         Note {
-            text: "Bot私发的验证码"
+            text: EventsPageTexts.botCode
         }
         InputField {
             objectName: "events-verify-code"
             Layout.fillWidth: true
             text: card.payload.code
-            placeholderText: "Bot私发的验证码"
+            placeholderText: EventsPageTexts.botCode
             onTextEdited: {
                 card.controller.setCode(text)
                 if (text !== card.payload.code)
@@ -91,7 +91,7 @@ Panel {
     }
     EventPrimaryButton {
         objectName: "events-verify-submit"
-        text: "验证并绑定"
+        text: EventsPageTexts.verifySubmit
         enabled: card.payload.submitEnabled
         onClicked: card.controller.verify()
     }

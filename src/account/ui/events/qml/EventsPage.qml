@@ -44,7 +44,7 @@ Item {
                     objectName: "events-back"
                     iconName: "filled/arrow_back"
                     iconColor: page.Theme.palette.ink
-                    Accessible.name: "返回"
+                    Accessible.name: EventsPageTexts.back
                     onClicked: page.close()
                 }
                 ColumnLayout {
@@ -52,7 +52,7 @@ Item {
                     spacing: 2
                     BrandLabel {}
                     Heading {
-                        text: "活动"
+                        text: EventsPageTexts.pageTitle
                     }
                 }
             }

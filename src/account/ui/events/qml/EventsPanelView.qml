@@ -31,7 +31,7 @@ ColumnLayout {
     ModalDialog {
         id: dialog
         objectName: "events-lock-dialog"
-        title: "确认后本人不能修改"
+        title: EventsPageTexts.lockTitle
         onDismissed: panelController.dismissConfirm()
 
         Text {
@@ -47,12 +47,12 @@ ColumnLayout {
         buttons: [
             PushButton {
                 objectName: "events-lock-back"
-                text: "再检查一下"
+                text: EventsPageTexts.lockBack
                 onClicked: panelController.dismissConfirm()
             },
             PushButton {
                 objectName: "events-lock-confirm"
-                text: "确认锁定"
+                text: EventsPageTexts.lockConfirm
                 enabled: !panelController.busy
                 onClicked: panelController.confirmLock()
             }

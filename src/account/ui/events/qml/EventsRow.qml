@@ -48,7 +48,7 @@ Item {
             SlidingTabs {
                 objectName: "events-tabs"
                 Layout.fillWidth: true
-                options: [{ value: "current", label: "当前活动", sub: null }, { value: "history", label: "历史活动", sub: null }]
+                options: [{ value: "current", label: EventsPageTexts.currentEvents, sub: null }, { value: "history", label: EventsPageTexts.pastEvents, sub: null }]
                 selected: row.payload.period
                 onSelect: value => row.controller.choosePeriod(value)
             }
@@ -57,7 +57,7 @@ Item {
                 iconName: "outlined/refresh"
                 iconColor: row.Theme.palette.ink
                 enabled: row.payload.refreshEnabled
-                Accessible.name: "刷新"
+                Accessible.name: EventsPageTexts.refresh
                 onClicked: row.controller.refresh()
             }
         }
@@ -142,7 +142,7 @@ Item {
             }
             Note {
                 Layout.fillWidth: true
-                text: "请更新应用后参与此活动。"
+                text: EventsPageTexts.updateToTakePart
             }
         }
     }
@@ -163,7 +163,7 @@ Item {
             }
             Note {
                 Layout.fillWidth: true
-                text: "本人活动记录和积分需要登录tarn Wick账号。"
+                text: EventsPageTexts.signInForRecords
             }
             LoginRequired {
                 Layout.fillWidth: true
@@ -214,7 +214,7 @@ Item {
         Panel {
             objectName: "events-completed"
             Heading {
-                text: "已完成轮次"
+                text: EventsPageTexts.finishedRounds
             }
             Repeater {
                 model: row.payload.rounds

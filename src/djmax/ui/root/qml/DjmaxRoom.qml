@@ -18,15 +18,15 @@ Item {
     // The player's appearance, eased from one palette to the next (at once with reduced motion).
     Theme.palette: palette.value
     Theme.reduced: PlatformUi.reduceMotion
-    Theme.glassFrost: controller.glassFrost
-    Theme.titleLanguage: controller.titleLanguage
+    Theme.glassFrost: controller.appearance.glassFrost
+    Theme.titleLanguage: controller.appearance.titleLanguage
 
     // Only a change of the player's own appearance fades: until the room's data is read it stands
     // on defaults, and the desktop's mode and the stored appearance replace them at once.
     AnimatedPalette {
         id: palette
         objectName: "room-palette"
-        target: root.controller.palette
+        target: root.controller.appearance.palette
         reduced: PlatformUi.reduceMotion || !root.controller.initialized
     }
 
@@ -43,9 +43,9 @@ Item {
         // The help topic's page names the title of its header.
         helpTopicTitle: routePageItem && routePageItem.headerTitle !== undefined ? routePageItem.headerTitle : ""
         detailTransition: root.controller.detailTransition
-        bannerShown: root.controller.bannerVisible
-        bannerMessage: root.controller.bannerMessage
-        bannerFailed: root.controller.bannerProblem
+        bannerShown: root.controller.banner.visible
+        bannerMessage: root.controller.banner.text
+        bannerFailed: root.controller.banner.problem
         updatePrompt: root.controller.updatePrompt
         // A tab page that offers a search (the library's) names the state the dock edits.
         searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
@@ -61,8 +61,8 @@ Item {
         onSelectTab: value => root.controller.selectTab(value)
         onShowTabAt: position => root.controller.showTabAt(position)
         onBack: root.controller.back()
-        onRetryRefresh: root.controller.retryRefresh()
-        onCloseBanner: root.controller.hideBanner()
+        onRetryRefresh: root.controller.banner.retry()
+        onCloseBanner: root.controller.banner.hide()
         onRefreshHome: root.controller.refreshHome()
         onSubmitSearch: query => root.controller.searchHistory.submit(query)
         onClearRecentSearches: root.controller.searchHistory.clear()
@@ -86,7 +86,7 @@ Item {
     }
 
     Binding {
-        target: root.controller
+        target: root.controller.appearance
         property: "systemDark"
         value: PlatformUi.systemDark
     }
@@ -101,7 +101,7 @@ Item {
 
     RoomLoading {
         anchors.fill: parent
-        visible: root.controller.loading
+        visible: root.controller.content === "loading"
     }
 
     // The room's first-run guide, in its place, made like the room's pages; it ends through

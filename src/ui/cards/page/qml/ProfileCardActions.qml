@@ -45,7 +45,7 @@ ColumnLayout {
     ProgressLine {
         Layout.fillWidth: true
         indeterminate: true
-        visible: root.session.actions.busy
+        visible: root.session.actions.work.busy
     }
     Text {
         objectName: "profileCardError"

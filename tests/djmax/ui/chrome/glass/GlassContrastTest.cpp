@@ -1,3 +1,4 @@
+#include "support/qt/GlassLook.h"
 #include "support/qt/QuickFind.h"
 #include "support/qt/RenderLooks.h"
 #include "support/qt/TextContrast.h"
@@ -24,6 +25,8 @@
 
 namespace djmax::ui {
 namespace {
+
+using testing_support::GlassLook;
 
 using testing_support::textReadable;
 
@@ -102,14 +105,6 @@ struct Layout {
     const char* bar;
 };
 
-struct Look {
-    const char* name;
-    bool dark;
-    const char* accent;
-    /// The glass-frost setting: the backdrop is blurred before it is refracted.
-    bool frost;
-};
-
 struct Page {
     const char* name;
     /// The page's colour behind the glass; empty for the theme's background.
@@ -121,17 +116,12 @@ void PrintTo(const Layout& layout, std::ostream* out)
     *out << layout.name;
 }
 
-void PrintTo(const Look& look, std::ostream* out)
-{
-    *out << look.name;
-}
-
 void PrintTo(const Page& page, std::ostream* out)
 {
     *out << page.name;
 }
 
-class GlassContrast : public testing::TestWithParam<std::tuple<Layout, Look, Page>> { };
+class GlassContrast : public testing::TestWithParam<std::tuple<Layout, GlassLook, Page>> { };
 
 // The tab labels on the bar or the rail and the search field's placeholder on the dock stay
 // readable (4.5:1 against the glass they stand on, measured in the drawn pixels) whatever the page
@@ -164,12 +154,12 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
     testing::Combine(testing::Values(Layout { "bottom", QSize(400, 800), "bottomTabBar" },
                          Layout { "rail", QSize(1000, 470), "sideNavigation" }),
-        testing::Values(Look { "dark_silver", true, "silver", false }, Look { "light_silver", false, "silver", false },
-            Look { "dark_gold", true, "gold", false }, Look { "light_gold", false, "gold", false },
-            Look { "dark_frosted", true, "silver", true }, Look { "light_frosted", false, "gold", true }),
+        testing::Values(GlassLook { "dark_silver", true, "silver", false }, GlassLook { "light_silver", false, "silver", false },
+            GlassLook { "dark_gold", true, "gold", false }, GlassLook { "light_gold", false, "gold", false },
+            GlassLook { "dark_frosted", true, "silver", true }, GlassLook { "light_frosted", false, "gold", true }),
         testing::Values(Page { "plain", "" }, Page { "black", "#000000" }, Page { "white", "#ffffff" },
             Page { "grey", "#808080" })),
-    [](const testing::TestParamInfo<std::tuple<Layout, Look, Page>>& param) {
+    [](const testing::TestParamInfo<std::tuple<Layout, GlassLook, Page>>& param) {
         return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name + "_"
             + std::get<2>(param.param).name;
     });

@@ -1,3 +1,4 @@
+#include "support/qt/GlassLook.h"
 #include "support/qt/TextContrast.h"
 #include "ui/design/Palette.h"
 #include "ui/design/Theme.h"
@@ -20,19 +21,9 @@
 namespace djmax::ui {
 namespace {
 
+using testing_support::GlassLook;
+
 using testing_support::textReadable;
-
-struct GlassLook {
-    const char* name;
-    bool dark;
-    const char* accent;
-    bool frost;
-};
-
-void PrintTo(const GlassLook& look, std::ostream* out)
-{
-    *out << look.name;
-}
 
 /// A piece of glass over a backdrop of one colour, with a line in each colour texts on glass
 /// take, drawn by whatever renderer the platform gives (on a display the glass refracts).
