@@ -1,7 +1,7 @@
 #include "app/AccountGraphs.h"
 
 #include "account/hub/PlayerGraph.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/UserGameGraph.h"
 
 #include <utility>
@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-AccountGraphs::AccountGraphs(DjmaxApplication& application)
+AccountGraphs::AccountGraphs(Application& application)
     : application_(application)
 {
 }

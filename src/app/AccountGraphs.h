@@ -4,13 +4,13 @@
 
 namespace app {
 
-class DjmaxApplication;
+class Application;
 
 /// The account hub's graph switching over the application's userGames and closeGames.
 class AccountGraphs final : public account::hub::GameGraphs {
 public:
     /// `application` outlives it.
-    explicit AccountGraphs(DjmaxApplication& application);
+    explicit AccountGraphs(Application& application);
 
     [[nodiscard]] std::shared_ptr<account::hub::PlayerGraph> open(
         const std::string& uid, const std::string& storageId) override;
@@ -18,7 +18,7 @@ public:
     void close(const std::optional<std::string>& expectedUid) override;
 
 private:
-    DjmaxApplication& application_;
+    Application& application_;
 };
 
 } // namespace app

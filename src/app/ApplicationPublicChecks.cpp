@@ -5,7 +5,7 @@
 #include "account/gamebackup/GameBackup.h"
 #include "account/gamebackup/GameBackupSlot.h"
 #include "account/hub/OwnerKey.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/UserGameGraph.h"
 #include "core/DesktopAppUpdates.h"
 #include "djmax/data/Repository.h"
@@ -13,7 +13,7 @@
 namespace app {
 
 account::hub::PublicChecks applicationPublicChecks(
-    DjmaxApplication& application, const std::shared_ptr<UserGameGraph>& graph)
+    Application& application, const std::shared_ptr<UserGameGraph>& graph)
 {
     account::hub::PublicChecks checks;
     checks.signedIn = graph->uid() != "guest";

@@ -6,7 +6,7 @@
 
 namespace app {
 
-class DjmaxApplication;
+class Application;
 class UserGameGraph;
 
 /// The account layer's checks of a home refresh that this app has services for: the software
@@ -14,6 +14,6 @@ class UserGameGraph;
 /// worker (nothing to say without one); the account's other checks (nickname, inbox) wait for
 /// their services and report that they are not available. `application` outlives the checks.
 [[nodiscard]] account::hub::PublicChecks applicationPublicChecks(
-    DjmaxApplication& application, const std::shared_ptr<UserGameGraph>& graph);
+    Application& application, const std::shared_ptr<UserGameGraph>& graph);
 
 } // namespace app

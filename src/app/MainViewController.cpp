@@ -7,7 +7,7 @@
 #include "account/ui/personal/PersonalRoomScreen.h"
 #include "account/ui/signin/SignInUi.h"
 #include "app/AccountGraphs.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/OsuRoomScreens.h"
 #include "app/PreviewPlatformSetup.h"
 #include "app/QqAvatarImageProvider.h"

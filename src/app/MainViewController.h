@@ -20,10 +20,10 @@ class TransientMessages;
 namespace app {
 
 class AccountGraphs;
-class DjmaxApplication;
+class Application;
 
 /// The one entry the shell calls for a window's root, and the owner of the QML engine every root
-/// view shares: the first call creates the process's DjmaxApplication, starts it and hands the
+/// view shares: the first call creates the process's Application, starts it and hands the
 /// account screens its notices and an update panel over its update checker, and serves the players'
 /// QQ avatars as "image://qq-avatars/"; every call gives a full-window view of the root content, a
 /// new one or the one the launch screen is in.
@@ -34,7 +34,7 @@ class DjmaxApplication;
 /// show its roots go before it.
 class MainViewController {
 public:
-    using ApplicationFactory = std::function<std::unique_ptr<DjmaxApplication>()>;
+    using ApplicationFactory = std::function<std::unique_ptr<Application>()>;
 
     /// `makeApplication` runs on the first call only.
     explicit MainViewController(ApplicationFactory makeApplication);
@@ -54,7 +54,7 @@ public:
     void showRoot(QQuickView& view);
 
     /// The application, once the first call made it.
-    [[nodiscard]] DjmaxApplication* application() const { return application_.get(); }
+    [[nodiscard]] Application* application() const { return application_.get(); }
 
     /// Where the root content lives.
     [[nodiscard]] static QUrl rootContentUrl();
@@ -63,7 +63,7 @@ private:
     ApplicationFactory makeApplication_;
     // The message bar the root's host shows: every screen and room is handed this one.
     design::TransientMessages& messages_;
-    std::unique_ptr<DjmaxApplication> application_;
+    std::unique_ptr<Application> application_;
     std::unique_ptr<AccountGraphs> graphs_;
     // Declared after the application they use, so they go first.
     std::unique_ptr<ui::DesktopLinks> links_;

@@ -24,7 +24,7 @@
 #include "account/ui/site/CommunityBrowserSession.h"
 #include "account/ui/site/CommunityRoom.h"
 #include "account/upload/desktop/DesktopEventPhotoSource.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/RoomNoticeFeed.h"
 #include "app/UserGameGraph.h"
 #include "core/AboutLinks.h"
@@ -60,14 +60,17 @@
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/DesktopClipboard.h"
 #include "ui/platform/DesktopLinks.h"
+#include "ui/room/OverlayRoom.h"
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenWork.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -81,7 +84,7 @@ constexpr const char* GUEST_UID = "guest";
 // Entering a game room is reported for the signed-in account that owns the graph, and then asks
 // the account's backup worker, if it has one, for a synchronisation.
 std::function<void(const std::string&)> activityReport(
-    DjmaxApplication& application, const std::shared_ptr<UserGameGraph>& graph)
+    Application& application, const std::shared_ptr<UserGameGraph>& graph)
 {
     std::optional<account::AccountUser> owner;
     if (graph->uid() != GUEST_UID) {
@@ -100,12 +103,6 @@ std::function<void(const std::string&)> activityReport(
             }
         });
     };
-}
-
-// Closes each room that is mounted.
-template <class... Rooms> void closeMountedRooms(Rooms*... rooms)
-{
-    ((rooms != nullptr ? rooms->closeRoom() : void()), ...);
 }
 
 } // namespace
@@ -149,21 +146,10 @@ RoomMount* RoomMount::create(QQmlEngine* engine, QJSEngine* script)
     return mount;
 }
 
-void RoomMount::setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch)
-{
-    archiveBase_ = std::move(archiveBase);
-    fetchJacket_ = std::move(fetch);
-}
-
-void RoomMount::setReleaseVersion(std::string version)
-{
-    releaseVersion_ = std::move(version);
-}
-
 account::ui::personal::PersonalServices RoomMount::personalServices()
 {
     return { std::make_shared<djmax::ui::RepositoryPersonalBackend>(graph_->repository(), personalAvatars()),
-        archiveBase_, aboutServicesOf(*application_) };
+        supplies_.archiveBase, aboutServicesOf(*application_) };
 }
 
 void RoomMount::setOsuScreens(OsuRoomScreenList screens)
@@ -172,7 +158,7 @@ void RoomMount::setOsuScreens(OsuRoomScreenList screens)
     osuPages_ = osuRoomPages(osuScreens_);
 }
 
-void RoomMount::start(DjmaxApplication& application, design::TransientMessages& messages)
+void RoomMount::start(Application& application, design::TransientMessages& messages)
 {
     if (started_) {
         return;
@@ -183,17 +169,17 @@ void RoomMount::start(DjmaxApplication& application, design::TransientMessages& 
     links_ = std::make_unique<ui::DesktopLinks>(messages);
     browserSession_ = std::make_unique<account::ui::site::CommunityBrowserSession>();
     application.accountService().setBrowserSessionReset(browserSession_.get());
-    if (screenServices_.avatars.expired()) {
+    if (supplies_.screens.avatars.expired()) {
         try {
-            screenServices_.avatars = application.qqAvatars();
+            supplies_.screens.avatars = application.qqAvatars();
         } catch (const std::exception&) {
             // No avatar folder or a malformed avatar host: the exports are drawn without the avatar.
         }
     }
-    if (!screenServices_.personal) {
-        screenServices_.personal = [this](djmax::ui::DjmaxRoomContext&) { return personalServices(); };
+    if (!supplies_.screens.personal) {
+        supplies_.screens.personal = [this](djmax::ui::DjmaxRoomContext&) { return personalServices(); };
     }
-    screens_ = djmaxRoomScreens(screenServices_);
+    screens_ = djmaxRoomScreens(supplies_.screens);
     ::ui::room::RoomPages pages({ QUrl(), QString() });
     for (const auto& screen : screens_) {
         screen->fillPages(pages);
@@ -203,8 +189,8 @@ void RoomMount::start(DjmaxApplication& application, design::TransientMessages& 
         handRequests();
     });
     // The about page opens on an activation only once a screen has put one in place.
-    if (openRequests_ != nullptr && pages.hasRoutePage(QStringLiteral("about"))) {
-        openFeed_ = openRequests_->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
+    if (supplies_.openRequests != nullptr && pages.hasRoutePage(QStringLiteral("about"))) {
+        openFeed_ = supplies_.openRequests->subscribe(core::Dispatchers::main(), [this](std::int64_t count) {
             openRequest_ = count;
             handRequests();
         });
@@ -359,7 +345,7 @@ void RoomMount::mountOsu()
         }
         services.source = osuSource_;
     }
-    services.fileChooser = fileChooser_;
+    services.fileChooser = supplies_.fileChooser;
     services.online = rememberOsuOnline();
     services.owner = graph_->uid();
     const int remembered = room_->roomTab(QStringLiteral("osu"));
@@ -532,24 +518,26 @@ void RoomMount::handRoomTarget()
         return;
     }
     // A room opened from a sign-in closes only the rooms inside it.
-    const std::string& page = roomTarget_->page;
-    if (page == "lobby" && lobbyRoom_ && lobbyRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(inboxRoom_.data(), siteRoom_.data(), eventsRoom_.data());
-        lobbyRoom_->setGame(QString::fromStdString(roomTarget_->game));
-        lobbyRoom_->openRoom();
-    } else if (page == "community" && siteRoom_ && siteRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(inboxRoom_.data(), eventsRoom_.data());
-        siteRoom_->openRoom();
-    } else if (page == "inbox" && inboxRoom_ && inboxRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        closeMountedRooms(eventsRoom_.data());
-        inboxRoom_->openRoom();
-    } else if (page == "events" && eventsRoom_ && eventsRoom_->signedIn()) {
-        roomTarget_->handled = true;
-        eventsRoom_->openRoom();
+    const QList<ui::room::OverlayRoom*>& rooms = overlays_;
+    const QString page = QString::fromStdString(roomTarget_->page);
+    const auto asked = std::find_if(
+        rooms.begin(), rooms.end(), [&page](const ui::room::OverlayRoom* room) { return room->name() == page; });
+    if (asked == rooms.end() || !(*asked)->signedIn()) {
+        return;
     }
+    roomTarget_->handled = true;
+    for (auto inner = std::next(asked); inner != rooms.end(); ++inner) {
+        (*inner)->closeRoom();
+    }
+    if (*asked == lobbyRoom_.data()) {
+        lobbyRoom_->setGame(QString::fromStdString(roomTarget_->game));
+    }
+    (*asked)->openRoom();
+}
+
+QQmlListProperty<ui::room::OverlayRoom> RoomMount::overlayList()
+{
+    return { this, &overlays_ };
 }
 
 account::ui::events::EventsRoom* RoomMount::events() const
@@ -567,8 +555,8 @@ void RoomMount::mountEvents()
     }
     const bool participate = service.access().state().value().allows("events.participate");
     djmax::Repository* repository = &graph_->repository();
-    if (!eventPhotos_ && fileChooser_ != nullptr) {
-        eventPhotos_ = std::make_unique<account::upload::DesktopEventPhotoSource>(*fileChooser_);
+    if (!eventPhotos_ && supplies_.fileChooser != nullptr) {
+        eventPhotos_ = std::make_unique<account::upload::DesktopEventPhotoSource>(*supplies_.fileChooser);
     }
     eventsRoom_ = new account::ui::events::EventsRoom(
         { service, user, participate, graph_->scope(), *clipboard_, [repository] { repository->refresh(true); },
@@ -599,6 +587,7 @@ void RoomMount::mountEvents()
 
 void RoomMount::unmount()
 {
+    overlays_.clear();
     lobbyAccessFeed_.cancel();
     eventsFeed_.cancel();
     ++eventsStamp_;
@@ -649,7 +638,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
         }
     }
     djmax::ui::DjmaxRoomController::Options options { graph_->session(), std::move(games), true,
-        activityReport(*application_, graph_), sessions_, fetchJacket_, archiveBase_, std::move(target) };
+        activityReport(*application_, graph_), sessions_, supplies_.fetchJacket, supplies_.archiveBase,
+        std::move(target) };
     if (const core::ReleaseNotes* notes = core::releaseNotesFor(releaseVersion_)) {
         options.releaseNotes = *notes;
     }
@@ -676,6 +666,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     mountSite();
     mountLobby();
     mountEvents();
+    overlays_ = { lobbyRoom_.data(), siteRoom_.data(), inboxRoom_.data(), eventsRoom_.data() };
     mountHomeRefresh();
     handRequests();
     // The osu! room reads the space's local profile as it changes.
@@ -708,7 +699,7 @@ djmax::ui::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
 {
     // The local profile's avatars are the players' QQ avatars; without their folder the pages show
     // the person mark.
-    std::weak_ptr<djmax::ui::QqAvatars> weak = screenServices_.avatars;
+    std::weak_ptr<djmax::ui::QqAvatars> weak = supplies_.screens.avatars;
     if (weak.expired()) {
         return {};
     }
@@ -731,12 +722,12 @@ djmax::ui::RepositoryPersonalBackend::Avatars RoomMount::personalAvatars() const
 
 void RoomMount::mountHomeRefresh()
 {
-    if (!publicChecks_) {
+    if (!supplies_.publicChecks) {
         return;
     }
-    DjmaxApplication* application = application_;
+    Application* application = application_;
     // One per opening of the graph; it goes with the room, while the graph its tasks run in lives.
-    account::hub::PublicChecks checks = publicChecks_(*application, graph_);
+    account::hub::PublicChecks checks = supplies_.publicChecks(*application, graph_);
     if (community_) {
         community_->fillChecks(checks);
     }

@@ -22,8 +22,10 @@ namespace account::upload {
 class EventPhotoSource;
 }
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -80,6 +82,10 @@ namespace osu::ui {
 class OsuRoomSessions;
 }
 
+namespace ui::room {
+class OverlayRoom;
+}
+
 namespace ui {
 class DesktopClipboard;
 class DesktopFileChooser;
@@ -88,7 +94,7 @@ class DesktopLinks;
 
 namespace app {
 
-class DjmaxApplication;
+class Application;
 class UserGameGraph;
 
 /// Where the root window finds the DJMAX room while nobody is signed in: the guest's data space
@@ -120,6 +126,9 @@ class RoomMount : public QObject {
     /// The events room of the rooms on screen (the guest's reads the public catalogue); null without
     /// a room.
     Q_PROPERTY(account::ui::events::EventsRoom* events READ events NOTIFY roomChanged FINAL)
+    /// The rooms that slide over the game rooms, from the outermost: the lobby, the community, the
+    /// inbox and the events; empty without a room.
+    Q_PROPERTY(QQmlListProperty<ui::room::OverlayRoom> overlays READ overlayList NOTIFY roomChanged FINAL)
     /// The community panels' services for the room's owner (the guest's too); null without a room.
     Q_PROPERTY(account::ui::community::CommunityPanels* community READ community NOTIFY roomChanged FINAL)
     /// The rooms are on screen: shown, and their window not minimised. Each rise reads the unread
@@ -135,18 +144,44 @@ public:
     [[nodiscard]] static RoomMount* of(QQmlEngine& engine);
     static RoomMount* create(QQmlEngine* engine, QJSEngine* script);
 
+    /// Builds the account layer's checks of a home refresh for the owner of `graph`, the guest or a
+    /// signed-in account.
+    using PublicChecksFactory
+        = std::function<account::hub::PublicChecks(Application&, const std::shared_ptr<UserGameGraph>& graph)>;
+
+    /// What every room is given from outside the application; a room goes without what a missing
+    /// part brings.
+    struct Supplies {
+        /// What the room's screens are made with (the exports'); without it the room has neither a
+        /// B100 image nor a card.
+        RoomScreenServices screens;
+        /// The archive the room's jackets come from, and how a jacket at an address is brought into
+        /// the image disk cache (on a worker); without it the room preloads none.
+        std::string archiveBase;
+        std::function<bool(const std::string&)> fetchJacket;
+        /// The count of the app's activations from outside (a second start); without it, and while
+        /// the room has no about page to open, an activation only raises the window. It outlives the
+        /// mount.
+        const core::StateFlow<std::int64_t>* openRequests = nullptr;
+        /// The checks each room's home refresh runs beside the room's own content; without them the
+        /// room refreshes its own home alone.
+        PublicChecksFactory publicChecks;
+        /// The desktop's file chooser, which the osu! room's import and the events' score photos
+        /// open; it outlives the mount. Without it the import says it cannot open one.
+        ui::DesktopFileChooser* fileChooser = nullptr;
+    };
+
+    /// What the rooms are given. Before start.
+    void supply(Supplies supplies) { supplies_ = std::move(supplies); }
     /// Makes the rooms of the graphs the account root opens, with the message bar `messages`. Once;
     /// later calls do nothing. `application` and `messages` outlive the mount.
-    void start(DjmaxApplication& application, design::TransientMessages& messages);
+    void start(Application& application, design::TransientMessages& messages);
     [[nodiscard]] bool started() const { return started_; }
 
-    /// What the room's screens are made with (the exports'); without it the room has neither a B100
-    /// image nor a card. Before start.
-    void setScreenServices(RoomScreenServices services) { screenServices_ = std::move(services); }
-    /// The osu! profile card's environment of those services, none without a card.
+    /// The osu! profile card's environment of the screens' services, none without a card.
     [[nodiscard]] const std::optional<osu::ui::ProfileCardEnvironment>& osuCard() const
     {
-        return screenServices_.osuCard;
+        return supplies_.screens.osuCard;
     }
 
     [[nodiscard]] djmax::ui::DjmaxRoomController* room() const { return room_.get(); }
@@ -154,6 +189,8 @@ public:
     [[nodiscard]] account::ui::lobby::LobbyRoom* lobby() const;
     [[nodiscard]] account::ui::site::CommunityRoom* site() const;
     [[nodiscard]] account::ui::events::EventsRoom* events() const;
+    [[nodiscard]] const QList<ui::room::OverlayRoom*>& overlays() const { return overlays_; }
+    [[nodiscard]] QQmlListProperty<ui::room::OverlayRoom> overlayList();
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
     /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
@@ -176,29 +213,6 @@ public:
     /// A new target leads the next room made, or the room on screen once the session has settled,
     /// to its page, once.
     void setLoginTarget(const QStringList& target);
-
-    /// How the room preloads jackets: `fetch` brings the jacket at an address into the image disk
-    /// cache (on a worker), for the archive at `archiveBase`. Before start.
-    void setJackets(std::string archiveBase, std::function<bool(const std::string&)> fetch);
-
-    /// The version whose release notes the room offers once; the running app's unless told. Before
-    /// a room is made.
-    void setReleaseVersion(std::string version);
-    /// The desktop's file chooser, which the osu! room's import opens; it outlives the mount.
-    /// Without it the import says it cannot open one.
-    void setFileChooser(ui::DesktopFileChooser* chooser) { fileChooser_ = chooser; }
-    /// The count of the app's activations from outside (a second start); without it, and while the
-    /// room has no about page to open, an activation only raises the window. Before start; the flow
-    /// outlives the mount.
-    void setOpenRequests(const core::StateFlow<std::int64_t>* requests) { openRequests_ = requests; }
-
-    /// Builds the account layer's checks of a home refresh for the owner of `graph`, the guest or a
-    /// signed-in account.
-    using PublicChecksFactory
-        = std::function<account::hub::PublicChecks(DjmaxApplication&, const std::shared_ptr<UserGameGraph>& graph)>;
-    /// Each room's home refresh runs `factory`'s checks beside the room's own content; without it the
-    /// room refreshes its own home alone. Before start.
-    void setPublicChecks(PublicChecksFactory factory) { publicChecks_ = std::move(factory); }
 
 Q_SIGNALS:
     void roomChanged();
@@ -247,18 +261,17 @@ private:
     /// A switch of the osu! capability rebuilds the open osu! room over a view built for it.
     void followOsuAccess(const account::AccountAccessState& access);
 
-    DjmaxApplication* application_ = nullptr;
+    Application* application_ = nullptr;
     design::TransientMessages* messages_ = nullptr;
-    RoomScreenServices screenServices_;
+    Supplies supplies_;
     djmax::ui::DjmaxScreens screens_;
     std::shared_ptr<djmax::ui::NavigationSessions> sessions_;
     // Where the room's pages open addresses outside the app.
     std::unique_ptr<ui::DesktopLinks> links_;
-    std::string archiveBase_;
-    std::function<bool(const std::string&)> fetchJacket_;
     // The jackets brought into the disk cache in this process, by every room the mount makes.
     std::shared_ptr<djmax::ui::JacketPreload::Known> knownJackets_
         = std::make_shared<djmax::ui::JacketPreload::Known>();
+    // The version whose release notes the room offers once: the running app's.
     std::string releaseVersion_;
     bool started_ = false;
     QStringList loginTarget_;
@@ -282,6 +295,8 @@ private:
     std::unique_ptr<ui::DesktopClipboard> clipboard_;
     // The room's child, like the inbox room; its references follow the graph's snapshots.
     QPointer<account::ui::events::EventsRoom> eventsRoom_;
+    // The four rooms above, from the outermost, while they are there.
+    QList<ui::room::OverlayRoom*> overlays_;
     // The score photos' chooser of the events panels, over the app's file chooser.
     std::unique_ptr<account::upload::EventPhotoSource> eventPhotos_;
     core::Subscription eventsFeed_;
@@ -297,8 +312,6 @@ private:
     core::Subscription allowedFeed_;
     bool foreground_ = false;
     core::Subscription demoFeed_;
-    const core::StateFlow<std::int64_t>* openRequests_ = nullptr;
-    PublicChecksFactory publicChecks_;
     std::int64_t openRequest_ = 0;
     std::int64_t openHanded_ = 0;
     std::int64_t passRequest_ = 0;
@@ -313,7 +326,6 @@ private:
     core::Subscription profileFeed_;
     bool mountingOsu_ = false;
     std::unique_ptr<osu::ui::OsuRoomController> osuRoom_;
-    ui::DesktopFileChooser* fileChooser_ = nullptr;
     // The osu! room's analysis engine and download source, made with its first room and kept: the
     // engine's page is built once and reused by every later room.
     std::shared_ptr<osu::engine::LateAnalyser> osuEngine_;

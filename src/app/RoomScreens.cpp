@@ -1,7 +1,7 @@
 #include "app/RoomScreens.h"
 
+#include "app/Application.h"
 #include "app/AuthorAvatarAddress.h"
-#include "app/DjmaxApplication.h"
 #include "core/AboutLinks.h"
 #include "core/ApplicationIdentity.h"
 #include "core/DesktopAppUpdates.h"
@@ -20,7 +20,7 @@
 
 namespace app {
 
-account::ui::personal::AboutServices aboutServicesOf(DjmaxApplication& application)
+account::ui::personal::AboutServices aboutServicesOf(Application& application)
 {
     account::ui::personal::AboutServices about;
     about.version = core::ApplicationIdentity::fromContext().versionName;

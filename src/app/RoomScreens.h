@@ -33,11 +33,11 @@ struct RoomScreenServices {
     account::ui::personal::PersonalRoomScreen<djmax::ui::DjmaxRoomContext>::Bind personal;
 };
 
-class DjmaxApplication;
+class Application;
 
 /// What the About page of either room shows of the app: its version and update checker, the
 /// author's avatar, the service notices, the build's addresses and the shipped licences.
-[[nodiscard]] account::ui::personal::AboutServices aboutServicesOf(DjmaxApplication& application);
+[[nodiscard]] account::ui::personal::AboutServices aboutServicesOf(Application& application);
 
 /// The DJMAX room's screens, in the order they fill the room's pages.
 [[nodiscard]] djmax::ui::DjmaxScreens djmaxRoomScreens(const RoomScreenServices& services);

@@ -1,8 +1,8 @@
 #include "account/AccountHttp.h"
+#include "app/Application.h"
 #include "app/ApplicationPublicChecks.h"
 #include "app/DesktopAppearance.h"
 #include "app/DesktopWake.h"
-#include "app/DjmaxApplication.h"
 #include "app/ExportSetup.h"
 #include "app/HeadlessNotice.h"
 #include "app/ImageLoaderSetup.h"
@@ -107,7 +107,7 @@ struct Composition {
     Composition(QQmlEngine& engine, app::SingleInstance* instance);
 
     /// The application over these, for the controller's first root.
-    [[nodiscard]] std::unique_ptr<app::DjmaxApplication> makeApplication();
+    [[nodiscard]] std::unique_ptr<app::Application> makeApplication();
 
     QQmlEngine& engine;
     images::ImageLoaders& imageLoaders;
@@ -160,11 +160,12 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     djmax::ui::DjmaxWidgets* widgets = djmax::ui::DjmaxWidgets::of(engine);
     widgets->setArchiveBaseUrl(QString::fromStdString(archiveBase));
     widgets->setResources(resources);
-    app::RoomMount* mount = app::RoomMount::of(engine);
+    app::RoomMount::Supplies supplies;
     // The room preloads jackets as the jacket widget loads them; a tiny decode keeps them off the memory budget.
-    mount->setJackets(archiveBase,
-        [this](const std::string& address) { return !imageLoaders.get()->load(address, QSize(16, 16)).isNull(); });
-    app::RoomScreenServices screenServices;
+    supplies.archiveBase = archiveBase;
+    supplies.fetchJacket
+        = [this](const std::string& address) { return !imageLoaders.get()->load(address, QSize(16, 16)).isNull(); };
+    app::RoomScreenServices& screenServices = supplies.screens;
     screenServices.b100 = djmax::ui::B100Export::Environment {
         [services = app::exportServices(imageLoaders, &reportEscapedFailure)](
             ui::B100PlatformOptions options) { return ui::rememberB100Platform(services, std::move(options)); },
@@ -189,22 +190,22 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
         // Without the app data folder there is nowhere to keep backgrounds: the room has no card.
         qWarning("The player card is unavailable: %s", failure.what());
     }
-    mount->setScreenServices(std::move(screenServices));
     if (instance != nullptr) {
-        mount->setOpenRequests(&instance->openRequests());
+        supplies.openRequests = &instance->openRequests();
     }
-    mount->setPublicChecks(&app::applicationPublicChecks);
-    mount->setFileChooser(&fileChooser);
+    supplies.publicChecks = &app::applicationPublicChecks;
+    supplies.fileChooser = &fileChooser;
+    app::RoomMount::of(engine)->supply(std::move(supplies));
 }
 
-std::unique_ptr<app::DjmaxApplication> Composition::makeApplication()
+std::unique_ptr<app::Application> Composition::makeApplication()
 {
-    return std::make_unique<app::DjmaxApplication>(app::DjmaxApplication::Environment { core::systemClock(),
-        &reportEscapedFailure, imageLoaders, &app::newImageLoader, keychain, *resources,
-        [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
-        [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
-        [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
-        core::Dispatchers::mainImmediate() });
+    return std::make_unique<app::Application>(
+        app::Application::Environment { core::systemClock(), &reportEscapedFailure, imageLoaders, &app::newImageLoader,
+            keychain, *resources, [this] { return djmax::ArchiveApi(djmax::archiveHttpClient(), archiveBase); },
+            [this] { return account::AccountHttp(account::accountHttpClient(), accountBase); },
+            [this] { return djmax::steamServices(steamEndpoints, core::systemClock()); }, notifications,
+            core::Dispatchers::mainImmediate() });
 }
 
 } // namespace

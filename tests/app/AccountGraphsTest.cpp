@@ -3,7 +3,7 @@
 #include "AppTestEnvironment.h"
 
 #include "account/hub/PlayerGraph.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/UserGameGraph.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
@@ -18,7 +18,7 @@ const std::string kSpace = "11111111-1111-4111-8111-111111111111";
 
 struct GraphsFixture {
     testing::AppTestEnvironment surroundings;
-    DjmaxApplication application { surroundings.environment() };
+    Application application { surroundings.environment() };
     AccountGraphs graphs { application };
     core::Scope callers { [](std::exception_ptr) {} };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/AccountHttp.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "core/HttpClient.h"
 #include "core/async/SystemClock.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -60,9 +60,9 @@ struct AppTestEnvironment {
     // the center still owes is answered while `main` is there, never in a later test.
     ~AppTestEnvironment() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
-    [[nodiscard]] DjmaxApplication::Environment environment()
+    [[nodiscard]] Application::Environment environment()
     {
-        return DjmaxApplication::Environment { core::systemClock(), [this](std::exception_ptr) { ++escaped; }, loaders,
+        return Application::Environment { core::systemClock(), [this](std::exception_ptr) { ++escaped; }, loaders,
             [this] {
                 ++imageFactoryCalls;
                 return emptyLoader();

@@ -1,7 +1,7 @@
 #include "app/ExportSetup.h"
 
 #include "AppTestEnvironment.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "core/AppDirectories.h"
 #include "support/Eventually.h"
 #include "support/LoopbackServer.h"
@@ -53,7 +53,7 @@ TEST(ExportSetup, StartKeepsOnlyTheNewestExportsAndNoWorkingCopies)
     writeFile(caches / "b100-share" / ("b100-" + newer + ".png.part"), 1);
     writeFile(caches / "tmp" / ("qz-b100-" + newer + ".png"), 1);
 
-    DjmaxApplication application(surroundings.environment());
+    Application application(surroundings.environment());
     application.start();
     const auto swept = [&] {
         return namesIn(caches / "b100-share") == std::set<std::string> { "b100-" + newer + ".png" }

@@ -2,7 +2,7 @@
 
 #include "AppTestEnvironment.h"
 
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/MainViewController.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -32,7 +32,7 @@ TEST(LaunchSequence, TheFirstFrameIsTheLoadingScreenInTheSignInsPaletteAndTheApp
         int applicationsBuilt = 0;
         MainViewController controller([&] {
             ++applicationsBuilt;
-            return std::make_unique<DjmaxApplication>(surroundings.environment());
+            return std::make_unique<Application>(surroundings.environment());
         });
         QQmlEngine& engine = controller.engine();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -6,7 +6,7 @@
 #include "account/AccountBinding.h"
 #include "account/Credential.h"
 #include "account/ServiceNotices.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/UserGameGraph.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -45,7 +45,7 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
     int applicationsBuilt = 0;
     MainViewController controller([&] {
         ++applicationsBuilt;
-        return std::make_unique<DjmaxApplication>(surroundings.environment());
+        return std::make_unique<Application>(surroundings.environment());
     });
     controller.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
     EXPECT_EQ(controller.application(), nullptr);
@@ -54,7 +54,7 @@ TEST(MainViewControllerCalls, EachGivesANewRootOfTheOneStartedApplication)
     core::ScopedMainDispatcher installedMain(mainDispatcher);
 
     const auto first = controller.makeRootView();
-    DjmaxApplication* application = controller.application();
+    Application* application = controller.application();
     const auto second = controller.makeRootView();
 
     EXPECT_NE(first.get(), second.get());

@@ -3,7 +3,7 @@
 #include "AppTestEnvironment.h"
 #include "RootWindow.h"
 
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
 #include "core/async/ScopedMainDispatcher.h"
@@ -38,9 +38,11 @@ public:
         installedMain_.emplace(surroundings_.main);
         application_.start();
         mount_ = RoomMount::of(engine_);
-        mount_->setOpenRequests(opens);
-        mount_->setPublicChecks(std::move(publicChecks));
-        mount_->setScreenServices(std::move(screens));
+        RoomMount::Supplies supplies;
+        supplies.screens = std::move(screens);
+        supplies.openRequests = opens;
+        supplies.publicChecks = std::move(publicChecks);
+        mount_->supply(std::move(supplies));
         mount_->start(application_, messages_);
     }
 
@@ -81,7 +83,7 @@ public:
     djmax::test::FakeNotificationCenter& center() { return *center_; }
     /// The account service the application talks to.
     [[nodiscard]] testing_support::FakeAccountService& accountService() { return surroundings_.accountService; }
-    [[nodiscard]] DjmaxApplication& application() { return application_; }
+    [[nodiscard]] Application& application() { return application_; }
     [[nodiscard]] RoomMount& mount() { return *mount_; }
 
 private:
@@ -91,7 +93,7 @@ private:
         surroundings_.notifications = center;
         return center;
     }();
-    DjmaxApplication application_ { surroundings_.environment() };
+    Application application_ { surroundings_.environment() };
     // The mount is the engine's and uses the application and the messages: declared after them, so
     // it goes first.
     design::TransientMessages messages_;

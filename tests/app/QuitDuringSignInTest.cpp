@@ -2,7 +2,7 @@
 
 #include "account/Credential.h"
 #include "account/ui/signin/LoginScreenController.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/MainViewController.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "support/Reply.h"
@@ -50,7 +50,7 @@ TEST(QuitDuringSignIn, TheCancelledSignInRevokesItsTokensBeforeTheApplicationGoe
     {
         const core::ScopedMainDispatcher installedMain(surroundings.main);
         auto controller = std::make_unique<MainViewController>(
-            [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+            [&] { return std::make_unique<Application>(surroundings.environment()); });
         controller->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);

@@ -1,7 +1,7 @@
 #include "AppTestEnvironment.h"
 
 #include "account/AccountBinding.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/MainViewController.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
@@ -44,7 +44,7 @@ TEST(QuitOrder, TheWindowAndTheEnginesRoomsGoWhileTheApplicationAndTheirGraphAre
     {
         const core::ScopedMainDispatcher installedMain(surroundings.main);
         auto controller = std::make_unique<MainViewController>(
-            [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+            [&] { return std::make_unique<Application>(surroundings.environment()); });
         controller->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);

@@ -2,7 +2,7 @@
 #include "RootWindow.h"
 
 #include "account/AccountBinding.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/MainViewController.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
@@ -130,10 +130,12 @@ TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
         const core::ScopedMainDispatcher installedMain(surroundings.main);
         account::AccountBinding::forApp()->guestMode(true);
         auto controller = std::make_unique<MainViewController>(
-            [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+            [&] { return std::make_unique<Application>(surroundings.environment()); });
         QQmlEngine& engine = controller->engine();
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        RoomMount::of(engine)->setScreenServices({ exportEnvironment(folder.path()), std::nullopt, {}, {} });
+        RoomMount::Supplies supplies;
+        supplies.screens = { exportEnvironment(folder.path()), std::nullopt, {}, {} };
+        RoomMount::of(engine)->supply(std::move(supplies));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);
         view->show();
@@ -168,7 +170,7 @@ TEST_F(QuitWhileLoading, TheRootsAvatarLoadsEndWithTheEngine)
 {
     const core::ScopedMainDispatcher installedMain(surroundings.main);
     auto controller = std::make_unique<MainViewController>(
-        [&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); });
+        [&] { return std::make_unique<Application>(surroundings.environment()); });
     controller->engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
     std::unique_ptr<QQuickView> view = controller->makeRootView();
     auto* provider

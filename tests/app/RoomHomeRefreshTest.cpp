@@ -40,7 +40,7 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         SCOPED_TRACE(at.uid);
         std::atomic<int> updates { 0 };
         std::optional<bool> builtSignedIn;
-        MountedRoom mounted({}, nullptr, [&](DjmaxApplication&, const std::shared_ptr<UserGameGraph>& graph) {
+        MountedRoom mounted({}, nullptr, [&](Application&, const std::shared_ptr<UserGameGraph>& graph) {
             const bool signedIn = graph->uid() != "guest";
             builtSignedIn = signedIn;
             account::hub::PublicChecks checks;

@@ -9,7 +9,7 @@
 #include "account/ui/inbox/InboxRoom.h"
 #include "account/ui/lobby/LobbyRoom.h"
 #include "account/ui/site/CommunityRoom.h"
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
 #include "core/ApplicationIdentity.h"

@@ -2,7 +2,7 @@
 
 #include "AppTestEnvironment.h"
 
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 #include "app/MainViewController.h"
 #include "app/RoomMount.h"
 #include "app/UserGameGraph.h"
@@ -32,12 +32,14 @@ namespace app::testing {
 class RootWindow {
 public:
     explicit RootWindow(AppTestEnvironment& surroundings, RoomMount::PublicChecksFactory publicChecks = {})
-        : controller_([&] { return std::make_unique<DjmaxApplication>(surroundings.environment()); })
+        : controller_([&] { return std::make_unique<Application>(surroundings.environment()); })
     {
         controller_.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         installedMain_.emplace(mainDispatcher_);
         if (publicChecks) {
-            RoomMount::of(controller_.engine())->setPublicChecks(std::move(publicChecks));
+            RoomMount::Supplies supplies;
+            supplies.publicChecks = std::move(publicChecks);
+            RoomMount::of(controller_.engine())->supply(std::move(supplies));
         }
         view_ = controller_.makeRootView();
         view_->resize(420, 720);
@@ -50,7 +52,7 @@ public:
     {
         view_.reset();
         // An open player graph ends before the surroundings its tasks use.
-        if (DjmaxApplication* application = controller_.application()) {
+        if (Application* application = controller_.application()) {
             std::async(std::launch::async, [application] {
                 if (const auto open = application->currentGraph()) {
                     application->closeGames(open->uid());
@@ -65,7 +67,7 @@ public:
     RootWindow& operator=(const RootWindow&) = delete;
 
     [[nodiscard]] QQmlEngine& engine() { return controller_.engine(); }
-    [[nodiscard]] DjmaxApplication& application() const { return *controller_.application(); }
+    [[nodiscard]] Application& application() const { return *controller_.application(); }
 
     /// Gives the window another size, as the user drags its edge.
     void resize(QSize size) const { view_->resize(size); }

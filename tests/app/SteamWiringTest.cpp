@@ -1,4 +1,4 @@
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 
 #include "AppTestEnvironment.h"
 
@@ -58,13 +58,13 @@ TEST(SteamWiring, TheStoreDataLoadsCachesAndSurvivesARestart)
 {
     testing::AppTestEnvironment surroundings;
     SteamServicesOnLoopback services;
-    DjmaxApplication::Environment environment = surroundings.environment();
+    Application::Environment environment = surroundings.environment();
     environment.steam
         = [&] { return djmax::steamServices(services.endpoints(), core::systemClock(), testing_support::trustTestCa); };
 
     djmax::SteamRegionQuotes quotes;
     {
-        DjmaxApplication application(environment);
+        Application application(environment);
         const auto graph = onWorker([&] { return application.userGames("guest", ""); });
         const std::shared_ptr<djmax::SteamStore> store = graph->repository().steam();
         ASSERT_NE(store, nullptr);
@@ -94,7 +94,7 @@ TEST(SteamWiring, TheStoreDataLoadsCachesAndSurvivesARestart)
     }
     EXPECT_TRUE(std::filesystem::exists(core::appDataPath("steam-store.json")));
 
-    DjmaxApplication restarted(environment);
+    Application restarted(environment);
     const auto graph = onWorker([&] { return restarted.userGames("guest", ""); });
     const std::shared_ptr<djmax::SteamStore> store = graph->repository().steam();
     onWorker([&] {
@@ -151,8 +151,8 @@ TEST(SteamWiring, AReminderFiresOnTheDesktopAndItsClickAsksForTheClearPassPage)
         "steam-passes.json", R"([{"season":12,"startDate":"2025-01-01","endDate":"2025-03-31","announcement":"a"}])");
     core::UserDefaults(core::appDataPath("user-defaults.json")).setBool(djmax::REMINDERS_ENABLED_KEY, true);
 
-    DjmaxApplication::Environment environment = surroundings.environment();
-    DjmaxApplication application(DjmaxApplication::Environment { clock, environment.onFailure, environment.imageLoaders,
+    Application::Environment environment = surroundings.environment();
+    Application application(Application::Environment { clock, environment.onFailure, environment.imageLoaders,
         environment.newImageLoader, environment.keychain, seasons, environment.archiveApi, environment.accountHttp,
         environment.steam, center, surroundings.main });
     application.start();

@@ -10,6 +10,7 @@ import Scorvane.Djmax.Room
 import Scorvane.Djmax.Widgets
 import Scorvane.Osu.Common
 import Scorvane.Osu.Room
+import Scorvane.Room
 import Scorvane.App
 
 // The game rooms over the open player graph: the DJMAX room, or the room of the game it shows
@@ -141,168 +142,70 @@ Item {
 
     // The selector's rooms: the one chosen opens, every other one closes.
     function openOnly(chosen) {
-        for (const room of [rooms.lobby, rooms.site, rooms.inbox, rooms.events]) {
-            if (room !== null && room !== chosen)
-                room.closeRoom()
+        const overlays = RoomMount.overlays
+        for (let i = 0; i < overlays.length; ++i) {
+            if (overlays[i] !== chosen)
+                overlays[i].closeRoom()
         }
         if (chosen !== null)
             chosen.openRoom()
     }
 
-    // The lobby room, outermost: rebuilt for each opening, closed by its own back only while
-    // neither a room's detail nor the form is open.
-    SharedActivityHost {
-        id: lobbyHost
-        anchors.fill: parent
-        open: rooms.lobby !== null && rooms.lobby.open
-        canDismiss: rooms.lobby === null || rooms.lobby.canDismiss
-        onClose: if (rooms.lobby !== null) rooms.lobby.closeRoom()
-        page: Component {
-            Item {
-                id: lobbyLayer
-                property bool interactive: false
-                signal close()
+    // The rooms over the game rooms, from the outermost: the lobby (its back waits while a room's
+    // detail or the form is open), the community (while the site can go back), the inbox (while a
+    // chat is open) and the events.
+    OverlayRoomHost {
+        overlays: RoomMount.overlays
+        index: 0
 
-                Loader {
-                    anchors.fill: parent
-                    property int generation: rooms.lobby !== null ? rooms.lobby.generation : 0
-                    onGenerationChanged: {
-                        active = false
-                        active = true
-                    }
-                    sourceComponent: LobbyPage {
-                        room: rooms.lobby
-                        interactive: lobbyLayer.interactive
-                        onClose: lobbyLayer.close()
-                    }
-                }
-            }
-        }
+        OverlayRoomHost {
+            overlays: RoomMount.overlays
+            index: 1
 
-        // The community room, inside the lobby: its back gesture closes it only while the site
-        // has no page to go back to.
-        SharedActivityHost {
-            id: siteHost
-            anchors.fill: parent
-            open: rooms.site !== null && rooms.site.open
-            canDismiss: rooms.site === null || !rooms.site.canGoBack
-            onClose: if (rooms.site !== null) rooms.site.closeRoom()
-            page: Component {
-                Item {
-                    id: siteLayer
-                    property bool interactive: false
-                    signal close()
+            OverlayRoomHost {
+                overlays: RoomMount.overlays
+                index: 2
+
+                OverlayRoomHost {
+                    overlays: RoomMount.overlays
+                    index: 3
 
                     Loader {
+                        id: djmaxRoom
                         anchors.fill: parent
-                        property int generation: rooms.site !== null ? rooms.site.generation : 0
-                        onGenerationChanged: {
-                            active = false
-                            active = true
-                        }
-                        sourceComponent: CommunityPage {
-                            room: rooms.site
-                            interactive: siteLayer.interactive
-                            onClose: siteLayer.close()
+                        active: rooms.djmax !== null
+                        // Kept while another room shows, so it comes back as it was.
+                        visible: rooms.allowed && rooms.game === "djmax"
+                        sourceComponent: DjmaxRoom {
+                            controller: rooms.djmax
+                            switcher: selector
                         }
                     }
-                }
-            }
 
-            // The inbox room over the game rooms: rebuilt for each opening of a closed room, closed by its
-            // own back only while no chat is open.
-            SharedActivityHost {
-                id: inboxHost
-                anchors.fill: parent
-                open: rooms.inbox !== null && rooms.inbox.open
-                canDismiss: rooms.inbox === null || rooms.inbox.canDismiss
-                onClose: if (rooms.inbox !== null) rooms.inbox.closeRoom()
-                page: Component {
-                    Item {
-                        id: inboxLayer
-                        property bool interactive: false
-                        signal close()
+                    // The osu! room is made with its controller once, not bound to it: when the mount lets the
+                    // controller go, the room goes before it rather than reading a null in the meantime.
+                    Loader {
+                        id: osuRoom
+                        anchors.fill: parent
 
-                        Loader {
-                            anchors.fill: parent
-                            property int generation: rooms.inbox !== null ? rooms.inbox.generation : 0
-                            onGenerationChanged: {
-                                active = false
-                                active = true
-                            }
-                            sourceComponent: InboxPage {
-                                room: rooms.inbox
-                                interactive: inboxLayer.interactive
-                                onClose: inboxLayer.close()
-                            }
-                        }
-                    }
-                }
-
-                // The events room over the game rooms, rebuilt for each opening of a closed room.
-                SharedActivityHost {
-                    id: eventsHost
-                    anchors.fill: parent
-                    open: rooms.events !== null && rooms.events.open
-                    onClose: if (rooms.events !== null) rooms.events.closeRoom()
-                    page: Component {
-                        Item {
-                            id: eventsLayer
-                            property bool interactive: false
-                            signal close()
-
-                            Loader {
-                                anchors.fill: parent
-                                property int generation: rooms.events !== null ? rooms.events.generation : 0
-                                onGenerationChanged: {
-                                    active = false
-                                    active = true
-                                }
-                                sourceComponent: EventsPage {
-                                    room: rooms.events
-                                    interactive: eventsLayer.interactive
-                                    onClose: eventsLayer.close()
-                                }
+                        function show() {
+                            if (rooms.osu !== null && rooms.allowed) {
+                                setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
+                                    { "controller": rooms.osu, "switcher": selector })
+                            } else {
+                                source = ""
                             }
                         }
                     }
 
-                Loader {
-                    id: djmaxRoom
-                    anchors.fill: parent
-                    active: rooms.djmax !== null
-                    // Kept while another room shows, so it comes back as it was.
-                    visible: rooms.allowed && rooms.game === "djmax"
-                    sourceComponent: DjmaxRoom {
-                        controller: rooms.djmax
-                        switcher: selector
+                    Loader {
+                        id: denied
+                        objectName: "game-denied"
+                        anchors.fill: parent
+                        active: !rooms.allowed && rooms.denied !== null
+                        sourceComponent: rooms.denied
+                        onLoaded: item.gameId = Qt.binding(() => rooms.game)
                     }
-                }
-
-                // The osu! room is made with its controller once, not bound to it: when the mount lets the
-                // controller go, the room goes before it rather than reading a null in the meantime.
-                Loader {
-                    id: osuRoom
-                    anchors.fill: parent
-
-                    function show() {
-                        if (rooms.osu !== null && rooms.allowed) {
-                            setSource("qrc:/qt/qml/Scorvane/Osu/Room/OsuRoom.qml",
-                                { "controller": rooms.osu, "switcher": selector })
-                        } else {
-                            source = ""
-                        }
-                    }
-                }
-
-                Loader {
-                    id: denied
-                    objectName: "game-denied"
-                    anchors.fill: parent
-                    active: !rooms.allowed && rooms.denied !== null
-                    sourceComponent: rooms.denied
-                    onLoaded: item.gameId = Qt.binding(() => rooms.game)
-                }
                 }
             }
         }

@@ -11,7 +11,8 @@
 namespace account::ui::events {
 
 EventsRoom::EventsRoom(Services services, QObject* parent)
-    : QObject(parent)
+    : OverlayRoom(
+        QStringLiteral("events"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Events/EventsPage.qml")), parent)
     , services_(std::move(services))
 {
 }
@@ -53,23 +54,6 @@ core::json::Value EventsRoom::fetch(const std::string& path) const
 {
     return account::events::eventRequest(
         services_.service, services_.user, services_.canParticipate, path, "GET", std::nullopt);
-}
-
-void EventsRoom::openRoom()
-{
-    if (!open_) {
-        ++generation_;
-    }
-    open_ = true;
-    Q_EMIT openChanged();
-}
-
-void EventsRoom::closeRoom()
-{
-    if (open_) {
-        open_ = false;
-        Q_EMIT openChanged();
-    }
 }
 
 } // namespace account::ui::events

@@ -5,6 +5,7 @@
 
 #include "core/async/Scope.h"
 #include "core/json/Value.h"
+#include "ui/room/OverlayRoom.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -33,18 +34,15 @@ class Clipboard;
 
 namespace account::ui::events {
 
-/// The events room of the rooms on screen: whether its page is open over the game rooms (each
-/// opening of a closed room a new generation, which builds the page afresh), the owner (none for
+/// The events room of the rooms on screen (an overlay room): the owner (none for
 /// the guest) with the right to take part, and the player's local references, which every panel
 /// it makes follows. Its panels are the events pages' (the page over the rooms, the DJMAX room's
 /// "活动" route). Main thread.
-class EventsRoom : public QObject {
+class EventsRoom : public ::ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the events room.")
     Q_PROPERTY(bool signedIn READ signedIn CONSTANT FINAL)
-    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
-    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
 
 public:
     struct Services {
@@ -66,9 +64,7 @@ public:
     explicit EventsRoom(Services services, QObject* parent = nullptr);
     ~EventsRoom() override;
 
-    [[nodiscard]] bool signedIn() const { return services_.user.has_value(); }
-    [[nodiscard]] bool open() const { return open_; }
-    [[nodiscard]] int generation() const { return generation_; }
+    [[nodiscard]] bool signedIn() const override { return services_.user.has_value(); }
 
     [[nodiscard]] const std::map<std::int32_t, account::events::EventReference>& references() const
     {
@@ -86,19 +82,13 @@ public:
     [[nodiscard]] core::Scope& scope() { return services_.scope; }
     [[nodiscard]] const core::Scope::FailureHandler& report() const { return services_.report; }
 
-    Q_INVOKABLE void openRoom();
-    Q_INVOKABLE void closeRoom();
-
 Q_SIGNALS:
-    void openChanged();
     void referencesChanged();
     void canParticipateChanged();
 
 private:
     Services services_;
     std::map<std::int32_t, account::events::EventReference> references_;
-    bool open_ = false;
-    int generation_ = 0;
 };
 
 } // namespace account::ui::events

@@ -9,7 +9,8 @@ namespace account::ui::inbox {
 
 InboxRoom::InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui::Clipboard& clipboard,
     design::TransientMessages& messages, QObject* parent)
-    : QObject(parent)
+    : OverlayRoom(
+        QStringLiteral("inbox"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Inbox/InboxPage.qml")), parent)
     , session_(std::move(session))
     , clipboard_(clipboard)
     , messages_(messages)
@@ -17,6 +18,7 @@ InboxRoom::InboxRoom(std::shared_ptr<account::inbox::InboxSession> session, ::ui
     if (!session_) {
         return;
     }
+    connect(this, &InboxRoom::sessionChanged, this, &OverlayRoom::canDismissChanged);
     core::MainDispatcher& main = core::Dispatchers::main();
     feeds_.push_back(session_->account().unread().subscribe(main, [this](std::int32_t count) {
         if (unread_ != count) {
@@ -84,23 +86,6 @@ void InboxRoom::setShown(bool shown)
 bool InboxRoom::canDismiss() const
 {
     return !session_ || (!session_->openKind().value() && !session_->shown().value());
-}
-
-void InboxRoom::openRoom()
-{
-    if (!open_) {
-        ++generation_;
-    }
-    open_ = true;
-    Q_EMIT openChanged();
-}
-
-void InboxRoom::closeRoom()
-{
-    if (open_) {
-        open_ = false;
-        Q_EMIT openChanged();
-    }
 }
 
 void InboxRoom::openSong(int song)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Subscription.h"
+#include "ui/room/OverlayRoom.h"
 
 #include <QObject>
 #include <QString>
@@ -23,18 +24,16 @@ class TransientMessages;
 
 namespace account::ui::inbox {
 
-/// The inbox room of the rooms on screen: whether it is open (each opening of a closed room a new
-/// generation, which builds the page afresh), the owner's inbox session (none for the guest) with
+/// The inbox room of the rooms on screen (an overlay room whose back gesture waits while a chat or
+/// something over the list is open): the owner's inbox session (none for the guest) with
 /// its values as properties that follow it, the app-wide unread count that the game selector
 /// marks, and the song a message hands to the DJMAX room. The session's operations only start
 /// its jobs. Main thread.
-class InboxRoom : public QObject {
+class InboxRoom : public ::ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the inbox room.")
     Q_PROPERTY(bool signedIn READ signedIn CONSTANT FINAL)
-    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
-    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
     /// The owner's unread site messages; 0 for the guest.
     Q_PROPERTY(int unread READ unread NOTIFY unreadChanged FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY sessionChanged FINAL)
@@ -44,8 +43,6 @@ class InboxRoom : public QObject {
     Q_PROPERTY(QString openKind READ openKind WRITE setOpenKind NOTIFY sessionChanged FINAL)
     /// The page's host shows something over the conversation list.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY sessionChanged FINAL)
-    /// The room's own back gesture may close it: no chat open and nothing over the list.
-    Q_PROPERTY(bool canDismiss READ canDismiss NOTIFY sessionChanged FINAL)
 
 public:
     /// `session` may be null (the guest); the unread count is its community account's.
@@ -58,9 +55,7 @@ public:
     [[nodiscard]] ::ui::Clipboard& clipboard() const { return clipboard_; }
     [[nodiscard]] design::TransientMessages& messages() const { return messages_; }
 
-    [[nodiscard]] bool signedIn() const { return session_ != nullptr; }
-    [[nodiscard]] bool open() const { return open_; }
-    [[nodiscard]] int generation() const { return generation_; }
+    [[nodiscard]] bool signedIn() const override { return session_ != nullptr; }
     [[nodiscard]] int unread() const { return unread_; }
     [[nodiscard]] bool loaded() const;
     [[nodiscard]] bool refreshing() const;
@@ -69,17 +64,14 @@ public:
     void setOpenKind(const QString& kind);
     [[nodiscard]] bool shown() const;
     void setShown(bool shown);
-    [[nodiscard]] bool canDismiss() const;
+    /// No chat open and nothing over the list.
+    [[nodiscard]] bool canDismiss() const override;
 
-    /// Opens the room; a closed room opens as a new generation.
-    Q_INVOKABLE void openRoom();
-    Q_INVOKABLE void closeRoom();
     /// A message's song link: the room closes and the song goes to the DJMAX room, once.
     Q_INVOKABLE void openSong(int song);
     Q_INVOKABLE void refresh();
 
 Q_SIGNALS:
-    void openChanged();
     void unreadChanged();
     /// Any value of the session changed: its state, flags, notice, size, bodies or open chat.
     void sessionChanged();
@@ -89,8 +81,6 @@ private:
     std::shared_ptr<account::inbox::InboxSession> session_;
     ::ui::Clipboard& clipboard_;
     design::TransientMessages& messages_;
-    bool open_ = false;
-    int generation_ = 0;
     int unread_ = 0;
     std::vector<core::Subscription> feeds_;
 };

@@ -13,7 +13,8 @@ namespace account::ui::lobby {
 LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId, core::Scope& parent,
     core::Scope::FailureHandler report, ::ui::Clipboard& clipboard, design::TransientMessages& messages,
     QObject* parentObject)
-    : QObject(parentObject)
+    : OverlayRoom(
+        QStringLiteral("lobby"), QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Lobby/LobbyPage.qml")), parentObject)
     , service_(service)
     , userId_(std::move(userId))
     , parentScope_(parent)
@@ -22,6 +23,7 @@ LobbyRoom::LobbyRoom(AccountService& service, std::optional<std::string> userId,
     , messages_(messages)
 {
     timer_.setInterval(POLL_MILLIS);
+    connect(this, &LobbyRoom::navigationChanged, this, &OverlayRoom::canDismissChanged);
     connect(&timer_, &QTimer::timeout, this, [this] { pollNow(false); });
     if (qGuiApp != nullptr) {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -72,31 +74,21 @@ void LobbyRoom::setPageActive(bool active)
     }
 }
 
-void LobbyRoom::openRoom()
+void LobbyRoom::prepareOpen()
 {
-    if (open_) {
+    if (!open()) {
+        dispose();
         return;
     }
-    open_ = true;
-    ++generation_;
     if (userId_) {
         session_ = account::lobby::LobbySession::make(service_, *userId_, parentScope_, game_.toStdString(), report_);
         feed_ = session_->state().subscribe(
             core::Dispatchers::main(), [this](const account::lobby::LobbyState&) { Q_EMIT stateChanged(); });
     }
-    Q_EMIT openChanged();
-    Q_EMIT stateChanged();
-    follow();
 }
 
-void LobbyRoom::closeRoom()
+void LobbyRoom::followOpen()
 {
-    if (!open_) {
-        return;
-    }
-    open_ = false;
-    dispose();
-    Q_EMIT openChanged();
     Q_EMIT stateChanged();
     follow();
 }
@@ -166,7 +158,7 @@ void LobbyRoom::saved()
 
 void LobbyRoom::follow()
 {
-    const bool wanted = open_ && pageActive_ && allowed_ && started_;
+    const bool wanted = open() && pageActive_ && allowed_ && started_;
     if (session_ && session_->active() != wanted) {
         session_->setActive(wanted);
     }

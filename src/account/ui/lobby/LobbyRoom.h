@@ -4,6 +4,7 @@
 
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
+#include "ui/room/OverlayRoom.h"
 
 #include <QObject>
 #include <QString>
@@ -28,19 +29,17 @@ class TransientMessages;
 
 namespace account::ui::lobby {
 
-/// The lobby room of the rooms on screen: whether it is open (each opening a new generation with
-/// a new session of the signed-in account, none for the guest), its two navigation values (the
+/// The lobby room of the rooms on screen (an overlay room; each opening of a closed room comes
+/// with a new session of the signed-in account, none for the guest), its two navigation values (the
 /// room detail and the room form over the list), whether the form edits, and the poll: one sync
 /// at once and one every 10 s while the page is in front, the lobby allowed, the window started
 /// (exposed and not minimised) and the form closed; again at once when the app becomes active.
 /// Main thread.
-class LobbyRoom : public QObject {
+class LobbyRoom : public ::ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the lobby room.")
     Q_PROPERTY(bool signedIn READ signedIn CONSTANT FINAL)
-    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
-    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
     /// The owner may use the lobby ("lobby.use").
     Q_PROPERTY(bool allowed READ allowed WRITE setAllowed NOTIFY allowedChanged FINAL)
     /// The game the rooms show: the new session's first filter and the form's default game.
@@ -52,8 +51,6 @@ class LobbyRoom : public QObject {
     Q_PROPERTY(bool detailOpen READ detailOpen NOTIFY navigationChanged FINAL)
     Q_PROPERTY(bool formOpen READ formOpen NOTIFY navigationChanged FINAL)
     Q_PROPERTY(bool editing READ editing NOTIFY navigationChanged FINAL)
-    /// The rooms' own back gesture may close the lobby: neither the detail nor the form is open.
-    Q_PROPERTY(bool canDismiss READ canDismiss NOTIFY navigationChanged FINAL)
     /// The poll runs.
     Q_PROPERTY(bool polling READ polling NOTIFY activityChanged FINAL)
 
@@ -73,9 +70,7 @@ public:
     [[nodiscard]] design::TransientMessages& messages() const { return messages_; }
     [[nodiscard]] core::Scope::FailureHandler report() const { return report_; }
 
-    [[nodiscard]] bool signedIn() const { return userId_.has_value(); }
-    [[nodiscard]] bool open() const { return open_; }
-    [[nodiscard]] int generation() const { return generation_; }
+    [[nodiscard]] bool signedIn() const override { return userId_.has_value(); }
     [[nodiscard]] bool allowed() const { return allowed_; }
     void setAllowed(bool allowed);
     [[nodiscard]] QString game() const { return game_; }
@@ -87,13 +82,10 @@ public:
     [[nodiscard]] bool detailOpen() const { return detailOpen_; }
     [[nodiscard]] bool formOpen() const { return formOpen_; }
     [[nodiscard]] bool editing() const { return editing_; }
-    [[nodiscard]] bool canDismiss() const { return !detailOpen_ && !formOpen_; }
+    /// Neither the detail nor the form is open.
+    [[nodiscard]] bool canDismiss() const override { return !detailOpen_ && !formOpen_; }
     [[nodiscard]] bool polling() const { return timer_.isActive(); }
 
-    /// Opens the room; a closed room opens as a new generation with a new session.
-    Q_INVOKABLE void openRoom();
-    /// Closes the room: the session is let go and both views close.
-    Q_INVOKABLE void closeRoom();
     /// A room card or the shortcut to the user's own room.
     Q_INVOKABLE void openDetail(const QString& id);
     Q_INVOKABLE void closeDetail();
@@ -106,7 +98,6 @@ public:
     void wake();
 
 Q_SIGNALS:
-    void openChanged();
     void allowedChanged();
     void gameChanged();
     void activityChanged();
@@ -115,6 +106,9 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    /// An opening makes the session of the signed-in owner; a close lets it go and closes both views.
+    void prepareOpen() override;
+    void followOpen() override;
     void setNavigation(bool detail, bool form);
     void dispose();
     /// The activity rule and the poll, after any of their inputs changed.
@@ -132,8 +126,6 @@ private:
     std::shared_ptr<account::lobby::LobbySession> session_;
     core::Subscription feed_;
     QTimer timer_;
-    bool open_ = false;
-    int generation_ = 0;
     bool allowed_ = false;
     QString game_ = QStringLiteral("djmax");
     bool started_ = false;

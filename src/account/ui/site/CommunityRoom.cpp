@@ -10,7 +10,8 @@
 namespace account::ui::site {
 
 CommunityRoom::CommunityRoom(Services services, std::optional<std::string> owner, QObject* parent)
-    : QObject(parent)
+    : OverlayRoom(QStringLiteral("community"),
+        QUrl(QStringLiteral("qrc:/qt/qml/Scorvane/Account/Site/CommunityPage.qml")), parent)
     , services_(std::move(services))
     , owner_(std::move(owner))
 {
@@ -66,25 +67,18 @@ void CommunityRoom::setPageActive(bool active)
     }
 }
 
-void CommunityRoom::openRoom()
+void CommunityRoom::prepareOpen()
 {
-    if (open_) {
-        return;
+    if (!open()) {
+        closeBrowser();
     }
-    open_ = true;
-    ++generation_;
-    Q_EMIT openChanged();
-    follow();
 }
 
-void CommunityRoom::closeRoom()
+void CommunityRoom::followOpen()
 {
-    if (!open_) {
-        return;
+    if (open()) {
+        follow();
     }
-    open_ = false;
-    closeBrowser();
-    Q_EMIT openChanged();
 }
 
 void CommunityRoom::setCanGoBack(bool canGoBack)
@@ -92,12 +86,13 @@ void CommunityRoom::setCanGoBack(bool canGoBack)
     if (canGoBack_ != canGoBack) {
         canGoBack_ = canGoBack;
         Q_EMIT canGoBackChanged();
+        Q_EMIT canDismissChanged();
     }
 }
 
 void CommunityRoom::follow()
 {
-    const bool wanted = open_ && signedIn_ && allowed_;
+    const bool wanted = open() && signedIn_ && allowed_;
     if (!wanted) {
         closeBrowser();
         return;
@@ -110,7 +105,7 @@ void CommunityRoom::follow()
     static_cast<void>(services_.session.claim(*owner_));
     browser_ = new CommunityBrowser(
         CommunityBrowser::Services { services_.service, services_.site, services_.links, services_.scope,
-            [this] { return open_ && pageActive_; }, [this](bool canGoBack) { setCanGoBack(canGoBack); },
+            [this] { return open() && pageActive_; }, [this](bool canGoBack) { setCanGoBack(canGoBack); },
             services_.extraCaFile, services_.report },
         *owner_, this);
     services_.session.setCloseCurrent([self = QPointer(this), browser = QPointer(browser_.data())] {

@@ -6,6 +6,7 @@
 
 #include "core/async/Scope.h"
 #include "core/async/Subscription.h"
+#include "ui/room/OverlayRoom.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,11 +26,11 @@ class ExternalLinks;
 
 namespace account::ui::site {
 
-/// The community room of the rooms on screen: whether it is open (each opening a new generation,
-/// which builds the page afresh), the owner's browser while the room is open for a signed-in
+/// The community room of the rooms on screen (an overlay room whose back gesture is the page's
+/// while the site can go back): the owner's browser while the room is open for a signed-in
 /// owner who may use the community (remade when the permission changes), and whether the back
 /// gesture belongs to the page (`canGoBack`). Main thread.
-class CommunityRoom : public QObject {
+class CommunityRoom : public ::ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the community room.")
@@ -37,8 +38,6 @@ class CommunityRoom : public QObject {
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged FINAL)
     /// The owner may use the community ("community.use").
     Q_PROPERTY(bool allowed READ allowed WRITE setAllowed NOTIFY allowedChanged FINAL)
-    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
-    Q_PROPERTY(int generation READ generation NOTIFY openChanged FINAL)
     /// The game the rooms show: the game of the sign-in the page asks for.
     Q_PROPERTY(QString game READ game WRITE setGame NOTIFY gameChanged FINAL)
     /// The page is the one in front of its host.
@@ -62,32 +61,30 @@ public:
     CommunityRoom(Services services, std::optional<std::string> owner, QObject* parent = nullptr);
     ~CommunityRoom() override;
 
-    [[nodiscard]] bool signedIn() const { return signedIn_; }
+    [[nodiscard]] bool signedIn() const override { return signedIn_; }
     [[nodiscard]] bool allowed() const { return allowed_; }
     void setAllowed(bool allowed);
-    [[nodiscard]] bool open() const { return open_; }
-    [[nodiscard]] int generation() const { return generation_; }
     [[nodiscard]] QString game() const { return game_; }
     void setGame(const QString& game);
     [[nodiscard]] bool pageActive() const { return pageActive_; }
     void setPageActive(bool active);
     [[nodiscard]] bool canGoBack() const { return canGoBack_; }
+    [[nodiscard]] bool canDismiss() const override { return !canGoBack_; }
     [[nodiscard]] CommunityBrowser* browser() const { return browser_; }
     [[nodiscard]] CommunityBrowserSession* session() const { return &services_.session; }
-
-    Q_INVOKABLE void openRoom();
-    Q_INVOKABLE void closeRoom();
 
 Q_SIGNALS:
     void signedInChanged();
     void allowedChanged();
-    void openChanged();
     void gameChanged();
     void pageActiveChanged();
     void canGoBackChanged();
     void browserChanged();
 
 private:
+    /// An opening looks for a browser; a close lets it go.
+    void prepareOpen() override;
+    void followOpen() override;
     /// A browser while open, signed in and allowed; none otherwise.
     void follow();
     void closeBrowser();
@@ -99,8 +96,6 @@ private:
     QPointer<CommunityBrowser> browser_;
     bool signedIn_ = false;
     bool allowed_ = false;
-    bool open_ = false;
-    int generation_ = 0;
     QString game_ = QStringLiteral("djmax");
     bool pageActive_ = false;
     bool canGoBack_ = false;

@@ -62,10 +62,10 @@ namespace app {
 
 class UserGameGraph;
 
-/// The process-wide application object: it creates every long-lived service once, in a fixed
-/// order, and owns the graph of the player whose data is open. Built by MainViewController on
-/// its first call and kept for the life of the process.
-class DjmaxApplication {
+/// The process-wide shell of both games: it creates every long-lived service once, in a fixed
+/// order (the DJMAX data and the osu! session among them), and owns the graph of the player whose
+/// data is open. Built by MainViewController on its first call and kept for the life of the process.
+class Application {
 public:
     /// What the application is built from: the clock its scopes wait on, where failures that
     /// escape a task go, the process-wide image loader registry, the secret store and the shipped
@@ -94,11 +94,11 @@ public:
     /// avatar (its store only on first use), the account service, the public alias dictionary, the
     /// account binding, the update checker in the application scope and the service notices.
     /// Touches no network.
-    explicit DjmaxApplication(Environment environment);
+    explicit Application(Environment environment);
     /// Ends the application's tasks, then closes the open graph, and waits for both, on any thread.
-    ~DjmaxApplication();
-    DjmaxApplication(const DjmaxApplication&) = delete;
-    DjmaxApplication& operator=(const DjmaxApplication&) = delete;
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     /// Runs once; later calls do nothing. Registers the image loader factory (InvalidState when an
     /// image loader was already built without it; `started` stays set then), gives the osu! session

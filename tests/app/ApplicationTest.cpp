@@ -1,4 +1,4 @@
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 
 #include "AppTestEnvironment.h"
 
@@ -66,7 +66,7 @@ const std::string kSpace2 = "22222222-2222-4222-8222-222222222222";
 /// tasks of its own.
 struct Fixture {
     testing::AppTestEnvironment surroundings;
-    DjmaxApplication application { surroundings.environment() };
+    Application application { surroundings.environment() };
     core::Scope callers { [](std::exception_ptr) {} };
     images::ImageLoaders& loaders = surroundings.loaders;
 
@@ -145,7 +145,7 @@ TEST(ApplicationMembers, TheQqAvatarsGoWithAnApplicationEndedOnMain)
 {
     testing::AppTestEnvironment surroundings;
     core::ScopedMainDispatcher installed { surroundings.main };
-    auto application = std::make_unique<DjmaxApplication>(surroundings.environment());
+    auto application = std::make_unique<Application>(surroundings.environment());
     (void)application->qqAvatars();
     // The avatars join their tasks as they go, which Main may not do: ending the application here
     // once ended the process.
@@ -177,7 +177,7 @@ TEST(ApplicationStart, RestoresTheSessionLoadsTheNoticesAndBindsTheCapabilities)
                 + R"(","capabilities":{"game.djmax":true,)"
                   R"("game.osu":false,"events.participate":true,"cloud.backup":true,"community.use":true,"community.post":true}})"));
 
-    DjmaxApplication application(surroundings.environment());
+    Application application(surroundings.environment());
     EXPECT_TRUE(application.accountService().state().value().checking) << "nothing is read before start";
     application.start();
     EXPECT_TRUE(eventually([&] { return application.accountService().state().value().user.has_value(); }));
@@ -365,7 +365,7 @@ struct PartsGone {
 std::unique_ptr<UserGameGraph> standaloneGraph(
     testing::AppTestEnvironment& surroundings, std::shared_ptr<PartsGone> watch = nullptr)
 {
-    const DjmaxApplication::Environment environment = surroundings.environment();
+    const Application::Environment environment = surroundings.environment();
     core::Scope scope([watch = std::move(watch), report = environment.onFailure](
                           std::exception_ptr failure) { report(std::move(failure)); });
     return std::make_unique<UserGameGraph>("a-1", "session", std::move(scope), [&](core::Scope& tasks) {

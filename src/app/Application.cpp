@@ -1,4 +1,4 @@
-#include "app/DjmaxApplication.h"
+#include "app/Application.h"
 
 #include "account/AccountBinding.h"
 #include "account/AccountHttp.h"
@@ -52,7 +52,7 @@ std::string publicAliasesPath()
 
 } // namespace
 
-DjmaxApplication::DjmaxApplication(Environment environment)
+Application::Application(Environment environment)
     : environment_(std::move(environment))
     , scope_(environment_.onFailure, environment_.clock)
     , accountService_(std::make_unique<account::AccountService>(environment_.accountHttp(),
@@ -79,7 +79,7 @@ DjmaxApplication::DjmaxApplication(Environment environment)
 // end before either goes: the scope's tasks, then the graph. The app ends the application on Main at
 // exit, where nobody may join: a thread of its own waits there while Main waits for it. Nothing is on
 // screen any more, and every wait of a task on Main is cancellable, so the two cannot wait on each other.
-DjmaxApplication::~DjmaxApplication()
+Application::~Application()
 {
     signedIn_.cancel();
     scope_.cancel();
@@ -97,7 +97,7 @@ DjmaxApplication::~DjmaxApplication()
     osuSession_->setOnline(nullptr);
 }
 
-core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
+core::AuthorAvatarStore& Application::authorAvatar()
 {
     std::call_once(authorAvatarOnce_, [this] {
         authorAvatar_ = core::AuthorAvatarStore::inAppData(
@@ -107,7 +107,7 @@ core::AuthorAvatarStore& DjmaxApplication::authorAvatar()
     return *authorAvatar_;
 }
 
-std::shared_ptr<djmax::ui::QqAvatars> DjmaxApplication::qqAvatars()
+std::shared_ptr<djmax::ui::QqAvatars> Application::qqAvatars()
 {
     std::call_once(qqAvatarsOnce_, [this] {
         qqAvatars_ = std::make_shared<djmax::ui::QqAvatars>(core::serviceOrigin("AVATAR", AUTHOR_AVATAR_ORIGIN),
@@ -116,7 +116,7 @@ std::shared_ptr<djmax::ui::QqAvatars> DjmaxApplication::qqAvatars()
     return qqAvatars_;
 }
 
-void DjmaxApplication::start()
+void Application::start()
 {
     if (started_) {
         return;
@@ -174,12 +174,12 @@ void DjmaxApplication::start()
     reminders_.schedule();
 }
 
-const core::StateFlow<std::int64_t>& DjmaxApplication::passOpenRequests() const
+const core::StateFlow<std::int64_t>& Application::passOpenRequests() const
 {
     return passDelegate_->openRequests();
 }
 
-std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& uid, const std::string& storageId)
+std::shared_ptr<UserGameGraph> Application::userGames(const std::string& uid, const std::string& storageId)
 {
     core::FairMutex::Guard locked(graphLock_);
     if (const auto current = currentGraph();
@@ -202,7 +202,7 @@ std::shared_ptr<UserGameGraph> DjmaxApplication::userGames(const std::string& ui
     return graph;
 }
 
-std::function<std::shared_ptr<djmax::SteamStore>()> DjmaxApplication::steamStoreFactory()
+std::function<std::shared_ptr<djmax::SteamStore>()> Application::steamStoreFactory()
 {
     return [this, services = environment_.steam()] {
         return std::make_shared<djmax::SteamStore>(djmax::SteamStore::Collaborators {
@@ -210,7 +210,7 @@ std::function<std::shared_ptr<djmax::SteamStore>()> DjmaxApplication::steamStore
     };
 }
 
-void DjmaxApplication::closeGames(const std::optional<std::string>& expectedUid)
+void Application::closeGames(const std::optional<std::string>& expectedUid)
 {
     core::nonCancellable([&] {
         core::FairMutex::Guard locked(graphLock_);
@@ -223,13 +223,13 @@ void DjmaxApplication::closeGames(const std::optional<std::string>& expectedUid)
     });
 }
 
-std::shared_ptr<UserGameGraph> DjmaxApplication::currentGraph() const
+std::shared_ptr<UserGameGraph> Application::currentGraph() const
 {
     std::lock_guard lock(currentMutex_);
     return currentGraph_;
 }
 
-void DjmaxApplication::closeGamesLocked()
+void Application::closeGamesLocked()
 {
     std::shared_ptr<UserGameGraph> closing;
     {

@@ -1,0 +1,50 @@
+import QtQuick
+import Scorvane.Design
+import Scorvane.Room
+
+// One room of the list that slides over the game rooms, with what it covers (the inner rooms, the
+// game rooms) as its content: its page comes in while the room is open, is built afresh for each
+// generation of the room, and leaves by the room's own close or by a back gesture while the room
+// lets it.
+SharedActivityHost {
+    id: overlayHost
+
+    /// The rooms from the outermost (a list of OverlayRoom), and which of them this host shows; none
+    /// past the list's end.
+    property var overlays: []
+    property int index: 0
+    readonly property OverlayRoom room: index < overlays.length ? overlays[index] : null
+
+    anchors.fill: parent
+    open: room !== null && room.open
+    canDismiss: room === null || room.canDismiss
+    onClose: if (room !== null) room.closeRoom()
+    page: Component {
+        Item {
+            id: layer
+            property bool interactive: false
+            signal close()
+
+            Loader {
+                id: pageLoader
+                anchors.fill: parent
+                readonly property int generation: overlayHost.room !== null ? overlayHost.room.generation : 0
+                onGenerationChanged: build()
+                Component.onCompleted: build()
+                onLoaded: {
+                    item.room = Qt.binding(() => overlayHost.room)
+                    item.interactive = Qt.binding(() => layer.interactive)
+                    item.close.connect(layer.close)
+                }
+
+                // A room gone takes nothing away: the page it leaves fades out with the host.
+                function build() {
+                    if (overlayHost.room === null)
+                        return
+                    source = ""
+                    setSource(overlayHost.room.page, { "room": overlayHost.room })
+                }
+            }
+        }
+    }
+}
