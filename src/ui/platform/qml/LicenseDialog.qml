@@ -5,7 +5,7 @@ import Scorvane.Design
 import Scorvane.Platform
 
 // One licence text in a modal dialog over the window. Back (Escape, Alt+Left, the mouse's back
-// button), a press outside and "关闭" all report dismissed; the owner then removes the dialog.
+// button), a press outside and the close button all report dismissed; the owner then removes the dialog.
 T.Popup {
     id: root
 

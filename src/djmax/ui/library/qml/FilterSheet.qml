@@ -6,7 +6,7 @@ import Scorvane.Library
 
 // The library's filter sheet: favourites, difficulty types, achievement, an achievement-rate
 // range applied on demand, and the packs. Every other control changes the filter at once. Open it
-// with open(); "完成筛选" takes it away at once.
+// with open(); its done button takes it away at once.
 Sheet {
     id: root
 

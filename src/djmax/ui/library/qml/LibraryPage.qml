@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
 
-// The library tab: the view chooser ("列表", "曲包", "按等级") above one list of the song list,
+// The library tab: the view chooser (list, packs, by level) above one list of the song list,
 // the pack view or the level view (the room's search dock edits the query). A song opens its
 // detail page.
 ListView {

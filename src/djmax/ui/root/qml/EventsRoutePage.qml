@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// The room's "活动" page: the account layer's events panel, or a note that the service is not
+// The room's events page: the account layer's events panel, or a note that the service is not
 // there when no account layer provides one.
 RoomPage {
     id: page

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Scores
 
 // How the player radar is computed: each axis's figures, the method, and where the data comes from,
-// in a bottom sheet that its owner opens and closes. The user's dismissal and "关闭说明" both ask
+// in a bottom sheet that its owner opens and closes. The user's dismissal and its close button both ask
 // the owner to close it.
 Sheet {
     id: root

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Platform
 import Scorvane.Steam
 
-// "DLC 优惠": the region picker, the price refresh, the pack search, the entry to the CLEAR PASS
+// The DLC deals: the region picker, the price refresh, the pack search, the entry to the CLEAR PASS
 // list and the order toggle, then one row per music pack with its price in the chosen region.
 // A row opens the pack's price history. F5 and Ctrl+R refresh the prices.
 Item {

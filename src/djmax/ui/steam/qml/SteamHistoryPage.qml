@@ -5,7 +5,7 @@ import Scorvane.Platform
 import Scorvane.Steam
 
 // A pack's price-history page: its artwork, name, region and price, the loading bar, the failure
-// row with "重试", the chart once a history is known and the way to the pack's store page.
+// row with its retry button, the chart once a history is known and the way to the pack's store page.
 Flickable {
     id: root
 

@@ -12,7 +12,7 @@ ColumnLayout {
     // Whether the card's background is the imported picture now; false offers to use it again.
     property bool localInUse: true
 
-    // After "移除本地图", and from "使用已导入的本地背景".
+    // After removing the local picture, and from using the imported one again.
     signal localChanged()
 
     Layout.fillWidth: true

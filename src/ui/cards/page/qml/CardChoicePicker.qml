@@ -6,7 +6,7 @@ import Scorvane.Design
 import Scorvane.Cards
 
 // A compact chooser: one button naming the choice; opened, a search field, at most 300 of matching
-// rows that scroll inside, and "收起选择". A tapped row is reported and closes the chooser.
+// rows that scroll inside, and a button that closes it. A tapped row is reported and closes the chooser.
 ColumnLayout {
     id: root
 

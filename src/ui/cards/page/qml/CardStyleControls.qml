@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// "卡片样式": one chip per theme, then one per layout; every tap reports its index.
+// The card style: one chip per theme, then one per layout; every tap reports its index.
 ColumnLayout {
     id: root
 

@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Cards
 
 // Share and save, the size or progress line, the platform's message, and a failed render's text
-// with "重试" and "较小图片". The card page says when export is possible and what the size line reads.
+// with retry and a smaller picture. The card page says when export is possible and what the size line reads.
 ColumnLayout {
     id: root
 
