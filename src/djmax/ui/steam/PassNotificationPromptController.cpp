@@ -1,9 +1,8 @@
 #include "djmax/ui/steam/PassNotificationPromptController.h"
 
-#include "djmax/ui/steam/PassReminderTexts.h"
-
 #include "djmax/ui/steam/MainHandoff.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "djmax/ui/steam/SteamTexts.h"
 
 #include "core/Failure.h"
 #include "core/UserDefaults.h"

@@ -1,8 +1,8 @@
 #include "djmax/ui/steam/PassReminderSwitchController.h"
 
 #include "djmax/ui/steam/MainHandoff.h"
-#include "djmax/ui/steam/PassReminderTexts.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "djmax/ui/steam/SteamTexts.h"
 
 #include "core/Failure.h"
 

@@ -15,7 +15,7 @@ PanelButton {
     readonly property ModalDialog dialog: historyDialog
 
     objectName: "release-history-open"
-    text: "更新日志"
+    text: PlatformTexts.releaseHistory
     onClicked: {
         controller.reset()
         historyDialog.open()

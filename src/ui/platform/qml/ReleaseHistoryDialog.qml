@@ -14,7 +14,7 @@ ModalDialog {
     readonly property ListView list: releases
 
     objectName: "release-history"
-    title: "更新日志"
+    title: PlatformTexts.releaseHistory
     buttonsFill: true
 
     ListView {
@@ -59,7 +59,7 @@ ModalDialog {
     buttons: ReleaseNotesActions {
         links: root.links
         feedbackLink: root.feedbackLink
-        closeLabel: "关闭"
+        closeLabel: PlatformTexts.close
         closeTag: "release-history-close"
         onClose: root.close()
     }

@@ -43,7 +43,7 @@ ColumnLayout {
             Note {
                 objectName: "release-history-current"
                 visible: root.release.current
-                text: "当前版本"
+                text: PlatformTexts.currentVersion
                 Layout.fillWidth: false
             }
             SvgIcon {

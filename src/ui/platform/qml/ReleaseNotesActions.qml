@@ -29,7 +29,7 @@ Item {
         id: feedback
         objectName: "release-notes-feedback"
         visible: root.feedbackShown
-        text: "加入反馈Q群"
+        text: PlatformTexts.joinFeedbackGroup
         onClicked: root.links.open(root.feedbackLink)
     }
 

@@ -33,7 +33,7 @@ ModalDialog {
     buttons: ReleaseNotesActions {
         links: root.links
         feedbackLink: root.feedbackLink
-        closeLabel: "知道了"
+        closeLabel: PlatformTexts.understood
         closeTag: "release-notes-close"
         onClose: root.closeRequested()
     }

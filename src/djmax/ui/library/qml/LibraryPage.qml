@@ -39,7 +39,7 @@ ListView {
             spacing: 6
             bottomPadding: 4
             Repeater {
-                model: [{ "label": "列表", "view": 0 }, { "label": "曲包", "view": 1 }, { "label": "按等级", "view": 2 }]
+                model: [{ "label": LibraryTexts.list, "view": 0 }, { "label": LibraryTexts.packs, "view": 1 }, { "label": LibraryTexts.byLevel, "view": 2 }]
                 FilterChip {
                     required property var modelData
                     objectName: "library-view:" + modelData.label

@@ -80,7 +80,7 @@ ColumnLayout {
                 objectName: "player-radar-explain"
                 Layout.alignment: Qt.AlignHCenter
                 implicitHeight: 32
-                text: "计算说明"
+                text: ScoresTexts.howCalculated
                 textSize: TypeScale.label
                 enabled: root.card.hasData
                 onClicked: root.showSheet = true

@@ -23,7 +23,7 @@ ColumnLayout {
 
         Heading {
             Layout.fillWidth: true
-            text: "最新曲包"
+            text: SteamTexts.latestPacks
         }
 
         Note {

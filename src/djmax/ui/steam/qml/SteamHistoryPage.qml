@@ -37,7 +37,7 @@ Flickable {
         Empty {
             visible: !controller.hasProduct
             Layout.fillWidth: true
-            text: "暂无曲包资料"
+            text: SteamTexts.noPackData
         }
 
         Panel {
@@ -84,7 +84,7 @@ Flickable {
             Note { Layout.fillWidth: true; text: controller.failureText }
             TextButton {
                 objectName: "steam-history-retry"
-                text: "重试"
+                text: SteamTexts.retry
                 enabled: !controller.loading
                 onClicked: controller.retry()
             }
@@ -101,7 +101,7 @@ Flickable {
             visible: controller.hasProduct
             Layout.fillWidth: true
             filled: true
-            text: "前往 Steam 商店"
+            text: SteamTexts.openStore
             onClicked: root.screens.openStorePage(root.screens.appId)
         }
     }

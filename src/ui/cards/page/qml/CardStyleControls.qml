@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Scorvane.Cards
 import Scorvane.Design
 
 // The card style: one chip per theme, then one per layout; every tap reports its index.
@@ -20,7 +21,7 @@ ColumnLayout {
     Layout.fillWidth: true
 
     Heading {
-        text: "卡片样式"
+        text: CardsTexts.cardStyle
     }
     Flow {
         Layout.fillWidth: true

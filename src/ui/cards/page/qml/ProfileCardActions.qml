@@ -20,14 +20,14 @@ ColumnLayout {
 
         CardButton {
             objectName: "profileCardShare"
-            text: "分享"
+            text: CardsTexts.share
             variant: "filled"
             enabled: root.exportEnabled
             onClicked: root.session.share()
         }
         CardButton {
             objectName: "profileCardSave"
-            text: "保存到图片文件夹"
+            text: CardsTexts.saveToPictures
             enabled: root.exportEnabled
             onClicked: root.session.save()
         }
@@ -62,12 +62,12 @@ ColumnLayout {
         visible: root.session.error.length > 0
 
         CardButton {
-            text: "重试"
+            text: CardsTexts.retry
             enabled: !root.session.busy
             onClicked: root.session.raiseRetry()
         }
         CardButton {
-            text: "较小图片"
+            text: CardsTexts.smallerImage
             visible: !root.session.smaller
             enabled: !root.session.busy
             onClicked: root.session.useSmaller()

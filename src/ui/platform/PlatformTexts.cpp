@@ -1,4 +1,33 @@
-#include "ui/platform/FileChooserTexts.h"
+#include "ui/platform/PlatformTexts.h"
+
+namespace ui {
+
+QString PlatformTexts::currentVersion()
+{
+    return QStringLiteral("当前版本");
+}
+
+QString PlatformTexts::understood()
+{
+    return QStringLiteral("知道了");
+}
+
+QString PlatformTexts::joinFeedbackGroup()
+{
+    return QStringLiteral("加入反馈Q群");
+}
+
+QString PlatformTexts::releaseHistory()
+{
+    return QStringLiteral("更新日志");
+}
+
+QString PlatformTexts::close()
+{
+    return QStringLiteral("关闭");
+}
+
+} // namespace ui
 
 namespace ui::chooser_texts {
 

@@ -1,6 +1,31 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+
+/// The fixed texts of the platform dialogs (release notes and history), as QML's singleton `PlatformTexts`.
+class PlatformTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT FINAL)
+    Q_PROPERTY(QString understood READ understood CONSTANT FINAL)
+    Q_PROPERTY(QString joinFeedbackGroup READ joinFeedbackGroup CONSTANT FINAL)
+    Q_PROPERTY(QString releaseHistory READ releaseHistory CONSTANT FINAL)
+    Q_PROPERTY(QString close READ close CONSTANT FINAL)
+
+public:
+    [[nodiscard]] static QString currentVersion();
+    [[nodiscard]] static QString understood();
+    [[nodiscard]] static QString joinFeedbackGroup();
+    [[nodiscard]] static QString releaseHistory();
+    [[nodiscard]] static QString close();
+};
+
+} // namespace ui
 
 // The texts of the app's own file chooser.
 
