@@ -21,6 +21,7 @@ class DesignTexts : public QObject {
     Q_PROPERTY(QString firstQuery READ firstQuery CONSTANT FINAL)
     Q_PROPERTY(QString loginOrRegister READ loginOrRegister CONSTANT FINAL)
     Q_PROPERTY(QString loginNote READ loginNote CONSTANT FINAL)
+    Q_PROPERTY(QString closeMessage READ closeMessage CONSTANT FINAL)
 
 public:
     [[nodiscard]] static QString brandName();
@@ -33,6 +34,7 @@ public:
     [[nodiscard]] static QString firstQuery();
     [[nodiscard]] static QString loginOrRegister();
     [[nodiscard]] static QString loginNote();
+    [[nodiscard]] static QString closeMessage();
 };
 
 } // namespace design

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace ui {
@@ -16,6 +17,17 @@ class PlatformTexts : public QObject {
     Q_PROPERTY(QString joinFeedbackGroup READ joinFeedbackGroup CONSTANT FINAL)
     Q_PROPERTY(QString releaseHistory READ releaseHistory CONSTANT FINAL)
     Q_PROPERTY(QString close READ close CONSTANT FINAL)
+    Q_PROPERTY(QString updateHeading READ updateHeading CONSTANT FINAL)
+    Q_PROPERTY(QString updateSources READ updateSources CONSTANT FINAL)
+    Q_PROPERTY(QString checkForUpdates READ checkForUpdates CONSTANT FINAL)
+    Q_PROPERTY(QString update READ update CONSTANT FINAL)
+    Q_PROPERTY(QString desktopDownload READ desktopDownload CONSTANT FINAL)
+    Q_PROPERTY(QString disclaimerHeading READ disclaimerHeading CONSTANT FINAL)
+    Q_PROPERTY(QStringList disclaimerNotes READ disclaimerNotes CONSTANT FINAL)
+    Q_PROPERTY(QString licenseHeading READ licenseHeading CONSTANT FINAL)
+    Q_PROPERTY(QString ownLicenseNote READ ownLicenseNote CONSTANT FINAL)
+    Q_PROPERTY(QString componentsNote READ componentsNote CONSTANT FINAL)
+    Q_PROPERTY(QString offlineNote READ offlineNote CONSTANT FINAL)
 
 public:
     [[nodiscard]] static QString currentVersion();
@@ -23,6 +35,17 @@ public:
     [[nodiscard]] static QString joinFeedbackGroup();
     [[nodiscard]] static QString releaseHistory();
     [[nodiscard]] static QString close();
+    [[nodiscard]] static QString updateHeading();
+    [[nodiscard]] static QString updateSources();
+    [[nodiscard]] static QString checkForUpdates();
+    [[nodiscard]] static QString update();
+    [[nodiscard]] static QString desktopDownload();
+    [[nodiscard]] static QString disclaimerHeading();
+    [[nodiscard]] static QStringList disclaimerNotes();
+    [[nodiscard]] static QString licenseHeading();
+    [[nodiscard]] static QString ownLicenseNote();
+    [[nodiscard]] static QString componentsNote();
+    [[nodiscard]] static QString offlineNote();
 };
 
 } // namespace ui

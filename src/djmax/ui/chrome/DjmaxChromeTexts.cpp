@@ -27,4 +27,9 @@ QString DjmaxChromeTexts::clearSearch()
     return QStringLiteral("清除搜索");
 }
 
+
+QString DjmaxChromeTexts::later()
+{
+    return QStringLiteral("稍后");
+}
 } // namespace djmax::ui

@@ -16,6 +16,7 @@ class DjmaxChromeTexts : public QObject {
     Q_PROPERTY(QString clearRecentSearches READ clearRecentSearches CONSTANT FINAL)
     Q_PROPERTY(QString searchPlaceholder READ searchPlaceholder CONSTANT FINAL)
     Q_PROPERTY(QString clearSearch READ clearSearch CONSTANT FINAL)
+    Q_PROPERTY(QString later READ later CONSTANT FINAL)
 
 public:
     [[nodiscard]] static QString chooseOnTheLeft();
@@ -23,6 +24,7 @@ public:
     [[nodiscard]] static QString clearRecentSearches();
     [[nodiscard]] static QString searchPlaceholder();
     [[nodiscard]] static QString clearSearch();
+    [[nodiscard]] static QString later();
 };
 
 } // namespace djmax::ui

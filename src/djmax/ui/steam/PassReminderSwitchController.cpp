@@ -17,11 +17,6 @@ PassReminderSwitchController::PassReminderSwitchController(QObject* parent)
 
 PassReminderSwitchController::~PassReminderSwitchController() = default;
 
-QString PassReminderSwitchController::label()
-{
-    return QStringLiteral("最后 7 天通知提醒");
-}
-
 void PassReminderSwitchController::setServices(PassReminderUi* services)
 {
     if (services_ == services) {

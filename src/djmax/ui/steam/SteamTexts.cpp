@@ -117,6 +117,31 @@ QString SteamTexts::latestPacks()
     return QStringLiteral("最新曲包");
 }
 
+
+QString SteamTexts::passReminder()
+{
+    return QStringLiteral("最后 7 天通知提醒");
+}
+
+QString SteamTexts::notificationHeading()
+{
+    return QStringLiteral("开启通知提醒");
+}
+
+QString SteamTexts::notificationPurpose()
+{
+    return QStringLiteral("用于 CLEAR PASS 到期提醒。通行证最后 7 天每天最多提醒一次，可随时关闭。");
+}
+
+QString SteamTexts::enableNotifications()
+{
+    return QStringLiteral("开启通知");
+}
+
+QString SteamTexts::declineNotifications()
+{
+    return QStringLiteral("暂不开启");
+}
 } // namespace djmax::ui
 
 namespace djmax::ui::pass_reminder_texts {

@@ -34,6 +34,11 @@ class SteamTexts : public QObject {
     Q_PROPERTY(QString priceSource READ priceSource CONSTANT FINAL)
     Q_PROPERTY(QString noPricesInRange READ noPricesInRange CONSTANT FINAL)
     Q_PROPERTY(QString latestPacks READ latestPacks CONSTANT FINAL)
+    Q_PROPERTY(QString passReminder READ passReminder CONSTANT FINAL)
+    Q_PROPERTY(QString notificationHeading READ notificationHeading CONSTANT FINAL)
+    Q_PROPERTY(QString notificationPurpose READ notificationPurpose CONSTANT FINAL)
+    Q_PROPERTY(QString enableNotifications READ enableNotifications CONSTANT FINAL)
+    Q_PROPERTY(QString declineNotifications READ declineNotifications CONSTANT FINAL)
 
 public:
     [[nodiscard]] static QString clearPass();
@@ -59,6 +64,11 @@ public:
     [[nodiscard]] static QString priceSource();
     [[nodiscard]] static QString noPricesInRange();
     [[nodiscard]] static QString latestPacks();
+    [[nodiscard]] static QString passReminder();
+    [[nodiscard]] static QString notificationHeading();
+    [[nodiscard]] static QString notificationPurpose();
+    [[nodiscard]] static QString enableNotifications();
+    [[nodiscard]] static QString declineNotifications();
 };
 
 } // namespace djmax::ui

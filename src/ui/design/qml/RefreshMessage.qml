@@ -90,7 +90,7 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
             Accessible.role: Accessible.Button
-            Accessible.name: controller.closeLabel
+            Accessible.name: DesignTexts.closeMessage
             Accessible.onPressAction: root.dismiss()
 
             SvgIcon {

@@ -108,7 +108,7 @@ T.Popup {
 
                 TextButton {
                     objectName: "licenseClose"
-                    text: root.controller.closeLabel
+                    text: PlatformTexts.close
                     horizontalAlignment: Text.AlignHCenter
                     Layout.alignment: Qt.AlignRight
                     onClicked: root.dismissed()

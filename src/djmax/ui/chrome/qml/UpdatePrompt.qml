@@ -33,7 +33,7 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             PushButton {
-                text: root.controller ? root.controller.dismissLabel : ""
+                text: DjmaxChromeTexts.later
                 onClicked: root.controller.dismiss()
             }
             PushButton {
