@@ -49,9 +49,9 @@ QString DesignTexts::loginOrRegister()
 
 QString DesignTexts::loginNote()
 {
-    return QStringLiteral("V-ARCHIVE可直接绑定并在本机查分。登录后可使用云备份和 osu! 官网授权；游客资料不会自动并入账号。");
+    return QStringLiteral(
+        "V-ARCHIVE可直接绑定并在本机查分。登录后可使用云备份和 osu! 官网授权；游客资料不会自动并入账号。");
 }
-
 
 QString DesignTexts::closeMessage()
 {

@@ -58,7 +58,6 @@ public:
     /// The dialog's back gesture, outside tap or "关闭".
     Q_INVOKABLE void dismiss();
 
-
 Q_SIGNALS:
     void titlesChanged();
     void extraNoteChanged();

@@ -27,7 +27,6 @@ QString PlatformTexts::close()
     return QStringLiteral("关闭");
 }
 
-
 QString PlatformTexts::updateHeading()
 {
     return QStringLiteral("版本更新");

@@ -27,7 +27,6 @@ QString DjmaxChromeTexts::clearSearch()
     return QStringLiteral("清除搜索");
 }
 
-
 QString DjmaxChromeTexts::later()
 {
     return QStringLiteral("稍后");

@@ -129,7 +129,9 @@ QString ScoresTexts::demoGoalNote()
 
 QString ScoresTexts::goalHelp()
 {
-    return QStringLiteral("先选择键数并刷新成绩，再输入该模式的总目标。建议准确率来自相近成绩，收益会扣除入榜门槛；不是保证能打到的分数。换一个可查看候补，跳过会暂时避开这张谱面。游玩后刷新，才会更新总分与推荐进度；资料不足时不会强行推荐。");
+    return QStringLiteral(
+        "先选择键数并刷新成绩，再输入该模式的总目标。建议准确率来自相近成绩，收益会扣除入榜门槛；不是保证能打到的分数。"
+        "换一个可查看候补，跳过会暂时避开这张谱面。游玩后刷新，才会更新总分与推荐进度；资料不足时不会强行推荐。");
 }
 
 QString ScoresTexts::radarContribution()
@@ -149,7 +151,8 @@ QString ScoresTexts::radarTheoretical()
 
 QString ScoresTexts::radarDisplayed()
 {
-    return QStringLiteral("显示数值 = 累加值 ÷ 理论值 × 150：网格外框是标准线 100.00，超过的部分会突出网格，理论值为 150.00。");
+    return QStringLiteral(
+        "显示数值 = 累加值 ÷ 理论值 × 150：网格外框是标准线 100.00，超过的部分会突出网格，理论值为 150.00。");
 }
 
 QString ScoresTexts::closeExplanation()

@@ -59,7 +59,8 @@ QString ShareTexts::dataDate()
 
 QString ShareTexts::cardNote()
 {
-    return QStringLiteral("卡片只用已缓存的 V-ARCHIVE 成绩，不会重新查分；数据日期是最近一次查分时间，不是游玩时间。能力雷达为非官方估算。");
+    return QStringLiteral("卡片只用已缓存的 V-ARCHIVE "
+                          "成绩，不会重新查分；数据日期是最近一次查分时间，不是游玩时间。能力雷达为非官方估算。");
 }
 
 QString ShareTexts::makeB100()

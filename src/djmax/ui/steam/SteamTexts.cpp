@@ -117,7 +117,6 @@ QString SteamTexts::latestPacks()
     return QStringLiteral("最新曲包");
 }
 
-
 QString SteamTexts::passReminder()
 {
     return QStringLiteral("最后 7 天通知提醒");
