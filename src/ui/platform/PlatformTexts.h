@@ -7,7 +7,8 @@
 
 namespace ui {
 
-/// The fixed texts of the platform dialogs (release notes and history), as QML's singleton `PlatformTexts`.
+/// The fixed texts of the platform panels and dialogs (update panel, legal notices, release notes
+/// and history), as QML's singleton `PlatformTexts`.
 class PlatformTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
