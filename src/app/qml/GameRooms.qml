@@ -18,7 +18,7 @@ import Scorvane.App
 // them. Both rooms wear the player's appearance, and the game selector in their home pages'
 // headers switches between them; the service notice due for the game shown waits for the room's
 // prompts and pages. Their pages place the owner's community panels (a song's aliases, the
-// nickname sync, the events panel of the DJMAX room's "活动" page) where they give them room. The
+// nickname sync, the events panel of the DJMAX room's events page) where they give them room. The
 // lobby, community, inbox and events rooms slide over them, from the outermost to the innermost;
 // the game selector opens them and marks the inbox while messages are unread.
 Item {

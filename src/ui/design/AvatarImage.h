@@ -22,9 +22,6 @@ class AvatarImage : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(design::AvatarStoreHandle store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
-    /// "作者头像", and "作者头像占位" for the icon shown while there is no image.
-    Q_PROPERTY(QString description READ description CONSTANT FINAL)
-    Q_PROPERTY(QString placeholderDescription READ placeholderDescription CONSTANT FINAL)
 
 public:
     explicit AvatarImage(QQuickItem* parent = nullptr);
@@ -33,8 +30,6 @@ public:
     [[nodiscard]] AvatarStoreHandle store() const { return store_; }
     void setStore(const AvatarStoreHandle& store);
     [[nodiscard]] bool loaded() const { return bitmap_ != nullptr; }
-    [[nodiscard]] QString description() const { return QStringLiteral("作者头像"); }
-    [[nodiscard]] QString placeholderDescription() const { return QStringLiteral("作者头像占位"); }
 
     void paint(QPainter* painter) override;
     void componentComplete() override;

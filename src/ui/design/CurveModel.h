@@ -25,9 +25,6 @@ class CurveModel : public QObject {
     Q_PROPERTY(QString description READ description NOTIFY pointsChanged FINAL)
     Q_PROPERTY(QString firstDate READ firstDate NOTIFY pointsChanged FINAL)
     Q_PROPERTY(QString lastDate READ lastDate NOTIFY pointsChanged FINAL)
-    /// "暂无历史" without points, and "首次查询" under a lone one.
-    Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
-    Q_PROPERTY(QString firstQueryText READ firstQueryText CONSTANT FINAL)
 
 public:
     explicit CurveModel(QObject* parent = nullptr);
@@ -43,8 +40,6 @@ public:
     [[nodiscard]] QString firstDate() const;
     /// Empty with fewer than two points.
     [[nodiscard]] QString lastDate() const;
-    [[nodiscard]] QString emptyText() const { return QStringLiteral("暂无历史"); }
-    [[nodiscard]] QString firstQueryText() const { return QStringLiteral("首次查询"); }
     [[nodiscard]] const std::vector<motion::CurvePoint>& values() const { return values_; }
 
     /// Selects the point a slider value lands on (truncated, within the points).

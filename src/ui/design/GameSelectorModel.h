@@ -38,11 +38,8 @@ class GameSelectorModel : public QObject {
     Q_PROPERTY(QVariantList rooms READ rooms NOTIFY changed FINAL)
     /// The rooms the host has, by name ("lobby", "community", "events", "inbox"); all four unless told.
     Q_PROPERTY(QStringList shownRooms READ shownRooms WRITE setShownRooms NOTIFY changed FINAL)
-    /// The unread mark "●" and its colour.
-    Q_PROPERTY(QString unreadMark READ unreadMark CONSTANT FINAL)
+    /// The unread mark's colour.
     Q_PROPERTY(QColor unreadColor READ unreadColor CONSTANT FINAL)
-    /// "当前选择", the name of the current game's check mark.
-    Q_PROPERTY(QString currentCheckName READ currentCheckName CONSTANT FINAL)
 
 public:
     /// The room shortcuts, in menu order.
@@ -73,9 +70,7 @@ public:
     [[nodiscard]] QVariantList rooms() const;
     [[nodiscard]] QStringList shownRooms() const { return shownRooms_; }
     void setShownRooms(const QStringList& rooms);
-    [[nodiscard]] QString unreadMark() const { return QStringLiteral("●"); }
     [[nodiscard]] QColor unreadColor() const { return QColor(0xED, 0x5F, 0x70); }
-    [[nodiscard]] QString currentCheckName() const { return QStringLiteral("当前选择"); }
 
     /// Opens the menu (a second click does not close it).
     Q_INVOKABLE void open();

@@ -1,5 +1,7 @@
 #include "ui/design/LoginRequiredController.h"
 
+#include "ui/design/DesignTexts.h"
+
 namespace design {
 
 std::string loginRequiredHeading(std::string_view game, std::string_view page)
@@ -46,8 +48,12 @@ QString LoginRequiredController::heading() const
 
 QString LoginRequiredController::note() const
 {
-    return QStringLiteral(
-        "V-ARCHIVE可直接绑定并在本机查分。登录后可使用云备份和 osu! 官网授权；游客资料不会自动并入账号。");
+    return DesignTexts::loginNote();
+}
+
+QString LoginRequiredController::buttonText() const
+{
+    return DesignTexts::loginOrRegister();
 }
 
 void LoginRequiredController::login() const

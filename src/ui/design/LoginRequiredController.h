@@ -42,7 +42,7 @@ public:
 
     [[nodiscard]] QString heading() const;
     [[nodiscard]] QString note() const;
-    [[nodiscard]] QString buttonText() const { return QStringLiteral("登录 / 注册"); }
+    [[nodiscard]] QString buttonText() const;
 
     /// The button's tap.
     Q_INVOKABLE void login() const;

@@ -51,9 +51,4 @@ QString RefreshMessageController::icon() const
     return failed_ ? QStringLiteral("filled/warning_amber") : QStringLiteral("filled/check_circle");
 }
 
-QString RefreshMessageController::closeLabel() const
-{
-    return QStringLiteral("关闭提示");
-}
-
 } // namespace design

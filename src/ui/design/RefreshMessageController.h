@@ -17,7 +17,6 @@ class RefreshMessageController : public QObject {
     /// "核对配置" or "重试".
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
-    Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT FINAL)
 
 public:
     explicit RefreshMessageController(QObject* parent = nullptr);
@@ -31,7 +30,6 @@ public:
     [[nodiscard]] QString actionLabel() const;
     [[nodiscard]] QString icon() const;
     /// "关闭提示", the close button's name.
-    [[nodiscard]] QString closeLabel() const;
 
 Q_SIGNALS:
     void changed();

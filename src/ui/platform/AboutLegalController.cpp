@@ -114,47 +114,4 @@ void AboutLegalController::updateDialog()
     }
 }
 
-QString AboutLegalController::disclaimerHeading()
-{
-    return QStringLiteral("免责声明");
-}
-
-QStringList AboutLegalController::disclaimerNotes()
-{
-    return {
-        QStringLiteral("tarn Wick "
-                       "是非官方玩家工具，与游戏官方及数据来源方无隶属或背书关系。游戏名称、图像、标识及第三方内容的权"
-                       "利归各自权利人所有。"),
-        QStringLiteral("成绩、分层、价格等资料来自第三方，可能延迟、变更或暂时不可用，仅供参考；实际成绩、商品信息及价"
-                       "格以对应来源为准。"),
-        QStringLiteral(
-            "软件按现状提供，无法保证持续可用或资料完全准确。本说明不限制依法不能排除的责任或用户的法定权利。"),
-    };
-}
-
-QString AboutLegalController::licenseHeading()
-{
-    return QStringLiteral("许可与版权");
-}
-
-QString AboutLegalController::ownLicenseNote()
-{
-    return QStringLiteral("tarn Wick 自身的代码以 MIT License 发布（Copyright © 2026 Scorvane developers）。"
-                          "其他作者的组件与素材仍适用各自的许可，不因本应用的 MIT 许可而改变。");
-}
-
-QString AboutLegalController::componentsNote()
-{
-    return QStringLiteral(
-        "其他作者的组件：Qt 6 界面框架及其平台库采用 LGPL-3.0；simdjson、OpenSSL 与 Material Symbols "
-        "图标采用 Apache-2.0；偏好存储中的 Protobuf 采用 BSD-3-Clause；SQLite 属于公有领域；"
-        "libcurl、ICU、zlib、libpng、libjpeg-turbo、libwebp、libdeflate 与 libsecret "
-        "采用各自的许可；Noto Sans CJK 字体采用 OFL-1.1；应用素材采用 MIT。详见第三方组件与版权声明。");
-}
-
-QString AboutLegalController::offlineNote()
-{
-    return QStringLiteral("许可全文已随应用保存，可离线阅读。");
-}
-
 } // namespace ui

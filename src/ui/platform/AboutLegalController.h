@@ -33,12 +33,6 @@ class AboutLegalController : public QObject {
     Q_PROPERTY(QString selected READ selected NOTIFY selectedChanged FINAL)
     /// The open dialog, or null.
     Q_PROPERTY(ui::LicenseDialogController* dialog READ dialog NOTIFY dialogChanged FINAL)
-    Q_PROPERTY(QString disclaimerHeading READ disclaimerHeading CONSTANT FINAL)
-    Q_PROPERTY(QStringList disclaimerNotes READ disclaimerNotes CONSTANT FINAL)
-    Q_PROPERTY(QString licenseHeading READ licenseHeading CONSTANT FINAL)
-    Q_PROPERTY(QString ownLicenseNote READ ownLicenseNote CONSTANT FINAL)
-    Q_PROPERTY(QString componentsNote READ componentsNote CONSTANT FINAL)
-    Q_PROPERTY(QString offlineNote READ offlineNote CONSTANT FINAL)
 
 public:
     explicit AboutLegalController(std::vector<LicenseDocument> appDocuments, QObject* parent = nullptr);
@@ -63,13 +57,6 @@ public:
     Q_INVOKABLE void select(const QString& title);
     /// The dialog's back gesture, outside tap or "关闭".
     Q_INVOKABLE void dismiss();
-
-    [[nodiscard]] static QString disclaimerHeading();
-    [[nodiscard]] static QStringList disclaimerNotes();
-    [[nodiscard]] static QString licenseHeading();
-    [[nodiscard]] static QString ownLicenseNote();
-    [[nodiscard]] static QString componentsNote();
-    [[nodiscard]] static QString offlineNote();
 
 Q_SIGNALS:
     void titlesChanged();

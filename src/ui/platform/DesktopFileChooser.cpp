@@ -1,7 +1,7 @@
 #include "ui/platform/DesktopFileChooser.h"
 
 #include "ui/platform/FileChooserController.h"
-#include "ui/platform/FileChooserTexts.h"
+#include "ui/platform/PlatformTexts.h"
 
 #include "ui/design/AttachedParent.h"
 

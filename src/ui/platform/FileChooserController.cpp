@@ -1,6 +1,6 @@
 #include "ui/platform/FileChooserController.h"
 
-#include "ui/platform/FileChooserTexts.h"
+#include "ui/platform/PlatformTexts.h"
 
 #include "ui/design/KeyedListModel.h"
 #include "ui/room/ScreenWork.h"

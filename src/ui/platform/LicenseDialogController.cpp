@@ -58,11 +58,6 @@ QString LicenseDialogController::text() const
     return loaded_ ? text_ : QStringLiteral("正在读取许可…");
 }
 
-QString LicenseDialogController::closeLabel()
-{
-    return QStringLiteral("关闭");
-}
-
 void LicenseDialogController::dismiss()
 {
     Q_EMIT dismissRequested();

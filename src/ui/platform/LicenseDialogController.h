@@ -23,7 +23,6 @@ class LicenseDialogController : public QObject {
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY textChanged FINAL)
-    Q_PROPERTY(QString closeLabel READ closeLabel CONSTANT FINAL)
 
 public:
     /// Starts reading `document` on the I/O dispatcher.
@@ -33,7 +32,6 @@ public:
     [[nodiscard]] QString title() const { return title_; }
     [[nodiscard]] QString text() const;
     [[nodiscard]] bool loaded() const { return loaded_; }
-    [[nodiscard]] static QString closeLabel();
 
     /// Drops a read still running; its text never arrives.
     void close();

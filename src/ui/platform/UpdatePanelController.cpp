@@ -49,11 +49,6 @@ UpdatePanelController::UpdatePanelController(
 
 UpdatePanelController::~UpdatePanelController() = default;
 
-QString UpdatePanelController::heading()
-{
-    return QStringLiteral("版本更新");
-}
-
 QString UpdatePanelController::versionNote() const
 {
     const core::ApplicationIdentity& identity = updater_.identity();
@@ -70,11 +65,6 @@ QString UpdatePanelController::feedbackLink()
 {
     static const QString link = QString::fromStdString(core::AboutLinks::fromBuild().feedbackGroup);
     return link;
-}
-
-QString UpdatePanelController::sourceNote()
-{
-    return QStringLiteral("更新渠道");
 }
 
 QStringList UpdatePanelController::sources()
@@ -134,21 +124,6 @@ QString UpdatePanelController::releaseNotes() const
 bool UpdatePanelController::updateOffered() const
 {
     return state_.phase == core::UpdatePhase::AVAILABLE;
-}
-
-QString UpdatePanelController::checkLabel()
-{
-    return QStringLiteral("检查更新");
-}
-
-QString UpdatePanelController::updateLabel()
-{
-    return QStringLiteral("更新");
-}
-
-QString UpdatePanelController::downloadNote()
-{
-    return QStringLiteral("前往官网下载桌面版安装包。");
 }
 
 void UpdatePanelController::selectSource(const QString& source)

@@ -32,9 +32,7 @@ class UpdatePanelController : public QObject {
     Q_MOC_INCLUDE("ui/platform/LinkOpener.h")
     QML_UNCREATABLE("A page makes the update panel with the app's update checker.")
     Q_PROPERTY(bool shown READ shown CONSTANT FINAL)
-    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
     Q_PROPERTY(QString versionNote READ versionNote CONSTANT FINAL)
-    Q_PROPERTY(QString sourceNote READ sourceNote CONSTANT FINAL)
     Q_PROPERTY(QStringList sources READ sources CONSTANT FINAL)
     Q_PROPERTY(QString preferredSource READ preferredSource NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool checking READ checking NOTIFY stateChanged FINAL)
@@ -49,9 +47,6 @@ class UpdatePanelController : public QObject {
     Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY stateChanged FINAL)
     /// A newer release is on offer: the update button and the download hint show.
     Q_PROPERTY(bool updateOffered READ updateOffered NOTIFY stateChanged FINAL)
-    Q_PROPERTY(QString checkLabel READ checkLabel CONSTANT FINAL)
-    Q_PROPERTY(QString updateLabel READ updateLabel CONSTANT FINAL)
-    Q_PROPERTY(QString downloadNote READ downloadNote CONSTANT FINAL)
     /// What the release history at the panel's end opens the feedback group with.
     Q_PROPERTY(ui::LinkOpener* links READ links CONSTANT FINAL)
     /// The running app's version, as the checker knows it.
@@ -66,9 +61,7 @@ public:
     ~UpdatePanelController() override;
 
     [[nodiscard]] bool shown() const { return checker_ != nullptr; }
-    [[nodiscard]] static QString heading();
     [[nodiscard]] QString versionNote() const;
-    [[nodiscard]] static QString sourceNote();
     [[nodiscard]] static QStringList sources();
     [[nodiscard]] QString preferredSource() const;
     [[nodiscard]] bool checking() const;
@@ -80,9 +73,6 @@ public:
     [[nodiscard]] QString message() const;
     [[nodiscard]] QString releaseNotes() const;
     [[nodiscard]] bool updateOffered() const;
-    [[nodiscard]] static QString checkLabel();
-    [[nodiscard]] static QString updateLabel();
-    [[nodiscard]] static QString downloadNote();
     [[nodiscard]] LinkOpener* links() const { return opener_; }
     [[nodiscard]] QString versionName() const;
     /// The build's feedback group (core::AboutLinks).

@@ -70,11 +70,6 @@ QString UpdatePromptController::confirmLabel() const
     return QString::fromStdString(updatePromptText(state_, hasBrowserUrl()).confirm);
 }
 
-QString UpdatePromptController::dismissLabel()
-{
-    return QStringLiteral("稍后");
-}
-
 void UpdatePromptController::dismiss()
 {
     updater_.dismissNotice();

@@ -32,7 +32,6 @@ class UpdatePromptController : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
     Q_PROPERTY(QString confirmLabel READ confirmLabel NOTIFY changed FINAL)
-    Q_PROPERTY(QString dismissLabel READ dismissLabel CONSTANT FINAL)
 
 public:
     /// Follows `updater` on the Main dispatcher; both must outlive the prompt.
@@ -50,7 +49,6 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString confirmLabel() const;
-    [[nodiscard]] static QString dismissLabel();
 
     /// "稍后", or the dialog dismissed from outside.
     Q_INVOKABLE void dismiss();

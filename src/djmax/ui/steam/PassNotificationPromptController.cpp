@@ -1,9 +1,8 @@
 #include "djmax/ui/steam/PassNotificationPromptController.h"
 
-#include "djmax/ui/steam/PassReminderTexts.h"
-
 #include "djmax/ui/steam/MainHandoff.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "djmax/ui/steam/SteamTexts.h"
 
 #include "core/Failure.h"
 #include "core/UserDefaults.h"
@@ -24,26 +23,6 @@ PassNotificationPromptController::PassNotificationPromptController(QObject* pare
 }
 
 PassNotificationPromptController::~PassNotificationPromptController() = default;
-
-QString PassNotificationPromptController::heading()
-{
-    return QStringLiteral("开启通知提醒");
-}
-
-QString PassNotificationPromptController::purpose()
-{
-    return QStringLiteral("用于 CLEAR PASS 到期提醒。通行证最后 7 天每天最多提醒一次，可随时关闭。");
-}
-
-QString PassNotificationPromptController::enableLabel()
-{
-    return QStringLiteral("开启通知");
-}
-
-QString PassNotificationPromptController::declineLabel()
-{
-    return QStringLiteral("暂不开启");
-}
 
 void PassNotificationPromptController::setServices(PassReminderUi* services)
 {

@@ -31,10 +31,6 @@ class PassNotificationPromptController : public QObject {
     Q_PROPERTY(int lifecycleState READ lifecycleState WRITE setLifecycleState NOTIFY lifecycleStateChanged FINAL)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
-    Q_PROPERTY(QString heading READ heading CONSTANT FINAL)
-    Q_PROPERTY(QString purpose READ purpose CONSTANT FINAL)
-    Q_PROPERTY(QString enableLabel READ enableLabel CONSTANT FINAL)
-    Q_PROPERTY(QString declineLabel READ declineLabel CONSTANT FINAL)
 
 public:
     explicit PassNotificationPromptController(QObject* parent = nullptr);
@@ -52,11 +48,6 @@ public:
     [[nodiscard]] bool shown() const { return visible_ && active_; }
     /// A note under the explanation; empty for none.
     [[nodiscard]] QString message() const { return message_; }
-
-    [[nodiscard]] static QString heading();
-    [[nodiscard]] static QString purpose();
-    [[nodiscard]] static QString enableLabel();
-    [[nodiscard]] static QString declineLabel();
 
     /// "开启通知": turns the reminders on, asking for permission or sending the user to the
     /// system settings as the access requires.

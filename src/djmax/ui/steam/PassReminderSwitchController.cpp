@@ -1,8 +1,8 @@
 #include "djmax/ui/steam/PassReminderSwitchController.h"
 
 #include "djmax/ui/steam/MainHandoff.h"
-#include "djmax/ui/steam/PassReminderTexts.h"
 #include "djmax/ui/steam/PassReminderUi.h"
+#include "djmax/ui/steam/SteamTexts.h"
 
 #include "core/Failure.h"
 
@@ -16,11 +16,6 @@ PassReminderSwitchController::PassReminderSwitchController(QObject* parent)
 }
 
 PassReminderSwitchController::~PassReminderSwitchController() = default;
-
-QString PassReminderSwitchController::label()
-{
-    return QStringLiteral("最后 7 天通知提醒");
-}
 
 void PassReminderSwitchController::setServices(PassReminderUi* services)
 {

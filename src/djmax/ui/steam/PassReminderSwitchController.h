@@ -24,7 +24,6 @@ class PassReminderSwitchController : public QObject {
     Q_PROPERTY(djmax::ui::PassReminderUi* services READ services WRITE setServices NOTIFY servicesChanged FINAL)
     Q_PROPERTY(int lifecycleState READ lifecycleState WRITE setLifecycleState NOTIFY lifecycleStateChanged FINAL)
     Q_PROPERTY(bool checked READ checked NOTIFY checkedChanged FINAL)
-    Q_PROPERTY(QString label READ label CONSTANT FINAL)
     Q_PROPERTY(QString note READ note NOTIFY noteChanged FINAL)
 
 public:
@@ -39,7 +38,6 @@ public:
     void setLifecycleState(int state);
 
     [[nodiscard]] bool checked() const { return checked_; }
-    [[nodiscard]] static QString label();
     [[nodiscard]] QString note() const { return note_; }
 
     /// The user moved the switch to `on`. Each call is a flow of its own.

@@ -45,9 +45,6 @@ class ClassSummaryModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double djPower READ djPower NOTIFY changed FINAL)
     Q_PROPERTY(QString contribution READ contribution NOTIFY changed FINAL)
     Q_PROPERTY(QString boardCount READ boardCount NOTIFY changed FINAL)
-    /// "DJ POWER" above the figure, and "暂无 DJ CLASS" in its place without a class.
-    Q_PROPERTY(QString powerCaption READ powerCaption CONSTANT FINAL)
-    Q_PROPERTY(QString noClassHeading READ noClassHeading CONSTANT FINAL)
 
 public:
     explicit ClassSummaryModel(QObject* parent = nullptr);
@@ -76,8 +73,6 @@ public:
     [[nodiscard]] double djPower() const { return djPower_; }
     [[nodiscard]] QString contribution() const { return contribution_; }
     [[nodiscard]] QString boardCount() const { return boardCount_; }
-    [[nodiscard]] QString powerCaption() const { return QStringLiteral("DJ POWER"); }
-    [[nodiscard]] QString noClassHeading() const { return QStringLiteral("暂无 DJ CLASS"); }
 
     void classBegin() override { }
     /// Follows the DJ CLASS colours of the engine's DjmaxWidgets.

@@ -26,7 +26,7 @@ Item {
         store: root.store
         visible: loaded
         Accessible.role: Accessible.Graphic
-        Accessible.name: image.description
+        Accessible.name: DesignTexts.authorAvatar
     }
 
     SvgIcon {
@@ -38,6 +38,6 @@ Item {
         name: "filled/person"
         color: Design.withAlpha(root.Theme.palette.text, 0.45)
         Accessible.role: Accessible.Graphic
-        Accessible.name: image.placeholderDescription
+        Accessible.name: DesignTexts.authorAvatarPlaceholder
     }
 }

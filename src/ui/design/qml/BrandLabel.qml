@@ -11,7 +11,7 @@ Row {
     objectName: "brandLabel"
     spacing: 6
     Accessible.role: Accessible.StaticText
-    Accessible.name: "tarn Wick"
+    Accessible.name: DesignTexts.brandName
 
     Image {
         anchors.verticalCenter: parent.verticalCenter
@@ -29,7 +29,7 @@ Row {
     Note {
         objectName: "brandName"
         anchors.verticalCenter: parent.verticalCenter
-        text: root.iconShown ? "Wick" : "tarn Wick"
+        text: root.iconShown ? DesignTexts.brandShortName : DesignTexts.brandName
         wrapMode: Text.NoWrap
         Accessible.ignored: true
     }

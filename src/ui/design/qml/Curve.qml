@@ -25,7 +25,7 @@ ColumnLayout {
     Empty {
         objectName: "curveEmpty"
         visible: root.count === 0
-        text: model.emptyText
+        text: DesignTexts.noHistory
     }
 
     Note {
@@ -71,6 +71,6 @@ ColumnLayout {
     Note {
         objectName: "curveFirstQuery"
         visible: root.count === 1
-        text: model.firstQueryText
+        text: DesignTexts.firstQuery
     }
 }

@@ -95,7 +95,7 @@ Item {
                 visible: selector.unread
                 leftPadding: 3
                 rightPadding: 3
-                text: selector.unreadMark
+                text: DesignTexts.unreadMark
                 color: selector.unreadColor
                 font.pixelSize: 9
             }
@@ -161,7 +161,7 @@ Item {
                         Layout.preferredHeight: 24
                         name: "filled/check"
                         color: gameEntry.Theme.palette.ink
-                        Accessible.name: selector.currentCheckName
+                        Accessible.name: DesignTexts.currentChoice
                     }
                 }
             }
@@ -207,7 +207,7 @@ Item {
                     Text {
                         objectName: "inbox-unread"
                         visible: entry.modelData.marked
-                        text: selector.unreadMark
+                        text: DesignTexts.unreadMark
                         color: selector.unreadColor
                         font: entry.font
                     }

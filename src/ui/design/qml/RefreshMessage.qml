@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 
 // The result of a record refresh: a check mark and the message, or a warning with an action
-// ("核对配置" for a failure that names a setting, else "重试"). The text stops before the first
+// (check the settings for a failure that names a setting, else retry). The text stops before the first
 // full-width comma. It stays until the caller drops it; the close button only asks for that.
 Rectangle {
     id: root
@@ -90,7 +90,7 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
             Accessible.role: Accessible.Button
-            Accessible.name: controller.closeLabel
+            Accessible.name: DesignTexts.closeMessage
             Accessible.onPressAction: root.dismiss()
 
             SvgIcon {

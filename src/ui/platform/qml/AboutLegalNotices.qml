@@ -19,11 +19,11 @@ ColumnLayout {
         objectName: "legalDisclaimer"
 
         Heading {
-            text: root.controller.disclaimerHeading
+            text: PlatformTexts.disclaimerHeading
         }
 
         Repeater {
-            model: root.controller.disclaimerNotes
+            model: PlatformTexts.disclaimerNotes
 
             Note {
                 required property string modelData
@@ -36,15 +36,15 @@ ColumnLayout {
         objectName: "legalLicenses"
 
         Heading {
-            text: root.controller.licenseHeading
+            text: PlatformTexts.licenseHeading
         }
 
         Note {
-            text: root.controller.ownLicenseNote
+            text: PlatformTexts.ownLicenseNote
         }
 
         Note {
-            text: root.controller.componentsNote
+            text: PlatformTexts.componentsNote
         }
 
         Note {
@@ -59,7 +59,7 @@ ColumnLayout {
         }
 
         Note {
-            text: root.controller.offlineNote
+            text: PlatformTexts.offlineNote
         }
     }
 

@@ -4,8 +4,8 @@ import Scorvane.Design
 import Scorvane.Platform
 
 // The app's own file chooser, in the theme of the page it opens over: the places, the folder with
-// "上一级", its folders and files, the file name of a save, a note (how many are picked, a name that
-// would replace a file), and "取消" with "打开" or "保存". Back, Esc and a tap beside it cancel.
+// its up button, its folders and files, the file name of a save, a note (how many are picked, a name that
+// would replace a file), and cancel with open or save. Back, Esc and a tap beside it cancel.
 ModalDialog {
     id: root
 

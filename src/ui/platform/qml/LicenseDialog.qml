@@ -5,7 +5,7 @@ import Scorvane.Design
 import Scorvane.Platform
 
 // One licence text in a modal dialog over the window. Back (Escape, Alt+Left, the mouse's back
-// button), a press outside and "关闭" all report dismissed; the owner then removes the dialog.
+// button), a press outside and the close button all report dismissed; the owner then removes the dialog.
 T.Popup {
     id: root
 
@@ -108,7 +108,7 @@ T.Popup {
 
                 TextButton {
                     objectName: "licenseClose"
-                    text: root.controller.closeLabel
+                    text: PlatformTexts.close
                     horizontalAlignment: Text.AlignHCenter
                     Layout.alignment: Qt.AlignRight
                     onClicked: root.dismissed()

@@ -2,7 +2,7 @@ import QtQuick
 import Scorvane.Design
 import Scorvane.Platform
 
-// "更新日志": opens the release history of every version compiled into the app, starting with
+// The release history button: opens the release history of every version compiled into the app, starting with
 // the running version's row open. The dialog goes with the button.
 PanelButton {
     id: root
@@ -15,7 +15,7 @@ PanelButton {
     readonly property ModalDialog dialog: historyDialog
 
     objectName: "release-history-open"
-    text: "更新日志"
+    text: PlatformTexts.releaseHistory
     onClicked: {
         controller.reset()
         historyDialog.open()

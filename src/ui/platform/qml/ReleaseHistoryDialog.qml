@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Platform
 
 // The release history: a list at most 420 dp tall of every release, each a row that opens to its
-// lines, with "加入反馈Q群" and "关闭". A tap beside the card or back closes it too.
+// lines, with the feedback group button and close. A tap beside the card or back closes it too.
 ModalDialog {
     id: root
 
@@ -14,7 +14,7 @@ ModalDialog {
     readonly property ListView list: releases
 
     objectName: "release-history"
-    title: "更新日志"
+    title: PlatformTexts.releaseHistory
     buttonsFill: true
 
     ListView {
@@ -59,7 +59,7 @@ ModalDialog {
     buttons: ReleaseNotesActions {
         links: root.links
         feedbackLink: root.feedbackLink
-        closeLabel: "关闭"
+        closeLabel: PlatformTexts.close
         closeTag: "release-history-close"
         onClose: root.close()
     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
 
-// One release of the history: its header ("tarn Wick <version>", "当前版本" on the running one, a
+// One release of the history: its header ("tarn Wick <version>", the current-version mark on the running one, a
 // chevron), the lines while it is open, which unfold and fade over 200 ms (at once under reduced
 // motion), and a divider below.
 ColumnLayout {
@@ -43,7 +43,7 @@ ColumnLayout {
             Note {
                 objectName: "release-history-current"
                 visible: root.release.current
-                text: "当前版本"
+                text: PlatformTexts.currentVersion
                 Layout.fillWidth: false
             }
             SvgIcon {

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
 
-// The release notes' button row: "加入反馈Q群" at the start, which opens the feedback group and
+// The release notes' button row: the feedback group button at the start, which opens the feedback group and
 // leaves the dialog open, and the close button at the end. When both do not fit on one line the
 // close button wraps below, 4 dp apart, both at the start.
 Item {
@@ -29,7 +29,7 @@ Item {
         id: feedback
         objectName: "release-notes-feedback"
         visible: root.feedbackShown
-        text: "加入反馈Q群"
+        text: PlatformTexts.joinFeedbackGroup
         onClicked: root.links.open(root.feedbackLink)
     }
 

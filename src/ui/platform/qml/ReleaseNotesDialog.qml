@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Platform
 
-// What is new in the running version, as the host shows it: its title ("tarn Wick <version> 更新内容"),
-// the version's lines, which scroll inside the dialog, "加入反馈Q群" and "知道了". "知道了", a tap
-// beside the card and back all ask the host to stop showing it (closeRequested).
+// What is new in the running version, as the host shows it: its title (the app's name, the
+// version and what is new), the version's lines, which scroll inside the dialog, the feedback group
+// button and the close button. That button, a tap beside the card and back all ask the host to stop
+// showing it (closeRequested).
 ModalDialog {
     id: root
 
@@ -32,7 +33,7 @@ ModalDialog {
     buttons: ReleaseNotesActions {
         links: root.links
         feedbackLink: root.feedbackLink
-        closeLabel: "知道了"
+        closeLabel: PlatformTexts.understood
         closeTag: "release-notes-close"
         onClose: root.closeRequested()
     }

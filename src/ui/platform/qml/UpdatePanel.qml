@@ -14,10 +14,10 @@ Panel {
     objectName: "app-update"
     visible: controller.shown
     Accessible.role: Accessible.Grouping
-    Accessible.name: controller.heading
+    Accessible.name: PlatformTexts.updateHeading
 
     Heading {
-        text: root.controller.heading
+        text: PlatformTexts.updateHeading
     }
 
     Note {
@@ -26,7 +26,7 @@ Panel {
     }
 
     Note {
-        text: root.controller.sourceNote
+        text: PlatformTexts.updateSources
     }
 
     SourceChips {
@@ -83,7 +83,7 @@ Panel {
 
         PanelButton {
             objectName: "updateCheck"
-            text: root.controller.checkLabel
+            text: PlatformTexts.checkForUpdates
             enabled: !root.controller.checking
             onClicked: root.controller.check()
         }
@@ -92,7 +92,7 @@ Panel {
             objectName: "updateOpen"
             visible: root.controller.updateOffered
             filled: true
-            text: root.controller.updateLabel
+            text: PlatformTexts.update
             onClicked: root.controller.update()
         }
     }
@@ -100,7 +100,7 @@ Panel {
     Note {
         objectName: "updateDownloadNote"
         visible: root.controller.updateOffered
-        text: root.controller.downloadNote
+        text: PlatformTexts.desktopDownload
     }
 
     ReleaseHistoryButton {

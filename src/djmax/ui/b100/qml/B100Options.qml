@@ -16,7 +16,7 @@ ColumnLayout {
         spacing: 8
 
         FilterChip {
-            text: "白色"
+            text: B100Texts.white
             selected: !root.page.session.dark
             enabled: root.page.optionsEnabled
             opacity: enabled ? 1 : 0.38
@@ -25,7 +25,7 @@ ColumnLayout {
             onClicked: root.page.session.chooseDark(false)
         }
         FilterChip {
-            text: "黑色"
+            text: B100Texts.black
             selected: root.page.session.dark
             enabled: root.page.optionsEnabled
             opacity: enabled ? 1 : 0.38
@@ -34,7 +34,7 @@ ColumnLayout {
             onClicked: root.page.session.chooseDark(true)
         }
         FilterChip {
-            text: "超清原图"
+            text: B100Texts.fullResolution
             selected: root.page.session.original
             enabled: root.page.optionsEnabled
             opacity: enabled ? 1 : 0.38
@@ -49,7 +49,7 @@ ColumnLayout {
         spacing: 8
 
         FilterChip {
-            text: "经典圆角"
+            text: B100Texts.classicRounded
             selected: !root.page.session.compact
             enabled: root.page.optionsEnabled
             opacity: enabled ? 1 : 0.38
@@ -58,7 +58,7 @@ ColumnLayout {
             onClicked: root.page.session.chooseCompact(false)
         }
         FilterChip {
-            text: "紧凑直角"
+            text: B100Texts.compactSquare
             selected: root.page.session.compact
             enabled: root.page.optionsEnabled
             opacity: enabled ? 1 : 0.38
@@ -74,20 +74,20 @@ ColumnLayout {
 
         B100Button {
             objectName: "requeryButton"
-            text: "重新绘制"
+            text: B100Texts.redraw
             enabled: root.page.actionsEnabled
             onClicked: root.page.session.requery()
         }
         B100Button {
             objectName: "shareButton"
-            text: "分享"
+            text: B100Texts.share
             variant: "filled"
             enabled: root.page.actionsEnabled
             onClicked: root.page.share()
         }
         B100Button {
             objectName: "saveButton"
-            text: "保存到图片文件夹"
+            text: B100Texts.saveToPictures
             enabled: root.page.actionsEnabled
             onClicked: root.page.save()
         }

@@ -73,11 +73,11 @@ Item {
                 spacing: 8
 
                 B100Button {
-                    text: "重试"
+                    text: B100Texts.retry
                     onClicked: row.page.retry()
                 }
                 B100Button {
-                    text: "较小图片"
+                    text: B100Texts.smallerImage
                     onClicked: row.page.smaller()
                 }
             }

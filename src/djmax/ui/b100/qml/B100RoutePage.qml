@@ -45,13 +45,13 @@ Item {
 
             Text {
                 Layout.fillWidth: true
-                text: "选择键位后生成对应B100，缺少成绩时可在此获取。"
+                text: B100Texts.routeNote
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.palette.text
             }
             B100Button {
-                text: route.screen && route.screen.fetching ? "正在获取成绩…" : "获取当前键位成绩"
+                text: route.screen && route.screen.fetching ? B100Texts.fetchingScores : B100Texts.fetchModeScores
                 objectName: "b100-fetch-button"
                 variant: "filled"
                 enabled: route.screen !== null && !route.screen.fetching

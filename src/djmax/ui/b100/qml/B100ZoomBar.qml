@@ -11,22 +11,22 @@ Flow {
     spacing: 8
 
     B100Button {
-        text: "放大"
+        text: B100Texts.zoomIn
         variant: "text"
         onClicked: root.page.zoomIn(root.width, Screen.devicePixelRatio)
     }
     B100Button {
-        text: "缩小"
+        text: B100Texts.zoomOut
         variant: "text"
         onClicked: root.page.zoomOut()
     }
     B100Button {
-        text: "适合宽度"
+        text: B100Texts.fitWidth
         variant: "text"
         onClicked: root.page.fitWidth()
     }
     B100Button {
-        text: "原始像素"
+        text: B100Texts.actualPixels
         variant: "text"
         onClicked: root.page.originalPixels(root.width, Screen.devicePixelRatio)
     }

@@ -61,7 +61,7 @@ Item {
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48
             visible: rules.backShown
-            Accessible.name: "返回"
+            Accessible.name: DjmaxChromeTexts.back
             onClicked: root.back()
             background: Rectangle {
                 radius: width / 2

@@ -31,7 +31,7 @@ Item {
         Note {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: false
-            text: "从左侧选择歌曲或功能"
+            text: DjmaxChromeTexts.chooseOnTheLeft
         }
     }
 }

@@ -48,7 +48,7 @@ ColumnLayout {
             name: "filled/delete"
             color: root.Theme.palette.muted
             Accessible.role: Accessible.Button
-            Accessible.name: "清空最近搜索"
+            Accessible.name: DjmaxChromeTexts.clearRecentSearches
             TapHandler { onTapped: root.clearRecent() }
         }
     }
@@ -69,7 +69,7 @@ ColumnLayout {
             objectName: "searchField"
             Layout.fillWidth: true
             text: root.query
-            placeholderText: "曲名 / 作曲家"
+            placeholderText: DjmaxChromeTexts.searchPlaceholder
             background: null
             onTextEdited: root.queryEdited(text)
             onAccepted: {
@@ -86,7 +86,7 @@ ColumnLayout {
             name: "filled/close"
             color: root.Theme.palette.muted
             Accessible.role: Accessible.Button
-            Accessible.name: "清除搜索"
+            Accessible.name: DjmaxChromeTexts.clearSearch
             TapHandler { onTapped: root.queryEdited("") }
         }
     }

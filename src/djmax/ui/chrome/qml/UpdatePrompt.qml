@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Chrome
 
-// The update prompt over the room: a newer release with "更新" or "查看更新" and "稍后".
-// Clicking beside the card or back (Esc, Alt+Left, the mouse's back button) dismisses it like "稍后".
+// The update prompt over the room: a newer release with update (or see the update) and later.
+// Clicking beside the card or back (Esc, Alt+Left, the mouse's back button) dismisses it like later.
 Item {
     id: root
 
@@ -33,7 +33,7 @@ Item {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             PushButton {
-                text: root.controller ? root.controller.dismissLabel : ""
+                text: DjmaxChromeTexts.later
                 onClicked: root.controller.dismiss()
             }
             PushButton {

@@ -12,5 +12,5 @@ AchievementEmblem {
     implicitHeight: 88
     rim: !root.Theme.palette.dark
     Accessible.role: Accessible.Graphic
-    Accessible.name: perfect ? "PERFECT PLAY" : "MAX COMBO"
+    Accessible.name: perfect ? LibraryTexts.perfectPlay : LibraryTexts.maxCombo
 }

@@ -44,7 +44,7 @@ ListView {
             objectName: "aliasField"
             Layout.fillWidth: true
             Layout.bottomMargin: 10
-            placeholderText: "搜索歌曲别名或曲名"
+            placeholderText: LibraryTexts.searchAliases
             text: root.page.query
             onTextEdited: root.page.editQuery(text)
         }

@@ -38,7 +38,7 @@ Item {
         id: backButton
         IconButton {
             objectName: "detail-back"
-            Accessible.name: "返回"
+            Accessible.name: LibraryTexts.back
             onClicked: row.state.back()
             SvgIcon {
                 anchors.centerIn: parent
@@ -78,7 +78,7 @@ Item {
                     IconButton {
                         id: heart
                         objectName: "detail-favorite"
-                        Accessible.name: "收藏整首歌曲"
+                        Accessible.name: LibraryTexts.favouriteSong
                         Accessible.checked: row.payload.favorite
                         onClicked: {
                             if (!row.payload.favorite && !row.Theme.reduced)
@@ -126,7 +126,7 @@ Item {
                             Layout.fillWidth: true
                             implicitHeight: Math.max(48, packBadge.implicitHeight)
                             Accessible.role: Accessible.Button
-                            Accessible.name: "在曲库查看曲包"
+                            Accessible.name: LibraryTexts.showPackInLibrary
                             Accessible.onPressAction: row.state.openPack(row.payload.packCode)
                             TapHandler { onTapped: row.state.openPack(row.payload.packCode) }
                             PackBadge {
@@ -208,8 +208,8 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
                 StatTile { objectName: "fact:bpm"; Layout.fillWidth: true; Layout.preferredWidth: 1; label: "BPM"; value: row.payload.bpm }
-                StatTile { objectName: "fact:notes"; Layout.fillWidth: true; Layout.preferredWidth: 1; label: "物量"; value: row.payload.notes }
-                StatTile { objectName: "fact:duration"; Layout.fillWidth: true; Layout.preferredWidth: 1; label: "时长"; value: row.payload.duration }
+                StatTile { objectName: "fact:notes"; Layout.fillWidth: true; Layout.preferredWidth: 1; label: LibraryTexts.notes; value: row.payload.notes }
+                StatTile { objectName: "fact:duration"; Layout.fillWidth: true; Layout.preferredWidth: 1; label: LibraryTexts.duration; value: row.payload.duration }
             }
             Note { visible: text.length > 0; text: row.payload.source }
         }
@@ -218,7 +218,7 @@ Item {
         id: score
         Panel {
             objectName: "detail-score"
-            Note { text: "玩家成绩" }
+            Note { text: LibraryTexts.playerScores }
             RowLayout {
                 visible: row.payload.hasRecord
                 Layout.fillWidth: true
@@ -271,7 +271,7 @@ Item {
     Component {
         id: curve
         Panel {
-            Heading { text: "成绩曲线" }
+            Heading { text: LibraryTexts.scoreCurve }
             Curve { Layout.fillWidth: true; points: row.payload.points; unit: "%" }
         }
     }
@@ -279,7 +279,7 @@ Item {
         id: changes
         Panel {
             objectName: "detail-changes"
-            Heading { text: "资料变化" }
+            Heading { text: LibraryTexts.dataChanges }
             ChangeTimeline { Layout.fillWidth: true; rows: row.payload.rows }
         }
     }

@@ -6,7 +6,7 @@ import Scorvane.Library
 
 // The library's filter sheet: favourites, difficulty types, achievement, an achievement-rate
 // range applied on demand, and the packs. Every other control changes the filter at once. Open it
-// with open(); "完成筛选" takes it away at once.
+// with open(); its done button takes it away at once.
 Sheet {
     id: root
 
@@ -38,10 +38,10 @@ Sheet {
 
             RowLayout {
                 Layout.fillWidth: true
-                Heading { text: "筛选曲库"; Layout.fillWidth: true }
+                Heading { text: LibraryTexts.filterLibrary; Layout.fillWidth: true }
                 PushButton {
                     objectName: "filter-clear"
-                    text: "清除筛选"
+                    text: LibraryTexts.clearFilter
                     onClicked: sheet.clearAll()
                 }
             }
@@ -50,13 +50,13 @@ Sheet {
                 objectName: "filter-favorites"
                 Layout.fillWidth: true
                 leftPadding: 0
-                text: "仅收藏"
+                text: LibraryTexts.favouritesOnly
                 checked: root.state.favoritesOnly
                 onToggled: root.state.favoritesOnly = checked
             }
 
-            Heading { text: "难度类型" }
-            Note { text: "任一键模式存在即可" }
+            Heading { text: LibraryTexts.difficultyTypes }
+            Note { text: LibraryTexts.anyKeyMode }
             Row {
                 spacing: 6
                 Repeater {
@@ -72,13 +72,13 @@ Sheet {
                 }
             }
 
-            Heading { text: "达成条件" }
+            Heading { text: LibraryTexts.achievement }
             Flow {
                 Layout.fillWidth: true
                 spacing: 8
                 FilterChip {
                     objectName: "achievement:"
-                    text: "全部"
+                    text: LibraryTexts.all
                     selected: root.state.achievement === ""
                     bright: root.Theme.palette.accent
                     tone: root.Theme.palette.ink
@@ -95,9 +95,9 @@ Sheet {
                     onClicked: root.state.achievement = "pp"
                 }
             }
-            Note { text: "MC 不含 PP · 未收录不代表未达成" }
+            Note { text: LibraryTexts.achievementNote }
 
-            Heading { text: "达成率范围" }
+            Heading { text: LibraryTexts.rateRange }
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
@@ -106,7 +106,7 @@ Sheet {
                     objectName: "rate:min"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    placeholderText: "最低 (%)"
+                    placeholderText: LibraryTexts.rateMinimum
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     invalid: sheet.rateInvalid
                     text: sheet.minText
@@ -118,7 +118,7 @@ Sheet {
                     objectName: "rate:max"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    placeholderText: "最高 (%)"
+                    placeholderText: LibraryTexts.rateMaximum
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     invalid: sheet.rateInvalid
                     text: sheet.maxText
@@ -140,17 +140,17 @@ Sheet {
                 PushButton {
                     objectName: "rate:apply"
                     variant: "filled"
-                    text: "应用范围"
+                    text: LibraryTexts.applyRange
                     enabled: sheet.canApply
                     onClicked: if (sheet.apply()) list.forceActiveFocus()
                 }
                 PushButton {
                     objectName: "rate:clear"
-                    text: "清除范围"
+                    text: LibraryTexts.clearRange
                     onClicked: sheet.clearRange()
                 }
             }
-            Heading { text: "曲包" }
+            Heading { text: LibraryTexts.packs }
         }
 
         delegate: RowLayout {
@@ -185,7 +185,7 @@ Sheet {
                 objectName: "filter-done"
                 y: 8
                 width: parent.width
-                text: "完成筛选"
+                text: LibraryTexts.doneFiltering
                 onClicked: root.closeNow()
             }
         }

@@ -16,7 +16,7 @@ RowLayout {
     PushButton {
         objectName: "library-sort"
         visible: root.showSort
-        text: root.state.newest ? "新→旧" : "旧→新"
+        text: root.state.newest ? LibraryTexts.newestFirst : LibraryTexts.oldestFirst
         textSize: TypeScale.caption
         onClicked: root.state.newest = !root.state.newest
     }

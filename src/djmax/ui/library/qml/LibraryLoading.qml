@@ -1,5 +1,6 @@
 import QtQuick
 import Scorvane.Design
+import Scorvane.Library
 
 // What the library shows while its contents are not ready: a spinner in the ink colour, centred
 // in most of the list's height.
@@ -10,7 +11,7 @@ Item {
 
     objectName: "library-loading"
     height: Math.max(120, listHeight * 0.72)
-    Accessible.name: "加载曲库"
+    Accessible.name: LibraryTexts.loadingLibrary
 
     Spinner {
         anchors.centerIn: parent

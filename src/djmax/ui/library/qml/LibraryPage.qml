@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
 
-// The library tab: the view chooser ("列表", "曲包", "按等级") above one list of the song list,
+// The library tab: the view chooser (list, packs, by level) above one list of the song list,
 // the pack view or the level view (the room's search dock edits the query). A song opens its
 // detail page.
 ListView {
@@ -39,7 +39,7 @@ ListView {
             spacing: 6
             bottomPadding: 4
             Repeater {
-                model: [{ "label": "列表", "view": 0 }, { "label": "曲包", "view": 1 }, { "label": "按等级", "view": 2 }]
+                model: [{ "label": LibraryTexts.list, "view": 0 }, { "label": LibraryTexts.packs, "view": 1 }, { "label": LibraryTexts.byLevel, "view": 2 }]
                 FilterChip {
                     required property var modelData
                     objectName: "library-view:" + modelData.label

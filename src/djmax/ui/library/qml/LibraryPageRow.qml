@@ -55,7 +55,7 @@ Item {
                 LibraryControls { state: row.state }
                 IconButton {
                     objectName: "library-grid-toggle"
-                    Accessible.name: row.payload.grid ? "列表" : "曲包网格"
+                    Accessible.name: row.payload.grid ? LibraryTexts.list : LibraryTexts.packGrid
                     onClicked: row.state.grid = !row.state.grid
                     SvgIcon {
                         anchors.centerIn: parent
@@ -95,7 +95,7 @@ Item {
                     name: "filled/expand_more"
                     color: Theme.palette.muted
                     rotation: row.payload.open ? 180 : 0
-                    Accessible.name: "展开曲包"
+                    Accessible.name: LibraryTexts.expandPack
                     Behavior on rotation {
                         enabled: !row.Theme.reduced
                         NumberAnimation { duration: 220; easing.type: Easing.OutCubic }
@@ -171,7 +171,7 @@ Item {
         id: levelChooser
         ColumnLayout {
             spacing: 6
-            Note { text: "游戏等级 · 高→低" }
+            Note { text: LibraryTexts.gameLevels }
             ListView {
                 objectName: "level-chips"
                 Layout.fillWidth: true
@@ -188,7 +188,7 @@ Item {
                     bright: row.Theme.palette.accent
                     tone: row.Theme.palette.ink
                     selected: row.payload.level === level
-                    Accessible.name: "游戏等级 " + level
+                    Accessible.name: LibraryTexts.gameLevel(level)
                     onClicked: row.state.levelLevel = level
                 }
             }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Djmax.Room
 
-// The room's "活动" page: the account layer's events panel, or a note that the service is not
+// The room's events page: the account layer's events panel, or a note that the service is not
 // there when no account layer provides one.
 RoomPage {
     id: page
@@ -19,7 +20,7 @@ RoomPage {
         visible: page.Theme.communityUi === null || page.Theme.communityUi.eventPanel === null
         Note {
             Layout.fillWidth: true
-            text: "活动服务暂不可用"
+            text: DjmaxRoomTexts.eventsUnavailable
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Djmax.Room
 
 // The home tab as the room draws it alone: the player and the ways into the Steam pages.
 RoomPage {
@@ -17,12 +18,12 @@ RoomPage {
 
         MenuRow {
             first: true
-            title: "DLC 优惠"
+            title: DjmaxRoomTexts.deals
             icon: "filled/local_offer"
             onClicked: page.room.go("steam")
         }
         MenuRow {
-            title: "CLEAR PASS"
+            title: DjmaxRoomTexts.clearPass
             icon: "filled/confirmation_number"
             onClicked: page.room.openPasses("home")
         }

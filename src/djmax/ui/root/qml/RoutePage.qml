@@ -12,6 +12,6 @@ RoomPage {
 
     Empty {
         Layout.fillWidth: true
-        text: "内容准备中"
+        text: DjmaxRoomTexts.comingSoon
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Djmax.Room
 
 // The scores tab as the room draws it alone: the key mode.
 RoomPage {
@@ -11,8 +12,8 @@ RoomPage {
     SlidingTabs {
         objectName: "mode-tabs"
         Layout.fillWidth: true
-        options: [{ value: 4, label: "4B", sub: null }, { value: 5, label: "5B", sub: null },
-            { value: 6, label: "6B", sub: null }, { value: 8, label: "8B", sub: null }]
+        options: [{ value: 4, label: DjmaxRoomTexts.keys4, sub: null }, { value: 5, label: DjmaxRoomTexts.keys5, sub: null },
+            { value: 6, label: DjmaxRoomTexts.keys6, sub: null }, { value: 8, label: DjmaxRoomTexts.keys8, sub: null }]
         selected: page.room ? page.room.mode : 4
         onSelect: value => page.room.changeMode(value)
     }

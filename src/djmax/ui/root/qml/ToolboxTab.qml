@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Djmax.Room
 
 // The toolbox tab: the image exports, the alias search and the events.
 RoomPage {
@@ -13,23 +14,23 @@ RoomPage {
 
         MenuRow {
             first: true
-            title: "生成B100成绩图"
+            title: DjmaxRoomTexts.makeB100
             icon: "outlined/image"
             onClicked: page.room.go("b100-image")
         }
         MenuRow {
-            title: "生成个人成绩卡片"
+            title: DjmaxRoomTexts.makeProfileCard
             icon: "outlined/account_circle"
             onClicked: page.room.go("profile-card")
         }
         MenuRow {
-            title: "别名搜索"
+            title: DjmaxRoomTexts.aliasSearch
             icon: "filled/search"
             onClicked: page.room.go("alias-search")
         }
         MenuRow {
             objectName: "toolbox-events"
-            title: "活动"
+            title: DjmaxRoomTexts.events
             icon: "filled/celebration"
             onClicked: page.room.go("events")
         }

@@ -32,7 +32,7 @@ Panel {
         id: field
         objectName: "power-goal-input"
         Layout.fillWidth: true
-        placeholderText: "总目标 · 0–10000"
+        placeholderText: ScoresTexts.goalPlaceholder
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         invalid: controls.error.length > 0
         text: controls.text
@@ -48,21 +48,21 @@ Panel {
         ScoresButton {
             objectName: "power-goal-apply"
             variant: "filled"
-            text: "应用目标"
+            text: ScoresTexts.applyGoal
             enabled: root.panel.applyEnabled
             onClicked: controls.apply()
         }
         ScoresButton {
             objectName: "power-goal-clear"
             variant: "outlined"
-            text: "自动推荐"
+            text: ScoresTexts.autoRecommend
             enabled: root.panel.clearEnabled
             onClicked: controls.clear()
         }
     }
     Note {
         visible: root.panel.demo
-        text: "演示成绩已满分，不保存真实玩家目标"
+        text: ScoresTexts.demoGoalNote
     }
     Note {
         objectName: "goal-target"
@@ -101,6 +101,6 @@ Panel {
     Note {
         objectName: "goal-guide"
         visible: controls.guideOpen
-        text: "先选择键数并刷新成绩，再输入该模式的总目标。建议准确率来自相近成绩，收益会扣除入榜门槛；不是保证能打到的分数。换一个可查看候补，跳过会暂时避开这张谱面。游玩后刷新，才会更新总分与推荐进度；资料不足时不会强行推荐。"
+        text: ScoresTexts.goalHelp
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
+import Scorvane.Scores
 
 // One step of the goal route: jacket, numbered title, difficulty and rates, the converted gain,
 // the progress toward the goal when the plan knows it, and the totals after the step.
@@ -84,7 +85,7 @@ Rectangle {
                 Note {
                     Layout.alignment: Qt.AlignRight
                     Layout.fillWidth: false
-                    text: "总分约"
+                    text: ScoresTexts.totalAbout
                 }
             }
         }

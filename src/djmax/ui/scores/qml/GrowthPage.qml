@@ -57,7 +57,7 @@ ListView {
             Panel {
                 objectName: "growth-panel"
                 Heading {
-                    text: "DJ POWER 换算分"
+                    text: ScoresTexts.djPowerScore
                 }
                 RowLayout {
                     objectName: "growth-summary"
@@ -68,14 +68,14 @@ ListView {
                         objectName: "growth-current"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        label: "当前"
+                        label: ScoresTexts.current
                         value: row.payload.summary ? row.payload.summary.current : ""
                     }
                     StatTile {
                         objectName: "growth-change"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        label: "首次以来"
+                        label: ScoresTexts.sinceFirst
                         value: row.payload.summary ? row.payload.summary.change : ""
                         color: !row.payload.summary || row.payload.summary.tone === "default" ? undefined
                             : row.payload.summary.tone === "up" ? Theme.palette.ink
@@ -85,14 +85,14 @@ ListView {
                         objectName: "growth-queries"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        label: "查询"
+                        label: ScoresTexts.queries
                         value: row.payload.summary ? row.payload.summary.queries : ""
                     }
                 }
                 Curve {
                     Layout.fillWidth: true
                     points: row.payload.points
-                    unit: "换算分"
+                    unit: ScoresTexts.scoreUnit
                 }
             }
         }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Scores
 
-// The open player radar: the profile column with "计算说明", and the chart whose axis values grow
+// The open player radar: the profile column with its method button, and the chart whose axis values grow
 // from 0 with a spring each time the body appears.
 ColumnLayout {
     id: root
@@ -80,7 +80,7 @@ ColumnLayout {
                 objectName: "player-radar-explain"
                 Layout.alignment: Qt.AlignHCenter
                 implicitHeight: 32
-                text: "计算说明"
+                text: ScoresTexts.howCalculated
                 textSize: TypeScale.label
                 enabled: root.card.hasData
                 onClicked: root.showSheet = true

@@ -97,11 +97,11 @@ Item {
         anchors.fill: parent
         visible: !root.card.hasData
         Accessible.role: Accessible.StaticText
-        Accessible.name: "玩家特征图：数据不足"
+        Accessible.name: ScoresTexts.radarWithoutData
         Note {
             anchors.centerIn: parent
             width: implicitWidth
-            text: root.card.failure ? "数据不足 · " + root.card.failure : "数据不足"
+            text: ScoresTexts.notEnoughData(root.card.failure)
         }
     }
 }

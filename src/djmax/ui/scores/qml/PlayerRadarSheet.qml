@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Scores
 
 // How the player radar is computed: each axis's figures, the method, and where the data comes from,
-// in a bottom sheet that its owner opens and closes. The user's dismissal and "关闭说明" both ask
+// in a bottom sheet that its owner opens and closes. The user's dismissal and its close button both ask
 // the owner to close it.
 Sheet {
     id: root
@@ -60,16 +60,16 @@ Sheet {
         }
     }
     Note {
-        text: "单张贡献 = 该谱面 DJ POWER × 特征值 ÷ 3（特征值 0–3，缺项按 0）。"
+        text: ScoresTexts.radarContribution
     }
     Note {
-        text: "每项分别取 BASIC 前 70 + NEW 前 30 累加，同一首歌只取贡献最高的难度。"
+        text: ScoresTexts.radarSelection
     }
     Note {
-        text: "理论值 = 曲库内所有有特征谱面都按理论最高 DJ POWER 计算，同样取 B70 + B30。"
+        text: ScoresTexts.radarTheoretical
     }
     Note {
-        text: "显示数值 = 累加值 ÷ 理论值 × 150：网格外框是标准线 100.00，超过的部分会突出网格，理论值为 150.00。"
+        text: ScoresTexts.radarDisplayed
     }
     Note {
         objectName: "player-radar-sheet-source"
@@ -77,7 +77,7 @@ Sheet {
     }
     PushButton {
         objectName: "player-radar-sheet-close"
-        text: "关闭说明"
+        text: ScoresTexts.closeExplanation
         onClicked: root.dismiss()
     }
 }

@@ -39,11 +39,11 @@ Panel {
         font.pixelSize: TypeScale.caption
     }
     Note {
-        text: "相近分层成绩支持 · 参考原始 DJP 增益"
+        text: ScoresTexts.recommendationBasis
     }
     ScoresButton {
         objectName: "recommendation-reasons-toggle"
-        text: root.reasonsOpen ? "收起依据" : "推荐依据"
+        text: root.reasonsOpen ? ScoresTexts.hideReasons : ScoresTexts.showReasons
         onClicked: root.reasonsOpen = !root.reasonsOpen
     }
     Note {
@@ -63,14 +63,14 @@ Panel {
         ScoresButton {
             objectName: "recommendation-next"
             variant: "outlined"
-            text: "换一个"
+            text: ScoresTexts.another
             enabled: !root.payload.busy
             onClicked: root.session.next()
         }
         ScoresButton {
             objectName: "recommendation-skip"
             variant: "outlined"
-            text: "跳过"
+            text: ScoresTexts.skip
             enabled: !root.payload.busy
             onClicked: root.session.skip()
         }

@@ -35,7 +35,7 @@ Loader {
         id: subpages
         SlidingTabs {
             objectName: "score-subpages"
-            options: [{ value: "b100", label: "B100", sub: null }, { value: "recommend", label: "吃分推荐", sub: null }]
+            options: [{ value: "b100", label: ScoresTexts.b100, sub: null }, { value: "recommend", label: ScoresTexts.recommend, sub: null }]
             selected: row.payload
             onSelect: value => row.session.selectSubPage(value)
         }
@@ -56,19 +56,19 @@ Loader {
             ScoresButton {
                 objectName: "score-link-b100"
                 variant: "outlined"
-                text: "导出 B100 图片"
+                text: ScoresTexts.exportB100
                 onClicked: row.session.openRoute("b100-image")
             }
             ScoresButton {
                 objectName: "score-link-stats"
                 variant: "outlined"
-                text: "成绩统计"
+                text: ScoresTexts.statistics
                 onClicked: row.session.openRoute("stats")
             }
             ScoresButton {
                 objectName: "score-link-growth"
                 variant: "outlined"
-                text: "成长曲线"
+                text: ScoresTexts.growthCurve
                 onClicked: row.session.openRoute("growth")
             }
         }
@@ -105,8 +105,8 @@ Loader {
         id: tabs
         SlidingTabs {
             objectName: "board-tabs"
-            options: [{ value: "basic", label: "B70", sub: "BASIC" }, { value: "new", label: "B30", sub: "NEW" },
-                { value: "selection", label: "S10", sub: "SELECTION 10" }]
+            options: [{ value: "basic", label: ScoresTexts.b70, sub: ScoresTexts.basic }, { value: "new", label: ScoresTexts.b30, sub: ScoresTexts.newCharts },
+                { value: "selection", label: ScoresTexts.s10, sub: ScoresTexts.selection10 }]
             selected: row.payload
             onSelect: value => row.session.selectBoardTab(value)
         }
@@ -163,7 +163,7 @@ Loader {
         ColumnLayout {
             spacing: 8
             Heading {
-                text: "主推荐"
+                text: ScoresTexts.mainRecommendation
             }
             RecordCard {
                 objectName: "recommendation-main"
@@ -208,11 +208,11 @@ Loader {
             RowLayout {
                 spacing: 8
                 ScoresButton {
-                    text: "选为主推荐"
+                    text: ScoresTexts.chooseAsMain
                     onClicked: row.session.choose(row.payload.index)
                 }
                 ScoresButton {
-                    text: "详情"
+                    text: ScoresTexts.details
                     onClicked: row.session.open(row.payload.record)
                 }
             }
@@ -223,10 +223,10 @@ Loader {
         Panel {
             objectName: "recommendation-progress"
             Heading {
-                text: "推荐进度"
+                text: ScoresTexts.recommendationProgress
             }
             Note {
-                text: "近 30 天"
+                text: ScoresTexts.last30Days
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -250,7 +250,7 @@ Loader {
                 }
             }
             Note {
-                text: "未更新不算失败"
+                text: ScoresTexts.notUpdatedNotFailed
             }
         }
     }

@@ -44,7 +44,7 @@ Loader {
                     id: menu
                     y: packChip.height
                     DropMenuItem {
-                        text: "全部曲包"
+                        text: ScoresTexts.allPacks
                         onTriggered: row.session.selectPack("")
                     }
                     Repeater {
@@ -69,7 +69,7 @@ Loader {
                     ScoresButton {
                         objectName: "stats-difficulty-all"
                         variant: row.payload.difficulty === "" ? "filled" : "outlined"
-                        text: "全部"
+                        text: ScoresTexts.all
                         onClicked: row.session.selectDifficulty("")
                     }
                     Repeater {
@@ -99,7 +99,7 @@ Loader {
                     objectName: "stats:coverage"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: "覆盖率"
+                    label: ScoresTexts.coverage
                     value: row.payload.coverage
                     detail: row.payload.coverageCaption
                 }
@@ -107,9 +107,9 @@ Loader {
                     objectName: "stats:missing"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: "未收录"
+                    label: ScoresTexts.unrecorded
                     value: row.payload.missing
-                    detail: "当前曲库谱面"
+                    detail: ScoresTexts.currentCharts
                 }
             }
             RowLayout {
@@ -119,7 +119,7 @@ Loader {
                     objectName: "stats:maxCombo"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: "Max Combo"
+                    label: ScoresTexts.maxCombo
                     value: row.payload.maxCombo
                 }
                 StatTile {
@@ -151,7 +151,7 @@ Loader {
                     Layout.fillWidth: true
                     spacing: 2
                     Note {
-                        text: "Tier · Top 50"
+                        text: ScoresTexts.tierTop50
                     }
                     Text {
                         Layout.fillWidth: true
@@ -210,7 +210,7 @@ Loader {
                 }
             }
             Note {
-                text: "本模式汇总，不随筛选改变"
+                text: ScoresTexts.modeSummary
             }
         }
     }

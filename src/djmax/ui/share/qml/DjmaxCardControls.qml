@@ -25,11 +25,11 @@ ColumnLayout {
         onChooseLayout: index => root.editor.layout = index
     }
     Heading {
-        text: "卡片内容"
+        text: ShareTexts.cardContent
     }
     CardSwitch {
         objectName: "switchRecord"
-        label: "代表歌曲"
+        label: ShareTexts.featuredSong
         checked: root.editor.recordChecked
         enabled: root.editor.hasRecord
         onToggled: checked => root.editor.recordChecked = checked
@@ -37,7 +37,7 @@ ColumnLayout {
     CardChoicePicker {
         objectName: "songPicker"
         visible: root.editor.recordChecked
-        label: "选择歌曲"
+        label: ShareTexts.chooseSong
         value: root.editor.songValue
         choices: root.editor.choices
         onSelect: id => root.editor.selectSong(id)
@@ -62,18 +62,18 @@ ColumnLayout {
     }
     Note {
         visible: root.editor.recordChecked && root.editor.unplayed
-        text: "这张谱面尚无已查询成绩，图片只显示歌曲信息。"
+        text: ShareTexts.chartWithoutScore
     }
     CardSwitch {
         objectName: "switchRadar"
-        label: "能力雷达"
+        label: ShareTexts.abilityRadar
         checked: root.editor.radarChecked
         enabled: root.editor.radarEnabled
         onToggled: checked => root.editor.radarChecked = checked
     }
     CardSwitch {
         objectName: "switchArt"
-        label: "显示背景"
+        label: ShareTexts.showBackground
         checked: root.editor.showArt
         onToggled: checked => root.editor.showArt = checked
     }
@@ -91,11 +91,11 @@ ColumnLayout {
     }
     CardSwitch {
         objectName: "switchDate"
-        label: "数据日期"
+        label: ShareTexts.dataDate
         checked: root.editor.showDate
         onToggled: checked => root.editor.showDate = checked
     }
     Note {
-        text: "卡片只用已缓存的 V-ARCHIVE 成绩，不会重新查分；数据日期是最近一次查分时间，不是游玩时间。能力雷达为非官方估算。"
+        text: ShareTexts.cardNote
     }
 }

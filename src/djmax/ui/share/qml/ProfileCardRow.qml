@@ -48,7 +48,7 @@ Item {
             session: row.editor.session
             aspect: row.editor.previewAspect
             hasPreview: row.editor.hasPreview
-            title: "DJMAX 分享卡片"
+            title: ShareTexts.cardTitle
         }
     }
     Component {
@@ -72,11 +72,11 @@ Item {
         Panel {
             objectName: "profileCardEmpty"
             Note {
-                text: "此键位尚无已查成绩"
+                text: ShareTexts.noScoresForMode
             }
             CardButton {
                 objectName: "profileCardFetch"
-                text: row.editor.fetching ? "正在获取成绩…" : "获取当前键位成绩"
+                text: row.editor.fetching ? ShareTexts.fetchingScores : ShareTexts.fetchModeScores
                 enabled: !row.editor.fetching
                 onClicked: row.editor.fetch()
             }

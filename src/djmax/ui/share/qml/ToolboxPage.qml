@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
+import Scorvane.Share
 
 // The DJMAX toolbox tab: the B100 image, the personal score card and the alias search.
 Flickable {
@@ -34,27 +35,27 @@ Flickable {
         MenuRow {
             objectName: "toolboxB100"
             first: true
-            title: "生成B100成绩图"
+            title: ShareTexts.makeB100
             icon: "outlined/image"
             onClicked: root.openB100Image()
         }
         MenuRow {
             objectName: "toolboxCard"
             visible: root.cardShown
-            title: "生成个人成绩卡片"
+            title: ShareTexts.makeProfileCard
             icon: "outlined/share"
             onClicked: root.go("profile-card")
         }
         MenuRow {
             objectName: "toolboxAlias"
             visible: root.aliasSearchShown
-            title: "别名搜索"
+            title: ShareTexts.aliasSearch
             icon: "outlined/search"
             onClicked: root.go("alias-search")
         }
         MenuRow {
             objectName: "toolboxEvents"
-            title: "活动"
+            title: ShareTexts.events
             icon: "filled/celebration"
             onClicked: root.go("events")
         }

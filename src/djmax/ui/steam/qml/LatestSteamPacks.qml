@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Steam
 
-// "最新曲包": one card per newly released pack, paged by dragging, the arrow keys or the dots (the
+// The latest packs: one card per newly released pack, paged by dragging, the arrow keys or the dots (the
 // wheel scrolls the page around it); a card opens the pack's store page. Cards shrink and their artwork zooms and shifts as they
 // leave the centre, unless motion is reduced.
 ColumnLayout {
@@ -23,7 +23,7 @@ ColumnLayout {
 
         Heading {
             Layout.fillWidth: true
-            text: "最新曲包"
+            text: SteamTexts.latestPacks
         }
 
         Note {

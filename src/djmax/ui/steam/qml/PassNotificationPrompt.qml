@@ -37,12 +37,12 @@ Item {
 
         Heading {
             Layout.fillWidth: true
-            text: controller.heading
+            text: SteamTexts.notificationHeading
             wrapMode: Text.Wrap
         }
 
         Note {
-            text: controller.purpose
+            text: SteamTexts.notificationPurpose
         }
 
         Note {
@@ -55,14 +55,14 @@ Item {
             objectName: "notification-purpose-enable"
             Layout.fillWidth: true
             variant: "filled"
-            text: controller.enableLabel
+            text: SteamTexts.enableNotifications
             onClicked: controller.enable()
         }
 
         PushButton {
             objectName: "notification-purpose-decline"
             Layout.fillWidth: true
-            text: controller.declineLabel
+            text: SteamTexts.declineNotifications
             onClicked: controller.close()
         }
     }

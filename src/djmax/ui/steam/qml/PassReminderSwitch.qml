@@ -21,7 +21,7 @@ ColumnLayout {
 
         Text {
             Layout.fillWidth: true
-            text: controller.label
+            text: SteamTexts.passReminder
             color: root.Theme.palette.text
             font.pixelSize: TypeScale.body
             textFormat: Text.PlainText
@@ -30,7 +30,7 @@ ColumnLayout {
         ToggleSwitch {
             id: toggle
             objectName: "pass-reminder-switch"
-            Accessible.name: controller.label
+            Accessible.name: SteamTexts.passReminder
             checked: controller.checked
             onToggled: controller.toggle(checked)
 

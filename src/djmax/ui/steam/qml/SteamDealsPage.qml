@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Platform
 import Scorvane.Steam
 
-// "DLC 优惠": the region picker, the price refresh, the pack search, the entry to the CLEAR PASS
+// The DLC deals: the region picker, the price refresh, the pack search, the entry to the CLEAR PASS
 // list and the order toggle, then one row per music pack with its price in the chosen region.
 // A row opens the pack's price history. F5 and Ctrl+R refresh the prices.
 Item {
@@ -93,7 +93,7 @@ Item {
                 IconButton {
                     objectName: "steam-refresh"
                     enabled: !box.payload.busy
-                    Accessible.name: "刷新曲包价格"
+                    Accessible.name: SteamTexts.refreshPrices
                     onClicked: root.screens.refreshDeals()
                     iconName: "filled/refresh"
                     iconColor: root.Theme.palette.ink
@@ -103,7 +103,7 @@ Item {
             InputField {
                 objectName: "steam-search"
                 Layout.fillWidth: true
-                placeholderText: "搜索音乐曲包"
+                placeholderText: SteamTexts.searchPacks
                 text: root.screens ? root.screens.query : ""
                 leftPadding: 40
                 onTextEdited: root.screens.setQuery(text)
@@ -135,7 +135,7 @@ Item {
                     SvgIcon { name: "filled/confirmation_number"; color: root.Theme.palette.ink }
                     Text {
                         Layout.fillWidth: true
-                        text: "CLEAR PASS"
+                        text: SteamTexts.clearPass
                         textFormat: Text.PlainText
                         color: root.Theme.palette.text
                         font.pixelSize: TypeScale.body
@@ -168,7 +168,7 @@ Item {
 
             Note {
                 visible: box.payload.failed === true
-                text: "部分价格暂不可用"
+                text: SteamTexts.somePricesMissing
             }
         }
     }

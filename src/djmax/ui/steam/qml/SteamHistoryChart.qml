@@ -51,14 +51,14 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 0
-                Note { text: "记录史低" }
+                Note { text: SteamTexts.historicalLow }
                 Heading { text: root.model ? root.model.sourceLow : "" }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 0
-                Note { text: "近三个月最低" }
+                Note { text: SteamTexts.threeMonthLow }
                 Heading { text: root.model ? root.model.windowLow : "" }
             }
         }
@@ -84,11 +84,11 @@ ColumnLayout {
 
         RowLayout {
             Layout.fillWidth: true
-            Heading { Layout.fillWidth: true; text: "近三个月" }
-            Note { Layout.fillWidth: false; visible: root.model !== null && root.model.stale; text: "缓存" }
+            Heading { Layout.fillWidth: true; text: SteamTexts.lastThreeMonths }
+            Note { Layout.fillWidth: false; visible: root.model !== null && root.model.stale; text: SteamTexts.cached }
             IconButton {
                 objectName: "steam-history-info"
-                Accessible.name: "价格来源"
+                Accessible.name: SteamTexts.priceSource
                 onClicked: root.model.toggleSource()
                 iconName: "filled/info"
                 iconColor: root.Theme.palette.muted
@@ -98,7 +98,7 @@ ColumnLayout {
 
         Note {
             visible: root.model !== null && !root.model.hasPoints
-            text: "暂无该时段价格"
+            text: SteamTexts.noPricesInRange
         }
 
         Note {

@@ -5,7 +5,7 @@ import Scorvane.Platform
 import Scorvane.Steam
 
 // A pack's price-history page: its artwork, name, region and price, the loading bar, the failure
-// row with "重试", the chart once a history is known and the way to the pack's store page.
+// row with its retry button, the chart once a history is known and the way to the pack's store page.
 Flickable {
     id: root
 
@@ -37,7 +37,7 @@ Flickable {
         Empty {
             visible: !controller.hasProduct
             Layout.fillWidth: true
-            text: "暂无曲包资料"
+            text: SteamTexts.noPackData
         }
 
         Panel {
@@ -88,7 +88,7 @@ Flickable {
             Note { Layout.fillWidth: true; text: controller.failureText }
             TextButton {
                 objectName: "steam-history-retry"
-                text: "重试"
+                text: SteamTexts.retry
                 enabled: !controller.loading
                 onClicked: controller.retry()
             }
@@ -105,7 +105,7 @@ Flickable {
             visible: controller.hasProduct
             Layout.fillWidth: true
             filled: true
-            text: "前往 Steam 商店"
+            text: SteamTexts.openStore
             onClicked: root.screens.openStorePage(root.screens.appId)
         }
     }

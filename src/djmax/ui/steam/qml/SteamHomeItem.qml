@@ -40,7 +40,7 @@ Loader {
         id: preparing
         Panel {
             objectName: "steam-preparing"
-            Heading { text: "正在准备首页" }
+            Heading { text: SteamTexts.preparingHome }
             ProgressLine { Layout.fillWidth: true }
         }
     }
@@ -52,10 +52,10 @@ Loader {
 
             RowLayout {
                 Layout.fillWidth: true
-                Heading { Layout.fillWidth: true; text: "CLEAR PASS" }
+                Heading { Layout.fillWidth: true; text: SteamTexts.clearPass }
                 TextButton {
                     objectName: "home-clear-pass-all"
-                    text: "查看全部"
+                    text: SteamTexts.seeAll
                     onClicked: root.screens.openHomePasses()
                 }
             }
@@ -97,7 +97,7 @@ Loader {
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignBottom
                             spacing: 2
-                            Note { text: "PREMIUM TICKET" }
+                            Note { text: SteamTexts.premiumTicket }
                             Note { visible: root.payload.hasSeason; text: root.payload.dateRange || "" }
                             Text {
                                 objectName: "pass-countdown"
@@ -131,7 +131,7 @@ Loader {
         id: passEntry
         Panel {
             objectName: "steam-pass-archive"
-            Heading { text: "CLEAR PASS" }
+            Heading { text: SteamTexts.clearPass }
             Note { text: root.payload.note }
             TapHandler {
                 onTapped: root.screens.openHomePasses()
@@ -171,7 +171,7 @@ Loader {
                     }
                 }
 
-                Heading { Layout.fillWidth: true; text: "DLC 优惠" }
+                Heading { Layout.fillWidth: true; text: SteamTexts.deals }
 
                 SvgIcon {
                     implicitWidth: 20
@@ -196,10 +196,10 @@ Loader {
         id: updateFailed
         RowLayout {
             objectName: "steam-update-failed"
-            Note { Layout.fillWidth: true; text: "更新失败" }
+            Note { Layout.fillWidth: true; text: SteamTexts.updateFailed }
             TextButton {
                 objectName: "steam-retry"
-                text: "重试"
+                text: SteamTexts.retry
                 enabled: root.payload.retryEnabled
                 onClicked: root.screens.retryStore()
             }

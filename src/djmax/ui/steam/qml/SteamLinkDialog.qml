@@ -12,11 +12,11 @@ ModalDialog {
 
     objectName: "steam-link-failed"
     maximumWidth: 300
-    title: "无法打开商店"
+    title: SteamTexts.storeUnavailable
 
     Text {
         Layout.fillWidth: true
-        text: "请安装浏览器后重试"
+        text: SteamTexts.installBrowser
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: root.Theme.palette.text
@@ -25,7 +25,7 @@ ModalDialog {
 
     buttons: PushButton {
         objectName: "steam-link-failed-confirm"
-        text: "知道了"
+        text: SteamTexts.understood
         onClicked: root.close()
     }
 

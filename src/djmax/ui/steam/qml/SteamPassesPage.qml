@@ -80,7 +80,7 @@ Item {
 
             TextButton {
                 objectName: "pass-announcement"
-                text: "官方公告"
+                text: SteamTexts.officialAnnouncements
                 onClicked: root.screens.openAnnouncement(card.payload.announcement || "")
             }
         }

@@ -36,12 +36,12 @@ Panel {
     }
 
     Heading {
-        text: "谱面特征"
+        text: DjmaxWidgetsTexts.chartFeatures
     }
     Note {
         objectName: "chart-radar-empty"
         visible: !model.hasValues
-        text: "暂无特征数据"
+        text: DjmaxWidgetsTexts.noFeatureData
     }
     Item {
         id: box
@@ -158,7 +158,7 @@ Panel {
         }
         PushButton {
             objectName: "chart-radar-sheet-close"
-            text: "关闭介绍"
+            text: DjmaxWidgetsTexts.closeIntroduction
             onClicked: root.openAxis = -1
         }
     }

@@ -36,7 +36,7 @@ Panel {
     RowLayout {
         Layout.fillWidth: true
 
-        Note { Layout.fillWidth: false; text: summary.powerCaption }
+        Note { Layout.fillWidth: false; text: DjmaxWidgetsTexts.powerCaption }
         Item { Layout.fillWidth: true }
         Note { objectName: "summaryMode"; Layout.fillWidth: false; text: summary.keyMode }
     }
@@ -46,7 +46,7 @@ Panel {
         Layout.fillWidth: true
         spacing: 10
 
-        Heading { objectName: "summaryHeading"; text: summary.noClassHeading }
+        Heading { objectName: "summaryHeading"; text: DjmaxWidgetsTexts.noClassHeading }
         Note { objectName: "summaryRecords"; text: summary.recordsNote }
     }
 

@@ -6,7 +6,7 @@ Image {
     source: logo.source
     fillMode: Image.PreserveAspectFit
     Accessible.role: Accessible.Graphic
-    Accessible.name: logo.name
+    Accessible.name: DjmaxWidgetsTexts.logoName
 
     DjmaxLogo {
         id: logo

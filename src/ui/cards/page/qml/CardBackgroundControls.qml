@@ -12,7 +12,7 @@ ColumnLayout {
     // Whether the card's background is the imported picture now; false offers to use it again.
     property bool localInUse: true
 
-    // After "移除本地图", and from "使用已导入的本地背景".
+    // After removing the local picture, and from using the imported one again.
     signal localChanged()
 
     Layout.fillWidth: true
@@ -23,7 +23,7 @@ ColumnLayout {
 
         CardButton {
             objectName: "backgroundPick"
-            text: root.background.busy ? "正在导入背景…" : "选择本地背景"
+            text: root.background.busy ? CardsTexts.importingBackground : CardsTexts.chooseLocalBackground
             enabled: root.background.loaded && !root.background.busy
             onClicked: root.background.pick()
         }
@@ -31,7 +31,7 @@ ColumnLayout {
             objectName: "backgroundRemove"
             visible: root.background.fileName.length > 0
             variant: "text"
-            text: "移除本地图"
+            text: CardsTexts.removeLocalImage
             onClicked: {
                 root.background.restoreDefault()
                 root.localChanged()
@@ -42,7 +42,7 @@ ColumnLayout {
         objectName: "backgroundUseLocal"
         visible: root.background.fileName.length > 0 && !root.localInUse
         variant: "text"
-        text: "使用已导入的本地背景"
+        text: CardsTexts.useImportedBackground
         onClicked: root.localChanged()
     }
     Note {

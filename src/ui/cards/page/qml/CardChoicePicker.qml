@@ -6,7 +6,7 @@ import Scorvane.Design
 import Scorvane.Cards
 
 // A compact chooser: one button naming the choice; opened, a search field, at most 300 of matching
-// rows that scroll inside, and "收起选择". A tapped row is reported and closes the chooser.
+// rows that scroll inside, and a button that closes it. A tapped row is reported and closes the chooser.
 ColumnLayout {
     id: root
 
@@ -38,13 +38,13 @@ ColumnLayout {
         objectName: "choiceSearch"
         visible: root.expanded
         Layout.fillWidth: true
-        placeholderText: "搜索曲名、作者或别名"
+        placeholderText: CardsTexts.searchChoices
         text: root.choices.query
         onTextEdited: root.choices.query = text
     }
     Note {
         visible: root.expanded && root.choices.empty
-        text: "没有匹配的曲目"
+        text: CardsTexts.noMatches
     }
     ListView {
         objectName: "choiceList"
@@ -104,7 +104,7 @@ ColumnLayout {
     CardButton {
         visible: root.expanded
         variant: "text"
-        text: "收起选择"
+        text: CardsTexts.collapseChoices
         onClicked: root.collapse()
     }
 }

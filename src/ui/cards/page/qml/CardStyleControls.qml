@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Scorvane.Cards
 import Scorvane.Design
 
-// "卡片样式": one chip per theme, then one per layout; every tap reports its index.
+// The card style: one chip per theme, then one per layout; every tap reports its index.
 ColumnLayout {
     id: root
 
@@ -20,7 +21,7 @@ ColumnLayout {
     Layout.fillWidth: true
 
     Heading {
-        text: "卡片样式"
+        text: CardsTexts.cardStyle
     }
     Flow {
         Layout.fillWidth: true

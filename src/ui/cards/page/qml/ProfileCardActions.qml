@@ -4,7 +4,7 @@ import Scorvane.Design
 import Scorvane.Cards
 
 // Share and save, the size or progress line, the platform's message, and a failed render's text
-// with "重试" and "较小图片". The card page says when export is possible and what the size line reads.
+// with retry and a smaller picture. The card page says when export is possible and what the size line reads.
 ColumnLayout {
     id: root
 
@@ -20,14 +20,14 @@ ColumnLayout {
 
         CardButton {
             objectName: "profileCardShare"
-            text: "分享"
+            text: CardsTexts.share
             variant: "filled"
             enabled: root.exportEnabled
             onClicked: root.session.share()
         }
         CardButton {
             objectName: "profileCardSave"
-            text: "保存到图片文件夹"
+            text: CardsTexts.saveToPictures
             enabled: root.exportEnabled
             onClicked: root.session.save()
         }
@@ -62,12 +62,12 @@ ColumnLayout {
         visible: root.session.error.length > 0
 
         CardButton {
-            text: "重试"
+            text: CardsTexts.retry
             enabled: !root.session.busy
             onClicked: root.session.raiseRetry()
         }
         CardButton {
-            text: "较小图片"
+            text: CardsTexts.smallerImage
             visible: !root.session.smaller
             enabled: !root.session.busy
             onClicked: root.session.useSmaller()

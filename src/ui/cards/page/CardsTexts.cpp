@@ -1,0 +1,65 @@
+#include "ui/cards/page/CardsTexts.h"
+
+namespace cards {
+
+QString CardsTexts::searchChoices()
+{
+    return QStringLiteral("搜索曲名、作者或别名");
+}
+
+QString CardsTexts::noMatches()
+{
+    return QStringLiteral("没有匹配的曲目");
+}
+
+QString CardsTexts::collapseChoices()
+{
+    return QStringLiteral("收起选择");
+}
+
+QString CardsTexts::importingBackground()
+{
+    return QStringLiteral("正在导入背景…");
+}
+
+QString CardsTexts::chooseLocalBackground()
+{
+    return QStringLiteral("选择本地背景");
+}
+
+QString CardsTexts::removeLocalImage()
+{
+    return QStringLiteral("移除本地图");
+}
+
+QString CardsTexts::useImportedBackground()
+{
+    return QStringLiteral("使用已导入的本地背景");
+}
+
+QString CardsTexts::share()
+{
+    return QStringLiteral("分享");
+}
+
+QString CardsTexts::saveToPictures()
+{
+    return QStringLiteral("保存到图片文件夹");
+}
+
+QString CardsTexts::retry()
+{
+    return QStringLiteral("重试");
+}
+
+QString CardsTexts::smallerImage()
+{
+    return QStringLiteral("较小图片");
+}
+
+QString CardsTexts::cardStyle()
+{
+    return QStringLiteral("卡片样式");
+}
+
+} // namespace cards

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace design {
+
+/// The fixed texts of the design components, as QML's singleton `DesignTexts`.
+class DesignTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString brandName READ brandName CONSTANT FINAL)
+    Q_PROPERTY(QString brandShortName READ brandShortName CONSTANT FINAL)
+    Q_PROPERTY(QString authorAvatar READ authorAvatar CONSTANT FINAL)
+    Q_PROPERTY(QString authorAvatarPlaceholder READ authorAvatarPlaceholder CONSTANT FINAL)
+    Q_PROPERTY(QString unreadMark READ unreadMark CONSTANT FINAL)
+    Q_PROPERTY(QString currentChoice READ currentChoice CONSTANT FINAL)
+    Q_PROPERTY(QString noHistory READ noHistory CONSTANT FINAL)
+    Q_PROPERTY(QString firstQuery READ firstQuery CONSTANT FINAL)
+    Q_PROPERTY(QString loginOrRegister READ loginOrRegister CONSTANT FINAL)
+    Q_PROPERTY(QString loginNote READ loginNote CONSTANT FINAL)
+    Q_PROPERTY(QString closeMessage READ closeMessage CONSTANT FINAL)
+
+public:
+    [[nodiscard]] static QString brandName();
+    [[nodiscard]] static QString brandShortName();
+    [[nodiscard]] static QString authorAvatar();
+    [[nodiscard]] static QString authorAvatarPlaceholder();
+    [[nodiscard]] static QString unreadMark();
+    [[nodiscard]] static QString currentChoice();
+    [[nodiscard]] static QString noHistory();
+    [[nodiscard]] static QString firstQuery();
+    [[nodiscard]] static QString loginOrRegister();
+    [[nodiscard]] static QString loginNote();
+    [[nodiscard]] static QString closeMessage();
+};
+
+} // namespace design

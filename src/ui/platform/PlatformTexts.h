@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace ui {
+
+/// The fixed texts of the platform panels and dialogs (update panel, legal notices, release notes
+/// and history), as QML's singleton `PlatformTexts`.
+class PlatformTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT FINAL)
+    Q_PROPERTY(QString understood READ understood CONSTANT FINAL)
+    Q_PROPERTY(QString joinFeedbackGroup READ joinFeedbackGroup CONSTANT FINAL)
+    Q_PROPERTY(QString releaseHistory READ releaseHistory CONSTANT FINAL)
+    Q_PROPERTY(QString close READ close CONSTANT FINAL)
+    Q_PROPERTY(QString updateHeading READ updateHeading CONSTANT FINAL)
+    Q_PROPERTY(QString updateSources READ updateSources CONSTANT FINAL)
+    Q_PROPERTY(QString checkForUpdates READ checkForUpdates CONSTANT FINAL)
+    Q_PROPERTY(QString update READ update CONSTANT FINAL)
+    Q_PROPERTY(QString desktopDownload READ desktopDownload CONSTANT FINAL)
+    Q_PROPERTY(QString disclaimerHeading READ disclaimerHeading CONSTANT FINAL)
+    Q_PROPERTY(QStringList disclaimerNotes READ disclaimerNotes CONSTANT FINAL)
+    Q_PROPERTY(QString licenseHeading READ licenseHeading CONSTANT FINAL)
+    Q_PROPERTY(QString ownLicenseNote READ ownLicenseNote CONSTANT FINAL)
+    Q_PROPERTY(QString componentsNote READ componentsNote CONSTANT FINAL)
+    Q_PROPERTY(QString offlineNote READ offlineNote CONSTANT FINAL)
+
+public:
+    [[nodiscard]] static QString currentVersion();
+    [[nodiscard]] static QString understood();
+    [[nodiscard]] static QString joinFeedbackGroup();
+    [[nodiscard]] static QString releaseHistory();
+    [[nodiscard]] static QString close();
+    [[nodiscard]] static QString updateHeading();
+    [[nodiscard]] static QString updateSources();
+    [[nodiscard]] static QString checkForUpdates();
+    [[nodiscard]] static QString update();
+    [[nodiscard]] static QString desktopDownload();
+    [[nodiscard]] static QString disclaimerHeading();
+    [[nodiscard]] static QStringList disclaimerNotes();
+    [[nodiscard]] static QString licenseHeading();
+    [[nodiscard]] static QString ownLicenseNote();
+    [[nodiscard]] static QString componentsNote();
+    [[nodiscard]] static QString offlineNote();
+};
+
+} // namespace ui
+
+// The texts of the app's own file chooser.
+
+namespace ui::chooser_texts {
+
+/// The title of a chooser of images, and the filter of every file.
+[[nodiscard]] QString chooseImage();
+[[nodiscard]] QString everyFile();
+
+[[nodiscard]] QString open();
+[[nodiscard]] QString save();
+[[nodiscard]] QString cancel();
+[[nodiscard]] QString up();
+[[nodiscard]] QString fileName();
+[[nodiscard]] QString loading();
+[[nodiscard]] QString empty();
+[[nodiscard]] QString unreadable();
+/// "已选 2 个" for a choice of several, with the limit where there is one ("已选 2 个，最多 6 个").
+[[nodiscard]] QString chosen(int count, int limit);
+[[nodiscard]] QString nameWithSlash();
+[[nodiscard]] QString replace(const QString& name);
+
+/// The places offered above the list.
+[[nodiscard]] QString home();
+[[nodiscard]] QString pictures();
+[[nodiscard]] QString documents();
+[[nodiscard]] QString downloads();
+[[nodiscard]] QString desktop();
+
+} // namespace ui::chooser_texts
