@@ -7,21 +7,23 @@
 #   Comments may quote them.
 #
 # Usage: check-qml.sh [build-dir]   (default: $SCORVANE_BUILD_DIR, else build; configured already)
+#        check-qml.sh --texts        the literals only, without a build
 # Prints the warnings and each literal as "<file>:<line>: <literal>", and exits 1 when there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir="${1:-${SCORVANE_BUILD_DIR:-build}}"
-if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  echo "no configured build at $build_dir" >&2
-  exit 2
-fi
-
 status=0
-# Every module is linted even when one fails (ninja's -k 0), so a run lists all the warnings.
-if ! cmake --build "$build_dir" --target all_qmllint -- -k 0; then
-  echo "qmllint: warnings above" >&2
-  status=1
+if [ "${1:-}" != --texts ]; then
+  build_dir="${1:-${SCORVANE_BUILD_DIR:-build}}"
+  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    echo "no configured build at $build_dir" >&2
+    exit 2
+  fi
+  # Every module is linted even when one fails (ninja's -k 0), so a run lists all the warnings.
+  if ! cmake --build "$build_dir" --target all_qmllint -- -k 0; then
+    echo "qmllint: warnings above" >&2
+    status=1
+  fi
 fi
 
 # The string literals ("...", '...', `...`) outside comments that hold a CJK ideograph.

@@ -32,14 +32,15 @@ make_tree() {
   printf 'import QtQuick\n\n%b\n' "$body" > "$tree/src/ui/qml/Page.qml"
 }
 
-# Runs the check on a new tree; sets `status` and `output`.
+# Runs the check on a new tree (with the further arguments given); sets `status` and `output`.
 run_case() {
   local name="$1" lint_status="$2" body="$3"
+  shift 3
   local tree="$work/$name"
   make_tree "$tree" "$body"
   set +e
   output=$(PATH="$work/bin:$PATH" LINT_STATUS="$lint_status" LINT_ARGS="$tree/lint-args" \
-    bash "$tree/scripts/check-qml.sh" 2>&1)
+    bash "$tree/scripts/check-qml.sh" "$@" 2>&1)
   status=$?
   set -e
   lint_args=$(cat "$tree/lint-args" 2>/dev/null || true)
@@ -61,6 +62,13 @@ grep -qxF 'src/ui/qml/Page.qml:6: "关闭"' <<< "$output" || fail "the double-qu
 if grep -q "网站" <<< "$output"; then
   fail "a comment after a URL is listed as a literal: $output"
 fi
+
+# --texts looks at the literals alone: no build, no lint.
+run_case texts-clean 1 "$clean" --texts
+[ "$status" -eq 0 ] || fail "--texts runs the lint or fails a clean tree ($status): $output"
+[ -z "$lint_args" ] || fail "--texts builds the lint target: $lint_args"
+run_case texts-literal 0 'Item {\n    property string close: "关闭"\n}' --texts
+[ "$status" -eq 1 ] || fail "--texts passes a Chinese literal ($status)"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures case(s) failed"
