@@ -28,9 +28,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <new>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,8 +51,7 @@ void* operator new(std::size_t size)
     }
     const std::int64_t live = liveBytes += static_cast<std::int64_t>(malloc_usable_size(block));
     std::int64_t peak = peakBytes.load();
-    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) {
-    }
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live)) { }
     return block;
 }
 
@@ -196,7 +195,8 @@ void decodeLargestText(benchmark::State& state)
     for (auto _ : state) {
         timing.app([&] { benchmark::DoNotOptimize(osu::decodeBeatmapText(bytes)); });
         timing.baseline([&] {
-            benchmark::DoNotOptimize(simdjson::validate_utf8(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            benchmark::DoNotOptimize(
+                simdjson::validate_utf8(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         });
     }
 }
@@ -224,8 +224,8 @@ std::vector<osu::engine::HistoryEntry> fullHistory()
         entry.options.speedRate = 1.0 + (i % 10) * 0.05;
         osu::engine::Analysis& result = entry.result;
         result.engine = "analyser 1.0";
-        result.meta = osu::engine::BeatmapMeta { "Artist", "アーティスト", "Title " + std::to_string(i), "題名", "7K Hard",
-            "mapper", 4'094'064 + i, 1'871, 7, 8.5, 0.31 };
+        result.meta = osu::engine::BeatmapMeta { "Artist", "アーティスト", "Title " + std::to_string(i), "題名",
+            "7K Hard", "mapper", 4'094'064 + i, 1'871, 7, 8.5, 0.31 };
         result.star = 4.0 + i * 0.01;
         result.diffLines = { "Reform 3", "mid" };
         result.modeTags = { { "RC", 62.5 }, { "LN", 37.5 } };

@@ -56,10 +56,11 @@ void hostOverhead(benchmark::State& state)
     PairedTiming timing(state);
     for (auto _ : state) {
         timing.app([&] {
-            benchmark::DoNotOptimize(osu::engine::analysisCallScript("AD9AE880-DA33-411D-8F11-143F8C886064", chart, {}));
+            benchmark::DoNotOptimize(
+                osu::engine::analysisCallScript("AD9AE880-DA33-411D-8F11-143F8C886064", chart, {}));
             const QByteArray text = reply.toUtf8();
-            const std::optional<osu::engine::EngineReply> read
-                = osu::engine::readEngineMessage(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+            const std::optional<osu::engine::EngineReply> read = osu::engine::readEngineMessage(
+                std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
             benchmark::DoNotOptimize(osu::engine::decodeAnalysis(*read->result));
         });
         timing.baseline([&] {

@@ -36,8 +36,8 @@ namespace {
 using osu::engine::Analysis;
 using osu::engine::AnalysisOptions;
 using osu::engine::DesktopWebAnalyser;
-using testing_support::ManiaShape;
 using testing_support::ManiaPlan;
+using testing_support::ManiaShape;
 
 /// One analysis on an I/O worker while this (Main) thread runs the Qt loop.
 Analysis analyse(DesktopWebAnalyser& analyser, const std::string& text, const AnalysisOptions& options)
@@ -111,7 +111,8 @@ double rosuMillis(const std::string& text, double rate)
 
 /// Analyses a chart of `keys`/`rows` with algorithm `range(2)` at `rate`; two charts of the same
 /// shape take turns, so the page's memory of its last chart never answers.
-void run(benchmark::State& state, std::int32_t keys, std::int32_t rows, double rate, ManiaShape shape = ManiaShape::Jumpstream)
+void run(benchmark::State& state, std::int32_t keys, std::int32_t rows, double rate,
+    ManiaShape shape = ManiaShape::Jumpstream)
 {
     const std::string charts[2] = { chart(keys, rows, 1, shape), chart(keys, rows, 2, shape) };
     AnalysisOptions options;
@@ -140,14 +141,38 @@ void run(benchmark::State& state, std::int32_t keys, std::int32_t rows, double r
 }
 
 // Jumpstream rows hold 1.5 notes on average: 3,334 rows make 5,000 notes.
-void warm5000(benchmark::State& state) { run(state, 4, 3334, 1.0); }
-void k4n3000(benchmark::State& state) { run(state, 4, 2000, 1.0); }
-void k4n10000(benchmark::State& state) { run(state, 4, 6667, 1.0); }
-void k7n3000(benchmark::State& state) { run(state, 7, 2000, 1.0, ManiaShape::Handstream); }
-void k7n10000(benchmark::State& state) { run(state, 7, 6667, 1.0, ManiaShape::Handstream); }
-void n50000(benchmark::State& state) { run(state, 7, 33334, 1.0); }
-void rate1(benchmark::State& state) { run(state, 4, 6667, 1.0); }
-void rate001(benchmark::State& state) { run(state, 4, 6667, 0.01); }
+void warm5000(benchmark::State& state)
+{
+    run(state, 4, 3334, 1.0);
+}
+void k4n3000(benchmark::State& state)
+{
+    run(state, 4, 2000, 1.0);
+}
+void k4n10000(benchmark::State& state)
+{
+    run(state, 4, 6667, 1.0);
+}
+void k7n3000(benchmark::State& state)
+{
+    run(state, 7, 2000, 1.0, ManiaShape::Handstream);
+}
+void k7n10000(benchmark::State& state)
+{
+    run(state, 7, 6667, 1.0, ManiaShape::Handstream);
+}
+void n50000(benchmark::State& state)
+{
+    run(state, 7, 33334, 1.0);
+}
+void rate1(benchmark::State& state)
+{
+    run(state, 4, 6667, 1.0);
+}
+void rate001(benchmark::State& state)
+{
+    run(state, 4, 6667, 0.01);
+}
 
 constexpr int kAlgorithms = static_cast<int>(osu::engine::kAnalysisAlgorithms.size());
 

@@ -20,7 +20,8 @@ djmax::SteamHistoryWindow longWindow(std::size_t count)
     window.points.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const auto n = static_cast<std::int64_t>(i);
-        window.points.push_back({ kStart + n * kStep, 1000 + (n * 37) % 2000, static_cast<std::int32_t>(n % 3 == 0 ? 20 : 0) });
+        window.points.push_back(
+            { kStart + n * kStep, 1000 + (n * 37) % 2000, static_cast<std::int32_t>(n % 3 == 0 ? 20 : 0) });
     }
     window.end = window.points.back().at;
     return window;

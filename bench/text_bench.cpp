@@ -22,7 +22,7 @@ void formatTwoDecimals(benchmark::State& state)
 {
     double value = 12.345;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::format("%.2f DJP", {value}));
+        benchmark::DoNotOptimize(core::format("%.2f DJP", { value }));
         value += 0.001;
     }
 }
@@ -32,7 +32,7 @@ void formatGroupedInteger(benchmark::State& state)
 {
     std::int64_t value = 1234567;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::format("%,d", {value}));
+        benchmark::DoNotOptimize(core::format("%,d", { value }));
         ++value;
     }
 }
@@ -41,7 +41,7 @@ BENCHMARK(formatGroupedInteger);
 void formatMixed(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(core::format("%2$s: %1$+.1f%% (%3$,d)", {98.765, "MX 15", 1000000}));
+        benchmark::DoNotOptimize(core::format("%2$s: %1$+.1f%% (%3$,d)", { 98.765, "MX 15", 1000000 }));
     }
 }
 BENCHMARK(formatMixed);

@@ -18,7 +18,8 @@ void checkResult(const core::json::Value& result)
     try {
         const osu::engine::Analysis analysis = osu::engine::decodeAnalysis(result);
         const std::string written = core::json::encode(analysis, osu::engine::encodeAnalysis);
-        fuzz::expect(core::json::decode(written, [](const core::json::Value& value) { return osu::engine::decodeAnalysis(value); })
+        fuzz::expect(core::json::decode(
+                         written, [](const core::json::Value& value) { return osu::engine::decodeAnalysis(value); })
                 == analysis,
             "an analysis reads back from its text");
     } catch (const core::json::JsonError&) {
@@ -43,8 +44,10 @@ SCORVANE_FUZZ_TARGET(analysis_messages)
         }
     }
     const std::string call = osu::engine::analysisCallText("ID", text, {});
-    fuzz::expect(call.find('\n') == std::string::npos && call.find('\r') == std::string::npos, "a call holds no line break");
+    fuzz::expect(
+        call.find('\n') == std::string::npos && call.find('\r') == std::string::npos, "a call holds no line break");
     fuzz::expect(call.find("\xE2\x80\xA8") == std::string::npos && call.find("\xE2\x80\xA9") == std::string::npos,
         "a call holds no raw line or paragraph separator");
-    fuzz::expect(call.starts_with("(function(){try{window.qzAnalyze({\"id\":\"ID\",\"rawText\":\""), "the text stays inside its string");
+    fuzz::expect(call.starts_with("(function(){try{window.qzAnalyze({\"id\":\"ID\",\"rawText\":\""),
+        "the text stays inside its string");
 }

@@ -21,7 +21,8 @@ void checkHeader(std::string_view text)
         return;
     }
     const std::string name = osu::beatmapFileName(*header, "fallback.osu");
-    fuzz::expect(core::text::isBlank(header->title) ? name == "fallback.osu" : name.find(header->title) != std::string::npos,
+    fuzz::expect(
+        core::text::isBlank(header->title) ? name == "fallback.osu" : name.find(header->title) != std::string::npos,
         "a name holds the title or is the fallback");
     fuzz::expect(!osu::modeName(header->mode).empty(), "every mode has a name");
 }

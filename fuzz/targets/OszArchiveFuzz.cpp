@@ -50,7 +50,8 @@ SCORVANE_FUZZ_TARGET(osz_archive)
         try {
             const std::optional<core::Bytes> bytes = osu::readZipEntry(source, entry);
             if (bytes) {
-                fuzz::expect(static_cast<std::int64_t>(bytes->size()) == entry.size, "an entry holds its declared size");
+                fuzz::expect(
+                    static_cast<std::int64_t>(bytes->size()) == entry.size, "an entry holds its declared size");
                 fuzz::expect(entry.size <= osu::kDefaultZipEntryCap, "an entry over the cap is never read");
             }
         } catch (const osu::BeatmapException&) {

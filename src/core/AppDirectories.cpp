@@ -77,7 +77,7 @@ std::string appDataDirectory()
     if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
         throw InvalidState();
     }
-    struct stat status {};
+    struct stat status { };
     check(::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
     // The umask may have narrowed the mode, or an older folder may be wider; private means 0700.
     if ((status.st_mode & 07777) != 0700) {

@@ -27,8 +27,7 @@ ApplicationIdentity ApplicationIdentity::fromContext()
 }
 
 ApplicationIdentity ApplicationIdentity::fromBundleValues(std::optional<std::string_view> bundleIdentifier,
-                                                          std::optional<std::string_view> shortVersion,
-                                                          std::optional<std::string_view> bundleVersion)
+    std::optional<std::string_view> shortVersion, std::optional<std::string_view> bundleVersion)
 {
     return ApplicationIdentity {
         .packageName = std::string(bundleIdentifier.value_or(build::kBundleIdentifier)),

@@ -29,8 +29,7 @@ struct ApplicationIdentity {
     /// bundle identifier stands in for a missing one, "0.0.0" for a missing short version, and
     /// the version code follows parseVersionCode.
     [[nodiscard]] static ApplicationIdentity fromBundleValues(std::optional<std::string_view> bundleIdentifier,
-                                                              std::optional<std::string_view> shortVersion,
-                                                              std::optional<std::string_view> bundleVersion);
+        std::optional<std::string_view> shortVersion, std::optional<std::string_view> bundleVersion);
 };
 
 /// "<product>/<version of this build>": how the app's own HTTP clients name themselves, so that
@@ -43,8 +42,7 @@ struct ApplicationIdentity {
 
 } // namespace core
 
-template <>
-struct std::hash<core::ApplicationIdentity> {
+template <> struct std::hash<core::ApplicationIdentity> {
     std::size_t operator()(const core::ApplicationIdentity& identity) const noexcept
     {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(identity.hashCode()));

@@ -24,7 +24,10 @@ constexpr std::size_t kReadChunk = 8192;
 /// Closes on scope exit unless closed explicitly, so no path leaks a descriptor.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
+    explicit FileDescriptor(int fd)
+        : fd_(fd)
+    {
+    }
     ~FileDescriptor()
     {
         if (fd_ >= 0) {
@@ -60,8 +63,8 @@ int writeAndSync(const std::string& path, ByteView bytes)
     }
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = ::pwrite(file.get(), bytes.data() + written, bytes.size() - written,
-                                       static_cast<off_t>(written));
+        const ssize_t count
+            = ::pwrite(file.get(), bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -92,7 +95,11 @@ void syncDirectory(const std::filesystem::path& parent)
 
 } // namespace
 
-AtomicDataFile::AtomicDataFile(std::string path) : path_(std::move(path)), temporary_(path_ + ".new") {}
+AtomicDataFile::AtomicDataFile(std::string path)
+    : path_(std::move(path))
+    , temporary_(path_ + ".new")
+{
+}
 
 Bytes AtomicDataFile::read() const
 {

@@ -39,7 +39,7 @@ Bitmap downscaleBitmap(const Bitmap& source, std::int32_t factor)
         const std::int64_t top = blockStart(y, height, targetHeight, blockHeight);
         for (std::int64_t x = 0; x < targetWidth; ++x) {
             const std::int64_t left = blockStart(x, width, targetWidth, blockWidth);
-            std::uint64_t sums[4] = {0, 0, 0, 0};
+            std::uint64_t sums[4] = { 0, 0, 0, 0 };
             for (std::int64_t row = top; row < top + blockHeight; ++row) {
                 const std::uint32_t* line = source.pixels.data() + row * width + left;
                 for (std::int64_t column = 0; column < blockWidth; ++column) {

@@ -17,13 +17,13 @@ using ByteView = std::span<const std::uint8_t>;
 /// The bytes of a text (its UTF-8 code units), borrowed.
 [[nodiscard]] inline ByteView bytesOf(std::string_view text)
 {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+    return { reinterpret_cast<const std::uint8_t*>(text.data()), text.size() };
 }
 
 /// The bytes as text, unchanged (callers decide whether they are UTF-8).
 [[nodiscard]] inline std::string textOf(ByteView bytes)
 {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    return { reinterpret_cast<const char*>(bytes.data()), bytes.size() };
 }
 
 } // namespace core

@@ -18,13 +18,11 @@ const std::uint8_t* dataOf(ByteView bytes)
     return bytes.empty() ? &kNothing : bytes.data();
 }
 
-template <std::size_t Size>
-std::array<std::uint8_t, Size> digest(ByteView bytes, const EVP_MD* algorithm)
+template <std::size_t Size> std::array<std::uint8_t, Size> digest(ByteView bytes, const EVP_MD* algorithm)
 {
     std::array<std::uint8_t, Size> result {};
     unsigned int length = 0;
-    check(EVP_Digest(dataOf(bytes), bytes.size(), result.data(), &length, algorithm, nullptr) == 1
-          && length == Size);
+    check(EVP_Digest(dataOf(bytes), bytes.size(), result.data(), &length, algorithm, nullptr) == 1 && length == Size);
     return result;
 }
 
@@ -45,10 +43,10 @@ Sha256Digest hmacSha256(ByteView key, ByteView message)
     require(key.size() <= INT_MAX);
     Sha256Digest result {};
     unsigned int length = 0;
-    check(HMAC(EVP_sha256(), dataOf(key), static_cast<int>(key.size()), dataOf(message), message.size(),
-               result.data(), &length)
-              != nullptr
-          && length == result.size());
+    check(HMAC(EVP_sha256(), dataOf(key), static_cast<int>(key.size()), dataOf(message), message.size(), result.data(),
+              &length)
+            != nullptr
+        && length == result.size());
     return result;
 }
 

@@ -215,7 +215,7 @@ void JpegReader::readRows(const std::function<void(const std::uint32_t*)>& row)
 void JpegReader::readPixels(std::uint32_t* pixels)
 {
     const std::size_t stride = outputWidth();
-    decodeRows([&](std::size_t y) { return pixels + y * stride; }, [](const std::uint32_t*) { });
+    decodeRows([&](std::size_t y) { return pixels + y * stride; }, [](const std::uint32_t*) {});
 }
 
 void JpegReader::decodeRows(

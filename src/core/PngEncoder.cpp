@@ -168,15 +168,17 @@ std::optional<Bytes> encodePixels(
 std::optional<Bytes> encodePng(Bitmap image, std::size_t maxBytes)
 {
     require(image.width >= 1 && image.height >= 1);
-    return encodePixels(static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height),
-        image.pixels.data(), [&image] { image = Bitmap {}; }, maxBytes);
+    return encodePixels(
+        static_cast<std::uint32_t>(image.width), static_cast<std::uint32_t>(image.height), image.pixels.data(),
+        [&image] { image = Bitmap {}; }, maxBytes);
 }
 
 std::optional<Bytes> encodePng(
     std::int32_t width, std::int32_t height, std::unique_ptr<std::uint32_t[]> pixels, std::size_t maxBytes)
 {
     require(width >= 1 && height >= 1 && pixels != nullptr);
-    return encodePixels(static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), pixels.get(),
+    return encodePixels(
+        static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), pixels.get(),
         [&pixels] { pixels.reset(); }, maxBytes);
 }
 

@@ -30,8 +30,7 @@ struct UriParts {
 
 } // namespace core
 
-template <>
-struct std::hash<core::UriParts> {
+template <> struct std::hash<core::UriParts> {
     std::size_t operator()(const core::UriParts& parts) const noexcept
     {
         return static_cast<std::size_t>(static_cast<std::uint32_t>(parts.hashCode()));

@@ -22,7 +22,10 @@ struct GraphsFixture {
     AccountGraphs graphs { application };
     core::Scope callers { [](std::exception_ptr) {} };
 
-    ~GraphsFixture() { onWorker([this] { graphs.close(std::nullopt); }); }
+    ~GraphsFixture()
+    {
+        onWorker([this] { graphs.close(std::nullopt); });
+    }
 
     template <class Body> void onWorker(Body body)
     {

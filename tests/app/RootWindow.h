@@ -192,7 +192,8 @@ private:
             auto* content = around->property("contentItem").value<QQuickItem*>();
             const QPointF middle = target.mapToItem(content, QPointF(target.width() / 2, target.height() / 2));
             const double originY = around->property("originY").toDouble();
-            const double lastY = std::max(originY, originY + around->property("contentHeight").toDouble() - around->height());
+            const double lastY
+                = std::max(originY, originY + around->property("contentHeight").toDouble() - around->height());
             around->setProperty("contentY", std::clamp(middle.y() - around->height() / 2, originY, lastY));
         }
     }

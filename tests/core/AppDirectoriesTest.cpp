@@ -21,7 +21,7 @@ class AppDirectoriesTest : public testing::Test {
 protected:
     static unsigned mode(const fs::path& path)
     {
-        struct stat status {};
+        struct stat status { };
         EXPECT_EQ(::stat(path.c_str(), &status), 0);
         return status.st_mode & 07777;
     }
@@ -46,11 +46,11 @@ TEST_F(AppDirectoriesTest, FallsBackToHomeWhenXdgIsUnsetEmptyOrRelative)
     unsetenv("XDG_CACHE_HOME");
     setenv("XDG_DATA_HOME", "relative/data", 1);
     EXPECT_EQ(systemDirectory(core::kCachesDirectory), (root_ / "home/.cache/net.scorvane.app").string());
-    EXPECT_EQ(systemDirectory(core::kApplicationSupportDirectory),
-              (root_ / "home/.local/share/net.scorvane.app").string());
+    EXPECT_EQ(
+        systemDirectory(core::kApplicationSupportDirectory), (root_ / "home/.local/share/net.scorvane.app").string());
     setenv("XDG_DATA_HOME", "", 1);
-    EXPECT_EQ(systemDirectory(core::kApplicationSupportDirectory),
-              (root_ / "home/.local/share/net.scorvane.app").string());
+    EXPECT_EQ(
+        systemDirectory(core::kApplicationSupportDirectory), (root_ / "home/.local/share/net.scorvane.app").string());
 }
 
 TEST_F(AppDirectoriesTest, EnvironmentIsReadOnEveryCall)
@@ -95,10 +95,10 @@ TEST_F(AppDirectoriesTest, AppDataPathJoinsWithExactlyOneSlash)
     setenv("XDG_DATA_HOME", (root_.string() + "/data//").c_str(), 1);
     const std::string base = (root_ / "data/net.scorvane.app").string();
     const std::pair<const char*, std::string> cases[] = {
-        {"steam.json", base + "/steam.json"},
-        {"/steam.json", base + "/steam.json"},
-        {"///author-avatar/cache.json", base + "/author-avatar/cache.json"},
-        {"", base + "/"},
+        { "steam.json", base + "/steam.json" },
+        { "/steam.json", base + "/steam.json" },
+        { "///author-avatar/cache.json", base + "/author-avatar/cache.json" },
+        { "", base + "/" },
     };
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(appDataPath(name), expected) << name;

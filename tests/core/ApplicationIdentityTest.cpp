@@ -11,20 +11,20 @@ using core::parseVersionCode;
 TEST(ParseVersionCode, AcceptsOnlyWholeDecimalNumbersOfAtLeastOne)
 {
     const std::pair<std::optional<std::string_view>, std::int64_t> cases[] = {
-        {"250", 250},
-        {"+250", 250},
-        {"0250", 250},
-        {"9223372036854775807", INT64_MAX},
-        {"9223372036854775808", 1}, // beyond 64 bits
-        {"1.2.3", 1},
-        {"12a", 1},
-        {" 12", 1},
-        {"", 1},
-        {"+", 1},
-        {"0", 1},
-        {"-7", 1},
-        {"+-7", 1},
-        {std::nullopt, 1},
+        { "250", 250 },
+        { "+250", 250 },
+        { "0250", 250 },
+        { "9223372036854775807", INT64_MAX },
+        { "9223372036854775808", 1 }, // beyond 64 bits
+        { "1.2.3", 1 },
+        { "12a", 1 },
+        { " 12", 1 },
+        { "", 1 },
+        { "+", 1 },
+        { "0", 1 },
+        { "-7", 1 },
+        { "+-7", 1 },
+        { std::nullopt, 1 },
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(parseVersionCode(text), expected) << text.value_or("(absent)");
@@ -34,8 +34,8 @@ TEST(ParseVersionCode, AcceptsOnlyWholeDecimalNumbersOfAtLeastOne)
 TEST(ApplicationIdentityFromBundle, MissingValuesFallBack)
 {
     EXPECT_EQ(ApplicationIdentity::fromBundleValues(std::nullopt, std::nullopt, std::nullopt),
-              (ApplicationIdentity {"net.scorvane.app", "0.0.0", 1}));
-    EXPECT_EQ(ApplicationIdentity::fromBundleValues("x.y", "2.4", "250"), (ApplicationIdentity {"x.y", "2.4", 250}));
+        (ApplicationIdentity { "net.scorvane.app", "0.0.0", 1 }));
+    EXPECT_EQ(ApplicationIdentity::fromBundleValues("x.y", "2.4", "250"), (ApplicationIdentity { "x.y", "2.4", 250 }));
     EXPECT_EQ(ApplicationIdentity::fromBundleValues("x.y", "2.4", "2.4.1").versionCode, 1);
 }
 
@@ -56,28 +56,28 @@ TEST(ApplicationIdentityFromContext, TheVersionIsTheProjectsAndNamesTheAppsClien
 
 TEST(ApplicationIdentityRecord, TextForm)
 {
-    EXPECT_EQ((ApplicationIdentity {"net.scorvane.app", "1.2.0", 42}).toString(),
-              "ApplicationIdentity(packageName=net.scorvane.app, versionName=1.2.0, versionCode=42)");
+    EXPECT_EQ((ApplicationIdentity { "net.scorvane.app", "1.2.0", 42 }).toString(),
+        "ApplicationIdentity(packageName=net.scorvane.app, versionName=1.2.0, versionCode=42)");
 }
 
 TEST(ApplicationIdentityRecord, HashCombinesTheFieldsLikeOtherBuilds)
 {
     // "a" hashes to 97 and "b" to 98; the version code folds its halves: 0x100000002 → 1 ^ 2 = 3.
-    EXPECT_EQ((ApplicationIdentity {"a", "b", 0x100000002}).hashCode(), 97 * 961 + 98 * 31 + 3);
+    EXPECT_EQ((ApplicationIdentity { "a", "b", 0x100000002 }).hashCode(), 97 * 961 + 98 * 31 + 3);
     // -1 folds to 0; the products wrap at 32 bits (INT32_MIN × 961 is INT32_MIN again).
-    EXPECT_EQ((ApplicationIdentity {"", "", -1}).hashCode(), 0);
-    EXPECT_EQ((ApplicationIdentity {"polygenelubricants", "", 1}).hashCode(), INT32_MIN + 1);
+    EXPECT_EQ((ApplicationIdentity { "", "", -1 }).hashCode(), 0);
+    EXPECT_EQ((ApplicationIdentity { "polygenelubricants", "", 1 }).hashCode(), INT32_MIN + 1);
 }
 
 TEST(ApplicationIdentityRecord, EqualityAndHashAgree)
 {
-    const ApplicationIdentity first {"p", "1.0", 3};
-    const ApplicationIdentity same {"p", "1.0", 3};
+    const ApplicationIdentity first { "p", "1.0", 3 };
+    const ApplicationIdentity same { "p", "1.0", 3 };
     EXPECT_EQ(first, same);
     EXPECT_EQ(first.hashCode(), same.hashCode());
-    EXPECT_NE(first, (ApplicationIdentity {"p", "1.0", 4}));
-    EXPECT_NE(first, (ApplicationIdentity {"p", "1.1", 3}));
-    const std::unordered_set<ApplicationIdentity> set {first, same};
+    EXPECT_NE(first, (ApplicationIdentity { "p", "1.0", 4 }));
+    EXPECT_NE(first, (ApplicationIdentity { "p", "1.1", 3 }));
+    const std::unordered_set<ApplicationIdentity> set { first, same };
     EXPECT_EQ(set.size(), 1u);
 }
 

@@ -20,14 +20,14 @@ using core::bytesOf;
 std::string contentOf(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 class AtomicDataFileTest : public testing::Test {
 protected:
     testing_support::TempDir root_;
     fs::path target_ = root_ / "doc.json";
-    AtomicDataFile file_ {target_.string()};
+    AtomicDataFile file_ { target_.string() };
 };
 
 TEST_F(AtomicDataFileTest, ReadsBackExactlyWhatWasWritten)

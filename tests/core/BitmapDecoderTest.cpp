@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DecodeBitmapSizes,
 
 TEST(DecodeBitmapLimits, RefusesASideOutsideOneToLimit)
 {
-    for (const ImageKind kind : {ImageKind::Png, ImageKind::Jpeg, ImageKind::Webp}) {
+    for (const ImageKind kind : { ImageKind::Png, ImageKind::Jpeg, ImageKind::Webp }) {
         SCOPED_TRACE(image_fixtures::kindName(kind));
         EXPECT_THROW((void)decodeBitmap(greyImage(kind, 2049, 10), 512, 2048), core::InvalidArgument);
         EXPECT_THROW((void)decodeBitmap(greyImage(kind, 10, 2049), 512, 2048), core::InvalidArgument);
@@ -98,10 +98,10 @@ TEST(DecodeBitmapFailures, BytesThatAreNoImageFailBeforeTheSizeTest)
 {
     const std::vector<core::Bytes> cases {
         {},
-        core::Bytes {'h', 'e', 'l', 'l', 'o'},
-        core::Bytes {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0},
-        core::Bytes {0xff, 0xd8, 0xff, 0xe0, 0, 0},
-        core::Bytes {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'E', 'B', 'P'},
+        core::Bytes { 'h', 'e', 'l', 'l', 'o' },
+        core::Bytes { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0 },
+        core::Bytes { 0xff, 0xd8, 0xff, 0xe0, 0, 0 },
+        core::Bytes { 'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'E', 'B', 'P' },
     };
     for (const core::Bytes& bytes : cases) {
         try {
@@ -166,11 +166,11 @@ TEST(DecodeBitmapFailures, DamagedPixelDataFails)
 TEST(DecodeBitmapPixels, AreArgbWithPremultipliedAlpha)
 {
     // Four pixels: opaque red, half-transparent white, transparent, opaque blue.
-    const core::Bytes rgba {255, 0, 0, 255, 255, 255, 255, 128, 10, 20, 30, 0, 0, 0, 255, 255};
-    for (const ImageKind kind : {ImageKind::Png, ImageKind::Webp}) {
+    const core::Bytes rgba { 255, 0, 0, 255, 255, 255, 255, 128, 10, 20, 30, 0, 0, 0, 255, 255 };
+    for (const ImageKind kind : { ImageKind::Png, ImageKind::Webp }) {
         SCOPED_TRACE(image_fixtures::kindName(kind));
         const Bitmap bitmap = decodeBitmap(encodeImage(kind, 2, 2, rgba), 512, 2048);
-        EXPECT_EQ(bitmap.pixels, (std::vector<std::uint32_t> {0xffff0000u, 0x80808080u, 0x00000000u, 0xff0000ffu}));
+        EXPECT_EQ(bitmap.pixels, (std::vector<std::uint32_t> { 0xffff0000u, 0x80808080u, 0x00000000u, 0xff0000ffu }));
     }
 }
 

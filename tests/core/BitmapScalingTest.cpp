@@ -11,13 +11,13 @@ using core::downscaleBitmap;
 
 Bitmap filled(int width, int height, std::uint32_t pixel)
 {
-    return Bitmap {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel)};
+    return Bitmap { width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, pixel) };
 }
 
 TEST(DownscaleBitmap, AveragesEachBlockPerChannel)
 {
     // One 2 × 2 block: opaque white, opaque black, transparent, half-transparent grey.
-    const Bitmap source {2, 2, {0xffffffffu, 0xff000000u, 0x00000000u, 0x80404040u}};
+    const Bitmap source { 2, 2, { 0xffffffffu, 0xff000000u, 0x00000000u, 0x80404040u } };
     const Bitmap reduced = downscaleBitmap(source, 2);
     ASSERT_EQ(reduced.width, 1);
     ASSERT_EQ(reduced.height, 1);
@@ -37,8 +37,9 @@ TEST(DownscaleBitmap, KeepsRegionsApart)
     const Bitmap reduced = downscaleBitmap(source, 2);
     ASSERT_EQ(reduced.width, 4);
     ASSERT_EQ(reduced.height, 2);
-    EXPECT_EQ(reduced.pixels, (std::vector<std::uint32_t> {0xffff0000u, 0xffff0000u, 0xff0000ffu, 0xff0000ffu,
-                                                           0xffff0000u, 0xffff0000u, 0xff0000ffu, 0xff0000ffu}));
+    EXPECT_EQ(reduced.pixels,
+        (std::vector<std::uint32_t> {
+            0xffff0000u, 0xffff0000u, 0xff0000ffu, 0xff0000ffu, 0xffff0000u, 0xffff0000u, 0xff0000ffu, 0xff0000ffu }));
 }
 
 TEST(DownscaleBitmap, SidesTruncateButNeverReachZero)
@@ -50,7 +51,7 @@ TEST(DownscaleBitmap, SidesTruncateButNeverReachZero)
         int expectedWidth;
         int expectedHeight;
     };
-    for (const Case& c : {Case {5761, 3, 2, 2880, 1}, Case {1, 2048, 4, 1, 512}, Case {3, 3, 8, 1, 1}}) {
+    for (const Case& c : { Case { 5761, 3, 2, 2880, 1 }, Case { 1, 2048, 4, 1, 512 }, Case { 3, 3, 8, 1, 1 } }) {
         const Bitmap reduced = downscaleBitmap(filled(c.width, c.height, 0xff102030u), c.factor);
         EXPECT_EQ(reduced.width, c.expectedWidth);
         EXPECT_EQ(reduced.height, c.expectedHeight);
@@ -66,7 +67,7 @@ TEST(DownscaleBitmap, SpreadsTheLeftoverColumnsOverTheImage)
     source.pixels[4] = 0xffffffffu;
     const Bitmap reduced = downscaleBitmap(source, 2);
     ASSERT_EQ(reduced.width, 2);
-    EXPECT_EQ(reduced.pixels, (std::vector<std::uint32_t> {0xff808080u, 0xff808080u}));
+    EXPECT_EQ(reduced.pixels, (std::vector<std::uint32_t> { 0xff808080u, 0xff808080u }));
 }
 
 } // namespace

@@ -24,7 +24,8 @@ Bytes sampleText()
 TEST(CompressBytes, RoundTripsInEveryFormat)
 {
     const Bytes input = sampleText();
-    for (const CompressionFormat format : {CompressionFormat::Raw, CompressionFormat::Zlib, CompressionFormat::Gzip}) {
+    for (const CompressionFormat format :
+        { CompressionFormat::Raw, CompressionFormat::Zlib, CompressionFormat::Gzip }) {
         const Bytes compressed = core::compressBytes(input, format);
         EXPECT_LT(compressed.size(), input.size() / 4);
         EXPECT_EQ(core::decompressBytes(compressed, format, input.size()), input);
@@ -36,13 +37,13 @@ TEST(CompressBytes, GzipMemberIsDeterministicWithAFixedHeaderAndTrailer)
     const Bytes input = sampleText();
     const Bytes compressed = core::compressBytes(input, CompressionFormat::Gzip);
     // Magic, deflate, no flags, time 0, extra flags 0, operating system 0.
-    const Bytes header {0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x00};
+    const Bytes header { 0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x00, 0x00 };
     ASSERT_GT(compressed.size(), 18u);
     EXPECT_EQ(Bytes(compressed.begin(), compressed.begin() + 10), header);
     const std::size_t end = compressed.size();
     const auto littleEndian = [&](std::size_t at) {
-        return std::uint32_t {compressed[at]} | std::uint32_t {compressed[at + 1]} << 8
-            | std::uint32_t {compressed[at + 2]} << 16 | std::uint32_t {compressed[at + 3]} << 24;
+        return std::uint32_t { compressed[at] } | std::uint32_t { compressed[at + 1] } << 8
+            | std::uint32_t { compressed[at + 2] } << 16 | std::uint32_t { compressed[at + 3] } << 24;
     };
     EXPECT_EQ(littleEndian(end - 8), core::crc32(input));
     EXPECT_EQ(littleEndian(end - 4), input.size());
@@ -52,7 +53,7 @@ TEST(CompressBytes, GzipMemberIsDeterministicWithAFixedHeaderAndTrailer)
 TEST(CompressBytes, ZlibStreamHasTheDefaultHeader)
 {
     const Bytes compressed = core::compressBytes(core::bytesOf("hello"), CompressionFormat::Zlib);
-    EXPECT_EQ(compressed, (Bytes {0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0x07, 0x00, 0x06, 0x2c, 0x02, 0x15}));
+    EXPECT_EQ(compressed, (Bytes { 0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9, 0x07, 0x00, 0x06, 0x2c, 0x02, 0x15 }));
 }
 
 TEST(Deflater, StreamsInPiecesOfAtMost64KiB)

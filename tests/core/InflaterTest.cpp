@@ -29,11 +29,12 @@ Bytes concat(Bytes first, const Bytes& second)
 TEST(DecompressBytes, ReadsStreamsMadeByOtherWriters)
 {
     // A raw stream and a gzip member with a file name and a time, both from other tools.
-    EXPECT_EQ(decompressBytes(fromHex("cb48cdc9c90700"), CompressionFormat::Raw, 100), core::Bytes({'h', 'e', 'l', 'l', 'o'}));
+    EXPECT_EQ(decompressBytes(fromHex("cb48cdc9c90700"), CompressionFormat::Raw, 100),
+        core::Bytes({ 'h', 'e', 'l', 'l', 'o' }));
     const std::string_view text = "hello gzip";
     EXPECT_EQ(decompressBytes(fromHex("1f8b08080100000002ff612e74787400cb48cdc9c95748afca2c0000196ad2df0a000000"),
-                              CompressionFormat::Gzip, 100),
-              Bytes(text.begin(), text.end()));
+                  CompressionFormat::Gzip, 100),
+        Bytes(text.begin(), text.end()));
 }
 
 TEST(DecompressBytes, ReadsConcatenatedGzipMembers)
@@ -46,7 +47,8 @@ TEST(DecompressBytes, ReadsConcatenatedGzipMembers)
 TEST(DecompressBytes, StopsAtTheOutputCap)
 {
     const Bytes zeros(1 << 20, 0);
-    for (const CompressionFormat format : {CompressionFormat::Raw, CompressionFormat::Zlib, CompressionFormat::Gzip}) {
+    for (const CompressionFormat format :
+        { CompressionFormat::Raw, CompressionFormat::Zlib, CompressionFormat::Gzip }) {
         const Bytes bomb = core::compressBytes(zeros, format);
         EXPECT_EQ(decompressBytes(bomb, format, zeros.size()).size(), zeros.size());
         EXPECT_THROW((void)decompressBytes(bomb, format, zeros.size() - 1), core::OutputLimitExceeded);
@@ -59,8 +61,8 @@ TEST(Inflater, NeverHandsMoreThanTheCapToTheSink)
     const Bytes bomb = core::compressBytes(Bytes(10 << 20, 'a'), CompressionFormat::Gzip);
     std::size_t received = 0;
     core::Inflater inflater(CompressionFormat::Gzip, 100000);
-    EXPECT_THROW(inflater.write(bomb, [&](core::ByteView piece) { received += piece.size(); }),
-                 core::OutputLimitExceeded);
+    EXPECT_THROW(
+        inflater.write(bomb, [&](core::ByteView piece) { received += piece.size(); }), core::OutputLimitExceeded);
     EXPECT_LE(received, 100000u);
 }
 
@@ -72,12 +74,12 @@ TEST(DecompressBytes, RefusesDamagedOrIncompleteStreams)
     Bytes badBody = good;
     badBody.at(12) ^= 0xff;
     const std::pair<const char*, Bytes> cases[] = {
-        {"empty", {}},
-        {"truncated", Bytes(good.begin(), good.end() - 4)},
-        {"trailer mismatch", badCrc},
-        {"damaged body", badBody},
-        {"not gzip", core::compressBytes(core::bytesOf("zlib"), CompressionFormat::Zlib)},
-        {"junk after the member", concat(good, Bytes {0, 0, 0, 0})},
+        { "empty", {} },
+        { "truncated", Bytes(good.begin(), good.end() - 4) },
+        { "trailer mismatch", badCrc },
+        { "damaged body", badBody },
+        { "not gzip", core::compressBytes(core::bytesOf("zlib"), CompressionFormat::Zlib) },
+        { "junk after the member", concat(good, Bytes { 0, 0, 0, 0 }) },
     };
     for (const auto& [name, bytes] : cases) {
         EXPECT_THROW((void)decompressBytes(bytes, CompressionFormat::Gzip, 1000), core::CorruptData) << name;
@@ -86,9 +88,9 @@ TEST(DecompressBytes, RefusesDamagedOrIncompleteStreams)
 
 TEST(DecompressBytes, RawAndZlibStopAtTheEndOfTheirStream)
 {
-    for (const CompressionFormat format : {CompressionFormat::Raw, CompressionFormat::Zlib}) {
+    for (const CompressionFormat format : { CompressionFormat::Raw, CompressionFormat::Zlib }) {
         const Bytes stream = core::compressBytes(core::bytesOf("stream"), format);
-        EXPECT_EQ(core::textOf(decompressBytes(concat(stream, Bytes {1, 2, 3}), format, 1000)), "stream");
+        EXPECT_EQ(core::textOf(decompressBytes(concat(stream, Bytes { 1, 2, 3 }), format, 1000)), "stream");
     }
 }
 
@@ -134,7 +136,8 @@ TEST(Inflater, AcceptsInputInAnyPieces)
     core::Inflater inflater(CompressionFormat::Raw, 1000);
     for (const std::uint8_t byte : compressed) {
         EXPECT_FALSE(inflater.ended());
-        inflater.write(core::ByteView(&byte, 1), [&](core::ByteView piece) { output.insert(output.end(), piece.begin(), piece.end()); });
+        inflater.write(core::ByteView(&byte, 1),
+            [&](core::ByteView piece) { output.insert(output.end(), piece.begin(), piece.end()); });
     }
     EXPECT_TRUE(inflater.ended());
     EXPECT_NO_THROW(inflater.finish());

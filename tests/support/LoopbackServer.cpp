@@ -34,17 +34,17 @@ std::unique_ptr<httplib::Server> makeServer(Transport transport)
         return std::make_unique<httplib::Server>();
     }
     const TestCertificates& certificates = TestCertificates::shared();
-    const PemPair& pair = transport == Transport::Https          ? certificates.server()
-                          : transport == Transport::HttpsWrongHost ? certificates.wrongHostServer()
-                                                                   : certificates.untrustedServer();
+    const PemPair& pair = transport == Transport::Https ? certificates.server()
+        : transport == Transport::HttpsWrongHost        ? certificates.wrongHostServer()
+                                                        : certificates.untrustedServer();
     return std::make_unique<httplib::SSLServer>(pair.certificate.c_str(), pair.privateKey.c_str());
 }
 
 std::string decimal(int value)
 {
-    std::array<char, 16> digits{};
+    std::array<char, 16> digits {};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    return {digits.data(), end};
+    return { digits.data(), end };
 }
 
 // The library adds the connection's addresses to the received fields for its own use.
@@ -116,7 +116,8 @@ bool isStreamed(const Reply& answer)
 } // namespace
 
 LoopbackServer::LoopbackServer(Transport transport)
-    : scheme_(transport == Transport::Http ? "http" : "https"), server_(makeServer(transport))
+    : scheme_(transport == Transport::Http ? "http" : "https")
+    , server_(makeServer(transport))
 {
     ignoreBrokenPipes();
     if (!server_->is_valid()) {
@@ -124,9 +125,8 @@ LoopbackServer::LoopbackServer(Transport transport)
     }
     // Trickled pieces must leave when written, not when Nagle's algorithm lets them.
     server_->set_tcp_nodelay(true);
-    const httplib::Server::Handler serveAll = [this](const httplib::Request& request, httplib::Response& response) {
-        serve(request, response);
-    };
+    const httplib::Server::Handler serveAll
+        = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
     const std::string anyPath = ".*";
     server_->Get(anyPath, serveAll)
         .Post(anyPath, serveAll)
@@ -178,7 +178,7 @@ std::string LoopbackServer::url(std::string_view target) const
 void LoopbackServer::on(std::string method, std::string path, RouteHandler handler)
 {
     std::lock_guard lock(mutex_);
-    routes_.insert_or_assign({std::move(method), std::move(path)}, std::move(handler));
+    routes_.insert_or_assign({ std::move(method), std::move(path) }, std::move(handler));
 }
 
 void LoopbackServer::onPrefix(std::string method, std::string prefix, RouteHandler handler)
@@ -299,8 +299,8 @@ void LoopbackServer::respond(Reply answer, httplib::Response& response)
     if (size == 0) {
         return;
     }
-    const std::string type =
-        response.has_header("Content-Type") ? response.get_header_value("Content-Type") : kDefaultContentType;
+    const std::string type
+        = response.has_header("Content-Type") ? response.get_header_value("Content-Type") : kDefaultContentType;
     response.headers.erase("Content-Type");
     if (!isStreamed(answer)) {
         response.set_content(answer.body, type);
@@ -308,23 +308,24 @@ void LoopbackServer::respond(Reply answer, httplib::Response& response)
     }
     auto streamed = std::make_shared<const Reply>(std::move(answer));
     if (streamed->chunkedEncoding) {
-        response.set_chunked_content_provider(type, [this, streamed, size](std::size_t offset, httplib::DataSink& sink) {
-            if (offset >= size) {
-                sink.done();
-                return true;
-            }
-            return writeBody(*streamed, offset, size - offset, sink);
-        });
+        response.set_chunked_content_provider(
+            type, [this, streamed, size](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= size) {
+                    sink.done();
+                    return true;
+                }
+                return writeBody(*streamed, offset, size - offset, sink);
+            });
         return;
     }
-    response.set_content_provider(size, type,
-                                  [this, streamed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      return writeBody(*streamed, offset, length, sink);
-                                  });
+    response.set_content_provider(
+        size, type, [this, streamed](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return writeBody(*streamed, offset, length, sink);
+        });
 }
 
-bool LoopbackServer::writeBody(const Reply& answer, std::uint64_t offset, std::uint64_t remaining,
-                               httplib::DataSink& sink)
+bool LoopbackServer::writeBody(
+    const Reply& answer, std::uint64_t offset, std::uint64_t remaining, httplib::DataSink& sink)
 {
     std::uint64_t room = std::min(remaining, answer.chunkBytes > 0 ? answer.chunkBytes : kLargestWrite);
     if (answer.dropAfterBytes) {

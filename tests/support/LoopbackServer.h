@@ -81,8 +81,8 @@ private:
     [[nodiscard]] RouteHandler handlerFor(const std::string& method, const std::string& path) const;
     void respond(Reply answer, httplib::Response& response);
     /// Writes the next piece of a streamed body; false ends the connection.
-    [[nodiscard]] bool writeBody(const Reply& answer, std::uint64_t offset, std::uint64_t remaining,
-                                 httplib::DataSink& sink);
+    [[nodiscard]] bool writeBody(
+        const Reply& answer, std::uint64_t offset, std::uint64_t remaining, httplib::DataSink& sink);
     /// Waits `duration` unless the server stops first; false when it stopped.
     [[nodiscard]] bool pause(std::chrono::milliseconds duration) const;
 
@@ -91,7 +91,7 @@ private:
     int port_ = -1;
     std::unique_ptr<AcceptedConnections> connections_;
     std::thread thread_;
-    std::atomic<bool> listenEnded_{false};
+    std::atomic<bool> listenEnded_ { false };
 
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;

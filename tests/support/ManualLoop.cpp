@@ -8,7 +8,11 @@
 
 namespace testing_support {
 
-ManualLoop::ManualLoop(TestClock& clock) : clock_(clock), mainThread_(std::this_thread::get_id()) {}
+ManualLoop::ManualLoop(TestClock& clock)
+    : clock_(clock)
+    , mainThread_(std::this_thread::get_id())
+{
+}
 
 // Posters notify under the lock: once the test thread has run a worker's task it may destroy the loop,
 // so the worker must be done with it by then.
@@ -22,7 +26,8 @@ void ManualLoop::post(std::function<void()> task)
 core::DelayedPost ManualLoop::postDelayed(std::int64_t delayMillis, std::function<void()> task)
 {
     core::DelayedPost handle;
-    const std::int64_t due = core::detail::deadlineAfter(clock_.monotonicMillis(), std::max<std::int64_t>(delayMillis, 0));
+    const std::int64_t due
+        = core::detail::deadlineAfter(clock_.monotonicMillis(), std::max<std::int64_t>(delayMillis, 0));
     std::lock_guard lock(mutex_);
     delayed_.emplace(std::make_pair(due, posts_++), handle.guard(std::move(task)));
     posted_.notify_all();

@@ -67,17 +67,17 @@ Reply reply(int status, std::string body, std::vector<std::pair<std::string, std
 
 Reply jsonReply(int status, std::string json)
 {
-    return reply(status, std::move(json), {{"Content-Type", "application/json"}});
+    return reply(status, std::move(json), { { "Content-Type", "application/json" } });
 }
 
 Reply redirectReply(int status, std::string location)
 {
-    return reply(status, {}, {{"Location", std::move(location)}});
+    return reply(status, {}, { { "Location", std::move(location) } });
 }
 
 Reply generatedReply(std::uint64_t size, int status)
 {
-    Reply result = reply(status, {}, {{"Content-Type", "application/octet-stream"}});
+    Reply result = reply(status, {}, { { "Content-Type", "application/octet-stream" } });
     result.generatedSize = size;
     return result;
 }

@@ -21,11 +21,11 @@ struct Reply {
     /// When set, the body is this many bytes of generatedBody() instead of `body`; never held in memory.
     std::optional<std::uint64_t> generatedSize;
     /// Silence before the status line.
-    std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds delay { 0 };
     /// Body bytes per write when trickling; 0 writes the body at once.
     std::size_t chunkBytes = 0;
     /// Silence between two trickled writes.
-    std::chrono::milliseconds chunkPause{0};
+    std::chrono::milliseconds chunkPause { 0 };
     /// Chunked transfer coding instead of a Content-Length.
     bool chunkedEncoding = false;
     /// The connection is closed without any answer.
@@ -46,8 +46,8 @@ struct Reply {
 };
 
 /// A reply with `status`, `body` and `headers`.
-[[nodiscard]] Reply reply(int status, std::string body = {},
-                          std::vector<std::pair<std::string, std::string>> headers = {});
+[[nodiscard]] Reply reply(
+    int status, std::string body = {}, std::vector<std::pair<std::string, std::string>> headers = {});
 /// A reply whose body is JSON text.
 [[nodiscard]] Reply jsonReply(int status, std::string json);
 /// A redirect (301, 302, 303, 307 or 308) to `location`, which may name another server.

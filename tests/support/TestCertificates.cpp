@@ -60,7 +60,7 @@ struct Issuer {
 };
 
 CertificatePtr issue(EVP_PKEY* subjectKey, const char* commonName, const Issuer* issuer,
-                     const std::vector<std::pair<int, const char*>>& extensions)
+    const std::vector<std::pair<int, const char*>>& extensions)
 {
     CertificatePtr certificate(X509_new(), &X509_free);
     X509* cert = certificate.get();
@@ -72,9 +72,10 @@ CertificatePtr issue(EVP_PKEY* subjectKey, const char* commonName, const Issuer*
     ensure(X509_set_pubkey(cert, subjectKey) == 1, "public key");
 
     X509_NAME* subject = X509_get_subject_name(cert);
-    ensure(X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_UTF8,
-                                      reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0) == 1,
-           "subject");
+    ensure(X509_NAME_add_entry_by_txt(
+               subject, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0)
+            == 1,
+        "subject");
     X509* signer = issuer != nullptr ? issuer->certificate : cert;
     ensure(X509_set_issuer_name(cert, X509_get_subject_name(signer)) == 1, "issuer");
 
@@ -94,20 +95,16 @@ CertificatePtr issue(EVP_PKEY* subjectKey, const char* commonName, const Issuer*
 CertificatePtr issueAuthority(EVP_PKEY* key, const char* commonName)
 {
     return issue(key, commonName, nullptr,
-                 {{NID_basic_constraints, "critical,CA:TRUE"},
-                  {NID_key_usage, "critical,keyCertSign,cRLSign"},
-                  {NID_subject_key_identifier, "hash"}});
+        { { NID_basic_constraints, "critical,CA:TRUE" }, { NID_key_usage, "critical,keyCertSign,cRLSign" },
+            { NID_subject_key_identifier, "hash" } });
 }
 
 CertificatePtr issueServer(EVP_PKEY* key, const char* commonName, const char* subjectAltName, const Issuer& issuer)
 {
     return issue(key, commonName, &issuer,
-                 {{NID_basic_constraints, "critical,CA:FALSE"},
-                  {NID_key_usage, "critical,digitalSignature"},
-                  {NID_ext_key_usage, "serverAuth"},
-                  {NID_subject_alt_name, subjectAltName},
-                  {NID_subject_key_identifier, "hash"},
-                  {NID_authority_key_identifier, "keyid:always"}});
+        { { NID_basic_constraints, "critical,CA:FALSE" }, { NID_key_usage, "critical,digitalSignature" },
+            { NID_ext_key_usage, "serverAuth" }, { NID_subject_alt_name, subjectAltName },
+            { NID_subject_key_identifier, "hash" }, { NID_authority_key_identifier, "keyid:always" } });
 }
 
 BioPtr openForWriting(const std::filesystem::path& file)
@@ -131,7 +128,7 @@ void writeKey(const std::filesystem::path& file, EVP_PKEY* key)
 
 PemPair writePair(const std::filesystem::path& directory, const char* stem, X509* certificate, EVP_PKEY* key)
 {
-    PemPair pair{directory / (std::string(stem) + "-cert.pem"), directory / (std::string(stem) + "-key.pem")};
+    PemPair pair { directory / (std::string(stem) + "-cert.pem"), directory / (std::string(stem) + "-key.pem") };
     writeCertificate(pair.certificate, certificate);
     writeKey(pair.privateKey, key);
     return pair;
@@ -151,7 +148,7 @@ TestCertificates::TestCertificates()
 {
     const KeyPtr caKey = newKey();
     const CertificatePtr ca = issueAuthority(caKey.get(), "Scorvane Test CA");
-    const Issuer trusted{ca.get(), caKey.get()};
+    const Issuer trusted { ca.get(), caKey.get() };
     caFile_ = directory_ / "ca-cert.pem";
     writeCertificate(caFile_, ca.get());
 
@@ -160,13 +157,13 @@ TestCertificates::TestCertificates()
     server_ = writePair(directory_.path(), "server", server.get(), serverKey.get());
 
     const KeyPtr wrongHostKey = newKey();
-    const CertificatePtr wrongHost =
-        issueServer(wrongHostKey.get(), "wrong-host.invalid", "DNS:wrong-host.invalid", trusted);
+    const CertificatePtr wrongHost
+        = issueServer(wrongHostKey.get(), "wrong-host.invalid", "DNS:wrong-host.invalid", trusted);
     wrongHostServer_ = writePair(directory_.path(), "wrong-host", wrongHost.get(), wrongHostKey.get());
 
     const KeyPtr strangerCaKey = newKey();
     const CertificatePtr strangerCa = issueAuthority(strangerCaKey.get(), "Scorvane Untrusted CA");
-    const Issuer stranger{strangerCa.get(), strangerCaKey.get()};
+    const Issuer stranger { strangerCa.get(), strangerCaKey.get() };
     const KeyPtr untrustedKey = newKey();
     const CertificatePtr untrusted = issueServer(untrustedKey.get(), "localhost", kLoopbackNames, stranger);
     untrustedServer_ = writePair(directory_.path(), "untrusted", untrusted.get(), untrustedKey.get());

@@ -5,7 +5,8 @@
 namespace testing_support {
 
 TestClock::TestClock(std::int64_t wallMillis, std::int64_t monotonicMillis)
-    : wall_(wallMillis), monotonic_(monotonicMillis)
+    : wall_(wallMillis)
+    , monotonic_(monotonicMillis)
 {
 }
 

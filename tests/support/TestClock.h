@@ -36,7 +36,8 @@ public:
 
     /// Blocks until at least `count` threads wait in waitUntil, so a test knows a worker reached its wait;
     /// false when that does not happen within `limit` of real time.
-    [[nodiscard]] bool awaitWaiters(std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
+    [[nodiscard]] bool awaitWaiters(
+        std::size_t count, std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
 
     /// The earliest deadline of a wait that is still ahead, once some thread waits for one; none
     /// when none does within `limit` of real time. Advancing to it moves time exactly as far as

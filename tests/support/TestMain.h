@@ -10,8 +10,8 @@ namespace testing_support {
 /// object lives. Pump it with `loop.runUntilIdle()`, `loop.advanceBy(ms)` and `loop.runUntil(...)`.
 struct TestMain {
     TestClock clock;
-    ManualLoop loop{clock};
-    core::ScopedMainDispatcher installed{loop};
+    ManualLoop loop { clock };
+    core::ScopedMainDispatcher installed { loop };
 };
 
 } // namespace testing_support

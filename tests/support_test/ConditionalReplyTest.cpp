@@ -29,7 +29,7 @@ void PrintTo(const ConditionalCase& testCase, std::ostream* out)
     *out << testCase.name;
 }
 
-class ConditionalReplyAnswers : public ::testing::TestWithParam<ConditionalCase> {};
+class ConditionalReplyAnswers : public ::testing::TestWithParam<ConditionalCase> { };
 
 TEST_P(ConditionalReplyAnswers, NotModifiedOnlyWhenAValidatorMatches)
 {
@@ -44,29 +44,28 @@ TEST_P(ConditionalReplyAnswers, NotModifiedOnlyWhenAValidatorMatches)
     EXPECT_EQ(answer.body, answer.status == 200 ? "[1]" : "");
     const auto& headers = answer.headers;
     EXPECT_NE(std::ranges::find(headers, std::pair<std::string, std::string>("ETag", kEtag)), headers.end());
-    EXPECT_NE(std::ranges::find(headers, std::pair<std::string, std::string>("Last-Modified", kLastModified)),
-              headers.end());
+    EXPECT_NE(
+        std::ranges::find(headers, std::pair<std::string, std::string>("Last-Modified", kLastModified)), headers.end());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConditionalReplyAnswers,
-    ::testing::Values(
-        ConditionalCase{"Unconditional", {}, 200},
-        ConditionalCase{"SameTag", {{"If-None-Match", "\"v1\""}}, 304},
-        ConditionalCase{"WeakTag", {{"if-none-match", "W/\"v1\""}}, 304},
-        ConditionalCase{"TagInList", {{"If-None-Match", "\"v0\" , \"v1\""}}, 304},
-        ConditionalCase{"AnyTag", {{"If-None-Match", "*"}}, 304},
-        ConditionalCase{"OtherTag", {{"If-None-Match", "\"v2\""}}, 200},
-        ConditionalCase{"TagWinsOverDate", {{"If-Modified-Since", kLastModified}, {"If-None-Match", "\"v2\""}}, 200},
-        ConditionalCase{"SameDate", {{"If-Modified-Since", kLastModified}}, 304},
-        ConditionalCase{"OtherDate", {{"If-Modified-Since", "Thu, 22 Oct 2015 07:28:00 GMT"}}, 200}),
+INSTANTIATE_TEST_SUITE_P(Cases, ConditionalReplyAnswers,
+    ::testing::Values(ConditionalCase { "Unconditional", {}, 200 },
+        ConditionalCase { "SameTag", { { "If-None-Match", "\"v1\"" } }, 304 },
+        ConditionalCase { "WeakTag", { { "if-none-match", "W/\"v1\"" } }, 304 },
+        ConditionalCase { "TagInList", { { "If-None-Match", "\"v0\" , \"v1\"" } }, 304 },
+        ConditionalCase { "AnyTag", { { "If-None-Match", "*" } }, 304 },
+        ConditionalCase { "OtherTag", { { "If-None-Match", "\"v2\"" } }, 200 },
+        ConditionalCase {
+            "TagWinsOverDate", { { "If-Modified-Since", kLastModified }, { "If-None-Match", "\"v2\"" } }, 200 },
+        ConditionalCase { "SameDate", { { "If-Modified-Since", kLastModified } }, 304 },
+        ConditionalCase { "OtherDate", { { "If-Modified-Since", "Thu, 22 Oct 2015 07:28:00 GMT" } }, 200 }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ConditionalReplyAnswers, WithoutValidatorsNothingMatches)
 {
     const RouteHandler route = conditionalReply(reply(200, "x"), "", "");
     RecordedRequest request;
-    request.headers = {{"If-None-Match", "*"}};
+    request.headers = { { "If-None-Match", "*" } };
 
     const Reply answer = route(request);
 
@@ -80,8 +79,8 @@ TEST(ConditionalReplyAnswers, ServesA304WithoutBodyOverTheWire)
     server.on("GET", "/db/v2/songs.json", conditionalReply(jsonReply(200, "[]"), kEtag));
 
     const Fetched first = fetch(server.url("/db/v2/songs.json"));
-    const Fetched second =
-        fetch(server.url("/db/v2/songs.json"), {.headers = {"If-None-Match: " + first.header("ETag").value_or("")}});
+    const Fetched second = fetch(
+        server.url("/db/v2/songs.json"), { .headers = { "If-None-Match: " + first.header("ETag").value_or("") } });
 
     EXPECT_EQ(first.status, 200);
     EXPECT_EQ(second.status, 304);

@@ -28,15 +28,15 @@ constexpr auto kPromptly = 2s;
 
 std::string decimal(std::size_t value)
 {
-    std::array<char, 24> digits{};
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr};
+    std::array<char, 24> digits {};
+    return { digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr };
 }
 
 TEST(LoopbackServerReplies, ScriptedStatusHeadersAndBodyArriveAsScripted)
 {
     LoopbackServer server;
     server.reply("GET", "/db/v2/songs.json",
-                 jsonReply(429, R"({"success":false})").withHeader("Retry-After", "3").withHeader("ETag", "\"v7\""));
+        jsonReply(429, R"({"success":false})").withHeader("Retry-After", "3").withHeader("ETag", "\"v7\""));
 
     const Fetched fetched = fetch(server.url("/db/v2/songs.json"));
 
@@ -64,14 +64,14 @@ TEST(LoopbackServerReplies, UnscriptedRouteAnswersAnEmpty404AndIsRecorded)
 TEST(LoopbackServerReplies, SequenceIsAnsweredInOrderThenRepeatsItsLast)
 {
     LoopbackServer server;
-    server.replies("GET", "/feed", {reply(503), reply(429), reply(200, "fresh")});
+    server.replies("GET", "/feed", { reply(503), reply(429), reply(200, "fresh") });
 
     std::vector<long> statuses;
     for (int i = 0; i < 4; ++i) {
         statuses.push_back(fetch(server.url("/feed")).status);
     }
 
-    EXPECT_EQ(statuses, (std::vector<long>{503, 429, 200, 200}));
+    EXPECT_EQ(statuses, (std::vector<long> { 503, 429, 200, 200 }));
 }
 
 TEST(LoopbackServerReplies, HandlerAnswersFromTheRequest)
@@ -81,7 +81,8 @@ TEST(LoopbackServerReplies, HandlerAnswersFromTheRequest)
         return reply(200, request.query + "|" + request.body + "|" + request.header("X-Probe").value_or("-"));
     });
 
-    const Fetched fetched = fetch(server.url("/echo?a=1"), {.method = "POST", .headers = {"X-Probe: p"}, .body = "b"});
+    const Fetched fetched
+        = fetch(server.url("/echo?a=1"), { .method = "POST", .headers = { "X-Probe: p" }, .body = "b" });
 
     EXPECT_EQ(fetched.body, "a=1|b|p");
 }
@@ -107,7 +108,7 @@ TEST(LoopbackServerReplies, HeadIsAnsweredByTheGetRouteWithoutBody)
     LoopbackServer server;
     server.reply("GET", "/file", reply(200, "12345"));
 
-    const Fetched fetched = fetch(server.url("/file"), {.method = "HEAD"});
+    const Fetched fetched = fetch(server.url("/file"), { .method = "HEAD" });
 
     ASSERT_EQ(fetched.code, CURLE_OK);
     EXPECT_EQ(fetched.status, 200);
@@ -122,7 +123,7 @@ TEST(LoopbackServerReplies, BodyIsNeverCompressedForClientsThatAcceptIt)
     const std::string json = R"({"songs":[)" + std::string(4000, ' ') + "]}";
     server.reply("GET", "/songs", jsonReply(200, json));
 
-    const Fetched fetched = fetch(server.url("/songs"), {.headers = {"Accept-Encoding: gzip, br"}});
+    const Fetched fetched = fetch(server.url("/songs"), { .headers = { "Accept-Encoding: gzip, br" } });
 
     EXPECT_EQ(fetched.header("Content-Encoding"), std::nullopt);
     EXPECT_EQ(fetched.body, json);
@@ -134,7 +135,9 @@ TEST(LoopbackServerRecording, RecordsMethodPathAsSentQueryHeadersAndBody)
     server.reply("PUT", "/api/v2/archive/a%20b%2Fc/button/4", reply(204));
 
     fetch(server.url("/api/v2/archive/a%20b%2Fc/button/4?x=1%202"),
-          {.method = "PUT", .headers = {"Authorization: Bearer t0k", "Content-Type: application/json"}, .body = "{}"});
+        { .method = "PUT",
+            .headers = { "Authorization: Bearer t0k", "Content-Type: application/json" },
+            .body = "{}" });
 
     ASSERT_TRUE(server.waitForRequests(1, kPromptly));
     const RecordedRequest request = server.requests()[0];
@@ -151,7 +154,7 @@ TEST(LoopbackServerRecording, RecordsMethodPathAsSentQueryHeadersAndBody)
 TEST(LoopbackServerRecording, KeepsArrivalOrderAcrossRoutes)
 {
     LoopbackServer server;
-    for (const char* path : {"/b", "/a", "/b", "/c"}) {
+    for (const char* path : { "/b", "/a", "/b", "/c" }) {
         fetch(server.url(path));
     }
 
@@ -159,7 +162,7 @@ TEST(LoopbackServerRecording, KeepsArrivalOrderAcrossRoutes)
     for (const RecordedRequest& request : server.requests()) {
         paths.push_back(request.path);
     }
-    EXPECT_EQ(paths, (std::vector<std::string>{"/b", "/a", "/b", "/c"}));
+    EXPECT_EQ(paths, (std::vector<std::string> { "/b", "/a", "/b", "/c" }));
 }
 
 struct BodyCase {
@@ -175,7 +178,7 @@ void PrintTo(const BodyCase& testCase, std::ostream* out)
     *out << testCase.name;
 }
 
-class LoopbackServerBodies : public ::testing::TestWithParam<BodyCase> {};
+class LoopbackServerBodies : public ::testing::TestWithParam<BodyCase> { };
 
 TEST_P(LoopbackServerBodies, ArriveIntactWithTheirFraming)
 {
@@ -194,26 +197,24 @@ TEST_P(LoopbackServerBodies, ArriveIntactWithTheirFraming)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoopbackServerBodies,
-    ::testing::Values(BodyCase{"Empty", reply(200), "", false},
-                      BodyCase{"Trickled", reply(200, "0123456789abcdef").trickled(3, 2ms), "0123456789abcdef", false},
-                      BodyCase{"TrickledChunked", reply(200, "0123456789").trickled(4, 1ms).chunked(), "0123456789",
-                               true},
-                      BodyCase{"GeneratedOneByte", generatedReply(1), generatedBody(1), false},
-                      BodyCase{"GeneratedAtWriteSize", generatedReply(65536), generatedBody(65536), false},
-                      BodyCase{"GeneratedPastWriteSize", generatedReply(65537), generatedBody(65537), false},
-                      BodyCase{"GeneratedChunked", generatedReply(200000).chunked(), generatedBody(200000), true}),
+INSTANTIATE_TEST_SUITE_P(Cases, LoopbackServerBodies,
+    ::testing::Values(BodyCase { "Empty", reply(200), "", false },
+        BodyCase { "Trickled", reply(200, "0123456789abcdef").trickled(3, 2ms), "0123456789abcdef", false },
+        BodyCase { "TrickledChunked", reply(200, "0123456789").trickled(4, 1ms).chunked(), "0123456789", true },
+        BodyCase { "GeneratedOneByte", generatedReply(1), generatedBody(1), false },
+        BodyCase { "GeneratedAtWriteSize", generatedReply(65536), generatedBody(65536), false },
+        BodyCase { "GeneratedPastWriteSize", generatedReply(65537), generatedBody(65537), false },
+        BodyCase { "GeneratedChunked", generatedReply(200000).chunked(), generatedBody(200000), true }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LoopbackServerDrops, DroppedConnectionGivesNoReplyAtAll)
 {
-    for (const Transport transport : {Transport::Http, Transport::Https}) {
+    for (const Transport transport : { Transport::Http, Transport::Https }) {
         LoopbackServer server(transport);
         SCOPED_TRACE(server.baseUrl());
         server.reply("GET", "/gone", droppedConnection());
 
-        const Fetched fetched = fetch(server.url("/gone"), {.caFile = TestCertificates::shared().caFile()});
+        const Fetched fetched = fetch(server.url("/gone"), { .caFile = TestCertificates::shared().caFile() });
 
         EXPECT_EQ(fetched.code, CURLE_GOT_NOTHING);
         EXPECT_EQ(fetched.status, 0);
@@ -239,8 +240,8 @@ TEST(LoopbackServerRedirects, RedirectLeadsFromHttpToAnotherHttpsServer)
     LoopbackServer origin;
     origin.reply("GET", "/start", redirectReply(302, target.url("/landing")));
 
-    const Fetched fetched = fetch(origin.url("/start"),
-                                  {.caFile = TestCertificates::shared().caFile(), .followRedirects = true});
+    const Fetched fetched
+        = fetch(origin.url("/start"), { .caFile = TestCertificates::shared().caFile(), .followRedirects = true });
 
     ASSERT_EQ(fetched.code, CURLE_OK);
     EXPECT_EQ(fetched.body, "arrived");
@@ -253,7 +254,7 @@ TEST(LoopbackServerStop, DelayHoldsTheReplyAndStopCutsItShort)
     LoopbackServer server;
     server.reply("GET", "/slow", reply(200, "late").afterDelay(60s));
 
-    const Fetched fetched = fetch(server.url("/slow"), {.timeoutMs = 30});
+    const Fetched fetched = fetch(server.url("/slow"), { .timeoutMs = 30 });
     const auto stopping = Clock::now();
     server.stop();
 
@@ -268,7 +269,7 @@ TEST(LoopbackServerStop, StopEndsATrickleInProgress)
     server.reply("GET", "/trickle", generatedReply(1000).trickled(1, 60s));
     Fetched fetched;
     std::thread client([&] {
-        fetched = fetch(server.url("/trickle"), {.caFile = TestCertificates::shared().caFile(), .timeoutMs = 60000});
+        fetched = fetch(server.url("/trickle"), { .caFile = TestCertificates::shared().caFile(), .timeoutMs = 60000 });
     });
     ASSERT_TRUE(server.waitForRequests(1, kPromptly));
 

@@ -23,7 +23,7 @@ void PrintTo(const TlsCase& testCase, std::ostream* out)
     *out << testCase.name;
 }
 
-class TlsVerification : public ::testing::TestWithParam<TlsCase> {};
+class TlsVerification : public ::testing::TestWithParam<TlsCase> { };
 
 TEST_P(TlsVerification, SucceedsOnlyWithTheTestCaForTheRightHost)
 {
@@ -42,13 +42,12 @@ TEST_P(TlsVerification, SucceedsOnlyWithTheTestCaForTheRightHost)
     EXPECT_EQ(fetched.body, tls.expected == CURLE_OK ? "hello" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TlsVerification,
-    ::testing::Values(TlsCase{"TrustedByAddress", Transport::Https, false, true, CURLE_OK},
-                      TlsCase{"TrustedByName", Transport::Https, true, true, CURLE_OK},
-                      TlsCase{"SystemStoreOnly", Transport::Https, false, false, CURLE_PEER_FAILED_VERIFICATION},
-                      TlsCase{"UntrustedCa", Transport::HttpsUntrustedCa, false, true, CURLE_PEER_FAILED_VERIFICATION},
-                      TlsCase{"WrongHost", Transport::HttpsWrongHost, false, true, CURLE_PEER_FAILED_VERIFICATION}),
+INSTANTIATE_TEST_SUITE_P(Cases, TlsVerification,
+    ::testing::Values(TlsCase { "TrustedByAddress", Transport::Https, false, true, CURLE_OK },
+        TlsCase { "TrustedByName", Transport::Https, true, true, CURLE_OK },
+        TlsCase { "SystemStoreOnly", Transport::Https, false, false, CURLE_PEER_FAILED_VERIFICATION },
+        TlsCase { "UntrustedCa", Transport::HttpsUntrustedCa, false, true, CURLE_PEER_FAILED_VERIFICATION },
+        TlsCase { "WrongHost", Transport::HttpsWrongHost, false, true, CURLE_PEER_FAILED_VERIFICATION }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TlsVerification, HttpsBaseUrlsNameTheScheme)

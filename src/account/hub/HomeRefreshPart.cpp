@@ -7,7 +7,8 @@
 
 namespace account::hub {
 
-ProblemTexts homeRefreshPart(std::string_view name, std::int64_t limitMillis, const std::function<ProblemTexts()>& block)
+ProblemTexts homeRefreshPart(
+    std::string_view name, std::int64_t limitMillis, const std::function<ProblemTexts()>& block)
 {
     try {
         return core::withTimeout(limitMillis, block);

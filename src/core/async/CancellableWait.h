@@ -19,8 +19,7 @@ inline void checkNotOnMain()
 
 /// Waits on `wake` until `ready` holds. Inside a task the wait ends early when the task is cancelled, and
 /// then throws its cancellation (with `lock` released). Outside any task nothing can cancel it.
-template <class Lock, class Ready>
-void waitCancellably(std::condition_variable_any& wake, Lock& lock, Ready ready)
+template <class Lock, class Ready> void waitCancellably(std::condition_variable_any& wake, Lock& lock, Ready ready)
 {
     const TaskContext* context = TaskContext::current();
     if (context == nullptr) {

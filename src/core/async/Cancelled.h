@@ -11,7 +11,10 @@ namespace core {
 class Cancelled {
 public:
     Cancelled() = default;
-    explicit Cancelled(std::string message) : message_(std::move(message)) {}
+    explicit Cancelled(std::string message)
+        : message_(std::move(message))
+    {
+    }
     Cancelled(const Cancelled&) = default;
     Cancelled& operator=(const Cancelled&) = default;
     virtual ~Cancelled() = default;
@@ -28,7 +31,8 @@ private:
 class TimeoutCancelled : public Cancelled {
 public:
     explicit TimeoutCancelled(std::int64_t limitMillis)
-        : Cancelled(describe(limitMillis)), limitMillis_(limitMillis)
+        : Cancelled(describe(limitMillis))
+        , limitMillis_(limitMillis)
     {
     }
 

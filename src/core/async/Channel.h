@@ -17,13 +17,16 @@ namespace core {
 /// A queue between tasks, for command loops: senders wait while it is full, receivers while it is empty,
 /// both cancellably and never on Main (Main uses trySend and tryReceive). After close() the values already
 /// queued are still received; then receive() throws ChannelClosed.
-template <class T>
-class Channel {
+template <class T> class Channel {
 public:
     static constexpr std::size_t unlimited = std::numeric_limits<std::size_t>::max();
 
     /// `capacity` is at least 1; `unlimited` never makes a sender wait.
-    explicit Channel(std::size_t capacity = unlimited) : capacity_(capacity) { require(capacity >= 1); }
+    explicit Channel(std::size_t capacity = unlimited)
+        : capacity_(capacity)
+    {
+        require(capacity >= 1);
+    }
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
 

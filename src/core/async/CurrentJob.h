@@ -40,8 +40,7 @@ void delay(std::int64_t millis);
 /// Runs `body` with a time limit of `limitMillis` on the task's clock. When the limit passes, waits inside
 /// end and TimeoutCancelled leaves; a cancellation of the task itself leaves as plain Cancelled instead.
 /// A body that returns, even after its limit, has its value returned.
-template <class Body>
-decltype(auto) withTimeout(std::int64_t limitMillis, Body&& body)
+template <class Body> decltype(auto) withTimeout(std::int64_t limitMillis, Body&& body)
 {
     detail::TimeoutRegion region(limitMillis);
     try {
@@ -54,8 +53,7 @@ decltype(auto) withTimeout(std::int64_t limitMillis, Body&& body)
 }
 
 /// Runs `body` so that nothing inside sees the task's cancellation; it takes effect at the first check after.
-template <class Body>
-decltype(auto) nonCancellable(Body&& body)
+template <class Body> decltype(auto) nonCancellable(Body&& body)
 {
     detail::TaskContext shield;
     return std::forward<Body>(body)();

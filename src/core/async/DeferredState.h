@@ -11,14 +11,15 @@
 namespace core::detail {
 
 /// A task's state together with the result it produces for await().
-template <class T>
-class DeferredState final : public JobState {
+template <class T> class DeferredState final : public JobState {
 public:
-    explicit DeferredState(std::shared_ptr<JobState> parent) : JobState(Role::Deferred, std::move(parent), true) {}
+    explicit DeferredState(std::shared_ptr<JobState> parent)
+        : JobState(Role::Deferred, std::move(parent), true)
+    {
+    }
 
     /// Runs `body` and keeps what it returns; called inside run().
-    template <class Body>
-    void compute(Body& body)
+    template <class Body> void compute(Body& body)
     {
         if constexpr (std::is_void_v<T>) {
             body();
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    struct Nothing {};
+    struct Nothing { };
     // Written by the body before completion and read after join(), which orders the two.
     std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>> value_;
 };

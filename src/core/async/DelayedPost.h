@@ -11,7 +11,10 @@ namespace core {
 /// cancel on Main to be sure of that, since a task already running on Main cannot be stopped.
 class DelayedPost {
 public:
-    DelayedPost() : cancelled_(std::make_shared<std::atomic<bool>>(false)) {}
+    DelayedPost()
+        : cancelled_(std::make_shared<std::atomic<bool>>(false))
+    {
+    }
 
     void cancel() const noexcept { cancelled_->store(true); }
     [[nodiscard]] bool isCancelled() const noexcept { return cancelled_->load(); }

@@ -57,7 +57,9 @@ public:
 private:
     std::shared_lock<std::shared_mutex> readLock() const
     {
-        { const std::lock_guard turn(turnstile_); }
+        {
+            const std::lock_guard turn(turnstile_);
+        }
         return std::shared_lock(mutex_);
     }
 

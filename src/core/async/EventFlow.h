@@ -25,8 +25,7 @@ class Dispatcher;
 /// nobody collects is lost. Each collector has room for `extraBuffer` events it has not taken yet; an emit
 /// that finds any collector full waits (`emit`, cancellably) or is refused (`tryEmit`).
 /// Hand out `const EventFlow&` as the read-only view.
-template <class T>
-class EventFlow {
+template <class T> class EventFlow {
     struct Core;
     struct Queue {
         std::deque<T> events;
@@ -140,7 +139,8 @@ public:
     };
 
     /// `extraBuffer` is at least 1.
-    explicit EventFlow(std::size_t extraBuffer) : core_(std::make_shared<Core>(extraBuffer))
+    explicit EventFlow(std::size_t extraBuffer)
+        : core_(std::make_shared<Core>(extraBuffer))
     {
         require(extraBuffer >= 1);
     }
@@ -211,7 +211,10 @@ public:
 
 private:
     struct Core {
-        explicit Core(std::size_t buffer) : capacity(buffer) {}
+        explicit Core(std::size_t buffer)
+            : capacity(buffer)
+        {
+        }
 
         [[nodiscard]] bool hasRoom() const
         {

@@ -33,7 +33,11 @@ public:
     /// Holds the mutex for its own lifetime.
     class Guard {
     public:
-        explicit Guard(FairMutex& mutex) : mutex_(mutex) { mutex_.lock(); }
+        explicit Guard(FairMutex& mutex)
+            : mutex_(mutex)
+        {
+            mutex_.lock();
+        }
         ~Guard() { mutex_.unlock(); }
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;

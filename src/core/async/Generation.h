@@ -17,7 +17,7 @@ public:
     [[nodiscard]] bool isCurrent(std::uint64_t taken) const noexcept { return taken == current(); }
 
 private:
-    std::atomic<std::uint64_t> value_{0};
+    std::atomic<std::uint64_t> value_ { 0 };
 };
 
 } // namespace core

@@ -6,7 +6,10 @@
 
 namespace core {
 
-Job::Job(std::shared_ptr<detail::JobState> state) : state_(std::move(state)) {}
+Job::Job(std::shared_ptr<detail::JobState> state)
+    : state_(std::move(state))
+{
+}
 
 void Job::cancel(const std::string& message) const
 {

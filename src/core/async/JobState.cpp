@@ -9,21 +9,21 @@
 namespace core::detail {
 
 JobState::JobState(FailureHandler onFailure, Clock& clock, bool supervisor)
-    : role_(Role::Scope),
-      supervisor_(supervisor),
-      onFailure_(std::make_shared<const FailureHandler>(std::move(onFailure))),
-      clock_(&clock),
-      phase_(Phase::Running)
+    : role_(Role::Scope)
+    , supervisor_(supervisor)
+    , onFailure_(std::make_shared<const FailureHandler>(std::move(onFailure)))
+    , clock_(&clock)
+    , phase_(Phase::Running)
 {
 }
 
 JobState::JobState(Role role, std::shared_ptr<JobState> parent, bool supervisor)
-    : role_(role),
-      supervisor_(supervisor),
-      onFailure_(parent->onFailure_),
-      clock_(parent->clock_),
-      parent_(std::move(parent)),
-      phase_(role == Role::Scope ? Phase::Running : Phase::Pending)
+    : role_(role)
+    , supervisor_(supervisor)
+    , onFailure_(parent->onFailure_)
+    , clock_(parent->clock_)
+    , parent_(std::move(parent))
+    , phase_(role == Role::Scope ? Phase::Running : Phase::Pending)
 {
 }
 

@@ -15,10 +15,13 @@ namespace core {
 /// last one does nothing; a different key cancels the running task and starts the new one. Destruction
 /// cancels the task. Use a tuple as the key for several inputs. It launches into `scope`, which must
 /// outlive it.
-template <class Key>
-class KeyedTask {
+template <class Key> class KeyedTask {
 public:
-    KeyedTask(Scope& scope, Dispatcher& dispatcher) : scope_(scope), dispatcher_(dispatcher) {}
+    KeyedTask(Scope& scope, Dispatcher& dispatcher)
+        : scope_(scope)
+        , dispatcher_(dispatcher)
+    {
+    }
     ~KeyedTask() { cancel(); }
     KeyedTask(const KeyedTask&) = delete;
     KeyedTask& operator=(const KeyedTask&) = delete;

@@ -31,7 +31,10 @@ Scope::Scope(FailureHandler onFailure, Clock& clock, Kind kind)
     node_ = std::make_shared<detail::JobState>(std::move(onFailure), clock, kind == Kind::Supervisor);
 }
 
-Scope::Scope(std::shared_ptr<detail::JobState> node) : node_(std::move(node)) {}
+Scope::Scope(std::shared_ptr<detail::JobState> node)
+    : node_(std::move(node))
+{
+}
 
 Scope::~Scope()
 {
@@ -40,7 +43,10 @@ Scope::~Scope()
     }
 }
 
-Scope::Scope(Scope&& other) noexcept : node_(std::move(other.node_)) {}
+Scope::Scope(Scope&& other) noexcept
+    : node_(std::move(other.node_))
+{
+}
 
 Scope& Scope::operator=(Scope&& other) noexcept
 {

@@ -24,7 +24,7 @@ public:
 
     enum class Kind {
         Supervisor, ///< a child's failure leaves its siblings alone
-        Plain,      ///< a child's failure cancels the whole scope
+        Plain, ///< a child's failure cancels the whole scope
     };
 
     /// The handler of a scope whose tasks end every failure themselves: each catches what it expects
@@ -50,8 +50,7 @@ public:
     Job launch(Dispatcher& dispatcher, std::function<void()> body);
 
     /// Like launch, for a body that returns a value.
-    template <class Body>
-    [[nodiscard]] Deferred<std::invoke_result_t<Body&>> async(Dispatcher& dispatcher, Body body)
+    template <class Body> [[nodiscard]] Deferred<std::invoke_result_t<Body&>> async(Dispatcher& dispatcher, Body body)
     {
         using T = std::invoke_result_t<Body&>;
         auto state = std::make_shared<detail::DeferredState<T>>(node());

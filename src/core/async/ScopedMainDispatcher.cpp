@@ -4,7 +4,10 @@
 
 namespace core {
 
-ScopedMainDispatcher::ScopedMainDispatcher(MainDispatcher& main) : previous_(Dispatchers::installMain(&main)) {}
+ScopedMainDispatcher::ScopedMainDispatcher(MainDispatcher& main)
+    : previous_(Dispatchers::installMain(&main))
+{
+}
 
 ScopedMainDispatcher::~ScopedMainDispatcher()
 {

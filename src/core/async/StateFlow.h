@@ -18,10 +18,12 @@ namespace core {
 /// nothing. Subscribers receive the current value first and then its changes, on their own dispatcher,
 /// conflated: one that falls behind sees only the latest value, and never the same value twice in a row.
 /// Hand out `const StateFlow&` as the read-only view.
-template <class T>
-class StateFlow {
+template <class T> class StateFlow {
 public:
-    explicit StateFlow(T initial) : core_(std::make_shared<Core>(std::move(initial))) {}
+    explicit StateFlow(T initial)
+        : core_(std::make_shared<Core>(std::move(initial)))
+    {
+    }
     StateFlow(const StateFlow&) = delete;
     StateFlow& operator=(const StateFlow&) = delete;
 
@@ -60,8 +62,7 @@ public:
 
     /// Replaces the value with `transform(value)`, retrying when another thread changed it meanwhile, so no
     /// concurrent change is lost. `transform` runs outside any lock and may run more than once.
-    template <class Transform>
-    T update(Transform transform)
+    template <class Transform> T update(Transform transform)
     {
         for (;;) {
             T current = value();
@@ -99,7 +100,8 @@ public:
 private:
     struct Subscriber {
         Subscriber(Dispatcher& target, std::function<void(const T&)> callback)
-            : dispatcher(target), onValue(std::move(callback))
+            : dispatcher(target)
+            , onValue(std::move(callback))
         {
         }
 
@@ -114,7 +116,10 @@ private:
     };
 
     struct Core {
-        explicit Core(T initial) : value(std::move(initial)) {}
+        explicit Core(T initial)
+            : value(std::move(initial))
+        {
+        }
 
         std::mutex mutex;
         T value;
@@ -134,8 +139,8 @@ private:
         }
     }
 
-    static void notify(const std::shared_ptr<Core>& core, const std::shared_ptr<Subscriber>& subscriber,
-                       std::uint64_t version)
+    static void notify(
+        const std::shared_ptr<Core>& core, const std::shared_ptr<Subscriber>& subscriber, std::uint64_t version)
     {
         {
             std::lock_guard lock(subscriber->mutex);

@@ -29,7 +29,7 @@ bool SystemClock::waitUntil(std::int64_t deadline, std::stop_token stop)
     if (deadline >= latest.count()) {
         wake.wait(lock, stop, [] { return false; });
     } else {
-        const steady_clock::time_point until{std::chrono::milliseconds(deadline)};
+        const steady_clock::time_point until { std::chrono::milliseconds(deadline) };
         wake.wait_until(lock, stop, until, [] { return false; });
     }
     return !stop.stop_requested();

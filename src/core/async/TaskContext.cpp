@@ -15,28 +15,32 @@ thread_local TaskContext* innermost = nullptr;
 } // namespace
 
 TaskContext::TaskContext(JobState& job, std::stop_token token, Clock& clock)
-    : kind_(Kind::Job), token_(std::move(token)), clock_(&clock), job_(&job), outer_(innermost)
+    : kind_(Kind::Job)
+    , token_(std::move(token))
+    , clock_(&clock)
+    , job_(&job)
+    , outer_(innermost)
 {
     innermost = this;
 }
 
 TaskContext::TaskContext(std::stop_token token, const std::atomic<bool>& timedOut, std::int64_t limitMillis)
-    : kind_(Kind::Timeout),
-      token_(std::move(token)),
-      clock_(innermost != nullptr ? innermost->clock_ : &systemClock()),
-      job_(innermost != nullptr ? innermost->job_ : nullptr),
-      timedOut_(&timedOut),
-      limitMillis_(limitMillis),
-      outer_(innermost)
+    : kind_(Kind::Timeout)
+    , token_(std::move(token))
+    , clock_(innermost != nullptr ? innermost->clock_ : &systemClock())
+    , job_(innermost != nullptr ? innermost->job_ : nullptr)
+    , timedOut_(&timedOut)
+    , limitMillis_(limitMillis)
+    , outer_(innermost)
 {
     innermost = this;
 }
 
 TaskContext::TaskContext()
-    : kind_(Kind::Shield),
-      clock_(innermost != nullptr ? innermost->clock_ : &systemClock()),
-      job_(innermost != nullptr ? innermost->job_ : nullptr),
-      outer_(innermost)
+    : kind_(Kind::Shield)
+    , clock_(innermost != nullptr ? innermost->clock_ : &systemClock())
+    , job_(innermost != nullptr ? innermost->job_ : nullptr)
+    , outer_(innermost)
 {
     innermost = this;
 }

@@ -10,7 +10,9 @@
 
 namespace core {
 
-ThreadPool::ThreadPool(std::string name, std::size_t maxThreads) : name_(std::move(name)), maxThreads_(maxThreads)
+ThreadPool::ThreadPool(std::string name, std::size_t maxThreads)
+    : name_(std::move(name))
+    , maxThreads_(maxThreads)
 {
     require(maxThreads >= 1);
 }
@@ -49,7 +51,7 @@ std::size_t ThreadPool::threadCount() const
 
 void ThreadPool::work(std::size_t index)
 {
-    std::array<char, 20> digits{};
+    std::array<char, 20> digits {};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
     // Linux limits thread names to 15 bytes.
     const std::string label = (name_ + "-" + std::string(digits.data(), end)).substr(0, 15);

@@ -6,10 +6,11 @@
 
 namespace core::detail {
 
-TimeoutRegion::TimeoutRegion(std::int64_t limitMillis) : outer_(TaskContext::current())
+TimeoutRegion::TimeoutRegion(std::int64_t limitMillis)
+    : outer_(TaskContext::current())
 {
     if (outer_ != nullptr) {
-        link_.emplace(outer_->token(), RequestStop{&source_});
+        link_.emplace(outer_->token(), RequestStop { &source_ });
     }
     if (limitMillis <= 0) {
         timedOut_ = true;

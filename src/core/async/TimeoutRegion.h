@@ -31,7 +31,7 @@ private:
     // Declared in the order of teardown, last first: the context is left, then the watcher joined, then the
     // link to the enclosing token removed, before the stop source goes.
     std::stop_source source_;
-    std::atomic<bool> timedOut_{false};
+    std::atomic<bool> timedOut_ { false };
     const TaskContext* outer_;
     std::optional<std::stop_callback<RequestStop>> link_;
     std::jthread watcher_;

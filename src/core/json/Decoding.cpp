@@ -15,10 +15,9 @@ namespace {
     throw JsonError(std::string("Expected ") + what + " but found " + found.summary());
 }
 
-template <class Integer>
-Integer readIntegerKey(std::string_view key)
+template <class Integer> Integer readIntegerKey(std::string_view key)
 {
-    Integer value{};
+    Integer value {};
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
     char canonical[24];
     const char* canonicalEnd = std::to_chars(canonical, canonical + sizeof canonical, value).ptr;
@@ -88,8 +87,7 @@ template std::optional<std::int64_t> numberAs<std::int64_t>(std::string_view);
 template std::optional<double> numberAs<double>(std::string_view);
 template std::optional<float> numberAs<float>(std::string_view);
 
-template <Scalar T>
-T read(const Value& value)
+template <Scalar T> T read(const Value& value)
 {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.isBool()) {
@@ -122,8 +120,7 @@ template double read<double>(const Value&);
 template float read<float>(const Value&);
 template std::string read<std::string>(const Value&);
 
-template <MapKey K>
-K readKey(std::string_view key)
+template <MapKey K> K readKey(std::string_view key)
 {
     if constexpr (std::is_same_v<K, std::string>) {
         return std::string(key);

@@ -23,12 +23,11 @@ namespace core::json {
 
 /// The value types a field can be read as directly.
 template <class T>
-concept Scalar = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, std::int64_t>
-    || std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, std::string>;
+concept Scalar = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T,
+    std::int64_t> || std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, std::string>;
 
 /// `value` read as T, strictly.
-template <Scalar T>
-[[nodiscard]] T read(const Value& value);
+template <Scalar T> [[nodiscard]] T read(const Value& value);
 
 extern template bool read<bool>(const Value&);
 extern template std::int32_t read<std::int32_t>(const Value&);
@@ -52,16 +51,14 @@ template <class K>
 concept MapKey = std::same_as<K, std::string> || std::same_as<K, std::int32_t> || std::same_as<K, std::int64_t>;
 
 /// An object member name read as K.
-template <MapKey K>
-[[nodiscard]] K readKey(std::string_view key);
+template <MapKey K> [[nodiscard]] K readKey(std::string_view key);
 
 extern template std::string readKey<std::string>(std::string_view);
 extern template std::int32_t readKey<std::int32_t>(std::string_view);
 extern template std::int64_t readKey<std::int64_t>(std::string_view);
 
 /// Runs `read`; a JsonError it throws is re-thrown as seen from the member `key`.
-template <class F>
-decltype(auto) inMember(std::string_view key, F&& read)
+template <class F> decltype(auto) inMember(std::string_view key, F&& read)
 {
     try {
         return std::forward<F>(read)();
@@ -71,8 +68,7 @@ decltype(auto) inMember(std::string_view key, F&& read)
 }
 
 /// Runs `read`; a JsonError it throws is re-thrown as seen from the array position `index`.
-template <class F>
-decltype(auto) atIndex(std::size_t index, F&& read)
+template <class F> decltype(auto) atIndex(std::size_t index, F&& read)
 {
     try {
         return std::forward<F>(read)();
@@ -82,8 +78,7 @@ decltype(auto) atIndex(std::size_t index, F&& read)
 }
 
 /// An array read element by element with `decode` (a function of const Value&), in order.
-template <class F>
-[[nodiscard]] auto readList(const Value& array, F&& decode)
+template <class F> [[nodiscard]] auto readList(const Value& array, F&& decode)
 {
     using T = std::decay_t<std::invoke_result_t<F&, const Value&>>;
     const std::span<const Value> elements = array.elements();
@@ -97,15 +92,15 @@ template <class F>
 
 /// An object read as a map, entry by entry in document order: keys with readKey<K>, values with
 /// `decode` (a function of const Value&).
-template <MapKey K = std::string, class F>
-[[nodiscard]] auto readMap(const Value& object, F&& decode)
+template <MapKey K = std::string, class F> [[nodiscard]] auto readMap(const Value& object, F&& decode)
 {
     using T = std::decay_t<std::invoke_result_t<F&, const Value&>>;
     const std::span<const Member> members = object.members();
     std::vector<std::pair<K, T>> map;
     map.reserve(members.size());
     for (const Member& member : members) {
-        map.emplace_back(inMember(member.key, [&] { return std::pair<K, T>(readKey<K>(member.key), decode(member.value)); }));
+        map.emplace_back(
+            inMember(member.key, [&] { return std::pair<K, T>(readKey<K>(member.key), decode(member.value)); }));
     }
     return map;
 }

@@ -154,8 +154,8 @@ template <class T> T readNumber(ondemand::value& value, std::string_view token)
                 return static_cast<T>(signedWhole);
             }
         } else if constexpr (std::is_same_v<T, double>) {
-            static constexpr double kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+            static constexpr double kPowers[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
             if (number.digits <= (std::uint64_t { 1 } << 53) && number.fraction < std::size(kPowers)) {
                 const double magnitude = static_cast<double>(number.digits) / kPowers[number.fraction];
                 return number.negative ? -magnitude : magnitude;
@@ -282,7 +282,8 @@ public:
         }
         object.read_ = true;
         Node& node = *static_cast<Node*>(object.value_);
-        ondemand::object members = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
+        ondemand::object members
+            = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
         DirectReader& reader = object.reader_;
         const std::size_t depth = object.depth_ + 1;
         const ondemand::object_iterator end;
@@ -314,7 +315,8 @@ public:
         }
         object.read_ = true;
         Node& node = *static_cast<Node*>(object.value_);
-        ondemand::object members = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
+        ondemand::object members
+            = node.document ? orFail(node.document->get_object()) : orFail(node.value->get_object());
         DirectReader& reader = object.reader_;
         const ondemand::object_iterator end;
         for (ondemand::object_iterator next = orFail(members.begin()); next != end; ++next) {

@@ -182,7 +182,8 @@ public:
 private:
     static constexpr std::array<std::string_view, sizeof...(Fields)> kNames { Fields::key.view()... };
     static constexpr detail::fields::KeyHash<sizeof...(Fields)> kHash = detail::fields::makeKeyHash(kNames);
-    static_assert(kHash.found, "no key hash keeps these field names apart: two share length, first, middle and last byte");
+    static_assert(
+        kHash.found, "no key hash keeps these field names apart: two share length, first, middle and last byte");
 
     static constexpr std::uint64_t requiredMask()
     {
@@ -201,13 +202,13 @@ private:
     }
 
     template <std::size_t... I>
-    static bool take(std::index_sequence<I...>, std::int8_t field, std::string_view key, Record& record,
-        Cursor& object, simdjson::ondemand::value& value, std::uint64_t& seen)
+    static bool take(std::index_sequence<I...>, std::int8_t field, std::string_view key, Record& record, Cursor& object,
+        simdjson::ondemand::value& value, std::uint64_t& seen)
     {
         bool taken = false;
         (void)((field == static_cast<std::int8_t>(I)
-                   && (taken = takeField<I, std::tuple_element_t<I, std::tuple<Fields...>>>(
-                           key, record, object, value, seen),
+                   && (taken
+                       = takeField<I, std::tuple_element_t<I, std::tuple<Fields...>>>(key, record, object, value, seen),
                        true))
             || ...);
         return taken;

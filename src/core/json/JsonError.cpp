@@ -15,7 +15,9 @@ std::string describe(const std::string& problem, const std::string& path)
 } // namespace
 
 JsonError::JsonError(std::string problem, std::string path)
-    : InvalidArgument(describe(problem, path)), problem_(std::move(problem)), path_(std::move(path))
+    : InvalidArgument(describe(problem, path))
+    , problem_(std::move(problem))
+    , path_(std::move(path))
 {
 }
 

@@ -10,8 +10,7 @@ namespace core::json {
 class MemberKey {
 public:
     // Implicit, so that codecs name their keys as plain literals.
-    template <std::size_t N>
-    consteval MemberKey(const char (&literal)[N])
+    template <std::size_t N> consteval MemberKey(const char (&literal)[N])
     {
         // Up to the first NUL, as the text the literal names.
         std::size_t length = 0;

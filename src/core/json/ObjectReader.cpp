@@ -6,7 +6,9 @@
 
 namespace core::json {
 
-ObjectReader::ObjectReader(const Value& object, std::string_view typeName) : object_(object), typeName_(typeName)
+ObjectReader::ObjectReader(const Value& object, std::string_view typeName)
+    : object_(object)
+    , typeName_(typeName)
 {
     if (!object.isObject()) {
         throw JsonError("Expected an object for type '" + std::string(typeName) + "' but found " + object.summary());

@@ -43,44 +43,38 @@ public:
     /// The member under `key`, or nullptr when missing or null.
     [[nodiscard]] const Value* nullableValue(std::string_view key) const;
 
-    template <Scalar T>
-    [[nodiscard]] T required(std::string_view key) const
+    template <Scalar T> [[nodiscard]] T required(std::string_view key) const
     {
         const Value& value = requiredValue(key);
         return inMember(key, [&] { return read<T>(value); });
     }
 
-    template <Scalar T>
-    [[nodiscard]] T optional(std::string_view key, T fallback) const
+    template <Scalar T> [[nodiscard]] T optional(std::string_view key, T fallback) const
     {
         const Value* value = optionalValue(key);
         return value ? inMember(key, [&] { return read<T>(*value); }) : std::move(fallback);
     }
 
-    template <Scalar T>
-    [[nodiscard]] std::optional<T> nullable(std::string_view key) const
+    template <Scalar T> [[nodiscard]] std::optional<T> nullable(std::string_view key) const
     {
         const Value* value = nullableValue(key);
         return value ? std::optional<T>(inMember(key, [&] { return read<T>(*value); })) : std::nullopt;
     }
 
     /// A nested value read with `decode`, a function of `const Value&`.
-    template <class F>
-    [[nodiscard]] auto required(std::string_view key, F&& decode) const
+    template <class F> [[nodiscard]] auto required(std::string_view key, F&& decode) const
     {
         const Value& value = requiredValue(key);
         return inMember(key, [&] { return decode(value); });
     }
 
-    template <class F, class T>
-    [[nodiscard]] T optional(std::string_view key, F&& decode, T fallback) const
+    template <class F, class T> [[nodiscard]] T optional(std::string_view key, F&& decode, T fallback) const
     {
         const Value* value = optionalValue(key);
         return value ? T(inMember(key, [&] { return decode(*value); })) : std::move(fallback);
     }
 
-    template <class F>
-    [[nodiscard]] auto nullable(std::string_view key, F&& decode) const
+    template <class F> [[nodiscard]] auto nullable(std::string_view key, F&& decode) const
     {
         using T = std::decay_t<std::invoke_result_t<F&, const Value&>>;
         const Value* value = nullableValue(key);
@@ -88,34 +82,32 @@ public:
     }
 
     /// An array member, each element read with `decode` (a record decoder, or read<T> for scalars).
-    template <class F>
-    [[nodiscard]] auto requiredList(std::string_view key, F&& decode) const
+    template <class F> [[nodiscard]] auto requiredList(std::string_view key, F&& decode) const
     {
         return required(key, [&](const Value& array) { return readList(array, decode); });
     }
 
     /// As requiredList; a missing key gives an empty list.
-    template <class F>
-    [[nodiscard]] auto optionalList(std::string_view key, F&& decode) const
+    template <class F> [[nodiscard]] auto optionalList(std::string_view key, F&& decode) const
     {
         using List = decltype(readList(std::declval<const Value&>(), decode));
-        return optional(key, [&](const Value& array) { return readList(array, decode); }, List{});
+        return optional(
+            key, [&](const Value& array) { return readList(array, decode); }, List {});
     }
 
     /// An object member read as a map in document order: keys as K (see readKey), values with
     /// `decode`. Gives a vector of (key, value) pairs.
-    template <MapKey K = std::string, class F>
-    [[nodiscard]] auto requiredMap(std::string_view key, F&& decode) const
+    template <MapKey K = std::string, class F> [[nodiscard]] auto requiredMap(std::string_view key, F&& decode) const
     {
         return required(key, [&](const Value& object) { return readMap<K>(object, decode); });
     }
 
     /// As requiredMap; a missing key gives an empty map.
-    template <MapKey K = std::string, class F>
-    [[nodiscard]] auto optionalMap(std::string_view key, F&& decode) const
+    template <MapKey K = std::string, class F> [[nodiscard]] auto optionalMap(std::string_view key, F&& decode) const
     {
         using Map = decltype(readMap<K>(std::declval<const Value&>(), decode));
-        return optional(key, [&](const Value& object) { return readMap<K>(object, decode); }, Map{});
+        return optional(
+            key, [&](const Value& object) { return readMap<K>(object, decode); }, Map {});
     }
 
 private:

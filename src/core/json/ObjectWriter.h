@@ -32,7 +32,11 @@ namespace core::json {
 class ObjectWriter {
 public:
     /// Members go at the end of `out`, inside braces that the caller writes.
-    ObjectWriter(std::string& out, WriteMode mode) : out_(&out), mode_(mode) {}
+    ObjectWriter(std::string& out, WriteMode mode)
+        : out_(&out)
+        , mode_(mode)
+    {
+    }
 
     [[nodiscard]] WriteMode mode() const { return mode_; }
 
@@ -57,8 +61,7 @@ public:
     void field(MemberKey key, const char* text) { member(key).value(text); }
     void field(MemberKey key, const std::string& text) { member(key).value(text); }
     void field(MemberKey key, const Value& tree) { member(key).value(tree); }
-    template <class T>
-    void field(MemberKey key, const std::optional<T>& value)
+    template <class T> void field(MemberKey key, const std::optional<T>& value)
     {
         if (value) {
             field(key, *value);
@@ -71,14 +74,12 @@ public:
     void null(MemberKey key);
 
     /// Whether a field holding `value`, whose default is `fallback`, is written in this mode.
-    template <class T, class D>
-    [[nodiscard]] bool shouldWrite(const T& value, const D& fallback) const
+    template <class T, class D> [[nodiscard]] bool shouldWrite(const T& value, const D& fallback) const
     {
         return mode_ == WriteMode::WriteDefaults || !(value == fallback);
     }
 
-    template <class T, class D>
-    void fieldUnlessDefault(MemberKey key, const T& value, const D& fallback)
+    template <class T, class D> void fieldUnlessDefault(MemberKey key, const T& value, const D& fallback)
     {
         if (shouldWrite(value, fallback)) {
             field(key, value);
@@ -86,14 +87,12 @@ public:
     }
 
     /// A nested record written by `encode(ObjectWriter&, const T&)`.
-    template <class T, class F>
-    void record(MemberKey key, const T& value, F&& encode)
+    template <class T, class F> void record(MemberKey key, const T& value, F&& encode)
     {
         member(key).record(value, encode);
     }
 
-    template <class T, class F>
-    void record(MemberKey key, const std::optional<T>& value, F&& encode)
+    template <class T, class F> void record(MemberKey key, const std::optional<T>& value, F&& encode)
     {
         if (value) {
             record(key, *value, encode);
@@ -103,47 +102,31 @@ public:
     }
 
     /// A nested object whose members `fill(ObjectWriter&)` writes.
-    template <class F>
-    void object(MemberKey key, F&& fill)
-    {
-        member(key).object(fill);
-    }
+    template <class F> void object(MemberKey key, F&& fill) { member(key).object(fill); }
 
-    template <class Range>
-    void list(MemberKey key, const Range& items)
-    {
-        member(key).list(items);
-    }
+    template <class Range> void list(MemberKey key, const Range& items) { member(key).list(items); }
 
-    template <class Range, class F>
-    void list(MemberKey key, const Range& items, F&& encode)
+    template <class Range, class F> void list(MemberKey key, const Range& items, F&& encode)
     {
         member(key).list(items, encode);
     }
 
-    template <class Range>
-    void map(MemberKey key, const Range& pairs)
-    {
-        member(key).map(pairs);
-    }
+    template <class Range> void map(MemberKey key, const Range& pairs) { member(key).map(pairs); }
 
-    template <class Range, class F>
-    void map(MemberKey key, const Range& pairs, F&& encode)
+    template <class Range, class F> void map(MemberKey key, const Range& pairs, F&& encode)
     {
         member(key).map(pairs, encode);
     }
 
     /// The (key, value) pairs of `pairs` as members of this object.
-    template <class Range>
-    void entries(const Range& pairs)
+    template <class Range> void entries(const Range& pairs)
     {
         for (const auto& [key, value] : pairs) {
             entryMember(key).value(value);
         }
     }
 
-    template <class Range, class F>
-    void entries(const Range& pairs, F&& encode)
+    template <class Range, class F> void entries(const Range& pairs, F&& encode)
     {
         for (const auto& [key, value] : pairs) {
             entryMember(key).encoded(value, encode);
@@ -170,12 +153,12 @@ private:
         out_->append(framed + skipped, key.size() + 4 - skipped);
     }
 
-    template <class K>
-    ValueWriter entryMember(const K& key)
+    template <class K> ValueWriter entryMember(const K& key)
     {
         if constexpr (std::is_integral_v<K>) {
             char digits[24];
-            return member(std::string_view(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits)));
+            return member(std::string_view(
+                digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, key).ptr - digits)));
         } else {
             return member(std::string_view(key));
         }
@@ -186,8 +169,7 @@ private:
     bool first_ = true;
 };
 
-template <class T>
-void ValueWriter::value(const std::optional<T>& item)
+template <class T> void ValueWriter::value(const std::optional<T>& item)
 {
     if (item) {
         value(*item);
@@ -196,8 +178,7 @@ void ValueWriter::value(const std::optional<T>& item)
     }
 }
 
-template <class F>
-void ValueWriter::object(F&& fill)
+template <class F> void ValueWriter::object(F&& fill)
 {
     *out_ += '{';
     ObjectWriter members(*out_, mode_);
@@ -205,14 +186,12 @@ void ValueWriter::object(F&& fill)
     *out_ += '}';
 }
 
-template <class T, class F>
-void ValueWriter::record(const T& item, F&& encode)
+template <class T, class F> void ValueWriter::record(const T& item, F&& encode)
 {
     object([&](ObjectWriter& members) { encode(members, item); });
 }
 
-template <class T, class F>
-void ValueWriter::encoded(const T& item, F&& encode)
+template <class T, class F> void ValueWriter::encoded(const T& item, F&& encode)
 {
     if constexpr (std::is_invocable_v<F&, ObjectWriter&, const T&>) {
         record(item, encode);
@@ -223,8 +202,7 @@ void ValueWriter::encoded(const T& item, F&& encode)
     }
 }
 
-template <class Range>
-void ValueWriter::list(const Range& items)
+template <class Range> void ValueWriter::list(const Range& items)
 {
     *out_ += '[';
     bool first = true;
@@ -238,8 +216,7 @@ void ValueWriter::list(const Range& items)
     *out_ += ']';
 }
 
-template <class Range, class F>
-void ValueWriter::list(const Range& items, F&& encode)
+template <class Range, class F> void ValueWriter::list(const Range& items, F&& encode)
 {
     *out_ += '[';
     bool first = true;
@@ -253,14 +230,12 @@ void ValueWriter::list(const Range& items, F&& encode)
     *out_ += ']';
 }
 
-template <class Range>
-void ValueWriter::map(const Range& pairs)
+template <class Range> void ValueWriter::map(const Range& pairs)
 {
     object([&](ObjectWriter& members) { members.entries(pairs); });
 }
 
-template <class Range, class F>
-void ValueWriter::map(const Range& pairs, F&& encode)
+template <class Range, class F> void ValueWriter::map(const Range& pairs, F&& encode)
 {
     object([&](ObjectWriter& members) { members.entries(pairs, encode); });
 }

@@ -65,8 +65,7 @@ std::optional<std::int64_t> signedValue(bool negative, std::string_view digits)
     return static_cast<std::int64_t>(magnitude);
 }
 
-template <class Floating>
-std::optional<Floating> parseFloating(std::string_view text)
+template <class Floating> std::optional<Floating> parseFloating(std::string_view text)
 {
     std::size_t i = 0;
     bool negative = false;
@@ -93,7 +92,7 @@ std::optional<Floating> parseFloating(std::string_view text)
     // from_chars takes no plus sign, and the grammar above is already checked.
     const char* first = text.data() + (text.front() == '+' ? 1 : 0);
     const char* last = text.data() + text.size();
-    Floating value{};
+    Floating value {};
     const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc() && end == last) {
         return value;
@@ -174,7 +173,8 @@ std::optional<std::int64_t> parseWholeNumber(std::string_view text)
     constexpr std::int64_t maxDigits = 19; // 10^19 is beyond the 64-bit range
     if (exponent < 0) {
         const auto dropped = static_cast<std::size_t>(-exponent);
-        if (dropped >= digits.size() || digits.find_first_not_of('0', digits.size() - dropped) != std::string_view::npos) {
+        if (dropped >= digits.size()
+            || digits.find_first_not_of('0', digits.size() - dropped) != std::string_view::npos) {
             return std::nullopt;
         }
         digits.remove_suffix(dropped);

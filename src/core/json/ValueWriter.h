@@ -21,7 +21,11 @@ class Value;
 /// `void(ValueWriter&, const T&)`, which write it any other way (a list, a map, a scalar).
 class ValueWriter {
 public:
-    ValueWriter(std::string& out, WriteMode mode) : out_(&out), mode_(mode) {}
+    ValueWriter(std::string& out, WriteMode mode)
+        : out_(&out)
+        , mode_(mode)
+    {
+    }
 
     [[nodiscard]] WriteMode mode() const { return mode_; }
 
@@ -38,33 +42,25 @@ public:
     /// A tree, written as it is.
     void value(const Value& tree);
     /// None writes JSON null.
-    template <class T>
-    void value(const std::optional<T>& item);
+    template <class T> void value(const std::optional<T>& item);
 
     /// An object whose members `fill` writes through the ObjectWriter it is given.
-    template <class F>
-    void object(F&& fill);
+    template <class F> void object(F&& fill);
     /// A record written by `encode(ObjectWriter&, const T&)`.
-    template <class T, class F>
-    void record(const T& item, F&& encode);
+    template <class T, class F> void record(const T& item, F&& encode);
     /// Any value written by a record or value encoder (see the class comment).
-    template <class T, class F>
-    void encoded(const T& item, F&& encode);
+    template <class T, class F> void encoded(const T& item, F&& encode);
 
     /// An array of scalars.
-    template <class Range>
-    void list(const Range& items);
+    template <class Range> void list(const Range& items);
     /// An array whose elements `encode` writes.
-    template <class Range, class F>
-    void list(const Range& items, F&& encode);
+    template <class Range, class F> void list(const Range& items, F&& encode);
 
     /// An object of the (key, value) pairs of `pairs`, in their order; keys are texts or
     /// integers (written in decimal), values scalars.
-    template <class Range>
-    void map(const Range& pairs);
+    template <class Range> void map(const Range& pairs);
     /// As map, with values written by `encode`.
-    template <class Range, class F>
-    void map(const Range& pairs, F&& encode);
+    template <class Range, class F> void map(const Range& pairs, F&& encode);
 
 private:
     std::string* out_;

@@ -21,7 +21,13 @@ public:
         using reference = char32_t;
 
         Iterator() = default;
-        Iterator(std::string_view text, std::size_t pos) noexcept : text_(text), pos_(pos), next_(pos) { load(); }
+        Iterator(std::string_view text, std::size_t pos) noexcept
+            : text_(text)
+            , pos_(pos)
+            , next_(pos)
+        {
+            load();
+        }
 
         [[nodiscard]] char32_t operator*() const noexcept { return current_; }
         [[nodiscard]] std::size_t offset() const noexcept { return pos_; }
@@ -55,10 +61,13 @@ public:
         char32_t current_ = 0;
     };
 
-    explicit CodePoints(std::string_view text) noexcept : text_(text) {}
+    explicit CodePoints(std::string_view text) noexcept
+        : text_(text)
+    {
+    }
 
-    [[nodiscard]] Iterator begin() const noexcept { return {text_, 0}; }
-    [[nodiscard]] Iterator end() const noexcept { return {text_, text_.size()}; }
+    [[nodiscard]] Iterator begin() const noexcept { return { text_, 0 }; }
+    [[nodiscard]] Iterator end() const noexcept { return { text_, text_.size() }; }
 
 private:
     std::string_view text_;

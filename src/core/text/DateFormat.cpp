@@ -45,7 +45,7 @@ icu::SimpleDateFormat& formatFor(std::string_view pattern, const Zone& zone, std
         if (cache.size() == maxCachedFormats) {
             cache.erase(cache.begin());
         }
-        entry = &cache.emplace_back(CachedFormat{locale, std::string(pattern), std::move(format), std::nullopt});
+        entry = &cache.emplace_back(CachedFormat { locale, std::string(pattern), std::move(format), std::nullopt });
     }
     if (!entry->zone || !entry->zone->sameAs(zone)) {
         entry->format->setTimeZone(zone.icuZone());

@@ -10,7 +10,10 @@ namespace {
 // A cursor over the text that reads fixed-width ASCII fields.
 class Reader {
 public:
-    explicit Reader(std::string_view text) noexcept : text_(text) {}
+    explicit Reader(std::string_view text) noexcept
+        : text_(text)
+    {
+    }
 
     [[nodiscard]] bool atEnd() const noexcept { return pos_ == text_.size(); }
 
@@ -162,8 +165,8 @@ std::optional<IsoInstant> parseIsoInstant(std::string_view text) noexcept
         return std::nullopt;
     }
     const std::int64_t days = epochDayOf(year, static_cast<int>(month), static_cast<int>(day));
-    return IsoInstant{days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds,
-        static_cast<std::int32_t>(nanosecond)};
+    return IsoInstant { days * 86400 + hour * 3600 + minute * 60 + second - offsetSeconds,
+        static_cast<std::int32_t>(nanosecond) };
 }
 
 } // namespace core::text

@@ -29,7 +29,7 @@ bool twoDigits(std::string_view text, std::size_t at, int& value) noexcept
 
 int daysInMonth(std::int64_t year, int month) noexcept
 {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int days[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
@@ -46,7 +46,8 @@ LocalDate LocalDate::ofEpochDay(std::int64_t epochDay)
     const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
     const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return LocalDate{static_cast<std::int32_t>(year), static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    return LocalDate { static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+        static_cast<std::int32_t>(day) };
 }
 
 std::int64_t LocalDate::toEpochDay() const noexcept
@@ -69,7 +70,7 @@ LocalDate LocalDate::plusMonths(std::int64_t months) const
     require(newYear >= std::numeric_limits<std::int32_t>::min() && newYear <= std::numeric_limits<std::int32_t>::max());
     const int newMonth = static_cast<int>(monthIndex - newYear * 12) + 1;
     const int newDay = std::min(day, daysInMonth(newYear, newMonth));
-    return LocalDate{static_cast<std::int32_t>(newYear), newMonth, newDay};
+    return LocalDate { static_cast<std::int32_t>(newYear), newMonth, newDay };
 }
 
 std::string LocalDate::toIsoText() const
@@ -114,7 +115,7 @@ std::optional<LocalDate> parseIsoDate(std::string_view text) noexcept
     if (month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
         return std::nullopt;
     }
-    return LocalDate{year, month, day};
+    return LocalDate { year, month, day };
 }
 
 } // namespace core::text

@@ -12,7 +12,7 @@ namespace core::text {
 struct LocalDate {
     std::int32_t year = 1970;
     std::int32_t month = 1; ///< 1–12
-    std::int32_t day = 1;   ///< 1–31, valid for the month
+    std::int32_t day = 1; ///< 1–31, valid for the month
 
     auto operator<=>(const LocalDate&) const = default;
 

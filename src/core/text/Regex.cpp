@@ -65,12 +65,14 @@ private:
 
 } // namespace
 
-Regex::Regex(std::string_view pattern, CaseSensitivity sensitivity) : pattern_(pattern)
+Regex::Regex(std::string_view pattern, CaseSensitivity sensitivity)
+    : pattern_(pattern)
 {
     UErrorCode status = U_ZERO_ERROR;
-    UParseError parseError{};
+    UParseError parseError {};
     const uint32_t flags = sensitivity == CaseSensitivity::Insensitive ? UREGEX_CASE_INSENSITIVE : 0;
-    const auto source = icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+    const auto source
+        = icu::UnicodeString::fromUTF8(icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
     std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(source, flags, parseError, status));
     if (status == U_MEMORY_ALLOCATION_ERROR) {
         throw std::bad_alloc();

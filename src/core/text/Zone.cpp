@@ -118,7 +118,8 @@ LocalDate Zone::localDate(std::int64_t epochMillis) const
 
 std::int64_t Zone::epochMillisOf(const LocalDateTime& time) const
 {
-    const std::int64_t millisOfDay = ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.nanosecond / 1'000'000;
+    const std::int64_t millisOfDay
+        = ((time.hour * 60LL + time.minute) * 60 + time.second) * 1000 + time.nanosecond / 1'000'000;
     std::int64_t localMillis = 0;
     require(!__builtin_mul_overflow(time.date.toEpochDay(), millisPerDay, &localMillis)
         && !__builtin_add_overflow(localMillis, millisOfDay, &localMillis));
@@ -127,8 +128,8 @@ std::int64_t Zone::epochMillisOf(const LocalDateTime& time) const
     UErrorCode status = U_ZERO_ERROR;
     // "Former" reads a skipped time with the offset before the shift (so it lands after
     // the gap) and a repeated time with the earlier of its two offsets.
-    zone_->getOffsetFromLocal(static_cast<UDate>(localMillis), UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_FORMER, rawOffset,
-        dstOffset, status);
+    zone_->getOffsetFromLocal(
+        static_cast<UDate>(localMillis), UCAL_TZ_LOCAL_FORMER, UCAL_TZ_LOCAL_FORMER, rawOffset, dstOffset, status);
     detail::throwIfFailed(status, "Time zone offset");
     std::int64_t result = 0;
     require(!__builtin_sub_overflow(localMillis, static_cast<std::int64_t>(rawOffset) + dstOffset, &result));
@@ -137,7 +138,7 @@ std::int64_t Zone::epochMillisOf(const LocalDateTime& time) const
 
 std::int64_t Zone::startOfDay(const LocalDate& date) const
 {
-    return epochMillisOf(LocalDateTime{date});
+    return epochMillisOf(LocalDateTime { date });
 }
 
 } // namespace core::text

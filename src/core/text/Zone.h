@@ -60,7 +60,10 @@ public:
     [[nodiscard]] bool sameAs(const Zone& other) const { return zone_ == other.zone_; }
 
 private:
-    explicit Zone(std::shared_ptr<const icu::BasicTimeZone> zone) : zone_(std::move(zone)) {}
+    explicit Zone(std::shared_ptr<const icu::BasicTimeZone> zone)
+        : zone_(std::move(zone))
+    {
+    }
 
     std::shared_ptr<const icu::BasicTimeZone> zone_;
 };

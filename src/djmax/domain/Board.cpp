@@ -22,7 +22,7 @@ std::vector<Record> group(std::span<const Record> records, bool isNew, std::size
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& record = records[i];
         if (record.newTab == isNew && record.djpower && std::isfinite(*record.djpower)) {
-            kept.push_back({*record.djpower, i});
+            kept.push_back({ *record.djpower, i });
         }
     }
     // A stable sort by DJ POWER, highest first, is a sort by (DJ POWER descending, input
@@ -45,7 +45,7 @@ std::vector<Record> group(std::span<const Record> records, bool isNew, std::size
 
 Board board(std::span<const Record> records)
 {
-    return Board{group(records, false, Board::kBasicSize), group(records, true, Board::kNewSize)};
+    return Board { group(records, false, Board::kBasicSize), group(records, true, Board::kNewSize) };
 }
 
 double Board::total() const

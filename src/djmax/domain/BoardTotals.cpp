@@ -28,12 +28,12 @@ BoardTotals::BoardTotals(std::span<const Record> records)
     for (std::size_t i = 0; i < records.size(); ++i) {
         const Record& record = records[i];
         if (record.newTab && record.djpower && std::isfinite(*record.djpower)) {
-            (*record.newTab ? new_ : basic_).push_back({*record.djpower, i});
+            (*record.newTab ? new_ : basic_).push_back({ *record.djpower, i });
         }
     }
     std::sort(basic_.begin(), basic_.end(), before);
     std::sort(new_.begin(), new_.end(), before);
-    const Ranked none{0.0, kNoIndex};
+    const Ranked none { 0.0, kNoIndex };
     basicSum_ = sumWith(0.0, basic_, Board::kBasicSize, none);
     total_ = sumWith(basicSum_, new_, Board::kNewSize, none);
 }
@@ -71,11 +71,11 @@ double BoardTotals::totalWith(std::size_t index, double djpower) const
     if (!record.newTab) {
         return total_;
     }
-    const Ranked changed{djpower, index};
+    const Ranked changed { djpower, index };
     if (*record.newTab) {
         return sumWith(basicSum_, new_, Board::kNewSize, changed);
     }
-    return sumWith(sumWith(0.0, basic_, Board::kBasicSize, changed), new_, Board::kNewSize, Ranked{0.0, kNoIndex});
+    return sumWith(sumWith(0.0, basic_, Board::kBasicSize, changed), new_, Board::kNewSize, Ranked { 0.0, kNoIndex });
 }
 
 } // namespace djmax

@@ -34,8 +34,8 @@ std::vector<std::int32_t> decodeCounts(const Value& value)
 Pattern decodePattern(const Value& value)
 {
     const ObjectReader r(value, "Pattern");
-    return Pattern{
-        r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName")};
+    return Pattern { r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"),
+        r.nullable<std::string>("floorName") };
 }
 
 void encodePattern(ObjectWriter& writer, const Pattern& pattern)
@@ -48,9 +48,9 @@ void encodePattern(ObjectWriter& writer, const Pattern& pattern)
 Song decodeSong(const Value& value)
 {
     const ObjectReader r(value, "Song");
-    return Song{r.required<std::int32_t>("title"), r.required<std::string>("name"), r.required<std::string>("composer"),
-        r.required<std::string>("dlcCode"), r.required<bool>("newTab"),
-        toOrderedMap(r.requiredMap("patterns", decodeCharts))};
+    return Song { r.required<std::int32_t>("title"), r.required<std::string>("name"),
+        r.required<std::string>("composer"), r.required<std::string>("dlcCode"), r.required<bool>("newTab"),
+        toOrderedMap(r.requiredMap("patterns", decodeCharts)) };
 }
 
 void encodeSong(ObjectWriter& writer, const Song& song)
@@ -66,8 +66,8 @@ void encodeSong(ObjectWriter& writer, const Song& song)
 Pack decodePack(const Value& value)
 {
     const ObjectReader r(value, "Pack");
-    return Pack{
-        r.required<std::string>("dlcCode"), r.required<std::string>("dlcName"), r.nullable<std::string>("ymdt")};
+    return Pack { r.required<std::string>("dlcCode"), r.required<std::string>("dlcName"),
+        r.nullable<std::string>("ymdt") };
 }
 
 void encodePack(ObjectWriter& writer, const Pack& pack)
@@ -80,22 +80,22 @@ void encodePack(ObjectWriter& writer, const Pack& pack)
 Catalog decodeCatalog(const Value& value)
 {
     const ObjectReader r(value, "Catalog");
-    return Catalog{r.requiredList("songs", decodeSong), r.requiredList("packs", decodePack),
-        r.optional<std::int64_t>("checkedAt", 0)};
+    return Catalog { r.requiredList("songs", decodeSong), r.requiredList("packs", decodePack),
+        r.optional<std::int64_t>("checkedAt", 0) };
 }
 
 void encodeCatalog(ObjectWriter& writer, const Catalog& catalog)
 {
     writer.list("songs", catalog.songs, encodeSong);
     writer.list("packs", catalog.packs, encodePack);
-    writer.fieldUnlessDefault("checkedAt", catalog.checkedAt, std::int64_t{0});
+    writer.fieldUnlessDefault("checkedAt", catalog.checkedAt, std::int64_t { 0 });
 }
 
 CatalogChange decodeCatalogChange(const Value& value)
 {
     const ObjectReader r(value, "CatalogChange");
-    return CatalogChange{r.required<std::int32_t>("title"), r.required<std::string>("label"),
-        r.required<std::string>("before"), r.required<std::string>("after"), r.required<std::int64_t>("discoveredAt")};
+    return CatalogChange { r.required<std::int32_t>("title"), r.required<std::string>("label"),
+        r.required<std::string>("before"), r.required<std::string>("after"), r.required<std::int64_t>("discoveredAt") };
 }
 
 void encodeCatalogChange(ObjectWriter& writer, const CatalogChange& change)
@@ -110,11 +110,11 @@ void encodeCatalogChange(ObjectWriter& writer, const CatalogChange& change)
 Supplement decodeSupplement(const Value& value)
 {
     const ObjectReader r(value, "Supplement");
-    return Supplement{r.required<std::int32_t>("sourceId"), r.required<std::string>("bpm"),
+    return Supplement { r.required<std::int32_t>("sourceId"), r.required<std::string>("bpm"),
         r.required<std::string>("duration"), toOrderedMap(r.requiredMap("notes", decodeCounts)),
         r.optional<std::string>("source", std::string(Supplement::kDefaultSource)),
         r.nullable<std::string>("steamAddedOn"), r.nullable<std::string>("koreanName"),
-        r.nullable<std::string>("englishName"), r.nullable<std::string>("catalogName")};
+        r.nullable<std::string>("englishName"), r.nullable<std::string>("catalogName") };
 }
 
 void encodeSupplement(ObjectWriter& writer, const Supplement& supplement)

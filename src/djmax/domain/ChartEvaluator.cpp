@@ -101,7 +101,7 @@ constexpr double kLn6 = 1.791759469228055;
 const std::array<double, kLastRadius + 1>& distanceFactors()
 {
     static const std::array<double, kLastRadius + 1> factors = [] {
-        std::array<double, kLastRadius + 1> values{};
+        std::array<double, kLastRadius + 1> values {};
         for (std::int32_t distance = 0; distance <= kLastRadius; ++distance) {
             values[static_cast<std::size_t>(distance)] = std::exp(-kDistanceDecay * distance);
         }
@@ -151,10 +151,10 @@ void ChartEvaluator::addNeighboursAt(std::size_t index, std::int32_t distance)
     const std::vector<PooledChart>& charts = context_.pool->charts();
     const PooledChart& candidate = charts[index];
     const double factor = distanceFactors()[static_cast<std::size_t>(distance)];
-    for (const std::int32_t rank : {candidate.rank - distance, candidate.rank + distance}) {
+    for (const std::int32_t rank : { candidate.rank - distance, candidate.rank + distance }) {
         for (const std::size_t peer : context_.pool->neighboursAt(candidate.sc, rank)) {
             if (peer != index) {
-                members_.push_back({peer, rank, charts[peer].recency * factor});
+                members_.push_back({ peer, rank, charts[peer].recency * factor });
             }
         }
         if (distance == 0) {

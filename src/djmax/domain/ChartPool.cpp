@@ -111,8 +111,8 @@ std::vector<std::size_t> ChartPool::withMaxDjpowerNear(double maxDjpower, double
     // Search a wider window and apply the exact test, so that rounding at the window's edge
     // cannot drop a chart that the test accepts.
     const double slack = margin * 10.0;
-    const auto from
-        = std::lower_bound(byMaxDjpower_.begin(), byMaxDjpower_.end(), std::pair(maxDjpower - slack, std::size_t{0}));
+    const auto from = std::lower_bound(
+        byMaxDjpower_.begin(), byMaxDjpower_.end(), std::pair(maxDjpower - slack, std::size_t { 0 }));
     std::vector<std::size_t> found;
     for (auto it = from; it != byMaxDjpower_.end() && it->first <= maxDjpower + slack; ++it) {
         if (std::abs(it->first - maxDjpower) <= margin) {

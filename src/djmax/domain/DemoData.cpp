@@ -21,8 +21,8 @@ std::vector<Record> perfectRecords(const Catalog& catalog, std::int32_t button)
                 continue;
             }
             const double djpower = theoreticalDjPower(chart->level, difficulty);
-            records.push_back(Record{song.title, std::string(difficulty), chart->level, 100.0, true, djpower, djpower,
-                song.newTab, chart->floor, chart->floorName, std::nullopt, std::nullopt});
+            records.push_back(Record { song.title, std::string(difficulty), chart->level, 100.0, true, djpower, djpower,
+                song.newTab, chart->floor, chart->floorName, std::nullopt, std::nullopt });
         }
     }
     return records;
@@ -37,10 +37,10 @@ core::OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, s
         std::vector<Record> records = perfectRecords(catalog, button);
         const double djPowerSum = board(records).total();
         const auto count = static_cast<std::int32_t>(records.size());
-        Scores scores{true, DEMO_USER_NO, std::string(kDemoNickname), button, count, std::move(records)};
-        DjClass djClass{true, DEMO_USER_NO, std::string(kDemoNickname), djPowerSum, 10000.0, std::string(kDemoDjClass),
-            std::nullopt};
-        snapshots.insertOrAssign(button, Snapshot{std::move(scores), std::move(djClass), std::nullopt, queriedAt});
+        Scores scores { true, DEMO_USER_NO, std::string(kDemoNickname), button, count, std::move(records) };
+        DjClass djClass { true, DEMO_USER_NO, std::string(kDemoNickname), djPowerSum, 10000.0,
+            std::string(kDemoDjClass), std::nullopt };
+        snapshots.insertOrAssign(button, Snapshot { std::move(scores), std::move(djClass), std::nullopt, queriedAt });
     }
     return snapshots;
 }

@@ -8,10 +8,10 @@
 namespace djmax {
 
 /// The game's key modes (number of buttons), in the order every screen and loop uses.
-inline constexpr std::array<std::int32_t, 4> BUTTONS{4, 5, 6, 8};
+inline constexpr std::array<std::int32_t, 4> BUTTONS { 4, 5, 6, 8 };
 
 /// The difficulty names, in the order of note-count lists and difficulty listings.
-inline constexpr std::array<std::string_view, 4> PATTERNS{"NM", "HD", "MX", "SC"};
+inline constexpr std::array<std::string_view, 4> PATTERNS { "NM", "HD", "MX", "SC" };
 
 /// True when `button` is one of BUTTONS.
 [[nodiscard]] constexpr bool isKeyMode(std::int32_t button)

@@ -80,7 +80,7 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
 {
     core::require(std::isfinite(target) && target >= 0.0 && target <= 10000.0);
     if (snapshot == nullptr) {
-        return {target, std::nullopt, {}, std::nullopt, "先绑定并刷新成绩"};
+        return { target, std::nullopt, {}, std::nullopt, "先绑定并刷新成绩" };
     }
     std::optional<double> current;
     if (snapshot->djClass && std::isfinite(snapshot->djClass->djPowerConversion)
@@ -88,13 +88,13 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
         current = snapshot->djClass->djPowerConversion;
     }
     if (current && target <= *current) {
-        return {target, current, {}, 0.0, "目标已达到"};
+        return { target, current, {}, 0.0, "目标已达到" };
     }
     const std::optional<double> factor = conversionFactor(*snapshot);
     if (!factor) {
         const std::optional<double> remaining
             = current ? std::optional(std::max(0.0, target - *current)) : std::nullopt;
-        return {target, current, {}, remaining, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐"};
+        return { target, current, {}, remaining, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐" };
     }
 
     const RecommendationResult result
@@ -127,7 +127,7 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
             if (gain > kEpsilon) {
                 Recommendation step = candidate;
                 step.gain = gain;
-                options.push_back({std::move(step), *factor * gain, found->second, improved});
+                options.push_back({ std::move(step), *factor * gain, found->second, improved });
             }
         }
         rank(options, target - after);
@@ -139,7 +139,7 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
         improved.score = chosen.recommendation.target;
         improved.djpower = chosen.recommendation.referenceDp;
         after = std::min(conversion + *factor * (chosen.total - startTotal), 10000.0);
-        steps.push_back({chosen.recommendation, chosen.converted, after, std::max(0.0, target - after)});
+        steps.push_back({ chosen.recommendation, chosen.converted, after, std::max(0.0, target - after) });
         const std::string key = chosen.recommendation.record.key();
         std::erase_if(candidates, [&](const Recommendation& candidate) { return candidate.record.key() == key; });
     }
@@ -148,7 +148,7 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
     std::string message = steps.empty() ? result.message
         : remaining <= kEpsilon         ? "参考路线可覆盖目标差距"
                                         : "当前可靠推荐只能覆盖部分差距";
-    return {target, conversion, std::move(steps), remaining, std::move(message)};
+    return { target, conversion, std::move(steps), remaining, std::move(message) };
 }
 
 } // namespace djmax

@@ -14,8 +14,8 @@ using core::json::Value;
 Identity decodeIdentity(const Value& value)
 {
     const ObjectReader r(value, "Identity");
-    return Identity{
-        r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.required<std::string>("nickname")};
+    return Identity { r.required<bool>("success"), r.required<std::int64_t>("userNo"),
+        r.required<std::string>("nickname") };
 }
 
 void encodeIdentity(ObjectWriter& writer, const Identity& identity)
@@ -28,11 +28,11 @@ void encodeIdentity(ObjectWriter& writer, const Identity& identity)
 Record decodeRecord(const Value& value)
 {
     const ObjectReader r(value, "Record");
-    return Record{r.required<std::int32_t>("title"), r.required<std::string>("pattern"),
+    return Record { r.required<std::int32_t>("title"), r.required<std::string>("pattern"),
         r.required<std::int32_t>("level"), r.required<double>("score"), r.required<bool>("maxCombo"),
         r.nullable<double>("djpower"), r.nullable<double>("maxDjpower"), r.nullable<bool>("newTab"),
         r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName"), r.nullable<double>("rating"),
-        r.nullable<std::string>("updatedAt")};
+        r.nullable<std::string>("updatedAt") };
 }
 
 void encodeRecord(ObjectWriter& writer, const Record& record)
@@ -54,8 +54,9 @@ void encodeRecord(ObjectWriter& writer, const Record& record)
 Scores decodeScores(const Value& value)
 {
     const ObjectReader r(value, "Scores");
-    return Scores{r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.required<std::string>("nickname"),
-        r.required<std::int32_t>("button"), r.required<std::int32_t>("count"), r.requiredList("records", decodeRecord)};
+    return Scores { r.required<bool>("success"), r.required<std::int64_t>("userNo"),
+        r.required<std::string>("nickname"), r.required<std::int32_t>("button"), r.required<std::int32_t>("count"),
+        r.requiredList("records", decodeRecord) };
 }
 
 void encodeScores(ObjectWriter& writer, const Scores& scores)
@@ -71,9 +72,9 @@ void encodeScores(ObjectWriter& writer, const Scores& scores)
 DjClass decodeDjClass(const Value& value)
 {
     const ObjectReader r(value, "DjClass");
-    return DjClass{r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.required<std::string>("nickname"),
-        r.required<double>("djPowerSum"), r.required<double>("djPowerConversion"), r.required<std::string>("djClass"),
-        r.nullable<double>("maxDjPower")};
+    return DjClass { r.required<bool>("success"), r.required<std::int64_t>("userNo"),
+        r.required<std::string>("nickname"), r.required<double>("djPowerSum"), r.required<double>("djPowerConversion"),
+        r.required<std::string>("djClass"), r.nullable<double>("maxDjPower") };
 }
 
 void encodeDjClass(ObjectWriter& writer, const DjClass& djClass)
@@ -90,7 +91,7 @@ void encodeDjClass(ObjectWriter& writer, const DjClass& djClass)
 TierName decodeTierName(const Value& value)
 {
     const ObjectReader r(value, "TierName");
-    return TierName{r.required<std::string>("name"), r.required<double>("rating"), r.nullable<std::string>("code")};
+    return TierName { r.required<std::string>("name"), r.required<double>("rating"), r.nullable<std::string>("code") };
 }
 
 void encodeTierName(ObjectWriter& writer, const TierName& tierName)
@@ -103,8 +104,8 @@ void encodeTierName(ObjectWriter& writer, const TierName& tierName)
 Tier decodeTier(const Value& value)
 {
     const ObjectReader r(value, "Tier");
-    return Tier{r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.nullable<std::string>("nickname"),
-        r.required<double>("tierPoint"), r.required("tier", decodeTierName), r.nullable("next", decodeTierName)};
+    return Tier { r.required<bool>("success"), r.required<std::int64_t>("userNo"), r.nullable<std::string>("nickname"),
+        r.required<double>("tierPoint"), r.required("tier", decodeTierName), r.nullable("next", decodeTierName) };
 }
 
 void encodeTier(ObjectWriter& writer, const Tier& tier)
@@ -143,8 +144,8 @@ Record readRecord(Cursor& in)
 Scores readScores(Cursor& in)
 {
     return FieldList<Required<"success", &Scores::success>, Required<"userNo", &Scores::userNo>,
-        Required<"nickname", &Scores::nickname>, Required<"button", &Scores::button>,
-        Required<"count", &Scores::count>, Required<"records", &Scores::records, listOf<readRecord>>>::read(in);
+        Required<"nickname", &Scores::nickname>, Required<"button", &Scores::button>, Required<"count", &Scores::count>,
+        Required<"records", &Scores::records, listOf<readRecord>>>::read(in);
 }
 
 DjClass readDjClass(Cursor& in)

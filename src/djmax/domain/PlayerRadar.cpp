@@ -45,7 +45,7 @@ public:
 
     [[nodiscard]] Strengths strengths(const core::OrderedMap<std::string, std::int32_t>& values) const
     {
-        Strengths result{};
+        Strengths result {};
         for (const auto& [key, value] : values) {
             const std::uint64_t keyPrint = print(key);
             for (std::size_t a = 0; a < axes_.size(); ++a) {
@@ -73,11 +73,11 @@ private:
         std::uint32_t tail = 0;
         std::memcpy(&head, text.data(), sizeof head);
         std::memcpy(&tail, text.data() + text.size() - sizeof tail, sizeof tail);
-        return (std::uint64_t{head} << 32 | tail) ^ result;
+        return (std::uint64_t { head } << 32 | tail) ^ result;
     }
 
     std::span<const std::string_view> axes_;
-    std::array<std::uint64_t, kMostAxes> prints_{};
+    std::array<std::uint64_t, kMostAxes> prints_ {};
 };
 
 /// The catalog's song titles numbered densely; a title the catalog repeats means its last song.
@@ -142,7 +142,7 @@ public:
     {
         double sum = 0.0;
         std::int32_t count = 0;
-        for (const auto& [part, limit] : {std::pair(0U, kBasicLimit), std::pair(1U, kNewLimit)}) {
+        for (const auto& [part, limit] : { std::pair(0U, kBasicLimit), std::pair(1U, kNewLimit) }) {
             scratch.clear();
             const double* bests = &values_[(a * 2 + part) * slots_];
             for (std::size_t slot = 0; slot < slots_; ++slot) {
@@ -162,7 +162,7 @@ public:
             }
             count += static_cast<std::int32_t>(kept);
         }
-        return {sum, count};
+        return { sum, count };
     }
 
 private:
@@ -252,13 +252,13 @@ PlayerRadar playerRadar(
         }
     }
 
-    PlayerRadar result{mode, {}, charts, available};
+    PlayerRadar result { mode, {}, charts, available };
     result.axes.reserve(axes.size());
     std::vector<double> scratch;
     scratch.reserve(slots.size());
     for (std::size_t a = 0; a < axes.size(); ++a) {
         const auto [value, used] = player.measure(a, scratch);
-        result.axes.push_back({std::string(axes[a]), value, maximum.measure(a, scratch).first, used});
+        result.axes.push_back({ std::string(axes[a]), value, maximum.measure(a, scratch).first, used });
     }
     return result;
 }

@@ -16,8 +16,8 @@ struct RadarData {
     static constexpr std::string_view kDefaultSource = "Hangibot";
     static constexpr std::string_view kDefaultSourceUrl = "https://hangibot.example/";
 
-    std::string source{kDefaultSource};
-    std::string sourceUrl{kDefaultSourceUrl};
+    std::string source { kDefaultSource };
+    std::string sourceUrl { kDefaultSourceUrl };
     /// When the data was taken, as free text.
     std::string fetchedAt;
     core::OrderedMap<std::string, RadarChart> charts;

@@ -14,9 +14,9 @@ using core::json::Value;
 RadarChart decodeRadarChart(const Value& value)
 {
     const ObjectReader r(value, "RadarChart");
-    return RadarChart{r.required<std::int32_t>("level"),
+    return RadarChart { r.required<std::int32_t>("level"),
         toOrderedMap(
-            r.requiredMap("values", [](const Value& strength) { return core::json::read<std::int32_t>(strength); }))};
+            r.requiredMap("values", [](const Value& strength) { return core::json::read<std::int32_t>(strength); })) };
 }
 
 void encodeRadarChart(ObjectWriter& writer, const RadarChart& chart)
@@ -28,9 +28,9 @@ void encodeRadarChart(ObjectWriter& writer, const RadarChart& chart)
 RadarData decodeRadarData(const Value& value)
 {
     const ObjectReader r(value, "RadarData");
-    return RadarData{r.optional<std::string>("source", std::string(RadarData::kDefaultSource)),
+    return RadarData { r.optional<std::string>("source", std::string(RadarData::kDefaultSource)),
         r.optional<std::string>("sourceUrl", std::string(RadarData::kDefaultSourceUrl)),
-        r.optional<std::string>("fetchedAt", std::string()), toOrderedMap(r.optionalMap("charts", decodeRadarChart))};
+        r.optional<std::string>("fetchedAt", std::string()), toOrderedMap(r.optionalMap("charts", decodeRadarChart)) };
 }
 
 void encodeRadarData(ObjectWriter& writer, const RadarData& radar)

@@ -56,7 +56,7 @@ EvaluationContext contextFor(const ChartPool& pool, std::span<const Record> char
     context.newLine = ranked.cutoff(true);
     for (const RecommendationEvent& event : events) {
         if (event.button == button && event.shownAt <= now) {
-            context.events[event.chartKey].push_back({daysBetween(event.shownAt, now), event.skipped});
+            context.events[event.chartKey].push_back({ daysBetween(event.shownAt, now), event.skipped });
         }
     }
     return context;
@@ -102,14 +102,14 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
     const CancellationCheck& checkCancelled)
 {
     if (records.empty()) {
-        return {{}, kRefreshFirst};
+        return { {}, kRefreshFirst };
     }
     if (!std::all_of(records.begin(), records.end(), isComplete)) {
-        return {{}, kIncomplete};
+        return { {}, kIncomplete };
     }
     const std::optional<std::vector<Record>> charts = uniqueCharts(records);
     if (!charts) {
-        return {{}, kIncomplete};
+        return { {}, kIncomplete };
     }
 
     const ChartPool pool(*charts, now);
@@ -132,7 +132,7 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
     });
     std::vector<Recommendation> items
         = limit == kNoLimit ? std::move(results) : diversify(std::move(results), limit, checkCancelled);
-    return {std::move(items), evaluated ? kNothingSuitable : kTooFewSimilar};
+    return { std::move(items), evaluated ? kNothingSuitable : kTooFewSimilar };
 }
 
 } // namespace djmax

@@ -71,7 +71,7 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew, co
         }
         const double gap = *line - *record.djpower;
         if (gap >= 0.0) {
-            near.push_back({gap, candidates[i]});
+            near.push_back({ gap, candidates[i] });
         }
     }
     // A stable sort by gap is a sort by (gap, input position).
@@ -84,7 +84,7 @@ std::vector<Selection> selection(std::span<const Record> records, bool isNew, co
     std::vector<Selection> result;
     result.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        result.push_back(Selection{records[near[i].index], near[i].gap});
+        result.push_back(Selection { records[near[i].index], near[i].gap });
     }
     return result;
 }

@@ -15,9 +15,9 @@ namespace djmax {
 using core::json::Cursor;
 using core::json::FieldList;
 using core::json::Nullable;
-using core::json::Required;
 using core::json::ObjectReader;
 using core::json::ObjectWriter;
+using core::json::Required;
 using core::json::Value;
 
 namespace {

@@ -20,7 +20,7 @@ struct Supplement {
     std::string duration;
     /// Key mode as decimal text ("4" … "8") to one note count per difficulty, in PATTERNS order.
     core::OrderedMap<std::string, std::vector<std::int32_t>> notes;
-    std::string source{kDefaultSource};
+    std::string source { kDefaultSource };
     std::optional<std::string> steamAddedOn;
     std::optional<std::string> koreanName;
     std::optional<std::string> englishName;

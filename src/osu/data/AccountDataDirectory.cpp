@@ -13,8 +13,9 @@ namespace {
 
 bool isAccountKey(std::string_view key)
 {
-    return key.size() == 36
-        && std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'a' && c <= 'f') || (c >= '0' && c <= '9') || c == '-'; });
+    return key.size() == 36 && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'f') || (c >= '0' && c <= '9') || c == '-';
+    });
 }
 
 } // namespace

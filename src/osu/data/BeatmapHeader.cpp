@@ -54,7 +54,8 @@ std::string_view stripLeading(std::string_view text)
     for (;;) {
         if (text.starts_with(kByteOrderMark)) {
             text.remove_prefix(kByteOrderMark.size());
-        } else if (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n')) {
+        } else if (!text.empty()
+            && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' || text.front() == '\n')) {
             text.remove_prefix(1);
         } else {
             return text;

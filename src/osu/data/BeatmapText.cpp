@@ -15,7 +15,8 @@ std::optional<std::string> decodeBeatmapText(core::ByteView bytes)
     }
     const std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // Files are nearly always well-formed, and the vector check covers 16 MiB in a few milliseconds.
-    std::string text = simdjson::validate_utf8(raw.data(), raw.size()) ? std::string(raw) : core::text::toValidUtf8(raw);
+    std::string text
+        = simdjson::validate_utf8(raw.data(), raw.size()) ? std::string(raw) : core::text::toValidUtf8(raw);
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.erase(0, 3);
     }

@@ -78,8 +78,9 @@ BeatmapFile OsuWebSource::download(std::int64_t id)
         { { "User-Agent", std::string(osuUserAgent()) }, { "Accept", "text/plain, */*" } }, std::nullopt };
     core::Bytes body;
     try {
-        body = client_.send(request, static_cast<std::int32_t>(kMaxBeatmapBytes),
-                          [id](const core::HttpResponseHead& head) { checkHead(head, id); })
+        body = client_
+                   .send(request, static_cast<std::int32_t>(kMaxBeatmapBytes),
+                       [id](const core::HttpResponseHead& head) { checkHead(head, id); })
                    .body;
     } catch (const BeatmapException&) {
         throw;

@@ -47,7 +47,8 @@ std::optional<core::Bytes> inflateEntry(const core::Bytes& compressed, std::int6
     output.reserve(static_cast<std::size_t>(size));
     try {
         core::Inflater inflater(core::CompressionFormat::Raw, static_cast<std::uint64_t>(size));
-        inflater.write(compressed, [&output](core::ByteView piece) { output.insert(output.end(), piece.begin(), piece.end()); });
+        inflater.write(
+            compressed, [&output](core::ByteView piece) { output.insert(output.end(), piece.begin(), piece.end()); });
         if (!inflater.ended() || inflater.totalOutput() != static_cast<std::uint64_t>(size)) {
             return std::nullopt;
         }

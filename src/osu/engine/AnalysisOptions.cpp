@@ -18,7 +18,8 @@ template <std::size_t N> bool listed(const std::array<std::string_view, N>& tabl
     return std::find(table.begin(), table.end(), value) != table.end();
 }
 
-std::optional<std::string> keptFlag(const std::optional<std::string>& flag, std::string_view first, std::string_view second)
+std::optional<std::string> keptFlag(
+    const std::optional<std::string>& flag, std::string_view first, std::string_view second)
 {
     return flag && (*flag == first || *flag == second) ? flag : std::nullopt;
 }

@@ -62,7 +62,12 @@ bool PatternRow::operator==(const PatternRow& other) const
 
 std::string PatternRow::toString() const
 {
-    return core::TextForm("PatternRow").field("name", name).field("ratio", ratio).field("bpm", bpm).field("subtypes", subtypes).str();
+    return core::TextForm("PatternRow")
+        .field("name", name)
+        .field("ratio", ratio)
+        .field("bpm", bpm)
+        .field("subtypes", subtypes)
+        .str();
 }
 
 bool SkillValue::operator==(const SkillValue& other) const

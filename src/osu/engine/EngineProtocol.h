@@ -52,7 +52,8 @@ struct EngineReply {
 /// that makes a thrown error the value "E:<its text>". The request is JSON written here (id, raw
 /// text, algorithm and the normalised options), with U+2028 and U+2029 escaped so that no text
 /// can end a line of the script.
-[[nodiscard]] std::string analysisCallText(std::string_view id, std::string_view rawText, const AnalysisOptions& options);
+[[nodiscard]] std::string analysisCallText(
+    std::string_view id, std::string_view rawText, const AnalysisOptions& options);
 
 /// The error a call text's value reports: the text after "E:" when the value is such a text.
 [[nodiscard]] std::optional<std::string> callFailure(const std::optional<std::string>& value);

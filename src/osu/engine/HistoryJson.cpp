@@ -16,8 +16,9 @@ HistoryEntry decodeEntry(const core::json::Value& value)
 {
     const core::json::ObjectReader r(value, "HistoryEntry");
     return HistoryEntry { r.required<std::int64_t>("savedAt"), r.required<std::string>("source"),
-        r.required("options", decodeAnalysisOptions),
-        r.required("result", [](const core::json::Value& result) { return decodeAnalysis(result, AnalysisSource::History); }) };
+        r.required("options", decodeAnalysisOptions), r.required("result", [](const core::json::Value& result) {
+            return decodeAnalysis(result, AnalysisSource::History);
+        }) };
 }
 
 void encodeEntry(core::json::ObjectWriter& w, const HistoryEntry& entry)

@@ -176,17 +176,50 @@ OsuToolbox::~OsuToolbox()
     core_->scope.cancel();
 }
 
-const core::StateFlow<std::string>& OsuToolbox::input() const { return core_->input; }
-const core::StateFlow<AnalysisOptions>& OsuToolbox::options() const { return core_->options; }
-const core::StateFlow<std::vector<BeatmapFile>>& OsuToolbox::difficulties() const { return core_->difficulties; }
-const core::StateFlow<std::string>& OsuToolbox::sourceLabel() const { return core_->sourceLabel; }
-const core::StateFlow<std::int32_t>& OsuToolbox::selected() const { return core_->selected; }
-const core::StateFlow<ToolStage>& OsuToolbox::stage() const { return core_->stage; }
-const core::StateFlow<std::optional<std::string>>& OsuToolbox::error() const { return core_->error; }
-const core::StateFlow<std::optional<Analysis>>& OsuToolbox::result() const { return core_->result; }
-const core::StateFlow<AnalysisOptions>& OsuToolbox::resultOptions() const { return core_->resultOptions; }
-const core::StateFlow<std::int32_t>& OsuToolbox::loadCount() const { return core_->loadCount; }
-const core::StateFlow<std::vector<HistoryEntry>>& OsuToolbox::history() const { return core_->history; }
+const core::StateFlow<std::string>& OsuToolbox::input() const
+{
+    return core_->input;
+}
+const core::StateFlow<AnalysisOptions>& OsuToolbox::options() const
+{
+    return core_->options;
+}
+const core::StateFlow<std::vector<BeatmapFile>>& OsuToolbox::difficulties() const
+{
+    return core_->difficulties;
+}
+const core::StateFlow<std::string>& OsuToolbox::sourceLabel() const
+{
+    return core_->sourceLabel;
+}
+const core::StateFlow<std::int32_t>& OsuToolbox::selected() const
+{
+    return core_->selected;
+}
+const core::StateFlow<ToolStage>& OsuToolbox::stage() const
+{
+    return core_->stage;
+}
+const core::StateFlow<std::optional<std::string>>& OsuToolbox::error() const
+{
+    return core_->error;
+}
+const core::StateFlow<std::optional<Analysis>>& OsuToolbox::result() const
+{
+    return core_->result;
+}
+const core::StateFlow<AnalysisOptions>& OsuToolbox::resultOptions() const
+{
+    return core_->resultOptions;
+}
+const core::StateFlow<std::int32_t>& OsuToolbox::loadCount() const
+{
+    return core_->loadCount;
+}
+const core::StateFlow<std::vector<HistoryEntry>>& OsuToolbox::history() const
+{
+    return core_->history;
+}
 
 void OsuToolbox::setInput(std::string input)
 {

@@ -58,7 +58,8 @@ double CardTextMeasurer::naturalWidth(const QString& text, const CardTextStyle& 
     return QFontMetricsF(font(style), &reference_).horizontalAdvance(text);
 }
 
-CardTextLayout CardTextMeasurer::layout(const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const
+CardTextLayout CardTextMeasurer::layout(
+    const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const
 {
     CardTextLayout result;
     result.font = font(style);
@@ -68,7 +69,8 @@ CardTextLayout CardTextMeasurer::layout(const QString& text, const CardTextStyle
     option.setWrapMode(maxLines > 1 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 
     if (maxLines <= 1) {
-        const QString shown = metrics.horizontalAdvance(text) > limit ? metrics.elidedText(text, Qt::ElideRight, limit) : text;
+        const QString shown
+            = metrics.horizontalAdvance(text) > limit ? metrics.elidedText(text, Qt::ElideRight, limit) : text;
         QTextLayout single(shown, result.font, &reference_);
         single.setTextOption(option);
         single.beginLayout();

@@ -22,7 +22,8 @@ public:
     /// The text laid out within `maxWidth` (at least 1, rounded half up): one line with an ellipsis
     /// when `maxLines` is 1, else wrapped into at most `maxLines` lines, the last one ending in an
     /// ellipsis when text is left over.
-    [[nodiscard]] CardTextLayout layout(const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const;
+    [[nodiscard]] CardTextLayout layout(
+        const QString& text, const CardTextStyle& style, int maxLines, double maxWidth) const;
 
     /// The width of the text on one unwrapped line.
     [[nodiscard]] double naturalWidth(const QString& text, const CardTextStyle& style) const;

@@ -53,9 +53,8 @@ ProfileCardSession::ProfileCardSession(
     ::ui::B100PlatformOptions options;
     options.fileTag = "card";
     options.exportName = std::move(title);
-    options.isCurrentBytes = [self = QPointer<ProfileCardSession>(this)](const QByteArray& png) {
-        return self && self->canExport(png);
-    };
+    options.isCurrentBytes
+        = [self = QPointer<ProfileCardSession>(this)](const QByteArray& png) { return self && self->canExport(png); };
     core_->platform = makePlatform(std::move(options));
     connect(core_->platform->actions().work(), &::ui::room::ScreenWork::busyChanged, this,
         &ProfileCardSession::resultChanged);
@@ -161,37 +160,41 @@ void ProfileCardSession::startRun()
         setBusy(true);
         const std::int64_t held = preview_.isNull() ? 0 : std::int64_t(preview_.width()) * preview_.height() * 4;
         const QPointer<ProfileCardSession> self(this);
-        job_ = scope_.launch(core::Dispatchers::compute(), [self, core = core_, token, owner, key = *key, held,
-                                                               draw = request_.draw] {
-            const auto post = [&](auto step) { core::Dispatchers::main().post(std::move(step)); };
-            try {
-                core::delay(kSettleMillis);
-                const QSize size = cardPixelSize(key.layout, key.smaller);
-                ProfileCardResult result = core::withTimeout(kRenderLimitMillis, [&] {
-                    const core::FairMutex::Guard lock(core->mutex);
-                    return renderProfileCard(size, held, core->measurer, *core->platform, draw);
-                });
-                core::ensureActive();
-                post([self, token, owner, key, result = std::move(result)]() mutable {
-                    if (self) {
-                        self->finish(token, owner, key, std::move(result));
-                    }
-                });
-            } catch (const core::TimeoutCancelled&) {
-                post([self, token, owner, key] { self ? self->fail(token, owner, key, kTimedOut, true) : void(); });
-            } catch (const core::Cancelled&) {
-                post([self, token, owner, key] { self ? self->fail(token, owner, key, std::nullopt, false) : void(); });
-                throw;
-            } catch (const std::bad_alloc&) {
-                post([self, token, owner, key] { self ? self->fail(token, owner, key, kOutOfMemory, true) : void(); });
-            } catch (const CardDataException& failure) {
-                post([self, token, owner, key, text = failure.message()] {
-                    self ? self->fail(token, owner, key, text, true) : void();
-                });
-            } catch (const std::exception&) {
-                post([self, token, owner, key] { self ? self->fail(token, owner, key, kFailed, true) : void(); });
-            }
-        });
+        job_ = scope_.launch(
+            core::Dispatchers::compute(), [self, core = core_, token, owner, key = *key, held, draw = request_.draw] {
+                const auto post = [&](auto step) { core::Dispatchers::main().post(std::move(step)); };
+                try {
+                    core::delay(kSettleMillis);
+                    const QSize size = cardPixelSize(key.layout, key.smaller);
+                    ProfileCardResult result = core::withTimeout(kRenderLimitMillis, [&] {
+                        const core::FairMutex::Guard lock(core->mutex);
+                        return renderProfileCard(size, held, core->measurer, *core->platform, draw);
+                    });
+                    core::ensureActive();
+                    post([self, token, owner, key, result = std::move(result)]() mutable {
+                        if (self) {
+                            self->finish(token, owner, key, std::move(result));
+                        }
+                    });
+                } catch (const core::TimeoutCancelled&) {
+                    post([self, token, owner, key] { self ? self->fail(token, owner, key, kTimedOut, true) : void(); });
+                } catch (const core::Cancelled&) {
+                    post([self, token, owner, key] {
+                        self ? self->fail(token, owner, key, std::nullopt, false) : void();
+                    });
+                    throw;
+                } catch (const std::bad_alloc&) {
+                    post([self, token, owner, key] {
+                        self ? self->fail(token, owner, key, kOutOfMemory, true) : void();
+                    });
+                } catch (const CardDataException& failure) {
+                    post([self, token, owner, key, text = failure.message()] {
+                        self ? self->fail(token, owner, key, text, true) : void();
+                    });
+                } catch (const std::exception&) {
+                    post([self, token, owner, key] { self ? self->fail(token, owner, key, kFailed, true) : void(); });
+                }
+            });
         return;
     }
     renderedKey_.reset();

@@ -113,7 +113,8 @@ private:
     void reconsider();
     void startRun();
     void finish(int token, const std::string& owner, const CardRenderKey& key, ProfileCardResult result);
-    void fail(int token, const std::string& owner, const CardRenderKey& key, std::optional<std::string> text, bool dropPreview);
+    void fail(int token, const std::string& owner, const CardRenderKey& key, std::optional<std::string> text,
+        bool dropPreview);
     void resetForOwner();
     void setPreview(QImage preview);
     void setBusy(bool busy);

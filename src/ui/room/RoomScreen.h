@@ -12,8 +12,7 @@ class RoomPages;
 /// object, made when the room is, which its pages are given as `screen`. `Context` is the room's
 /// context (RoomContext or a game's extension of it). A screen includes the context and the widgets,
 /// never another screen; the room knows its screens only through this interface.
-template <class Context>
-class RoomScreen {
+template <class Context> class RoomScreen {
 public:
     virtual ~RoomScreen() = default;
 

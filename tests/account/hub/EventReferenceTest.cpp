@@ -21,8 +21,8 @@ djmax::Record record(std::int32_t title, std::optional<bool> newTab, std::option
     return made;
 }
 
-djmax::Shared<djmax::Snapshot> snapshot(std::int64_t userNo, std::vector<djmax::Record> records,
-    std::optional<djmax::DjClass> djClass = std::nullopt)
+djmax::Shared<djmax::Snapshot> snapshot(
+    std::int64_t userNo, std::vector<djmax::Record> records, std::optional<djmax::DjClass> djClass = std::nullopt)
 {
     djmax::Snapshot made;
     made.scores.userNo = userNo;
@@ -41,8 +41,9 @@ TEST(EventReferences, TakeEachKeyModesClassAndTheTopOfBothBoardParts)
     const std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> snapshots {
         { 4,
             snapshot(1234567890123,
-                { record(1, false, 100.0), record(2, false, 150.5), record(3, true, 80.0), record(4, true, std::nullopt),
-                    record(5, std::nullopt, 999.0), record(6, true, std::numeric_limits<double>::quiet_NaN()) },
+                { record(1, false, 100.0), record(2, false, 150.5), record(3, true, 80.0),
+                    record(4, true, std::nullopt), record(5, std::nullopt, 999.0),
+                    record(6, true, std::numeric_limits<double>::quiet_NaN()) },
                 djClass) },
         { 6, snapshot(-5, { record(1, false, 50.0) }) },
         { 8, snapshot(7, {}) },

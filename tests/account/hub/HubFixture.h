@@ -98,8 +98,14 @@ protected:
             .await();
     }
 
-    void login(const std::string& email) { run([&] { service.login(email, u"pw"); }); }
-    void logout() { run([&] { service.logout(); }); }
+    void login(const std::string& email)
+    {
+        run([&] { service.login(email, u"pw"); });
+    }
+    void logout()
+    {
+        run([&] { service.logout(); });
+    }
 
     /// Writes `text` as the app data file `name`.
     static void writeData(const std::string& name, const std::string& text)

@@ -31,7 +31,8 @@ protected:
 
 TEST_F(OsuRequestRelayTest, SendsTheServicesOsuPathsAsTheRoomsAccountAndReturnsTheReplyUnchanged)
 {
-    fake.server().reply("POST", "/v1/osu/auth/start", testing_support::jsonReply(200, R"({"url":"https://x","n":1.50})"));
+    fake.server().reply(
+        "POST", "/v1/osu/auth/start", testing_support::jsonReply(200, R"({"url":"https://x","n":1.50})"));
 
     const core::json::Value answer = relayed("/v1/osu/auth/start", "POST");
 
@@ -44,8 +45,8 @@ TEST_F(OsuRequestRelayTest, SendsTheServicesOsuPathsAsTheRoomsAccountAndReturnsT
 TEST_F(OsuRequestRelayTest, RefusesEveryOtherPathBeforeSendingAnything)
 {
     for (const std::string path : { "/v1/osu", "/v1/me", "/v1/osux/api", "/v2/osu/api" }) {
-        EXPECT_EQ(testing_support::failureText<core::InvalidArgument>([&] { (void)relayed(path); }),
-            "Failed requirement.")
+        EXPECT_EQ(
+            testing_support::failureText<core::InvalidArgument>([&] { (void)relayed(path); }), "Failed requirement.")
             << path;
     }
     EXPECT_TRUE(fake.requestsTo("GET", "/v1/me").size() <= 1U) << "only the sign-in's own profile read";

@@ -1,5 +1,5 @@
-#include "account/hub/HomeRefreshPart.h"
 #include "account/hub/PublicChecks.h"
+#include "account/hub/HomeRefreshPart.h"
 
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
@@ -110,8 +110,8 @@ TEST_F(PublicChecksTest, AccountChecksWithoutTheirServiceReportThatTheyAreNotAva
     auto result = start(checks, false);
 
     EXPECT_EQ(wait(result),
-        (Texts { "昵称同步：暂未完成，请稍后重试", "QQ同步：QQ同步暂不可用", "软件更新：u", "公告：暂未完成，请稍后重试",
-            "站内信：站内信暂不可用" }));
+        (Texts { "昵称同步：暂未完成，请稍后重试", "QQ同步：QQ同步暂不可用", "软件更新：u",
+            "公告：暂未完成，请稍后重试", "站内信：站内信暂不可用" }));
 }
 
 TEST_F(PublicChecksTest, AHangingUpdateTimesOutAtItsLimitWhileTheOthersStillReport)
@@ -163,9 +163,8 @@ TEST(HomeRefreshPart, TurnsItsOwnTimeOutAndFailuresIntoTextsButLeavesTheCallersL
     clock.advanceBy(1'000);
     EXPECT_EQ(own.await(), ProblemTexts { "公告：连接超时，可稍后重试" });
 
-    auto failed = scope.async(core::Dispatchers::io(), [] {
-        return homeRefreshPart("公告", 1'000, []() -> ProblemTexts { throw core::InvalidState(); });
-    });
+    auto failed = scope.async(core::Dispatchers::io(),
+        [] { return homeRefreshPart("公告", 1'000, []() -> ProblemTexts { throw core::InvalidState(); }); });
     EXPECT_EQ(failed.await(), ProblemTexts { "公告：暂未完成，请稍后重试" });
 
     auto outer = scope.async(core::Dispatchers::io(), [] {

@@ -52,7 +52,8 @@ TEST(RoomsGates, ARefusedModuleOffersTheOtherGamesOpenToTheAccountInRegistryOrde
         return found;
     };
     EXPECT_EQ(ids(accessWith({}), "djmax"), std::vector<std::string> { "osu" }) << "no switch: open";
-    EXPECT_EQ(ids(accessWith({ { "game.djmax", false }, { "game.osu", false } }), "djmax"), std::vector<std::string> {});
+    EXPECT_EQ(
+        ids(accessWith({ { "game.djmax", false }, { "game.osu", false } }), "djmax"), std::vector<std::string> {});
     EXPECT_EQ(ids(accessWith({ { "game.osu", false } }), "osu"), std::vector<std::string> { "djmax" });
 }
 

@@ -18,7 +18,7 @@
 namespace async_test {
 
 /// Real-time bound on waits for worker threads, so a fault fails a test instead of hanging it.
-inline constexpr std::chrono::seconds patience{10};
+inline constexpr std::chrono::seconds patience { 10 };
 
 /// A thread-safe record of what tasks did.
 class EventLog {

@@ -91,7 +91,7 @@ TEST(Cancellation, CarriesTheScopesMessageIntoItsTasks)
     scope.cancel("账号已切换");
 
     ASSERT_TRUE(log.reaches(1));
-    EXPECT_EQ(log.entries(), std::vector<std::string>{"账号已切换"});
+    EXPECT_EQ(log.entries(), std::vector<std::string> { "账号已切换" });
 }
 
 TEST(Cancellation, OfAQueuedTaskEndsItWithoutRunningIt)
@@ -116,7 +116,7 @@ struct BlockingWait {
     std::function<void(TestClock& clock, Scope& other)> wait;
 };
 
-class CancellationWakes : public ::testing::TestWithParam<BlockingWait> {};
+class CancellationWakes : public ::testing::TestWithParam<BlockingWait> { };
 
 TEST_P(CancellationWakes, TheBlockedWait)
 {
@@ -141,48 +141,47 @@ TEST_P(CancellationWakes, TheBlockedWait)
     job.cancel("stop");
 
     ASSERT_TRUE(eventually([&] { return job.isCompleted(); }));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"started", "cancelled: stop"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "started", "cancelled: stop" }));
     EXPECT_TRUE(failures.texts().empty());
 }
 
 const BlockingWait blockingWaits[] = {
-    {"delay", [](TestClock&, Scope&) { delay(forever); }},
-    {"lock",
-     [](TestClock&, Scope&) {
-         FairMutex mutex;
-         ASSERT_TRUE(mutex.tryLock());
-         mutex.lock();
-     }},
-    {"receive", [](TestClock&, Scope&) { Channel<int>().receive(); }},
-    {"send",
-     [](TestClock&, Scope&) {
-         Channel<int> channel(1);
-         channel.send(1);
-         channel.send(2);
-     }},
-    {"emit",
-     [](TestClock&, Scope&) {
-         EventFlow<int> flow(1);
-         const auto collector = flow.collect();
-         flow.emit(1);
-         flow.emit(2);
-     }},
-    {"collect",
-     [](TestClock&, Scope&) {
-         EventFlow<int> flow(1);
-         flow.collect().receive();
-     }},
-    {"await", [](TestClock&, Scope& other) { other.async(Dispatchers::io(), [] { delay(forever); }).await(); }},
-    {"join", [](TestClock&, Scope& other) { other.launch(Dispatchers::io(), [] { delay(forever); }).join(); }},
-    {"time limit", [](TestClock&, Scope&) { withTimeout(forever, [] { delay(forever); }); }},
+    { "delay", [](TestClock&, Scope&) { delay(forever); } },
+    { "lock",
+        [](TestClock&, Scope&) {
+            FairMutex mutex;
+            ASSERT_TRUE(mutex.tryLock());
+            mutex.lock();
+        } },
+    { "receive", [](TestClock&, Scope&) { Channel<int>().receive(); } },
+    { "send",
+        [](TestClock&, Scope&) {
+            Channel<int> channel(1);
+            channel.send(1);
+            channel.send(2);
+        } },
+    { "emit",
+        [](TestClock&, Scope&) {
+            EventFlow<int> flow(1);
+            const auto collector = flow.collect();
+            flow.emit(1);
+            flow.emit(2);
+        } },
+    { "collect",
+        [](TestClock&, Scope&) {
+            EventFlow<int> flow(1);
+            flow.collect().receive();
+        } },
+    { "await", [](TestClock&, Scope& other) { other.async(Dispatchers::io(), [] { delay(forever); }).await(); } },
+    { "join", [](TestClock&, Scope& other) { other.launch(Dispatchers::io(), [] { delay(forever); }).join(); } },
+    { "time limit", [](TestClock&, Scope&) { withTimeout(forever, [] { delay(forever); }); } },
 };
 
-INSTANTIATE_TEST_SUITE_P(Waits, CancellationWakes, ::testing::ValuesIn(blockingWaits),
-                         [](const auto& named) {
-                             std::string name = named.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Waits, CancellationWakes, ::testing::ValuesIn(blockingWaits), [](const auto& named) {
+    std::string name = named.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 } // namespace
 } // namespace core

@@ -84,7 +84,7 @@ TEST(Channel, CloseWakesWaitingReceiversAndSenders)
     ASSERT_TRUE(log.reaches(2));
     auto entries = log.entries();
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"receiver closed", "sender closed"}));
+    EXPECT_EQ(entries, (std::vector<std::string> { "receiver closed", "sender closed" }));
 }
 
 } // namespace

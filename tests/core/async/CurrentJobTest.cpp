@@ -23,7 +23,7 @@ TEST(Delay, OnAWorkerEndsWhenTheTestClockReachesItsDueTime)
 {
     TestClock clock;
     FailureLog failures;
-    std::atomic<std::int64_t> wokeAt{-1};
+    std::atomic<std::int64_t> wokeAt { -1 };
     JoiningScope scope(failures.handler(), clock);
     const Job job = scope.launch(Dispatchers::io(), [&] {
         delay(1000);
@@ -46,7 +46,7 @@ struct Ending {
     std::vector<std::string> expected;
 };
 
-class WithTimeoutEnding : public ::testing::TestWithParam<Ending> {};
+class WithTimeoutEnding : public ::testing::TestWithParam<Ending> { };
 
 TEST_P(WithTimeoutEnding, TellsAnExpiredLimitFromAnOuterCancellation)
 {
@@ -80,10 +80,9 @@ TEST_P(WithTimeoutEnding, TellsAnExpiredLimitFromAnOuterCancellation)
     EXPECT_TRUE(failures.texts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, WithTimeoutEnding,
-    ::testing::Values(Ending{"LimitPasses", false, {"timed out after 15000", "task active"}},
-                      Ending{"TaskCancelled", true, {"cancelled"}}),
+INSTANTIATE_TEST_SUITE_P(Endings, WithTimeoutEnding,
+    ::testing::Values(Ending { "LimitPasses", false, { "timed out after 15000", "task active" } },
+        Ending { "TaskCancelled", true, { "cancelled" } }),
     [](const auto& named) { return named.param.name; });
 
 TEST(WithTimeout, ReturnsWhatTheBodyReturnsInTime)
@@ -122,7 +121,7 @@ TEST(WithTimeout, NestedLimitsReportTheOneThatPassed)
         } catch (const TimeoutCancelled& timedOut) {
             return timedOut.limitMillis();
         }
-        return std::int64_t{0};
+        return std::int64_t { 0 };
     });
     ASSERT_TRUE(clock.awaitWaiters(3));
 
@@ -153,7 +152,7 @@ TEST(NonCancellable, FinishesItsBodyAndTheCancellationTakesEffectAfter)
     clock.advanceBy(100);
 
     ASSERT_TRUE(eventually([&] { return job.isCompleted(); }));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"active inside", "inactive after"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "active inside", "inactive after" }));
     EXPECT_TRUE(job.isCancelled());
 }
 

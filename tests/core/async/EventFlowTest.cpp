@@ -39,13 +39,13 @@ TEST(EventFlow, HoldsUpToItsBufferForACollectorAndRefusesTheRest)
     for (int i = 0; i < 10; ++i) {
         answers.push_back(flow.tryEmit(i));
     }
-    EXPECT_EQ(answers, (std::vector<bool>{true, true, true, true, true, true, true, true, false, false}));
+    EXPECT_EQ(answers, (std::vector<bool> { true, true, true, true, true, true, true, true, false, false }));
 
     std::vector<int> received;
     while (const auto value = collector.tryReceive()) {
         received.push_back(*value);
     }
-    EXPECT_EQ(received, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(received, (std::vector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }));
     EXPECT_TRUE(flow.tryEmit(10));
 }
 

@@ -35,7 +35,7 @@ TEST(FairMutex, HandsItselfToWaitersInArrivalOrder)
     mutex.unlock();
 
     ASSERT_TRUE(order.reaches(6));
-    EXPECT_EQ(order.entries(), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(order.entries(), (std::vector<std::string> { "0", "1", "2", "3", "4", "5" }));
     EXPECT_TRUE(eventually([&] { return !mutex.isLocked(); }));
 }
 
@@ -92,7 +92,7 @@ TEST(FairMutex, ACancelledWaiterLeavesTheLineToTheNext)
     mutex.unlock();
 
     ASSERT_TRUE(log.reaches(2));
-    EXPECT_EQ(log.entries(), (std::vector<std::string>{"first cancelled", "second locked"}));
+    EXPECT_EQ(log.entries(), (std::vector<std::string> { "first cancelled", "second locked" }));
 }
 
 } // namespace

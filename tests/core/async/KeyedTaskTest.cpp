@@ -46,7 +46,7 @@ protected:
     TestClock clock;
     FailureLog failures;
     EventLog log;
-    JoiningScope scope{failures.handler(), clock};
+    JoiningScope scope { failures.handler(), clock };
 };
 
 TEST_F(KeyedTaskTest, KeepsTheTaskWhileTheKeyStaysEqualAndRestartsOnAChange)
@@ -58,7 +58,7 @@ TEST_F(KeyedTaskTest, KeepsTheTaskWhileTheKeyStaysEqualAndRestartsOnAChange)
     EXPECT_FALSE(keyed->launch("a", worker("a again")));
     EXPECT_TRUE(keyed->launch("b", worker("b")));
     ASSERT_TRUE(log.reaches(3));
-    EXPECT_EQ(sortedLog(), (std::vector<std::string>{"start a", "start b", "stop a"}));
+    EXPECT_EQ(sortedLog(), (std::vector<std::string> { "start a", "start b", "stop a" }));
     EXPECT_EQ(keyed->key(), "b");
 
     keyed.reset();
@@ -79,7 +79,7 @@ TEST_F(KeyedTaskTest, AfterCancelTheSameKeyStartsAgain)
     EXPECT_TRUE(keyed.launch(1, worker("second")));
 
     ASSERT_TRUE(log.reaches(3));
-    EXPECT_EQ(sortedLog(), (std::vector<std::string>{"start first", "start second", "stop first"}));
+    EXPECT_EQ(sortedLog(), (std::vector<std::string> { "start first", "start second", "stop first" }));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ TEST(MainLoop, DelayedPostsRunInDueOrderAtTheirDueTime)
     main.loop.advanceBy(99);
     EXPECT_TRUE(ran.empty());
     main.loop.advanceBy(200);
-    EXPECT_EQ(ran, (std::vector<std::string>{"a@100", "a2@100", "b@200"}));
+    EXPECT_EQ(ran, (std::vector<std::string> { "a@100", "a2@100", "b@200" }));
     EXPECT_EQ(main.clock.monotonicMillis(), 299);
     main.loop.advanceBy(1);
 
@@ -55,7 +55,8 @@ TEST(MainLoop, MainImmediateRunsInlineOnMainAndQueuesFromElsewhere)
     EXPECT_TRUE(ranInline);
 
     bool ranFromWorker = false;
-    std::thread worker([&] { Dispatchers::mainImmediate().post([&] { ranFromWorker = Dispatchers::onMainThread(); }); });
+    std::thread worker(
+        [&] { Dispatchers::mainImmediate().post([&] { ranFromWorker = Dispatchers::onMainThread(); }); });
     worker.join();
     EXPECT_FALSE(ranFromWorker);
     main.loop.runUntilIdle();
@@ -79,7 +80,7 @@ TEST(MainLoop, WorkerDelaysAndPostsBackToMainUnderTheTestClock)
     main.loop.advanceBy(1);
 
     ASSERT_TRUE(main.loop.runUntil([&] { return job.isCompleted(); }));
-    EXPECT_EQ(shown, std::vector<std::string>{"after 2000 ms"});
+    EXPECT_EQ(shown, std::vector<std::string> { "after 2000 ms" });
 }
 
 TEST(MainLoop, ATaskOnMainImmediateRunsBeforeLaunchReturns)
@@ -100,7 +101,7 @@ struct MainWait {
     std::function<void(Scope&)> wait;
 };
 
-class MainNeverWaits : public ::testing::TestWithParam<MainWait> {};
+class MainNeverWaits : public ::testing::TestWithParam<MainWait> { };
 
 TEST_P(MainNeverWaits, ABlockingCallOnMainIsRefused)
 {
@@ -111,14 +112,13 @@ TEST_P(MainNeverWaits, ABlockingCallOnMainIsRefused)
     EXPECT_THROW(GetParam().wait(scope), InvalidState);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, MainNeverWaits,
-    ::testing::Values(MainWait{"join", [](Scope& scope) { scope.launch(Dispatchers::io(), [] {}).join(); }},
-                      MainWait{"await", [](Scope& scope) { (void)scope.async(Dispatchers::io(), [] { return 1; }).await(); }},
-                      MainWait{"cancelAndJoin", [](Scope& scope) { scope.cancelAndJoin(); }},
-                      MainWait{"lock", [](Scope&) { FairMutex().lock(); }},
-                      MainWait{"receive", [](Scope&) { Channel<int>().receive(); }},
-                      MainWait{"delay", [](Scope&) { delay(1); }}),
+INSTANTIATE_TEST_SUITE_P(Waits, MainNeverWaits,
+    ::testing::Values(MainWait { "join", [](Scope& scope) { scope.launch(Dispatchers::io(), [] {}).join(); } },
+        MainWait { "await", [](Scope& scope) { (void)scope.async(Dispatchers::io(), [] { return 1; }).await(); } },
+        MainWait { "cancelAndJoin", [](Scope& scope) { scope.cancelAndJoin(); } },
+        MainWait { "lock", [](Scope&) { FairMutex().lock(); } },
+        MainWait { "receive", [](Scope&) { Channel<int>().receive(); } },
+        MainWait { "delay", [](Scope&) { delay(1); } }),
     [](const auto& named) { return named.param.name; });
 
 TEST(MainLoop, InstallationsNestAndRestoreWhatWasThereBefore)

@@ -33,7 +33,7 @@ struct FailurePolicy {
     bool siblingCancelled;
 };
 
-class ScopeFailure : public ::testing::TestWithParam<FailurePolicy> {};
+class ScopeFailure : public ::testing::TestWithParam<FailurePolicy> { };
 
 TEST_P(ScopeFailure, ReachesTheHandlerAndCancelsSiblingsOnlyInAPlainScope)
 {
@@ -46,7 +46,7 @@ TEST_P(ScopeFailure, ReachesTheHandlerAndCancelsSiblingsOnlyInAPlainScope)
     const Job failing = scope.launch(Dispatchers::io(), [] { throw IoError("磁盘已满", false); });
 
     ASSERT_TRUE(eventually([&] { return failing.isCompleted(); }));
-    EXPECT_EQ(failures.texts(), std::vector<std::string>{"磁盘已满"});
+    EXPECT_EQ(failures.texts(), std::vector<std::string> { "磁盘已满" });
     EXPECT_TRUE(failing.isCancelled());
     if (GetParam().siblingCancelled) {
         ASSERT_TRUE(eventually([&] { return sibling.isCompleted(); }));
@@ -62,13 +62,12 @@ TEST_P(ScopeFailure, ReachesTheHandlerAndCancelsSiblingsOnlyInAPlainScope)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ScopeFailure,
-                         ::testing::Values(FailurePolicy{Scope::Kind::Supervisor, false},
-                                           FailurePolicy{Scope::Kind::Plain, true}));
+    ::testing::Values(FailurePolicy { Scope::Kind::Supervisor, false }, FailurePolicy { Scope::Kind::Plain, true }));
 
 TEST(Scope, LaunchAfterCancelIsBornCancelledAndNeverRuns)
 {
     FailureLog failures;
-    std::atomic<bool> ran{false};
+    std::atomic<bool> ran { false };
     JoiningScope scope(failures.handler());
     scope.cancel();
 
@@ -96,14 +95,14 @@ TEST(Scope, ATaskCancelledAsItStartsNeverOutlivesItsJob)
     FailureLog failures;
     JoiningScope scope(failures.handler());
     HeldDispatcher held;
-    std::atomic<int> round{0};
-    std::atomic<int> started{0};
-    std::atomic<int> ran{0};
-    std::atomic<int> endedWhileRunning{0};
+    std::atomic<int> round { 0 };
+    std::atomic<int> started { 0 };
+    std::atomic<int> ran { 0 };
+    std::atomic<int> endedWhileRunning { 0 };
     constexpr int kRounds = 10'000;
     std::optional<Job> job;
     // Both threads start a round together, one cancelling and one running the task.
-    std::atomic<int> finished{0};
+    std::atomic<int> finished { 0 };
     const auto meet = [&started](int r) {
         ++started;
         while (started.load() < 2 * r) {
@@ -208,7 +207,7 @@ TEST(Scope, CancelAndJoinWaitsForEveryTaskToFinishItsCleanUp)
     FailureLog failures;
     Channel<int> release;
     EventLog cleaning;
-    std::atomic<int> cleaned{0};
+    std::atomic<int> cleaned { 0 };
     JoiningScope scope(failures.handler(), clock);
     Scope child = scope.child();
     const auto task = [&] {
@@ -227,7 +226,7 @@ TEST(Scope, CancelAndJoinWaitsForEveryTaskToFinishItsCleanUp)
     child.launch(Dispatchers::io(), task);
     ASSERT_TRUE(clock.awaitWaiters(2));
 
-    std::atomic<int> cleanedWhenJoined{-1};
+    std::atomic<int> cleanedWhenJoined { -1 };
     std::thread joiner([&] {
         scope.cancelAndJoin();
         cleanedWhenJoined = cleaned.load();

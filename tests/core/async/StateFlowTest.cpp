@@ -21,7 +21,7 @@ protected:
     }
 
     TestClock clock;
-    ManualLoop loop{clock};
+    ManualLoop loop { clock };
     std::vector<int> seen;
 };
 
@@ -35,7 +35,7 @@ TEST_F(StateFlowTest, SetIgnoresAValueEqualToTheCurrentOne)
     EXPECT_TRUE(flow.set(6));
     loop.runUntilIdle();
 
-    EXPECT_EQ(seen, (std::vector<int>{5, 6}));
+    EXPECT_EQ(seen, (std::vector<int> { 5, 6 }));
 }
 
 TEST_F(StateFlowTest, SubscribersGetTheCurrentValueFirstThenOnlyTheLatestOfABurst)
@@ -48,7 +48,7 @@ TEST_F(StateFlowTest, SubscribersGetTheCurrentValueFirstThenOnlyTheLatestOfABurs
     flow.set(3);
     loop.runUntilIdle();
 
-    EXPECT_EQ(seen, (std::vector<int>{0, 3}));
+    EXPECT_EQ(seen, (std::vector<int> { 0, 3 }));
 }
 
 TEST_F(StateFlowTest, ABurstThatReturnsToTheDeliveredValueDeliversNothing)
@@ -60,7 +60,7 @@ TEST_F(StateFlowTest, ABurstThatReturnsToTheDeliveredValueDeliversNothing)
     flow.set(0);
     loop.runUntilIdle();
 
-    EXPECT_EQ(seen, std::vector<int>{0});
+    EXPECT_EQ(seen, std::vector<int> { 0 });
 }
 
 TEST_F(StateFlowTest, AnEndedSubscriptionGetsNothingMoreEvenAfterTheFlowIsGone)
@@ -87,7 +87,7 @@ struct CompareAndSetCase {
     std::size_t deliveries; ///< after the initial value
 };
 
-class CompareAndSet : public StateFlowTest, public ::testing::WithParamInterface<CompareAndSetCase> {};
+class CompareAndSet : public StateFlowTest, public ::testing::WithParamInterface<CompareAndSetCase> { };
 
 TEST_P(CompareAndSet, ChangesOnlyFromTheExpectedValue)
 {
@@ -103,9 +103,9 @@ TEST_P(CompareAndSet, ChangesOnlyFromTheExpectedValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CompareAndSet,
-                         ::testing::Values(CompareAndSetCase{1, 2, true, 2, 1},   // matches: changes
-                                           CompareAndSetCase{3, 2, false, 1, 0},  // stale: refused
-                                           CompareAndSetCase{1, 1, true, 1, 0})); // matches, same value
+    ::testing::Values(CompareAndSetCase { 1, 2, true, 2, 1 }, // matches: changes
+        CompareAndSetCase { 3, 2, false, 1, 0 }, // stale: refused
+        CompareAndSetCase { 1, 1, true, 1, 0 })); // matches, same value
 
 TEST(StateFlow, UpdateLosesNoConcurrentChange)
 {

@@ -26,7 +26,6 @@ public:
         changed_.wait_for(lock, patience, [this] { return open_; });
     }
 
-
     void open()
     {
         std::lock_guard lock(mutex_);
@@ -57,7 +56,7 @@ private:
 TEST(ThreadPool, GrowsUpToItsLimitAndQueuesTheRest)
 {
     Gate gate;
-    std::atomic<int> finished{0};
+    std::atomic<int> finished { 0 };
     {
         ThreadPool pool("test", 3);
         for (int i = 0; i < 5; ++i) {

@@ -19,14 +19,12 @@ namespace {
 using namespace core::json;
 using testing::HasSubstr;
 
-template <class T>
-T readField(const std::string& literal)
+template <class T> T readField(const std::string& literal)
 {
     return ObjectReader(parse("{\"v\":" + literal + "}"), "Probe").required<T>("v");
 }
 
-template <class T>
-void expectRefused(std::initializer_list<const char*> literals)
+template <class T> void expectRefused(std::initializer_list<const char*> literals)
 {
     for (const char* literal : literals) {
         EXPECT_THROW((void)readField<T>(literal), JsonError) << literal;
@@ -39,7 +37,7 @@ TEST(StrictTypes, Int32TakesOnlyWholeNumbersThatFit)
     EXPECT_EQ(readField<std::int32_t>("-2147483648"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(readField<std::int32_t>("2147483647"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(readField<std::int32_t>("1e2"), 100);
-    expectRefused<std::int32_t>({"\"1\"", "1.5", "1.0", "2147483648", "-2147483649", "1e10", "true", "[1]", "{}"});
+    expectRefused<std::int32_t>({ "\"1\"", "1.5", "1.0", "2147483648", "-2147483649", "1e10", "true", "[1]", "{}" });
 }
 
 TEST(StrictTypes, Int64IsExact)
@@ -47,7 +45,7 @@ TEST(StrictTypes, Int64IsExact)
     EXPECT_EQ(readField<std::int64_t>("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(readField<std::int64_t>("-9223372036854775808"), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(readField<std::int64_t>("9007199254740993"), 9007199254740993); // not a double
-    expectRefused<std::int64_t>({"9223372036854775808", "\"5\"", "5.0", "false"});
+    expectRefused<std::int64_t>({ "9223372036854775808", "\"5\"", "5.0", "false" });
 }
 
 TEST(StrictTypes, FloatingFieldsTakeAnyNumber)
@@ -60,8 +58,8 @@ TEST(StrictTypes, FloatingFieldsTakeAnyNumber)
     EXPECT_EQ(readField<double>("1e-400"), 0.0);
     EXPECT_EQ(readField<float>("3.25"), 3.25F);
     EXPECT_EQ(readField<float>("1e-50"), 0.0F);
-    expectRefused<double>({"\"1.5\"", "true", "[]"});
-    expectRefused<float>({"1e39", "\"1\""});
+    expectRefused<double>({ "\"1.5\"", "true", "[]" });
+    expectRefused<float>({ "1e39", "\"1\"" });
 }
 
 TEST(StrictTypes, BooleansAndTextsAreNotCoerced)
@@ -69,8 +67,8 @@ TEST(StrictTypes, BooleansAndTextsAreNotCoerced)
     EXPECT_TRUE(readField<bool>("true"));
     EXPECT_FALSE(readField<bool>("false"));
     EXPECT_EQ(readField<std::string>(R"("中文 \"q\"")"), "中文 \"q\"");
-    expectRefused<bool>({"\"true\"", "1", "0"});
-    expectRefused<std::string>({"1", "true", "[]", "{}"});
+    expectRefused<bool>({ "\"true\"", "1", "0" });
+    expectRefused<std::string>({ "1", "true", "[]", "{}" });
 }
 
 TEST(StrictTypes, WrongKindNamesTheField)
@@ -125,7 +123,7 @@ TEST(Fields, AbsenceAndNullFollowTheFieldsKind)
 
 TEST(Fields, ReaderNeedsAnObject)
 {
-    for (const char* text : {"[]", "null", "1", "\"o\""}) {
+    for (const char* text : { "[]", "null", "1", "\"o\"" }) {
         EXPECT_THROW(ObjectReader(parse(text), "Probe"), JsonError) << text;
     }
 }
@@ -147,15 +145,16 @@ TEST(Records, DecodeNestedRecordsListsAndMapsInDocumentOrder)
     EXPECT_EQ(track.checkedAt, 0);
     EXPECT_EQ(track.rating, std::nullopt);
     EXPECT_EQ(track.source, sample::kDefaultSource);
-    EXPECT_EQ(track.best, (sample::Chart{12, 3, std::nullopt}));
-    EXPECT_EQ(track.history, (std::vector<sample::Chart>{{1, std::nullopt, std::nullopt}, {2, std::nullopt, "2.1"}}));
+    EXPECT_EQ(track.best, (sample::Chart { 12, 3, std::nullopt }));
+    EXPECT_EQ(
+        track.history, (std::vector<sample::Chart> { { 1, std::nullopt, std::nullopt }, { 2, std::nullopt, "2.1" } }));
     ASSERT_EQ(track.patterns.size(), 2U);
     EXPECT_EQ(track.patterns[0].first, "8B");
     ASSERT_EQ(track.patterns[0].second.size(), 2U);
     EXPECT_EQ(track.patterns[0].second[0].first, "SC");
     EXPECT_EQ(track.patterns[0].second[1].first, "NM");
     EXPECT_TRUE(track.patterns[1].second.empty());
-    EXPECT_EQ(track.notes, (decltype(track.notes){{6, {1, 2, 3, 0}}, {-4, {}}}));
+    EXPECT_EQ(track.notes, (decltype(track.notes) { { 6, { 1, 2, 3, 0 } }, { -4, {} } }));
 }
 
 TEST(Records, FailureDeepInsideNamesThePath)
@@ -172,14 +171,16 @@ TEST(Records, FailureDeepInsideNamesThePath)
         (void)decode(missing, sample::decodeTrack);
         FAIL() << "decoded";
     } catch (const JsonError& error) {
-        EXPECT_STREQ(error.what(), "Field 'level' is required for type 'Chart', but it was missing at path: $.history[1]");
+        EXPECT_STREQ(
+            error.what(), "Field 'level' is required for type 'Chart', but it was missing at path: $.history[1]");
     }
 }
 
 TEST(Records, IntegerMapKeysMustBeCanonical)
 {
-    for (const char* key : {"04", "+4", "-0", "4.0", "", "x", "2147483648"}) {
-        const std::string text = std::string(R"({"title":1,"name":"n","score":1,"patterns":{},"notes":{")") + key + R"(":[]}})";
+    for (const char* key : { "04", "+4", "-0", "4.0", "", "x", "2147483648" }) {
+        const std::string text
+            = std::string(R"({"title":1,"name":"n","score":1,"patterns":{},"notes":{")") + key + R"(":[]}})";
         EXPECT_THROW((void)decode(text, sample::decodeTrack), JsonError) << key;
     }
 }
@@ -193,7 +194,7 @@ TEST(Records, ListsOfScalarsAreStrictElementByElement)
     } catch (const JsonError& error) {
         EXPECT_THAT(error.what(), HasSubstr("at path: $.a[2]"));
     }
-    EXPECT_EQ(decodeList("[3,1,2]", read<std::int64_t>), (std::vector<std::int64_t>{3, 1, 2}));
+    EXPECT_EQ(decodeList("[3,1,2]", read<std::int64_t>), (std::vector<std::int64_t> { 3, 1, 2 }));
 }
 
 } // namespace

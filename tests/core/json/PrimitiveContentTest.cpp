@@ -1,5 +1,5 @@
-#include "core/json/Parser.h"
 #include "core/json/PrimitiveContent.h"
+#include "core/json/Parser.h"
 #include "core/json/Value.h"
 
 #include <gtest/gtest.h>
@@ -39,38 +39,38 @@ struct IntegerCase {
 TEST(PrimitiveContent, ReadsIntegers)
 {
     const IntegerCase cases[] = {
-        {"0", 0, 0},
-        {"-0", 0, 0},
-        {"123", 123, 123},
-        {"-42", -42, -42},
-        {"007", 7, 7},
-        {"9223372036854775807", kMax, kMax},
-        {"-9223372036854775808", kMin, kMin},
-        {"9223372036854775808", std::nullopt, std::nullopt},
-        {"-9223372036854775809", std::nullopt, std::nullopt},
-        {"1e3", std::nullopt, 1000},
-        {"1E+3", std::nullopt, 1000},
-        {"100e-2", std::nullopt, 1},
-        {"-25e-1", std::nullopt, std::nullopt},
-        {"15e-1", std::nullopt, std::nullopt},
-        {"0e999999999999", std::nullopt, 0},
-        {"9223372036854775807e0", std::nullopt, kMax},
-        {"922337203685477580e1", std::nullopt, 9223372036854775800},
-        {"1e19", std::nullopt, std::nullopt},
-        {"1e999999999999999999999", std::nullopt, std::nullopt},
-        {"7.0", std::nullopt, std::nullopt},
-        {"1.5", std::nullopt, std::nullopt},
-        {"+1", std::nullopt, std::nullopt},
-        {" 1", std::nullopt, std::nullopt},
-        {"1 ", std::nullopt, std::nullopt},
-        {"", std::nullopt, std::nullopt},
-        {"-", std::nullopt, std::nullopt},
-        {"1e", std::nullopt, std::nullopt},
-        {"e3", std::nullopt, std::nullopt},
-        {"0x10", std::nullopt, std::nullopt},
-        {"true", std::nullopt, std::nullopt},
-        {"null", std::nullopt, std::nullopt},
-        {"abc", std::nullopt, std::nullopt},
+        { "0", 0, 0 },
+        { "-0", 0, 0 },
+        { "123", 123, 123 },
+        { "-42", -42, -42 },
+        { "007", 7, 7 },
+        { "9223372036854775807", kMax, kMax },
+        { "-9223372036854775808", kMin, kMin },
+        { "9223372036854775808", std::nullopt, std::nullopt },
+        { "-9223372036854775809", std::nullopt, std::nullopt },
+        { "1e3", std::nullopt, 1000 },
+        { "1E+3", std::nullopt, 1000 },
+        { "100e-2", std::nullopt, 1 },
+        { "-25e-1", std::nullopt, std::nullopt },
+        { "15e-1", std::nullopt, std::nullopt },
+        { "0e999999999999", std::nullopt, 0 },
+        { "9223372036854775807e0", std::nullopt, kMax },
+        { "922337203685477580e1", std::nullopt, 9223372036854775800 },
+        { "1e19", std::nullopt, std::nullopt },
+        { "1e999999999999999999999", std::nullopt, std::nullopt },
+        { "7.0", std::nullopt, std::nullopt },
+        { "1.5", std::nullopt, std::nullopt },
+        { "+1", std::nullopt, std::nullopt },
+        { " 1", std::nullopt, std::nullopt },
+        { "1 ", std::nullopt, std::nullopt },
+        { "", std::nullopt, std::nullopt },
+        { "-", std::nullopt, std::nullopt },
+        { "1e", std::nullopt, std::nullopt },
+        { "e3", std::nullopt, std::nullopt },
+        { "0x10", std::nullopt, std::nullopt },
+        { "true", std::nullopt, std::nullopt },
+        { "null", std::nullopt, std::nullopt },
+        { "abc", std::nullopt, std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -85,32 +85,33 @@ TEST(PrimitiveContent, ReadsDecimals)
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"2.5", 2.5},
-        {"12.50", 12.5},
-        {"-3", -3.0},
-        {"+4.25", 4.25},
-        {"1e3", 1000.0},
-        {"5.", 5.0},
-        {".5", 0.5},
-        {"1e-400", 0.0},
-        {"1e999", std::numeric_limits<double>::infinity()},
-        {"-1e999", -std::numeric_limits<double>::infinity()},
-        {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-         "0000000000000000000000000000000000000001",
-            0.0},
-        {"NaN", std::nullopt},
-        {"Infinity", std::nullopt},
-        {"inf", std::nullopt},
-        {"0x1p3", std::nullopt},
-        {" 1", std::nullopt},
-        {"1.5f", std::nullopt},
-        {"", std::nullopt},
-        {".", std::nullopt},
-        {"-", std::nullopt},
-        {"1e", std::nullopt},
-        {"true", std::nullopt},
+        { "2.5", 2.5 },
+        { "12.50", 12.5 },
+        { "-3", -3.0 },
+        { "+4.25", 4.25 },
+        { "1e3", 1000.0 },
+        { "5.", 5.0 },
+        { ".5", 0.5 },
+        { "1e-400", 0.0 },
+        { "1e999", std::numeric_limits<double>::infinity() },
+        { "-1e999", -std::numeric_limits<double>::infinity() },
+        { "0."
+          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+          "0000000000000000000000000000000000000001",
+            0.0 },
+        { "NaN", std::nullopt },
+        { "Infinity", std::nullopt },
+        { "inf", std::nullopt },
+        { "0x1p3", std::nullopt },
+        { " 1", std::nullopt },
+        { "1.5f", std::nullopt },
+        { "", std::nullopt },
+        { ".", std::nullopt },
+        { "-", std::nullopt },
+        { "1e", std::nullopt },
+        { "true", std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -124,13 +125,13 @@ TEST(PrimitiveContent, ReadsDecimals)
 
 TEST(PrimitiveContent, ReadsBooleansInAnyCase)
 {
-    for (const char* text : {"true", "TRUE", "True", "tRuE"}) {
+    for (const char* text : { "true", "TRUE", "True", "tRuE" }) {
         EXPECT_EQ(parseBoolean(text), true) << text;
     }
-    for (const char* text : {"false", "FALSE", "False"}) {
+    for (const char* text : { "false", "FALSE", "False" }) {
         EXPECT_EQ(parseBoolean(text), false) << text;
     }
-    for (const char* text : {"", "1", "0", "yes", "true ", " true", "truee", "null"}) {
+    for (const char* text : { "", "1", "0", "yes", "true ", " true", "truee", "null" }) {
         EXPECT_EQ(parseBoolean(text), std::nullopt) << text;
     }
 }

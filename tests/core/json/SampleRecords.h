@@ -26,7 +26,8 @@ struct Chart {
 inline Chart decodeChart(const core::json::Value& value)
 {
     core::json::ObjectReader r(value, "Chart");
-    return Chart{r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"), r.nullable<std::string>("floorName")};
+    return Chart { r.required<std::int32_t>("level"), r.nullable<std::int32_t>("floor"),
+        r.nullable<std::string>("floorName") };
 }
 
 inline void encodeChart(core::json::ObjectWriter& w, const Chart& chart)
@@ -60,7 +61,7 @@ inline Track decodeTrack(const core::json::Value& value)
 {
     namespace json = core::json;
     json::ObjectReader r(value, "Track");
-    return Track{
+    return Track {
         r.required<std::int32_t>("title"),
         r.required<std::string>("name"),
         r.optional<bool>("newTab", false),
@@ -71,7 +72,8 @@ inline Track decodeTrack(const core::json::Value& value)
         r.nullable("best", decodeChart),
         r.optionalList("history", decodeChart),
         r.requiredMap("patterns", [](const json::Value& v) { return json::readMap(v, decodeChart); }),
-        r.optionalMap<std::int32_t>("notes", [](const json::Value& v) { return json::readList(v, json::read<std::int32_t>); }),
+        r.optionalMap<std::int32_t>(
+            "notes", [](const json::Value& v) { return json::readList(v, json::read<std::int32_t>); }),
     };
 }
 
@@ -81,17 +83,19 @@ inline void encodeTrack(core::json::ObjectWriter& w, const Track& track)
     w.field("title", track.title);
     w.field("name", track.name);
     w.fieldUnlessDefault("newTab", track.newTab, false);
-    w.fieldUnlessDefault("checkedAt", track.checkedAt, std::int64_t{0});
+    w.fieldUnlessDefault("checkedAt", track.checkedAt, std::int64_t { 0 });
     w.field("score", track.score);
     w.field("rating", track.rating);
     w.fieldUnlessDefault("source", track.source, kDefaultSource);
     w.record("best", track.best, encodeChart);
-    if (w.shouldWrite(track.history, std::vector<Chart>{})) {
+    if (w.shouldWrite(track.history, std::vector<Chart> {})) {
         w.list("history", track.history, encodeChart);
     }
-    w.map("patterns", track.patterns, [](json::ValueWriter& v, const ChartsByDifficulty& charts) { v.map(charts, encodeChart); });
-    if (w.shouldWrite(track.notes, decltype(track.notes){})) {
-        w.map("notes", track.notes, [](json::ValueWriter& v, const std::vector<std::int32_t>& counts) { v.list(counts); });
+    w.map("patterns", track.patterns,
+        [](json::ValueWriter& v, const ChartsByDifficulty& charts) { v.map(charts, encodeChart); });
+    if (w.shouldWrite(track.notes, decltype(track.notes) {})) {
+        w.map("notes", track.notes,
+            [](json::ValueWriter& v, const std::vector<std::int32_t>& counts) { v.list(counts); });
     }
 }
 

@@ -32,14 +32,15 @@ struct Song {
 Chart decodeChart(const Value& v)
 {
     ObjectReader r(v, "Chart");
-    return Chart{r.required<std::int32_t>("level"), r.nullable<double>("floor")};
+    return Chart { r.required<std::int32_t>("level"), r.nullable<double>("floor") };
 }
 
 Song decodeSong(const Value& v)
 {
     ObjectReader r(v, "Song");
-    return Song{r.required<std::int32_t>("title"), r.required<std::string>("name"), r.required<std::string>("dlcCode"),
-        r.requiredMap("patterns", [](const Value& byMode) { return readMap(byMode, decodeChart); })};
+    return Song { r.required<std::int32_t>("title"), r.required<std::string>("name"),
+        r.required<std::string>("dlcCode"),
+        r.requiredMap("patterns", [](const Value& byMode) { return readMap(byMode, decodeChart); }) };
 }
 
 class SongDatabase : public testing::Test {

@@ -1,6 +1,6 @@
+#include "core/json/Value.h"
 #include "core/json/JsonError.h"
 #include "core/json/Parser.h"
-#include "core/json/Value.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ using namespace core::json;
 
 TEST(Building, NumbersGetExactLiterals)
 {
-    EXPECT_EQ(Value::number(std::int32_t{-7}).literal(), "-7");
-    EXPECT_EQ(Value::number(std::int64_t{9223372036854775807}).literal(), "9223372036854775807");
+    EXPECT_EQ(Value::number(std::int32_t { -7 }).literal(), "-7");
+    EXPECT_EQ(Value::number(std::int64_t { 9223372036854775807 }).literal(), "9223372036854775807");
     EXPECT_EQ(Value::number(12.5).literal(), "12.5");
     EXPECT_EQ(Value::number(1.2e7).literal(), "1.2E7");
     EXPECT_EQ(Value::numberLiteral("1.50").literal(), "1.50");
@@ -22,10 +22,10 @@ TEST(Building, NumbersGetExactLiterals)
 
 TEST(Building, NumberLiteralsMustBeJsonNumbers)
 {
-    for (const char* literal : {"0", "-0", "1.5e-3", "1E+9", "123456789012345678901234567890"}) {
+    for (const char* literal : { "0", "-0", "1.5e-3", "1E+9", "123456789012345678901234567890" }) {
         EXPECT_NO_THROW((void)Value::numberLiteral(literal)) << literal;
     }
-    for (const char* literal : {"", "01", "+1", "1.", ".5", "1e", "NaN", "1 ", "0x1", "1,2", "1]"}) {
+    for (const char* literal : { "", "01", "+1", "1.", ".5", "1e", "NaN", "1 ", "0x1", "1,2", "1]" }) {
         EXPECT_THROW((void)Value::numberLiteral(literal), JsonError) << literal;
     }
 }
@@ -39,7 +39,7 @@ TEST(Building, ObjectsSetReplaceInPlaceAndRemove)
     body.set("op", Value::string("history"));
     Value item = Value::object();
     item.set("read", Value::boolean(true));
-    body.set("items", Value::array({item, Value::number(1)}));
+    body.set("items", Value::array({ item, Value::number(1) }));
     EXPECT_EQ(body.toText(), R"({"op":"history","cursor":null,"items":[{"read":true},1]})");
     EXPECT_TRUE(body.remove("cursor"));
     EXPECT_FALSE(body.remove("cursor"));

@@ -16,7 +16,7 @@ struct CaseCase {
     std::string upper;
 };
 
-class CaseMapping : public ::testing::TestWithParam<CaseCase> {};
+class CaseMapping : public ::testing::TestWithParam<CaseCase> { };
 
 TEST_P(CaseMapping, UsesFullRootLocaleMappings)
 {
@@ -25,10 +25,10 @@ TEST_P(CaseMapping, UsesFullRootLocaleMappings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CaseMapping,
-    ::testing::Values(CaseCase{"", "", ""}, CaseCase{"Hello, World 42", "hello, world 42", "HELLO, WORLD 42"},
-        CaseCase{"straße", "straße", "STRASSE"}, CaseCase{"ﬁx", "ﬁx", "FIX"},
-        CaseCase{"ΣΟΦΟΣ", "σοφος", "ΣΟΦΟΣ"}, CaseCase{"İstanbul", "i̇stanbul", "İSTANBUL"},
-        CaseCase{"ＡＢＣｄ", "ａｂｃｄ", "ＡＢＣＤ"}, CaseCase{"中文 OK", "中文 ok", "中文 OK"}));
+    ::testing::Values(CaseCase { "", "", "" }, CaseCase { "Hello, World 42", "hello, world 42", "HELLO, WORLD 42" },
+        CaseCase { "straße", "straße", "STRASSE" }, CaseCase { "ﬁx", "ﬁx", "FIX" },
+        CaseCase { "ΣΟΦΟΣ", "σοφος", "ΣΟΦΟΣ" }, CaseCase { "İstanbul", "i̇stanbul", "İSTANBUL" },
+        CaseCase { "ＡＢＣｄ", "ａｂｃｄ", "ＡＢＣＤ" }, CaseCase { "中文 OK", "中文 ok", "中文 OK" }));
 
 TEST(CaseMappingLocale, IgnoresTheDefaultLocale)
 {

@@ -34,7 +34,7 @@ struct FormatCase {
     const char* text;
 };
 
-class ShanghaiFormat : public ::testing::TestWithParam<FormatCase> {};
+class ShanghaiFormat : public ::testing::TestWithParam<FormatCase> { };
 
 TEST_P(ShanghaiFormat, WritesTheShanghaiWallClockWhateverTheDeviceZone)
 {
@@ -43,11 +43,12 @@ TEST_P(ShanghaiFormat, WritesTheShanghaiWallClockWhateverTheDeviceZone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ShanghaiFormat,
-    ::testing::Values(FormatCase{0, "yyyy-MM-dd HH:mm", "1970-01-01 08:00"}, FormatCase{0, "MM-dd", "01-01"},
-        FormatCase{1'709'310'600'000, "yyyy-MM-dd", "2024-03-02"}, FormatCase{1'709'310'600'000, "HH:mm", "00:30"},
-        FormatCase{1'709'310'600'000, "MM-dd HH:mm", "03-02 00:30"},
-        FormatCase{1'709'310'659'999, "yyyy-MM-dd HH:mm", "2024-03-02 00:30"},
-        FormatCase{-1, "yyyy-MM-dd HH:mm:ss", "1970-01-01 07:59:59"}));
+    ::testing::Values(FormatCase { 0, "yyyy-MM-dd HH:mm", "1970-01-01 08:00" }, FormatCase { 0, "MM-dd", "01-01" },
+        FormatCase { 1'709'310'600'000, "yyyy-MM-dd", "2024-03-02" },
+        FormatCase { 1'709'310'600'000, "HH:mm", "00:30" },
+        FormatCase { 1'709'310'600'000, "MM-dd HH:mm", "03-02 00:30" },
+        FormatCase { 1'709'310'659'999, "yyyy-MM-dd HH:mm", "2024-03-02 00:30" },
+        FormatCase { -1, "yyyy-MM-dd HH:mm:ss", "1970-01-01 07:59:59" }));
 
 TEST(DateFormatZones, FormatsInEachZoneGiven)
 {

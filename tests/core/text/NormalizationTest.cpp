@@ -14,7 +14,7 @@ struct NfkcCase {
     std::string normalized;
 };
 
-class Nfkc : public ::testing::TestWithParam<NfkcCase> {};
+class Nfkc : public ::testing::TestWithParam<NfkcCase> { };
 
 TEST_P(Nfkc, GivesTheCompatibilityComposedForm)
 {
@@ -22,12 +22,19 @@ TEST_P(Nfkc, GivesTheCompatibilityComposedForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Nfkc,
-    ::testing::Values(NfkcCase{"Ascii", "Plain text 1", "Plain text 1"}, NfkcCase{"Empty", "", ""},
-        NfkcCase{"FullWidthLetters", "ＯｎｅＴｗｏ", "OneTwo"}, NfkcCase{"FullWidthDigits", "１２３", "123"},
-        NfkcCase{"Ligatures", "ﬁﬂ", "fifl"}, NfkcCase{"RomanNumeral", "Ⅳ", "IV"},
-        NfkcCase{"IdeographicSpace", "a\xE3\x80\x80" "b", "a b"}, NfkcCase{"NoBreakSpace", "a\xC2\xA0" "b", "a b"},
-        NfkcCase{"Composes", "e\xCC\x81", "\xC3\xA9"}, NfkcCase{"HalfWidthKatakana", "ｶﾞ", "ガ"},
-        NfkcCase{"CjkStays", "中文한글", "中文한글"}, NfkcCase{"IllFormed", "Ａ\xFF", "A\xEF\xBF\xBD"}),
+    ::testing::Values(NfkcCase { "Ascii", "Plain text 1", "Plain text 1" }, NfkcCase { "Empty", "", "" },
+        NfkcCase { "FullWidthLetters", "ＯｎｅＴｗｏ", "OneTwo" }, NfkcCase { "FullWidthDigits", "１２３", "123" },
+        NfkcCase { "Ligatures", "ﬁﬂ", "fifl" }, NfkcCase { "RomanNumeral", "Ⅳ", "IV" },
+        NfkcCase { "IdeographicSpace",
+            "a\xE3\x80\x80"
+            "b",
+            "a b" },
+        NfkcCase { "NoBreakSpace",
+            "a\xC2\xA0"
+            "b",
+            "a b" },
+        NfkcCase { "Composes", "e\xCC\x81", "\xC3\xA9" }, NfkcCase { "HalfWidthKatakana", "ｶﾞ", "ガ" },
+        NfkcCase { "CjkStays", "中文한글", "中文한글" }, NfkcCase { "IllFormed", "Ａ\xFF", "A\xEF\xBF\xBD" }),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

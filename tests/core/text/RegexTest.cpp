@@ -34,7 +34,9 @@ TEST(RegexMatching, CountsCharactersNotBytes)
 {
     EXPECT_TRUE(Regex("[\\u4e00-\\u9fff]{2}").matches("中文"));
     EXPECT_TRUE(Regex(".").matches("\xF0\x9F\x8E\xB5")) << "one code point";
-    EXPECT_TRUE(Regex("a.b").matches("a\xFF" "b")) << "an ill-formed byte reads as U+FFFD";
+    EXPECT_TRUE(Regex("a.b").matches("a\xFF"
+                                     "b"))
+        << "an ill-formed byte reads as U+FFFD";
 }
 
 TEST(RegexGroups, GivesByteOffsetsAndGroups)
@@ -69,7 +71,7 @@ TEST(RegexGroups, FindsFromAnOffsetAndFindsAll)
     for (const auto& match : number.findAll(text)) {
         all.emplace_back(match.text());
     }
-    EXPECT_EQ(all, (std::vector<std::string>{"1", "22", "333"}));
+    EXPECT_EQ(all, (std::vector<std::string> { "1", "22", "333" }));
     EXPECT_TRUE(number.findAll("none").empty());
 }
 

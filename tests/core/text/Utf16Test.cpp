@@ -10,9 +10,9 @@ namespace {
 
 using namespace core::text;
 
-const std::string emoji = "\xF0\x9F\x8E\xB5";   // U+1F3B5, a surrogate pair
-const std::string hanzi = "\xE4\xB8\xAD";       // U+4E2D
-const std::string privateUse = "\xEE\x80\x80";  // U+E000
+const std::string emoji = "\xF0\x9F\x8E\xB5"; // U+1F3B5, a surrogate pair
+const std::string hanzi = "\xE4\xB8\xAD"; // U+4E2D
+const std::string privateUse = "\xEE\x80\x80"; // U+E000
 
 TEST(Utf16Length, CountsCodeUnits)
 {
@@ -30,7 +30,7 @@ struct PrefixCase {
     std::string prefix;
 };
 
-class Utf16Prefix : public ::testing::TestWithParam<PrefixCase> {};
+class Utf16Prefix : public ::testing::TestWithParam<PrefixCase> { };
 
 TEST_P(Utf16Prefix, CutsWithoutSplittingAPair)
 {
@@ -38,9 +38,9 @@ TEST_P(Utf16Prefix, CutsWithoutSplittingAPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf16Prefix,
-    ::testing::Values(PrefixCase{"abcdef", 3, "abc"}, PrefixCase{"abc", 10, "abc"}, PrefixCase{"abc", 0, ""},
-        PrefixCase{hanzi + hanzi + hanzi, 2, hanzi + hanzi}, PrefixCase{"a" + emoji + "b", 2, "a"},
-        PrefixCase{"a" + emoji + "b", 3, "a" + emoji}, PrefixCase{emoji, 1, ""}));
+    ::testing::Values(PrefixCase { "abcdef", 3, "abc" }, PrefixCase { "abc", 10, "abc" }, PrefixCase { "abc", 0, "" },
+        PrefixCase { hanzi + hanzi + hanzi, 2, hanzi + hanzi }, PrefixCase { "a" + emoji + "b", 2, "a" },
+        PrefixCase { "a" + emoji + "b", 3, "a" + emoji }, PrefixCase { emoji, 1, "" }));
 
 TEST(Utf16Index, ConvertsBetweenUnitsAndBytes)
 {
@@ -73,20 +73,20 @@ TEST(Utf16Order, ComparesCodeUnitsNotBytes)
 
 TEST(Utf16Order, SortsLikeTheUtf16Form)
 {
-    std::vector<std::string> texts = {privateUse, "z", emoji, hanzi, "A", "", "\xEF\xBD\x9E", "\xF0\x90\x80\x80"};
+    std::vector<std::string> texts = { privateUse, "z", emoji, hanzi, "A", "", "\xEF\xBD\x9E", "\xF0\x90\x80\x80" };
     std::vector<std::string> expected = texts;
     std::sort(expected.begin(), expected.end(),
         [](const std::string& a, const std::string& b) { return toUtf16(a) < toUtf16(b); });
-    std::sort(texts.begin(), texts.end(), Utf16Less{});
+    std::sort(texts.begin(), texts.end(), Utf16Less {});
     EXPECT_EQ(texts, expected);
 }
 
 TEST(Utf16Conversion, RoundTripsAndReplacesLoneSurrogates)
 {
     const std::string text = "a" + emoji + hanzi;
-    EXPECT_EQ(toUtf16(text), (std::u16string{u'a', 0xD83C, 0xDFB5, 0x4E2D}));
+    EXPECT_EQ(toUtf16(text), (std::u16string { u'a', 0xD83C, 0xDFB5, 0x4E2D }));
     EXPECT_EQ(fromUtf16(toUtf16(text)), text);
-    EXPECT_EQ(fromUtf16(std::u16string{u'x', 0xD83C, u'y', 0xDFB5}), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
+    EXPECT_EQ(fromUtf16(std::u16string { u'x', 0xD83C, u'y', 0xDFB5 }), "x\xEF\xBF\xBDy\xEF\xBF\xBD");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "core/text/CodePoints.h"
 #include "core/text/Utf8.h"
+#include "core/text/CodePoints.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct DecodeCase {
     std::vector<char32_t> codePoints;
 };
 
-class Utf8Decoding : public ::testing::TestWithParam<DecodeCase> {};
+class Utf8Decoding : public ::testing::TestWithParam<DecodeCase> { };
 
 TEST_P(Utf8Decoding, ReadsCodePointsAndReplacesIllFormedSubparts)
 {
@@ -33,16 +33,16 @@ TEST_P(Utf8Decoding, ReadsCodePointsAndReplacesIllFormedSubparts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf8Decoding,
-    ::testing::Values(DecodeCase{"Ascii", "aZ", {U'a', U'Z'}},
-        DecodeCase{"Cjk", "\xE4\xB8\xAD\xE6\x96\x87", {U'中', U'文'}},
-        DecodeCase{"Emoji", "\xF0\x9F\x8E\xB5!", {0x1F3B5, U'!'}},
-        DecodeCase{"LoneContinuation", "\x80x", {0xFFFD, U'x'}},
-        DecodeCase{"TruncatedThreeByte", "\xE4\xB8x", {0xFFFD, U'x'}},
-        DecodeCase{"TruncatedAtEnd", "a\xF0\x9F\x8E", {U'a', 0xFFFD}},
-        DecodeCase{"Overlong", "\xC0\xAF", {0xFFFD, 0xFFFD}},
-        DecodeCase{"EncodedSurrogate", "\xED\xA0\x80", {0xFFFD, 0xFFFD, 0xFFFD}},
-        DecodeCase{"PastUnicode", "\xF4\x90\x80\x80", {0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD}},
-        DecodeCase{"InvalidLead", "\xFF", {0xFFFD}}),
+    ::testing::Values(DecodeCase { "Ascii", "aZ", { U'a', U'Z' } },
+        DecodeCase { "Cjk", "\xE4\xB8\xAD\xE6\x96\x87", { U'中', U'文' } },
+        DecodeCase { "Emoji", "\xF0\x9F\x8E\xB5!", { 0x1F3B5, U'!' } },
+        DecodeCase { "LoneContinuation", "\x80x", { 0xFFFD, U'x' } },
+        DecodeCase { "TruncatedThreeByte", "\xE4\xB8x", { 0xFFFD, U'x' } },
+        DecodeCase { "TruncatedAtEnd", "a\xF0\x9F\x8E", { U'a', 0xFFFD } },
+        DecodeCase { "Overlong", "\xC0\xAF", { 0xFFFD, 0xFFFD } },
+        DecodeCase { "EncodedSurrogate", "\xED\xA0\x80", { 0xFFFD, 0xFFFD, 0xFFFD } },
+        DecodeCase { "PastUnicode", "\xF4\x90\x80\x80", { 0xFFFD, 0xFFFD, 0xFFFD, 0xFFFD } },
+        DecodeCase { "InvalidLead", "\xFF", { 0xFFFD } }),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(Utf8, IteratorReportsByteOffsets)
@@ -53,7 +53,7 @@ TEST(Utf8, IteratorReportsByteOffsets)
     for (auto it = codePoints.begin(); it != codePoints.end(); ++it) {
         offsets.push_back(it.offset());
     }
-    EXPECT_EQ(offsets, (std::vector<std::size_t>{0, 1, 4}));
+    EXPECT_EQ(offsets, (std::vector<std::size_t> { 0, 1, 4 }));
 }
 
 TEST(Utf8, RepairsOnlyIllFormedBytes)

@@ -10,11 +10,11 @@ using namespace core::text;
 
 TEST(Whitespace, HoldsExactlyTheAppSet)
 {
-    for (char32_t c : {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0x1F, 0x20, 0xA0, 0x1680, 0x2000, 0x2007, 0x200A,
-             0x2028, 0x2029, 0x202F, 0x205F, 0x3000}) {
+    for (char32_t c : { 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0x1F, 0x20, 0xA0, 0x1680, 0x2000, 0x2007,
+             0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000 }) {
         EXPECT_TRUE(isWhitespace(c)) << std::hex << static_cast<unsigned>(c);
     }
-    for (char32_t c : {0x00, 0x08, 0x0E, 0x1B, 0x21, 0x85, 0x180E, 0x200B, 0x2060, 0xFEFF, 0x3001, 0x61}) {
+    for (char32_t c : { 0x00, 0x08, 0x0E, 0x1B, 0x21, 0x85, 0x180E, 0x200B, 0x2060, 0xFEFF, 0x3001, 0x61 }) {
         EXPECT_FALSE(isWhitespace(c)) << std::hex << static_cast<unsigned>(c);
     }
 }
@@ -36,7 +36,7 @@ struct TrimCase {
     std::string end;
 };
 
-class Trimming : public ::testing::TestWithParam<TrimCase> {};
+class Trimming : public ::testing::TestWithParam<TrimCase> { };
 
 TEST_P(Trimming, RemovesWhiteSpaceAtTheEnds)
 {
@@ -46,11 +46,11 @@ TEST_P(Trimming, RemovesWhiteSpaceAtTheEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Trimming,
-    ::testing::Values(TrimCase{"", "", "", ""}, TrimCase{"   ", "", "", ""},
-        TrimCase{" a b ", "a b", "a b ", " a b"},
-        TrimCase{"\xE3\x80\x80名字\xE3\x80\x80", "名字", "名字\xE3\x80\x80", "\xE3\x80\x80名字"},
-        TrimCase{"\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B",
-            "\xE2\x80\x8Bx\xE2\x80\x8B"},
-        TrimCase{"\t\xC3 ", "\xC3", "\xC3 ", "\t\xC3"}));
+    ::testing::Values(TrimCase { "", "", "", "" }, TrimCase { "   ", "", "", "" },
+        TrimCase { " a b ", "a b", "a b ", " a b" },
+        TrimCase { "\xE3\x80\x80名字\xE3\x80\x80", "名字", "名字\xE3\x80\x80", "\xE3\x80\x80名字" },
+        TrimCase { "\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B",
+            "\xE2\x80\x8Bx\xE2\x80\x8B" },
+        TrimCase { "\t\xC3 ", "\xC3", "\xC3 ", "\t\xC3" }));
 
 } // namespace

@@ -39,7 +39,7 @@ struct LocalCase {
     LocalDateTime local;
 };
 
-class ZoneLocalTime : public ::testing::TestWithParam<LocalCase> {};
+class ZoneLocalTime : public ::testing::TestWithParam<LocalCase> { };
 
 TEST_P(ZoneLocalTime, GivesTheWallClockTime)
 {
@@ -47,12 +47,12 @@ TEST_P(ZoneLocalTime, GivesTheWallClockTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ZoneLocalTime,
-    ::testing::Values(LocalCase{"Asia/Shanghai", 0, {{1970, 1, 1}, 8, 0, 0, 0}},
-        LocalCase{"UTC", -1, {{1969, 12, 31}, 23, 59, 59, 999'000'000}},
-        LocalCase{"UTC", 1, {{1970, 1, 1}, 0, 0, 0, 1'000'000}},
-        LocalCase{"Asia/Seoul", 1'709'310'600'000, {{2024, 3, 2}, 1, 30, 0, 0}},
-        LocalCase{"Europe/Berlin", 1'719'792'000'000, {{2024, 7, 1}, 2, 0, 0, 0}},
-        LocalCase{"Europe/Berlin", 1'704'067'200'000, {{2024, 1, 1}, 1, 0, 0, 0}}));
+    ::testing::Values(LocalCase { "Asia/Shanghai", 0, { { 1970, 1, 1 }, 8, 0, 0, 0 } },
+        LocalCase { "UTC", -1, { { 1969, 12, 31 }, 23, 59, 59, 999'000'000 } },
+        LocalCase { "UTC", 1, { { 1970, 1, 1 }, 0, 0, 0, 1'000'000 } },
+        LocalCase { "Asia/Seoul", 1'709'310'600'000, { { 2024, 3, 2 }, 1, 30, 0, 0 } },
+        LocalCase { "Europe/Berlin", 1'719'792'000'000, { { 2024, 7, 1 }, 2, 0, 0, 0 } },
+        LocalCase { "Europe/Berlin", 1'704'067'200'000, { { 2024, 1, 1 }, 1, 0, 0, 0 } }));
 
 TEST(ZoneLocalTime, SurvivesTheExtremesOfTheClock)
 {
@@ -64,20 +64,20 @@ TEST(ZoneLocalTime, SurvivesTheExtremesOfTheClock)
 TEST(ZoneInstants, ReadsWallClockTimesBack)
 {
     const Zone seoul = zone("Asia/Seoul");
-    EXPECT_EQ(seoul.startOfDay(LocalDate{2024, 3, 2}), 1'709'305'200'000);
-    EXPECT_EQ(seoul.epochMillisOf(LocalDateTime{{2024, 3, 2}, 1, 30, 0, 999'999}), 1'709'310'600'000);
-    EXPECT_EQ(Zone::utc().startOfDay(LocalDate{1969, 12, 31}), -24 * hour);
+    EXPECT_EQ(seoul.startOfDay(LocalDate { 2024, 3, 2 }), 1'709'305'200'000);
+    EXPECT_EQ(seoul.epochMillisOf(LocalDateTime { { 2024, 3, 2 }, 1, 30, 0, 999'999 }), 1'709'310'600'000);
+    EXPECT_EQ(Zone::utc().startOfDay(LocalDate { 1969, 12, 31 }), -24 * hour);
 }
 
 TEST(ZoneInstants, MovesSkippedTimesPastTheGapAndTakesTheEarlierOfRepeatedTimes)
 {
     const Zone berlin = zone("Europe/Berlin");
     // 2024-03-31 02:30 does not exist: it becomes 03:30 CEST, 01:30 UTC.
-    EXPECT_EQ(berlin.epochMillisOf(LocalDateTime{{2024, 3, 31}, 2, 30}), 1'711'848'600'000);
+    EXPECT_EQ(berlin.epochMillisOf(LocalDateTime { { 2024, 3, 31 }, 2, 30 }), 1'711'848'600'000);
     // 2024-10-27 02:30 happens twice: the CEST one, 00:30 UTC.
-    EXPECT_EQ(berlin.epochMillisOf(LocalDateTime{{2024, 10, 27}, 2, 30}), 1'729'989'000'000);
+    EXPECT_EQ(berlin.epochMillisOf(LocalDateTime { { 2024, 10, 27 }, 2, 30 }), 1'729'989'000'000);
     // Santiago skipped 2024-09-08 00:00–01:00: the day starts at 01:00 −03:00.
-    EXPECT_EQ(zone("America/Santiago").startOfDay(LocalDate{2024, 9, 8}), 1'725'768'000'000);
+    EXPECT_EQ(zone("America/Santiago").startOfDay(LocalDate { 2024, 9, 8 }), 1'725'768'000'000);
 }
 
 TEST(ZoneDevice, FollowsTheTzVariableOnEveryCall)
@@ -90,7 +90,7 @@ TEST(ZoneDevice, FollowsTheTzVariableOnEveryCall)
     {
         const ScopedTimeZone newYork("America/New_York");
         EXPECT_EQ(Zone::device().id(), "America/New_York");
-        EXPECT_EQ(Zone::device().localDate(0), (LocalDate{1969, 12, 31}));
+        EXPECT_EQ(Zone::device().localDate(0), (LocalDate { 1969, 12, 31 }));
     }
     const ScopedTimeZone utc("UTC");
     EXPECT_EQ(Zone::device().offsetMillisAt(0), 0);

@@ -50,8 +50,8 @@ TEST(BoardParts, APartThatIsNotFullHoldsEverythingAndHasNoEntryLine)
     const std::vector<Record> records { boardChart(1, 10.0), boardChart(2, 30.0), boardChart(3, 20.0),
         boardChart(4, 50.0, true) };
     const Board b = board(records);
-    EXPECT_EQ(titles(b.basic), (std::vector<std::int32_t>{2, 3, 1}));
-    EXPECT_EQ(titles(b.new_), (std::vector<std::int32_t>{4}));
+    EXPECT_EQ(titles(b.basic), (std::vector<std::int32_t> { 2, 3, 1 }));
+    EXPECT_EQ(titles(b.new_), (std::vector<std::int32_t> { 4 }));
     EXPECT_EQ(b.cutoff(false), std::nullopt);
     EXPECT_EQ(b.cutoff(true), std::nullopt);
     EXPECT_TRUE(selection(records, false).empty());
@@ -82,7 +82,7 @@ TEST(BoardParts, RecordsWithoutPartOrUsableDjPowerAreLeftOut)
     EXPECT_EQ(b.basic.size(), 70U);
     EXPECT_TRUE(b.new_.empty());
     EXPECT_TRUE(selection(records, false).empty());
-    EXPECT_EQ(Board{}.total(), 0.0);
+    EXPECT_EQ(Board {}.total(), 0.0);
 }
 
 TEST(BoardParts, InputOrderDecidesAmongEqualDjPower)
@@ -121,7 +121,7 @@ TEST(BoardText, ShowsBothParts)
 {
     const Board b = board(std::vector<Record> { boardChart(1, 10.0) });
     EXPECT_EQ(b.toString(), "Board(basic=[" + b.basic[0].toString() + "], new=[])");
-    EXPECT_EQ((Selection{b.basic[0], 0.5}.toString()), "Selection(record=" + b.basic[0].toString() + ", gap=0.5)");
+    EXPECT_EQ((Selection { b.basic[0], 0.5 }.toString()), "Selection(record=" + b.basic[0].toString() + ", gap=0.5)");
 }
 
 TEST(BoardTotalsAgreement, MatchesARebuiltBoardBitForBitAfterAnyChange)
@@ -131,7 +131,7 @@ TEST(BoardTotalsAgreement, MatchesARebuiltBoardBitForBitAfterAnyChange)
     EXPECT_EQ(totals.total(), board(records).total());
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (std::size_t index = 0; index < records.size(); index += 37) {
-        for (const double djpower : {0.0, 12.345, *records[index].djpower + 3.21, 500.0, nan}) {
+        for (const double djpower : { 0.0, 12.345, *records[index].djpower + 3.21, 500.0, nan }) {
             std::vector<Record> changed = records;
             changed[index].djpower = djpower;
             const auto fast = std::bit_cast<std::uint64_t>(totals.totalWith(index, djpower));

@@ -25,10 +25,10 @@ TEST(SongJson, ReadsChartsInDocumentOrderAndIgnoresUnknownKeys)
     for (const auto& [mode, charts] : song.patterns) {
         modes.push_back(mode);
     }
-    EXPECT_EQ(modes, (std::vector<std::string>{"6B", "4B"}));
+    EXPECT_EQ(modes, (std::vector<std::string> { "6B", "4B" }));
     EXPECT_EQ(song.patterns.find("6B")->begin()->first, "SC");
-    EXPECT_EQ(*song.chart(6, "SC"), (Pattern{12, 125, "12.5"}));
-    EXPECT_EQ(*song.chart(6, "NM"), (Pattern{4}));
+    EXPECT_EQ(*song.chart(6, "SC"), (Pattern { 12, 125, "12.5" }));
+    EXPECT_EQ(*song.chart(6, "NM"), (Pattern { 4 }));
     EXPECT_EQ(encode(song, encodeSong),
         R"({"title":7,"name":"비상","composer":"M","dlcCode":"R","newTab":true,)"
         R"("patterns":{"6B":{"SC":{"level":12,"floor":125,"floorName":"12.5"},"NM":{"level":4}},"4B":{}}})");
@@ -53,7 +53,7 @@ TEST(CatalogJson, CheckedAtDefaultsToZeroAndIsLeftOutAtZero)
     const Catalog catalog
         = decode(R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT","ymdt":null}]})", decodeCatalog);
     EXPECT_EQ(catalog.checkedAt, 0);
-    EXPECT_EQ(catalog.packs[0], (Pack{"R", "RESPECT", std::nullopt}));
+    EXPECT_EQ(catalog.packs[0], (Pack { "R", "RESPECT", std::nullopt }));
     EXPECT_EQ(encode(catalog, encodeCatalog), R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT"}]})");
     EXPECT_EQ(encode(catalog, encodeCatalog, core::json::WriteMode::WriteDefaults),
         R"({"songs":[],"packs":[{"dlcCode":"R","dlcName":"RESPECT","ymdt":null}],"checkedAt":0})");
@@ -67,7 +67,7 @@ TEST(CatalogJson, TheGeneratedCatalogSurvivesARoundTrip)
 
 TEST(CatalogChangeJson, NeedsEveryKey)
 {
-    const CatalogChange change{3, "曲名", "—", "New", 99};
+    const CatalogChange change { 3, "曲名", "—", "New", 99 };
     const std::string text = encode(change, encodeCatalogChange);
     EXPECT_EQ(text, R"({"title":3,"label":"曲名","before":"—","after":"New","discoveredAt":99})");
     EXPECT_EQ(decode(text, decodeCatalogChange), change);

@@ -15,8 +15,8 @@ namespace {
 /// No records, DJ POWER sum 0.05, max 10000, conversion 0.04: the factor is exactly 1.0.
 Snapshot agreeingSnapshot()
 {
-    return Snapshot{Scores{true, 9, "nick", 4, 0, {}}, DjClass{true, 9, "nick", 0.05, 0.04, "BEGINNER I", 10000.0},
-        std::nullopt, 1};
+    return Snapshot { Scores { true, 9, "nick", 4, 0, {} },
+        DjClass { true, 9, "nick", 0.05, 0.04, "BEGINNER I", 10000.0 }, std::nullopt, 1 };
 }
 
 TEST(ConversionFactor, IsTenThousandOverTheMaximumWhenTheFiguresAgree)

@@ -14,12 +14,14 @@ namespace {
 
 Song song(std::int32_t title, bool newTab, Song::Charts charts)
 {
-    return Song{title, "Song", "Composer", "R", newTab, std::move(charts)};
+    return Song { title, "Song", "Composer", "R", newTab, std::move(charts) };
 }
 
 TEST(DemoSnapshots, HaveOneSnapshotPerKeyModeEvenWithoutCharts)
 {
-    const Catalog catalog{{song(5, false, {{"6B", {{"SC", Pattern{8, 85, "8.5"}}, {"HD", Pattern{9}}}}})}, {}, 0};
+    const Catalog catalog {
+        { song(5, false, { { "6B", { { "SC", Pattern { 8, 85, "8.5" } }, { "HD", Pattern { 9 } } } } }) }, {}, 0
+    };
     const auto snapshots = demoSnapshots(catalog, 777);
     std::vector<std::int32_t> modes;
     for (const auto& [mode, snapshot] : snapshots) {
@@ -33,7 +35,7 @@ TEST(DemoSnapshots, HaveOneSnapshotPerKeyModeEvenWithoutCharts)
         EXPECT_FALSE(snapshot.djClass->maxDjPower);
         EXPECT_FALSE(snapshot.tier);
     }
-    EXPECT_EQ(modes, (std::vector<std::int32_t>{4, 5, 6, 8}));
+    EXPECT_EQ(modes, (std::vector<std::int32_t> { 4, 5, 6, 8 }));
     const Snapshot& four = *snapshots.find(4);
     EXPECT_TRUE(four.scores.records.empty());
     EXPECT_EQ(four.scores.count, 0);
@@ -42,7 +44,9 @@ TEST(DemoSnapshots, HaveOneSnapshotPerKeyModeEvenWithoutCharts)
 
 TEST(DemoSnapshots, PlayEveryChartPerfectlyInDifficultyOrder)
 {
-    const Catalog catalog{{song(5, true, {{"6B", {{"SC", Pattern{8, 85, "8.5"}}, {"HD", Pattern{15}}}}})}, {}, 0};
+    const Catalog catalog {
+        { song(5, true, { { "6B", { { "SC", Pattern { 8, 85, "8.5" } }, { "HD", Pattern { 15 } } } } }) }, {}, 0
+    };
     const auto snapshots = demoSnapshots(catalog, 1);
     const Snapshot& six = *snapshots.find(6);
     ASSERT_EQ(six.scores.records.size(), 2U);
@@ -66,8 +70,11 @@ TEST(DemoSnapshots, PlayEveryChartPerfectlyInDifficultyOrder)
 
 TEST(DemoSnapshots, SkipChartsWhoseLevelHasNoTheoreticalDjPower)
 {
-    const Catalog catalog{
-        {song(1, false, {{"4B", {{"NM", Pattern{0}}, {"HD", Pattern{7}}, {"SC", Pattern{16}}}}})}, {}, 0};
+    const Catalog catalog {
+        { song(
+            1, false, { { "4B", { { "NM", Pattern { 0 } }, { "HD", Pattern { 7 } }, { "SC", Pattern { 16 } } } } }) },
+        {}, 0
+    };
     const auto snapshots = demoSnapshots(catalog, 1);
     const Snapshot& four = *snapshots.find(4);
     ASSERT_EQ(four.scores.records.size(), 1U);

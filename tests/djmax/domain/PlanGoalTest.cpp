@@ -25,8 +25,8 @@ Snapshot agreeing(std::vector<Record> records, double maxDjPower, double convers
 {
     const double sum = board(records).total();
     const auto count = static_cast<std::int32_t>(records.size());
-    return Snapshot{Scores{true, 8, "nick", 4, count, std::move(records)},
-        DjClass{true, 8, "nick", sum, conversion, "SUPERSTAR I", maxDjPower}, std::nullopt, kNow};
+    return Snapshot { Scores { true, 8, "nick", 4, count, std::move(records) },
+        DjClass { true, 8, "nick", sum, conversion, "SUPERSTAR I", maxDjPower }, std::nullopt, kNow };
 }
 
 GoalPlan plan(double target, const Snapshot* snapshot)
@@ -36,7 +36,7 @@ GoalPlan plan(double target, const Snapshot* snapshot)
 
 TEST(PlanGoalTarget, MustBeAFiniteConversionScore)
 {
-    for (const double target : {-0.01, 10000.01, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    for (const double target : { -0.01, 10000.01, std::nan(""), std::numeric_limits<double>::infinity() }) {
         EXPECT_THROW((void)plan(target, nullptr), core::InvalidArgument) << target;
     }
 }
@@ -44,21 +44,21 @@ TEST(PlanGoalTarget, MustBeAFiniteConversionScore)
 TEST(PlanGoalVerdict, WithoutSnapshotAskToBindAndRefresh)
 {
     const GoalPlan result = plan(5000.0, nullptr);
-    EXPECT_EQ(result, (GoalPlan{5000.0, std::nullopt, {}, std::nullopt, "先绑定并刷新成绩"}));
+    EXPECT_EQ(result, (GoalPlan { 5000.0, std::nullopt, {}, std::nullopt, "先绑定并刷新成绩" }));
 }
 
 TEST(PlanGoalVerdict, AGoalAtTheCurrentScoreIsReached)
 {
     const Snapshot snapshot = agreeing(basic(), 441.0, 10000.0);
     const GoalPlan result = plan(10000.0, &snapshot);
-    EXPECT_EQ(result, (GoalPlan{10000.0, 10000.0, {}, 0.0, "目标已达到"}));
+    EXPECT_EQ(result, (GoalPlan { 10000.0, 10000.0, {}, 0.0, "目标已达到" }));
 }
 
 TEST(PlanGoalVerdict, FiguresThatDoNotAgreeGiveTheFallbackPlan)
 {
     Snapshot snapshot = agreeing(basic(), 441.0, 9000.0); // 10000 / 441 × 441 is not 9000
     const GoalPlan known = plan(9500.0, &snapshot);
-    EXPECT_EQ(known, (GoalPlan{9500.0, 9000.0, {}, 500.0, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐"}));
+    EXPECT_EQ(known, (GoalPlan { 9500.0, 9000.0, {}, 500.0, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐" }));
     snapshot.djClass->djPowerConversion = std::nan("");
     const GoalPlan unknown = plan(9500.0, &snapshot);
     EXPECT_FALSE(unknown.current);

@@ -26,7 +26,7 @@ TEST(RecordJson, OptionalFieldsReadAbsentWhenMissingOrNullAndAreLeftOut)
 
 TEST(RecordJson, EveryFieldRoundTripsWithIntegralScoresWrittenAsDoubles)
 {
-    const Record record{0, "SC", 15, 100.0, true, 99.99, 99.99, false, 155, "15.5", 312.5, "2024-01-02T03:04:05Z"};
+    const Record record { 0, "SC", 15, 100.0, true, 99.99, 99.99, false, 155, "15.5", 312.5, "2024-01-02T03:04:05Z" };
     const std::string text = encode(record, encodeRecord);
     EXPECT_EQ(text,
         R"({"title":0,"pattern":"SC","level":15,"score":100.0,"maxCombo":true,"djpower":99.99,"maxDjpower":99.99,)"
@@ -71,7 +71,7 @@ TEST(DjClassJson, KeepsTheCaseOfMaxDjPower)
         "djClass":"SUPERSTAR I","maxDjpower":1.0})",
             decodeDjClass);
     EXPECT_FALSE(dj.maxDjPower);
-    const DjClass withMax{true, 3, "n", 8000.5, 9123.4, "SUPERSTAR I", 8769.2};
+    const DjClass withMax { true, 3, "n", 8000.5, 9123.4, "SUPERSTAR I", 8769.2 };
     EXPECT_EQ(encode(withMax, encodeDjClass),
         R"({"success":true,"userNo":3,"nickname":"n","djPowerSum":8000.5,"djPowerConversion":9123.4,"djClass":"SUPERSTAR I","maxDjPower":8769.2})");
 }
@@ -82,7 +82,7 @@ TEST(TierJson, NicknameAndNextAreOptionalButANextTierNeedsAName)
         R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000}})", decodeTier);
     EXPECT_FALSE(tier.nickname);
     EXPECT_FALSE(tier.next);
-    EXPECT_EQ(tier.tier, (TierName{"Gold III", 5000.0, std::nullopt}));
+    EXPECT_EQ(tier.tier, (TierName { "Gold III", 5000.0, std::nullopt }));
     EXPECT_EQ(encode(tier, encodeTier),
         R"({"success":true,"userNo":3,"tierPoint":5210.5,"tier":{"name":"Gold III","rating":5000.0}})");
     EXPECT_THROW((void)decode(R"({"success":true,"userNo":3,"tierPoint":1,"tier":{"name":"G","rating":1},"next":{}})",
@@ -92,8 +92,8 @@ TEST(TierJson, NicknameAndNextAreOptionalButANextTierNeedsAName)
 
 TEST(IdentityJson, NeedsAllThreeKeys)
 {
-    EXPECT_EQ(
-        decode(R"({"success":true,"userNo":77,"nickname":"테스터"})", decodeIdentity), (Identity{true, 77, "테스터"}));
+    EXPECT_EQ(decode(R"({"success":true,"userNo":77,"nickname":"테스터"})", decodeIdentity),
+        (Identity { true, 77, "테스터" }));
     EXPECT_THROW((void)decode(R"({"success":true,"userNo":77})", decodeIdentity), JsonError);
 }
 

@@ -33,7 +33,7 @@ std::pair<double, std::int32_t> total(const Bests& parts)
 {
     double sum = 0.0;
     std::int32_t count = 0;
-    for (const auto& [part, limit] : {std::pair(0, 70), std::pair(1, 30)}) {
+    for (const auto& [part, limit] : { std::pair(0, 70), std::pair(1, 30) }) {
         std::vector<double> values;
         for (const auto& [title, value] : parts[static_cast<std::size_t>(part)]) {
             if (value > 0.0) {
@@ -47,7 +47,7 @@ std::pair<double, std::int32_t> total(const Bests& parts)
         }
         count += static_cast<std::int32_t>(values.size());
     }
-    return {sum, count};
+    return { sum, count };
 }
 
 /// The radar as its definition reads, one lookup at a time, to hold the computation to.
@@ -62,7 +62,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
     for (const Song& song : catalog.songs) {
         songs[song.title] = &song;
     }
-    PlayerRadar result{mode, {}, 0, 0};
+    PlayerRadar result { mode, {}, 0, 0 };
     std::set<std::pair<std::int32_t, std::string>> played;
     std::vector<Bests> player(axes.size());
     std::vector<Bests> maximum(axes.size());
@@ -80,7 +80,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
         }
     }
     for (const Song& song : catalog.songs) {
-        for (const std::string_view difficulty : {"NM", "HD", "MX", "SC"}) {
+        for (const std::string_view difficulty : { "NM", "HD", "MX", "SC" }) {
             const Pattern* own = song.chart(mode, difficulty);
             const RadarChart* chart = own == nullptr ? nullptr : radar.chart(song, mode, difficulty);
             if (chart == nullptr || chart->values.empty() || own->level < 1 || own->level > 15) {
@@ -96,7 +96,7 @@ PlayerRadar plainRadar(const Catalog& catalog, const RadarData& radar, const std
     result.charts = static_cast<std::int32_t>(played.size());
     for (std::size_t a = 0; a < axes.size(); ++a) {
         const auto [value, used] = total(player[a]);
-        result.axes.push_back({std::string(axes[a]), value, total(maximum[a]).first, used});
+        result.axes.push_back({ std::string(axes[a]), value, total(maximum[a]).first, used });
     }
     return result;
 }
@@ -114,13 +114,13 @@ Record referencePlayed(
 
 Song referenceSong(std::int32_t title, bool newTab, Song::Charts charts)
 {
-    return Song{title, std::to_string(title), "C", "R", newTab, std::move(charts)};
+    return Song { title, std::to_string(title), "C", "R", newTab, std::move(charts) };
 }
 
 TEST(PlayerRadarReference, MatchesTheDefinitionForTheGeneratedPlayerInEveryMode)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
-    for (const std::int32_t mode : {4, 5, 6, 8}) {
+    for (const std::int32_t mode : { 4, 5, 6, 8 }) {
         const std::vector<Record>& records = fixture.snapshot(mode).scores.records;
         EXPECT_EQ(playerRadar(fixture.catalog, fixture.radar, records, mode),
             plainRadar(fixture.catalog, fixture.radar, records, mode))
@@ -142,21 +142,22 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
             { { "4B", { { "SC", Pattern { 12 } } } },
                 { "5B", { { "SC", Pattern { 12 } }, { "EX", Pattern { 12 } } } } }) };
     RadarData radar;
-    radar.charts.insertOrAssign("1:5:NM", RadarChart{3, {{"연타", 3}, {"레이저 / 고정", 3}, {"변속", 2}}});
-    radar.charts.insertOrAssign("1:5:SC", RadarChart{14, {{"변속", 1}, {"레이저 / 가변", 3}, {"연타", -2}}});
-    radar.charts.insertOrAssign("1:5:HD", RadarChart{9, {{"트릴", 7}, {"없음", 3}, {"레이저 / 가변", 2}}});
-    radar.charts.insertOrAssign("2:5:HD", RadarChart{7, {{"동치", 2}, {"레이저 - 가변", 3}, {"따닥", 1}}});
-    radar.charts.insertOrAssign("2:5:MX", RadarChart{0, {{"동치", 3}}});
-    radar.charts.insertOrAssign("3:5:MX", RadarChart{16, {{"폭타", 3}, {"드르륵", 1}}});
-    radar.charts.insertOrAssign("4:5:SC", RadarChart{12, {{"폭타", 2}, {"연타", 0}}});
-    radar.charts.insertOrAssign("4:4:SC", RadarChart{12, {{"폭타", 3}}});
+    radar.charts.insertOrAssign("1:5:NM", RadarChart { 3, { { "연타", 3 }, { "레이저 / 고정", 3 }, { "변속", 2 } } });
+    radar.charts.insertOrAssign("1:5:SC", RadarChart { 14, { { "변속", 1 }, { "레이저 / 가변", 3 }, { "연타", -2 } } });
+    radar.charts.insertOrAssign("1:5:HD", RadarChart { 9, { { "트릴", 7 }, { "없음", 3 }, { "레이저 / 가변", 2 } } });
+    radar.charts.insertOrAssign("2:5:HD", RadarChart { 7, { { "동치", 2 }, { "레이저 - 가변", 3 }, { "따닥", 1 } } });
+    radar.charts.insertOrAssign("2:5:MX", RadarChart { 0, { { "동치", 3 } } });
+    radar.charts.insertOrAssign("3:5:MX", RadarChart { 16, { { "폭타", 3 }, { "드르륵", 1 } } });
+    radar.charts.insertOrAssign("4:5:SC", RadarChart { 12, { { "폭타", 2 }, { "연타", 0 } } });
+    radar.charts.insertOrAssign("4:4:SC", RadarChart { 12, { { "폭타", 3 } } });
     // A difficulty outside the four still finds its chart for the player's record.
-    radar.charts.insertOrAssign("4:5:EX", RadarChart{12, {{"폭타", 1}}});
+    radar.charts.insertOrAssign("4:5:EX", RadarChart { 12, { { "폭타", 1 } } });
     for (std::int32_t title = 10; title < 130; ++title) {
         catalog.songs.push_back(
             referenceSong(title, title % 4 == 0, { { "5B", { { "MX", Pattern { title % 15 + 1 } } } } }));
         radar.charts.insertOrAssign(std::to_string(title) + ":5:MX",
-            RadarChart{title % 15 + 1, {{"연타", title % 4}, {"트릴", 3 - title % 4}, {"변속", title % 2 * 3}}});
+            RadarChart {
+                title % 15 + 1, { { "연타", title % 4 }, { "트릴", 3 - title % 4 }, { "변속", title % 2 * 3 } } });
     }
     std::vector<Record> records { referencePlayed(1, "NM", 40.0), referencePlayed(1, "NM", 55.5),
         referencePlayed(1, "SC", 60.25), referencePlayed(1, "HD", 31.0, false), referencePlayed(2, "HD", 44.0),
@@ -169,7 +170,7 @@ TEST(PlayerRadarReference, MatchesTheDefinitionOnIrregularData)
         records.push_back(
             referencePlayed(title, "MX", 20.0 + title * 0.37, title % 9 == 0 ? std::optional(true) : std::nullopt));
     }
-    for (const std::int32_t mode : {4, 5}) {
+    for (const std::int32_t mode : { 4, 5 }) {
         EXPECT_EQ(playerRadar(catalog, radar, records, mode), plainRadar(catalog, radar, records, mode)) << mode;
     }
     const PlayerRadar radar5 = playerRadar(catalog, radar, records, 5);

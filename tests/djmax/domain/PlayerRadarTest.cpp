@@ -29,9 +29,9 @@ TEST_P(TheoreticalDjPowerTest, MatchesTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, TheoreticalDjPowerTest,
-    ::testing::Values(PowerCase{1, "NM", 6.75}, PowerCase{8, "HD", 37.83}, PowerCase{9, "MX", 42.27},
-        PowerCase{15, "NM", 68.91}, PowerCase{1, "SC", 53.37}, PowerCase{8, "SC", 68.91}, PowerCase{9, "SC", 73.35},
-        PowerCase{15, "SC", 99.99}));
+    ::testing::Values(PowerCase { 1, "NM", 6.75 }, PowerCase { 8, "HD", 37.83 }, PowerCase { 9, "MX", 42.27 },
+        PowerCase { 15, "NM", 68.91 }, PowerCase { 1, "SC", 53.37 }, PowerCase { 8, "SC", 68.91 },
+        PowerCase { 9, "SC", 73.35 }, PowerCase { 15, "SC", 99.99 }));
 
 TEST(TheoreticalDjPower, RefusesLevelsOutsideOneToFifteenAndUnknownDifficulties)
 {
@@ -54,7 +54,7 @@ TEST(RadarAxesTable, HasEightOrNineAxesPerModeAndSixteenNames)
 
 Song radarSong(std::int32_t title, bool newTab, Song::Charts charts)
 {
-    return Song{title, "S" + std::to_string(title), "C", "R", newTab, std::move(charts)};
+    return Song { title, "S" + std::to_string(title), "C", "R", newTab, std::move(charts) };
 }
 
 Record played(std::int32_t title, std::string pattern, double djpower, std::optional<bool> newTab = std::nullopt)
@@ -73,9 +73,9 @@ TEST(RadarDataChart, UsesAnEntryOnlyWhileItsLevelMatchesTheSong)
 {
     const Song s = radarSong(3, false, { { "6B", { { "SC", Pattern { 12 } }, { "HD", Pattern { 9 } } } } });
     RadarData radar;
-    radar.charts.insertOrAssign("3:6:SC", RadarChart{12, {{"연타", 2}}});
-    radar.charts.insertOrAssign("3:6:HD", RadarChart{8, {{"연타", 1}}});
-    radar.charts.insertOrAssign("3:6:MX", RadarChart{13, {{"연타", 1}}});
+    radar.charts.insertOrAssign("3:6:SC", RadarChart { 12, { { "연타", 2 } } });
+    radar.charts.insertOrAssign("3:6:HD", RadarChart { 8, { { "연타", 1 } } });
+    radar.charts.insertOrAssign("3:6:MX", RadarChart { 13, { { "연타", 1 } } });
     ASSERT_NE(radar.chart(s, 6, "SC"), nullptr);
     EXPECT_EQ(radar.chart(s, 6, "SC")->values.find("연타")[0], 2);
     EXPECT_EQ(radar.chart(s, 6, "HD"), nullptr);
@@ -96,11 +96,11 @@ protected:
 
     void SetUp() override
     {
-        radar.charts.insertOrAssign("1:4:HD", RadarChart{10, {{"연타", 3}, {"트릴", 1}}});
-        radar.charts.insertOrAssign("1:4:SC", RadarChart{10, {{"연타", 1}, {"트릴", 3}}});
-        radar.charts.insertOrAssign("2:4:NM", RadarChart{10, {{"롱잡", 3}}});
-        radar.charts.insertOrAssign("3:4:MX", RadarChart{10, {{"연타", 3}}});
-        radar.charts.insertOrAssign("4:4:MX", RadarChart{12, {}});
+        radar.charts.insertOrAssign("1:4:HD", RadarChart { 10, { { "연타", 3 }, { "트릴", 1 } } });
+        radar.charts.insertOrAssign("1:4:SC", RadarChart { 10, { { "연타", 1 }, { "트릴", 3 } } });
+        radar.charts.insertOrAssign("2:4:NM", RadarChart { 10, { { "롱잡", 3 } } });
+        radar.charts.insertOrAssign("3:4:MX", RadarChart { 10, { { "연타", 3 } } });
+        radar.charts.insertOrAssign("4:4:MX", RadarChart { 12, {} });
     }
 
     static const PlayerRadarAxis& axis(const PlayerRadar& result, std::string_view name)
@@ -116,8 +116,8 @@ protected:
 
 TEST_F(PlayerRadarTest, TakesEachSongsBestChartPerAxis)
 {
-    const std::vector<Record> records{played(1, "HD", 30.0), played(1, "SC", 60.0), played(3, "MX", 50.0),
-        played(4, "MX", 50.0), played(9, "NM", 50.0)};
+    const std::vector<Record> records { played(1, "HD", 30.0), played(1, "SC", 60.0), played(3, "MX", 50.0),
+        played(4, "MX", 50.0), played(9, "NM", 50.0) };
     const PlayerRadar result = playerRadar(catalog, radar, records, 4);
     EXPECT_EQ(result.mode, 4);
     ASSERT_EQ(result.axes.size(), 8U);
@@ -133,7 +133,7 @@ TEST_F(PlayerRadarTest, TakesEachSongsBestChartPerAxis)
 
 TEST_F(PlayerRadarTest, UntouchedAxesKeepTheirMaximum)
 {
-    const PlayerRadar result = playerRadar(catalog, radar, std::vector<Record>{played(1, "HD", 30.0)}, 4);
+    const PlayerRadar result = playerRadar(catalog, radar, std::vector<Record> { played(1, "HD", 30.0) }, 4);
     const PlayerRadarAxis& hold = axis(result, "롱잡");
     EXPECT_EQ(hold.value, 0.0);
     EXPECT_EQ(hold.used, 0);
@@ -145,8 +145,8 @@ TEST_F(PlayerRadarTest, UntouchedAxesKeepTheirMaximum)
 
 TEST_F(PlayerRadarTest, ARecordWithoutPartCountsInItsSongsPart)
 {
-    const PlayerRadar asSong = playerRadar(catalog, radar, std::vector<Record>{played(2, "NM", 45.0)}, 4);
-    const PlayerRadar asBasic = playerRadar(catalog, radar, std::vector<Record>{played(2, "NM", 45.0, false)}, 4);
+    const PlayerRadar asSong = playerRadar(catalog, radar, std::vector<Record> { played(2, "NM", 45.0) }, 4);
+    const PlayerRadar asBasic = playerRadar(catalog, radar, std::vector<Record> { played(2, "NM", 45.0, false) }, 4);
     EXPECT_EQ(axis(asSong, "롱잡").value, 45.0);
     EXPECT_EQ(axis(asBasic, "롱잡").value, 45.0);
     EXPECT_EQ(axis(asSong, "롱잡").used, 1);
@@ -165,7 +165,7 @@ TEST(PlayerRadarLimits, CountsTheBestSeventyBasicAndThirtyNewSongs)
     for (std::int32_t title = 1; title <= 120; ++title) {
         const bool isNew = title > 80;
         catalog.songs.push_back(radarSong(title, isNew, { { "8B", { { "MX", Pattern { 10 } } } } }));
-        radar.charts.insertOrAssign(std::to_string(title) + ":8:MX", RadarChart{10, {{"동치", 3}}});
+        radar.charts.insertOrAssign(std::to_string(title) + ":8:MX", RadarChart { 10, { { "동치", 3 } } });
         records.push_back(played(title, "MX", title));
     }
     const PlayerRadar result = playerRadar(catalog, radar, records, 8);
@@ -187,7 +187,7 @@ TEST(PlayerRadarLimits, CountsTheBestSeventyBasicAndThirtyNewSongs)
 TEST(PlayerRadarRealistic, StaysWithinTheMaximumForTheGeneratedPlayer)
 {
     const auto& fixture = testing_support::DjmaxFixture::shared();
-    for (const std::int32_t mode : {4, 5, 6, 8}) {
+    for (const std::int32_t mode : { 4, 5, 6, 8 }) {
         const PlayerRadar result
             = playerRadar(fixture.catalog, fixture.radar, fixture.snapshot(mode).scores.records, mode);
         EXPECT_GT(result.charts, 0);

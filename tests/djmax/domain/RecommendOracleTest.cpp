@@ -100,7 +100,7 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
                     continue;
                 }
                 const double age = std::max(0.0, days(*known(p), now));
-                n.push_back({&p, rankOf(p), (0.65 + 0.35 * std::exp(age / -120)) * std::exp(-0.55 * dist)});
+                n.push_back({ &p, rankOf(p), (0.65 + 0.35 * std::exp(age / -120)) * std::exp(-0.55 * dist) });
             }
             std::vector<double> weights;
             for (const Member& m : n) {
@@ -219,8 +219,8 @@ std::vector<Recommendation> oracle(const std::vector<Record>& input, std::int32_
             const double rankScore
                 = evidence + 0.85 * fit + 0.05 * std::log(1 + std::min(gain, 5.0)) / std::log(6.0) - penalty;
             if (!best || rankScore > best->rankScore) {
-                best = Recommendation{c, f->score, *f->djpower, gain, confirmed && fit >= 0.8 && scale <= band, fit,
-                    rankScore, s, inside};
+                best = Recommendation { c, f->score, *f->djpower, gain, confirmed && fit >= 0.8 && scale <= band, fit,
+                    rankScore, s, inside };
             }
         }
         if (best) {

@@ -120,7 +120,7 @@ TEST(RecommendNeighbourhood, OlderNeighboursWeighLess)
     std::vector<Record> records = basic();
     records.back().updatedAt = "2024-02-02T00:00:00Z"; // 120 days before
     const double old = 0.65 + 0.35 * std::exp(-1.0);
-    const std::vector<double> weights{1, 1, 1, 1, 1, 1, 1, 1, old};
+    const std::vector<double> weights { 1, 1, 1, 1, 1, 1, 1, 1, old };
     const RecommendationResult result = run(records);
     ASSERT_EQ(result.items.size(), 1U);
     EXPECT_NEAR(old, 0.7788, 0.0001);
@@ -130,7 +130,7 @@ TEST(RecommendNeighbourhood, OlderNeighboursWeighLess)
 TEST(RecommendNeighbourhood, GrowsUntilItHoldsSevenEffectiveSamples)
 {
     // Floors 100..106 of the non-SC kind all exist; charts below 90 % only fill the ranks.
-    std::vector<Record> records{chart(1, "MX", 103, 95.0, 40.0, 50.0), chart(2, "MX", 103, 95.2, 41.0, 50.0)};
+    std::vector<Record> records { chart(1, "MX", 103, 95.0, 40.0, 50.0), chart(2, "MX", 103, 95.2, 41.0, 50.0) };
     for (std::int32_t i = 0; i < 2; ++i) {
         records.push_back(chart(10 + i, "HD", 103, 97.0, 45.0, 60.0));
     }
@@ -140,17 +140,17 @@ TEST(RecommendNeighbourhood, GrowsUntilItHoldsSevenEffectiveSamples)
     for (std::int32_t i = 0; i < 2; ++i) {
         records.push_back(chart(30 + i, "HD", 100, 97.0, 45.0, 60.0));
     }
-    for (const std::int32_t floor : {101, 102, 105, 106}) {
+    for (const std::int32_t floor : { 101, 102, 105, 106 }) {
         records.push_back(chart(floor, "HD", floor, 80.0, 20.0, 60.0));
     }
     const double one = std::exp(-0.55);
     const double three = std::exp(-0.55 * 3);
-    EXPECT_LT(effectiveSampleSize(std::vector<double>{1, 1, 1, one, one, one, one}), 7.0);
+    EXPECT_LT(effectiveSampleSize(std::vector<double> { 1, 1, 1, one, one, one, one }), 7.0);
     const RecommendationResult result = run(records);
     ASSERT_EQ(result.items.size(), 1U);
     EXPECT_EQ(result.items[0].record.title, 1);
     EXPECT_EQ(result.items[0].effectiveSamples,
-        effectiveSampleSize(std::vector<double>{1, 1, 1, one, one, one, one, three, three}));
+        effectiveSampleSize(std::vector<double> { 1, 1, 1, one, one, one, one, three, three }));
 }
 
 TEST(RecommendNeighbourhood, TooFewSimilarScoresGiveTheirOwnMessage)
@@ -184,7 +184,7 @@ class RecommendEvents : public ::testing::TestWithParam<EventCase> { };
 TEST_P(RecommendEvents, HoldBackThenPenaliseRecentRecommendations)
 {
     const double plain = run(basic()).items.at(0).rankScore;
-    const RecommendationResult result = run(basic(), {event("1:MX", GetParam().daysAgo, GetParam().skipped)});
+    const RecommendationResult result = run(basic(), { event("1:MX", GetParam().daysAgo, GetParam().skipped) });
     if (!GetParam().shown) {
         EXPECT_TRUE(result.items.empty());
         return;
@@ -194,10 +194,12 @@ TEST_P(RecommendEvents, HoldBackThenPenaliseRecentRecommendations)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, RecommendEvents,
-    ::testing::Values(EventCase{"ShownHalfADayAgo", 0.5, false, false, 0.0},
-        EventCase{"ShownThreeDaysAgo", 3.0, false, true, 0.35}, EventCase{"ShownEightDaysAgo", 8.0, false, true, 0.0},
-        EventCase{"SkippedFiveDaysAgo", 5.0, true, false, 0.0}, EventCase{"SkippedTenDaysAgo", 10.0, true, true, 0.15},
-        EventCase{"SkippedThirtyOneDaysAgo", 31.0, true, true, 0.0}),
+    ::testing::Values(EventCase { "ShownHalfADayAgo", 0.5, false, false, 0.0 },
+        EventCase { "ShownThreeDaysAgo", 3.0, false, true, 0.35 },
+        EventCase { "ShownEightDaysAgo", 8.0, false, true, 0.0 },
+        EventCase { "SkippedFiveDaysAgo", 5.0, true, false, 0.0 },
+        EventCase { "SkippedTenDaysAgo", 10.0, true, true, 0.15 },
+        EventCase { "SkippedThirtyOneDaysAgo", 31.0, true, true, 0.0 }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RecommendEventsScope, EventsOfAnotherKeyModeOrFromTheFutureChangeNothing)
@@ -205,14 +207,14 @@ TEST(RecommendEventsScope, EventsOfAnotherKeyModeOrFromTheFutureChangeNothing)
     const RecommendationResult plain = run(basic());
     RecommendationEvent future = event("1:MX", 0.0, true);
     future.shownAt = kNow + 1;
-    EXPECT_EQ(run(basic(), {event("1:MX", 0.5, true, 5), future}), plain);
+    EXPECT_EQ(run(basic(), { event("1:MX", 0.5, true, 5), future }), plain);
 }
 
 /// Three equal candidates: two charts of song 1 and one of song 3.
 std::vector<Record> threeCandidates()
 {
-    std::vector<Record> records{
-        candidate(1, "MX"), candidate(1, "NM"), candidate(3, "MX"), chart(2, "MX", 100, 95.2, 41.0, 50.0)};
+    std::vector<Record> records { candidate(1, "MX"), candidate(1, "NM"), candidate(3, "MX"),
+        chart(2, "MX", 100, 95.2, 41.0, 50.0) };
     for (Record& r : neighbours()) {
         records.push_back(std::move(r));
     }

@@ -49,7 +49,7 @@ inline std::vector<Record> neighbours()
 /// and the eight neighbours: one safe recommendation (target 95.2, gain 1.0).
 inline std::vector<Record> basic()
 {
-    std::vector<Record> records{candidate(), chart(2, "MX", 100, 95.2, 41.0, 50.0)};
+    std::vector<Record> records { candidate(), chart(2, "MX", 100, 95.2, 41.0, 50.0) };
     for (Record& r : neighbours()) {
         records.push_back(std::move(r));
     }

@@ -32,13 +32,13 @@ TEST_P(UpdatedMillisAccepted, ReadsTheInstant)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UpdatedMillisAccepted,
-    ::testing::Values(Accepted{"1970-01-01T00:00:01Z", 1000}, Accepted{"2024-01-02T03:04:05Z", kBase},
-        Accepted{"2024-01-02T03:04:05.1239Z", kBase + 123}, Accepted{"2024-01-02T12:04:05+09:00", kBase},
-        Accepted{"2024-01-01T22:04:05-05", kBase}, Accepted{"2024-01-02T03:04:05+00:00:00", kBase},
-        Accepted{"2024-01-02t03:04:05z", kBase}, Accepted{"1969-12-31T23:59:59.9995Z", -1},
-        Accepted{"2024-02-29T00:00:00Z", 1709164800000}, Accepted{"2024-01-02T03:04:05.123456789Z", kBase + 123},
-        Accepted{"+10000-01-01T00:00:00Z", 253402300800000}, Accepted{"-0001-01-01T00:00:00Z", -62198755200000},
-        Accepted{"2024-01-02T03:04:05+18:00", kBase - 18 * 3600000LL}));
+    ::testing::Values(Accepted { "1970-01-01T00:00:01Z", 1000 }, Accepted { "2024-01-02T03:04:05Z", kBase },
+        Accepted { "2024-01-02T03:04:05.1239Z", kBase + 123 }, Accepted { "2024-01-02T12:04:05+09:00", kBase },
+        Accepted { "2024-01-01T22:04:05-05", kBase }, Accepted { "2024-01-02T03:04:05+00:00:00", kBase },
+        Accepted { "2024-01-02t03:04:05z", kBase }, Accepted { "1969-12-31T23:59:59.9995Z", -1 },
+        Accepted { "2024-02-29T00:00:00Z", 1709164800000 }, Accepted { "2024-01-02T03:04:05.123456789Z", kBase + 123 },
+        Accepted { "+10000-01-01T00:00:00Z", 253402300800000 }, Accepted { "-0001-01-01T00:00:00Z", -62198755200000 },
+        Accepted { "2024-01-02T03:04:05+18:00", kBase - 18 * 3600000LL }));
 
 class UpdatedMillisRefused : public ::testing::TestWithParam<const char*> { };
 

@@ -27,7 +27,7 @@ Record record(std::int32_t title, std::string pattern, double score = 95.0)
 Scores scoresOf(std::vector<Record> records)
 {
     const auto count = static_cast<std::int32_t>(records.size());
-    return Scores{true, 1, "player", 4, count, std::move(records)};
+    return Scores { true, 1, "player", 4, count, std::move(records) };
 }
 
 std::string failureOf(const Scores& scores)
@@ -50,7 +50,7 @@ class ScoresCheckedTest : public ::testing::TestWithParam<Breach> { };
 
 TEST_P(ScoresCheckedTest, ReportsTheBreach)
 {
-    Scores scores = scoresOf({record(1, "NM"), record(2, "SC")});
+    Scores scores = scoresOf({ record(1, "NM"), record(2, "SC") });
     GetParam().apply(scores);
     EXPECT_EQ(failureOf(scores), GetParam().expected);
 }
@@ -59,38 +59,38 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScoresCheckedTest,
-    ::testing::Values(Breach{"Unchanged", [](Scores&) {}, "passed"},
-        Breach{"NotSuccessful", [](Scores& s) { s.success = false; }, "Failed requirement."},
-        Breach{"UserZero", [](Scores& s) { s.userNo = 0; }, "Failed requirement."},
-        Breach{"Button7", [](Scores& s) { s.button = 7; }, "Failed requirement."},
-        Breach{"Button8", [](Scores& s) { s.button = 8; }, "passed"},
-        Breach{"CountTooHigh", [](Scores& s) { s.count = 3; }, "Failed requirement."},
-        Breach{"CountNegative", [](Scores& s) { s.count = -1; }, "Failed requirement."},
-        Breach{"TitleZero", [](Scores& s) { s.records[0].title = 0; }, "passed"},
-        Breach{"TitleNegative", [](Scores& s) { s.records[0].title = -1; }, "Failed requirement."},
-        Breach{"LowerCasePattern", [](Scores& s) { s.records[0].pattern = "mx"; }, "Failed requirement."},
-        Breach{"Level1", [](Scores& s) { s.records[0].level = 1; }, "passed"},
-        Breach{"Level15", [](Scores& s) { s.records[0].level = 15; }, "passed"},
-        Breach{"Level0", [](Scores& s) { s.records[0].level = 0; }, "Failed requirement."},
-        Breach{"Level16", [](Scores& s) { s.records[0].level = 16; }, "Failed requirement."},
-        Breach{"ScoreZero", [](Scores& s) { s.records[0].score = 0.0; }, "passed"},
-        Breach{"ScoreHundred", [](Scores& s) { s.records[0].score = 100.0; }, "passed"},
-        Breach{"ScoreAboveHundred", [](Scores& s) { s.records[0].score = 100.0000001; }, "Failed requirement."},
-        Breach{"ScoreNaN", [](Scores& s) { s.records[0].score = kNaN; }, "Failed requirement."},
-        Breach{"ScoreInfinite", [](Scores& s) { s.records[0].score = kInf; }, "Failed requirement."},
-        Breach{"DjpowerAbsent", [](Scores& s) { s.records[0].djpower.reset(); }, "passed"},
-        Breach{"DjpowerNegativeZero", [](Scores& s) { s.records[0].djpower = -0.0; }, "passed"},
-        Breach{"DjpowerNegative", [](Scores& s) { s.records[0].djpower = -0.001; }, "Failed requirement."},
-        Breach{"DjpowerNaN", [](Scores& s) { s.records[0].djpower = kNaN; }, "Failed requirement."},
-        Breach{"DjpowerInfinite", [](Scores& s) { s.records[0].djpower = kInf; }, "Failed requirement."},
-        Breach{"UntestedFieldsMayHoldAnything",
+    ::testing::Values(Breach { "Unchanged", [](Scores&) {}, "passed" },
+        Breach { "NotSuccessful", [](Scores& s) { s.success = false; }, "Failed requirement." },
+        Breach { "UserZero", [](Scores& s) { s.userNo = 0; }, "Failed requirement." },
+        Breach { "Button7", [](Scores& s) { s.button = 7; }, "Failed requirement." },
+        Breach { "Button8", [](Scores& s) { s.button = 8; }, "passed" },
+        Breach { "CountTooHigh", [](Scores& s) { s.count = 3; }, "Failed requirement." },
+        Breach { "CountNegative", [](Scores& s) { s.count = -1; }, "Failed requirement." },
+        Breach { "TitleZero", [](Scores& s) { s.records[0].title = 0; }, "passed" },
+        Breach { "TitleNegative", [](Scores& s) { s.records[0].title = -1; }, "Failed requirement." },
+        Breach { "LowerCasePattern", [](Scores& s) { s.records[0].pattern = "mx"; }, "Failed requirement." },
+        Breach { "Level1", [](Scores& s) { s.records[0].level = 1; }, "passed" },
+        Breach { "Level15", [](Scores& s) { s.records[0].level = 15; }, "passed" },
+        Breach { "Level0", [](Scores& s) { s.records[0].level = 0; }, "Failed requirement." },
+        Breach { "Level16", [](Scores& s) { s.records[0].level = 16; }, "Failed requirement." },
+        Breach { "ScoreZero", [](Scores& s) { s.records[0].score = 0.0; }, "passed" },
+        Breach { "ScoreHundred", [](Scores& s) { s.records[0].score = 100.0; }, "passed" },
+        Breach { "ScoreAboveHundred", [](Scores& s) { s.records[0].score = 100.0000001; }, "Failed requirement." },
+        Breach { "ScoreNaN", [](Scores& s) { s.records[0].score = kNaN; }, "Failed requirement." },
+        Breach { "ScoreInfinite", [](Scores& s) { s.records[0].score = kInf; }, "Failed requirement." },
+        Breach { "DjpowerAbsent", [](Scores& s) { s.records[0].djpower.reset(); }, "passed" },
+        Breach { "DjpowerNegativeZero", [](Scores& s) { s.records[0].djpower = -0.0; }, "passed" },
+        Breach { "DjpowerNegative", [](Scores& s) { s.records[0].djpower = -0.001; }, "Failed requirement." },
+        Breach { "DjpowerNaN", [](Scores& s) { s.records[0].djpower = kNaN; }, "Failed requirement." },
+        Breach { "DjpowerInfinite", [](Scores& s) { s.records[0].djpower = kInf; }, "Failed requirement." },
+        Breach { "UntestedFieldsMayHoldAnything",
             [](Scores& s) {
                 s.records[0].maxDjpower = kNaN;
                 s.records[0].rating = kNaN;
                 s.records[0].newTab.reset();
                 s.records[0].updatedAt = "yesterday";
             },
-            "passed"}),
+            "passed" }),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScoresCheckedMerging, EmptyScoresGiveAnEmptyList)
@@ -100,22 +100,22 @@ TEST(ScoresCheckedMerging, EmptyScoresGiveAnEmptyList)
 
 TEST(ScoresCheckedMerging, IdenticalDuplicatesMergeInOrderOfFirstAppearance)
 {
-    const Scores scores = scoresOf({record(1, "NM"), record(2, "HD"), record(1, "NM")});
-    EXPECT_EQ(Scores::checked(scores), (std::vector<Record>{record(1, "NM"), record(2, "HD")}));
+    const Scores scores = scoresOf({ record(1, "NM"), record(2, "HD"), record(1, "NM") });
+    EXPECT_EQ(Scores::checked(scores), (std::vector<Record> { record(1, "NM"), record(2, "HD") }));
     // The argument keeps its records and its count.
     EXPECT_EQ(scores.records.size(), 3U);
 }
 
 TEST(ScoresCheckedMerging, CountIncludesDuplicates)
 {
-    Scores scores = scoresOf({record(1, "NM"), record(1, "NM")});
+    Scores scores = scoresOf({ record(1, "NM"), record(1, "NM") });
     scores.count = 1;
     EXPECT_EQ(failureOf(scores), "Failed requirement.");
 }
 
 TEST(ScoresCheckedMerging, RecordsOfOneChartThatDifferAnywhereConflict)
 {
-    const std::vector<std::function<void(Record&)>> differences{
+    const std::vector<std::function<void(Record&)>> differences {
         [](Record& r) { r.updatedAt = "2024-01-01T00:00:00Z"; },
         [](Record& r) { r.rating = 1.0; },
         [](Record& r) { r.score = -0.0; },
@@ -124,7 +124,7 @@ TEST(ScoresCheckedMerging, RecordsOfOneChartThatDifferAnywhereConflict)
         Record a = record(3, "MX", 0.0);
         Record b = a;
         change(b);
-        EXPECT_EQ(failureOf(scoresOf({a, b})), "成绩包含冲突记录");
+        EXPECT_EQ(failureOf(scoresOf({ a, b })), "成绩包含冲突记录");
     }
 }
 

@@ -19,7 +19,7 @@ using core::json::JsonError;
 
 TEST(SnapshotJson, WithoutDjClassAndTierHoldsOnlyScoresAndTime)
 {
-    const Snapshot snapshot{Scores{true, 5, "n", 8, 0, {}}, std::nullopt, std::nullopt, 1700000000000};
+    const Snapshot snapshot { Scores { true, 5, "n", 8, 0, {} }, std::nullopt, std::nullopt, 1700000000000 };
     EXPECT_EQ(encode(snapshot, encodeSnapshot),
         R"({"scores":{"success":true,"userNo":5,"nickname":"n","button":8,"count":0,"records":[]},"queriedAt":1700000000000})");
     const CurveSnapshot point = Snapshot::toCurveSnapshot(snapshot);
@@ -62,8 +62,8 @@ Snapshot storedFormSnapshot()
         "2025-05-31T23:59:59.000Z" };
     Record bare { 7, "NM", 1, 0.0, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
         std::nullopt, std::nullopt };
-    Record numbers { 2147483647, "MX", -3, -0.0, false, 0.1 + 0.2, 1e-4, false, -2147483647 - 1, "",
-        123456.789, "\x01\t\n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xFF\xE0\x80" };
+    Record numbers { 2147483647, "MX", -3, -0.0, false, 0.1 + 0.2, 1e-4, false, -2147483647 - 1, "", 123456.789,
+        "\x01\t\n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5\xFF\xE0\x80" };
     Record magnitudes { 3, "HD", 8, 1e7, true, 9999999.999, 5e-324, std::nullopt, 0, "층 4", 1.7976931348623157e308,
         std::nullopt };
     Record fractions { 4, "SC", 12, 100.0 / 3.0, false, 0.001, 0.000999, std::nullopt, std::nullopt, std::nullopt,
@@ -78,14 +78,16 @@ Snapshot storedFormSnapshot()
 TEST(SnapshotJson, KeepsTheStoredFormByteForByte)
 {
     const Snapshot snapshot = storedFormSnapshot();
-    EXPECT_EQ(encode(snapshot, encodeSnapshot), std::string(
-        R"({"scores":{"success":true,"userNo":4242,"nickname":"플레이어 \"one\"","button":4,"count":5,"records":[{"title":1042,"pattern":"SC","level":15,"score":99.85,"maxCombo":true,"djpower":287.0625,"maxDjpower":300.0,"newTab":true,"floor":14,"floorName":"14F \"top\"\\","rating":12.5,"updatedAt":"2025-05-31T23:59:59.000Z")"
-        R"(},{"title":7,"pattern":"NM","level":1,"score":0.0,"maxCombo":false)"
-        R"(},{"title":2147483647,"pattern":"MX","level":-3,"score":-0.0,"maxCombo":false,"djpower":0.30000000000000004,"maxDjpower":1.0E-4,"newTab":false,"floor":-2147483648,"floorName":"","rating":123456.789,"updatedAt":"\u0001\t\né€🎵���")"
-        R"(},{"title":3,"pattern":"HD","level":8,"score":1.0E7,"maxCombo":true,"djpower":9999999.999,"maxDjpower":4.9E-324,"floor":0,"floorName":"층 4","rating":1.7976931348623157E308)"
-        R"(},{"title":4,"pattern":"SC","level":12,"score":33.333333333333336,"maxCombo":false,"djpower":0.001,"maxDjpower":9.99E-4,"rating":-1234.5}]},"djClass":{"success":true,"userNo":4242,"nickname":"플레이어 \"one\"","djPowerSum":8123.456,"djPowerConversion":9876.54321,"djClass":"BEGINNER III","maxDjPower":301.25},"tier":{"success":true,"userNo":4242,"tierPoint":7654.3,"tier":{"name":"Gold","rating":7000.0,"code":"G2"},"next":{"name":"Platinum","rating":8000.0}},"queriedAt":1748736000000})"));
-    EXPECT_EQ(encode(Snapshot::toCurveSnapshot(snapshot), encodeCurveSnapshot), std::string(
-        R"({"userNo":4242,"button":4,"conversion":9876.54321,"accuracies":{"1042:SC":99.85,"7:NM":0.0,"2147483647:MX":-0.0,"3:HD":1.0E7,"4:SC":33.333333333333336},"queriedAt":1748736000000})"));
+    EXPECT_EQ(encode(snapshot, encodeSnapshot),
+        std::string(
+            R"({"scores":{"success":true,"userNo":4242,"nickname":"플레이어 \"one\"","button":4,"count":5,"records":[{"title":1042,"pattern":"SC","level":15,"score":99.85,"maxCombo":true,"djpower":287.0625,"maxDjpower":300.0,"newTab":true,"floor":14,"floorName":"14F \"top\"\\","rating":12.5,"updatedAt":"2025-05-31T23:59:59.000Z")"
+            R"(},{"title":7,"pattern":"NM","level":1,"score":0.0,"maxCombo":false)"
+            R"(},{"title":2147483647,"pattern":"MX","level":-3,"score":-0.0,"maxCombo":false,"djpower":0.30000000000000004,"maxDjpower":1.0E-4,"newTab":false,"floor":-2147483648,"floorName":"","rating":123456.789,"updatedAt":"\u0001\t\né€🎵���")"
+            R"(},{"title":3,"pattern":"HD","level":8,"score":1.0E7,"maxCombo":true,"djpower":9999999.999,"maxDjpower":4.9E-324,"floor":0,"floorName":"층 4","rating":1.7976931348623157E308)"
+            R"(},{"title":4,"pattern":"SC","level":12,"score":33.333333333333336,"maxCombo":false,"djpower":0.001,"maxDjpower":9.99E-4,"rating":-1234.5}]},"djClass":{"success":true,"userNo":4242,"nickname":"플레이어 \"one\"","djPowerSum":8123.456,"djPowerConversion":9876.54321,"djClass":"BEGINNER III","maxDjPower":301.25},"tier":{"success":true,"userNo":4242,"tierPoint":7654.3,"tier":{"name":"Gold","rating":7000.0,"code":"G2"},"next":{"name":"Platinum","rating":8000.0}},"queriedAt":1748736000000})"));
+    EXPECT_EQ(encode(Snapshot::toCurveSnapshot(snapshot), encodeCurveSnapshot),
+        std::string(
+            R"({"userNo":4242,"button":4,"conversion":9876.54321,"accuracies":{"1042:SC":99.85,"7:NM":0.0,"2147483647:MX":-0.0,"3:HD":1.0E7,"4:SC":33.333333333333336},"queriedAt":1748736000000})"));
 }
 
 // The generated player's snapshots, thousands of realistic records, by length and digest.
@@ -105,14 +107,9 @@ TEST(SnapshotJson, KeepsTheStoredFormOfTheGeneratedSnapshots)
         forms.emplace_back(text.size(), digest(text));
         forms.emplace_back(point.size(), digest(point));
     }
-    const std::vector<std::pair<std::size_t, std::uint64_t>> expected {
-        { 580022, 11358973937599192827ULL },
-        { 49176, 5464116940704518361ULL },
-        { 426133, 9984859459076299078ULL },
-        { 36335, 16068033220151405585ULL },
-        { 350277, 2094487086763706107ULL },
-        { 29716, 18330156949907646903ULL },
-        { 233109, 17309765879610043079ULL },
+    const std::vector<std::pair<std::size_t, std::uint64_t>> expected { { 580022, 11358973937599192827ULL },
+        { 49176, 5464116940704518361ULL }, { 426133, 9984859459076299078ULL }, { 36335, 16068033220151405585ULL },
+        { 350277, 2094487086763706107ULL }, { 29716, 18330156949907646903ULL }, { 233109, 17309765879610043079ULL },
         { 19737, 4934376279296989887ULL } };
     EXPECT_EQ(forms, expected);
 }

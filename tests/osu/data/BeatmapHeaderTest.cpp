@@ -30,7 +30,8 @@ TEST(BeatmapHeaderTest, ReadsTheHeaderOfAChart)
     const std::optional<BeatmapHeader> header = headerOf(osuChart(plan));
     ASSERT_TRUE(header);
     EXPECT_EQ(header->toString(),
-        "BeatmapHeader(mode=3, keys=7, title=題名, artist=Artist, version=7K Another, creator=mapper, beatmapId=4094064)");
+        "BeatmapHeader(mode=3, keys=7, title=題名, artist=Artist, version=7K Another, creator=mapper, "
+        "beatmapId=4094064)");
 }
 
 struct KeysCase {
@@ -38,11 +39,12 @@ struct KeysCase {
     std::int32_t keys;
 };
 
-class CircleSizeTest : public ::testing::TestWithParam<KeysCase> {};
+class CircleSizeTest : public ::testing::TestWithParam<KeysCase> { };
 
 TEST_P(CircleSizeTest, RoundsHalfToEven)
 {
-    const std::string text = std::string("osu file format v14\n[Difficulty]\nCircleSize:") + GetParam().circleSize + "\n";
+    const std::string text
+        = std::string("osu file format v14\n[Difficulty]\nCircleSize:") + GetParam().circleSize + "\n";
     EXPECT_EQ(headerOf(text)->keys, GetParam().keys);
 }
 
@@ -70,7 +72,8 @@ TEST(BeatmapHeaderTest, FollowsTheSectionRules)
     EXPECT_EQ(stopped->title, "");
     EXPECT_EQ(headerOf("osu file format v14\n[HitObjects]\n[Metadata]\nTitle:late\n")->title, "");
     // Keys and sections compare case-sensitively; a key without a value before ":" is skipped.
-    const std::optional<BeatmapHeader> loose = headerOf("osu file format v14\n[general]\nMode: 3\n[General]\nmode: 2\n:Mode: 1\n");
+    const std::optional<BeatmapHeader> loose
+        = headerOf("osu file format v14\n[general]\nMode: 3\n[General]\nmode: 2\n:Mode: 1\n");
     EXPECT_EQ(loose->mode, 0);
     EXPECT_EQ(headerOf("osu file format v14\n[General]\nMode: taiko\n")->mode, 0);
     EXPECT_EQ(headerOf("osu file format v14\n[General]\n  Mode :  1  \n")->mode, 1);
@@ -78,12 +81,13 @@ TEST(BeatmapHeaderTest, FollowsTheSectionRules)
 
 TEST(BeatmapHeaderTest, PrefersTheUnicodeNamesUnlessBlank)
 {
-    const std::optional<BeatmapHeader> blank
-        = headerOf("osu file format v14\n[Metadata]\nTitle:Plain\nTitleUnicode:   \nArtist:A\nArtistUnicode:亜\nBeatmapID:x\n");
+    const std::optional<BeatmapHeader> blank = headerOf(
+        "osu file format v14\n[Metadata]\nTitle:Plain\nTitleUnicode:   \nArtist:A\nArtistUnicode:亜\nBeatmapID:x\n");
     EXPECT_EQ(blank->title, "Plain");
     EXPECT_EQ(blank->artist, "亜");
     EXPECT_EQ(blank->beatmapId, std::nullopt);
-    const std::optional<BeatmapHeader> later = headerOf("osu file format v14\n[Metadata]\nTitle:one\nTitle:two\nBeatmapID:-3\n");
+    const std::optional<BeatmapHeader> later
+        = headerOf("osu file format v14\n[Metadata]\nTitle:one\nTitle:two\nBeatmapID:-3\n");
     EXPECT_EQ(later->title, "two");
     EXPECT_EQ(later->beatmapId, -3);
 }

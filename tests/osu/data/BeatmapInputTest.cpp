@@ -15,7 +15,7 @@ void PrintTo(const InputCase& c, std::ostream* out)
     *out << '"' << c.text << "\" → " << c.expected.toString();
 }
 
-class BeatmapInputTest : public ::testing::TestWithParam<InputCase> {};
+class BeatmapInputTest : public ::testing::TestWithParam<InputCase> { };
 
 TEST_P(BeatmapInputTest, NamesWhatTheTextNames)
 {
@@ -24,12 +24,13 @@ TEST_P(BeatmapInputTest, NamesWhatTheTextNames)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BeatmapInputTest,
     ::testing::Values(InputCase { "  4094064/ ", BeatmapInput::beatmap(4094064) },
-        InputCase { "\xC2\xA0" "77\xE3\x80\x80", BeatmapInput::beatmap(77) },
-        InputCase { "9999999999", BeatmapInput::beatmap(9999999999) },
-        InputCase { "0", BeatmapInput::invalid() }, InputCase { "00", BeatmapInput::invalid() },
-        InputCase { "12345678901", BeatmapInput::invalid() }, InputCase { "", BeatmapInput::invalid() },
-        InputCase { "   ", BeatmapInput::invalid() }, InputCase { "-5", BeatmapInput::invalid() },
-        InputCase { "\xD9\xA1\xD9\xA2", BeatmapInput::invalid() },
+        InputCase { "\xC2\xA0"
+                    "77\xE3\x80\x80",
+            BeatmapInput::beatmap(77) },
+        InputCase { "9999999999", BeatmapInput::beatmap(9999999999) }, InputCase { "0", BeatmapInput::invalid() },
+        InputCase { "00", BeatmapInput::invalid() }, InputCase { "12345678901", BeatmapInput::invalid() },
+        InputCase { "", BeatmapInput::invalid() }, InputCase { "   ", BeatmapInput::invalid() },
+        InputCase { "-5", BeatmapInput::invalid() }, InputCase { "\xD9\xA1\xD9\xA2", BeatmapInput::invalid() },
         InputCase { "https://osu.ppy.sh/beatmapsets/1234#mania/5678", BeatmapInput::beatmap(5678) },
         InputCase { "https://osu.ppy.sh/beatmapsets/1234#mania/5678/", BeatmapInput::beatmap(5678) },
         InputCase { "https://osu.ppy.sh/beatmapsets/1234", BeatmapInput::setOnly(1234) },

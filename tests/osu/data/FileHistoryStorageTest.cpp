@@ -1,5 +1,5 @@
-#include "osu/data/AccountDataDirectory.h"
 #include "osu/data/FileHistoryStorage.h"
+#include "osu/data/AccountDataDirectory.h"
 
 #include "support/KilledWriter.h"
 #include "support/ScopedDataHome.h"
@@ -38,7 +38,8 @@ TEST(AccountDataDirectoryTest, GivesEachAccountItsFolderBesideItsDjmaxData)
     const std::string account = accountDataDirectory(kAccount);
     EXPECT_EQ(account, (support / "private" / "accounts" / kAccount).string());
     EXPECT_TRUE(fs::is_directory(account));
-    for (const char* key : { "0F8C2A4E-1B3D-4C5E-8F90-A1B2C3D4E5F6", "../../etc", "0f8c2a4e", "0f8c2a4e-1b3d-4c5e-8f90-a1b2c3d4e5f6/" }) {
+    for (const char* key :
+        { "0F8C2A4E-1B3D-4C5E-8F90-A1B2C3D4E5F6", "../../etc", "0f8c2a4e", "0f8c2a4e-1b3d-4c5e-8f90-a1b2c3d4e5f6/" }) {
         EXPECT_THROW(static_cast<void>(accountDataDirectory(key)), core::InvalidArgument) << key;
     }
 }

@@ -1,8 +1,8 @@
-#include "osu/data/MemoryByteSource.h"
 #include "osu/data/ZipReader.h"
+#include "osu/data/MemoryByteSource.h"
 
-#include "fixtures/osu/ZipBuilder.h"
 #include "fixtures/osu/OsuPrinting.h"
+#include "fixtures/osu/ZipBuilder.h"
 
 #include "osu/data/BeatmapException.h"
 
@@ -93,7 +93,7 @@ struct LayoutCase {
     bool strict;
 };
 
-class ZipLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+class ZipLayoutTest : public ::testing::TestWithParam<LayoutCase> { };
 
 TEST_P(ZipLayoutTest, AcceptsOnlyWhatEachModeAllows)
 {
@@ -183,7 +183,7 @@ struct EntryCase {
     std::optional<std::string> expected;
 };
 
-class ZipEntryTest : public ::testing::TestWithParam<EntryCase> {};
+class ZipEntryTest : public ::testing::TestWithParam<EntryCase> { };
 
 TEST_P(ZipEntryTest, ReadsOnlyAnEntryThatHoldsWhatItDeclares)
 {
@@ -200,14 +200,18 @@ TEST_P(ZipEntryTest, ReadsOnlyAnEntryThatHoldsWhatItDeclares)
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ZipEntryTest,
-    ::testing::Values(EntryCase { "stored shorter than declared", ZipBuildEntry { "a", bytes("abc"), false, 4 }, std::nullopt },
+    ::testing::Values(
+        EntryCase { "stored shorter than declared", ZipBuildEntry { "a", bytes("abc"), false, 4 }, std::nullopt },
         EntryCase { "deflated one byte short", ZipBuildEntry { "a", bytes("abcabc"), true, 7 }, std::nullopt },
         EntryCase { "deflated one byte long", ZipBuildEntry { "a", bytes("abcabc"), true, 5 }, std::nullopt },
         EntryCase { "declared empty, not a stream", ZipBuildEntry { "a", bytes("junk"), false, 0, 4, 0, 8 }, "" },
         EntryCase { "no compressed bytes", ZipBuildEntry { "a", {}, false, 3, 0, 0, 8 }, std::nullopt },
-        EntryCase { "a damaged stream", ZipBuildEntry { "a", bytes("\xFF\xFF\xFF\xFF"), false, 10, 4, 0, 8 }, std::nullopt },
-        EntryCase { "a bad local signature", ZipBuildEntry { "a", bytes("abc"), false, {}, {}, 0, {}, true }, std::nullopt },
-        EntryCase { "compressed size past the file", ZipBuildEntry { "a", bytes("abc"), false, 3, 300 }, std::nullopt }));
+        EntryCase {
+            "a damaged stream", ZipBuildEntry { "a", bytes("\xFF\xFF\xFF\xFF"), false, 10, 4, 0, 8 }, std::nullopt },
+        EntryCase {
+            "a bad local signature", ZipBuildEntry { "a", bytes("abc"), false, {}, {}, 0, {}, true }, std::nullopt },
+        EntryCase {
+            "compressed size past the file", ZipBuildEntry { "a", bytes("abc"), false, 3, 300 }, std::nullopt }));
 
 TEST(ZipReaderTest, RefusesADeclaredSizeOverTheCapBeforeReadingIt)
 {

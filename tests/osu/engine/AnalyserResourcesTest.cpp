@@ -10,9 +10,9 @@ TEST(AnalyserResourcesTest, ServesOnlyPathsBelowTheAnalyserFolder)
     for (const char* path : { "analyser/index.html", "analyser/lib/rosu.wasm", "analyser/a.b/c" }) {
         EXPECT_TRUE(isAnalyserPath(path)) << path;
     }
-    const std::vector<std::string> refused { "analyser/", "analyser", "index.html", "Analyser/index.html", "analyser//x",
-        "analyser/./x", "analyser/../secret", "analyser/x/..", "analyser/a\\..\\b", std::string("analyser/a\0b", 12),
-        "/analyser/index.html", "analyser/x/" };
+    const std::vector<std::string> refused { "analyser/", "analyser", "index.html", "Analyser/index.html",
+        "analyser//x", "analyser/./x", "analyser/../secret", "analyser/x/..", "analyser/a\\..\\b",
+        std::string("analyser/a\0b", 12), "/analyser/index.html", "analyser/x/" };
     for (const std::string& path : refused) {
         EXPECT_FALSE(isAnalyserPath(path)) << path;
     }

@@ -41,8 +41,10 @@ Analysis fullAnalysis()
     a.currentModeTag = "RC";
     a.svTag = true;
     a.category = "Stamina";
-    a.patterns = { { "Jumpstream", 0.4, 180, { { "light", 0.75 }, { "dense", 0.25 } } }, { "Chord", 0.1, std::nullopt, {} } };
-    a.etterna = EtternaResult { "0.72.3", "fell back", true, 24.5, { { "Stream", 22.1 }, { "Jack", 18 } }, "none", true };
+    a.patterns
+        = { { "Jumpstream", 0.4, 180, { { "light", 0.75 }, { "dense", 0.25 } } }, { "Chord", 0.1, std::nullopt, {} } };
+    a.etterna
+        = EtternaResult { "0.72.3", "fell back", true, 24.5, { { "Stream", 22.1 }, { "Jack", 18 } }, "none", true };
     a.interludeStar = 5.12;
     a.graph = DifficultyGraph { { 1, 2.5, 3 }, 1, 3, 120000 };
     a.errors = { "e" };
@@ -63,7 +65,8 @@ TEST(AnalysisJsonTest, ReadsAnEmptyObjectAsTheDefaults)
 
 TEST(AnalysisJsonTest, ReadsNullAsTheDefaultOutsideLists)
 {
-    const Analysis a = decodedAnalysis(R"({"level":null,"diffLines":null,"star":null,"meta":null,"vibro":null,"graph":{"min":null}})");
+    const Analysis a = decodedAnalysis(
+        R"({"level":null,"diffLines":null,"star":null,"meta":null,"vibro":null,"graph":{"min":null}})");
     EXPECT_EQ(a.level, 0);
     EXPECT_TRUE(a.diffLines.empty());
     EXPECT_FALSE(a.star);
@@ -99,7 +102,7 @@ struct RefusedCase {
     const char* json;
 };
 
-class RefusedAnalysisTest : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedAnalysisTest : public ::testing::TestWithParam<RefusedCase> { };
 
 TEST_P(RefusedAnalysisTest, RefusesTheWholeResult)
 {
@@ -116,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Results, RefusedAnalysisTest,
         RefusedCase { "a null inside a list", R"({"diffLines":["a",null]})" },
         RefusedCase { "a null sample from the page", R"({"graph":{"values":[1,null]}})" },
         RefusedCase { "a fraction for a level", R"({"level":1.5})" },
-        RefusedCase { "a level past 32 bits", R"({"level":2147483648})" },
-        RefusedCase { "not an object", "[]" }));
+        RefusedCase { "a level past 32 bits", R"({"level":2147483648})" }, RefusedCase { "not an object", "[]" }));
 
 TEST(AnalysisJsonTest, GivesAModeShareWithoutItsShareZero)
 {
@@ -133,7 +135,8 @@ TEST(AnalysisJsonTest, WritesNumbersThatAreNotFiniteAsTheDefault)
     a.modeTags = { { "RC", nan } };
     a.graph = DifficultyGraph { { 1, nan, 3 }, nan, 3, 10 };
     const std::string text = encodedAnalysis(a);
-    EXPECT_EQ(text, R"({"meta":{},"modeTags":[{"tag":"RC"}],"graph":{"values":[1.0,null,3.0],"max":3.0,"durationMs":10.0}})");
+    EXPECT_EQ(
+        text, R"({"meta":{},"modeTags":[{"tag":"RC"}],"graph":{"values":[1.0,null,3.0],"max":3.0,"durationMs":10.0}})");
     const Analysis back = decodedAnalysis(text, AnalysisSource::History);
     EXPECT_FALSE(back.star);
     EXPECT_FALSE(back.meta.od);

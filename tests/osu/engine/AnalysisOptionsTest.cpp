@@ -21,7 +21,7 @@ std::string encodedOptions(const AnalysisOptions& options)
     return core::json::encode(options, encodeAnalysisOptions);
 }
 
-class SpeedRateTest : public ::testing::TestWithParam<std::pair<double, double>> {};
+class SpeedRateTest : public ::testing::TestWithParam<std::pair<double, double>> { };
 
 TEST_P(SpeedRateTest, KeepsASupportedRateAndReplacesAnyOther)
 {
@@ -45,7 +45,7 @@ struct TextCase {
     AnalysisOptions expected;
 };
 
-class TextFieldsTest : public ::testing::TestWithParam<TextCase> {};
+class TextFieldsTest : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(TextFieldsTest, KeepsOnlyListedValues)
 {
@@ -62,9 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, TextFieldsTest,
     ::testing::Values(TextCase { "mixed", "hr", "ho", "0.68.0", AnalysisOptions {} },
         TextCase { "Companella", "HR", "IN", "0.68.0-Unofficial",
             AnalysisOptions { "Companella", 1.0, "HR", "IN", "0.68.0-Unofficial" } },
-        TextCase { "Korvo", "Hr", "", "0.75.0", AnalysisOptions { "Korvo", 1.0, std::nullopt, std::nullopt, "0.75.0" } },
+        TextCase {
+            "Korvo", "Hr", "", "0.75.0", AnalysisOptions { "Korvo", 1.0, std::nullopt, std::nullopt, "0.75.0" } },
         TextCase { "Tovel", "", "HO", "0.72.3", AnalysisOptions { "Mixed", 1.0, std::nullopt, "HO", "0.72.3" } },
-        TextCase { "Quorin", "EZ", std::nullopt, "", AnalysisOptions { "Quorin", 1.0, "EZ", std::nullopt, "0.72.3" } }));
+        TextCase {
+            "Quorin", "EZ", std::nullopt, "", AnalysisOptions { "Quorin", 1.0, "EZ", std::nullopt, "0.72.3" } }));
 
 TEST(AnalysisOptionsTest, OffersTheTables)
 {
@@ -94,9 +96,11 @@ TEST(AnalysisOptionsJsonTest, WritesOnlyWhatDiffersFromTheDefaults)
 {
     EXPECT_EQ(encodedOptions(AnalysisOptions {}), "{}");
     EXPECT_EQ(decodedOptions("{}"), AnalysisOptions {});
-    EXPECT_EQ(decodedOptions(R"({"speedRate":1.5})"), (AnalysisOptions { "Mixed", 1.5, std::nullopt, std::nullopt, "0.72.3" }));
+    EXPECT_EQ(decodedOptions(R"({"speedRate":1.5})"),
+        (AnalysisOptions { "Mixed", 1.5, std::nullopt, std::nullopt, "0.72.3" }));
     const AnalysisOptions full { "Roxy", 1.25, "EZ", "HO", "0.70.0" };
-    EXPECT_EQ(encodedOptions(full), R"({"algorithm":"Roxy","speedRate":1.25,"odFlag":"EZ","cvtFlag":"HO","etternaVersion":"0.70.0"})");
+    EXPECT_EQ(encodedOptions(full),
+        R"({"algorithm":"Roxy","speedRate":1.25,"odFlag":"EZ","cvtFlag":"HO","etternaVersion":"0.70.0"})");
     EXPECT_EQ(decodedOptions(encodedOptions(full)), full);
 }
 
@@ -130,10 +134,11 @@ TEST(ScoreModsTest, AScoresModsSetTheRateTheOdAndTheConversion)
         std::optional<std::string> od;
         std::optional<std::string> conversion;
     };
-    for (const Case& c : { Case { "NM", 1.0, std::nullopt, std::nullopt }, Case { "HD DT", 1.5, std::nullopt, std::nullopt },
-             Case { "NC HR", 1.5, "HR", std::nullopt }, Case { "HT EZ HO", 0.75, "EZ", "HO" },
-             Case { "DC IN", 0.75, std::nullopt, "IN" }, Case { "DT HT HR EZ IN HO", 1.0, std::nullopt, std::nullopt },
-             Case { "HDT", 1.0, std::nullopt, std::nullopt } }) {
+    for (const Case& c :
+        { Case { "NM", 1.0, std::nullopt, std::nullopt }, Case { "HD DT", 1.5, std::nullopt, std::nullopt },
+            Case { "NC HR", 1.5, "HR", std::nullopt }, Case { "HT EZ HO", 0.75, "EZ", "HO" },
+            Case { "DC IN", 0.75, std::nullopt, "IN" }, Case { "DT HT HR EZ IN HO", 1.0, std::nullopt, std::nullopt },
+            Case { "HDT", 1.0, std::nullopt, std::nullopt } }) {
         const AnalysisOptions asked = withScoreMods(chosen, c.mods);
         EXPECT_EQ(asked.speedRate, c.rate) << c.mods;
         EXPECT_EQ(asked.odFlag, c.od) << c.mods;

@@ -5,7 +5,7 @@
 namespace osu::engine {
 namespace {
 
-class EngineErrorsTest : public ::testing::TestWithParam<std::pair<std::optional<std::string>, std::string>> {};
+class EngineErrorsTest : public ::testing::TestWithParam<std::pair<std::optional<std::string>, std::string>> { };
 
 TEST_P(EngineErrorsTest, MapsThePagesTextByTheFirstRuleThatMatches)
 {

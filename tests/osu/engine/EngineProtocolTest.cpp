@@ -30,8 +30,9 @@ TEST(EngineProtocolTest, WritesTheRequestWithNormalisedOptions)
 {
     AnalysisOptions options { "nope", 2.5, "HR", "XX", "0.74.0" };
     const std::string call = analysisCallText("ID-1", "osu file format v14", options);
-    EXPECT_EQ(requestOf(call), R"({"id":"ID-1","rawText":"osu file format v14","algorithm":"Mixed",)"
-                               R"("options":{"speedRate":1.0,"odFlag":"HR","cvtFlag":null,"etternaVersion":"0.74.0"}})");
+    EXPECT_EQ(requestOf(call),
+        R"({"id":"ID-1","rawText":"osu file format v14","algorithm":"Mixed",)"
+        R"("options":{"speedRate":1.0,"odFlag":"HR","cvtFlag":null,"etternaVersion":"0.74.0"}})");
     EXPECT_TRUE(call.ends_with("return 'E:'+t}})()"));
 }
 

@@ -1,6 +1,6 @@
+#include "fixtures/osu/OsuPrinting.h"
 #include "osu/engine/HistoryEntry.h"
 #include "osu/engine/HistoryJson.h"
-#include "fixtures/osu/OsuPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(HistoryJsonTest, RoundTripsEntriesAndKeepsTheFirstHundred)
 {
     const std::vector<HistoryEntry> stored = distinct(150);
     const std::string text = encodeHistory(stored);
-    EXPECT_TRUE(text.starts_with(R"({"entries":[{"savedAt":0,"source":"bid 0","options":{},"result":{"meta":{"title":"map 0"},"star":3.5}})"))
+    EXPECT_TRUE(text.starts_with(
+        R"({"entries":[{"savedAt":0,"source":"bid 0","options":{},"result":{"meta":{"title":"map 0"},"star":3.5}})"))
         << text.substr(0, 200);
     EXPECT_EQ(decodeHistory(text).entries, std::vector<HistoryEntry>(stored.begin(), stored.begin() + 100));
 

@@ -1,5 +1,5 @@
-#include "osu/engine/OsuSession.h"
 #include "osu/engine/OsuToolbox.h"
+#include "osu/engine/OsuSession.h"
 
 #include "osu/engine/AnalysisException.h"
 #include "osu/engine/HistoryJson.h"
@@ -25,13 +25,13 @@
 namespace osu::engine {
 namespace {
 
+using testing_support::chartFile;
 using testing_support::ChartPlan;
+using testing_support::eventually;
 using testing_support::FakeAnalyser;
 using testing_support::FakeBeatmapSource;
-using testing_support::MemoryHistoryStorage;
-using testing_support::chartFile;
-using testing_support::eventually;
 using testing_support::maniaChart;
+using testing_support::MemoryHistoryStorage;
 
 BeatmapFile mania(std::int32_t keys, std::string version = "Normal", std::int32_t notes = 240)
 {
@@ -77,7 +77,10 @@ struct ReportedFailures {
 
 class OsuToolboxTest : public ::testing::Test {
 protected:
-    bool settle() { return main_.loop.runUntil([this] { return !tool_.isBusy(); }); }
+    bool settle()
+    {
+        return main_.loop.runUntil([this] { return !tool_.isBusy(); });
+    }
     bool pumpUntil(const std::function<bool()>& done) { return main_.loop.runUntil(done); }
 
     testing_support::TestMain main_;
@@ -175,7 +178,12 @@ TEST_F(OsuToolboxTest, ListsSeveralManiaDifficultiesAndRunsNone)
     const BeatmapFile sevenKeys = mania(7, "Hard");
     const BeatmapFile fourKeys = mania(4, "Easy");
     tool_.setInput("4094064");
-    tool_.import("set.osz", [=] { return std::vector<BeatmapFile> { sevenKeys, standard("std"), fourKeys }; }, analyser_);
+    tool_.import(
+        "set.osz",
+        [=] {
+            return std::vector<BeatmapFile> { sevenKeys, standard("std"), fourKeys };
+        },
+        analyser_);
     EXPECT_EQ(tool_.stage().value(), ToolStage::Reading);
     ASSERT_TRUE(settle());
 
@@ -191,7 +199,12 @@ TEST_F(OsuToolboxTest, ListsSeveralManiaDifficultiesAndRunsNone)
 TEST_F(OsuToolboxTest, AnalysesTheOneManiaDifficultyAtOnce)
 {
     const BeatmapFile only = mania(7, "Only");
-    tool_.import("set.osz", [=] { return std::vector<BeatmapFile> { standard("a"), only, standard("b") }; }, analyser_);
+    tool_.import(
+        "set.osz",
+        [=] {
+            return std::vector<BeatmapFile> { standard("a"), only, standard("b") };
+        },
+        analyser_);
     ASSERT_TRUE(settle());
     EXPECT_EQ(tool_.selected().value(), 0);
     EXPECT_EQ(analyser_->calls(), 1u);
@@ -205,9 +218,15 @@ TEST_F(OsuToolboxTest, OrdersDifficultiesByKeysThenTextLength)
     const BeatmapFile longer = mania(7, "a long one", 400);
     const BeatmapFile shorter = mania(7, "z short", 100);
     const BeatmapFile fewerKeys = mania(4, "zz", 900);
-    tool_.import("set.osz", [=] { return std::vector<BeatmapFile> { longer, shorter, fewerKeys }; }, analyser_);
+    tool_.import(
+        "set.osz",
+        [=] {
+            return std::vector<BeatmapFile> { longer, shorter, fewerKeys };
+        },
+        analyser_);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(versions(tool_.difficulties().value()), (std::vector<std::string> { "4K zz", "7K z short", "7K a long one" }));
+    EXPECT_EQ(
+        versions(tool_.difficulties().value()), (std::vector<std::string> { "4K zz", "7K z short", "7K a long one" }));
 }
 
 TEST_F(OsuToolboxTest, TellsWhatAFileLacks)

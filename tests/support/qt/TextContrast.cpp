@@ -92,7 +92,8 @@ void collect(const QImage& frame, QQuickItem* item, const QRectF& viewport, cons
 
 QString TextContrast::describe() const
 {
-    const QString colours = QStringLiteral("%1 on %2, %3:1").arg(hex(ink), hex(surface), QString::number(ratio, 'f', 2));
+    const QString colours
+        = QStringLiteral("%1 on %2, %3:1").arg(hex(ink), hex(surface), QString::number(ratio, 'f', 2));
     if (text.isEmpty()) {
         return colours;
     }

@@ -1,6 +1,6 @@
+#include "ui/cards/CardPainter.h"
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/CardImage.h"
-#include "ui/cards/CardPainter.h"
 #include "ui/cards/CardTextMeasurer.h"
 
 #include <QPainter>
@@ -53,8 +53,8 @@ TEST_F(CardPainterTest, ScalesCardUnitsToThePixelWidth)
     for (const Case& c : std::vector<Case> { { CardLayout::Portrait, { 2160, 2880 }, { 219, 219 }, { 221, 221 } },
              { CardLayout::Portrait, { 1080, 1440 }, { 109, 109 }, { 111, 111 } },
              { CardLayout::Landscape, { 2880, 1620 }, { 219, 219 }, { 221, 221 } } }) {
-        const QImage image = draw([](CardPainter& card) { card.painter().fillRect(QRectF(100, 100, 10, 10), Qt::red); },
-            c.layout, c.size);
+        const QImage image = draw(
+            [](CardPainter& card) { card.painter().fillRect(QRectF(100, 100, 10, 10), Qt::red); }, c.layout, c.size);
         ASSERT_EQ(image.size(), c.size);
         EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(image.pixel(c.inside), qRgba(255, 0, 0, 255)) << c.size.width();
@@ -133,9 +133,8 @@ TEST_F(CardPainterTest, TintKeepsOnlyThePicturesAlpha)
     QImage half(20, 20, QImage::Format_ARGB32_Premultiplied);
     half.fill(Qt::transparent);
     QPainter(&half).fillRect(0, 0, 10, 20, Qt::green);
-    const QImage image = draw([&](CardPainter& card) {
-        card.image(half, false, QColor(Qt::blue), QRectF(0, 0, 200, 200));
-    });
+    const QImage image
+        = draw([&](CardPainter& card) { card.image(half, false, QColor(Qt::blue), QRectF(0, 0, 200, 200)); });
     EXPECT_EQ(image.pixel(50, 100), qRgba(0, 0, 255, 255));
     EXPECT_EQ(qAlpha(image.pixel(150, 100)), 0);
 }

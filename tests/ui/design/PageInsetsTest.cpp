@@ -1,6 +1,6 @@
-#include "ui/design/BackToTopWatch.h"
 #include "ui/design/PageInsets.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/design/BackToTopWatch.h"
 
 #include <gtest/gtest.h>
 

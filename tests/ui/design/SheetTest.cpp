@@ -36,7 +36,8 @@ TEST(SheetHeight, FollowsTheContentUpToItsCapAndTheWindow)
         { 100, 0, 20, 0 },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(sheetHeight(c.content, c.cap, c.available), c.height) << c.content << " " << c.cap << " " << c.available;
+        EXPECT_EQ(sheetHeight(c.content, c.cap, c.available), c.height)
+            << c.content << " " << c.cap << " " << c.available;
     }
 }
 
@@ -111,10 +112,12 @@ Item {
     Sheet {
         id: sheet
         objectName: "sheet"
-        )") + extra + R"(
+        )")
+        + extra + R"(
         Heading { objectName: "sheet-heading"; text: "标题"; Layout.fillWidth: true }
         Repeater {
-            model: )" + QByteArray::number(notes) + R"(
+            model: )"
+        + QByteArray::number(notes) + R"(
             Note { objectName: "sheet-note"; text: "说明文字 " + index }
         }
         PushButton { objectName: "sheet-button"; Layout.fillWidth: true; variant: "filled"; text: "开启" }
@@ -253,8 +256,7 @@ TEST_P(SheetScene, EscapeBackAndAPressOutsideDismissIt)
         { "press outside", [&] { QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(200, 10)); } },
         { "mouse back button",
             [&] {
-                QTest::mouseClick(
-                    window(), Qt::BackButton, {}, boundsInWindow("sheet-heading").center().toPoint());
+                QTest::mouseClick(window(), Qt::BackButton, {}, boundsInWindow("sheet-heading").center().toPoint());
             } },
     };
     int count = 0;

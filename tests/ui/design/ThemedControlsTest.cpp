@@ -89,7 +89,8 @@ TEST_P(ThemedControls, EveryControlDrawsInTheThemeAndReadsWell)
     QList<QQuickItem*> labels;
     collectItems(inWindow("disabled"), QStringLiteral("buttonLabel"), labels);
     ASSERT_EQ(labels.size(), 1);
-    const QRectF label = labels.first()->mapRectToScene(QRectF(0, 0, labels.first()->width(), labels.first()->height()));
+    const QRectF label
+        = labels.first()->mapRectToScene(QRectF(0, 0, labels.first()->width(), labels.first()->height()));
     EXPECT_TRUE(testing_support::textReadable(frame, label.toAlignedRect()));
     EXPECT_EQ(labels.first()->property("color").value<QColor>(), qcolor(palette().muted));
     const QRectF filled = boundsInWindow("filled");
@@ -106,8 +107,9 @@ TEST_P(ThemedControls, EveryControlDrawsInTheThemeAndReadsWell)
     EXPECT_TRUE(near(fill("on", "toggleTrack", { 3, 14 }), ink, 2));
     EXPECT_TRUE(near(fill("off", "toggleTrack", { 3, 14 }), qcolor(palette().line).rgb(), 2));
     // Invalid input is outlined in the error colour; the typed text keeps the text colour.
-    const QColor error = QQmlProperty::read(inWindow("wrong"), QStringLiteral("Theme.palette.error"), qmlContext(inWindow("wrong")))
-                             .value<QColor>();
+    const QColor error
+        = QQmlProperty::read(inWindow("wrong"), QStringLiteral("Theme.palette.error"), qmlContext(inWindow("wrong")))
+              .value<QColor>();
     EXPECT_TRUE(error.isValid());
     EXPECT_TRUE(anyPixelNear(frame, boundsInWindow("wrong").toRect(), error.rgb(), 2));
     EXPECT_EQ(inWindow("typed")->property("color").value<QColor>(), qcolor(palette().text));
@@ -143,7 +145,8 @@ TEST_P(ThemedControls, TheSwitchKnobSlidesWithTheSpringAndSnapsUnderReducedMotio
 
 TEST_P(ThemedControls, TheTickBoxAndTheSwitchToggleFromTheKeyboard)
 {
-    ASSERT_TRUE(load(R"(Column { TickBox { objectName: "box"; text: "仅收藏"; focus: true } ToggleSwitch { objectName: "toggle" } })"));
+    ASSERT_TRUE(load(
+        R"(Column { TickBox { objectName: "box"; text: "仅收藏"; focus: true } ToggleSwitch { objectName: "toggle" } })"));
     QQuickItem* box = inWindow("box");
     box->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(window(), Qt::Key_Space);

@@ -262,8 +262,8 @@ TEST_F(OwnChooser, UpAndDownMoveBetweenTheRowsAndSpacePicks)
     const QRectF shownRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
     const QQuickItem* focused = window.activeFocusItem();
     const QRectF rowRect = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-    EXPECT_TRUE(shownRect.contains(rowRect)) << rowRect.y() << " outside " << shownRect.y() << "+"
-                                             << shownRect.height();
+    EXPECT_TRUE(shownRect.contains(rowRect))
+        << rowRect.y() << " outside " << shownRect.y() << "+" << shownRect.height();
 }
 
 TEST_F(OwnChooser, ASaveSaysSaveAndHandsBackTheNamedFile)
@@ -315,7 +315,8 @@ TEST_F(OwnChooser, ALowWindowShowsTheSavesNameWithoutScrolling)
     const auto* scroller = chooserDialog->property("flickable").value<QQuickItem*>();
     ASSERT_NE(scroller, nullptr);
     EXPECT_LE(scroller->property("contentHeight").toReal(), scroller->height() + 1);
-    const QQuickItem* name = testing_support::findVisibleItem(window.contentItem(), QStringLiteral("file-chooser-name"));
+    const QQuickItem* name
+        = testing_support::findVisibleItem(window.contentItem(), QStringLiteral("file-chooser-name"));
     ASSERT_NE(name, nullptr);
     const QRectF shownArea = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
     const QRectF nameRect = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
@@ -342,8 +343,9 @@ TEST_F(OwnChooser, ALowWindowShowsTheSavesNameWithoutScrolling)
         noteRect = note->mapRectToScene(QRectF(0, 0, note->width(), note->height()));
         nowShown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
         return nowShown.contains(noteRect);
-    })) << "the note lies at " << noteRect.top() << "-" << noteRect.bottom() << ", the shown column at "
-        << nowShown.top() << "-" << nowShown.bottom();
+    })) << "the note lies at "
+        << noteRect.top() << "-" << noteRect.bottom() << ", the shown column at " << nowShown.top() << "-"
+        << nowShown.bottom();
 }
 
 TEST(PortalResponses, ASaveAsksThePortalsSaveFileWithTheSuggestedName)

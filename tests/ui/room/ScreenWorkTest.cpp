@@ -28,7 +28,10 @@ using testing_support::pumpUntil;
 /// A failure the test's area expects, with its own wording.
 class OfflineFailure : public std::runtime_error {
 public:
-    OfflineFailure() : std::runtime_error("curl: could not resolve host") {}
+    OfflineFailure()
+        : std::runtime_error("curl: could not resolve host")
+    {
+    }
 };
 
 FailureTexts areaTexts()
@@ -59,7 +62,10 @@ struct WorkHarness {
                          }
                      } };
 
-    bool idle() { return pumpUntil([&] { return !work.busy(); }); }
+    bool idle()
+    {
+        return pumpUntil([&] { return !work.busy(); });
+    }
 };
 
 TEST(ScreenWork, DeliversTheResultOnMainAndIsBusyMeanwhile)
@@ -96,7 +102,8 @@ TEST(ScreenWork, FailuresBecomeTheAreasTextsAndOnlyUnexpectedOnesAreReported)
     };
     const std::vector<Case> cases {
         { "known", [] { throw OfflineFailure(); }, "网络不可用", false },
-        { "internal text", [] { throw core::Failure("Missing required member at path: $.items"); }, "加载失败，请重试", true },
+        { "internal text", [] { throw core::Failure("Missing required member at path: $.items"); }, "加载失败，请重试",
+            true },
         { "logic error", [] { throw std::logic_error("vector::at"); }, "加载失败，请重试", true },
         { "not an exception", [] { throw 7; }, "加载失败，请重试", true },
     };

@@ -14,8 +14,8 @@ TEST(DeveloperToolsTest, DropsTheSwitchesThatOpenTheTools)
         QStringLiteral("-remote-debugging-pipe"), QStringLiteral("--auto-open-devtools-for-tabs"),
         QStringLiteral("--self-test"), QStringLiteral("remote-debugging-port"), QStringLiteral("--disable-gpu") };
     EXPECT_EQ(withoutDeveloperToolSwitches(arguments),
-        (QStringList { QStringLiteral("scorvane"), QStringLiteral("--self-test"), QStringLiteral("remote-debugging-port"),
-            QStringLiteral("--disable-gpu") }));
+        (QStringList { QStringLiteral("scorvane"), QStringLiteral("--self-test"),
+            QStringLiteral("remote-debugging-port"), QStringLiteral("--disable-gpu") }));
 }
 
 TEST(DeveloperToolsTest, ClosesTheToolsOfAReleaseBuild)

@@ -39,7 +39,7 @@ public:
     explicit RestrictedPanelController(QObject* parent = nullptr);
     ~RestrictedPanelController() override;
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
     [[nodiscard]] QString gameId() const { return gameId_; }

@@ -4,8 +4,8 @@
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "core/record/HashCode.h"
-#include "djmax/domain/PlayerJson.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/PlayerJson.h"
 
 namespace djmax::ui {
 

@@ -7,8 +7,8 @@
 #include "core/json/ObjectReader.h"
 #include "core/json/ObjectWriter.h"
 #include "core/record/HashCode.h"
-#include "djmax/domain/JsonMaps.h"
 #include "core/record/TextForm.h"
+#include "djmax/domain/JsonMaps.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/json/Forward.h"
-#include "djmax/data/PackLook.h"
 #include "core/record/OrderedMap.h"
+#include "djmax/data/PackLook.h"
 #include "djmax/ui/b100/B100Entry.h"
 
 #include <cstdint>

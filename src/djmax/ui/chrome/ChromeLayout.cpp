@@ -56,7 +56,7 @@ qreal ChromeLayout::endPadding(qreal width) const
 qreal ChromeLayout::listBottomPadding(
     const QString& route, int section, bool recentShown, bool keyboardUp, qreal barHeight) const
 {
-    const SearchDockState dock{recentShown, keyboardUp, static_cast<float>(barHeight)};
+    const SearchDockState dock { recentShown, keyboardUp, static_cast<float>(barHeight) };
     return ui::listBottomPadding(route.toStdString(), section, layout_, dock);
 }
 
@@ -76,8 +76,8 @@ QVariantMap ChromeLayout::pageTransition(
     } else if (transition.motion == PageMotion::SCALE) {
         motion = QStringLiteral("scale");
     }
-    return {{QStringLiteral("motion"), motion}, {QStringLiteral("forward"), transition.forward},
-        {QStringLiteral("z"), transition.zOrder}};
+    return { { QStringLiteral("motion"), motion }, { QStringLiteral("forward"), transition.forward },
+        { QStringLiteral("z"), transition.zOrder } };
 }
 
 void ChromeLayout::relayout()

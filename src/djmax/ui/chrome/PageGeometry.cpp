@@ -71,8 +71,8 @@ PagePadding pagePadding(const WindowLayout& layout, float width)
     return padding;
 }
 
-float listBottomPadding(std::string_view route, std::int32_t section, const WindowLayout& layout,
-    const SearchDockState& dock)
+float listBottomPadding(
+    std::string_view route, std::int32_t section, const WindowLayout& layout, const SearchDockState& dock)
 {
     if (route != "home") {
         return 80;

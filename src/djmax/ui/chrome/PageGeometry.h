@@ -59,8 +59,8 @@ struct SearchDockState {
 };
 
 /// The bottom padding of a page list, keeping its last row clear of the tab bar and search dock.
-[[nodiscard]] float listBottomPadding(std::string_view route, std::int32_t section, const WindowLayout& layout,
-    const SearchDockState& dock);
+[[nodiscard]] float listBottomPadding(
+    std::string_view route, std::int32_t section, const WindowLayout& layout, const SearchDockState& dock);
 
 /// The back-to-top button's distance from the page's bottom edge.
 [[nodiscard]] float backToTopBottomPadding(std::string_view route, std::int32_t tab, const WindowLayout& layout);

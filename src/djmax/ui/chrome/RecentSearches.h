@@ -13,8 +13,8 @@ inline constexpr std::size_t RECENT_SEARCH_LIMIT = 10;
 
 /// The recent searches after searching `query`: the trimmed text in front, every entry with
 /// the same search key dropped, at most ten. A blank query changes nothing.
-[[nodiscard]] std::vector<std::string> recentSearchesAfter(const std::vector<std::string>& recent,
-    std::string_view query);
+[[nodiscard]] std::vector<std::string> recentSearchesAfter(
+    const std::vector<std::string>& recent, std::string_view query);
 
 /// The stored form of the list: entries joined by line feeds.
 [[nodiscard]] std::string joinRecentSearches(const std::vector<std::string>& recent);

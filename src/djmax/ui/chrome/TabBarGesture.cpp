@@ -47,7 +47,8 @@ std::int32_t neighbourTab(const std::vector<std::int32_t>& order, std::int32_t s
         return selected;
     }
     const auto last = static_cast<std::int64_t>(order.size()) - 1;
-    const std::int64_t target = std::clamp<std::int64_t>(std::int64_t{tabPosition(order, selected)} + steps, 0, last);
+    const std::int64_t target
+        = std::clamp<std::int64_t>(std::int64_t { tabPosition(order, selected) } + steps, 0, last);
     return order[static_cast<std::size_t>(target)];
 }
 

@@ -7,7 +7,7 @@
 namespace djmax::ui {
 
 /// The room's tab values in the order the tab bar shows them: 首页, 曲库, 成绩, 工具箱, 我的.
-inline const std::vector<std::int32_t> TAB_ORDER = {3, 0, 1, 4, 2};
+inline const std::vector<std::int32_t> TAB_ORDER = { 3, 0, 1, 4, 2 };
 
 /// The position of `selected` in `order`; 0 when it is not there.
 [[nodiscard]] std::int32_t tabPosition(const std::vector<std::int32_t>& order, std::int32_t selected);

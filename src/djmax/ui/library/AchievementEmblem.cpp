@@ -46,7 +46,8 @@ void AchievementEmblem::paint(QPainter* painter)
         return;
     }
     const QSizeF fitted = QSizeF(picture_.size()).scaled(size(), Qt::KeepAspectRatio);
-    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    const QRectF target(
+        (width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     if (rim_) {
         QImage tinted = picture_.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -45,7 +45,8 @@ QList<design::KeyedItem> libraryLevelItems(
     const bool noRecords = snapshot == data.snapshots.end();
     if (!state.filter.achievement().empty() && noRecords) {
         items.append({ QStringLiteral("level-hint"), QStringLiteral("empty"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("尚无 %1B 成绩缓存 · 请先查分").arg(state.levelMode) } } });
+            QVariantMap {
+                { QStringLiteral("text"), QStringLiteral("尚无 %1B 成绩缓存 · 请先查分").arg(state.levelMode) } } });
     } else if (groups.empty()) {
         items.append({ QStringLiteral("level-empty"), QStringLiteral("empty"),
             QVariantMap { { QStringLiteral("text"), QStringLiteral("当前条件暂无谱面") } } });

@@ -41,8 +41,8 @@ bool validRange(const std::optional<double>& low, const std::optional<double>& h
 
 } // namespace
 
-LibraryFilter::LibraryFilter(std::vector<std::string> packs, std::vector<std::string> difficulties,
-    bool favoritesOnly, std::string achievement, std::optional<double> rateMin, std::optional<double> rateMax)
+LibraryFilter::LibraryFilter(std::vector<std::string> packs, std::vector<std::string> difficulties, bool favoritesOnly,
+    std::string achievement, std::optional<double> rateMin, std::optional<double> rateMax)
     : packs_(firstOccurrences(std::move(packs)))
     , difficulties_(firstOccurrences(std::move(difficulties)))
     , favoritesOnly_(favoritesOnly)

@@ -78,7 +78,8 @@ bool goBack(LibraryViewState& state, LibraryNavigation& at, const Catalog* catal
         return true;
     }
     if (at.route == "home" && state.libraryReturn) {
-        if (const std::optional<RestoredPlace> restored = restorePlace(state, catalog); restored && restored->songKnown) {
+        if (const std::optional<RestoredPlace> restored = restorePlace(state, catalog);
+            restored && restored->songKnown) {
             reopenDetail(at, restored->place);
         }
         return true;

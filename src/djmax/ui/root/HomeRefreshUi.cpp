@@ -128,21 +128,20 @@ void HomeRefreshUi::refresh(const std::string& game, HomeRefreshBlock content, b
     }
     // Whatever ends the task, a result or nothing is posted exactly once, so `running` always returns
     // to false: also when the host's scope was cancelled before the task began.
-    auto report = std::make_shared<PostOnce>(main_, [this, life = std::weak_ptr<int>(life_), game](
-                                                        std::vector<std::string> problems, bool posted) {
-        if (life.lock()) {
-            finish(game, std::move(problems), posted);
-        }
-    });
+    auto report = std::make_shared<PostOnce>(
+        main_, [this, life = std::weak_ptr<int>(life_), game](std::vector<std::string> problems, bool posted) {
+            if (life.lock()) {
+                finish(game, std::move(problems), posted);
+            }
+        });
     scope_.launch(core::Dispatchers::io(),
         [report, content = std::move(content), firstEntry, publicCheck = host_.publicCheck, &scope = scope_] {
             try {
                 auto own = scope.async(core::Dispatchers::io(),
                     [content] { return homeRefreshPart("首页内容", CONTENT_MILLIS, content); });
                 auto shared = scope.async(core::Dispatchers::io(), [publicCheck, firstEntry] {
-                    return homeRefreshPart("公共检查", PUBLIC_MILLIS, [&] {
-                        return publicCheck ? publicCheck(firstEntry) : std::vector<std::string> {};
-                    });
+                    return homeRefreshPart("公共检查", PUBLIC_MILLIS,
+                        [&] { return publicCheck ? publicCheck(firstEntry) : std::vector<std::string> {}; });
                 });
                 std::vector<std::string> problems = own.await();
                 std::vector<std::string> others = shared.await();

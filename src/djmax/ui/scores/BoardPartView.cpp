@@ -11,7 +11,10 @@ namespace djmax::ui {
 
 namespace {
 
-double powerOf(const Record& record) { return record.djpower.value_or(0.0); }
+double powerOf(const Record& record)
+{
+    return record.djpower.value_or(0.0);
+}
 
 } // namespace
 
@@ -50,14 +53,20 @@ BoardPartView boardPartView(const Board& board, bool isNew, bool ascending)
     return view;
 }
 
-std::string selectionHeading(bool isNew) { return isNew ? "NEW · B30" : "BASIC · B70"; }
+std::string selectionHeading(bool isNew)
+{
+    return isNew ? "NEW · B30" : "BASIC · B70";
+}
 
 std::string selectionCount(std::size_t count)
 {
     return core::format("%d / 10 条", { static_cast<std::int64_t>(count) });
 }
 
-std::string selectionGap(double gap) { return core::format("差 %.2f DJP", { gap }); }
+std::string selectionGap(double gap)
+{
+    return core::format("差 %.2f DJP", { gap });
+}
 
 std::string fetchLine(std::string_view nickname, std::int64_t queriedAt, bool failed)
 {

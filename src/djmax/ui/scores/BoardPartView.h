@@ -37,7 +37,10 @@ struct BoardPartView {
 };
 
 /// The tab key "new" is the NEW part; every other key the BASIC part.
-[[nodiscard]] constexpr bool isNewTab(std::string_view tab) { return tab == "new"; }
+[[nodiscard]] constexpr bool isNewTab(std::string_view tab)
+{
+    return tab == "new";
+}
 
 /// The rows and header texts of one part of `board`.
 [[nodiscard]] BoardPartView boardPartView(const Board& board, bool isNew, bool ascending);

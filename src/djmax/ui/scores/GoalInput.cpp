@@ -53,9 +53,15 @@ GoalApply applyGoalInput(std::string_view input)
     return { false, std::nullopt, std::string(kGoalInputError) };
 }
 
-std::string goalInputText(std::optional<double> stored) { return stored ? core::format("%.2f", { *stored }) : ""; }
+std::string goalInputText(std::optional<double> stored)
+{
+    return stored ? core::format("%.2f", { *stored }) : "";
+}
 
-std::string goalHeading(std::int32_t button) { return core::format("%dB 目标 DJ POWER", { button }); }
+std::string goalHeading(std::int32_t button)
+{
+    return core::format("%dB 目标 DJ POWER", { button });
+}
 
 std::string goalCurrentLine(std::optional<double> current)
 {

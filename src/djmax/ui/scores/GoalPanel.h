@@ -21,7 +21,7 @@ namespace djmax::ui {
 /// the stored goal and the field's text for it, whether "应用目标" and "自动推荐" are enabled, the
 /// demo note, and with a plan its target line, message, steps (title, difficulty, rates, gain,
 /// progress or null, the after line, record and song) and route note.
-[[nodiscard]] QVariantMap goalPanel(const AppData& data, std::int32_t button, const GoalPlan* plan,
-    const SongLookup* songs, const SongTitle& title);
+[[nodiscard]] QVariantMap goalPanel(
+    const AppData& data, std::int32_t button, const GoalPlan* plan, const SongLookup* songs, const SongTitle& title);
 
 } // namespace djmax::ui

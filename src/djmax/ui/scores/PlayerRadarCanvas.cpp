@@ -81,9 +81,15 @@ void PlayerRadarCanvas::setPalette(const design::ThemePalette& palette)
     }
 }
 
-qreal PlayerRadarCanvas::chartHeight() const { return playerRadarGeometry(width()).height; }
+qreal PlayerRadarCanvas::chartHeight() const
+{
+    return playerRadarGeometry(width()).height;
+}
 
-qreal PlayerRadarCanvas::labelDistance() const { return playerRadarGeometry(width()).labelDistance; }
+qreal PlayerRadarCanvas::labelDistance() const
+{
+    return playerRadarGeometry(width()).labelDistance;
+}
 
 QPointF PlayerRadarCanvas::labelPosition(int index, int count) const
 {
@@ -160,12 +166,13 @@ void PlayerRadarCanvas::paint(QPainter* painter)
     }
     painter->restore();
 
-    painter->setPen(QPen(withAlpha(design::toQColor(fill.outline), 0.9), 1.5, Qt::SolidLine, Qt::SquareCap,
-        Qt::RoundJoin));
+    painter->setPen(
+        QPen(withAlpha(design::toQColor(fill.outline), 0.9), 1.5, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     painter->drawPath(data);
     painter->setPen(Qt::NoPen);
     for (std::size_t i = 0; i < count; ++i) {
-        const QColor dot = i < static_cast<std::size_t>(colors_.size()) ? colors_[static_cast<qsizetype>(i)].value<QColor>() : ink;
+        const QColor dot
+            = i < static_cast<std::size_t>(colors_.size()) ? colors_[static_cast<qsizetype>(i)].value<QColor>() : ink;
         painter->setBrush(dot);
         painter->drawEllipse(toQPoint(playerRadarPoint(count, centre, i, radius, values[i])), 3.0, 3.0);
     }

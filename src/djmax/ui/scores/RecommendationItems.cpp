@@ -58,8 +58,8 @@ void alternates(const RecommendationInputs& inputs, std::size_t selected, QList<
     if (count == 0) {
         return;
     }
-    items.append({ QStringLiteral("alternates-heading"), QStringLiteral("heading"),
-        QStringLiteral("候补 · %1").arg(count) });
+    items.append(
+        { QStringLiteral("alternates-heading"), QStringLiteral("heading"), QStringLiteral("候补 · %1").arg(count) });
     QSet<QString> keys;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < inputs.list.size() && shown < 10; ++i) {

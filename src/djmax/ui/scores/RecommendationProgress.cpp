@@ -64,8 +64,8 @@ RecommendationProgress recommendationProgress(std::span<const RecommendationEven
         const RecommendationEvent& event = *observed[i];
         const std::optional<std::int32_t> title = titleOf(event.chartKey);
         std::optional<std::string> name = title && chartName ? chartName(*title) : std::nullopt;
-        progress.lines.push_back(core::format("%s · %.2f%% → %.2f%%",
-            { name.value_or(event.chartKey), event.score, *event.observedScore }));
+        progress.lines.push_back(
+            core::format("%s · %.2f%% → %.2f%%", { name.value_or(event.chartKey), event.score, *event.observedScore }));
     }
     return progress;
 }

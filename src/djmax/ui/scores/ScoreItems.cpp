@@ -35,8 +35,9 @@ const Song* songOf(const SongLookup* songs, const Record& record)
 void statusItem(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
 {
     if (inputs.busy) {
-        items.append(single("score-status", "status", QVariantMap { { QStringLiteral("state"), QStringLiteral("busy") },
-                                                          { QStringLiteral("text"), QStringLiteral("刷新中") } }));
+        items.append(single("score-status", "status",
+            QVariantMap { { QStringLiteral("state"), QStringLiteral("busy") },
+                { QStringLiteral("text"), QStringLiteral("刷新中") } }));
     } else if (inputs.error) {
         items.append(single("score-status", "status",
             QVariantMap { { QStringLiteral("state"), QStringLiteral("error") },
@@ -44,8 +45,9 @@ void statusItem(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
                 { QStringLiteral("text"), scoreText(*inputs.error) },
                 { QStringLiteral("action"), scoreText(design::refreshActionLabel(*inputs.error)) } }));
     } else {
-        items.append(single("score-status", "status", QVariantMap { { QStringLiteral("state"), QStringLiteral("empty") },
-                                                          { QStringLiteral("text"), QStringLiteral("先设置查分玩家") } }));
+        items.append(single("score-status", "status",
+            QVariantMap { { QStringLiteral("state"), QStringLiteral("empty") },
+                { QStringLiteral("text"), QStringLiteral("先设置查分玩家") } }));
     }
 }
 
@@ -57,7 +59,8 @@ void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& ke
         QVariantMap { { QStringLiteral("heading"), scoreText(selectionHeading(isNew)) },
             { QStringLiteral("count"), scoreText(selectionCount(candidates.size())) } } });
     if (candidates.empty()) {
-        items.append({ QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), QStringLiteral("暂无候选") });
+        items.append(
+            { QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), QStringLiteral("暂无候选") });
         return;
     }
     std::int32_t rank = 0;
@@ -68,16 +71,15 @@ void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& ke
             continue;
         }
         keys.insert(key);
-        items.append(recordItem(key, candidate.record, songOf(inputs.songs, candidate.record), rank,
-            selectionGap(candidate.gap)));
+        items.append(recordItem(
+            key, candidate.record, songOf(inputs.songs, candidate.record), rank, selectionGap(candidate.gap)));
     }
 }
 
 void boardPart(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
 {
     const bool isNew = isNewTab(inputs.tab);
-    const BoardPartView view
-        = boardPartView(*inputs.board, isNew, isNew ? inputs.b30Ascending : inputs.b70Ascending);
+    const BoardPartView view = boardPartView(*inputs.board, isNew, isNew ? inputs.b30Ascending : inputs.b70Ascending);
     items.append(single("part-header", "part-header",
         QVariantMap { { QStringLiteral("entryLine"), scoreText(view.entryLine) },
             { QStringLiteral("subtotal"), scoreText(view.subtotal) },
@@ -117,8 +119,7 @@ QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
     items.reserve(112);
     items.append(single("score-summary", "summary",
         QVariantMap { { QStringLiteral("snapshot"), inputs.snapshotValue },
-            { QStringLiteral("count"),
-                static_cast<int>(inputs.board->basic.size() + inputs.board->new_.size()) } }));
+            { QStringLiteral("count"), static_cast<int>(inputs.board->basic.size() + inputs.board->new_.size()) } }));
     items.append(single("score-radar", "radar", inputs.radar));
     items.append(single("score-fetch", "note",
         scoreText(fetchLine(snapshot.scores.nickname, snapshot.queriedAt, inputs.error.has_value()))));

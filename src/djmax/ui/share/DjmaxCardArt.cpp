@@ -26,7 +26,8 @@ QImage CardArtCache::decode(const ResourceRoot& resources, const DrawableResourc
             return found->second;
         }
     }
-    QImage image = cards::bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kArtSideLimit, kArtSideLimit));
+    QImage image
+        = cards::bitmapImage(core::decodeBitmap(resources.read(drawable.path()), kArtSideLimit, kArtSideLimit));
     // A render cancelled meanwhile leaves its picture out: the page may have been left already.
     core::ensureActive();
     const std::lock_guard lock(mutex_);

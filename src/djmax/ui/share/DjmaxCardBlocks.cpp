@@ -124,7 +124,8 @@ void DjmaxCardScene::representative(double width) const
     double powerWidth = 0;
     if (record.djpower) {
         powerText = cards::groupedNumber(2, *record.djpower) + " DJP";
-        powerWidth = card.textWidth(QString::fromStdString(powerText), card.textStyle(gold, static_cast<float>(22 * k), 700));
+        powerWidth
+            = card.textWidth(QString::fromStdString(powerText), card.textStyle(gold, static_cast<float>(22 * k), 700));
     }
     if (record.score) {
         std::optional<cards::CardTextExtra> perfect;
@@ -132,7 +133,8 @@ void DjmaxCardScene::representative(double width) const
             perfect = cards::CardTextExtra { std::nullopt, [k](double, double) {
                                                 QLinearGradient gradient(0, 0, 260 * k, 0);
                                                 for (std::size_t i = 0; i < kPerfectColors.size(); ++i) {
-                                                    gradient.setColorAt(static_cast<double>(i) / (kPerfectColors.size() - 1),
+                                                    gradient.setColorAt(
+                                                        static_cast<double>(i) / (kPerfectColors.size() - 1),
                                                         QColor::fromRgba(kPerfectColors[i]));
                                                 }
                                                 return gradient;
@@ -177,18 +179,21 @@ void DjmaxCardScene::radar(double x, double width) const
     const double labelBase = std::min(width / 2 - 78, (b - 62) / 2 - 22);
     const double ring = labelBase / 1.43;
     const std::size_t n = input.radar.size();
-    const QPainterPath outer = radarPath(n, [ring](std::size_t) { return ring; }, c);
+    const QPainterPath outer = radarPath(
+        n, [ring](std::size_t) { return ring; }, c);
     card.fill(outer, cards::withAlpha(line(), 0.35));
     card.stroke(outer, line(), 2);
-    card.stroke(radarPath(n, [ring](std::size_t) { return 0.5 * ring; }, c), cards::withAlpha(line(), 0.7), 1.5);
+    card.stroke(radarPath(
+                    n, [ring](std::size_t) { return 0.5 * ring; }, c),
+        cards::withAlpha(line(), 0.7), 1.5);
     for (std::size_t i = 0; i < n; ++i) {
         const double theta = axisAngle(i, n);
         QPainterPath spoke(c);
         spoke.lineTo(c.x() + ring * std::cos(theta), c.y() + ring * std::sin(theta));
         card.stroke(spoke, cards::withAlpha(line(), 0.8), 1.5);
     }
-    const QPainterPath value = radarPath(n,
-        [&](std::size_t i) { return ring * (0.14 + 0.86 * std::clamp(input.radar[i].score / 100, 0.0, 1.5)); }, c);
+    const QPainterPath value = radarPath(
+        n, [&](std::size_t i) { return ring * (0.14 + 0.86 * std::clamp(input.radar[i].score / 100, 0.0, 1.5)); }, c);
     card.fill(value, cards::withAlpha(accent(), 0.3));
     card.stroke(value, accent(), 3);
     for (std::size_t i = 0; i < n; ++i) {

@@ -20,7 +20,8 @@ namespace {
 
 bool hasChartIn(const Song& song, std::int32_t mode)
 {
-    return std::any_of(PATTERNS.begin(), PATTERNS.end(), [&](std::string_view p) { return song.chart(mode, p) != nullptr; });
+    return std::any_of(
+        PATTERNS.begin(), PATTERNS.end(), [&](std::string_view p) { return song.chart(mode, p) != nullptr; });
 }
 
 std::vector<DjmaxCardMode> modeLines(const AppData& data, std::int64_t player, const ClassStyles& styles)
@@ -71,8 +72,8 @@ std::string packName(const Song& song, const std::unordered_map<std::string_view
     return core::text::isBlank(song.dlcCode) ? std::string("未知曲包") : song.dlcCode;
 }
 
-std::vector<DjmaxCardAxis> radarAxes(const AppData& data, const std::vector<Record>& records, std::int32_t mode,
-    const RadarAxisLook& look)
+std::vector<DjmaxCardAxis> radarAxes(
+    const AppData& data, const std::vector<Record>& records, std::int32_t mode, const RadarAxisLook& look)
 {
     std::vector<DjmaxCardAxis> axes;
     if (!data.catalog) {
@@ -149,13 +150,15 @@ std::optional<DjmaxCardData> djmaxCardData(const AppData& data, const DjmaxCardC
     const std::optional<Record> best = bestRecord(records);
 
     const Song* song = nullptr;
-    if (const auto chosen = songs.find(choice.title); chosen != songs.end() && hasChartIn(*chosen->second, choice.mode)) {
+    if (const auto chosen = songs.find(choice.title);
+        chosen != songs.end() && hasChartIn(*chosen->second, choice.mode)) {
         song = chosen->second;
     } else if (const auto bestSong = best ? songs.find(best->title) : songs.end(); bestSong != songs.end()) {
         song = bestSong->second;
     } else if (data.catalog) {
         const auto& all = data.catalog->get().songs;
-        const auto first = std::find_if(all.begin(), all.end(), [&](const Song& s) { return hasChartIn(s, choice.mode); });
+        const auto first
+            = std::find_if(all.begin(), all.end(), [&](const Song& s) { return hasChartIn(s, choice.mode); });
         song = first != all.end() ? &*first : nullptr;
     }
 

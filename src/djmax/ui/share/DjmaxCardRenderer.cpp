@@ -103,8 +103,9 @@ void hero(const DjmaxCardScene& s)
         s.text("DJ POWER 暂不可用", s.muted(), 30, 500, { x + pad, t + b, available });
     }
     if (!QString::fromStdString(main.klass).trimmed().isEmpty()) {
-        s.text(main.klass, s.rankColor(main), p ? 26 : 22, 700, { x + pad, t + s.g.heroHeight - (p ? 30 : 18), available },
-            false, false, 1, s.lordBrush(main, 0.7 * available));
+        s.text(main.klass, s.rankColor(main), p ? 26 : 22, 700,
+            { x + pad, t + s.g.heroHeight - (p ? 30 : 18), available }, false, false, 1,
+            s.lordBrush(main, 0.7 * available));
     }
     if (const auto badge = s.art.classBadges.find(main.klass); badge != s.art.classBadges.end()) {
         s.card.image(badge->second, true, std::nullopt, QRectF(r - pad - e, t + (s.g.heroHeight - e) / 2, e, e));
@@ -154,8 +155,10 @@ QImage renderDjmaxCard(const cards::CardTextMeasurer& measurer, QSize size, cons
         for (const DjmaxCardMode& mode : input.modes) {
             s.modes.push_back(&mode);
         }
-        std::stable_sort(s.modes.begin(), s.modes.end(), [](const auto* a, const auto* b) { return a->mode < b->mode; });
-        const auto main = std::find_if(s.modes.begin(), s.modes.end(), [&](const auto* m) { return m->mode == input.main; });
+        std::stable_sort(
+            s.modes.begin(), s.modes.end(), [](const auto* a, const auto* b) { return a->mode < b->mode; });
+        const auto main
+            = std::find_if(s.modes.begin(), s.modes.end(), [&](const auto* m) { return m->mode == input.main; });
         s.main = main != s.modes.end() ? *main : s.modes.front();
 
         card.themeBackground(s.g.width, s.g.height);

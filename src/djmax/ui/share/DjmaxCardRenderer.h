@@ -28,6 +28,7 @@ struct DjmaxCardScenery {
 
 /// Draws the DJMAX player card at `size` pixels. Fails with InvalidArgument when the input has no
 /// key mode; throws std::bad_alloc when the image cannot be allocated.
-[[nodiscard]] QImage renderDjmaxCard(const cards::CardTextMeasurer& measurer, QSize size, const DjmaxCardScenery& scenery);
+[[nodiscard]] QImage renderDjmaxCard(
+    const cards::CardTextMeasurer& measurer, QSize size, const DjmaxCardScenery& scenery);
 
 } // namespace djmax::ui

@@ -78,7 +78,8 @@ double DjmaxCardScene::text(std::string_view text, QColor color, double size, in
     const std::optional<cards::CardTextExtra>& extra) const
 {
     return card.text(text,
-        card.textStyle(color, static_cast<float>(size), weight, boldFace, italic, static_cast<float>(spacing), extra), at);
+        card.textStyle(color, static_cast<float>(size), weight, boldFace, italic, static_cast<float>(spacing), extra),
+        at);
 }
 
 void DjmaxCardScene::keyModeBadge(std::int32_t mode, double x, double y, double w, double h) const

@@ -100,7 +100,8 @@ std::array<float, 5> chartGridYs(float height)
     return ys;
 }
 
-ChartPath chartPath(const std::vector<SteamPricePoint>& points, const SteamHistoryWindow& window, float width, float height)
+ChartPath chartPath(
+    const std::vector<SteamPricePoint>& points, const SteamHistoryWindow& window, float width, float height)
 {
     ChartPath path;
     if (points.empty()) {

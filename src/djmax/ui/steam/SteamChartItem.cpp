@@ -93,8 +93,8 @@ void SteamChartItem::setProgress(qreal progress)
 
 qreal SteamChartItem::revealWidth() const
 {
-    return chartRevealEdge(static_cast<float>(progress_), path_, static_cast<float>(strokeWidth_),
-        static_cast<float>(width()));
+    return chartRevealEdge(
+        static_cast<float>(progress_), path_, static_cast<float>(strokeWidth_), static_cast<float>(width()));
 }
 
 void SteamChartItem::rebuild()

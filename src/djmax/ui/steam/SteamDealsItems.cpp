@@ -14,8 +14,9 @@ QList<design::KeyedItem> steamDealsItems(
     const SteamState& state, const SteamDealsChoice& choice, const SteamScreenContext& context)
 {
     const auto* quotes = regionQuotes(state, choice.region);
-    const std::vector<SteamProduct> packs
-        = state.index ? steamProducts(state.index->products, choice.query, choice.newestFirst) : std::vector<SteamProduct> {};
+    const std::vector<SteamProduct> packs = state.index
+        ? steamProducts(state.index->products, choice.query, choice.newestFirst)
+        : std::vector<SteamProduct> {};
     const bool busy = state.busyRegion && *state.busyRegion == choice.region;
 
     QList<design::KeyedItem> items;
@@ -30,7 +31,8 @@ QList<design::KeyedItem> steamDealsItems(
     if (packs.empty()) {
         items.append({ QStringLiteral("steam-empty"), QStringLiteral("empty"),
             QVariantMap { { QStringLiteral("text"),
-                core::text::isBlank(choice.query) ? QStringLiteral("暂无曲包资料") : QStringLiteral("没有匹配的音乐曲包") } } });
+                core::text::isBlank(choice.query) ? QStringLiteral("暂无曲包资料")
+                                                  : QStringLiteral("没有匹配的音乐曲包") } } });
     }
     for (const SteamProduct& pack : packs) {
         items.append({ QStringLiteral("steam:") + QString::number(pack.appId), QStringLiteral("pack"),

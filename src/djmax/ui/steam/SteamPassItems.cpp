@@ -23,15 +23,16 @@ QList<design::KeyedItem> steamPassItems(const SteamState& state, const SteamScre
             seasons.push_back(&pass);
         }
     }
-    std::stable_sort(seasons.begin(), seasons.end(),
-        [](const SteamPass* a, const SteamPass* b) { return a->season > b->season; });
+    std::stable_sort(
+        seasons.begin(), seasons.end(), [](const SteamPass* a, const SteamPass* b) { return a->season > b->season; });
 
     for (const SteamPass* pass : seasons) {
         const QString number = QString::number(pass->season);
         const QVariantMap payload {
             { QStringLiteral("season"), pass->season },
             { QStringLiteral("heading"), QStringLiteral("SEASON ") + number },
-            { QStringLiteral("label"), QString::fromStdString(passStateLabel(*pass, current, state.passState, context.now)) },
+            { QStringLiteral("label"),
+                QString::fromStdString(passStateLabel(*pass, current, state.passState, context.now)) },
             { QStringLiteral("dateRange"), QStringLiteral("期限 ") + QString::fromStdString(passDateRange(*pass)) },
             { QStringLiteral("image"),
                 QString::fromStdString(allowedSteamAddress(pass->image, context.imageHosts).value_or(std::string())) },

@@ -31,7 +31,8 @@ struct SteamPriceTagText {
 };
 
 /// The tag of `quote` at `now`; `loading` only matters without a quote.
-[[nodiscard]] SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool loading, std::int64_t now);
+[[nodiscard]] SteamPriceTagText steamPriceTagText(
+    const std::optional<SteamQuote>& quote, bool loading, std::int64_t now);
 
 /// "MM-dd HH:mm" of `at` in the device's zone, or "尚未获取" for 0 and below.
 [[nodiscard]] std::string steamCheckedText(std::int64_t at);

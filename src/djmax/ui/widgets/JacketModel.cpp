@@ -3,8 +3,8 @@
 #include "djmax/domain/Song.h"
 #include "djmax/ui/widgets/DjmaxWidgets.h"
 #include "djmax/ui/widgets/DomainValues.h"
-#include "djmax/ui/widgets/SongRef.h"
 #include "djmax/ui/widgets/SongLabels.h"
+#include "djmax/ui/widgets/SongRef.h"
 
 #include <QQmlEngine>
 

@@ -5,8 +5,8 @@
 #include "djmax/domain/Song.h"
 #include "djmax/ui/widgets/DomainValues.h"
 #include "djmax/ui/widgets/RecordCardText.h"
-#include "djmax/ui/widgets/SongRef.h"
 #include "djmax/ui/widgets/SongLabels.h"
+#include "djmax/ui/widgets/SongRef.h"
 
 namespace djmax::ui {
 

@@ -102,7 +102,8 @@ void AnalyserHost::receive(const AnalyserView* from, const QVariant& body)
         return;
     }
     const QByteArray utf8 = text.toUtf8();
-    std::optional<EngineReply> reply = readEngineMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    std::optional<EngineReply> reply
+        = readEngineMessage(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!reply) {
         return;
     }

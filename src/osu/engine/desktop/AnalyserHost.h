@@ -23,7 +23,8 @@ class PageRequestFilter;
 
 /// The call text of one request as the page's engine takes it (UTF-16); it holds the whole
 /// beatmap, so it is built off Main.
-[[nodiscard]] QString analysisCallScript(const std::string& id, std::string_view beatmapText, const AnalysisOptions& options);
+[[nodiscard]] QString analysisCallScript(
+    const std::string& id, std::string_view beatmapText, const AnalysisOptions& options);
 
 /// The Main-thread half of the desktop analysis engine: the current page (none, loading or
 /// ready), the requests handed to it and waiting for their replies, and the ready signal. Only

@@ -26,8 +26,8 @@ class AnalyserView final : public QObject {
 
 public:
     /// `onMessage` receives every body the page posts to "qz".
-    AnalyserView(DesktopSchemeHandler& scheme, PageRequestFilter& filter, std::function<void(const QVariant&)> onMessage,
-        QObject* parent = nullptr);
+    AnalyserView(DesktopSchemeHandler& scheme, PageRequestFilter& filter,
+        std::function<void(const QVariant&)> onMessage, QObject* parent = nullptr);
     /// The page goes before its profile, which must outlive it.
     ~AnalyserView() override;
 

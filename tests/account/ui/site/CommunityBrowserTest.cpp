@@ -38,9 +38,9 @@
 
 #include <cstdlib>
 #include <future>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace account::ui::site {
@@ -330,9 +330,8 @@ TEST_F(CommunityBrowserTest, aSecondOwnerStartsEmptyAndClosesTheFirstOwnersView)
 namespace account::ui::site {
 namespace {
 
-class CommunityPageRender
-    : public CommunityBrowserTest
-    , public ::testing::WithParamInterface<std::tuple<design::testing::Shade, int, bool>> {
+class CommunityPageRender : public CommunityBrowserTest,
+                            public ::testing::WithParamInterface<std::tuple<design::testing::Shade, int, bool>> {
 protected:
     design::testing::OffscreenScene scene;
 };

@@ -34,18 +34,19 @@ constexpr int kBarTop = 100;
 
 QPoint tabCentre(int position)
 {
-    return {12 + 50 + 100 * position + 20, kBarTop + 34};
+    return { 12 + 50 + 100 * position + 20, kBarTop + 34 };
 }
 
 class TabBarInput : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(scene.load("import QtQuick\nimport Scorvane.Djmax.Chrome\n"
-                               "Item { property var chosen: []\n"
-                               "  GlassNavigation { objectName: 'bar'; x: 20; y: 100; width: 524; height: 68; selected: 3\n"
-                               "    onSelect: value => { parent.chosen = parent.chosen.concat([value]); selected = value } } }",
-                        SceneTheme {}, QSize(600, 300)))
+        ASSERT_TRUE(
+            scene.load("import QtQuick\nimport Scorvane.Djmax.Chrome\n"
+                       "Item { property var chosen: []\n"
+                       "  GlassNavigation { objectName: 'bar'; x: 20; y: 100; width: 524; height: 68; selected: 3\n"
+                       "    onSelect: value => { parent.chosen = parent.chosen.concat([value]); selected = value } } }",
+                SceneTheme {}, QSize(600, 300)))
             << scene.errors().toStdString();
         window = scene.root()->window();
         window->show();
@@ -72,7 +73,7 @@ TEST_F(TabBarInput, DragChoosesTheTabUnderThePointerOnRelease)
     }
     EXPECT_TRUE(chosen().isEmpty());
     QTest::mouseRelease(window, Qt::LeftButton, {}, tabCentre(3));
-    EXPECT_EQ(chosen(), QList<int>{4});
+    EXPECT_EQ(chosen(), QList<int> { 4 });
 }
 
 TEST_F(TabBarInput, LeavingTheBarCancelsTheDrag)
@@ -89,14 +90,14 @@ TEST_F(TabBarInput, LeavingTheBarCancelsTheDrag)
 TEST_F(TabBarInput, ClicksKeysAndWheelChoose)
 {
     QTest::mouseClick(window, Qt::LeftButton, {}, tabCentre(2));
-    EXPECT_EQ(chosen(), QList<int>{1});
+    EXPECT_EQ(chosen(), QList<int> { 1 });
     QTest::keyClick(window, Qt::Key_Right);
     QTest::keyClick(window, Qt::Key_Left);
-    EXPECT_EQ(chosen(), (QList<int>{1, 4, 1}));
+    EXPECT_EQ(chosen(), (QList<int> { 1, 4, 1 }));
     QWheelEvent wheel(QPointF(tabCentre(1)), window->mapToGlobal(QPointF(tabCentre(1))), QPoint(), QPoint(0, -120),
         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window, &wheel);
-    EXPECT_EQ(chosen(), (QList<int>{1, 4, 1, 4}));
+    EXPECT_EQ(chosen(), (QList<int> { 1, 4, 1, 4 }));
 }
 
 // Searches made in a quick row are saved one after the other, in the order made: the last is
@@ -113,7 +114,7 @@ TEST(UpdatePromptInput, BackDismissesThePrompt)
                            "      property string dismissLabel: '稍后'; property string confirmLabel: '更新'\n"
                            "      function dismiss() { shown = false }\n"
                            "      function confirm() { } } } }",
-                    SceneTheme {}, QSize(420, 600)))
+        SceneTheme {}, QSize(420, 600)))
         << scene.errors().toStdString();
     QQuickWindow* window = scene.root()->window();
     window->show();
@@ -165,7 +166,7 @@ TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
             written.emplace_back(stored);
         },
         [](std::exception_ptr) { ADD_FAILURE() << "a save failed"; });
-    history.setPublished({"old"});
+    history.setPublished({ "old" });
     history.submit(QStringLiteral("  Airwave "));
     history.submit(QStringLiteral("Blythe"));
     history.submit(QStringLiteral("   "));
@@ -174,7 +175,8 @@ TEST(SearchHistoryTest, SearchesAreSavedOnAWorkerAndShownNewestFirst)
         const std::lock_guard lock(mutex);
         return written.size() == 2;
     }));
-    EXPECT_EQ(history.recentSearches(), (QStringList{QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old")}));
+    EXPECT_EQ(history.recentSearches(),
+        (QStringList { QStringLiteral("Blythe"), QStringLiteral("Airwave"), QStringLiteral("old") }));
     history.clear();
     ASSERT_TRUE(testing_support::eventually([&] {
         QCoreApplication::processEvents();

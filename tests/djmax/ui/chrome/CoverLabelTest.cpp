@@ -8,8 +8,8 @@ namespace {
 
 TEST(CoverLabelTest, NamesRegisteredGamesAndNothingElse)
 {
-    const games::GameRegistry registry({games::GameDefinition("djmax", "DJMAX", true),
-        games::GameDefinition("osu", "osu!", false)});
+    const games::GameRegistry registry(
+        { games::GameDefinition("djmax", "DJMAX", true), games::GameDefinition("osu", "osu!", false) });
     EXPECT_EQ(coverLabel(registry, "djmax"), "DJMAX");
     EXPECT_EQ(coverLabel(registry, "osu"), "osu!");
     // Asked while the cover draws: an unknown id shows nothing rather than failing the frame.

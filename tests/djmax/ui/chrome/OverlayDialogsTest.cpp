@@ -24,7 +24,7 @@ struct DialogCase {
     DialogsShown shown;
 };
 
-class DialogCases : public testing::TestWithParam<DialogCase> {};
+class DialogCases : public testing::TestWithParam<DialogCase> { };
 
 TEST_P(DialogCases, ShowsOneDialogAtATime)
 {
@@ -34,27 +34,27 @@ TEST_P(DialogCases, ShowsOneDialogAtATime)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DialogCases,
-    testing::Values(DialogCase{"Calm", [](DialogInputs&) {}, {true, false, false, true}},
-        DialogCase{"NewVersionNotesFirst",
+    testing::Values(DialogCase { "Calm", [](DialogInputs&) {}, { true, false, false, true } },
+        DialogCase { "NewVersionNotesFirst",
             [](DialogInputs& i) {
                 i.announcedVersion = "2.3.0";
                 i.updateNotify = true;
             },
-            {true, true, false, false}},
-        DialogCase{"DismissedNotesLetUpdateThrough",
+            { true, true, false, false } },
+        DialogCase { "DismissedNotesLetUpdateThrough",
             [](DialogInputs& i) {
                 i.announcedVersion = "2.3.0";
                 i.dismissedVersion = "2.4.0";
                 i.updateNotify = true;
             },
-            {true, false, true, false}},
-        DialogCase{"UpdateWaitsForResume",
+            { true, false, true, false } },
+        DialogCase { "UpdateWaitsForResume",
             [](DialogInputs& i) {
                 i.updateNotify = true;
                 i.resumed = false;
             },
-            {true, false, false, false}},
-        DialogCase{"NoticeWaitingHoldsEverything",
+            { true, false, false, false } },
+        DialogCase { "NoticeWaitingHoldsEverything",
             [](DialogInputs& i) {
                 i.noticeHook = true;
                 i.noticesReady = true;
@@ -62,35 +62,35 @@ INSTANTIATE_TEST_SUITE_P(States, DialogCases,
                 i.announcedVersion = "2.3.0";
                 i.updateNotify = true;
             },
-            {false, false, false, false}},
-        DialogCase{"NoticesNotReadYet",
+            { false, false, false, false } },
+        DialogCase { "NoticesNotReadYet",
             [](DialogInputs& i) {
                 i.noticeHook = true;
                 i.noticesReady = false;
             },
-            {false, false, false, false}},
-        DialogCase{"BackGestureHoldsThePassPrompt", [](DialogInputs& i) { i.backGestureActive = true; },
-            {true, false, false, false}},
-        DialogCase{"NoNotesNoWhatsNew",
+            { false, false, false, false } },
+        DialogCase { "BackGestureHoldsThePassPrompt", [](DialogInputs& i) { i.backGestureActive = true; },
+            { true, false, false, false } },
+        DialogCase { "NoNotesNoWhatsNew",
             [](DialogInputs& i) {
                 i.notesVersion.reset();
                 i.announcedVersion = "";
             },
-            {true, false, false, true}}),
+            { true, false, false, true } }),
     [](const testing::TestParamInfo<DialogCase>& param) { return std::string(param.param.name); });
 
 TEST(UpdatePromptTest, TextsFollowTheBrowserAddress)
 {
     core::UpdateState state;
     state.preferredSource = "GitHub";
-    state.browserRelease = core::BrowserReleaseInfo{};
+    state.browserRelease = core::BrowserReleaseInfo {};
     state.browserRelease->versionName = "2.5.0";
     const UpdatePromptText browser = updatePromptText(state, true);
     EXPECT_EQ(browser.title, "发现新版本 2.5.0");
     EXPECT_EQ(browser.text, "点击更新将在浏览器打开 GitHub 发布页，请确认适用平台及安装方式。");
     EXPECT_EQ(browser.confirm, "更新");
     EXPECT_EQ(browser.dismiss, "稍后");
-    const UpdatePromptText about = updatePromptText(core::UpdateState{}, false);
+    const UpdatePromptText about = updatePromptText(core::UpdateState {}, false);
     EXPECT_EQ(about.title, "发现新版本");
     EXPECT_EQ(about.text, "可前往关于页面查看更新。点击下载后才会取得安装包。");
     EXPECT_EQ(about.confirm, "查看更新");

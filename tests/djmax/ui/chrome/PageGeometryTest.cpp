@@ -15,7 +15,7 @@ struct TransitionCase {
     PageTransition expected;
 };
 
-class PageTransitionCases : public testing::TestWithParam<TransitionCase> {};
+class PageTransitionCases : public testing::TestWithParam<TransitionCase> { };
 
 TEST_P(PageTransitionCases, PicksTheMotionByDepth)
 {
@@ -24,28 +24,33 @@ TEST_P(PageTransitionCases, PicksTheMotionByDepth)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, PageTransitionCases,
-    testing::Values(TransitionCase{"HomeToSteam", "home", "steam", "none", false, false, {PageMotion::SCALE, true, 1}},
-        TransitionCase{"SteamToDetail", "steam", "steam-detail", "none", false, false, {PageMotion::SCALE, true, 2}},
-        TransitionCase{"PassesBack", "steam-passes", "steam", "none", false, false, {PageMotion::SCALE, false, 1}},
-        TransitionCase{"EqualDepthsGoBack", "stats", "growth", "none", false, false, {PageMotion::SCALE, false, 1}},
-        TransitionCase{"CardIntoDetail", "home", "detail", "card", false, false, {PageMotion::CROSSFADE, false, 3}},
-        TransitionCase{"JacketOutOfDetail", "detail", "home", "jacket", false, false, {PageMotion::CROSSFADE, false, 0}},
-        TransitionCase{"PlainDetail", "home", "detail", "none", false, false, {PageMotion::SCALE, true, 3}},
-        TransitionCase{"Reduced", "home", "steam", "none", true, false, {PageMotion::NONE, false, 1}},
-        TransitionCase{"BackGesture", "detail", "home", "card", false, true, {PageMotion::NONE, false, 0}}),
+    testing::Values(
+        TransitionCase { "HomeToSteam", "home", "steam", "none", false, false, { PageMotion::SCALE, true, 1 } },
+        TransitionCase {
+            "SteamToDetail", "steam", "steam-detail", "none", false, false, { PageMotion::SCALE, true, 2 } },
+        TransitionCase { "PassesBack", "steam-passes", "steam", "none", false, false, { PageMotion::SCALE, false, 1 } },
+        TransitionCase {
+            "EqualDepthsGoBack", "stats", "growth", "none", false, false, { PageMotion::SCALE, false, 1 } },
+        TransitionCase {
+            "CardIntoDetail", "home", "detail", "card", false, false, { PageMotion::CROSSFADE, false, 3 } },
+        TransitionCase {
+            "JacketOutOfDetail", "detail", "home", "jacket", false, false, { PageMotion::CROSSFADE, false, 0 } },
+        TransitionCase { "PlainDetail", "home", "detail", "none", false, false, { PageMotion::SCALE, true, 3 } },
+        TransitionCase { "Reduced", "home", "steam", "none", true, false, { PageMotion::NONE, false, 1 } },
+        TransitionCase { "BackGesture", "detail", "home", "card", false, true, { PageMotion::NONE, false, 0 } }),
     [](const testing::TestParamInfo<TransitionCase>& param) { return std::string(param.param.name); });
 
 TEST(PageGeometryTest, PaddingCentresTheContentAndKeepsTheRailFree)
 {
     const WindowLayout rail = windowLayout(1000, 400);
     ASSERT_EQ(rail.nav, NavPlacement::RAIL);
-    EXPECT_EQ(pagePadding(rail, pageWidth(rail, false)), (PagePadding{134, 226}));
+    EXPECT_EQ(pagePadding(rail, pageWidth(rail, false)), (PagePadding { 134, 226 }));
     const WindowLayout phone = windowLayout(360, 800);
-    EXPECT_EQ(pagePadding(phone, pageWidth(phone, false)), (PagePadding{16, 16}));
+    EXPECT_EQ(pagePadding(phone, pageWidth(phone, false)), (PagePadding { 16, 16 }));
     const WindowLayout wide = windowLayout(1400, 900);
     EXPECT_FLOAT_EQ(pageWidth(wide, true), 420);
     EXPECT_FLOAT_EQ(pageWidth(wide, false), 979);
-    EXPECT_EQ(pagePadding(wide, pageWidth(wide, true)), (PagePadding{16, 16}));
+    EXPECT_EQ(pagePadding(wide, pageWidth(wide, true)), (PagePadding { 16, 16 }));
 }
 
 TEST(PageGeometryTest, ListAndButtonPaddingsClearTheChrome)

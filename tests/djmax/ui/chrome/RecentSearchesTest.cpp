@@ -19,7 +19,7 @@ struct SaveCase {
     std::vector<std::string> after;
 };
 
-class RecentSearchCases : public testing::TestWithParam<SaveCase> {};
+class RecentSearchCases : public testing::TestWithParam<SaveCase> { };
 
 TEST_P(RecentSearchCases, NewestFirstOncePerSearchKey)
 {
@@ -27,19 +27,19 @@ TEST_P(RecentSearchCases, NewestFirstOncePerSearchKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, RecentSearchCases,
-    testing::Values(SaveCase{"Trimmed", {"a"}, "  Blue Whale ", {"Blue Whale", "a"}},
-        SaveCase{"SameKeyReplaced", {"x", "Blue-Whale", "y"}, "blue whale", {"blue whale", "x", "y"}},
-        SaveCase{"BlankChangesNothing", {"x"}, "   ", {"x"}},
-        SaveCase{"PunctuationDropsOtherKeyless", {"x", "!!", "?"}, "...", {"...", "x"}},
-        SaveCase{"EleventhDropsTheOldest", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, "new",
-            {"new", "1", "2", "3", "4", "5", "6", "7", "8", "9"}}),
+    testing::Values(SaveCase { "Trimmed", { "a" }, "  Blue Whale ", { "Blue Whale", "a" } },
+        SaveCase { "SameKeyReplaced", { "x", "Blue-Whale", "y" }, "blue whale", { "blue whale", "x", "y" } },
+        SaveCase { "BlankChangesNothing", { "x" }, "   ", { "x" } },
+        SaveCase { "PunctuationDropsOtherKeyless", { "x", "!!", "?" }, "...", { "...", "x" } },
+        SaveCase { "EleventhDropsTheOldest", { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" }, "new",
+            { "new", "1", "2", "3", "4", "5", "6", "7", "8", "9" } }),
     [](const testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
 TEST(RecentSearchLogTest, WritesTheJoinedListAndClears)
 {
     std::vector<std::string> stored;
     RecentSearchLog log([&](std::string_view text) { stored.emplace_back(text); });
-    log.published({"old"});
+    log.published({ "old" });
     log.save(" first ");
     log.save("second");
     log.save("  ");
@@ -60,7 +60,7 @@ TEST(RecentSearchLogTest, QuickSearchesNeverLoseOne)
         stored.emplace_back(text);
     });
     std::vector<std::thread> searches;
-    for (const char* query : {"alpha", "beta", "gamma", "delta"}) {
+    for (const char* query : { "alpha", "beta", "gamma", "delta" }) {
         searches.emplace_back([&log, query] { log.save(query); });
     }
     for (std::thread& search : searches) {
@@ -78,13 +78,13 @@ TEST(RecentSearchLogTest, PublicationDuringAWriteDoesNotRollBack)
     RecentSearchLog* self = nullptr;
     RecentSearchLog log([&](std::string_view) {
         // The preferences of an earlier save arrive while this one is being written.
-        self->published({"stale"});
+        self->published({ "stale" });
     });
     self = &log;
-    log.published({"older"});
+    log.published({ "older" });
     log.save("newest");
     EXPECT_THAT(log.current(), ElementsAre("newest", "older"));
-    log.published({"newest", "older", "from elsewhere"});
+    log.published({ "newest", "older", "from elsewhere" });
     EXPECT_THAT(log.current(), ElementsAre("newest", "older", "from elsewhere"));
 }
 

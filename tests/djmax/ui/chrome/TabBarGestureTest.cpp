@@ -52,7 +52,7 @@ struct ReleaseCase {
     std::int32_t chosen;
 };
 
-class TabBarReleaseCases : public testing::TestWithParam<ReleaseCase> {};
+class TabBarReleaseCases : public testing::TestWithParam<ReleaseCase> { };
 
 TEST_P(TabBarReleaseCases, ReleaseSelectsTheNearestTab)
 {
@@ -64,10 +64,10 @@ TEST_P(TabBarReleaseCases, ReleaseSelectsTheNearestTab)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, TabBarReleaseCases,
-    testing::Values(ReleaseCase{"JustBeforeHalfWay", centreOf(2) + 49, 1},
+    testing::Values(ReleaseCase { "JustBeforeHalfWay", centreOf(2) + 49, 1 },
         // Exactly half way between tabs 2 and 3 counts for the later one.
-        ReleaseCase{"HalfWay", centreOf(2) + 50, 4}, ReleaseCase{"PastTheStart", -40, 3},
-        ReleaseCase{"PastTheEnd", 2000, 2}, ReleaseCase{"BackWhereItBegan", centreOf(2), 1}),
+        ReleaseCase { "HalfWay", centreOf(2) + 50, 4 }, ReleaseCase { "PastTheStart", -40, 3 },
+        ReleaseCase { "PastTheEnd", 2000, 2 }, ReleaseCase { "BackWhereItBegan", centreOf(2), 1 }),
     [](const testing::TestParamInfo<ReleaseCase>& param) { return std::string(param.param.name); });
 
 TEST(TabBarGestureTest, StretchIsMeasuredFromTheGestureStart)
@@ -94,7 +94,7 @@ struct AbandonCase {
     void (*finish)(TabBarGesture&);
 };
 
-class TabBarAbandonCases : public testing::TestWithParam<AbandonCase> {};
+class TabBarAbandonCases : public testing::TestWithParam<AbandonCase> { };
 
 TEST_P(TabBarAbandonCases, EndsWithoutSelection)
 {
@@ -109,10 +109,10 @@ TEST_P(TabBarAbandonCases, EndsWithoutSelection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, TabBarAbandonCases,
-    testing::Values(AbandonCase{"LeavingTheBar", [](TabBarGesture& g) { g.move(centreOf(3), -5, true, kSlop); }},
-        AbandonCase{"Cancelled", [](TabBarGesture& g) { g.cancel(); }},
-        AbandonCase{"NewSelectionRestarts", [](TabBarGesture& g) { g.setSelected(0); }},
-        AbandonCase{"NewLengthRestarts", [](TabBarGesture& g) { g.setBarLength(600); }}),
+    testing::Values(AbandonCase { "LeavingTheBar", [](TabBarGesture& g) { g.move(centreOf(3), -5, true, kSlop); } },
+        AbandonCase { "Cancelled", [](TabBarGesture& g) { g.cancel(); } },
+        AbandonCase { "NewSelectionRestarts", [](TabBarGesture& g) { g.setSelected(0); } },
+        AbandonCase { "NewLengthRestarts", [](TabBarGesture& g) { g.setBarLength(600); } }),
     [](const testing::TestParamInfo<AbandonCase>& param) { return std::string(param.param.name); });
 
 TEST(TabBarGestureTest, CrosswiseSwipeAndSmallMovesNeverDrag)

@@ -17,7 +17,7 @@ struct LayoutCase {
     float stripWidth;
 };
 
-class WindowLayoutCases : public testing::TestWithParam<LayoutCase> {};
+class WindowLayoutCases : public testing::TestWithParam<LayoutCase> { };
 
 TEST_P(WindowLayoutCases, ArrangesTheWindow)
 {
@@ -32,31 +32,30 @@ TEST_P(WindowLayoutCases, ArrangesTheWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLayoutCases,
-    testing::Values(
-        LayoutCase{"NoSizeYet", 0, 0, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"Phone", 400, 800, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"ExactlyTwoPane", 840, 480, {}, true, NavPlacement::BOTTOM, 340, true, 0},
-        LayoutCase{"JustUnderTwoPaneWidth", 839, 480, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"Wide1000", 1000, 700, {}, true, NavPlacement::BOTTOM, 400, true, 0},
-        LayoutCase{"Wide1200", 1200, 800, {}, true, NavPlacement::BOTTOM, 420, true, 0},
-        LayoutCase{"Wide1400", 1400, 900, {}, true, NavPlacement::BOTTOM, 420, true, 0},
+    testing::Values(LayoutCase { "NoSizeYet", 0, 0, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "Phone", 400, 800, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "ExactlyTwoPane", 840, 480, {}, true, NavPlacement::BOTTOM, 340, true, 0 },
+        LayoutCase { "JustUnderTwoPaneWidth", 839, 480, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "Wide1000", 1000, 700, {}, true, NavPlacement::BOTTOM, 400, true, 0 },
+        LayoutCase { "Wide1200", 1200, 800, {}, true, NavPlacement::BOTTOM, 420, true, 0 },
+        LayoutCase { "Wide1400", 1400, 900, {}, true, NavPlacement::BOTTOM, 420, true, 0 },
         // Low and wide: a rail, and two panes only from 480 dp up.
-        LayoutCase{"RailLandscape", 1000, 479, {}, false, NavPlacement::RAIL, 0, true, 0},
-        LayoutCase{"RailAtItsLowest", 600, 288, {}, false, NavPlacement::RAIL, 0, true, 0},
-        LayoutCase{"TooLowForRail", 600, 287, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"TooNarrowForRail", 599, 400, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"ExactlyFourEightyHasNoRail", 700, 480, {}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"BothSideInsetsGiveRail", 800, 400, {47, 0, 47, 0}, false, NavPlacement::RAIL, 0, true, 0},
-        LayoutCase{"StripOnTheRight", 700, 400, {0, 0, 64, 0}, false, NavPlacement::STRIP, 0, true, 64},
-        LayoutCase{"StripOnTheLeft", 700, 400, {64, 0, 0, 0}, false, NavPlacement::STRIP, 0, false, 64},
-        LayoutCase{"StripNeedsHeightRailInstead", 700, 399, {0, 0, 64, 0}, false, NavPlacement::RAIL, 0, true, 0},
-        LayoutCase{"StripNeedsNoTopInset", 700, 500, {0, 1, 64, 0}, false, NavPlacement::BOTTOM, 0, true, 0},
-        LayoutCase{"StripMayBeTwoPane", 1000, 600, {0, 0, 64, 0}, true, NavPlacement::STRIP, 374.4F, true, 64}),
+        LayoutCase { "RailLandscape", 1000, 479, {}, false, NavPlacement::RAIL, 0, true, 0 },
+        LayoutCase { "RailAtItsLowest", 600, 288, {}, false, NavPlacement::RAIL, 0, true, 0 },
+        LayoutCase { "TooLowForRail", 600, 287, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "TooNarrowForRail", 599, 400, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "ExactlyFourEightyHasNoRail", 700, 480, {}, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "BothSideInsetsGiveRail", 800, 400, { 47, 0, 47, 0 }, false, NavPlacement::RAIL, 0, true, 0 },
+        LayoutCase { "StripOnTheRight", 700, 400, { 0, 0, 64, 0 }, false, NavPlacement::STRIP, 0, true, 64 },
+        LayoutCase { "StripOnTheLeft", 700, 400, { 64, 0, 0, 0 }, false, NavPlacement::STRIP, 0, false, 64 },
+        LayoutCase { "StripNeedsHeightRailInstead", 700, 399, { 0, 0, 64, 0 }, false, NavPlacement::RAIL, 0, true, 0 },
+        LayoutCase { "StripNeedsNoTopInset", 700, 500, { 0, 1, 64, 0 }, false, NavPlacement::BOTTOM, 0, true, 0 },
+        LayoutCase { "StripMayBeTwoPane", 1000, 600, { 0, 0, 64, 0 }, true, NavPlacement::STRIP, 374.4F, true, 64 }),
     [](const testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.name); });
 
 TEST(WindowLayoutTest, UsableSizeLeavesTheInsetsOut)
 {
-    const WindowLayout layout = windowLayout(100, 100, {60, 10, 60, 200});
+    const WindowLayout layout = windowLayout(100, 100, { 60, 10, 60, 200 });
     EXPECT_FLOAT_EQ(layout.width, 0);
     EXPECT_FLOAT_EQ(layout.height, 0);
 }
@@ -66,7 +65,7 @@ TEST(WindowLayoutTest, TextFormNamesEveryField)
     EXPECT_EQ(windowLayout(1200, 800).toString(),
         "WindowLayout(width=1200.0.dp, height=800.0.dp, twoPane=true, nav=BOTTOM, stripRight=true, "
         "stripWidth=0.0.dp, listPaneWidth=420.0.dp)");
-    EXPECT_EQ(windowLayout(0, 0), WindowLayout{});
+    EXPECT_EQ(windowLayout(0, 0), WindowLayout {});
     EXPECT_NE(windowLayout(1200, 800).hash(), windowLayout(1000, 800).hash());
 }
 

@@ -1,5 +1,5 @@
-#include "djmax/ui/library/LibraryComputation.h"
 #include "LibraryBuilders.h"
+#include "djmax/ui/library/LibraryComputation.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,12 @@ TEST(LibraryContents, BlankQueryOrdersByReleaseDateThenTitleThenId)
 TEST(LibraryContents, SearchMatchesAndRanksByTitleAliasAndComposer)
 {
     LibraryQuery input = query({
-        song(1, "xyz", "R", { {} }, "ABC Sound"),     // composer only: rank 4
-        song(2, "한글", "R", { {} }),                 // English title "abc def": prefix, rank 1
-        song(3, "abc", "R", { {} }),                  // exact: rank 0
-        song(4, "the abc", "R", { {} }),              // contains: rank 2
-        song(5, "nothing", "R", { {} }),              // alias equal: rank 3
-        song(6, "other", "R", { {} }),                // no match
+        song(1, "xyz", "R", { {} }, "ABC Sound"), // composer only: rank 4
+        song(2, "한글", "R", { {} }), // English title "abc def": prefix, rank 1
+        song(3, "abc", "R", { {} }), // exact: rank 0
+        song(4, "the abc", "R", { {} }), // contains: rank 2
+        song(5, "nothing", "R", { {} }), // alias equal: rank 3
+        song(6, "other", "R", { {} }), // no match
     });
     input.resources = resources({ { 2, std::nullopt, std::nullopt, "abc def" } });
     input.aliases = SongAliases { { 5, { "A-B-C" } }, { 6, { "zzz" } } };
@@ -61,8 +61,8 @@ TEST(LibraryContents, ASupplementMadeForAnotherSongGivesNoTitles)
 
 TEST(LibraryContents, FiltersByPackDifficultyFavouritesAndAchievement)
 {
-    const std::vector<Song> songs { song(1, "a", "R", { { 4, "NM" }, { 4, "SC" } }), song(2, "b", "P1", { { 4, "HD" } }),
-        song(3, "c", "P1", { { 5, "SC" } }), song(4, "d", "RV", { { 4, "SC" } }) };
+    const std::vector<Song> songs { song(1, "a", "R", { { 4, "NM" }, { 4, "SC" } }),
+        song(2, "b", "P1", { { 4, "HD" } }), song(3, "c", "P1", { { 5, "SC" } }), song(4, "d", "RV", { { 4, "SC" } }) };
     struct Case {
         const char* name;
         LibraryFilter filter;
@@ -82,8 +82,10 @@ TEST(LibraryContents, FiltersByPackDifficultyFavouritesAndAchievement)
     LibraryQuery input = query(songs);
     input.favorites = { 2, 4 };
     input.snapshots = {
-        { 4, snapshot(4, { record(1, "NM", 100.0), record(2, "HD", 99.99, true), record(4, "SC", 95.0),
-                 record(9, "SC", 100.0), record(4, "NM", 100.0) /* no such chart */ }) },
+        { 4,
+            snapshot(4,
+                { record(1, "NM", 100.0), record(2, "HD", 99.99, true), record(4, "SC", 95.0), record(9, "SC", 100.0),
+                    record(4, "NM", 100.0) /* no such chart */ }) },
         { 5, snapshot(5, { record(3, "SC", 100.0, true) }) },
     };
     for (const Case& c : cases) {
@@ -121,8 +123,8 @@ TEST(LevelGroups, GroupsOneLevelByFloorHighestFirstWithoutFloorLast)
     });
     const std::vector<LevelGroup> groups = levelGroups(input, 4, "SC", 15);
     ASSERT_EQ(groups.size(), 4U);
-    const std::pair<std::optional<std::int32_t>, std::string> expected[] = {
-        { 7, "X" }, { 3, "A" }, { 3, "B" }, { std::nullopt, "暂无分层" } };
+    const std::pair<std::optional<std::int32_t>, std::string> expected[]
+        = { { 7, "X" }, { 3, "A" }, { 3, "B" }, { std::nullopt, "暂无分层" } };
     for (std::size_t i = 0; i < groups.size(); ++i) {
         EXPECT_EQ(groups[i].floor, expected[i].first) << i;
         EXPECT_EQ(groups[i].name, expected[i].second) << i;

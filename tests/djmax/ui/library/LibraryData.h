@@ -3,8 +3,8 @@
 // A small DJMAX state for the library's controllers and pages: three packs (one with a look and a
 // repeated code), songs with charts in two key modes, a 4B snapshot, history and catalog changes.
 
-#include "djmax/data/AppData.h"
 #include "LibraryBuilders.h"
+#include "djmax/data/AppData.h"
 
 namespace djmax::ui::test {
 
@@ -37,8 +37,9 @@ inline AppData libraryData()
         history[i].accuracies.insertOrAssign("4:SC", 97.0 + static_cast<double>(i));
     }
     data.histories = history;
-    data.changes = std::vector<CatalogChange> { CatalogChange { 4, "曲名", "Dual Striker", "Dual Strikers", 1740000000000 },
-        CatalogChange { 4, "作曲", "", "Nauts", 1740100000000 } };
+    data.changes
+        = std::vector<CatalogChange> { CatalogChange { 4, "曲名", "Dual Striker", "Dual Strikers", 1740000000000 },
+              CatalogChange { 4, "作曲", "", "Nauts", 1740100000000 } };
     ResourceData resources;
     PackLook look;
     look.colors = { "#3a1c71", "#d76d77", "#ffaf7b" };

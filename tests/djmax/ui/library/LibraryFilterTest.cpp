@@ -1,7 +1,7 @@
+#include "djmax/ui/library/LibraryFilter.h"
 #include "core/AppJson.h"
 #include "core/Failure.h"
 #include "core/json/Codec.h"
-#include "djmax/ui/library/LibraryFilter.h"
 #include "djmax/ui/library/LibraryReturn.h"
 
 #include <gtest/gtest.h>
@@ -155,10 +155,10 @@ TEST(LibraryReturn, WritesEveryKeyAndRoundTrips)
     place.detailTransition = "jacket";
     const std::string json = libraryReturnText(place);
     EXPECT_EQ(parseLibraryReturn(json), place);
-    for (const char* key : { "\"query\"", "\"filter\"", "\"grid\"", "\"levels\"", "\"newest\"", "\"expanded\"",
-             "\"collapsedSearch\"", "\"index\"", "\"offset\"", "\"levelIndex\"", "\"levelOffset\"", "\"tab\"",
-             "\"songId\"", "\"pattern\"", "\"mode\"", "\"sourceMode\"", "\"sourcePattern\"", "\"origin\"",
-             "\"detailTransition\"" }) {
+    for (const char* key :
+        { "\"query\"", "\"filter\"", "\"grid\"", "\"levels\"", "\"newest\"", "\"expanded\"", "\"collapsedSearch\"",
+            "\"index\"", "\"offset\"", "\"levelIndex\"", "\"levelOffset\"", "\"tab\"", "\"songId\"", "\"pattern\"",
+            "\"mode\"", "\"sourceMode\"", "\"sourcePattern\"", "\"origin\"", "\"detailTransition\"" }) {
         EXPECT_NE(json.find(key), std::string::npos) << key;
     }
 }

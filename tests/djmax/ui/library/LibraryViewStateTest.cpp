@@ -1,6 +1,6 @@
-#include "djmax/ui/library/LibraryReturn.h"
 #include "djmax/ui/library/LibraryViewState.h"
 #include "LibraryBuilders.h"
+#include "djmax/ui/library/LibraryReturn.h"
 
 #include <gtest/gtest.h>
 

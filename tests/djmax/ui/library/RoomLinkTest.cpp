@@ -1,8 +1,8 @@
+#include "FakeRoom.h"
+#include "LibraryData.h"
 #include "djmax/ui/library/LibraryPageController.h"
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
-#include "FakeRoom.h"
-#include "LibraryData.h"
 #include "support/qt/PumpUntil.h"
 
 #include <QAbstractItemModel>
@@ -71,7 +71,8 @@ TEST(RoomLink, TheLibraryReadsTheRoomsNavigationAndNavigatesThroughIt)
         std::function<void()> act;
         QString call;
     } cases[] = {
-        { [&] { state->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0); }, QStringLiteral("open 4") },
+        { [&] { state->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0); },
+            QStringLiteral("open 4") },
         { [&] { state->setMode(6); }, QStringLiteral("mode 6") },
         { [&] { state->selectPattern(QStringLiteral("HD")); }, QStringLiteral("pattern HD") },
         { [&] { state->openPack(QStringLiteral("VE")); }, QStringLiteral("pack VE") },

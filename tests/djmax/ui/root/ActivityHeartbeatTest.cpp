@@ -44,9 +44,8 @@ struct Beat {
     testing_support::TestClock clock { atUtc8(23, 59, 30) };
     testing_support::ManualLoop loop { clock };
     std::vector<std::pair<std::string, std::int64_t>> reports;
-    ActivityHeartbeat heartbeat { loop, clock, [this](const std::string& game) {
-                                     reports.emplace_back(game, clock.wallMillis());
-                                 } };
+    ActivityHeartbeat heartbeat { loop, clock,
+        [this](const std::string& game) { reports.emplace_back(game, clock.wallMillis()); } };
 };
 
 TEST(ActivityHeartbeatTest, ReportsAtOnceAtMidnightAndEveryHalfHour)

@@ -45,7 +45,7 @@ struct Service {
 
     testing_support::TestClock clock;
     testing_support::ManualLoop loop { clock };
-    core::Scope scope { [](std::exception_ptr) { }, clock };
+    core::Scope scope { [](std::exception_ptr) {}, clock };
     std::vector<bool> firstEntries;
     std::vector<std::string> checkProblems;
     bool checkWaits = false;

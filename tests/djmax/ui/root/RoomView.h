@@ -44,8 +44,8 @@ public:
             error_ = component.errorString();
             return;
         }
-        root_.reset(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({ { QStringLiteral("controller"), QVariant::fromValue(&controller) } })));
+        root_.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            { { QStringLiteral("controller"), QVariant::fromValue(&controller) } })));
         error_ = component.errorString();
         if (root_ != nullptr) {
             window_.resize(size);

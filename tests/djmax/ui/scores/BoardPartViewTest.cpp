@@ -1,7 +1,7 @@
 #include "djmax/ui/scores/BoardPartView.h"
 
-#include "djmax/domain/Board.h"
 #include "ScoresFixtures.h"
+#include "djmax/domain/Board.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct PartCase {
     std::int32_t firstRank;
 };
 
-class BoardPartViewTest : public ::testing::TestWithParam<PartCase> {};
+class BoardPartViewTest : public ::testing::TestWithParam<PartCase> { };
 
 TEST_P(BoardPartViewTest, HeaderTextsAndRanks)
 {
@@ -42,8 +42,8 @@ TEST_P(BoardPartViewTest, HeaderTextsAndRanks)
 
 // 70 BASIC entries from 300 down to 231 sum to 18585; 23 NEW from 200 to 178 sum to 4347.
 INSTANTIATE_TEST_SUITE_P(Parts, BoardPartViewTest,
-    ::testing::Values(PartCase { "FullBasic", 70, 0, false, false, "入榜线 231.00 DJP", "70 / 70 条 · 小计 18585.00 DJP",
-                          "DJP ↓", 1 },
+    ::testing::Values(PartCase { "FullBasic", 70, 0, false, false, "入榜线 231.00 DJP",
+                          "70 / 70 条 · 小计 18585.00 DJP", "DJP ↓", 1 },
         PartCase { "FullBasicLowFirst", 75, 0, false, true, "入榜线 231.00 DJP", "70 / 70 条 · 小计 18585.00 DJP",
             "DJP ↑", 70 },
         PartCase { "ShortNew", 0, 23, true, false, "未满 30", "23 / 30 条 · 小计 4347.00 DJP", "DJP ↓", 1 },

@@ -15,7 +15,7 @@ struct InputCase {
     std::optional<double> value;
 };
 
-class GoalInputTest : public ::testing::TestWithParam<InputCase> {};
+class GoalInputTest : public ::testing::TestWithParam<InputCase> { };
 
 TEST_P(GoalInputTest, AppliesOrRefuses)
 {
@@ -32,12 +32,12 @@ TEST_P(GoalInputTest, AppliesOrRefuses)
 INSTANTIATE_TEST_SUITE_P(Inputs, GoalInputTest,
     ::testing::Values(InputCase { "8800.5", true, 8800.5 }, InputCase { "8800.50", true, 8800.5 },
         InputCase { "  8800.25\t", true, 8800.25 }, InputCase { "10000", true, 10000.0 }, InputCase { "0", true, 0.0 },
-        InputCase { "9000.1", true, 9000.1 }, InputCase { "", true, std::nullopt }, InputCase { "   ", true, std::nullopt },
-        InputCase { "8800.255", false, std::nullopt }, InputCase { "10000.01", false, std::nullopt },
-        InputCase { "-1", false, std::nullopt }, InputCase { "8800,5", false, std::nullopt },
-        InputCase { "NaN", false, std::nullopt }, InputCase { "inf", false, std::nullopt },
-        InputCase { "1e400", false, std::nullopt }, InputCase { "88a", false, std::nullopt },
-        InputCase { "--5", false, std::nullopt }));
+        InputCase { "9000.1", true, 9000.1 }, InputCase { "", true, std::nullopt },
+        InputCase { "   ", true, std::nullopt }, InputCase { "8800.255", false, std::nullopt },
+        InputCase { "10000.01", false, std::nullopt }, InputCase { "-1", false, std::nullopt },
+        InputCase { "8800,5", false, std::nullopt }, InputCase { "NaN", false, std::nullopt },
+        InputCase { "inf", false, std::nullopt }, InputCase { "1e400", false, std::nullopt },
+        InputCase { "88a", false, std::nullopt }, InputCase { "--5", false, std::nullopt }));
 
 GoalStep stepAfter(double after, double remaining)
 {

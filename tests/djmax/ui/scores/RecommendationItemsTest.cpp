@@ -1,10 +1,10 @@
 #include "djmax/ui/scores/RecommendationItems.h"
 
+#include "ScoresFixtures.h"
 #include "djmax/domain/Recommendation.h"
 #include "djmax/domain/RecommendationEvent.h"
 #include "djmax/domain/RecommendationResult.h"
 #include "djmax/ui/scores/RecommendationProgress.h"
-#include "ScoresFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -106,22 +106,21 @@ TEST(RecommendationProgressTest, ThirtyDayWindowAndDistinctCharts)
 {
     const std::int64_t window = kProgressWindowMillis;
     const std::vector<RecommendationEvent> events {
-        event("1:SC", kNow - window, 99.5, true),       // exactly 30 days: counts
-        event("1:SC", kNow - 1000, 99.1),               // same chart again: counted once, listed again
-        event("2:SC", kNow - window - 1, 99.9, true),   // 1 ms too old
-        event("3:SC", kNow - 5000, 99.0, true, true),   // skipped
+        event("1:SC", kNow - window, 99.5, true), // exactly 30 days: counts
+        event("1:SC", kNow - 1000, 99.1), // same chart again: counted once, listed again
+        event("2:SC", kNow - window - 1, 99.9, true), // 1 ms too old
+        event("3:SC", kNow - 5000, 99.0, true, true), // skipped
         event("4:SC", kNow - 5000, std::nullopt, false, false, 5), // other key mode
         event("5:HD", kNow - 2000),
     };
-    const RecommendationProgress progress = recommendationProgress(events, 4, kNow,
-        [](std::int32_t title) -> std::optional<std::string> {
-            return title == 1 ? std::optional<std::string>("Airwave") : std::nullopt;
-        });
+    const RecommendationProgress progress
+        = recommendationProgress(events, 4, kNow, [](std::int32_t title) -> std::optional<std::string> {
+              return title == 1 ? std::optional<std::string>("Airwave") : std::nullopt;
+          });
     EXPECT_EQ(progress.recommended, 2);
     EXPECT_EQ(progress.improved, 1);
     EXPECT_EQ(progress.reached, 1);
-    EXPECT_EQ(progress.lines,
-        (std::vector<std::string> { "Airwave · 98.00% → 99.10%", "Airwave · 98.00% → 99.50%" }));
+    EXPECT_EQ(progress.lines, (std::vector<std::string> { "Airwave · 98.00% → 99.10%", "Airwave · 98.00% → 99.50%" }));
 }
 
 TEST(RecommendationProgressTest, ListsFiveNewestObservationsAndNamesUnknownChartsByKey)

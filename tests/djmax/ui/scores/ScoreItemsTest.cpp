@@ -1,11 +1,11 @@
 #include "djmax/ui/scores/ScoreItems.h"
 
+#include "ScoresFixtures.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/Selection.h"
 #include "djmax/domain/Snapshot.h"
 #include "djmax/ui/scores/SongLookup.h"
 #include "ui/design/DateTimeText.h"
-#include "ScoresFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ struct StatusCase {
     const char* action;
 };
 
-class ScoreStatusTest : public ::testing::TestWithParam<StatusCase> {};
+class ScoreStatusTest : public ::testing::TestWithParam<StatusCase> { };
 
 TEST_P(ScoreStatusTest, WithoutASnapshotOneStatusItemStands)
 {

@@ -50,7 +50,7 @@ const Page kPages[] = {
 
 using RenderCase = std::tuple<int, Shade, int>;
 
-class ScoresRenderTest : public ::testing::TestWithParam<RenderCase> {};
+class ScoresRenderTest : public ::testing::TestWithParam<RenderCase> { };
 
 /// Whether the frame shows more than the background: some pixel differs from the top-left one.
 bool drawsSomething(const QImage& image)
@@ -79,10 +79,11 @@ TEST_P(ScoresRenderTest, EachPageRendersOnBothThemesNarrowAndWide)
     session.setState(state);
 
     OffscreenScene scene;
-    const QByteArray qml = QByteArray("import Scorvane.Scores\nItem { property ScoresSession session: null\n") + page.qml + "\n}";
+    const QByteArray qml
+        = QByteArray("import Scorvane.Scores\nItem { property ScoresSession session: null\n") + page.qml + "\n}";
     scene.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
-    ASSERT_TRUE(loadWidget(scene, QByteArray("import Scorvane.Djmax.Widgets\n") + qml, sceneTheme(shade),
-        { width, 900 }));
+    ASSERT_TRUE(
+        loadWidget(scene, QByteArray("import Scorvane.Djmax.Widgets\n") + qml, sceneTheme(shade), { width, 900 }));
     scene.root()->setProperty("session", QVariant::fromValue(&session));
     settle(scene);
     settle(scene);
@@ -93,7 +94,8 @@ TEST_P(ScoresRenderTest, EachPageRendersOnBothThemesNarrowAndWide)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ScoresRenderTest,
-    ::testing::Combine(::testing::Range(0, 4), ::testing::Values(Shade::Dark, Shade::Light), ::testing::Values(360, 900)),
+    ::testing::Combine(
+        ::testing::Range(0, 4), ::testing::Values(Shade::Dark, Shade::Light), ::testing::Values(360, 900)),
     [](const auto& tested) {
         return std::string(kPages[std::get<0>(tested.param)].name)
             + (std::get<1>(tested.param) == Shade::Dark ? "Dark" : "Light") + std::to_string(std::get<2>(tested.param));

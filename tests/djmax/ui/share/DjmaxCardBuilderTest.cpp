@@ -30,7 +30,8 @@ Song builderSong(
     return s;
 }
 
-Record record(std::int32_t title, std::string pattern, double score, std::optional<double> djpower, bool maxCombo = false)
+Record record(
+    std::int32_t title, std::string pattern, double score, std::optional<double> djpower, bool maxCombo = false)
 {
     Record r;
     r.title = title;
@@ -62,7 +63,8 @@ Snapshot snapshot(std::int32_t mode, std::int64_t player, std::vector<Record> re
 class DjmaxCardBuilderTest : public ::testing::Test {
 protected:
     AppData data;
-    ClassStyles styles = ClassStyles::parse(R"({"styles":{"PRO DJ":{"color":"#3366CC"},"THE LORD OF DJMAX":{"color":"#AAFFD700"}}})");
+    ClassStyles styles
+        = ClassStyles::parse(R"({"styles":{"PRO DJ":{"color":"#3366CC"},"THE LORD OF DJMAX":{"color":"#AAFFD700"}}})");
 
     void SetUp() override
     {
@@ -86,8 +88,8 @@ protected:
         data.snapshots.emplace(6, Shared<Snapshot>(snapshot(6, kPlayer + 1, {}, "THE LORD OF DJMAX")));
     }
 
-    std::optional<DjmaxCardData> build(std::int32_t mode, std::int32_t title = 0, std::optional<std::string> pattern = std::nullopt,
-        std::optional<std::int64_t> user = kPlayer) const
+    std::optional<DjmaxCardData> build(std::int32_t mode, std::int32_t title = 0,
+        std::optional<std::string> pattern = std::nullopt, std::optional<std::int64_t> user = kPlayer) const
     {
         return djmaxCardData(data, { mode, title, std::move(pattern), user }, styles, RadarAxisLook::neutral(), kBase);
     }
@@ -120,8 +122,9 @@ TEST_F(DjmaxCardBuilderTest, StyleColoursAreOpaqueAndStrict)
         const char* text;
         std::optional<QRgb> color;
     };
-    for (const Case& c : std::vector<Case> { { "#3366CC", 0xFF3366CC }, { "#80112233", 0xFF112233 }, { "112233", 0xFF112233 },
-             { "#zz1122", std::nullopt }, { "#", std::nullopt }, { "", std::nullopt }, { "#12 34", std::nullopt } }) {
+    for (const Case& c :
+        std::vector<Case> { { "#3366CC", 0xFF3366CC }, { "#80112233", 0xFF112233 }, { "112233", 0xFF112233 },
+            { "#zz1122", std::nullopt }, { "#", std::nullopt }, { "", std::nullopt }, { "#12 34", std::nullopt } }) {
         EXPECT_EQ(styleColor(c.text), c.color) << c.text;
     }
     EXPECT_EQ(classColor(styles, "THE LORD OF DJMAX"), QRgb(0xFFFFD700));
@@ -140,8 +143,7 @@ TEST_F(DjmaxCardBuilderTest, RepresentativeChartFollowsTheChoiceThenTheBestRecor
     for (const Case& c : std::vector<Case> {
              { 0, std::nullopt, 2, "MX" }, // best record by DJ POWER
              { 1, std::nullopt, 1, "HD" }, // chosen song lacks the best record's MX: hardest it has
-             { 1, "NM", 1, "NM" },
-             { 3, "HD", 2, "MX" }, // no 4B chart: the best record's song, its difficulty
+             { 1, "NM", 1, "NM" }, { 3, "HD", 2, "MX" }, // no 4B chart: the best record's song, its difficulty
              { 999, "SC", 2, "SC" }, // unknown title: best record's song on the chosen SC
          }) {
         const auto card = build(4, c.title, c.pattern);
@@ -206,8 +208,8 @@ TEST_F(DjmaxCardBuilderTest, WithoutACatalogOnlyTheModeLinesRemain)
 TEST(DjmaxCardFixtureTest, RadarScoresStayWithinTheirRange)
 {
     const AppData data = share_test::fixtureAppData();
-    const auto card = djmaxCardData(data, { 4, 0, std::nullopt, data.preferences.userNo }, ClassStyles(),
-        RadarAxisLook::neutral(), kBase);
+    const auto card = djmaxCardData(
+        data, { 4, 0, std::nullopt, data.preferences.userNo }, ClassStyles(), RadarAxisLook::neutral(), kBase);
     ASSERT_TRUE(card);
     EXPECT_EQ(card->input.modes.size(), 4u);
     ASSERT_GE(card->input.radar.size(), 3u);

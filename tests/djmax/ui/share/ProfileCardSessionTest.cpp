@@ -72,7 +72,10 @@ protected:
         return r;
     }
 
-    bool settled() { return pumpUntil([this] { return !session.busy(); }, 20s); }
+    bool settled()
+    {
+        return pumpUntil([this] { return !session.busy(); }, 20s);
+    }
 
     core::QtMainDispatcher main_;
     core::ScopedMainDispatcher installed_ { main_ };

@@ -1,10 +1,10 @@
+#include "djmax/ui/share/QqAvatars.h"
 #include "core/AuthorAvatarStore.h"
 #include "core/Failure.h"
-#include "core/async/Dispatchers.h"
 #include "core/async/Cancelled.h"
+#include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
 #include "core/async/ScopedMainDispatcher.h"
-#include "djmax/ui/share/QqAvatars.h"
 #include "support/ConditionalReply.h"
 #include "support/Eventually.h"
 #include "support/LoopbackClient.h"
@@ -54,8 +54,9 @@ protected:
 
     std::shared_ptr<QqAvatars> avatars()
     {
-        return std::make_shared<QqAvatars>(server.baseUrl(), temp.path(),
-            [] { return testing_support::loopbackClient(&core::configureAvatarClient); }, clock);
+        return std::make_shared<QqAvatars>(
+            server.baseUrl(), temp.path(), [] { return testing_support::loopbackClient(&core::configureAvatarClient); },
+            clock);
     }
 
     /// Runs a load on a worker of a scope on the test clock.

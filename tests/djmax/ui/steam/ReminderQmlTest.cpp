@@ -176,9 +176,8 @@ TEST_P(ReminderSheetTest, TheSheetShowsWholeReadsWellAndCanBeAccepted)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shades, ReminderSheetTest, ::testing::Values(design::testing::Shade::Dark, design::testing::Shade::Light),
-    design::testing::shadeName);
+INSTANTIATE_TEST_SUITE_P(Shades, ReminderSheetTest,
+    ::testing::Values(design::testing::Shade::Dark, design::testing::Shade::Light), design::testing::shadeName);
 
 } // namespace
 } // namespace djmax::ui::testing

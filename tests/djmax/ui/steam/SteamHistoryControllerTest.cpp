@@ -50,7 +50,8 @@ TEST(SteamHistoryController, LoadsShowsAndOffersTheReferencePrice)
     EXPECT_EQ(header[QStringLiteral("title")].toString().toStdString(), "Pack 102");
     EXPECT_EQ(header[QStringLiteral("regionLabel")].toString().toStdString(), "中国大陆 · CNY");
     // No store quote: the history's recent point stands in as a reference price.
-    EXPECT_TRUE(header[QStringLiteral("tag")].toMap()[QStringLiteral("source")].toString().startsWith(QStringLiteral("参考 · ")));
+    EXPECT_TRUE(header[QStringLiteral("tag")].toMap()[QStringLiteral("source")].toString().startsWith(
+        QStringLiteral("参考 · ")));
 }
 
 TEST(SteamHistoryController, FailuresKeepTheStoredHistoryAndRetryForces)

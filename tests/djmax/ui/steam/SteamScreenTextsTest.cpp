@@ -29,7 +29,8 @@ TEST(SteamScreenTexts, PackTitlesLoseOnlyTheExactLeadingGameName)
 
 TEST(SteamScreenTexts, StorePagesKeepTheIdsSign)
 {
-    EXPECT_EQ(steamStorePageAddress("https://store.steampowered.com", 960170), "https://store.steampowered.com/app/960170/");
+    EXPECT_EQ(
+        steamStorePageAddress("https://store.steampowered.com", 960170), "https://store.steampowered.com/app/960170/");
     EXPECT_EQ(steamStorePageAddress("https://store.steampowered.com/", 0), "https://store.steampowered.com/app/0/");
     EXPECT_EQ(steamStorePageAddress("https://s.example", -7), "https://s.example/app/-7/");
 }

@@ -92,15 +92,17 @@ TEST_F(AnalyserPageRulesTest, ServesThePagesFilesTypedByTheirExtension)
     const std::vector<std::string> lines = run(R"({"load":["index.html","lib/Module.JS","data.dir/blob","r.wasm",)"
                                                R"("notes.md","index.html?x=1#top"]})");
     const std::string page = std::to_string(std::string(kProbePage).size());
-    EXPECT_EQ(lines, (std::vector<std::string> { "index.html 200 text/html " + page, "lib/Module.JS 200 text/javascript 19",
-                         "data.dir/blob 200 application/octet-stream 4", "r.wasm 200 application/wasm 4",
-                         "notes.md 200 text/plain 7", "index.html?x=1#top 200 text/html " + page }));
+    EXPECT_EQ(lines,
+        (std::vector<std::string> { "index.html 200 text/html " + page, "lib/Module.JS 200 text/javascript 19",
+            "data.dir/blob 200 application/octet-stream 4", "r.wasm 200 application/wasm 4",
+            "notes.md 200 text/plain 7", "index.html?x=1#top 200 text/html " + page }));
 }
 
 TEST_F(AnalyserPageRulesTest, RefusesEverythingElseOfItsScheme)
 {
     const std::vector<std::string> paths { "missing.js", "lib", "../outside/secret.txt", "%2e%2e/outside/secret.txt",
-        "a%5C..%5C..%5Coutside%5Csecret.txt", "lib%2F..%2F..%2Foutside%2Fsecret.txt", "qzosu://other/analyser/index.html" };
+        "a%5C..%5C..%5Coutside%5Csecret.txt", "lib%2F..%2F..%2Foutside%2Fsecret.txt",
+        "qzosu://other/analyser/index.html" };
     std::string input = R"({"load":[)";
     for (std::size_t i = 0; i < paths.size(); ++i) {
         input += (i == 0 ? "\"" : ",\"") + paths[i] + "\"";
@@ -120,7 +122,8 @@ TEST_F(AnalyserPageRulesTest, ReachesNothingOutsideTheApp)
     const std::string probe = server.url("/probe");
     const std::vector<std::string> lines
         = run(R"({"load":[")" + probe + R"("],"images":[")" + probe + R"(","https://127.0.0.1:1/x.png"]})");
-    EXPECT_EQ(lines, (std::vector<std::string> { probe + " failed", probe + " failed", "https://127.0.0.1:1/x.png failed" }));
+    EXPECT_EQ(
+        lines, (std::vector<std::string> { probe + " failed", probe + " failed", "https://127.0.0.1:1/x.png failed" }));
 
     // Nor may it go there: the page stays where it is.
     EXPECT_EQ(run(R"({"navigate":")" + probe + R"("})"),

@@ -5,11 +5,11 @@
 // SCORVANE_UPDATE_GOLDENS=1 writes the stored results anew instead of comparing.
 #include "WorkerCall.h"
 
+#include "osu/engine/desktop/AnalyserPage.h"
 #include "osu/engine/desktop/AnalyserView.h"
 #include "osu/engine/desktop/DesktopSchemeHandler.h"
 #include "osu/engine/desktop/DesktopWebAnalyser.h"
 #include "osu/engine/desktop/PageRequestFilter.h"
-#include "osu/engine/desktop/AnalyserPage.h"
 
 #include "osu/engine/AnalysisJson.h"
 
@@ -40,8 +40,8 @@ namespace osu::engine {
 namespace {
 
 using osu_tests::WorkerCall;
-using testing_support::ManiaShape;
 using testing_support::ManiaPlan;
+using testing_support::ManiaShape;
 using testing_support::pumpUntil;
 
 struct NamedChart {
@@ -49,7 +49,8 @@ struct NamedChart {
     std::string text;
 };
 
-ManiaPlan plan(std::int32_t keys, std::int32_t rows, double bpm, ManiaShape shape, std::string version, std::uint32_t seed)
+ManiaPlan plan(
+    std::int32_t keys, std::int32_t rows, double bpm, ManiaShape shape, std::string version, std::uint32_t seed)
 {
     ManiaPlan s;
     s.keys = keys;
@@ -71,7 +72,8 @@ std::vector<NamedChart> goldenCharts()
     ManiaPlan sv = plan(4, 160, 180, ManiaShape::Jack, "SV", 12);
     sv.scrollChanges = true;
     return {
-        { "4k-jumpstream", testing_support::maniaChartText(plan(4, 160, 170, ManiaShape::Jumpstream, "Jumpstream", 4)) },
+        { "4k-jumpstream",
+            testing_support::maniaChartText(plan(4, 160, 170, ManiaShape::Jumpstream, "Jumpstream", 4)) },
         { "6k-chordjack", testing_support::maniaChartText(plan(6, 140, 150, ManiaShape::Chordjack, "Chordjack", 6)) },
         { "7k-handstream", testing_support::maniaChartText(seven) },
         { "4k-ln", testing_support::maniaChartText(ln) },
@@ -102,7 +104,8 @@ std::vector<OptionCase> optionCases()
     add("IN", [](AnalysisOptions& o) { o.cvtFlag = "IN"; });
     for (const std::string_view version : kEtternaVersions) {
         if (version != AnalysisOptions().etternaVersion) {
-            add("ett" + std::string(version), [version](AnalysisOptions& o) { o.etternaVersion = std::string(version); });
+            add("ett" + std::string(version),
+                [version](AnalysisOptions& o) { o.etternaVersion = std::string(version); });
         }
     }
     return cases;
@@ -167,7 +170,8 @@ std::vector<std::pair<std::string, Request>> goldenRequests(const NamedChart& ch
             std::reverse(algorithms.begin(), algorithms.end());
         }
         for (const std::string_view algorithm : algorithms) {
-            requests.push_back({ option.name + "|" + std::string(algorithm), Request { chart.text, std::string(algorithm), option.options } });
+            requests.push_back({ option.name + "|" + std::string(algorithm),
+                Request { chart.text, std::string(algorithm), option.options } });
         }
     }
     return requests;
@@ -208,7 +212,8 @@ TEST(AnalysisPageTest, MatchesTheStoredResultsTwice)
                 std::ofstream out(goldenPath(chart.name), std::ios::binary);
                 out << "{\n";
                 for (std::size_t i = 0; i < keyed.size(); ++i) {
-                    out << "\"" << keyed[i].first << "\": " << outcomeText(outcomes[i]) << (i + 1 < keyed.size() ? ",\n" : "\n");
+                    out << "\"" << keyed[i].first << "\": " << outcomeText(outcomes[i])
+                        << (i + 1 < keyed.size() ? ",\n" : "\n");
                 }
                 out << "}\n";
                 continue;
@@ -231,7 +236,8 @@ TEST(AnalysisPageTest, MatchesTheStoredResultsTwice)
                 Analysis actual = *outcome.analysis;
                 EXPECT_GE(actual.elapsedMs, 0);
                 actual.elapsedMs = 0;
-                EXPECT_EQ(actual, decodeAnalysis(*expected)) << chart.name << " " << key << "\n got " << canonical(actual);
+                EXPECT_EQ(actual, decodeAnalysis(*expected))
+                    << chart.name << " " << key << "\n got " << canonical(actual);
             }
         }
     }
@@ -251,7 +257,8 @@ std::vector<std::optional<double>> nodeStars(const QString& manifest)
     EXPECT_TRUE(node.waitForFinished(120'000));
     EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
     const QByteArray out = node.readAllStandardOutput();
-    const core::json::Value list = core::json::parse(std::string_view(out.constData(), static_cast<std::size_t>(out.size())));
+    const core::json::Value list
+        = core::json::parse(std::string_view(out.constData(), static_cast<std::size_t>(out.size())));
     std::vector<std::optional<double>> stars;
     for (const core::json::Value& star : list.elements()) {
         stars.push_back(star.isNull() ? std::nullopt : std::optional(core::json::read<double>(star)));
@@ -273,14 +280,16 @@ TEST(AnalysisPageTest, StarIsRosuPpJsUnderNodeToTheBit)
     for (const NamedChart& chart : charts) {
         const std::string file = dir.filePath(QString::fromStdString(chart.name + ".osu")).toStdString();
         std::ofstream(file, std::ios::binary) << chart.text;
-        for (const auto& [rate, conversion] : std::vector<std::pair<double, std::optional<std::string>>> {
-                 { 1.0, std::nullopt }, { 1.5, std::nullopt }, { 0.75, std::nullopt }, { 0.01, std::nullopt }, { 1.23, "HO" }, { 2.0, "IN" } }) {
+        for (const auto& [rate, conversion] :
+            std::vector<std::pair<double, std::optional<std::string>>> { { 1.0, std::nullopt }, { 1.5, std::nullopt },
+                { 0.75, std::nullopt }, { 0.01, std::nullopt }, { 1.23, "HO" }, { 2.0, "IN" } }) {
             AnalysisOptions options;
             options.algorithm = "Roxy";
             options.speedRate = rate;
             options.cvtFlag = conversion;
             requests.push_back({ chart.text, options.algorithm, options });
-            manifest += std::string(manifest.size() > 1 ? "," : "") + "{\"file\":" + jsonText(file) + ",\"rate\":" + jsonNumber(rate)
+            manifest += std::string(manifest.size() > 1 ? "," : "") + "{\"file\":" + jsonText(file)
+                + ",\"rate\":" + jsonNumber(rate)
                 + ",\"cvtFlag\":" + (conversion ? "\"" + *conversion + "\"" : std::string("null")) + "}";
         }
     }
@@ -413,7 +422,8 @@ TEST(AnalysisPageTest, SaysReadyAfterEveryLoadAndNamesItsEngine)
     });
     ASSERT_TRUE(pumpUntil([&] { return readies == 1; }, std::chrono::seconds(30)));
     QString agent;
-    view.page().runJavaScript(QStringLiteral("navigator.userAgent"), [&agent](const QVariant& value) { agent = value.toString(); });
+    view.page().runJavaScript(
+        QStringLiteral("navigator.userAgent"), [&agent](const QVariant& value) { agent = value.toString(); });
     ASSERT_TRUE(pumpUntil([&] { return !agent.isEmpty(); }));
     std::cout << "navigator.userAgent: " << agent.toStdString() << "\n";
     EXPECT_TRUE(agent.contains(QStringLiteral("QtWebEngine")));

@@ -34,7 +34,8 @@ constexpr AnalyserLimits kNoAnswer { 60'000, 1'000 };
 
 WorkerCall<Analysis> analyse(DesktopWebAnalyser& analyser, std::string text, AnalysisOptions options = {})
 {
-    return WorkerCall<Analysis>([&analyser, text = std::move(text), options] { return analyser.analyze(text, options); });
+    return WorkerCall<Analysis>(
+        [&analyser, text = std::move(text), options] { return analyser.analyze(text, options); });
 }
 
 TEST(DesktopWebAnalyserTest, AnalysesThroughTheEchoPageAndKeepsOnePage)
@@ -95,7 +96,7 @@ struct ReplyCase {
     const char* expected; ///< the failure's text, or "" for a success
 };
 
-class EchoReplyTest : public ::testing::TestWithParam<ReplyCase> {};
+class EchoReplyTest : public ::testing::TestWithParam<ReplyCase> { };
 
 TEST_P(EchoReplyTest, ReadsEachKindOfReply)
 {
@@ -129,7 +130,7 @@ struct FailingPage {
     const char* expected;
 };
 
-class FailingPageTest : public ::testing::TestWithParam<FailingPage> {};
+class FailingPageTest : public ::testing::TestWithParam<FailingPage> { };
 
 TEST_P(FailingPageTest, EndsWithItsTextAndBuildsANewPage)
 {

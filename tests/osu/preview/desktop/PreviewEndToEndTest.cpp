@@ -99,7 +99,10 @@ protected:
         return count;
     }
 
-    bool loaded() { return testing_support::pumpUntil([this] { return state_.loaded().value(); }, std::chrono::seconds(30)); }
+    bool loaded()
+    {
+        return testing_support::pumpUntil([this] { return state_.loaded().value(); }, std::chrono::seconds(30));
+    }
 
     /// Plays, changes the rate, seeks near the end and lets the chart end.
     void drive()
@@ -145,8 +148,7 @@ TEST_F(PreviewEndToEndTest, ThePageListsTheSetAndFollowsTheClockWithoutADevice)
         ASSERT_TRUE(scene_.show(page)) << scene_.errors().toStdString();
         ASSERT_TRUE(loaded());
         EXPECT_EQ(state_.message().value(), "已使用Sayobot，谱包可在本机预览") << "the source stays once loaded";
-        EXPECT_EQ(state_.difficulties().value(),
-            (std::vector<PreviewDifficulty> { { 0, "mania Normal", 3, 50041 } }));
+        EXPECT_EQ(state_.difficulties().value(), (std::vector<PreviewDifficulty> { { 0, "mania Normal", 3, 50041 } }));
         EXPECT_GT(state_.duration().value(), 4000.0F);
         EXPECT_TRUE(testing_support::pumpUntil([this] { return state_.drawn().value(); }));
         EXPECT_FALSE(page.host().audio().hasMusic());

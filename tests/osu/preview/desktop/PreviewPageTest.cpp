@@ -68,7 +68,10 @@ double differing(const QImage& a, const QImage& b)
 
 class PreviewPageTest : public ::testing::Test {
 protected:
-    PreviewPageTest() { write(root_ / "set.osz", FakePreviewMirrors::generated(FakePreviewMirrors::kEveryMode).archive); }
+    PreviewPageTest()
+    {
+        write(root_ / "set.osz", FakePreviewMirrors::generated(FakePreviewMirrors::kEveryMode).archive);
+    }
 
     /// A new generation of the page for the state as it stands, shown, until it reports loaded.
     bool start()
@@ -179,7 +182,8 @@ TEST_F(PreviewPageTest, TheFallingSpeedReachesTheDrawing)
     state_.cancelSnapshot();
     const std::optional<core::Bitmap> fast = [&]() -> std::optional<core::Bitmap> {
         state_.changeWindow([] {});
-        if (!testing_support::pumpUntil([&] { return state_.snapshot().value() != nullptr && *state_.snapshot().value() != *slow; })) {
+        if (!testing_support::pumpUntil(
+                [&] { return state_.snapshot().value() != nullptr && *state_.snapshot().value() != *slow; })) {
             return std::nullopt;
         }
         return *state_.snapshot().value();

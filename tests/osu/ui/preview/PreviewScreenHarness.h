@@ -81,8 +81,8 @@ public:
         platform.defaults = defaults;
         platform.siteOrigin = siteOrigin;
         controller = std::make_unique<PreviewController>(PreviewController::Services { platform, core::systemClock(),
-            scope, [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view,
-            &stage, &memory });
+            scope, [this](std::exception_ptr failure) { unexpected.push_back(failure); }, links, nullptr, &view, &stage,
+            &memory });
         static_cast<void>(testing_support::pumpUntil([this] { return controller->ready(); }));
     }
 

@@ -109,8 +109,8 @@ TEST_F(ScoresControllerTest, TheDetailPagesButtonsAskTheRoom)
     ASSERT_TRUE(controller->hasSelection());
     const std::int64_t mapId = *controller->selected()->map.id;
     controller->analyseSelected();
-    EXPECT_EQ(analysed, (std::vector<std::pair<std::optional<std::int64_t>, std::string>> {
-                            { mapId, controller->selected()->mods } }))
+    EXPECT_EQ(analysed,
+        (std::vector<std::pair<std::optional<std::int64_t>, std::string>> { { mapId, controller->selected()->mods } }))
         << "the score's mods go with its map";
     controller->previewSelected();
     EXPECT_EQ(routes,

@@ -65,8 +65,8 @@ void PreviewPageServer::install()
     // Both go with the profile, which goes with its view.
     handler_ = new PreviewSchemeHandler(files_, profile_);
     filter_ = new engine::PageRequestFilter(profile_, std::string(kPreviewScheme));
-    profile_->installUrlSchemeHandler(QByteArray(kPreviewScheme.data(), static_cast<qsizetype>(kPreviewScheme.size())),
-        handler_);
+    profile_->installUrlSchemeHandler(
+        QByteArray(kPreviewScheme.data(), static_cast<qsizetype>(kPreviewScheme.size())), handler_);
     profile_->setUrlRequestInterceptor(filter_);
     ready_ = true;
 }

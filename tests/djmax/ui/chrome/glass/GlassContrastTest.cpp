@@ -154,9 +154,10 @@ TEST_P(GlassContrast, TheChromesTextStaysReadableOverAnyPage)
 INSTANTIATE_TEST_SUITE_P(Chrome, GlassContrast,
     testing::Combine(testing::Values(Layout { "bottom", QSize(400, 800), "bottomTabBar" },
                          Layout { "rail", QSize(1000, 470), "sideNavigation" }),
-        testing::Values(GlassLook { "dark_silver", true, "silver", false }, GlassLook { "light_silver", false, "silver", false },
-            GlassLook { "dark_gold", true, "gold", false }, GlassLook { "light_gold", false, "gold", false },
-            GlassLook { "dark_frosted", true, "silver", true }, GlassLook { "light_frosted", false, "gold", true }),
+        testing::Values(GlassLook { "dark_silver", true, "silver", false },
+            GlassLook { "light_silver", false, "silver", false }, GlassLook { "dark_gold", true, "gold", false },
+            GlassLook { "light_gold", false, "gold", false }, GlassLook { "dark_frosted", true, "silver", true },
+            GlassLook { "light_frosted", false, "gold", true }),
         testing::Values(Page { "plain", "" }, Page { "black", "#000000" }, Page { "white", "#ffffff" },
             Page { "grey", "#808080" })),
     [](const testing::TestParamInfo<std::tuple<Layout, GlassLook, Page>>& param) {
