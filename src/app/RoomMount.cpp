@@ -388,7 +388,7 @@ void RoomMount::mountOsu()
     if (refresh != nullptr) {
         const auto feed = [refresh, osu = osuRoom_.get()] {
             const bool ours = refresh->resultGame() == QStringLiteral("osu") && refresh->messageText().has_value();
-            osu->setHomeRefresh(refresh->running(), ours ? refresh->messageText() : std::nullopt);
+            osu->setHomeRefresh(refresh->work()->busy(), ours ? refresh->messageText() : std::nullopt);
         };
         connect(refresh, &djmax::ui::HomeRefreshUi::changed, osuRoom_.get(), feed);
         feed();
@@ -736,7 +736,7 @@ void RoomMount::mountHomeRefresh()
             [checks = std::move(checks)](bool firstEntry) { return checks.run(firstEntry); },
             [application] { return application->homeStartup().claim(); },
             [application] { application->updates().announceAvailable(); } },
-        room_.get());
+        application->failureHandler(), room_.get());
     room_->setHomeRefresh(refresh);
 }
 
