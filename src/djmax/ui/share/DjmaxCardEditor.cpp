@@ -37,7 +37,7 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
     , scope_(scope)
     , report_(std::move(report))
     , session_(new cards::ProfileCardSession(
-          environment_.makePlatform, "DJMAX 分享卡片", cards::CardFonts::sansSerif(), scope_, this))
+          environment_.makePlatform, "DJMAX 分享卡片", cards::CardFonts::sansSerif(), scope_, report_, this))
     , choices_(new cards::CardChoiceModel(this))
     , items_(new design::KeyedListModel(this))
     , styles_(new ClassStyleStore(environment_.resources, &scope_, report_, this))
@@ -45,7 +45,7 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
 {
     connect(styles_, &ClassStyleStore::ready, this, &DjmaxCardEditor::recompute);
     connect(session_, &cards::ProfileCardSession::resultChanged, this, &DjmaxCardEditor::exportStateChanged);
-    connect(session_, &cards::ProfileCardSession::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
+    connect(session_->work(), &::ui::room::ScreenWork::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
     connect(session_, &cards::ProfileCardSession::previewChanged, this, &DjmaxCardEditor::changed);
     connect(
         session_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
