@@ -112,21 +112,24 @@ inline constexpr std::string_view kVeyraUnreadable = "veyra本机关联无法读
 [[nodiscard]] std::string onlyHosts(std::string_view host, std::string_view alternateHost);
 
 /// The search sheet's options: value and label.
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kStatusOptions { { { "any", "全部状态" }, { "leaderboard", "有排行榜" },
-    { "ranked", "Ranked" }, { "qualified", "Qualified" }, { "loved", "Loved" }, { "pending", "Pending" },
-    { "wip", "WIP" }, { "graveyard", "Graveyard" } } };
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kStatusOptions { { { "any", "全部状态" },
+    { "leaderboard", "有排行榜" }, { "ranked", "Ranked" }, { "qualified", "Qualified" }, { "loved", "Loved" },
+    { "pending", "Pending" }, { "wip", "WIP" }, { "graveyard", "Graveyard" } } };
 
-inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSortOptions { { { "relevance_desc", "相关度" }, { "updated_desc", "最近更新" },
-    { "ranked_desc", "最近上榜" }, { "difficulty_asc", "星级从低到高" }, { "difficulty_desc", "星级从高到低" },
-    { "plays_desc", "游玩次数" }, { "favourites_desc", "收藏数" }, { "rating_desc", "评分" },
-    { "title_asc", "曲名 A—Z" }, { "artist_asc", "艺术家 A—Z" }, { "creator_asc", "谱师 A—Z" } } };
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kSortOptions {
+    { { "relevance_desc", "相关度" }, { "updated_desc", "最近更新" }, { "ranked_desc", "最近上榜" },
+        { "difficulty_asc", "星级从低到高" }, { "difficulty_desc", "星级从高到低" }, { "plays_desc", "游玩次数" },
+        { "favourites_desc", "收藏数" }, { "rating_desc", "评分" }, { "title_asc", "曲名 A—Z" },
+        { "artist_asc", "艺术家 A—Z" }, { "creator_asc", "谱师 A—Z" } }
+};
 
-inline constexpr std::array<std::pair<std::int32_t, std::string_view>, 14> kGenreOptions { { { 0, "全部流派" }, { 1, "未指定" }, { 2, "游戏" }, { 3, "动漫" },
-    { 4, "摇滚" }, { 5, "流行" }, { 6, "其他" }, { 7, "趣味" }, { 9, "Hip Hop" }, { 10, "电子" }, { 11, "金属" },
-    { 12, "古典" }, { 13, "民谣" }, { 14, "爵士" } } };
+inline constexpr std::array<std::pair<std::int32_t, std::string_view>, 14> kGenreOptions { { { 0, "全部流派" },
+    { 1, "未指定" }, { 2, "游戏" }, { 3, "动漫" }, { 4, "摇滚" }, { 5, "流行" }, { 6, "其他" }, { 7, "趣味" },
+    { 9, "Hip Hop" }, { 10, "电子" }, { 11, "金属" }, { 12, "古典" }, { 13, "民谣" }, { 14, "爵士" } } };
 
-inline constexpr std::array<std::pair<std::int32_t, std::string_view>, 15> kLanguageOptions { { { 0, "全部语言" }, { 1, "未指定" }, { 2, "英语" }, { 3, "日语" },
-    { 4, "中文" }, { 5, "纯音乐" }, { 6, "韩语" }, { 7, "法语" }, { 8, "德语" }, { 9, "瑞典语" }, { 10, "西班牙语" },
-    { 11, "意大利语" }, { 12, "俄语" }, { 13, "波兰语" }, { 14, "其他" } } };
+inline constexpr std::array<std::pair<std::int32_t, std::string_view>, 15> kLanguageOptions { { { 0, "全部语言" },
+    { 1, "未指定" }, { 2, "英语" }, { 3, "日语" }, { 4, "中文" }, { 5, "纯音乐" }, { 6, "韩语" }, { 7, "法语" },
+    { 8, "德语" }, { 9, "瑞典语" }, { 10, "西班牙语" }, { 11, "意大利语" }, { 12, "俄语" }, { 13, "波兰语" },
+    { 14, "其他" } } };
 
 } // namespace osu::online::texts
