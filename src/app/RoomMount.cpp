@@ -206,11 +206,11 @@ void RoomMount::handRequests()
     // does not bring the season list back at every switch of account.
     if (openRequest_ > openHanded_) {
         openHanded_ = openRequest_;
-        room_->setOpenRequest(openRequest_);
+        room_->requests()->setOpenRequest(openRequest_);
     }
     if (passRequest_ > passHanded_) {
         passHanded_ = passRequest_;
-        room_->setPassRequest(passRequest_);
+        room_->requests()->setPassRequest(passRequest_);
     }
 }
 

@@ -151,7 +151,7 @@ TEST_F(RoomFortune, TheHomeHeaderOpensTheCardBesideAPageInTwoPanes)
     djmax::ui::DjmaxRoomController* room = shownDjmaxRoom(root);
     ASSERT_NE(room, nullptr);
     root.passGuide();
-    ASSERT_TRUE(pumpUntil([&] { return room->twoPane(); }));
+    ASSERT_TRUE(pumpUntil([&] { return room->layout()->twoPane(); }));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(pumpUntil([&] { return root.shownItem("account-route") != nullptr; }));
     ASSERT_EQ(room->tab(), djmax::ui::tabs::HOME);

@@ -65,7 +65,7 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         ASSERT_NE(refresh, nullptr);
         EXPECT_EQ(builtSignedIn, at.signedIn);
 
-        room->setResumed(true);
+        room->activity()->setResumed(true);
         ASSERT_TRUE(pumpUntil([&] { return updates > 0 && !refresh->running(); }, std::chrono::seconds(20)))
             << "the first entry of the home refreshes it";
         const QString message = refresh->message();
@@ -96,7 +96,7 @@ TEST(RoomHomeRefresh, F5RefreshesTheHomeBesideAPageInTwoPanes)
     root.passGuide();
     djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();
     ASSERT_NE(refresh, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->twoPane() && !refresh->running(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(pumpUntil([&] { return room->layout()->twoPane() && !refresh->running(); }, std::chrono::seconds(20)));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(root.settles("account-route"));
 

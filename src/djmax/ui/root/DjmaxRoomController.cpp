@@ -71,6 +71,24 @@ DjmaxRoomController::DjmaxRoomController(
     , banner_(new RoomBanner(
           services_.main, [this] { retryRefresh(); }, this))
     , appearance_(new RoomAppearance(data_->preferences, options_.systemDark, this))
+    , layout_(new RoomWindowLayout([this] { follow(); }, this))
+    , activity_(new RoomActivity([this] { follow(); }, this))
+    , requests_(new RoomHostRequests(RoomHostRequests::Actions {
+                                         [this] {
+                                             navigate([](RoomNavigator& n) {
+                                                 n.navigation().game = "djmax";
+                                                 n.go("about");
+                                             });
+                                         },
+                                         [this] {
+                                             navigate([](RoomNavigator& n) {
+                                                 n.navigation().game = "djmax";
+                                                 n.navigation().passOrigin = "steam";
+                                                 n.go("steam-passes");
+                                             });
+                                         },
+                                     },
+          this))
     , heartbeat_(std::make_unique<ActivityHeartbeat>(services_.main, services_.clock, options_.accountActivity))
     // The history's saves run on workers and may outlast the room: they hold the backend.
     , searches_(std::make_unique<SearchHistory>(
@@ -345,7 +363,7 @@ void DjmaxRoomController::answerSongRequest()
     if (std::any_of(songs.begin(), songs.end(), [title](const Song& song) { return song.title == title; })) {
         navigate([&](RoomNavigator& n) {
             n.navigation().game = "djmax";
-            n.open(title, std::nullopt, "home", "none", std::nullopt, layout_);
+            n.open(title, std::nullopt, "home", "none", std::nullopt, layout_->state());
         });
     } else {
         services_.messages.send("这首歌暂不在当前曲库中");
@@ -393,7 +411,7 @@ template <class Change> void DjmaxRoomController::navigate(Change change)
 void DjmaxRoomController::followView()
 {
     const RoomNavigation& at = navigation();
-    ::ui::room::RoomView::Place place { text(at.route), at.tab, layout_.twoPane, resumed_ };
+    ::ui::room::RoomView::Place place { text(at.route), at.tab, layout_->twoPane(), activity_->resumed() };
     DjmaxRoomView::DjmaxPlace djmax { at.game, at.mode,
         RoomDetail { at.songId, at.pattern, at.origin, at.detailTransition, at.sourceMode, at.sourcePattern } };
     view_->setPlaces(place, djmax);
@@ -521,24 +539,6 @@ bool DjmaxRoomController::hasRoutePage(const QString& route) const
     return pages_.hasRoutePage(route);
 }
 
-void DjmaxRoomController::setSideNavigation(bool side)
-{
-    if (layout_.sideNavigation != side) {
-        layout_.sideNavigation = side;
-        Q_EMIT layoutChanged();
-    }
-}
-
-void DjmaxRoomController::setTwoPane(bool twoPane)
-{
-    if (layout_.twoPane != twoPane) {
-        layout_.twoPane = twoPane;
-        followView();
-        Q_EMIT layoutChanged();
-        follow();
-    }
-}
-
 bool DjmaxRoomController::initialized() const
 {
     return data_->initialized;
@@ -636,7 +636,7 @@ void DjmaxRoomController::open(
     navigate([&](RoomNavigator& n) {
         n.open(title, pattern.isEmpty() ? std::nullopt : std::optional<std::string>(pattern.toStdString()),
             origin.toStdString(), transition.toStdString(),
-            keyMode(mode) ? std::optional<std::int32_t>(mode) : std::nullopt, layout_);
+            keyMode(mode) ? std::optional<std::int32_t>(mode) : std::nullopt, layout_->state());
     });
 }
 
@@ -667,7 +667,7 @@ void DjmaxRoomController::back()
 
 void DjmaxRoomController::selectTab(int tab)
 {
-    navigate([&](RoomNavigator& n) { n.selectTab(tab, layout_); });
+    navigate([&](RoomNavigator& n) { n.selectTab(tab, layout_->state()); });
     followPlace();
 }
 
@@ -682,7 +682,7 @@ void DjmaxRoomController::showTabAt(int position)
 {
     if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
         const std::int32_t tab = TAB_ORDER.at(static_cast<std::size_t>(position));
-        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_); });
+        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_->state()); });
         followPlace();
     }
 }
@@ -722,37 +722,6 @@ void DjmaxRoomController::followPlace()
     if (view_->placeSaved() != placeSaved_) {
         placeSaved_ = view_->placeSaved();
         Q_EMIT navigationChanged();
-    }
-}
-
-void DjmaxRoomController::setOpenRequest(qint64 request)
-{
-    if (request == openRequest_) {
-        return;
-    }
-    openRequest_ = request;
-    Q_EMIT requestsChanged();
-    if (request > 0) {
-        navigate([](RoomNavigator& n) {
-            n.navigation().game = "djmax";
-            n.go("about");
-        });
-    }
-}
-
-void DjmaxRoomController::setPassRequest(qint64 request)
-{
-    if (request == passRequest_) {
-        return;
-    }
-    passRequest_ = request;
-    Q_EMIT requestsChanged();
-    if (request > 0) {
-        navigate([](RoomNavigator& n) {
-            n.navigation().game = "djmax";
-            n.navigation().passOrigin = "steam";
-            n.go("steam-passes");
-        });
     }
 }
 

@@ -9,11 +9,14 @@
 #include "djmax/ui/context/ListPositions.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/JacketPreload.h"
+#include "djmax/ui/root/RoomActivity.h"
 #include "djmax/ui/root/RoomAppearance.h"
 #include "djmax/ui/root/RoomBanner.h"
 #include "djmax/ui/root/RoomContentGate.h"
+#include "djmax/ui/root/RoomHostRequests.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
+#include "djmax/ui/root/RoomWindowLayout.h"
 
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenMemory.h"
@@ -103,9 +106,8 @@ class DjmaxRoomController : public QObject {
     /// with. Announced only when the page itself changes.
     Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY tabPageChanged FINAL)
     Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY routePageChanged FINAL)
-    /// Set by the room frame from the window's layout.
-    Q_PROPERTY(bool sideNavigation READ sideNavigation WRITE setSideNavigation NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
+    /// The window's layout, set by the room frame.
+    Q_PROPERTY(djmax::ui::RoomWindowLayout* layout READ layout CONSTANT FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
     /// What shows in the room's place: "loading", "guide" (the guide a screen gave) or "room".
@@ -118,12 +120,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(bool guideReplay READ guideReplay NOTIFY contentChanged FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
-    /// The room is in the foreground: its window is exposed and not minimised. Set by the room frame.
-    Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
-    /// The host lets the room take back gestures (no page of the host covers it).
-    Q_PROPERTY(bool roomBackAllowed READ roomBackAllowed WRITE setRoomBackAllowed NOTIFY activityChanged FINAL)
-    /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
-    Q_PROPERTY(bool homeShowing READ homeShowing NOTIFY activityChanged FINAL)
+    /// Whether the room is in the foreground and its home on screen.
+    Q_PROPERTY(djmax::ui::RoomActivity* activity READ activity CONSTANT FINAL)
     /// The library's songs for the daily fortune's song of the day, and its way to their detail.
     Q_PROPERTY(account::ui::FortuneLink* fortuneLink READ fortuneLink CONSTANT FINAL)
     /// The host's home refresh; null outside the host, where the room refreshes its own home.
@@ -131,10 +129,8 @@ class DjmaxRoomController : public QObject {
         djmax::ui::HomeRefreshUi* homeRefresh READ homeRefresh WRITE setHomeRefresh NOTIFY homeRefreshChanged FINAL)
     /// The refresh banner at the top of the room; its action is retryRefresh.
     Q_PROPERTY(djmax::ui::RoomBanner* banner READ banner CONSTANT FINAL)
-    /// Request counters of the host: every new positive value opens the about page, or the CLEAR PASS
-    /// seasons with back leading to the Steam page.
-    Q_PROPERTY(qint64 openRequest READ openRequest WRITE setOpenRequest NOTIFY requestsChanged FINAL)
-    Q_PROPERTY(qint64 passRequest READ passRequest WRITE setPassRequest NOTIFY requestsChanged FINAL)
+    /// The host's request counters.
+    Q_PROPERTY(djmax::ui::RoomHostRequests* requests READ requests CONSTANT FINAL)
     /// The player's appearance and the palette it asks for; the room frame gives it the desktop's mode.
     Q_PROPERTY(djmax::ui::RoomAppearance* appearance READ appearance CONSTANT FINAL)
     /// The recent searches of the library's search, kept in the player's preferences.
@@ -212,7 +208,7 @@ public:
     [[nodiscard]] const AppData& data() const;
     [[nodiscard]] RoomBackend& backend() const { return *services_.backend; }
     [[nodiscard]] core::Clock& clock() const { return services_.clock; }
-    [[nodiscard]] RoomLayout layout() const { return layout_; }
+    [[nodiscard]] RoomWindowLayout* layout() const { return layout_; }
     [[nodiscard]] DjmaxRoomView* view() const { return view_; }
     /// The context the screens were attached with.
     [[nodiscard]] DjmaxRoomContext& context() const { return *context_; }
@@ -239,10 +235,6 @@ public:
     [[nodiscard]] QVariantMap routePage() const { return routePage_; }
     [[nodiscard]] QUrl tabPageUrl() const;
     [[nodiscard]] QUrl routePageUrl() const;
-    [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
-    void setSideNavigation(bool side);
-    [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
-    void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
     /// The room shows its loading screen: the host asked for it and the data is not read yet.
     [[nodiscard]] bool loading() const;
@@ -253,19 +245,12 @@ public:
     [[nodiscard]] bool guideReplay() const { return guideReplay_; }
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
-    [[nodiscard]] bool resumed() const { return resumed_; }
-    void setResumed(bool resumed);
-    [[nodiscard]] bool roomBackAllowed() const { return roomBackAllowed_; }
-    void setRoomBackAllowed(bool allowed);
-    [[nodiscard]] bool homeShowing() const;
+    [[nodiscard]] RoomActivity* activity() const { return activity_; }
     [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
     [[nodiscard]] HomeRefreshUi* homeRefresh() const { return homeRefresh_; }
     void setHomeRefresh(HomeRefreshUi* refresh);
     [[nodiscard]] RoomBanner* banner() const { return banner_; }
-    [[nodiscard]] qint64 openRequest() const { return openRequest_; }
-    void setOpenRequest(qint64 request);
-    [[nodiscard]] qint64 passRequest() const { return passRequest_; }
-    void setPassRequest(qint64 request);
+    [[nodiscard]] RoomHostRequests* requests() const { return requests_; }
     [[nodiscard]] RoomAppearance* appearance() const { return appearance_; }
     [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
@@ -325,11 +310,8 @@ Q_SIGNALS:
     void tabPageChanged();
     void routePageChanged();
     void updatePromptChanged();
-    void layoutChanged();
     void dataChanged();
-    void activityChanged();
     void homeRefreshChanged();
-    void requestsChanged();
     void contentChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
@@ -362,6 +344,8 @@ private:
     void showTab(int tab);
     [[nodiscard]] QVariantMap pageOf(const ::ui::room::RoomPage& page) const;
     void followPrompts();
+    /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
+    [[nodiscard]] bool homeOnScreen() const;
     /// Closes the release notes of `version` for this room's life and stores it as announced.
     void dismissReleaseNotes(const std::string& version);
     /// Sets the replay switch, keeping it with the session, and announces a change of content.
@@ -370,7 +354,6 @@ private:
     Services services_;
     Options options_;
     RoomNavigator navigator_;
-    RoomLayout layout_;
     std::unique_ptr<AppData> data_;
     ListPositions lists_;
     ::ui::room::ScreenMemory memory_;
@@ -389,6 +372,9 @@ private:
     bool screensChanged_ = false;
     RoomBanner* banner_;
     RoomAppearance* appearance_;
+    RoomWindowLayout* layout_;
+    RoomActivity* activity_;
+    RoomHostRequests* requests_;
     std::unique_ptr<ActivityHeartbeat> heartbeat_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<SearchHistory> searches_;
@@ -396,9 +382,7 @@ private:
     DjmaxFortuneLink* fortuneLink_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
     UpdatePromptController* updatePrompt_ = nullptr;
-    bool resumed_ = false;
     bool guideReplay_ = false;
-    bool roomBackAllowed_ = true;
     bool markedHome_ = false;
     // The game shown was chosen (a sign-in target, a restored session, the player) rather than
     // defaulted, so the stored last room does not replace it once the preferences are read.
@@ -406,8 +390,6 @@ private:
     bool openingStoredGame_ = false;
     bool homeEntered_ = false;
     std::optional<std::int32_t> songRequest_;
-    qint64 openRequest_ = 0;
-    qint64 passRequest_ = 0;
     std::optional<core::EventFlow<std::string>::Collector> messages_;
     core::Subscription dataFeed_;
 };

@@ -36,7 +36,7 @@ struct PromptRoom : RoomServices {
         options.guideOnFirstRun = guide;
         const DjmaxScreens screens { std::make_shared<GuideScreen>(QUrl(QStringLiteral("qrc:/guide/Guide.qml"))) };
         controller = std::make_unique<DjmaxRoomController>(services(), screens, std::move(options));
-        controller->setResumed(true);
+        controller->activity()->setResumed(true);
         loop.runUntilIdle();
     }
 
@@ -167,7 +167,7 @@ TEST(RoomPromptsControllerTest, WhatHoldsThePromptsBack)
         AppData data = initializedData();
         data.initialized = c.initialized;
         room.publish(data);
-        room.controller->setResumed(c.resumed);
+        room.controller->activity()->setResumed(c.resumed);
         room.prompts().setNoticesPresent(c.noticesPresent);
         room.prompts().setNoticesReady(c.noticesReady);
         room.prompts().setNoticeActive(c.noticeActive);

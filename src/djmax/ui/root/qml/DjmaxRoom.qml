@@ -54,7 +54,7 @@ Item {
         libraryPlaceSaved: root.controller.placeSaved
         switcher: root.switcher
         fortuneLink: root.controller.fortuneLink
-        fortuneAvailable: root.controller.homeShowing
+        fortuneAvailable: root.controller.activity.homeShowing
         fortuneKeyArt: Component {
             FortuneKeyArt {}
         }
@@ -75,12 +75,12 @@ Item {
 
     // The navigation's rules depend on where the tab bar stands and on the panes.
     Binding {
-        target: root.controller
+        target: root.controller.layout
         property: "twoPane"
         value: chrome.layout.twoPane
     }
     Binding {
-        target: root.controller
+        target: root.controller.layout
         property: "sideNavigation"
         value: chrome.layout.sideNavigation
     }
@@ -93,7 +93,7 @@ Item {
 
     // In the foreground while the window shows and is not minimised; never tied to the keyboard focus.
     Binding {
-        target: root.controller
+        target: root.controller.activity
         property: "resumed"
         value: AppLifecycle.shown && root.visible && root.Window.visibility !== Window.Minimized
             && root.Window.visibility !== Window.Hidden
