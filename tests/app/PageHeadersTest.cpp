@@ -105,7 +105,7 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
     djmax::ui::DjmaxRoomController* room = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     root.passGuide();
 

@@ -91,7 +91,7 @@ TEST(RoomHomeRefresh, F5RefreshesTheHomeBesideAPageInTwoPanes)
     djmax::ui::DjmaxRoomController* room = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     root.passGuide();
     djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();

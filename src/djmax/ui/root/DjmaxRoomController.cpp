@@ -132,10 +132,6 @@ DjmaxRoomController::DjmaxRoomController(
         initial = std::move(*saved);
         gameChosen_ = true;
     }
-    // The replay switch lies outside the room's saved state: kept for the session key alone.
-    if (options_.sessions != nullptr) {
-        guideReplay_ = options_.sessions->guideReplay(options_.sessionKey);
-    }
     navigator_ = RoomNavigator(std::move(initial),
         RoomNavigator::Hooks {
             [this](const std::string& list) { Q_EMIT scrollToTopRequested(text(list)); },
@@ -149,9 +145,14 @@ DjmaxRoomController::DjmaxRoomController(
     }
     ::ui::room::RoomView::Moves moves { [this](const QString& route) { go(route); }, [this] { back(); },
         [this](int tab) { selectTab(tab); }, [this](const QString& route) { return hasRoutePage(route); }, {}, {} };
-    if (options_.guideEnabled && pages_.guidePage()) {
-        moves.replayGuide = [this] { replayGuide(); };
-        moves.finishGuide = [this] { finishGuide(); };
+    guide_ = new RoomGuide(
+        *data_,
+        RoomGuide::Options { options_.guideEnabled, options_.guideOnFirstRun, pages_.guidePage(), options_.sessions,
+            options_.sessionKey },
+        [this](const ::ui::room::RoomPage& page) { return pageOf(page); }, [this] { followPrompts(); }, this);
+    if (guide_->available()) {
+        moves.replayGuide = [this] { guide_->replay(); };
+        moves.finishGuide = [this] { guide_->finish(); };
     }
     view_ = new DjmaxRoomView(std::move(moves),
         DjmaxRoomView::DjmaxMoves {
@@ -250,7 +251,7 @@ QObject* DjmaxRoomController::screen(const QString& id) const
 void DjmaxRoomController::onData(const AppData& next)
 {
     const bool becameInitialized = next.initialized && !data_->initialized;
-    const RoomContent contentBefore = contentKind();
+    const RoomContent contentBefore = guide_->kind();
     const bool refreshStarted = next.busy && !data_->busy;
     const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
         || next.preferences.demoMode != data_->preferences.demoMode;
@@ -295,9 +296,7 @@ void DjmaxRoomController::onData(const AppData& next)
     appearance_->follow(next.preferences);
     view_->announceData();
     Q_EMIT dataChanged();
-    if (contentKind() != contentBefore) {
-        Q_EMIT contentChanged();
-    }
+    guide_->followData(contentBefore);
     follow();
     answerSongRequest();
 }
@@ -542,69 +541,6 @@ bool DjmaxRoomController::hasRoutePage(const QString& route) const
 bool DjmaxRoomController::initialized() const
 {
     return data_->initialized;
-}
-
-bool DjmaxRoomController::loading() const
-{
-    return contentKind() == RoomContent::Loading;
-}
-
-RoomContent DjmaxRoomController::contentKind() const
-{
-    return roomContent(RoomContentInputs { options_.guideEnabled, data_->initialized, pages_.guidePage().has_value(),
-        options_.guideOnFirstRun, data_->preferences.onboardingComplete, guideReplay_ });
-}
-
-QString DjmaxRoomController::content() const
-{
-    switch (contentKind()) {
-    case RoomContent::Loading:
-        return QStringLiteral("loading");
-    case RoomContent::Guide:
-        return QStringLiteral("guide");
-    case RoomContent::Room:
-        break;
-    }
-    return QStringLiteral("room");
-}
-
-QUrl DjmaxRoomController::guidePage() const
-{
-    return pages_.guidePage() ? pages_.guidePage()->url : QUrl();
-}
-
-QVariantMap DjmaxRoomController::guide() const
-{
-    if (contentKind() != RoomContent::Guide) {
-        return {};
-    }
-    QVariantMap page = pageOf(*pages_.guidePage());
-    QVariantMap properties = page.value(QStringLiteral("properties")).toMap();
-    properties.insert(QStringLiteral("replay"), guideReplay_);
-    page.insert(QStringLiteral("properties"), properties);
-    return page;
-}
-
-void DjmaxRoomController::replayGuide()
-{
-    setGuideReplay(true);
-}
-
-void DjmaxRoomController::finishGuide()
-{
-    setGuideReplay(false);
-}
-
-void DjmaxRoomController::setGuideReplay(bool replay)
-{
-    if (options_.sessions != nullptr) {
-        options_.sessions->saveGuideReplay(options_.sessionKey, replay);
-    }
-    if (guideReplay_ != replay) {
-        guideReplay_ = replay;
-        Q_EMIT contentChanged();
-        followPrompts();
-    }
 }
 
 QString DjmaxRoomController::playerLine() const

@@ -13,6 +13,7 @@
 #include "djmax/ui/root/RoomAppearance.h"
 #include "djmax/ui/root/RoomBanner.h"
 #include "djmax/ui/root/RoomContentGate.h"
+#include "djmax/ui/root/RoomGuide.h"
 #include "djmax/ui/root/RoomHostRequests.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
@@ -110,14 +111,8 @@ class DjmaxRoomController : public QObject {
     Q_PROPERTY(djmax::ui::RoomWindowLayout* layout READ layout CONSTANT FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
-    /// What shows in the room's place: "loading", "guide" (the guide a screen gave) or "room".
-    Q_PROPERTY(QString content READ content NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QUrl guidePage READ guidePage CONSTANT FINAL)
-    /// The guide's page while it shows, as the room's pages are given ({ url, properties }, with
-    /// `replay` among them); empty otherwise.
-    Q_PROPERTY(QVariantMap guide READ guide NOTIFY contentChanged FINAL)
-    /// The player asked to see the guide again and has not finished it.
-    Q_PROPERTY(bool guideReplay READ guideReplay NOTIFY contentChanged FINAL)
+    /// What shows in the room's place: the loading cover, the guide or the room.
+    Q_PROPERTY(djmax::ui::RoomGuide* guide READ guide CONSTANT FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
     /// Whether the room is in the foreground and its home on screen.
@@ -236,13 +231,7 @@ public:
     [[nodiscard]] QUrl tabPageUrl() const;
     [[nodiscard]] QUrl routePageUrl() const;
     [[nodiscard]] bool initialized() const;
-    /// The room shows its loading screen: the host asked for it and the data is not read yet.
-    [[nodiscard]] bool loading() const;
-    [[nodiscard]] RoomContent contentKind() const;
-    [[nodiscard]] QString content() const;
-    [[nodiscard]] QUrl guidePage() const;
-    [[nodiscard]] QVariantMap guide() const;
-    [[nodiscard]] bool guideReplay() const { return guideReplay_; }
+    [[nodiscard]] RoomGuide* guide() const { return guide_; }
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
     [[nodiscard]] RoomActivity* activity() const { return activity_; }
@@ -261,10 +250,6 @@ public:
     /// to announce a release and shows only when they allow it. Once, before the room shows.
     void setUpdatePrompt(UpdatePromptController* prompt);
 
-    /// Shows the host's guide again, in place of the room, until finishGuide.
-    Q_INVOKABLE void replayGuide();
-    /// The guide is done: the room shows again.
-    Q_INVOKABLE void finishGuide();
     /// Shows route `page`.
     Q_INVOKABLE void go(const QString& page);
     /// Whether a screen put a page of its own on `route`; menus leave out routes without one.
@@ -312,7 +297,6 @@ Q_SIGNALS:
     void updatePromptChanged();
     void dataChanged();
     void homeRefreshChanged();
-    void contentChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
     /// The keyboard focus should go (an open text input closes).
@@ -348,8 +332,6 @@ private:
     [[nodiscard]] bool homeOnScreen() const;
     /// Closes the release notes of `version` for this room's life and stores it as announced.
     void dismissReleaseNotes(const std::string& version);
-    /// Sets the replay switch, keeping it with the session, and announces a change of content.
-    void setGuideReplay(bool replay);
 
     Services services_;
     Options options_;
@@ -375,6 +357,7 @@ private:
     RoomWindowLayout* layout_;
     RoomActivity* activity_;
     RoomHostRequests* requests_;
+    RoomGuide* guide_ = nullptr;
     std::unique_ptr<ActivityHeartbeat> heartbeat_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<SearchHistory> searches_;
@@ -382,7 +365,6 @@ private:
     DjmaxFortuneLink* fortuneLink_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
     UpdatePromptController* updatePrompt_ = nullptr;
-    bool guideReplay_ = false;
     bool markedHome_ = false;
     // The game shown was chosen (a sign-in target, a restored session, the player) rather than
     // defaulted, so the stored last room does not replace it once the preferences are read.

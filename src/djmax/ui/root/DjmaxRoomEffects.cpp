@@ -61,7 +61,7 @@ void DjmaxRoomController::followPrompts()
     room.dismissedNotes = at.dismissedNotes;
     room.resumed = activity_->resumed();
     room.djmaxHome = at.game == "djmax" && at.route == "home";
-    room.guide = contentKind() == RoomContent::Guide;
+    room.guide = guide_->kind() == RoomContent::Guide;
     prompts_->follow(room);
 }
 

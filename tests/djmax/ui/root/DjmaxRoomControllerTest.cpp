@@ -103,7 +103,7 @@ TEST(DjmaxRoomControllerTest, TheLoadingScreenShowsOnlyWhereAskedForUntilTheData
         if (c.initialized) {
             room.publish(initializedData());
         }
-        EXPECT_EQ(room.controller->loading(), c.loading) << c.guideEnabled << c.initialized;
+        EXPECT_EQ(room.controller->guide()->loading(), c.loading) << c.guideEnabled << c.initialized;
     }
 }
 

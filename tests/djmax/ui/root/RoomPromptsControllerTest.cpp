@@ -121,13 +121,13 @@ TEST(RoomPromptsControllerTest, TheNotesWaitForTheFirstRunGuideAndShowOnceInEach
     AppData fresh = initializedData();
     fresh.preferences.onboardingComplete = false;
     room.publish(fresh);
-    ASSERT_EQ(room.controller->content(), QStringLiteral("guide"));
+    ASSERT_EQ(room.controller->guide()->content(), QStringLiteral("guide"));
     EXPECT_FALSE(room.prompts().releaseNotesShown());
     EXPECT_FALSE(room.prompts().passPromptVisible());
     // Finishing the guide stores it as complete; the notes follow at once.
     fresh.preferences.onboardingComplete = true;
     room.publish(fresh);
-    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("room"));
     EXPECT_TRUE(room.prompts().releaseNotesShown());
     room.prompts().dismissReleaseNotes();
     EXPECT_FALSE(room.prompts().releaseNotesShown());

@@ -35,7 +35,7 @@ Item {
         objectName: "room-chrome"
         anchors.fill: parent
         // The pages are kept under the loading cover, but make way for the guide.
-        visible: root.controller.content !== "guide"
+        visible: root.controller.guide.content !== "guide"
         route: root.controller.route
         tab: root.controller.tab
         tabPage: root.controller.tabPage
@@ -69,7 +69,7 @@ Item {
     }
 
     BackHandler {
-        enabled: root.controller.canGoBack && root.visible && root.controller.content === "room"
+        enabled: root.controller.canGoBack && root.visible && root.controller.guide.content === "room"
         onBack: root.controller.back()
     }
 
@@ -101,23 +101,23 @@ Item {
 
     RoomLoading {
         anchors.fill: parent
-        visible: root.controller.content === "loading"
+        visible: root.controller.guide.content === "loading"
     }
 
     // The room's first-run guide, in its place, made like the room's pages; it ends through
-    // finishGuide.
+    // the guide's finish.
     PageHost {
-        readonly property bool shown: root.controller.content === "guide"
+        readonly property bool shown: root.controller.guide.content === "guide"
 
         objectName: "room-guide"
         anchors.fill: parent
         visible: shown
-        page: root.controller.guide
+        page: root.controller.guide.page
     }
 
     RoomPromptLayer {
         anchors.fill: parent
-        visible: root.controller.content === "room"
+        visible: root.controller.guide.content === "room"
         prompts: root.controller.prompts
     }
 }
