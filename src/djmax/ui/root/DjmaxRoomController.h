@@ -75,8 +75,9 @@ class RoomBackend;
 using DjmaxScreens = std::vector<std::shared_ptr<const DjmaxScreen>>;
 
 /// The DJMAX room's controller, one per player graph. It holds the room alone: where it stands
-/// (route, tab, game, key mode, the open detail, back), the window's layout, the lists' positions,
-/// the banner and the prompts, and tells the room frame which page to show. Its screens (the
+/// (route, tab, game, key mode, the open detail, back) and the lists' positions, and tells the room
+/// frame which page to show; the window's layout, the activity, the guide, the banner, the
+/// appearance, the prompts and the host's requests are objects of their own it keeps. Its screens (the
 /// library, the scores, the Steam pages, the exports) attach to it through the room's context,
 /// each holding its own state; the room knows them only as DjmaxScreen. Main thread only.
 class DjmaxRoomController : public QObject {
