@@ -110,7 +110,7 @@ QCoreApplication& application()
 struct Room {
     Room()
     {
-        controller.setResumed(true);
+        controller.activity()->setResumed(true);
         loop.runUntilIdle();
     }
 

@@ -8,8 +8,6 @@
 #include "account/ui/signin/SignInUi.h"
 #include "app/AccountGraphs.h"
 #include "app/Application.h"
-#include "app/OsuRoomScreens.h"
-#include "app/PreviewPlatformSetup.h"
 #include "app/QqAvatarImageProvider.h"
 #include "app/RoomMount.h"
 #include "core/ApplicationIdentity.h"
@@ -96,12 +94,7 @@ void MainViewController::showRoot(QQuickView& view)
     account::ui::AccountHub::of(*engine_)->setServices(
         { &application_->accountService(), &application_->binding(), graphs_.get(), &application_->notices().state(),
             &application_->scope(), &messages_, &application_->fortunes(), application_->failureHandler() });
-    RoomMount* mount = RoomMount::of(*engine_);
-    if (!mount->started()) {
-        mount->setOsuScreens(osuRoomScreens([mount] { return mount->personalServices(); },
-            desktopPreviewPlatform(application_->userDefaults()), mount->osuCard()));
-    }
-    mount->start(*application_, messages_);
+    RoomMount::of(*engine_)->start(*application_, messages_);
 
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(rootContentUrl());

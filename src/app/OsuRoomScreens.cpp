@@ -1,5 +1,9 @@
 #include "app/OsuRoomScreens.h"
 
+#include "app/Application.h"
+#include "app/PreviewPlatformSetup.h"
+#include "app/RoomMount.h"
+
 #include "account/ui/personal/PersonalRoomScreen.h"
 #include "osu/ui/about/OsuAboutScreen.h"
 #include "osu/ui/history/HistoryScreen.h"
@@ -53,6 +57,12 @@ OsuRoomScreenList osuRoomScreens(std::function<account::ui::personal::PersonalSe
             personalPages::PersonalPlacement { std::nullopt, false, false, false, false },
             [personal = std::move(personal)](osu::ui::OsuRoomContext&) { return personal(); }),
     };
+}
+
+OsuRoomScreenList applicationOsuScreens(RoomMount& mount, Application& application)
+{
+    return osuRoomScreens([&mount] { return mount.personalServices(); },
+        desktopPreviewPlatform(application.userDefaults()), mount.osuCard());
 }
 
 std::shared_ptr<const ::ui::room::RoomPages> osuRoomPages(const OsuRoomScreenList& screens)

@@ -152,12 +152,6 @@ account::ui::personal::PersonalServices RoomMount::personalServices()
         supplies_.archiveBase, aboutServicesOf(*application_) };
 }
 
-void RoomMount::setOsuScreens(OsuRoomScreenList screens)
-{
-    osuScreens_ = std::move(screens);
-    osuPages_ = osuRoomPages(osuScreens_);
-}
-
 void RoomMount::start(Application& application, design::TransientMessages& messages)
 {
     if (started_) {
@@ -166,6 +160,10 @@ void RoomMount::start(Application& application, design::TransientMessages& messa
     started_ = true;
     application_ = &application;
     messages_ = &messages;
+    if (supplies_.osuScreens) {
+        osuScreens_ = supplies_.osuScreens(*this, application);
+        osuPages_ = osuRoomPages(osuScreens_);
+    }
     links_ = std::make_unique<ui::DesktopLinks>(messages);
     browserSession_ = std::make_unique<account::ui::site::CommunityBrowserSession>();
     application.accountService().setBrowserSessionReset(browserSession_.get());
@@ -206,11 +204,11 @@ void RoomMount::handRequests()
     // does not bring the season list back at every switch of account.
     if (openRequest_ > openHanded_) {
         openHanded_ = openRequest_;
-        room_->setOpenRequest(openRequest_);
+        room_->requests()->setOpenRequest(openRequest_);
     }
     if (passRequest_ > passHanded_) {
         passHanded_ = passRequest_;
-        room_->setPassRequest(passRequest_);
+        room_->requests()->setPassRequest(passRequest_);
     }
 }
 

@@ -170,6 +170,9 @@ public:
         /// The desktop's file chooser, which the osu! room's import and the events' score photos
         /// open; it outlives the mount. Without it the import says it cannot open one.
         ui::DesktopFileChooser* fileChooser = nullptr;
+        /// Makes the osu! room's screens for the mount over the application, once, as the mount
+        /// starts; without it the DJMAX room hosts no osu! room.
+        std::function<OsuRoomScreenList(RoomMount&, Application&)> osuScreens;
     };
 
     /// What the rooms are given. Before start.
@@ -194,8 +197,6 @@ public:
     [[nodiscard]] QQmlListProperty<ui::room::OverlayRoom> overlayList();
     [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
 
-    /// The osu! room's screens; without them the DJMAX room hosts no osu! room. Before start.
-    void setOsuScreens(OsuRoomScreenList screens);
     /// The personal pages' services over the graph of the room being made; only while one is.
     [[nodiscard]] account::ui::personal::PersonalServices personalServices();
     [[nodiscard]] QString session() const;

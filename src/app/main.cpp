@@ -195,6 +195,7 @@ Composition::Composition(QQmlEngine& qmlEngine, app::SingleInstance* instance)
     }
     supplies.publicChecks = &app::applicationPublicChecks;
     supplies.fileChooser = &fileChooser;
+    supplies.osuScreens = &app::applicationOsuScreens;
     app::RoomMount::of(engine)->supply(std::move(supplies));
 }
 

@@ -44,7 +44,7 @@ djmax::ui::DjmaxRoomController* djmaxRoom(RootWindow& root)
     djmax::ui::DjmaxRoomController* room = nullptr;
     EXPECT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     root.passGuide();
     return room;

@@ -62,7 +62,7 @@ protected:
         djmax::ui::DjmaxRoomController* room = nullptr;
         EXPECT_TRUE(pumpUntil([&] {
             room = RoomMount::of(root.engine())->room();
-            return room != nullptr && !room->loading() && root.shownItem("account-bar") != nullptr;
+            return room != nullptr && !room->guide()->loading() && root.shownItem("account-bar") != nullptr;
         }));
         return room;
     }

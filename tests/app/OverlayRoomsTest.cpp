@@ -30,7 +30,7 @@ protected:
     {
         ASSERT_TRUE(pumpUntil([&] {
             const djmax::ui::DjmaxRoomController* room = RoomMount::of(root.engine())->room();
-            return room != nullptr && root.shows("djmax-room") && !room->loading();
+            return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
         }));
         root.passGuide();
     }

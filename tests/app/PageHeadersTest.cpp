@@ -105,7 +105,7 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
     djmax::ui::DjmaxRoomController* room = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     root.passGuide();
 
@@ -138,7 +138,7 @@ TEST_P(PageHeaders, EveryPageOfTheRoomOpensWithItsHeader)
             EXPECT_LT(area.top(), 64 + 120) << part << " near the top";
         }
         // Beside a route on a wide window the tab's page keeps its own header in view.
-        if (std::string_view(page.route) != "home" && room->twoPane()) {
+        if (std::string_view(page.route) != "home" && room->layout()->twoPane()) {
             const QList<QQuickItem*> beside = shownHeaders(root.item("tabPane"));
             ASSERT_EQ(beside.size(), 1);
             QQuickItem* title = childNamed(beside.front(), "page-header-title");

@@ -135,6 +135,7 @@ TEST_F(QuitWhileLoading, ARunningB100ExportEndsWithTheApplication)
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         RoomMount::Supplies supplies;
         supplies.screens = { exportEnvironment(folder.path()), std::nullopt, {}, {} };
+        supplies.osuScreens = &applicationOsuScreens;
         RoomMount::of(engine)->supply(std::move(supplies));
         std::unique_ptr<QQuickView> view = controller->makeRootView();
         view->resize(420, 720);

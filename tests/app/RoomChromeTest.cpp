@@ -91,7 +91,7 @@ TEST_P(RoomChromeTest, TheRoomShowsTheChromeAndTheMountedTabPages)
     QQuickWindow& view = roomView.window();
     QQuickItem* const root = roomView.root();
 
-    EXPECT_TRUE(pumpUntil([&] { return room.twoPane() == window.twoPane; }));
+    EXPECT_TRUE(pumpUntil([&] { return room.layout()->twoPane() == window.twoPane; }));
     struct Tab {
         int value;
         const char* label;
@@ -447,7 +447,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
         }
     }
     EXPECT_EQ(touched.count() + reset.count() + inserted.count() + removed.count(), 0);
-    EXPECT_TRUE(room.twoPane());
+    EXPECT_TRUE(room.layout()->twoPane());
     EXPECT_EQ(room.route(), QStringLiteral("home"));
     EXPECT_EQ(shownItems(root, QStringLiteral("library-page")).value(0), list);
     EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), scrolled, 1.0);

@@ -80,7 +80,7 @@ djmax::ui::DjmaxRoomController* shownDjmaxRoom(RootWindow& root)
     djmax::ui::DjmaxRoomController* room = nullptr;
     EXPECT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     return room;
 }
@@ -151,7 +151,7 @@ TEST_F(RoomFortune, TheHomeHeaderOpensTheCardBesideAPageInTwoPanes)
     djmax::ui::DjmaxRoomController* room = shownDjmaxRoom(root);
     ASSERT_NE(room, nullptr);
     root.passGuide();
-    ASSERT_TRUE(pumpUntil([&] { return room->twoPane(); }));
+    ASSERT_TRUE(pumpUntil([&] { return room->layout()->twoPane(); }));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(pumpUntil([&] { return root.shownItem("account-route") != nullptr; }));
     ASSERT_EQ(room->tab(), djmax::ui::tabs::HOME);

@@ -66,7 +66,7 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         ASSERT_NE(refresh, nullptr);
         EXPECT_EQ(builtSignedIn, at.signedIn);
 
-        room->setResumed(true);
+        room->activity()->setResumed(true);
         ASSERT_TRUE(pumpUntil([&] { return updates > 0 && !refresh->work()->busy(); }, std::chrono::seconds(20)))
             << "the first entry of the home refreshes it";
         const QString message = refresh->message();
@@ -92,12 +92,13 @@ TEST(RoomHomeRefresh, F5RefreshesTheHomeBesideAPageInTwoPanes)
     djmax::ui::DjmaxRoomController* room = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         room = RoomMount::of(root.engine())->room();
-        return room != nullptr && root.shows("djmax-room") && !room->loading();
+        return room != nullptr && root.shows("djmax-room") && !room->guide()->loading();
     }));
     root.passGuide();
     djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();
     ASSERT_NE(refresh, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->twoPane() && !refresh->work()->busy(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(
+        pumpUntil([&] { return room->layout()->twoPane() && !refresh->work()->busy(); }, std::chrono::seconds(20)));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(root.settles("account-route"));
 

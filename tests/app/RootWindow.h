@@ -36,11 +36,10 @@ public:
     {
         controller_.engine().addImportPath(QStringLiteral("qrc:/qt/qml"));
         installedMain_.emplace(mainDispatcher_);
-        if (publicChecks) {
-            RoomMount::Supplies supplies;
-            supplies.publicChecks = std::move(publicChecks);
-            RoomMount::of(controller_.engine())->supply(std::move(supplies));
-        }
+        RoomMount::Supplies supplies;
+        supplies.publicChecks = std::move(publicChecks);
+        supplies.osuScreens = &applicationOsuScreens;
+        RoomMount::of(controller_.engine())->supply(std::move(supplies));
         view_ = controller_.makeRootView();
         view_->resize(420, 720);
         view_->show();

@@ -226,10 +226,10 @@ Item {
 
     // A notification's request shows the DJMAX room, so the inbox makes way.
     Connections {
-        target: rooms.djmax
-        function onRequestsChanged() {
+        target: rooms.djmax !== null ? rooms.djmax.requests : null
+        function onChanged() {
             // A qint64, which Qt 6.4's type information does not describe.
-            if (rooms.djmax.openRequest > 0 || rooms.djmax.passRequest > 0) // qmllint disable type
+            if (rooms.djmax.requests.openRequest > 0 || rooms.djmax.requests.passRequest > 0) // qmllint disable type
                 rooms.closeRooms()
         }
     }

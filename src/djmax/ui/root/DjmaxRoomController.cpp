@@ -73,6 +73,24 @@ DjmaxRoomController::DjmaxRoomController(
     , banner_(new RoomBanner(
           services_.main, [this] { retryRefresh(); }, this))
     , appearance_(new RoomAppearance(data_->preferences, options_.systemDark, this))
+    , layout_(new RoomWindowLayout([this] { follow(); }, this))
+    , activity_(new RoomActivity([this] { follow(); }, this))
+    , requests_(new RoomHostRequests(RoomHostRequests::Actions {
+                                         [this] {
+                                             navigate([](RoomNavigator& n) {
+                                                 n.navigation().game = "djmax";
+                                                 n.go("about");
+                                             });
+                                         },
+                                         [this] {
+                                             navigate([](RoomNavigator& n) {
+                                                 n.navigation().game = "djmax";
+                                                 n.navigation().passOrigin = "steam";
+                                                 n.go("steam-passes");
+                                             });
+                                         },
+                                     },
+          this))
     , heartbeat_(std::make_unique<ActivityHeartbeat>(services_.main, services_.clock, options_.accountActivity))
     // The history's saves run on workers and may outlast the room: they hold the backend.
     , searches_(std::make_unique<SearchHistory>(
@@ -116,10 +134,6 @@ DjmaxRoomController::DjmaxRoomController(
         initial = std::move(*saved);
         gameChosen_ = true;
     }
-    // The replay switch lies outside the room's saved state: kept for the session key alone.
-    if (options_.sessions != nullptr) {
-        guideReplay_ = options_.sessions->guideReplay(options_.sessionKey);
-    }
     navigator_ = RoomNavigator(std::move(initial),
         RoomNavigator::Hooks {
             [this](const std::string& list) { Q_EMIT scrollToTopRequested(text(list)); },
@@ -133,9 +147,14 @@ DjmaxRoomController::DjmaxRoomController(
     }
     ::ui::room::RoomView::Moves moves { [this](const QString& route) { go(route); }, [this] { back(); },
         [this](int tab) { selectTab(tab); }, [this](const QString& route) { return hasRoutePage(route); }, {}, {} };
-    if (options_.guideEnabled && pages_.guidePage()) {
-        moves.replayGuide = [this] { replayGuide(); };
-        moves.finishGuide = [this] { finishGuide(); };
+    guide_ = new RoomGuide(
+        *data_,
+        RoomGuide::Options { options_.guideEnabled, options_.guideOnFirstRun, pages_.guidePage(), options_.sessions,
+            options_.sessionKey },
+        [this](const ::ui::room::RoomPage& page) { return pageOf(page); }, [this] { followPrompts(); }, this);
+    if (guide_->available()) {
+        moves.replayGuide = [this] { guide_->replay(); };
+        moves.finishGuide = [this] { guide_->finish(); };
     }
     view_ = new DjmaxRoomView(std::move(moves),
         DjmaxRoomView::DjmaxMoves {
@@ -234,7 +253,7 @@ QObject* DjmaxRoomController::screen(const QString& id) const
 void DjmaxRoomController::onData(const AppData& next)
 {
     const bool becameInitialized = next.initialized && !data_->initialized;
-    const RoomContent contentBefore = contentKind();
+    const RoomContent contentBefore = guide_->kind();
     const bool refreshStarted = next.busy && !data_->busy;
     const bool exportPlayerChanged = ExportFetch::exportPlayer(next) != ExportFetch::exportPlayer(*data_)
         || next.preferences.demoMode != data_->preferences.demoMode;
@@ -279,9 +298,7 @@ void DjmaxRoomController::onData(const AppData& next)
     appearance_->follow(next.preferences);
     view_->announceData();
     Q_EMIT dataChanged();
-    if (contentKind() != contentBefore) {
-        Q_EMIT contentChanged();
-    }
+    guide_->followData(contentBefore);
     follow();
     answerSongRequest();
 }
@@ -347,7 +364,7 @@ void DjmaxRoomController::answerSongRequest()
     if (std::any_of(songs.begin(), songs.end(), [title](const Song& song) { return song.title == title; })) {
         navigate([&](RoomNavigator& n) {
             n.navigation().game = "djmax";
-            n.open(title, std::nullopt, "home", "none", std::nullopt, layout_);
+            n.open(title, std::nullopt, "home", "none", std::nullopt, layout_->state());
         });
     } else {
         services_.messages.send(DjmaxRoomTexts::songNotInLibrary().toStdString());
@@ -395,7 +412,7 @@ template <class Change> void DjmaxRoomController::navigate(Change change)
 void DjmaxRoomController::followView()
 {
     const RoomNavigation& at = navigation();
-    ::ui::room::RoomView::Place place { text(at.route), at.tab, layout_.twoPane, resumed_ };
+    ::ui::room::RoomView::Place place { text(at.route), at.tab, layout_->twoPane(), activity_->resumed() };
     DjmaxRoomView::DjmaxPlace djmax { at.game, at.mode,
         RoomDetail { at.songId, at.pattern, at.origin, at.detailTransition, at.sourceMode, at.sourcePattern } };
     view_->setPlaces(place, djmax);
@@ -523,90 +540,9 @@ bool DjmaxRoomController::hasRoutePage(const QString& route) const
     return pages_.hasRoutePage(route);
 }
 
-void DjmaxRoomController::setSideNavigation(bool side)
-{
-    if (layout_.sideNavigation != side) {
-        layout_.sideNavigation = side;
-        Q_EMIT layoutChanged();
-    }
-}
-
-void DjmaxRoomController::setTwoPane(bool twoPane)
-{
-    if (layout_.twoPane != twoPane) {
-        layout_.twoPane = twoPane;
-        followView();
-        Q_EMIT layoutChanged();
-        follow();
-    }
-}
-
 bool DjmaxRoomController::initialized() const
 {
     return data_->initialized;
-}
-
-bool DjmaxRoomController::loading() const
-{
-    return contentKind() == RoomContent::Loading;
-}
-
-RoomContent DjmaxRoomController::contentKind() const
-{
-    return roomContent(RoomContentInputs { options_.guideEnabled, data_->initialized, pages_.guidePage().has_value(),
-        options_.guideOnFirstRun, data_->preferences.onboardingComplete, guideReplay_ });
-}
-
-QString DjmaxRoomController::content() const
-{
-    switch (contentKind()) {
-    case RoomContent::Loading:
-        return QStringLiteral("loading");
-    case RoomContent::Guide:
-        return QStringLiteral("guide");
-    case RoomContent::Room:
-        break;
-    }
-    return QStringLiteral("room");
-}
-
-QUrl DjmaxRoomController::guidePage() const
-{
-    return pages_.guidePage() ? pages_.guidePage()->url : QUrl();
-}
-
-QVariantMap DjmaxRoomController::guide() const
-{
-    if (contentKind() != RoomContent::Guide) {
-        return {};
-    }
-    QVariantMap page = pageOf(*pages_.guidePage());
-    QVariantMap properties = page.value(QStringLiteral("properties")).toMap();
-    properties.insert(QStringLiteral("replay"), guideReplay_);
-    page.insert(QStringLiteral("properties"), properties);
-    return page;
-}
-
-void DjmaxRoomController::replayGuide()
-{
-    setGuideReplay(true);
-}
-
-void DjmaxRoomController::finishGuide()
-{
-    setGuideReplay(false);
-}
-
-void DjmaxRoomController::setGuideReplay(bool replay)
-{
-    if (options_.sessions != nullptr) {
-        options_.sessions->saveGuideReplay(options_.sessionKey, replay);
-    }
-    if (guideReplay_ != replay) {
-        guideReplay_ = replay;
-        Q_EMIT contentChanged();
-        followPrompts();
-    }
 }
 
 QString DjmaxRoomController::playerLine() const
@@ -638,7 +574,7 @@ void DjmaxRoomController::open(
     navigate([&](RoomNavigator& n) {
         n.open(title, pattern.isEmpty() ? std::nullopt : std::optional<std::string>(pattern.toStdString()),
             origin.toStdString(), transition.toStdString(),
-            keyMode(mode) ? std::optional<std::int32_t>(mode) : std::nullopt, layout_);
+            keyMode(mode) ? std::optional<std::int32_t>(mode) : std::nullopt, layout_->state());
     });
 }
 
@@ -669,7 +605,7 @@ void DjmaxRoomController::back()
 
 void DjmaxRoomController::selectTab(int tab)
 {
-    navigate([&](RoomNavigator& n) { n.selectTab(tab, layout_); });
+    navigate([&](RoomNavigator& n) { n.selectTab(tab, layout_->state()); });
     followPlace();
 }
 
@@ -684,7 +620,7 @@ void DjmaxRoomController::showTabAt(int position)
 {
     if (position >= 0 && position < static_cast<int>(TAB_ORDER.size())) {
         const std::int32_t tab = TAB_ORDER.at(static_cast<std::size_t>(position));
-        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_); });
+        navigate([&](RoomNavigator& n) { n.showTab(tab, layout_->state()); });
         followPlace();
     }
 }
@@ -724,37 +660,6 @@ void DjmaxRoomController::followPlace()
     if (view_->placeSaved() != placeSaved_) {
         placeSaved_ = view_->placeSaved();
         Q_EMIT navigationChanged();
-    }
-}
-
-void DjmaxRoomController::setOpenRequest(qint64 request)
-{
-    if (request == openRequest_) {
-        return;
-    }
-    openRequest_ = request;
-    Q_EMIT requestsChanged();
-    if (request > 0) {
-        navigate([](RoomNavigator& n) {
-            n.navigation().game = "djmax";
-            n.go("about");
-        });
-    }
-}
-
-void DjmaxRoomController::setPassRequest(qint64 request)
-{
-    if (request == passRequest_) {
-        return;
-    }
-    passRequest_ = request;
-    Q_EMIT requestsChanged();
-    if (request > 0) {
-        navigate([](RoomNavigator& n) {
-            n.navigation().game = "djmax";
-            n.navigation().passOrigin = "steam";
-            n.go("steam-passes");
-        });
     }
 }
 

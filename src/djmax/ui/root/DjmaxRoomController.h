@@ -9,11 +9,15 @@
 #include "djmax/ui/context/ListPositions.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "djmax/ui/root/JacketPreload.h"
+#include "djmax/ui/root/RoomActivity.h"
 #include "djmax/ui/root/RoomAppearance.h"
 #include "djmax/ui/root/RoomBanner.h"
 #include "djmax/ui/root/RoomContentGate.h"
+#include "djmax/ui/root/RoomGuide.h"
+#include "djmax/ui/root/RoomHostRequests.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
+#include "djmax/ui/root/RoomWindowLayout.h"
 
 #include "ui/room/RoomPages.h"
 #include "ui/room/ScreenMemory.h"
@@ -71,8 +75,9 @@ class RoomBackend;
 using DjmaxScreens = std::vector<std::shared_ptr<const DjmaxScreen>>;
 
 /// The DJMAX room's controller, one per player graph. It holds the room alone: where it stands
-/// (route, tab, game, key mode, the open detail, back), the window's layout, the lists' positions,
-/// the banner and the prompts, and tells the room frame which page to show. Its screens (the
+/// (route, tab, game, key mode, the open detail, back) and the lists' positions, and tells the room
+/// frame which page to show; the window's layout, the activity, the guide, the banner, the
+/// appearance, the prompts and the host's requests are objects of their own it keeps. Its screens (the
 /// library, the scores, the Steam pages, the exports) attach to it through the room's context,
 /// each holding its own state; the room knows them only as DjmaxScreen. Main thread only.
 class DjmaxRoomController : public QObject {
@@ -103,27 +108,16 @@ class DjmaxRoomController : public QObject {
     /// with. Announced only when the page itself changes.
     Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY tabPageChanged FINAL)
     Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY routePageChanged FINAL)
-    /// Set by the room frame from the window's layout.
-    Q_PROPERTY(bool sideNavigation READ sideNavigation WRITE setSideNavigation NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(bool twoPane READ twoPane WRITE setTwoPane NOTIFY layoutChanged FINAL)
+    /// The window's layout, set by the room frame.
+    Q_PROPERTY(djmax::ui::RoomWindowLayout* layout READ layout CONSTANT FINAL)
     /// The player's data has been read.
     Q_PROPERTY(bool initialized READ initialized NOTIFY dataChanged FINAL)
-    /// What shows in the room's place: "loading", "guide" (the guide a screen gave) or "room".
-    Q_PROPERTY(QString content READ content NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QUrl guidePage READ guidePage CONSTANT FINAL)
-    /// The guide's page while it shows, as the room's pages are given ({ url, properties }, with
-    /// `replay` among them); empty otherwise.
-    Q_PROPERTY(QVariantMap guide READ guide NOTIFY contentChanged FINAL)
-    /// The player asked to see the guide again and has not finished it.
-    Q_PROPERTY(bool guideReplay READ guideReplay NOTIFY contentChanged FINAL)
+    /// What shows in the room's place: the loading cover, the guide or the room.
+    Q_PROPERTY(djmax::ui::RoomGuide* guide READ guide CONSTANT FINAL)
     Q_PROPERTY(QString playerLine READ playerLine NOTIFY dataChanged FINAL)
     Q_PROPERTY(QString catalogLine READ catalogLine NOTIFY dataChanged FINAL)
-    /// The room is in the foreground: its window is exposed and not minimised. Set by the room frame.
-    Q_PROPERTY(bool resumed READ resumed WRITE setResumed NOTIFY activityChanged FINAL)
-    /// The host lets the room take back gestures (no page of the host covers it).
-    Q_PROPERTY(bool roomBackAllowed READ roomBackAllowed WRITE setRoomBackAllowed NOTIFY activityChanged FINAL)
-    /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
-    Q_PROPERTY(bool homeShowing READ homeShowing NOTIFY activityChanged FINAL)
+    /// Whether the room is in the foreground and its home on screen.
+    Q_PROPERTY(djmax::ui::RoomActivity* activity READ activity CONSTANT FINAL)
     /// The library's songs for the daily fortune's song of the day, and its way to their detail.
     Q_PROPERTY(account::ui::FortuneLink* fortuneLink READ fortuneLink CONSTANT FINAL)
     /// The host's home refresh; null outside the host, where the room refreshes its own home.
@@ -131,10 +125,8 @@ class DjmaxRoomController : public QObject {
         djmax::ui::HomeRefreshUi* homeRefresh READ homeRefresh WRITE setHomeRefresh NOTIFY homeRefreshChanged FINAL)
     /// The refresh banner at the top of the room; its action is retryRefresh.
     Q_PROPERTY(djmax::ui::RoomBanner* banner READ banner CONSTANT FINAL)
-    /// Request counters of the host: every new positive value opens the about page, or the CLEAR PASS
-    /// seasons with back leading to the Steam page.
-    Q_PROPERTY(qint64 openRequest READ openRequest WRITE setOpenRequest NOTIFY requestsChanged FINAL)
-    Q_PROPERTY(qint64 passRequest READ passRequest WRITE setPassRequest NOTIFY requestsChanged FINAL)
+    /// The host's request counters.
+    Q_PROPERTY(djmax::ui::RoomHostRequests* requests READ requests CONSTANT FINAL)
     /// The player's appearance and the palette it asks for; the room frame gives it the desktop's mode.
     Q_PROPERTY(djmax::ui::RoomAppearance* appearance READ appearance CONSTANT FINAL)
     /// The recent searches of the library's search, kept in the player's preferences.
@@ -212,7 +204,7 @@ public:
     [[nodiscard]] const AppData& data() const;
     [[nodiscard]] RoomBackend& backend() const { return *services_.backend; }
     [[nodiscard]] core::Clock& clock() const { return services_.clock; }
-    [[nodiscard]] RoomLayout layout() const { return layout_; }
+    [[nodiscard]] RoomWindowLayout* layout() const { return layout_; }
     [[nodiscard]] DjmaxRoomView* view() const { return view_; }
     /// The context the screens were attached with.
     [[nodiscard]] DjmaxRoomContext& context() const { return *context_; }
@@ -239,33 +231,16 @@ public:
     [[nodiscard]] QVariantMap routePage() const { return routePage_; }
     [[nodiscard]] QUrl tabPageUrl() const;
     [[nodiscard]] QUrl routePageUrl() const;
-    [[nodiscard]] bool sideNavigation() const { return layout_.sideNavigation; }
-    void setSideNavigation(bool side);
-    [[nodiscard]] bool twoPane() const { return layout_.twoPane; }
-    void setTwoPane(bool twoPane);
     [[nodiscard]] bool initialized() const;
-    /// The room shows its loading screen: the host asked for it and the data is not read yet.
-    [[nodiscard]] bool loading() const;
-    [[nodiscard]] RoomContent contentKind() const;
-    [[nodiscard]] QString content() const;
-    [[nodiscard]] QUrl guidePage() const;
-    [[nodiscard]] QVariantMap guide() const;
-    [[nodiscard]] bool guideReplay() const { return guideReplay_; }
+    [[nodiscard]] RoomGuide* guide() const { return guide_; }
     [[nodiscard]] QString playerLine() const;
     [[nodiscard]] QString catalogLine() const;
-    [[nodiscard]] bool resumed() const { return resumed_; }
-    void setResumed(bool resumed);
-    [[nodiscard]] bool roomBackAllowed() const { return roomBackAllowed_; }
-    void setRoomBackAllowed(bool allowed);
-    [[nodiscard]] bool homeShowing() const;
+    [[nodiscard]] RoomActivity* activity() const { return activity_; }
     [[nodiscard]] account::ui::FortuneLink* fortuneLink() const;
     [[nodiscard]] HomeRefreshUi* homeRefresh() const { return homeRefresh_; }
     void setHomeRefresh(HomeRefreshUi* refresh);
     [[nodiscard]] RoomBanner* banner() const { return banner_; }
-    [[nodiscard]] qint64 openRequest() const { return openRequest_; }
-    void setOpenRequest(qint64 request);
-    [[nodiscard]] qint64 passRequest() const { return passRequest_; }
-    void setPassRequest(qint64 request);
+    [[nodiscard]] RoomHostRequests* requests() const { return requests_; }
     [[nodiscard]] RoomAppearance* appearance() const { return appearance_; }
     [[nodiscard]] SearchHistory* searchHistory() const { return searches_.get(); }
     [[nodiscard]] RoomPromptsController* prompts() const { return prompts_; }
@@ -276,10 +251,6 @@ public:
     /// to announce a release and shows only when they allow it. Once, before the room shows.
     void setUpdatePrompt(UpdatePromptController* prompt);
 
-    /// Shows the host's guide again, in place of the room, until finishGuide.
-    Q_INVOKABLE void replayGuide();
-    /// The guide is done: the room shows again.
-    Q_INVOKABLE void finishGuide();
     /// Shows route `page`.
     Q_INVOKABLE void go(const QString& page);
     /// Whether a screen put a page of its own on `route`; menus leave out routes without one.
@@ -325,12 +296,8 @@ Q_SIGNALS:
     void tabPageChanged();
     void routePageChanged();
     void updatePromptChanged();
-    void layoutChanged();
     void dataChanged();
-    void activityChanged();
     void homeRefreshChanged();
-    void requestsChanged();
-    void contentChanged();
     /// A list should show its first item: "route", "route:" and a route, or a tab list.
     void scrollToTopRequested(const QString& list);
     /// The keyboard focus should go (an open text input closes).
@@ -362,15 +329,14 @@ private:
     void showTab(int tab);
     [[nodiscard]] QVariantMap pageOf(const ::ui::room::RoomPage& page) const;
     void followPrompts();
+    /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
+    [[nodiscard]] bool homeOnScreen() const;
     /// Closes the release notes of `version` for this room's life and stores it as announced.
     void dismissReleaseNotes(const std::string& version);
-    /// Sets the replay switch, keeping it with the session, and announces a change of content.
-    void setGuideReplay(bool replay);
 
     Services services_;
     Options options_;
     RoomNavigator navigator_;
-    RoomLayout layout_;
     std::unique_ptr<AppData> data_;
     ListPositions lists_;
     ::ui::room::ScreenMemory memory_;
@@ -389,6 +355,10 @@ private:
     bool screensChanged_ = false;
     RoomBanner* banner_;
     RoomAppearance* appearance_;
+    RoomWindowLayout* layout_;
+    RoomActivity* activity_;
+    RoomHostRequests* requests_;
+    RoomGuide* guide_ = nullptr;
     std::unique_ptr<ActivityHeartbeat> heartbeat_;
     std::unique_ptr<JacketPreload> jackets_;
     std::unique_ptr<SearchHistory> searches_;
@@ -396,9 +366,6 @@ private:
     DjmaxFortuneLink* fortuneLink_ = nullptr;
     QPointer<HomeRefreshUi> homeRefresh_;
     UpdatePromptController* updatePrompt_ = nullptr;
-    bool resumed_ = false;
-    bool guideReplay_ = false;
-    bool roomBackAllowed_ = true;
     bool markedHome_ = false;
     // The game shown was chosen (a sign-in target, a restored session, the player) rather than
     // defaulted, so the stored last room does not replace it once the preferences are read.
@@ -406,8 +373,6 @@ private:
     bool openingStoredGame_ = false;
     bool homeEntered_ = false;
     std::optional<std::int32_t> songRequest_;
-    qint64 openRequest_ = 0;
-    qint64 passRequest_ = 0;
     std::optional<core::EventFlow<std::string>::Collector> messages_;
     core::Subscription dataFeed_;
 };

@@ -33,16 +33,14 @@ void DjmaxRoomController::follow()
     if (bannerSuppressed()) {
         banner_->hide();
     }
-    heartbeat_->follow(at.game, resumed_);
+    heartbeat_->follow(at.game, activity_->resumed());
 
-    const bool showing = homeShowing();
+    const bool showing = homeOnScreen();
     if (homeRefresh_ != nullptr && (showing != markedHome_ || showing)) {
         homeRefresh_->markHome("djmax", showing);
     }
-    if (showing != markedHome_) {
-        markedHome_ = showing;
-        Q_EMIT activityChanged();
-    }
+    markedHome_ = showing;
+    activity_->setHomeShowing(showing);
     // Entering the home with the stored data read asks for the first-entry refresh, which the
     // process's start-up gate lets through once.
     const bool entered = showing && data_->initialized;
@@ -62,37 +60,18 @@ void DjmaxRoomController::followPrompts()
     room.initialized = data_->initialized;
     room.announcedVersion = data_->preferences.announcedVersion;
     room.dismissedNotes = at.dismissedNotes;
-    room.resumed = resumed_;
+    room.resumed = activity_->resumed();
     room.djmaxHome = at.game == "djmax" && at.route == "home";
-    room.guide = contentKind() == RoomContent::Guide;
+    room.guide = guide_->kind() == RoomContent::Guide;
     prompts_->follow(room);
 }
 
-bool DjmaxRoomController::homeShowing() const
+bool DjmaxRoomController::homeOnScreen() const
 {
     const RoomNavigation& at = navigation();
     // Two panes keep the tab's page beside the route's: the home is on screen under any page opened from it.
-    return at.game == "djmax" && (at.route == "home" || layout_.twoPane) && at.tab == tabs::HOME && roomBackAllowed_
-        && resumed_;
-}
-
-void DjmaxRoomController::setResumed(bool resumed)
-{
-    if (resumed_ != resumed) {
-        resumed_ = resumed;
-        followView();
-        Q_EMIT activityChanged();
-        follow();
-    }
-}
-
-void DjmaxRoomController::setRoomBackAllowed(bool allowed)
-{
-    if (roomBackAllowed_ != allowed) {
-        roomBackAllowed_ = allowed;
-        Q_EMIT activityChanged();
-        follow();
-    }
+    return at.game == "djmax" && (at.route == "home" || layout_->twoPane()) && at.tab == tabs::HOME
+        && activity_->roomBackAllowed() && activity_->resumed();
 }
 
 void DjmaxRoomController::setHomeRefresh(HomeRefreshUi* refresh)

@@ -103,7 +103,7 @@ TEST(DjmaxRoomControllerTest, TheLoadingScreenShowsOnlyWhereAskedForUntilTheData
         if (c.initialized) {
             room.publish(initializedData());
         }
-        EXPECT_EQ(room.controller->loading(), c.loading) << c.guideEnabled << c.initialized;
+        EXPECT_EQ(room.controller->guide()->loading(), c.loading) << c.guideEnabled << c.initialized;
     }
 }
 
@@ -225,8 +225,8 @@ TEST(DjmaxRoomControllerTest, APageIsAnnouncedOnlyWhenItChanges)
     QSignalSpy tabPages(room.controller.get(), &DjmaxRoomController::tabPageChanged);
     QSignalSpy routePages(room.controller.get(), &DjmaxRoomController::routePageChanged);
     room.controller->changeMode(6);
-    room.controller->setTwoPane(true);
-    room.controller->setResumed(true);
+    room.controller->layout()->setTwoPane(true);
+    room.controller->activity()->setResumed(true);
     EXPECT_EQ(tabPages.count() + routePages.count(), 0);
     room.controller->selectTab(0);
     EXPECT_EQ(tabPages.count(), 1);
@@ -288,17 +288,17 @@ TEST(DjmaxRoomControllerTest, PassesReturnToWhereTheyWereOpened)
 TEST(DjmaxRoomControllerTest, RequestsFromOutsideOpenTheirPageOncePerValue)
 {
     Room room;
-    room.controller->setPassRequest(0);
+    room.controller->requests()->setPassRequest(0);
     EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
-    room.controller->setPassRequest(1);
+    room.controller->requests()->setPassRequest(1);
     EXPECT_EQ(room.controller->route(), QStringLiteral("steam-passes"));
     EXPECT_EQ(room.controller->backTarget(), QStringLiteral("steam"));
     room.controller->back();
-    room.controller->setPassRequest(1);
+    room.controller->requests()->setPassRequest(1);
     EXPECT_EQ(room.controller->route(), QStringLiteral("steam"));
-    room.controller->setPassRequest(2);
+    room.controller->requests()->setPassRequest(2);
     EXPECT_EQ(room.controller->route(), QStringLiteral("steam-passes"));
-    room.controller->setOpenRequest(5);
+    room.controller->requests()->setOpenRequest(5);
     EXPECT_EQ(room.controller->route(), QStringLiteral("about"));
 }
 

@@ -90,26 +90,26 @@ TEST(RoomContentGateTest, TheCoverTheGuideOrTheRoom)
             room.publish(std::move(data));
         }
         if (c.replay) {
-            room.controller->replayGuide();
+            room.controller->guide()->replay();
         }
-        EXPECT_EQ(room.controller->content().toStdString(), c.content) << c.name;
-        EXPECT_EQ(room.controller->loading(), std::string(c.content) == "loading") << c.name;
+        EXPECT_EQ(room.controller->guide()->content().toStdString(), c.content) << c.name;
+        EXPECT_EQ(room.controller->guide()->loading(), std::string(c.content) == "loading") << c.name;
     }
 }
 
 TEST(RoomContentGateTest, TheGuideFollowsTheDataAndFinishingAReplayShowsTheRoom)
 {
     GatedRoom room(hostOptions(true, false));
-    QSignalSpy changes(room.controller.get(), &DjmaxRoomController::contentChanged);
-    EXPECT_EQ(room.controller->content(), QStringLiteral("loading"));
+    QSignalSpy changes(room.controller->guide(), &RoomGuide::changed);
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("loading"));
     room.publish(initializedData());
-    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
-    room.controller->replayGuide();
-    EXPECT_EQ(room.controller->content(), QStringLiteral("guide"));
-    EXPECT_TRUE(room.controller->guideReplay());
-    EXPECT_EQ(room.controller->guidePage(), QUrl(QString::fromLatin1(kGuide)));
-    room.controller->finishGuide();
-    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("room"));
+    room.controller->guide()->replay();
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("guide"));
+    EXPECT_TRUE(room.controller->guide()->replaying());
+    EXPECT_EQ(room.controller->guide()->url(), QUrl(QString::fromLatin1(kGuide)));
+    room.controller->guide()->finish();
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("room"));
     EXPECT_EQ(changes.count(), 3);
     // A publish that leaves the content as it is announces nothing.
     room.publish(initializedData(5));
@@ -122,8 +122,8 @@ TEST(RoomContentGateTest, TheViewOffersTheGuideOnlyWhereItCanShowAndTellsItWheth
     room.publish(initializedData());
     ::ui::room::RoomView& view = *room.controller->view();
     ASSERT_TRUE(view.guideAvailable());
-    ASSERT_EQ(room.controller->content(), QStringLiteral("guide"));
-    QVariantMap guide = room.controller->guide();
+    ASSERT_EQ(room.controller->guide()->content(), QStringLiteral("guide"));
+    QVariantMap guide = room.controller->guide()->page();
     EXPECT_EQ(guide.value(QStringLiteral("url")).toUrl(), QUrl(QString::fromLatin1(kGuide)));
     QVariantMap properties = guide.value(QStringLiteral("properties")).toMap();
     EXPECT_FALSE(properties.value(QStringLiteral("replay")).toBool());
@@ -132,13 +132,13 @@ TEST(RoomContentGateTest, TheViewOffersTheGuideOnlyWhereItCanShowAndTellsItWheth
 
     GatedRoom finished(hostOptions(true, false));
     finished.publish(initializedData());
-    EXPECT_TRUE(finished.controller->guide().isEmpty()) << "no guide page while the room shows";
+    EXPECT_TRUE(finished.controller->guide()->page().isEmpty()) << "no guide page while the room shows";
     finished.controller->view()->replayGuide();
-    EXPECT_EQ(finished.controller->content(), QStringLiteral("guide"));
-    properties = finished.controller->guide().value(QStringLiteral("properties")).toMap();
+    EXPECT_EQ(finished.controller->guide()->content(), QStringLiteral("guide"));
+    properties = finished.controller->guide()->page().value(QStringLiteral("properties")).toMap();
     EXPECT_TRUE(properties.value(QStringLiteral("replay")).toBool());
     finished.controller->view()->finishGuide();
-    EXPECT_EQ(finished.controller->content(), QStringLiteral("room"));
+    EXPECT_EQ(finished.controller->guide()->content(), QStringLiteral("room"));
 
     // Without a guide among its pages, or without the gate, the room offers none.
     GatedRoom noGuide(hostOptions(true, false), false);
@@ -146,22 +146,22 @@ TEST(RoomContentGateTest, TheViewOffersTheGuideOnlyWhereItCanShowAndTellsItWheth
     GatedRoom ungated(hostOptions(false, false));
     EXPECT_FALSE(ungated.controller->view()->guideAvailable());
     ungated.controller->view()->replayGuide();
-    EXPECT_FALSE(ungated.controller->guideReplay());
+    EXPECT_FALSE(ungated.controller->guide()->replaying());
 }
 
 TEST(RoomContentGateTest, AReplayLastsThroughARebuildOfTheSameSessionOnly)
 {
     GatedRoom room(hostOptions(true, false));
-    room.controller->replayGuide();
+    room.controller->guide()->replay();
     room.start();
     room.publish(initializedData());
-    EXPECT_TRUE(room.controller->guideReplay());
-    EXPECT_EQ(room.controller->content(), QStringLiteral("guide"));
+    EXPECT_TRUE(room.controller->guide()->replaying());
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("guide"));
     room.options.sessionKey = "graph-2";
     room.start();
     room.publish(initializedData());
-    EXPECT_FALSE(room.controller->guideReplay());
-    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    EXPECT_FALSE(room.controller->guide()->replaying());
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("room"));
 }
 
 TEST(RoomContentGateTest, TheSavedNavigationComesBackOnlyForAPersistentRoomOfTheSameNonBlankKey)

@@ -77,16 +77,16 @@ TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed
     for (const Case& c : cases) {
         EffectsRoom room;
         room.controller->setHomeRefresh(&room.refresh);
-        room.controller->setTwoPane(c.twoPane);
+        room.controller->layout()->setTwoPane(c.twoPane);
         room.controller->selectTab(c.tab);
         if (c.route != "home") {
             room.controller->go(QString::fromStdString(c.route));
         }
-        room.controller->setResumed(c.resumed);
-        room.controller->setRoomBackAllowed(c.backAllowed);
+        room.controller->activity()->setResumed(c.resumed);
+        room.controller->activity()->setRoomBackAllowed(c.backAllowed);
         ASSERT_EQ(room.controller->route().toStdString(), c.route) << c.name;
         ASSERT_EQ(room.controller->tab(), c.tab) << c.name;
-        EXPECT_EQ(room.controller->homeShowing(), c.showing) << c.name;
+        EXPECT_EQ(room.controller->activity()->homeShowing(), c.showing) << c.name;
         EXPECT_EQ(room.refresh.showing("djmax"), c.showing) << c.name;
     }
 }
@@ -95,7 +95,7 @@ TEST(RoomEffectsTest, TheFirstEntryRefreshWaitsForTheDataAndRunsOncePerProcess)
 {
     EffectsRoom room;
     room.controller->setHomeRefresh(&room.refresh);
-    room.controller->setResumed(true);
+    room.controller->activity()->setResumed(true);
     EXPECT_EQ(room.claims, 0);
     room.publish(initializedData());
     EXPECT_EQ(room.claims, 1);
@@ -113,7 +113,7 @@ TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
     EffectsRoom room;
     room.problems = { "站内信：服务暂时不可用" };
     room.controller->setHomeRefresh(&room.refresh);
-    room.controller->setResumed(true);
+    room.controller->activity()->setResumed(true);
     room.publish(initializedData());
     DjmaxRoomView& view = *room.controller->view();
     EXPECT_TRUE(view.homeRefreshing());
@@ -134,7 +134,7 @@ TEST(RoomEffectsTest, LeavingTheRoomTakesItsHomeOffScreen)
 {
     EffectsRoom room;
     room.controller->setHomeRefresh(&room.refresh);
-    room.controller->setResumed(true);
+    room.controller->activity()->setResumed(true);
     ASSERT_TRUE(room.refresh.showing("djmax"));
     room.controller.reset();
     EXPECT_FALSE(room.refresh.showing("djmax"));
@@ -200,11 +200,11 @@ TEST(RoomEffectsTest, TheHeartbeatFollowsTheForeground)
 {
     EffectsRoom room;
     EXPECT_TRUE(room.activity.empty());
-    room.controller->setResumed(true);
+    room.controller->activity()->setResumed(true);
     EXPECT_EQ(room.activity, std::vector<std::string> { "djmax" });
     room.loop.advanceBy(1'800'000);
     EXPECT_EQ(room.activity.size(), 2U);
-    room.controller->setResumed(false);
+    room.controller->activity()->setResumed(false);
     room.loop.advanceBy(3'600'000);
     EXPECT_EQ(room.activity.size(), 2U);
 }

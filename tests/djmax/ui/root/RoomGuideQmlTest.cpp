@@ -49,7 +49,7 @@ TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
     EXPECT_EQ(findItem(view.root(), QStringLiteral("test-guide")), nullptr);
 
     controller.go(QStringLiteral("favorites"));
-    controller.replayGuide();
+    controller.guide()->replay();
     QQuickItem* guide = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (guide = findItem(view.root(), QStringLiteral("test-guide"))) != nullptr; }));
     EXPECT_EQ(guide->property("room").value<QObject*>(), &controller);
@@ -63,7 +63,7 @@ TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
     room.loop.runUntilIdle();
     EXPECT_EQ(controller.route(), QStringLiteral("favorites"));
 
-    controller.finishGuide();
+    controller.guide()->finish();
     EXPECT_TRUE(pumpUntil([&] { return findItem(view.root(), QStringLiteral("test-guide")) == nullptr; }));
     EXPECT_TRUE(chrome->isVisible());
     QTest::keyClick(&view.window(), Qt::Key_Escape);

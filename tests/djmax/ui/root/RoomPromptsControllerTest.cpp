@@ -36,7 +36,7 @@ struct PromptRoom : RoomServices {
         options.guideOnFirstRun = guide;
         const DjmaxScreens screens { std::make_shared<GuideScreen>(QUrl(QStringLiteral("qrc:/guide/Guide.qml"))) };
         controller = std::make_unique<DjmaxRoomController>(services(), screens, std::move(options));
-        controller->setResumed(true);
+        controller->activity()->setResumed(true);
         loop.runUntilIdle();
     }
 
@@ -121,13 +121,13 @@ TEST(RoomPromptsControllerTest, TheNotesWaitForTheFirstRunGuideAndShowOnceInEach
     AppData fresh = initializedData();
     fresh.preferences.onboardingComplete = false;
     room.publish(fresh);
-    ASSERT_EQ(room.controller->content(), QStringLiteral("guide"));
+    ASSERT_EQ(room.controller->guide()->content(), QStringLiteral("guide"));
     EXPECT_FALSE(room.prompts().releaseNotesShown());
     EXPECT_FALSE(room.prompts().passPromptVisible());
     // Finishing the guide stores it as complete; the notes follow at once.
     fresh.preferences.onboardingComplete = true;
     room.publish(fresh);
-    EXPECT_EQ(room.controller->content(), QStringLiteral("room"));
+    EXPECT_EQ(room.controller->guide()->content(), QStringLiteral("room"));
     EXPECT_TRUE(room.prompts().releaseNotesShown());
     room.prompts().dismissReleaseNotes();
     EXPECT_FALSE(room.prompts().releaseNotesShown());
@@ -167,7 +167,7 @@ TEST(RoomPromptsControllerTest, WhatHoldsThePromptsBack)
         AppData data = initializedData();
         data.initialized = c.initialized;
         room.publish(data);
-        room.controller->setResumed(c.resumed);
+        room.controller->activity()->setResumed(c.resumed);
         room.prompts().setNoticesPresent(c.noticesPresent);
         room.prompts().setNoticesReady(c.noticesReady);
         room.prompts().setNoticeActive(c.noticeActive);

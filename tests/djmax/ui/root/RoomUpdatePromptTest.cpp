@@ -65,7 +65,7 @@ TEST(RoomUpdatePromptTest, TheCheckersNoticeWaitsBehindTheReleaseNotesAndEndsWit
     BrowserLinks links;
     auto* prompt = new UpdatePromptController(updater, links, &room);
     room.setUpdatePrompt(prompt);
-    room.setResumed(true);
+    room.activity()->setResumed(true);
     backend->publish(initializedData());
     main.loop.runUntilIdle();
     EXPECT_FALSE(prompt->shown()) << "nothing to announce";
@@ -78,9 +78,9 @@ TEST(RoomUpdatePromptTest, TheCheckersNoticeWaitsBehindTheReleaseNotesAndEndsWit
     room.prompts()->dismissReleaseNotes();
     EXPECT_TRUE(prompt->shown());
 
-    room.setResumed(false);
+    room.activity()->setResumed(false);
     EXPECT_FALSE(prompt->shown()) << "only in the foreground";
-    room.setResumed(true);
+    room.activity()->setResumed(true);
     ASSERT_TRUE(prompt->shown());
 
     prompt->confirm();

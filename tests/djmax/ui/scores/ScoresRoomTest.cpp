@@ -138,7 +138,7 @@ TEST(ScoresRoomTest, TheRecommendationsAreComputedWhereverTheirPageShows)
         AppData demo = initializedData();
         demo.preferences.demoMode = true;
         room.publish(demo);
-        room.controller->setTwoPane(c.twoPane);
+        room.controller->layout()->setTwoPane(c.twoPane);
         if (std::string_view(c.route) == "detail") {
             room.controller->open(553, QStringLiteral("SC"), QStringLiteral("home"), QStringLiteral("none"));
         } else if (std::string_view(c.route) != "home") {
@@ -172,7 +172,7 @@ TEST(ScoresRoomTest, WideningToTwoPanesComputesTheRecommendationsBesideARoute)
     room.session().selectSubPage(QStringLiteral("recommend"));
     const RecommendationTracker& tracker = room.scores().recommendations();
     EXPECT_EQ(tracker.result(), std::nullopt);
-    room.controller->setTwoPane(true);
+    room.controller->layout()->setTwoPane(true);
     ASSERT_TRUE(room.loop.runUntil([&] { return tracker.result().has_value(); }));
     EXPECT_EQ(tracker.result()->message, "已全部满分，暂无提升空间");
 }

@@ -84,9 +84,9 @@ TEST(SteamRoomTest, FollowTheRoomAndMoveItThroughItsNavigation)
     at.room().back();
     EXPECT_EQ(at.room().route(), QStringLiteral("steam"));
 
-    at.room().setResumed(true);
+    at.room().activity()->setResumed(true);
     EXPECT_TRUE(at.steam->active());
-    at.room().setResumed(false);
+    at.room().activity()->setResumed(false);
     EXPECT_FALSE(at.steam->active());
 }
 

@@ -35,7 +35,7 @@ Item {
         objectName: "room-chrome"
         anchors.fill: parent
         // The pages are kept under the loading cover, but make way for the guide.
-        visible: root.controller.content !== "guide"
+        visible: root.controller.guide.content !== "guide"
         route: root.controller.route
         tab: root.controller.tab
         tabPage: root.controller.tabPage
@@ -54,7 +54,7 @@ Item {
         libraryPlaceSaved: root.controller.placeSaved
         switcher: root.switcher
         fortuneLink: root.controller.fortuneLink
-        fortuneAvailable: root.controller.homeShowing
+        fortuneAvailable: root.controller.activity.homeShowing
         fortuneKeyArt: Component {
             FortuneKeyArt {}
         }
@@ -69,18 +69,18 @@ Item {
     }
 
     BackHandler {
-        enabled: root.controller.canGoBack && root.visible && root.controller.content === "room"
+        enabled: root.controller.canGoBack && root.visible && root.controller.guide.content === "room"
         onBack: root.controller.back()
     }
 
     // The navigation's rules depend on where the tab bar stands and on the panes.
     Binding {
-        target: root.controller
+        target: root.controller.layout
         property: "twoPane"
         value: chrome.layout.twoPane
     }
     Binding {
-        target: root.controller
+        target: root.controller.layout
         property: "sideNavigation"
         value: chrome.layout.sideNavigation
     }
@@ -93,7 +93,7 @@ Item {
 
     // In the foreground while the window shows and is not minimised; never tied to the keyboard focus.
     Binding {
-        target: root.controller
+        target: root.controller.activity
         property: "resumed"
         value: AppLifecycle.shown && root.visible && root.Window.visibility !== Window.Minimized
             && root.Window.visibility !== Window.Hidden
@@ -101,23 +101,23 @@ Item {
 
     RoomLoading {
         anchors.fill: parent
-        visible: root.controller.content === "loading"
+        visible: root.controller.guide.content === "loading"
     }
 
     // The room's first-run guide, in its place, made like the room's pages; it ends through
-    // finishGuide.
+    // the guide's finish.
     PageHost {
-        readonly property bool shown: root.controller.content === "guide"
+        readonly property bool shown: root.controller.guide.content === "guide"
 
         objectName: "room-guide"
         anchors.fill: parent
         visible: shown
-        page: root.controller.guide
+        page: root.controller.guide.page
     }
 
     RoomPromptLayer {
         anchors.fill: parent
-        visible: root.controller.content === "room"
+        visible: root.controller.guide.content === "room"
         prompts: root.controller.prompts
     }
 }
