@@ -5,6 +5,7 @@
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/Scope.h"
+#include "support/Eventually.h"
 #include "support/FakeAccountService.h"
 #include "support/LoopbackClient.h"
 
@@ -38,18 +39,7 @@ inline AccountHttp transportTo(
         fake.origin());
 }
 
-/// Polls `done` for up to ten seconds of real time.
-template <class Predicate> bool eventually(Predicate done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testing_support::eventually;
 
 /// Runs blocking calls of the code under test as tasks on the I/O dispatcher, the way the app does.
 class Callers {

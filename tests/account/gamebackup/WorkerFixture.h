@@ -22,6 +22,7 @@
 #include "support/FakeAccountService.h"
 #include "support/InMemoryKeychainStore.h"
 #include "support/TestClock.h"
+#include "support/WaitLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -125,10 +126,10 @@ protected:
     [[nodiscard]] std::string journalPath() const { return (harness.home.root() / "qz-game-backup.json").string(); }
 
     /// Moves the worker's clock from one wake-up to the next until `done` holds; false after 20 s
-    /// of real time.
+    /// of real time (longer in a sanitizer build).
     bool drive(const std::function<bool()>& done)
     {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + testing_support::waitLimit(std::chrono::seconds(20));
         while (!done()) {
             if (std::chrono::steady_clock::now() > giveUp) {
                 return false;
