@@ -21,6 +21,7 @@
 #include "ui/cards/ProfileCardSession.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/B100Platform.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -125,7 +126,7 @@ void previewFollowsAStyleChange(benchmark::State& state)
     core::Scope renders([](std::exception_ptr) { std::abort(); });
     auto session = std::make_unique<cards::ProfileCardSession>(
         [](::ui::B100PlatformOptions options) { return std::make_unique<BenchPlatform>(std::move(options)); }, "bench",
-        cards::CardFonts::sansSerif(), renders);
+        cards::CardFonts::sansSerif(), renders, [](std::exception_ptr) { std::abort(); });
     int theme = 0;
     for (auto _ : state) {
         theme = (theme + 1) % 4;
@@ -137,7 +138,7 @@ void previewFollowsAStyleChange(benchmark::State& state)
         request.accountCheck = [] { return true; };
         request.draw = [chosen](const cards::ProfileCardContext& context) { return draw(context, chosen); };
         session->update(std::move(request));
-        while (session->busy()) {
+        while (session->work()->busy()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
     }

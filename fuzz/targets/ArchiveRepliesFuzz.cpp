@@ -7,6 +7,7 @@
 #include "core/text/Utf8.h"
 #include "djmax/data/ArchiveException.h"
 #include "djmax/data/ArchiveReply.h"
+#include "djmax/data/DataTexts.h"
 #include "djmax/domain/CatalogJson.h"
 #include "djmax/domain/PlayerJson.h"
 
@@ -21,8 +22,8 @@ using core::json::DirectCodec;
 
 bool isArchiveSentence(const std::string& message)
 {
-    static constexpr std::array sentences { djmax::ARCHIVE_NO_DJ_CLASS, djmax::ARCHIVE_NO_TIER,
-        djmax::ARCHIVE_UNKNOWN_NICKNAME, djmax::ARCHIVE_DATA_UNAVAILABLE };
+    static constexpr std::array sentences { djmax::texts::kArchiveNoDjClass, djmax::texts::kArchiveNoTier,
+        djmax::texts::kArchiveUnknownNickname, djmax::texts::kArchiveDataUnavailable };
     return std::find(sentences.begin(), sentences.end(), message) != sentences.end();
 }
 

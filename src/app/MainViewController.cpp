@@ -95,7 +95,7 @@ void MainViewController::showRoot(QQuickView& view)
     }
     account::ui::AccountHub::of(*engine_)->setServices(
         { &application_->accountService(), &application_->binding(), graphs_.get(), &application_->notices().state(),
-            &application_->scope(), &messages_, &application_->fortunes() });
+            &application_->scope(), &messages_, &application_->fortunes(), application_->failureHandler() });
     RoomMount* mount = RoomMount::of(*engine_);
     if (!mount->started()) {
         mount->setOsuScreens(osuRoomScreens([mount] { return mount->personalServices(); },

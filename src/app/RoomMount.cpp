@@ -388,7 +388,7 @@ void RoomMount::mountOsu()
     if (refresh != nullptr) {
         const auto feed = [refresh, osu = osuRoom_.get()] {
             const bool ours = refresh->resultGame() == QStringLiteral("osu") && refresh->messageText().has_value();
-            osu->setHomeRefresh(refresh->running(), ours ? refresh->messageText() : std::nullopt);
+            osu->setHomeRefresh(refresh->work()->busy(), ours ? refresh->messageText() : std::nullopt);
         };
         connect(refresh, &djmax::ui::HomeRefreshUi::changed, osuRoom_.get(), feed);
         feed();
@@ -564,6 +564,8 @@ void RoomMount::mountEvents()
         room_.get());
     QQmlEngine::setObjectOwnership(eventsRoom_.data(), QQmlEngine::CppOwnership);
     // The room's references follow the stored snapshots and the demo mode, worked out off Main.
+    eventsWork_ = std::make_unique<ui::room::ScreenWork>(
+        graph_->scope(), ui::room::FailureTexts {}, application_->failureHandler());
     eventsFeed_ = repository->data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
         if (data.snapshots == eventSnapshots_ && data.preferences.demoMode == eventDemo_ && eventsComputed_) {
             return;
@@ -571,17 +573,17 @@ void RoomMount::mountEvents()
         eventSnapshots_ = data.snapshots;
         eventDemo_ = data.preferences.demoMode;
         eventsComputed_ = true;
-        const std::uint64_t stamp = ++eventsStamp_;
-        QPointer<account::ui::events::EventsRoom> room = eventsRoom_;
-        graph_->scope().launch(core::Dispatchers::compute(),
-            [this, room, stamp, snapshots = data.snapshots, demo = data.preferences.demoMode] {
-                auto references = account::hub::eventReferences(snapshots, demo);
-                core::Dispatchers::main().post([this, room, stamp, references = std::move(references)]() mutable {
-                    if (room && stamp == eventsStamp_) {
-                        room->setReferences(std::move(references));
-                    }
-                });
-            });
+        // A newer computation drops the outcome of the one it replaces.
+        eventsWork_->start(
+            [snapshots = data.snapshots, demo = data.preferences.demoMode] {
+                return account::hub::eventReferences(snapshots, demo);
+            },
+            [this](auto references) {
+                if (eventsRoom_) {
+                    eventsRoom_->setReferences(std::move(references));
+                }
+            },
+            core::Dispatchers::compute());
     });
 }
 
@@ -590,7 +592,7 @@ void RoomMount::unmount()
     overlays_.clear();
     lobbyAccessFeed_.cancel();
     eventsFeed_.cancel();
-    ++eventsStamp_;
+    eventsWork_.reset();
     eventSnapshots_.clear();
     eventsComputed_ = false;
     inbox_.reset();
@@ -736,7 +738,7 @@ void RoomMount::mountHomeRefresh()
             [checks = std::move(checks)](bool firstEntry) { return checks.run(firstEntry); },
             [application] { return application->homeStartup().claim(); },
             [application] { application->updates().announceAvailable(); } },
-        room_.get());
+        application->failureHandler(), room_.get());
     room_->setHomeRefresh(refresh);
 }
 

@@ -17,6 +17,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
+#include "ui/room/ScreenWork.h"
 
 namespace account::upload {
 class EventPhotoSource;
@@ -303,7 +304,7 @@ private:
     std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> eventSnapshots_;
     bool eventDemo_ = false;
     bool eventsComputed_ = false;
-    std::uint64_t eventsStamp_ = 0;
+    std::unique_ptr<ui::room::ScreenWork> eventsWork_;
     // The owner's community account and nickname sync with their refreshes, while the room shows.
     std::unique_ptr<account::hub::RoomsCommunity> community_;
     // The room's child: it goes with the room, after the pages that show its panels.

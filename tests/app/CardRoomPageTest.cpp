@@ -149,7 +149,7 @@ protected:
     void TearDown() override
     {
         if (feed_ != nullptr) {
-            EXPECT_TRUE(pumpUntil([&] { return !session().busy(); }, 60s));
+            EXPECT_TRUE(pumpUntil([&] { return !session().work()->busy(); }, 60s));
         }
         view_.reset();
         app_.reset();

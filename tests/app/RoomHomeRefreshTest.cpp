@@ -9,6 +9,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 #include "djmax/ui/root/HomeRefreshUi.h"
 #include "support/qt/PumpUntil.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         EXPECT_EQ(builtSignedIn, at.signedIn);
 
         room->setResumed(true);
-        ASSERT_TRUE(pumpUntil([&] { return updates > 0 && !refresh->running(); }, std::chrono::seconds(20)))
+        ASSERT_TRUE(pumpUntil([&] { return updates > 0 && !refresh->work()->busy(); }, std::chrono::seconds(20)))
             << "the first entry of the home refreshes it";
         const QString message = refresh->message();
         EXPECT_TRUE(message.contains(QStringLiteral("软件更新：更新源暂不可用"))) << message.toStdString();
@@ -76,7 +77,7 @@ TEST(RoomHomeRefresh, RunsThePublicChecksOfTheGraphsOwnerBesideTheRoomsContent)
         EXPECT_FALSE(message.contains(QStringLiteral("昵称同步"))) << message.toStdString();
 
         room->refreshHome();
-        EXPECT_TRUE(pumpUntil([&] { return updates > 1 && !refresh->running(); }, std::chrono::seconds(20)));
+        EXPECT_TRUE(pumpUntil([&] { return updates > 1 && !refresh->work()->busy(); }, std::chrono::seconds(20)));
     }
 }
 
@@ -96,13 +97,13 @@ TEST(RoomHomeRefresh, F5RefreshesTheHomeBesideAPageInTwoPanes)
     root.passGuide();
     djmax::ui::HomeRefreshUi* refresh = room->homeRefresh();
     ASSERT_NE(refresh, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return room->twoPane() && !refresh->running(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(pumpUntil([&] { return room->twoPane() && !refresh->work()->busy(); }, std::chrono::seconds(20)));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(root.settles("account-route"));
 
     QTest::keyClick(root.item("djmax-room")->window(), Qt::Key_F5);
-    ASSERT_TRUE(refresh->running());
-    ASSERT_TRUE(pumpUntil([&] { return !refresh->running(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(refresh->work()->busy());
+    ASSERT_TRUE(pumpUntil([&] { return !refresh->work()->busy(); }, std::chrono::seconds(20)));
     EXPECT_TRUE(refresh->message().contains(QStringLiteral("\n公告："))) << refresh->message().toStdString();
     const QQuickItem* line = nullptr;
     ASSERT_TRUE(pumpUntil([&] { return (line = root.shownItem("home-refresh-result")) != nullptr; }));

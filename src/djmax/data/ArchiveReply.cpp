@@ -1,5 +1,7 @@
 #include "djmax/data/ArchiveReply.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "core/Failure.h"
 #include "core/TextFormat.h"
 #include "core/json/Parser.h"
@@ -69,9 +71,9 @@ std::optional<bool> success(const core::json::Value& object)
 std::string noDataMessage(std::span<const std::string> path)
 {
     if (path.size() >= 2 && path[path.size() - 2] == "djClass") {
-        return std::string(ARCHIVE_NO_DJ_CLASS);
+        return std::string(texts::kArchiveNoDjClass);
     }
-    return std::string(ARCHIVE_NO_TIER);
+    return std::string(texts::kArchiveNoTier);
 }
 
 ArchiveException statusFailure(std::int32_t status, std::string_view body, std::span<const std::string> path)
@@ -83,15 +85,16 @@ ArchiveException statusFailure(std::int32_t status, std::string_view body, std::
     }
     switch (status) {
     case 401:
-        return ArchiveException(std::string(ARCHIVE_INVALID_TOKEN));
+        return ArchiveException(std::string(texts::kArchiveInvalidToken));
     case 403:
-        return ArchiveException(std::string(ARCHIVE_FORBIDDEN));
+        return ArchiveException(std::string(texts::kArchiveForbidden));
     case 404:
-        return ArchiveException(std::string(code == kUnknownNickname ? ARCHIVE_UNKNOWN_NICKNAME : ARCHIVE_NOT_FOUND));
+        return ArchiveException(
+            std::string(code == kUnknownNickname ? texts::kArchiveUnknownNickname : texts::kArchiveNotFound));
     case 429:
-        return ArchiveException(std::string(ARCHIVE_TOO_MANY_REQUESTS));
+        return ArchiveException(std::string(texts::kArchiveTooManyRequests));
     default:
-        return ArchiveException(core::format("V-ARCHIVE 服务暂不可用（HTTP %d）", { status }));
+        return ArchiveException(texts::archiveUnavailable(status));
     }
 }
 
@@ -116,7 +119,7 @@ core::json::Value explainUndecodedReply(
             throw ArchiveException(noDataMessage(path), ArchiveException::Kind::NoData);
         }
         throw ArchiveException(
-            std::string(code == kUnknownNickname ? ARCHIVE_UNKNOWN_NICKNAME : ARCHIVE_DATA_UNAVAILABLE));
+            std::string(code == kUnknownNickname ? texts::kArchiveUnknownNickname : texts::kArchiveDataUnavailable));
     }
     throw failure;
 }

@@ -14,16 +14,7 @@
 namespace djmax {
 
 // How the archive service's replies are judged, apart from the HTTP exchange: the texts of its
-// statuses and error codes, and its JSON envelope ("success", "errorCode", "next").
-
-inline constexpr std::string_view ARCHIVE_NO_DJ_CLASS = "暂无 DJ CLASS";
-inline constexpr std::string_view ARCHIVE_NO_TIER = "尚无 Tier";
-inline constexpr std::string_view ARCHIVE_UNKNOWN_NICKNAME = "V-ARCHIVE 找不到该昵称，请核对网站昵称";
-inline constexpr std::string_view ARCHIVE_INVALID_TOKEN = "Token 无效";
-inline constexpr std::string_view ARCHIVE_FORBIDDEN = "V-ARCHIVE 拒绝请求（HTTP 403），请检查网络或稍后重试";
-inline constexpr std::string_view ARCHIVE_NOT_FOUND = "玩家或资料不存在";
-inline constexpr std::string_view ARCHIVE_TOO_MANY_REQUESTS = "请求频繁，请稍后重试";
-inline constexpr std::string_view ARCHIVE_DATA_UNAVAILABLE = "数据暂不可用";
+// statuses and error codes (texts::kArchive…), and its JSON envelope ("success", "errorCode", "next").
 
 /// How a reply that does not decode may still be read.
 enum class EnvelopeRule {
@@ -32,8 +23,8 @@ enum class EnvelopeRule {
     Tier,
 };
 
-/// The text of error code 111 for `path`: "暂无 DJ CLASS" when the second-to-last segment is
-/// "djClass", else "尚无 Tier".
+/// The text of error code 111 for `path`: texts::kArchiveNoDjClass when the second-to-last segment
+/// is "djClass", else texts::kArchiveNoTier.
 [[nodiscard]] std::string noDataMessage(std::span<const std::string> path);
 
 /// The ArchiveException of a reply with a status outside 200 to 299 and body `body`; of the NoData

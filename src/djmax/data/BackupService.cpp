@@ -1,5 +1,7 @@
 #include "djmax/data/BackupService.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/AppDao.h"
 #include "djmax/data/DjmaxBackupMerge.h"
 #include "djmax/data/RepositoryParts.h"
@@ -32,7 +34,7 @@ std::vector<DjmaxBackupDocument> BackupService::documents(std::int64_t player)
     parts_.checkOpen();
     core::FairMutex::Guard backup(parts_.backupLock);
     if (confirmedPlayer() != player) {
-        throw core::InvalidArgument("请先确认同一查分玩家");
+        throw core::InvalidArgument(std::string(texts::kConfirmBackupPlayer));
     }
     // One transaction, so that history and snapshots come from the same committed state.
     return transact(*parts_.database, [&] {
@@ -53,7 +55,7 @@ std::int32_t BackupService::restore(std::int64_t player, std::span<const DjmaxBa
     core::FairMutex::Guard configuration(parts_.playerLock);
     core::FairMutex::Guard backup(parts_.backupLock);
     if (confirmedPlayer() != player) {
-        throw core::InvalidArgument("查分玩家已变化");
+        throw core::InvalidArgument(std::string(texts::kBackupPlayerChanged));
     }
     const games::GameRequestToken ticket = parts_.requestGate.token(core::decimalText(player));
     const auto stillCurrent = [&] { return parts_.requestGate.isCurrent(ticket) && confirmedPlayer() == player; };

@@ -1,5 +1,7 @@
 #include "djmax/data/CatalogChanges.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/domain/Catalog.h"
 #include "djmax/domain/FloorLabel.h"
 #include "djmax/domain/Pattern.h"
@@ -49,16 +51,16 @@ void appendSongRows(std::vector<CatalogChange>& rows, const Song& before, const 
         rows.push_back(CatalogChange { after.title, std::move(label), std::move(from), std::move(to), at });
     };
     if (before.dlcCode != after.dlcCode) {
-        row(std::string(LABEL_PACK), before.dlcCode, after.dlcCode);
+        row(std::string(texts::kPackLabel), before.dlcCode, after.dlcCode);
     }
     if (before.name != after.name) {
-        row(std::string(LABEL_NAME), before.name, after.name);
+        row(std::string(texts::kNameLabel), before.name, after.name);
     }
     if (before.composer != after.composer) {
-        row(std::string(LABEL_COMPOSER), before.composer, after.composer);
+        row(std::string(texts::kComposerLabel), before.composer, after.composer);
     }
     if (before.newTab != after.newTab) {
-        row(std::string(LABEL_GROUP), groupText(before.newTab), groupText(after.newTab));
+        row(std::string(texts::kGroupLabel), groupText(before.newTab), groupText(after.newTab));
     }
     for (const std::string_view mode : unionKeys(before.patterns, after.patterns)) {
         const DifficultyCharts& oldCharts = chartsOf(before, mode);
@@ -108,7 +110,7 @@ std::vector<CatalogChange> catalogChanges(const Catalog& previous, const Catalog
         const auto found = previousByTitle.find(song.title);
         if (found == previousByTitle.end()) {
             rows.push_back(
-                CatalogChange { song.title, std::string(LABEL_SONG_ADDED), std::string(NO_VALUE), song.name, at });
+                CatalogChange { song.title, std::string(texts::kSongAdded), std::string(NO_VALUE), song.name, at });
         } else {
             appendSongRows(rows, *found->second, song, at);
         }
@@ -116,7 +118,7 @@ std::vector<CatalogChange> catalogChanges(const Catalog& previous, const Catalog
     for (const Song& song : previous.songs) {
         if (!currentTitles.contains(song.title)) {
             rows.push_back(
-                CatalogChange { song.title, std::string(LABEL_SONG_REMOVED), song.name, std::string(NO_VALUE), at });
+                CatalogChange { song.title, std::string(texts::kSongRemoved), song.name, std::string(NO_VALUE), at });
         }
     }
     return rows;

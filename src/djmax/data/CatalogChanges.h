@@ -11,13 +11,6 @@ namespace djmax {
 struct Catalog;
 struct Pattern;
 
-/// Labels and texts of the change rows.
-inline constexpr std::string_view LABEL_SONG_ADDED = "新增曲目";
-inline constexpr std::string_view LABEL_SONG_REMOVED = "曲目移出目录";
-inline constexpr std::string_view LABEL_PACK = "曲包";
-inline constexpr std::string_view LABEL_NAME = "曲名";
-inline constexpr std::string_view LABEL_COMPOSER = "作曲家";
-inline constexpr std::string_view LABEL_GROUP = "分组";
 /// U+2014, the stand-in for a value that is not there.
 inline constexpr std::string_view NO_VALUE = "—";
 

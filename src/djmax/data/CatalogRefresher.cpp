@@ -1,5 +1,7 @@
 #include "djmax/data/CatalogRefresher.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/CatalogChanges.h"
 #include "djmax/data/CatalogEnvelope.h"
 #include "djmax/data/RepositoryParts.h"
@@ -15,7 +17,6 @@ namespace djmax {
 namespace {
 
 constexpr std::int64_t kCatalogRefreshIntervalMillis = 86'400'000;
-constexpr const char* kCatalogRefreshFailed = "曲库更新失败，保留本地资料";
 
 /// Throws InvalidArgument unless the fetched catalog can replace the one in use: songs and packs,
 /// no title twice, titles of 0 or more and every chart of level 1 to 15.
@@ -67,7 +68,7 @@ void CatalogRefresher::refresh()
         });
     } catch (const std::exception&) {
         parts_.data.update([](AppData data) {
-            data.catalogError = kCatalogRefreshFailed;
+            data.catalogError = std::string(texts::kCatalogRefreshFailed);
             return data;
         });
     }

@@ -1,5 +1,7 @@
 #include "djmax/data/DjmaxBackupDocument.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
 #include "djmax/domain/KeyModes.h"
@@ -166,7 +168,7 @@ std::variant<CurveSnapshot, Snapshot> DjmaxBackupDocument::checkedPayload() cons
         checkSnapshot(*this, decoded);
         return decoded;
     }
-    throw core::InvalidState("备份类型无效");
+    throw core::InvalidState(std::string(texts::kBackupKindInvalid));
 }
 
 CurveSnapshot DjmaxBackupDocument::history() const

@@ -1,5 +1,7 @@
 #include "djmax/data/PreferenceFileCodec.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/PreferenceFile.pb.h"
 #include "djmax/data/PreferenceFileError.h"
 
@@ -92,7 +94,7 @@ PreferenceMap decodePreferenceFile(core::ByteView bytes)
     pb::PreferenceFile file;
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())
         || !file.ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-        throw PreferenceFileError("设置文件格式无效");
+        throw PreferenceFileError(std::string(texts::kPreferencesInvalid));
     }
     PreferenceMap map;
     for (const auto& [key, value] : file.entries()) {

@@ -1,5 +1,7 @@
 #include "djmax/data/PreferenceFileStore.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/PreferenceFileCodec.h"
 
 #include "core/AtomicDataFile.h"
@@ -102,10 +104,10 @@ void PreferenceFileStore::loadLocked()
         contents = decodePreferenceFile(core::AtomicDataFile(*path_).read());
     } catch (const core::IoError& error) {
         if (!error.notFound()) {
-            failure = setAside("设置文件无法读取");
+            failure = setAside(std::string(texts::kPreferencesUnreadable));
         }
     } catch (const PreferenceFileError&) {
-        failure = setAside("设置文件已损坏");
+        failure = setAside(std::string(texts::kPreferencesDamaged));
     }
     loaded_ = !failure || failure->keptAs().has_value();
     std::lock_guard lock(stateMutex_);
@@ -131,9 +133,9 @@ PreferenceFileError PreferenceFileStore::setAside(const std::string& problem)
             break;
         }
         return PreferenceFileError(
-            problem + "，已改用默认设置；原文件已另存为 " + std::filesystem::path(kept).filename().string(), kept);
+            texts::preferencesKeptAs(problem, std::filesystem::path(kept).filename().string()), kept);
     }
-    return PreferenceFileError(problem + "，已暂时使用默认设置；原文件无法移开，设置暂不能保存");
+    return PreferenceFileError(texts::preferencesNotMoved(problem));
 }
 
 core::Subscription PreferenceFileStore::subscribe(

@@ -1,5 +1,7 @@
 #include "djmax/data/PreferenceStore.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/DataSpace.h"
 #include "djmax/data/PreferenceReader.h"
 #include "djmax/data/PreferenceRules.h"
@@ -126,7 +128,7 @@ void PreferenceStore::restoreProfileName(std::string_view expected, std::string_
     core::require(core::text::utf16Length(value) <= 32);
     store_->edit([&](PreferenceMap& contents) {
         if (contents.get<std::string>("profileName").value_or(kDefaultProfileName) != expected) {
-            throw core::InvalidState("本机昵称已改变，请重试");
+            throw core::InvalidState(std::string(texts::kNicknameChanged));
         }
         contents.set("profileName", std::string(value));
     });
@@ -137,7 +139,7 @@ void PreferenceStore::restoreQq(std::string_view expected, std::string_view valu
     store_->edit([&](PreferenceMap& contents) {
         core::require(value.empty() || isQqNumber(value));
         if (contents.get<std::string>("qq").value_or("") != expected) {
-            throw core::InvalidState("QQ号已在本机更改，请重试");
+            throw core::InvalidState(std::string(texts::kQqNumberChanged));
         }
         contents.set("qq", std::string(value));
     });

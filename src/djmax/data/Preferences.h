@@ -1,5 +1,7 @@
 #pragma once
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/PowerGoals.h"
 
 #include "core/record/OrderedMap.h"
@@ -25,7 +27,7 @@ struct Preferences {
     std::string accent = "silver";
     /// The key mode the screens show.
     std::int32_t mode = 4;
-    std::string profileName = "DJMAX 玩家";
+    std::string profileName = std::string(texts::kDefaultProfileName);
     /// The legacy avatar entry, removed at start.
     std::string avatar;
     /// Newest first.

@@ -1,5 +1,7 @@
 #include "djmax/data/RecordRefresher.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/AppDao.h"
 #include "djmax/data/ArchiveException.h"
 #include "djmax/data/RecordChanges.h"
@@ -27,8 +29,6 @@ namespace {
 
 /// The cancellation of a refresh whose player was replaced while it ran; never shown.
 constexpr const char* kPlayerChanged = "Player changed";
-
-constexpr const char* kExportPlayerChanged = "查分玩家已变化，请返回成绩页重新生成";
 
 void checkDjClass(const DjClass& djClass)
 {
@@ -58,14 +58,14 @@ void RecordRefresher::refresh(bool manual)
                 return data.preferences.demoMode ? withDemoData(std::move(data), parts_.clock.wallMillis()) : data;
             });
             if (manual) {
-                parts_.messages.tryEmit("演示数据已就绪");
+                parts_.messages.tryEmit(std::string(texts::kDemoDataReady));
             }
         });
         return;
     }
     if (preferences.method == "nickname" && core::text::isBlank(preferences.nickname)) {
         if (manual) {
-            parts_.messages.tryEmit("先设置查分玩家");
+            parts_.messages.tryEmit(std::string(texts::kSetPlayerFirst));
         }
         return;
     }
@@ -153,11 +153,11 @@ RecordRefresher::Fetched RecordRefresher::fetch(const Request& request)
     if (request.preferences.method == "token") {
         const std::optional<std::string> token = parts_.tokenVault.read();
         if (!token) {
-            throw ArchiveException("先配置 Token");
+            throw ArchiveException(std::string(texts::kConfigureTokenFirst));
         }
         const Identity identity = parts_.api.identity(*token);
         if (!identity.success || identity.userNo < 1 || core::text::isBlank(identity.nickname)) {
-            throw ArchiveException("身份资料无效");
+            throw ArchiveException(std::string(texts::kIdentityInvalid));
         }
         fetched.nickname = identity.nickname;
         known = identity.userNo;
@@ -178,7 +178,7 @@ RecordRefresher::Fetched RecordRefresher::fetch(const Request& request)
         std::optional<Tier> tier = parts_.api.tier(fetched.nickname, button);
         if (scores.button != button || scores.userNo != *expected || (djClass && djClass->userNo != *expected)
             || (tier && tier->userNo != *expected)) {
-            throw ArchiveException("玩家身份已变化，请重试");
+            throw ArchiveException(std::string(texts::kIdentityChanged));
         }
         if (djClass) {
             checkDjClass(*djClass);
@@ -225,7 +225,7 @@ AppData RecordRefresher::storeAndPublish(const Request& request, Fetched& fetche
         data.error.reset();
     });
     if (request.manual) {
-        parts_.messages.tryEmit(core::format("更新 %d 条", { changed }));
+        parts_.messages.tryEmit(texts::recordsUpdated(changed));
     }
     if (userNo >= 1 && parts_.requestGate.isCurrent(request.ticket)) {
         parts_.confirmed.update([&](const std::optional<ConfirmedPlayer>& previous) {
@@ -238,13 +238,13 @@ AppData RecordRefresher::storeAndPublish(const Request& request, Fetched& fetche
 AppData RecordRefresher::refreshForExport(std::int64_t user, std::int32_t button, bool demo)
 {
     if (!isKeyMode(button)) {
-        throw core::InvalidArgument("键数无效");
+        throw core::InvalidArgument(std::string(texts::kInvalidKeyMode));
     }
     parts_.checkOpen();
     const Preferences first = parts_.data.value().preferences;
     const bool samePlayer = first.demoMode || demo ? first.demoMode == demo : first.userNo == user;
     if (!samePlayer) {
-        throw core::InvalidArgument(kExportPlayerChanged);
+        throw core::InvalidArgument(std::string(texts::kExportPlayerChanged));
     }
     for (std::optional<core::Job> running = currentJob(); running && running->isActive(); running = currentJob()) {
         running->join();
@@ -253,14 +253,14 @@ AppData RecordRefresher::refreshForExport(std::int64_t user, std::int32_t button
     const Preferences second = parts_.data.value().preferences;
     if (second.demoMode != demo || second.userNo != first.userNo || second.method != first.method
         || second.nickname != first.nickname) {
-        throw core::InvalidArgument(kExportPlayerChanged);
+        throw core::InvalidArgument(std::string(texts::kExportPlayerChanged));
     }
     if (demo) {
         return parts_.data.update(
             [this](AppData data) { return withDemoData(std::move(data), parts_.clock.wallMillis()); });
     }
     if (user < 1 || (second.method == "nickname" && core::text::isBlank(second.nickname))) {
-        throw core::InvalidArgument("请先配置查分玩家");
+        throw core::InvalidArgument(std::string(texts::kConfigurePlayerFirst));
     }
     const core::Deferred<AppData> job = start(false, { button }, second, user);
     try {

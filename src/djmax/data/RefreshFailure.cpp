@@ -1,5 +1,7 @@
 #include "djmax/data/RefreshFailure.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/ArchiveException.h"
 
 #include "core/Failure.h"
@@ -14,21 +16,21 @@ std::string refreshFailureText(const std::exception& failure)
     }
     // JSON decoding failures are argument failures too.
     if (dynamic_cast<const core::InvalidArgument*>(&failure) != nullptr) {
-        return std::string(REFRESH_INCOMPATIBLE);
+        return std::string(texts::kRefreshIncompatible);
     }
     switch (core::networkFailure(failure)) {
     case core::NetworkFailure::HOST:
-        return "无法连接 V-ARCHIVE，请检查网络或 DNS";
+        return std::string(texts::kArchiveUnreachable);
     case core::NetworkFailure::TIMEOUT:
-        return "V-ARCHIVE 请求超时，请稍后重试";
+        return std::string(texts::kArchiveTimedOut);
     case core::NetworkFailure::SSL:
-        return "安全连接失败，请检查网络与系统时间";
+        return std::string(texts::kSecureConnectionFailed);
     case core::NetworkFailure::IO:
-        return "网络请求失败，请检查网络后重试";
+        return std::string(texts::kNetworkFailed);
     case core::NetworkFailure::OTHER:
         break;
     }
-    return "刷新失败";
+    return std::string(texts::kRefreshFailed);
 }
 
 } // namespace djmax

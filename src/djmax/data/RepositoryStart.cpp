@@ -1,5 +1,7 @@
 // Repository: start-up and the followers that keep the published state in step with the files.
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/Repository.h"
 
 #include "djmax/data/AppDao.h"
@@ -26,7 +28,6 @@ namespace djmax {
 namespace {
 
 /// What start publishes when part of the stored data could not be read; the files stay as they are.
-constexpr const char* kStartReadFailed = "部分本机资料读取失败，本机数据已保留";
 
 /// Runs `read`, or notes its failure in `failed` and gives `fallback`; cancellation goes through.
 template <class Read, class T> T orFallback(bool& failed, Read&& read, T fallback)
@@ -136,7 +137,7 @@ void Repository::load()
     data.events = std::move(events);
     data.preferences = preferences;
     if (failed) {
-        data.error = kStartReadFailed;
+        data.error = std::string(texts::kStartReadFailed);
     }
     data.initialized = true;
     data.resources = resources.data;

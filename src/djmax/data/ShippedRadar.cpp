@@ -1,5 +1,7 @@
 #include "djmax/data/ShippedRadar.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/data/BundledText.h"
 
 #include "djmax/domain/KeyModes.h"
@@ -28,7 +30,7 @@ void checkChart(std::string_view key, const RadarChart& chart)
     const auto axes = mode && *mode >= 0 && *mode <= 8 ? radarAxes(static_cast<std::int32_t>(*mode))
                                                        : std::span<const std::string_view>();
     if (axes.empty()) {
-        throw core::InvalidArgument("未知雷达模式");
+        throw core::InvalidArgument(std::string(texts::kUnknownRadarMode));
     }
     core::require(chart.level >= 1 && chart.level <= 15);
     for (const auto& [axis, value] : chart.values) {

@@ -1,5 +1,7 @@
 #include "djmax/domain/DemoData.h"
 
+#include "djmax/domain/DomainTexts.h"
+
 #include "djmax/domain/Board.h"
 #include "djmax/domain/Catalog.h"
 #include "djmax/domain/KeyModes.h"
@@ -37,8 +39,8 @@ core::OrderedMap<std::int32_t, Snapshot> demoSnapshots(const Catalog& catalog, s
         std::vector<Record> records = perfectRecords(catalog, button);
         const double djPowerSum = board(records).total();
         const auto count = static_cast<std::int32_t>(records.size());
-        Scores scores { true, DEMO_USER_NO, std::string(kDemoNickname), button, count, std::move(records) };
-        DjClass djClass { true, DEMO_USER_NO, std::string(kDemoNickname), djPowerSum, 10000.0,
+        Scores scores { true, DEMO_USER_NO, std::string(texts::kDemoNickname), button, count, std::move(records) };
+        DjClass djClass { true, DEMO_USER_NO, std::string(texts::kDemoNickname), djPowerSum, 10000.0,
             std::string(kDemoDjClass), std::nullopt };
         snapshots.insertOrAssign(button, Snapshot { std::move(scores), std::move(djClass), std::nullopt, queriedAt });
     }

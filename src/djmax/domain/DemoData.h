@@ -14,8 +14,7 @@ struct Catalog;
 /// demo mode uses this one.
 inline constexpr std::int64_t DEMO_USER_NO = -1;
 
-/// The demo player's nickname and DJ CLASS.
-inline constexpr std::string_view kDemoNickname = "演示模式";
+/// The demo player's nickname (texts::kDemoNickname) and DJ CLASS.
 inline constexpr std::string_view kDemoDjClass = "THE LORD OF DJMAX";
 
 /// One snapshot per key mode (4, 5, 6, 8, in that order) in which every catalog chart of that

@@ -1,5 +1,7 @@
 #include "djmax/domain/PlanGoal.h"
 
+#include "djmax/domain/DomainTexts.h"
+
 #include "core/Failure.h"
 #include "core/record/DoubleBits.h"
 #include "djmax/domain/BoardTotals.h"
@@ -80,7 +82,7 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
 {
     core::require(std::isfinite(target) && target >= 0.0 && target <= 10000.0);
     if (snapshot == nullptr) {
-        return { target, std::nullopt, {}, std::nullopt, "先绑定并刷新成绩" };
+        return { target, std::nullopt, {}, std::nullopt, std::string(texts::kBindAndRefreshFirst) };
     }
     std::optional<double> current;
     if (snapshot->djClass && std::isfinite(snapshot->djClass->djPowerConversion)
@@ -88,13 +90,13 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
         current = snapshot->djClass->djPowerConversion;
     }
     if (current && target <= *current) {
-        return { target, current, {}, 0.0, "目标已达到" };
+        return { target, current, {}, 0.0, std::string(texts::kGoalReached) };
     }
     const std::optional<double> factor = conversionFactor(*snapshot);
     if (!factor) {
         const std::optional<double> remaining
             = current ? std::optional(std::max(0.0, target - *current)) : std::nullopt;
-        return { target, current, {}, remaining, "缺少可核对的换算资料，请刷新成绩；仍可使用自动推荐" };
+        return { target, current, {}, remaining, std::string(texts::kNoConversion) };
     }
 
     const RecommendationResult result
@@ -146,8 +148,8 @@ GoalPlan planGoal(double target, const Snapshot* snapshot, std::span<const Recom
 
     const double remaining = std::max(0.0, target - after);
     std::string message = steps.empty() ? result.message
-        : remaining <= kEpsilon         ? "参考路线可覆盖目标差距"
-                                        : "当前可靠推荐只能覆盖部分差距";
+        : remaining <= kEpsilon         ? std::string(texts::kRouteCoversGap)
+                                        : std::string(texts::kRouteCoversPart);
     return { target, conversion, std::move(steps), remaining, std::move(message) };
 }
 

@@ -1,5 +1,7 @@
 #include "djmax/domain/Recommend.h"
 
+#include "djmax/domain/DomainTexts.h"
+
 #include "core/record/DoubleBits.h"
 #include "djmax/domain/Board.h"
 #include "djmax/domain/ChartEvaluator.h"
@@ -12,11 +14,6 @@
 namespace djmax {
 
 namespace {
-
-constexpr const char* kRefreshFirst = "先刷新成绩";
-constexpr const char* kIncomplete = "成绩资料不完整";
-constexpr const char* kTooFewSimilar = "相近成绩不足";
-constexpr const char* kNothingSuitable = "暂无合适推荐";
 
 bool isComplete(const Record& record)
 {
@@ -102,14 +99,14 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
     const CancellationCheck& checkCancelled)
 {
     if (records.empty()) {
-        return { {}, kRefreshFirst };
+        return { {}, std::string(texts::kRefreshFirst) };
     }
     if (!std::all_of(records.begin(), records.end(), isComplete)) {
-        return { {}, kIncomplete };
+        return { {}, std::string(texts::kIncompleteRecords) };
     }
     const std::optional<std::vector<Record>> charts = uniqueCharts(records);
     if (!charts) {
-        return { {}, kIncomplete };
+        return { {}, std::string(texts::kIncompleteRecords) };
     }
 
     const ChartPool pool(*charts, now);
@@ -132,7 +129,7 @@ RecommendationResult recommend(std::span<const Record> records, std::int32_t but
     });
     std::vector<Recommendation> items
         = limit == kNoLimit ? std::move(results) : diversify(std::move(results), limit, checkCancelled);
-    return { std::move(items), evaluated ? kNothingSuitable : kTooFewSimilar };
+    return { std::move(items), std::string(evaluated ? texts::kNothingSuitable : texts::kTooFewSimilar) };
 }
 
 } // namespace djmax

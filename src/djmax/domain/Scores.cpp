@@ -1,5 +1,7 @@
 #include "djmax/domain/Scores.h"
 
+#include "djmax/domain/DomainTexts.h"
+
 #include "core/Failure.h"
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
@@ -56,7 +58,7 @@ std::vector<bool> repeatedRecords(const Scores& scores)
         }
         if (chart(order[i]) == chart(order[first])) {
             if (!(records[order[i]] == records[order[first]])) {
-                throw core::InvalidArgument("成绩包含冲突记录");
+                throw core::InvalidArgument(std::string(texts::kConflictingRecords));
             }
             repeated[order[i]] = true;
         }

@@ -19,7 +19,7 @@ struct Scores {
 
     /// Validates `scores` and returns its records with exact duplicates merged (one per chart
     /// key, in order of first appearance). Throws core::InvalidArgument: "Failed requirement."
-    /// for a value out of range, "成绩包含冲突记录" for two different records of one chart.
+    /// for a value out of range, texts::kConflictingRecords for two different records of one chart.
     [[nodiscard]] static std::vector<Record> checked(const Scores& scores);
     /// As checked(const Scores&), taking the records from `scores` rather than copying them.
     [[nodiscard]] static std::vector<Record> checked(Scores&& scores);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "osu/engine/EngineTexts.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,8 +57,8 @@ inline constexpr std::array<double, 16> kSpeedRates { 0.75, 0.80, 0.85, 0.90, 0.
     1.30, 1.35, 1.40, 1.45, 1.50 };
 
 /// The named rates.
-inline constexpr std::array<std::pair<double, std::string_view>, 3> kRatePresets { { { 0.75, "HT" }, { 1.0, "原速" },
-    { 1.5, "DT" } } };
+inline constexpr std::array<std::pair<double, std::string_view>, 3> kRatePresets { { { 0.75, "HT" },
+    { 1.0, kNormalRate }, { 1.5, "DT" } } };
 
 /// The options' JSON object: every key optional; a key at its default is left out (the defaults
 /// write as "{}"). Reading does not normalise. A null counts as absent; a rate that is not finite

@@ -1,5 +1,7 @@
 #include "osu/engine/EngineErrors.h"
 
+#include "osu/engine/EngineTexts.h"
+
 #include "core/text/Regex.h"
 #include "core/text/Whitespace.h"
 
@@ -27,21 +29,21 @@ std::string engineErrorMessage(const std::optional<std::string>& error)
     const std::string_view message = error ? std::string_view(*error) : std::string_view();
     const ErrorWords& all = words();
     if (all.emptyBeatmap.containsMatchIn(message)) {
-        return "谱面内容为空";
+        return std::string(kEmptyBeatmap);
     }
     if (all.mania.containsMatchIn(message) && all.mode.containsMatchIn(message)) {
-        return "不是 osu!mania 谱面";
+        return std::string(kNotMania);
     }
     if (all.timeout.containsMatchIn(message)) {
-        return "分析超时，请重试";
+        return std::string(kAnalysisTimedOut);
     }
     if (message.find(kEngineRestarted) != std::string_view::npos) {
-        return "分析引擎已重启，请重试";
+        return std::string(kEngineRestartedText);
     }
     if (core::text::isBlank(message)) {
-        return "分析失败";
+        return std::string(kAnalysisFailed);
     }
-    return "分析失败：" + std::string(message);
+    return analysisFailedWith(message);
 }
 
 } // namespace osu::engine

@@ -2,6 +2,7 @@
 
 #include "osu/engine/AnalyserBridge.h"
 #include "osu/engine/AnalysisException.h"
+#include "osu/engine/EngineTexts.h"
 
 #include "core/async/CurrentJob.h"
 
@@ -83,7 +84,7 @@ std::shared_ptr<AnalyserBridge> LateAnalyser::awaitBridge()
             return bridge_;
         });
     } catch (const core::TimeoutCancelled&) {
-        throw AnalysisException("分析引擎启动失败，请稍后重试");
+        throw AnalysisException(std::string(kEngineStartFailed));
     }
 }
 

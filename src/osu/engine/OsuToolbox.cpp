@@ -2,6 +2,7 @@
 
 #include "osu/engine/AnalysisException.h"
 #include "osu/engine/BeatmapAnalyser.h"
+#include "osu/engine/EngineTexts.h"
 #include "osu/engine/HistoryJson.h"
 
 #include "osu/data/BeatmapException.h"
@@ -155,13 +156,13 @@ std::string otherFailure(const std::exception_ptr& failure, const core::Scope::F
     } catch (const core::Failure& known) {
         const std::string message = known.message();
         if (!core::text::isBlank(message)) {
-            return "分析失败：" + message;
+            return analysisFailedWith(message);
         }
     } catch (...) {
         // A library's exception names its type or its internals, which say nothing to the user.
     }
     report(failure);
-    return "分析失败";
+    return std::string(kAnalysisFailed);
 }
 
 } // namespace
@@ -296,11 +297,11 @@ void OsuToolbox::download(std::shared_ptr<BeatmapSource> source, std::shared_ptr
     const std::string input = core_->input.value();
     const BeatmapInput parsed = parseBeatmapInput(input);
     if (parsed.kind == BeatmapInput::Kind::Invalid) {
-        fail(core::text::isBlank(input) ? "请输入谱面 bid 或谱面链接" : "无法识别 · 请输入数字 bid 或 osu! 谱面链接");
+        fail(std::string(core::text::isBlank(input) ? kInputMissing : kInputUnknown));
         return;
     }
     if (parsed.kind == BeatmapInput::Kind::SetOnly) {
-        fail("这是谱面集链接 · 请在网页中选中具体难度后再复制链接，或导入 .osz");
+        fail(std::string(kSetLink));
         return;
     }
     const std::int64_t id = parsed.id;
@@ -327,7 +328,7 @@ void OsuToolbox::import(std::string name, BeatmapLoader load, std::shared_ptr<Be
             // Moved, not copied: an archive's texts may come to 256 MiB.
             std::vector<BeatmapFile> mania = maniaOnly(std::move(files));
             if (mania.empty()) {
-                throw BeatmapException(none ? "文件中没有 .osu 谱面" : "该文件没有 osu!mania 难度", true);
+                throw BeatmapException(std::string(none ? kNoBeatmapInFile : kNoManiaInFile), true);
             }
             // Key count, then text length, then the version order that maniaOnly gave.
             std::vector<std::pair<std::size_t, BeatmapFile>> measured;

@@ -1,5 +1,7 @@
 #include "osu/online/DefaultVeyraHttp.h"
 
+#include "osu/online/OnlineTexts.h"
+
 #include "osu/data/VeyraSite.h"
 
 #include "core/Failure.h"
@@ -38,13 +40,13 @@ bool isAsciiNumber(std::string_view text)
 {
     switch (core::networkFailure(failure)) {
     case core::NetworkFailure::HOST:
-        throw core::InvalidState("无法连接veyra，请检查网络");
+        throw core::InvalidState(std::string(texts::kVeyraUnreachableNetwork));
     case core::NetworkFailure::TIMEOUT:
-        throw core::InvalidState("veyra响应超时，请稍后重试");
+        throw core::InvalidState(std::string(texts::kVeyraTimedOut));
     case core::NetworkFailure::SSL:
-        throw core::InvalidState("veyra安全连接失败，请检查网络与系统时间");
+        throw core::InvalidState(std::string(texts::kVeyraTlsFailed));
     case core::NetworkFailure::IO:
-        throw core::InvalidState("veyra网络错误，请重试");
+        throw core::InvalidState(std::string(texts::kVeyraNetworkError));
     case core::NetworkFailure::OTHER:
         break;
     }

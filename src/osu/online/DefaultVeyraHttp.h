@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/VeyraHttp.h"
 
 #include "core/HttpClient.h"
@@ -34,7 +35,7 @@ class DefaultVeyraHttp final : public VeyraHttp {
 public:
     static constexpr std::int32_t kBodyLimit = 4 * 1024 * 1024;
     static constexpr std::int64_t kCallLimitMillis = 25'000;
-    static constexpr std::string_view kUnreachable = "veyra暂时无法连接";
+    static constexpr std::string_view kUnreachable = texts::kVeyraUnreachable;
 
     /// The site's API host, then its alternate.
     explicit DefaultVeyraHttp(const VeyraSite& site);

@@ -1,5 +1,7 @@
 #include "osu/online/OfficialMapping.h"
 
+#include "osu/online/OnlineTexts.h"
+
 #include "core/Failure.h"
 #include "core/PathSegment.h"
 #include "core/json/JsonError.h"
@@ -134,7 +136,7 @@ OsuPlayer parseOfficialPlayer(const Value& user)
 {
     const std::optional<std::int64_t> id = memberLong(user, "id");
     if (!id) {
-        throw core::InvalidState("缺少玩家 ID");
+        throw core::InvalidState(std::string(texts::kMissingPlayerId));
     }
     const Value& statistics = memberObject(user, "statistics");
     return OsuPlayer { *id, memberString(user, "username").value_or(""), memberString(user, "avatar_url"),
@@ -176,7 +178,7 @@ OsuMapset parseOfficialMapset(const Value& beatmapset)
 {
     const std::optional<std::int64_t> id = memberLong(beatmapset, "id");
     if (!id) {
-        throw core::InvalidState("官方谱包缺少 ID");
+        throw core::InvalidState(std::string(texts::kMissingSetId));
     }
     OsuMapset set { *id, preferUnicode(beatmapset, "title_unicode", "title"),
         preferUnicode(beatmapset, "artist_unicode", "artist"), memberString(beatmapset, "creator").value_or(""),

@@ -2,6 +2,7 @@
 
 #include "osu/online/ComputeWork.h"
 #include "osu/online/OfficialMapping.h"
+#include "osu/online/OnlineTexts.h"
 
 #include "core/DecimalText.h"
 #include "core/Failure.h"
@@ -123,7 +124,7 @@ OsuSearchPage OsuApi::search(std::string_view query, std::optional<Ruleset> mode
     const core::json::Value answer = get(searchPath(query, mode, cursor, filters));
     requireObject(answer);
     if (const std::optional<std::string> error = memberString(answer, "error"); error && !core::text::isBlank(*error)) {
-        throw core::InvalidState("官方搜索暂不可用，请稍后重试");
+        throw core::InvalidState(std::string(texts::kSearchUnavailable));
     }
     OsuSearchPage page;
     for (const core::json::Value& element : memberArray(answer, "beatmapsets").elements()) {
@@ -166,7 +167,7 @@ core::json::Value OsuApi::get(const std::string& path)
     {
         const std::lock_guard lock(mutex_);
         if (clock_.monotonicMillis() < pausedUntil_) {
-            throw core::InvalidState("请求过于频繁，请稍后再试");
+            throw core::InvalidState(std::string(texts::kTooFrequent));
         }
         taken = generation_;
         relay = relay_;
@@ -174,16 +175,16 @@ core::json::Value OsuApi::get(const std::string& path)
     if (relay) {
         const OsuHttpResponse answer = relay->read(path);
         if (generation() != taken) {
-            throw core::InvalidState("授权或配置已改变，请重新查询");
+            throw core::InvalidState(std::string(texts::kAuthChanged));
         }
         checkStatus(answer);
-        return parseReply(answer.body, "osu!响应格式无法识别，请稍后重试");
+        return parseReply(answer.body, texts::kOsuReplyUnreadable);
     }
     std::string used = token();
     OsuHttpResponse answer = transport_->request("/api/v2" + path, used, std::nullopt);
     if (answer.status == 401) {
         if (generation() != taken) {
-            throw core::InvalidState("配置已改变，请重新查询");
+            throw core::InvalidState(std::string(texts::kConfigChanged));
         }
         {
             const core::FairMutex::Guard serial(tokenMutex_);
@@ -197,10 +198,10 @@ core::json::Value OsuApi::get(const std::string& path)
         answer = transport_->request("/api/v2" + path, used, std::nullopt);
     }
     if (generation() != taken) {
-        throw core::InvalidState("配置已改变，请重新查询");
+        throw core::InvalidState(std::string(texts::kConfigChanged));
     }
     checkStatus(answer);
-    return parseReply(answer.body, "官方响应格式无法识别，请稍后重试");
+    return parseReply(answer.body, texts::kOfficialReplyUnreadable);
 }
 
 std::string OsuApi::token()
@@ -214,7 +215,7 @@ std::string OsuApi::token()
             return *cachedToken_;
         }
         if (!credentials_) {
-            throw core::InvalidState("请先配置 osu! API");
+            throw core::InvalidState(std::string(texts::kConfigureApi));
         }
         credentials = credentials_;
         taken = generation_;
@@ -222,7 +223,7 @@ std::string OsuApi::token()
     Token fresh = tokenFor(*credentials);
     const std::lock_guard lock(mutex_);
     if (generation_ != taken) {
-        throw core::InvalidState("配置已改变，请重新查询");
+        throw core::InvalidState(std::string(texts::kConfigChanged));
     }
     cachedToken_ = fresh.value;
     tokenExpiresAt_ = fresh.expiresAt;
@@ -235,14 +236,14 @@ OsuApi::Token OsuApi::tokenFor(const OsuClientCredentials& credentials)
         OsuForm { { "client_id", credentials.clientId }, { "client_secret", credentials.clientSecret },
             { "grant_type", "client_credentials" }, { "scope", "public" } });
     if (answer.status == 400 || answer.status == 401) {
-        throw core::InvalidState("Client ID 或 Client Secret 无效，请核对官网配置");
+        throw core::InvalidState(std::string(texts::kBadClient));
     }
     checkStatus(answer);
     const core::json::Value body = core::json::parse(answer.body);
     requireObject(body);
     const std::optional<std::string> access = memberString(body, "access_token");
     if (!access || core::text::isBlank(*access)) {
-        throw core::InvalidState("官方认证响应缺少令牌");
+        throw core::InvalidState(std::string(texts::kNoToken));
     }
     const std::int64_t seconds = std::max<std::int64_t>(memberLong(body, "expires_in").value_or(0), 0);
     const std::int64_t lifetime = seconds > (INT64_MAX / 1000) ? INT64_MAX / 2 : seconds * 1000;
@@ -253,10 +254,10 @@ void OsuApi::checkStatus(const OsuHttpResponse& response)
 {
     const std::int32_t status = response.status;
     if (status == 401 || status == 403) {
-        throw core::InvalidState("官方接口拒绝访问，请检查 API 配置及访问范围");
+        throw core::InvalidState(std::string(texts::kAccessDenied));
     }
     if (status == 404) {
-        throw core::InvalidState("找不到该玩家或谱面，可能已删除或不可公开查询");
+        throw core::InvalidState(std::string(texts::kNotFound));
     }
     if (status == 429) {
         const std::int64_t seconds
@@ -265,12 +266,12 @@ void OsuApi::checkStatus(const OsuHttpResponse& response)
             const std::lock_guard lock(mutex_);
             pausedUntil_ = clock_.monotonicMillis() + seconds * 1000;
         }
-        throw core::InvalidState("请求过于频繁，请" + core::decimalText(seconds) + "秒后重试");
+        throw core::InvalidState(texts::retryAfter(core::decimalText(seconds)));
     }
     if (status >= 200 && status <= 299) {
         return;
     }
-    throw core::InvalidState("osu! 请求失败（HTTP " + core::decimalText(status) + "）");
+    throw core::InvalidState(texts::officialHttpFailed(core::decimalText(status)));
 }
 
 } // namespace osu::online

@@ -1,6 +1,7 @@
 #include "osu/online/OsuCloudAuth.h"
 
 #include "osu/online/OfficialMapping.h"
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuCloudRequest.h"
 #include "osu/online/ShownFailure.h"
 #include "osu/online/SignInProof.h"
@@ -24,12 +25,10 @@ using core::json::Value;
 
 namespace {
 
-constexpr std::string_view kActionFailed = "授权操作失败，请稍后重试";
-
 const Value& requireAnswerObject(const Value& answer)
 {
     if (!answer.isObject()) {
-        throw core::InvalidState("账号服务响应格式无法识别，请稍后重试");
+        throw core::InvalidState(std::string(texts::kAccountReplyUnreadable));
     }
     return answer;
 }
@@ -94,7 +93,7 @@ void OsuCloudAuth::load()
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception&) {
-        message_.set("本机授权状态无法读取，可重新授权；原有配置保留");
+        message_.set(std::string(texts::kAuthUnreadable));
         stored.reset();
     }
     std::optional<Value> flow;
@@ -119,7 +118,7 @@ void OsuCloudAuth::load()
         busy_.set(false);
         throw;
     } catch (const std::exception&) {
-        message_.set("暂时无法检查官网授权，请检查网络后重试");
+        message_.set(std::string(texts::kAuthCheckUnavailable));
         try {
             changed();
         } catch (...) {
@@ -155,7 +154,8 @@ bool OsuCloudAuth::launch(Action action)
 
 std::string OsuCloudAuth::failureText(std::exception_ptr failure) const
 {
-    return std::string(core::text::utf16Prefix(shownFailure(std::move(failure), kActionFailed, with_.report), 100));
+    return std::string(
+        core::text::utf16Prefix(shownFailure(std::move(failure), texts::kActionFailed, with_.report), 100));
 }
 
 bool OsuCloudAuth::begin(Opener open)
@@ -212,7 +212,7 @@ void OsuCloudAuth::checkNow()
         const std::optional<std::int64_t> expires = memberLong(*flow, "expires");
         if (!expires || *expires <= with_.clock.wallMillis()) {
             persist(std::nullopt);
-            message_.set("授权流程已过期，请重新发起");
+            message_.set(std::string(texts::kAuthExpired));
         } else {
             const Value answer = send("/v1/osu/auth/complete", "POST", flowBody(*flow));
             requireAnswerObject(answer);
@@ -220,12 +220,12 @@ void OsuCloudAuth::checkNow()
             if (status == "completed") {
                 persist(std::nullopt);
                 applyStatus(answer);
-                message_.set("官网授权已连接，已自动使用本人账号");
+                message_.set(std::string(texts::kAuthConnected));
             } else if (status == "pending" || status == "processing") {
-                message_.set("官网授权尚未完成，可完成后再检查");
+                message_.set(std::string(texts::kAuthPending));
             } else {
                 persist(std::nullopt);
-                message_.set("没有完成授权，原有配置已保留");
+                message_.set(std::string(texts::kAuthNotCompleted));
             }
         }
     }
@@ -248,7 +248,7 @@ void OsuCloudAuth::beginNow(const Opener& open)
     requireAnswerObject(answer);
     const std::string flowId = memberString(answer, "flow_id").value_or("");
     if (!isFlowId(flowId)) {
-        throw core::InvalidState("授权流程响应无效");
+        throw core::InvalidState(std::string(texts::kAuthFlowInvalid));
     }
     const std::string address = checkedAuthorizeAddress(memberString(answer, "authorize_url").value_or(""), with_.site);
 
@@ -259,7 +259,7 @@ void OsuCloudAuth::beginNow(const Opener& open)
     flow.set("expires", Value::number(with_.clock.wallMillis() + kFlowLifetime));
     persist(flow);
     open(address);
-    message_.set("请在osu!官网完成授权，然后返回应用检查结果");
+    message_.set(std::string(texts::kAuthInBrowser));
     if (older && memberString(*older, "flow_id") != flowId) {
         // The replaced flow would otherwise stay usable at the service until it times out there.
         try {
@@ -281,7 +281,7 @@ void OsuCloudAuth::cancelNow()
     }
     requireAnswerObject(send("/v1/osu/auth/cancel", "POST", flowBody(*flow)));
     persist(std::nullopt);
-    message_.set("已取消本次授权，原有配置已保留");
+    message_.set(std::string(texts::kAuthCancelled));
 }
 
 void OsuCloudAuth::unlinkNow()
@@ -294,15 +294,14 @@ void OsuCloudAuth::unlinkNow()
     user_.set(std::nullopt);
     revision_.set("");
     changed();
-    message_.set(memberFlag(answer, "official_revocation_confirmed")
-            ? "已解除官网授权"
-            : "已移除本应用授权；官网撤销暂未确认，可前往官网账户设置检查");
+    message_.set(memberFlag(answer, "official_revocation_confirmed") ? std::string(texts::kAuthRevoked)
+                                                                     : std::string(texts::kAuthRemovedLocally));
 }
 
 OsuHttpResponse OsuCloudAuth::read(std::string_view path)
 {
     if (!linked_.value()) {
-        throw core::InvalidState("请先通过osu!官网登录授权");
+        throw core::InvalidState(std::string(texts::kSignInFirst));
     }
     Value body = Value::object();
     body.set("path", Value::string(std::string(path)));

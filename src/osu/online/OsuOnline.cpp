@@ -1,6 +1,7 @@
 #include "osu/online/OsuOnline.h"
 
 #include "osu/online/OfficialMapping.h"
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuApi.h"
 #include "osu/online/OsuCloudAuth.h"
 #include "osu/online/OsuStorage.h"
@@ -294,7 +295,7 @@ void OsuOnline::State::launchLoad()
         } catch (const std::exception&) {
             core::Dispatchers::main().post([weak] {
                 if (const std::shared_ptr<State> self = weak.lock()) {
-                    self->message.set("无法检查官网授权，已保留上次成绩");
+                    self->message.set(std::string(texts::kAuthCheckFailedKept));
                 }
             });
         }
@@ -407,7 +408,7 @@ void OsuOnline::State::refresh(bool more, bool checkAuthorization)
     if (checkAuthorization && cloud) {
         (void)cloud->check();
     }
-    message.set("暂时无法刷新，请检查网络或官网授权；上次成绩已保留");
+    message.set(std::string(texts::kRefreshUnavailable));
 }
 
 namespace {
@@ -445,7 +446,7 @@ void OsuOnline::State::launchRefresh(std::int64_t uid, bool more)
             try {
                 const OsuPlayer p = api->player(core::decimalText(uid), shownMode);
                 if (p.id != uid) {
-                    throw core::InvalidState("授权玩家资料不一致，请重新连接账号");
+                    throw core::InvalidState(std::string(texts::kPlayerMismatch));
                 }
                 std::vector<OsuScore> page = api->scores(uid, shownMode, shownRecent, offset);
                 core::ensureActive();
@@ -517,7 +518,7 @@ void OsuOnline::State::launchRefresh(std::int64_t uid, bool more)
                 const std::exception_ptr failure = std::current_exception();
                 core::Dispatchers::main().post([weak, number, failure] {
                     if (const std::shared_ptr<State> self = weak.lock(); self && self->generation == number) {
-                        self->message.set(shownFailure(failure, "刷新失败，已保留上次成绩", self->report));
+                        self->message.set(shownFailure(failure, texts::kRefreshFailed, self->report));
                     }
                 });
             }
@@ -694,7 +695,7 @@ std::pair<OsuPlayer, std::vector<OsuScore>> OsuOnline::cardData(Ruleset mode)
     const std::weak_ptr<State> weak = state_;
     const auto [key, uid] = State::onMain(weak, [](State& self) {
         if (!self.authorizedUid || !self.configured.value() || !self.ready.value() || self.veyraActive()) {
-            throw core::InvalidState("请先连接 osu! 官网账号");
+            throw core::InvalidState(std::string(texts::kConnectAccountFirst));
         }
         return std::pair<std::string, std::int64_t>(self.authKey.value(), *self.authorizedUid);
     });
@@ -707,7 +708,7 @@ std::pair<OsuPlayer, std::vector<OsuScore>> OsuOnline::cardData(Ruleset mode)
     };
     OsuPlayer p = api->player(core::decimalText(uid), mode);
     if (p.id != uid) {
-        throw core::InvalidState("授权玩家资料不一致，请重新连接账号");
+        throw core::InvalidState(std::string(texts::kPlayerMismatch));
     }
     same();
     std::vector<OsuScore> best;
@@ -751,7 +752,7 @@ void OsuOnline::ensureSame(const State& state, const std::string& authKey, std::
 {
     if (!state.enabled || !state.configured.value() || state.veyraActive() || state.authKey.value() != authKey
         || state.authorizedUid != userId) {
-        throw core::InvalidState("账号已变化，请重新打开分享卡片");
+        throw core::InvalidState(std::string(texts::kAccountChanged));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "osu/online/OsuSearch.h"
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuApi.h"
 #include "osu/online/ShownFailure.h"
 
@@ -211,7 +212,7 @@ void OsuSearch::submit(bool more)
             return;
         }
         if (core::text::isBlank(requestText) && searchFilters.activeCount() == 0) {
-            s.message.set("请输入关键词或选择筛选条件");
+            s.message.set(std::string(texts::kSearchEmpty));
             return;
         }
     }
@@ -219,12 +220,12 @@ void OsuSearch::submit(bool more)
     if (!more) {
         if (searchQuery == s.appliedQuery && searchFilters == s.appliedFilters && s.searched.value() && s.lastSearchAt
             && now - *s.lastSearchAt < kRepeatWindow) {
-            s.message.set("已显示最近一次搜索结果");
+            s.message.set(std::string(texts::kSearchShown));
             return;
         }
     }
     if (s.lastSubmitAt && now - *s.lastSubmitAt < kSpacing) {
-        s.message.set("请稍等片刻再搜索");
+        s.message.set(std::string(texts::kSearchWait));
         return;
     }
     s.cancel();
@@ -262,7 +263,7 @@ void OsuSearch::submit(bool more)
                 if (input.kind == BeatmapInput::Kind::Beatmap) {
                     const OsuMap map = api->beatmap(input.id);
                     if (!map.setId) {
-                        throw core::InvalidState("该谱面没有公开谱包 ID，请使用本地导入");
+                        throw core::InvalidState(std::string(texts::kNoPublicSet));
                     }
                     page.sets.push_back(api->beatmapset(*map.setId));
                     core::ensureActive();
@@ -284,7 +285,7 @@ void OsuSearch::submit(bool more)
                         return;
                     }
                     if (filtersSetAside) {
-                        self.message.set("已按 bid 或链接直接定位，未使用其他筛选");
+                        self.message.set(std::string(texts::kDirectLookup));
                     }
                     std::vector<OsuMapset> list = more ? self.results.value() : std::vector<OsuMapset> {};
                     const bool brought = !page.sets.empty();
@@ -314,7 +315,7 @@ void OsuSearch::submit(bool more)
             } catch (...) {
                 onMain([number, failure = std::current_exception()](State& self) {
                     if (self.searchGeneration == number) {
-                        self.message.set(shownFailure(failure, "搜索失败，请重试", self.report));
+                        self.message.set(shownFailure(failure, texts::kSearchFailed, self.report));
                     }
                 });
             }
@@ -387,7 +388,7 @@ void OsuSearch::open(OsuMapset set, bool reload, std::optional<std::int64_t> pre
                     = pickMap(full, preferredMapId, self.selectedMapId.value(), self.appliedFilters.mode);
                 self.selectedMapId.set(chosen);
                 if (preferredMapId && !chosen) {
-                    self.detailMessage.set("这张谱面暂不可用，可以选择其他难度");
+                    self.detailMessage.set(std::string(texts::kMapUnavailable));
                 }
                 std::vector<OsuMapset> list = self.results.value();
                 for (OsuMapset& row : list) {
@@ -404,7 +405,7 @@ void OsuSearch::open(OsuMapset set, bool reload, std::optional<std::int64_t> pre
         } catch (...) {
             onMain([number, failure = std::current_exception()](State& self) {
                 if (self.openGeneration == number) {
-                    self.detailMessage.set(shownFailure(failure, "读取谱面详情失败", self.report));
+                    self.detailMessage.set(shownFailure(failure, texts::kDetailFailed, self.report));
                 }
             });
         }
@@ -451,7 +452,7 @@ void OsuSearch::resetFilters()
 {
     state_->filters.set(OsuSearchFilters {});
     clear();
-    state_->message.set("已重置筛选");
+    state_->message.set(std::string(texts::kFiltersReset));
 }
 
 std::optional<OsuMap> OsuSearch::selectedMap() const

@@ -1,5 +1,7 @@
 #include "osu/online/OsuStorage.h"
 
+#include "osu/online/OnlineTexts.h"
+
 #include "osu/data/AccountDataDirectory.h"
 
 #include "core/AtomicDataFile.h"
@@ -39,7 +41,7 @@ void DesktopOsuStorage::ensureInstall()
         try {
             keychain_.clearService(clientService_);
         } catch (const core::Failure&) {
-            throw core::InvalidState("无法重置旧 osu! 配置");
+            throw core::InvalidState(std::string(texts::kResetFailed));
         }
         keychain_.clear(cloudService_, cloudAccount_);
     });
@@ -68,7 +70,7 @@ void DesktopOsuStorage::clearCredentials()
     try {
         keychain_.clearService(clientService_);
     } catch (const core::Failure&) {
-        throw core::InvalidState("清除失败");
+        throw core::InvalidState(std::string(texts::kClearFailed));
     }
 }
 
@@ -79,14 +81,14 @@ std::optional<std::string> DesktopOsuStorage::readCredentials()
     try {
         bytes = keychain_.read(clientService_, kClientAccount);
     } catch (const core::Failure&) {
-        throw core::InvalidState("请重新配置 osu! API");
+        throw core::InvalidState(std::string(texts::kReconfigureApi));
     }
     if (!bytes) {
         return std::nullopt;
     }
     std::string text = core::textOf(*bytes);
     if (!core::text::isValidUtf8(text)) {
-        throw core::InvalidState("请重新配置 osu! API");
+        throw core::InvalidState(std::string(texts::kReconfigureApi));
     }
     return text;
 }
@@ -95,12 +97,12 @@ void DesktopOsuStorage::writeCredentials(const std::string& text)
 {
     ensureInstall();
     if (!core::text::isValidUtf8(text)) {
-        throw core::InvalidState("无法编码配置");
+        throw core::InvalidState(std::string(texts::kEncodeFailed));
     }
     try {
         keychain_.save(clientService_, kClientAccount, core::bytesOf(text));
     } catch (const core::Failure&) {
-        throw core::InvalidState("安全保存失败");
+        throw core::InvalidState(std::string(texts::kSecureSaveFailed));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuHttp.h"
 
 #include "osu/data/OsuSite.h"
@@ -14,7 +15,7 @@ namespace osu::online {
 class PlatformOsuHttp final : public OsuHttp {
 public:
     static constexpr std::int32_t kBodyLimit = 4 * 1024 * 1024;
-    static constexpr std::string_view kConnectFailed = "无法连接 osu! 官方，请检查网络与系统时间";
+    static constexpr std::string_view kConnectFailed = texts::kConnectFailed;
 
     explicit PlatformOsuHttp(OsuSite site);
     PlatformOsuHttp(core::HttpClient client, OsuSite site);

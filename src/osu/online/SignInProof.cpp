@@ -1,5 +1,7 @@
 #include "osu/online/SignInProof.h"
 
+#include "osu/online/OnlineTexts.h"
+
 #include "osu/data/OsuSite.h"
 
 #include "core/Digest.h"
@@ -40,9 +42,9 @@ std::string checkedAuthorizeAddress(std::string_view text, const OsuSite& site)
     const std::optional<core::UriParts> parts = core::parseUri(text);
     const std::optional<core::UriParts> expected = core::parseUri(site.origin());
     if (!parts || !expected) {
-        throw core::InvalidState("授权地址无效");
+        throw core::InvalidState(std::string(texts::kBadAuthAddress));
     }
-    const core::InvalidState refused("授权地址无效，已停止打开");
+    const core::InvalidState refused(std::string(texts::kAuthAddressRefused));
     if (parts->scheme != "https" || parts->host != site.host() || parts->userInfo || parts->port != expected->port) {
         throw refused;
     }

@@ -2,6 +2,7 @@
 
 #include "osu/online/ComputeWork.h"
 #include "osu/online/OfficialMapping.h"
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/VeyraHttp.h"
 
 #include "core/DecimalText.h"
@@ -64,17 +65,17 @@ core::json::Value VeyraApi::get(const std::string& path, std::string_view missin
         throw core::InvalidState(std::string(missing));
     }
     if (status == 401 || status == 403) {
-        throw core::InvalidState("veyra暂不允许公开查询，请稍后重试");
+        throw core::InvalidState(std::string(texts::kVeyraNotPublic));
     }
     if (status < 200 || status > 299) {
-        throw core::InvalidState("veyra请求失败（HTTP " + core::decimalText(status) + "）");
+        throw core::InvalidState(texts::veyraHttpFailed(core::decimalText(status)));
     }
-    core::json::Value reply = parseReply(response.body, "veyra响应格式无法识别");
+    core::json::Value reply = parseReply(response.body, texts::kVeyraReplyUnreadable);
     if (!reply.isObject()) {
-        throw core::InvalidState("veyra响应格式无法识别");
+        throw core::InvalidState(std::string(texts::kVeyraReplyUnreadable));
     }
     if (memberString(reply, "status") != "success") {
-        throw core::InvalidState("veyra未返回有效的公开资料");
+        throw core::InvalidState(std::string(texts::kVeyraNoProfile));
     }
     return reply;
 }
@@ -94,7 +95,7 @@ OsuPlayer VeyraApi::player(std::int64_t uid, Ruleset mode)
 {
     OsuPlayer found = parsePlayer(get("/v1/get_player_info?scope=all&id=" + core::decimalText(uid)), mode);
     if (found.id != uid) {
-        throw core::InvalidState("veyra玩家资料不一致，请重新关联");
+        throw core::InvalidState(std::string(texts::kVeyraPlayerMismatch));
     }
     return found;
 }
@@ -105,7 +106,7 @@ std::vector<OsuScore> VeyraApi::scores(std::int64_t uid, Ruleset mode, bool rece
         = get(std::string("/v1/get_player_scores?scope=") + (recent ? "recent" : "best") + "&id="
             + core::decimalText(uid) + "&mode=" + core::decimalText(indexOf(mode)) + "&limit=100&include_failed=true");
     if (memberLong(memberObject(reply, "player"), "id") != uid) {
-        throw core::InvalidState("veyra成绩所属玩家不一致");
+        throw core::InvalidState(std::string(texts::kVeyraScoreOwnerMismatch));
     }
     const std::shared_ptr<const VerifiedMaps> table = verifiedMaps();
     return onCompute([&] { return mapVeyraScores(reply, mode, *table); });
@@ -119,12 +120,12 @@ OsuMap VeyraApi::verifyMap(const OsuMap& map)
     if (const OsuMap* twin = verifiedMaps()->find(*map.md5); twin && twin->id == map.id && twin->setId == map.setId) {
         return map.withOfficialCover(twin->cover);
     }
-    const core::json::Value reply = get("/v2/maps/" + core::decimalText(*map.id), "veyra找不到该谱面");
+    const core::json::Value reply = get("/v2/maps/" + core::decimalText(*map.id), texts::kVeyraMapNotFound);
     const core::json::Value& data = memberObject(reply, "data");
     const std::optional<std::string> md5 = memberString(data, "md5");
     if (memberLong(data, "id") != map.id || !md5 || !sameHexText(*md5, *map.md5)
         || memberLong(data, "set_id") != map.setId) {
-        throw core::InvalidState("veyra谱面校验不一致，已保留原资料");
+        throw core::InvalidState(std::string(texts::kVeyraMapMismatch));
     }
     if (memberString(data, "server") != "osu!") {
         return map;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuRecords.h"
 #include "osu/online/VeyraLookup.h"
 #include "osu/online/VeyraMapping.h"
@@ -42,14 +43,15 @@ public:
     static constexpr std::int64_t kSpacingMillis = 1'000;
     static constexpr std::int64_t kDefaultBlockSeconds = 60;
     static constexpr std::int64_t kLongestBlockSeconds = 86'400;
-    static constexpr std::string_view kTooFrequent = "veyra请求过于频繁，请稍后重试";
+    static constexpr std::string_view kTooFrequent = texts::kVeyraTooFrequent;
 
     /// `clock` outlives the client.
     VeyraApi(std::shared_ptr<VeyraHttp> transport, core::Clock& clock, Hosts hosts);
 
     /// The reply of `path` as a JSON object whose "status" is "success", with the user's text for
     /// every other outcome; `missing` says what a 404 did not find.
-    [[nodiscard]] core::json::Value get(const std::string& path, std::string_view missing = "veyra找不到该玩家");
+    [[nodiscard]] core::json::Value get(
+        const std::string& path, std::string_view missing = texts::kVeyraPlayerNotFound);
     /// A public player by the user's entry (VeyraLookup), with the statistics of `mode`. The entry
     /// is checked before anything is sent.
     [[nodiscard]] OsuPlayer lookup(std::string_view input, bool byUid, Ruleset mode);

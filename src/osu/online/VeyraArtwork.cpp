@@ -1,4 +1,6 @@
 // The artwork checks of VeyraOnline: the maps of shown scores are checked against the official
+
+#include "osu/online/OnlineTexts.h"
 // data one at a time before their official covers show, and confirmed covers reach every shown
 // and cached list of that map.
 
@@ -211,7 +213,7 @@ void VeyraOnline::State::startArtwork()
                         self.persistArtwork();
                         self.trimNotes();
                     } else {
-                        self.note(key, "尚未确认官方曲绘", false);
+                        self.note(key, std::string(texts::kArtworkUnconfirmed), false);
                     }
                     return true;
                 });
@@ -221,7 +223,7 @@ void VeyraOnline::State::startArtwork()
             } catch (const core::TimeoutCancelled&) {
                 onMain(weak, [key, generation = ticket.artworkGeneration](State& self) {
                     if (self.artworkGeneration == generation) {
-                        self.note(key, "曲绘资料核验超时", true);
+                        self.note(key, std::string(texts::kArtworkCheckTimedOut), true);
                     }
                 });
             } catch (const core::Cancelled&) {
@@ -234,7 +236,7 @@ void VeyraOnline::State::startArtwork()
                 onMain(weak, [key, failure, generation = ticket.artworkGeneration](State& self) {
                     reportUnexpected(failure, self.report);
                     if (self.artworkGeneration == generation) {
-                        self.note(key, "曲绘资料暂时无法加载", true);
+                        self.note(key, std::string(texts::kArtworkUnavailable), true);
                     }
                 });
             }
@@ -321,7 +323,7 @@ void VeyraOnline::State::persistArtwork()
             core::Dispatchers::main().post([weak, failure] {
                 if (const std::shared_ptr<State> self = weak.lock()) {
                     reportUnexpected(failure, self->report);
-                    self->message.set("曲绘已加载，本机缓存未能保存");
+                    self->message.set(std::string(texts::kArtworkNotCached));
                 }
             });
         }

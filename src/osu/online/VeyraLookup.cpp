@@ -1,6 +1,7 @@
 #include "osu/online/VeyraLookup.h"
 
 #include "osu/online/DefaultVeyraHttp.h"
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/PlatformOsuHttp.h"
 
 #include "osu/data/VeyraSite.h"
@@ -16,10 +17,6 @@
 namespace osu::online {
 
 namespace {
-
-constexpr std::string_view kNotALink = "请输入veyra玩家主页链接";
-constexpr std::string_view kBadUid = "请输入有效的veyra UID";
-constexpr std::string_view kBadName = "请输入2–15位veyra用户名，纯数字用户名请选择用户名方式";
 
 [[noreturn]] void refuse(std::string_view text)
 {
@@ -64,17 +61,17 @@ VeyraQuery parseLink(std::string_view text, const VeyraProfileSites& sites, int 
 {
     // A link inside a link is read once; a deeper one is not a profile link.
     if (depth > 1) {
-        refuse(kNotALink);
+        refuse(texts::kVeyraNotALink);
     }
     const std::optional<core::UriParts> parts = core::parseUri(text);
     if (!parts) {
-        refuse(kNotALink);
+        refuse(texts::kVeyraNotALink);
     }
     const std::string host = parts->host ? asciiLower(*parts->host) : std::string();
     const bool onSite = (host == asciiLower(sites.host) && portAllowed(parts->port, sites.port))
         || (host == asciiLower(sites.alternateHost) && portAllowed(parts->port, sites.alternatePort));
     if (!onSite || parts->userInfo) {
-        refuse("仅支持" + sites.host + "或" + sites.alternateHost + "玩家主页链接");
+        refuse(texts::onlyHosts(sites.host, sites.alternateHost));
     }
     std::string_view path = encodedPath(text);
     while (path.starts_with('/')) {
@@ -86,11 +83,11 @@ VeyraQuery parseLink(std::string_view text, const VeyraProfileSites& sites, int 
     const std::size_t slash = path.find('/');
     if (slash == std::string_view::npos || path.substr(0, slash) != "user"
         || path.find('/', slash + 1) != std::string_view::npos) {
-        refuse(kNotALink);
+        refuse(texts::kVeyraNotALink);
     }
     const std::optional<std::string> part = core::percentDecode(path.substr(slash + 1));
     if (!part) {
-        refuse(kNotALink);
+        refuse(texts::kVeyraNotALink);
     }
     if (part->starts_with('@')) {
         return parseAt(std::string_view(*part).substr(1), false, sites, depth + 1);
@@ -107,13 +104,13 @@ VeyraQuery parseAt(std::string_view input, bool byUid, const VeyraProfileSites& 
     if (byUid) {
         const std::optional<std::int64_t> uid = signedDecimal(text);
         if (!uid || *uid < kVeyraLowestUid || *uid > kVeyraHighestUid) {
-            refuse(kBadUid);
+            refuse(texts::kVeyraBadUid);
         }
         return VeyraQuery { true, *uid, {} };
     }
     const std::size_t units = core::text::utf16Length(text);
     if (units < 2 || units > 15 || text.find('/') != std::string_view::npos) {
-        refuse(kBadName);
+        refuse(texts::kVeyraBadName);
     }
     return VeyraQuery { false, 0, std::string(text) };
 }

@@ -1,6 +1,7 @@
 #include "osu/online/VeyraMapping.h"
 
 #include "osu/online/OfficialMapping.h"
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/VeyraMods.h"
 
 #include "osu/data/VeyraSite.h"
@@ -84,10 +85,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kJudgemen
 OsuScore scoreOf(const Value& element, std::int32_t mode, const VerifiedMaps& verified)
 {
     if (!element.isObject()) {
-        throw core::InvalidArgument("veyra成绩格式无法识别");
+        throw core::InvalidArgument(std::string(texts::kVeyraScoreUnreadable));
     }
     if (memberNarrow(element, "mode") != mode) {
-        throw core::InvalidState("veyra成绩模式不一致");
+        throw core::InvalidState(std::string(texts::kVeyraModeMismatch));
     }
     OsuScore score;
     score.id = memberLong(element, "id");
@@ -183,11 +184,11 @@ OsuPlayer parseVeyraPlayer(const Value& reply, Ruleset mode, std::string_view av
     const Value& stats = memberObject(memberObject(player, "stats"), core::decimalText(indexOf(mode)));
     const std::optional<std::int64_t> id = memberLong(info, "id");
     if (!id || *id < kVeyraLowestUid || *id > kVeyraHighestUid) {
-        throw core::InvalidState("veyra未提供可查询的玩家UID");
+        throw core::InvalidState(std::string(texts::kVeyraNoUid));
     }
     std::optional<std::string> name = memberString(info, "name");
     if (!name) {
-        throw core::InvalidState("veyra缺少玩家名称");
+        throw core::InvalidState(std::string(texts::kVeyraNoName));
     }
     OsuPlayer result;
     result.id = *id;

@@ -1,5 +1,6 @@
 #include "osu/online/VeyraOnline.h"
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/ShownFailure.h"
 #include "osu/online/VeyraApi.h"
 #include "osu/online/VeyraOnlineState.h"
@@ -17,12 +18,6 @@
 #include <new>
 
 namespace osu::online {
-
-namespace {
-
-constexpr std::string_view kLoadFailed = "veyra本机关联暂不可用，可重新关联；官网资料不受影响";
-
-} // namespace
 
 OsuPlayer withoutFigures(OsuPlayer player)
 {
@@ -129,7 +124,7 @@ void VeyraOnline::State::refresh()
 {
     const VeyraSettings asked = settings.value();
     if (!asked.player) {
-        message.set("请先关联veyra公开玩家资料");
+        message.set(std::string(texts::kVeyraLinkFirst));
         return;
     }
     cancelWork();
@@ -190,7 +185,7 @@ void VeyraOnline::State::refresh()
                     }
                 }
             } catch (const core::TimeoutCancelled&) {
-                post([](State& self) { self.message.set("veyra刷新超时，已保留上次成绩"); });
+                post([](State& self) { self.message.set(std::string(texts::kVeyraRefreshTimedOut)); });
             } catch (const core::Cancelled&) {
                 throw;
             } catch (const std::bad_alloc&) {
@@ -198,7 +193,7 @@ void VeyraOnline::State::refresh()
             } catch (...) {
                 const std::exception_ptr failure = std::current_exception();
                 post([failure](State& self) {
-                    self.message.set(shownFailure(failure, "veyra刷新失败，已保留上次成绩", self.report));
+                    self.message.set(shownFailure(failure, texts::kVeyraRefreshFailed, self.report));
                 });
             }
             post([](State& self) { self.loading.set(false); });
@@ -228,7 +223,7 @@ std::optional<core::Job> VeyraOnline::State::persist()
             } catch (...) {
                 core::Dispatchers::main().post([weak] {
                     if (const std::shared_ptr<State> held = weak.lock()) {
-                        held->message.set("veyra选择未能保存在本机，请重试");
+                        held->message.set(std::string(texts::kVeyraChoiceUnsaved));
                     }
                 });
             }
@@ -304,7 +299,7 @@ void VeyraOnline::load()
     }
     core::Dispatchers::main().post([weak] {
         if (const std::shared_ptr<State> self = weak.lock()) {
-            self->message.set(std::string(kLoadFailed));
+            self->message.set(std::string(texts::kVeyraLoadFailed));
             self->ready.set(true);
         }
     });

@@ -1,5 +1,7 @@
 #include "osu/online/VeyraStore.h"
 
+#include "osu/online/OnlineTexts.h"
+
 #include "osu/data/AccountDataDirectory.h"
 
 #include "core/Failure.h"
@@ -142,7 +144,7 @@ void VeyraStore::writeLimited(const core::AtomicDataFile& file, const std::strin
     try {
         file.write(core::bytesOf(text));
     } catch (const core::IoError&) {
-        throw core::InvalidState("veyra资料未能保存在本机，请检查存储空间");
+        throw core::InvalidState(std::string(texts::kVeyraUnsaved));
     }
 }
 
@@ -152,7 +154,7 @@ void VeyraStore::deleteScores() const
         std::error_code error;
         std::filesystem::remove(path, error);
         if (error) {
-            throw core::InvalidState("veyra本机成绩缓存未能删除，请重试");
+            throw core::InvalidState(std::string(texts::kVeyraCacheUndeleted));
         }
     }
 }

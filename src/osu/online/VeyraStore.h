@@ -1,5 +1,6 @@
 #pragma once
 
+#include "osu/online/OnlineTexts.h"
 #include "osu/online/OsuScoreCache.h"
 #include "osu/online/VeyraSettings.h"
 
@@ -28,8 +29,8 @@ public:
     static constexpr std::int64_t kScoresLimit = 8'388'608;
     static constexpr std::string_view kAssociationName = "vey-ra-association-v1.json";
     static constexpr std::string_view kScoresName = "vey-ra-scores-v1.json";
-    static constexpr std::string_view kTooLarge = "veyra本地缓存超过上限，本次成绩仍可查看";
-    static constexpr std::string_view kUnreadable = "veyra本机关联无法读取，请重新关联";
+    static constexpr std::string_view kTooLarge = texts::kVeyraTooLarge;
+    static constexpr std::string_view kUnreadable = texts::kVeyraUnreadable;
 
     /// The store of the data space `dataSpaceId` (a storage id, or empty for the legacy space),
     /// in accountDataDirectory's directory, which it creates; nothing is read or written.

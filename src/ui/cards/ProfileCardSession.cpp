@@ -4,7 +4,6 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/FairMutex.h"
-#include "core/async/MainDispatcher.h"
 #include "core/async/OwnedOnMain.h"
 #include "ui/cards/CardDataException.h"
 #include "ui/cards/CardFonts.h"
@@ -43,21 +42,64 @@ struct ProfileCardSession::Core {
     core::FairMutex mutex;
 };
 
-ProfileCardSession::ProfileCardSession(
-    const MakePlatform& makePlatform, std::string title, CardFonts fonts, core::Scope& tasks, QObject* parent)
+namespace {
+
+/// A render that ran out of time; its own cancellation would read as the session's.
+struct RenderTimedOut : std::exception { };
+
+/// The player or account the card shows changed while it rendered.
+struct AccountChanged : std::exception { };
+
+::ui::room::FailureTexts renderTexts()
+{
+    ::ui::room::FailureTexts texts;
+    texts.general = kFailed;
+    texts.known = [](const std::exception& failure) -> std::optional<std::string> {
+        if (dynamic_cast<const RenderTimedOut*>(&failure) != nullptr) {
+            return kTimedOut;
+        }
+        if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
+            return kOutOfMemory;
+        }
+        if (const auto* data = dynamic_cast<const CardDataException*>(&failure)) {
+            return data->message();
+        }
+        if (dynamic_cast<const AccountChanged*>(&failure) != nullptr) {
+            return kAccountChanged;
+        }
+        // Any other failure of a drawing is the card's own: the user retries it.
+        return kFailed;
+    };
+    return texts;
+}
+
+} // namespace
+
+ProfileCardSession::ProfileCardSession(const MakePlatform& makePlatform, std::string title, CardFonts fonts,
+    core::Scope& tasks, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     // The platform's actions live on Main; a render that ends last hands the core back there.
     , core_(core::ownedOnMain(std::make_unique<Core>(std::move(fonts))))
-    , scope_(tasks.child())
+    , work_(new ::ui::room::ScreenWork(tasks, renderTexts(), std::move(report), this))
 {
     ::ui::B100PlatformOptions options;
     options.fileTag = "card";
     options.exportName = std::move(title);
+    // The platform may outlive the session with a render that still holds it.
     options.isCurrentBytes
         = [self = QPointer<ProfileCardSession>(this)](const QByteArray& png) { return self && self->canExport(png); };
     core_->platform = makePlatform(std::move(options));
     connect(core_->platform->actions().work(), &::ui::room::ScreenWork::busyChanged, this,
         &ProfileCardSession::resultChanged);
+    // A failed render shows no picture; a stopped one keeps what was there.
+    connect(work_, &::ui::room::ScreenWork::failed, this, [this] { setPreview(QImage()); });
+    linger_.setSingleShot(true);
+    linger_.setInterval(kPreviewLingerMillis);
+    connect(&linger_, &QTimer::timeout, this, [this] {
+        if (!request_.active) {
+            setPreview(QImage());
+        }
+    });
 }
 
 // A render cannot stop in the middle of a drawing, which may take seconds at full size: waiting for it
@@ -65,8 +107,12 @@ ProfileCardSession::ProfileCardSession(
 // finds no session; the owner of the scope waits for it, before Qt's fonts go with the application.
 ProfileCardSession::~ProfileCardSession()
 {
-    ++generation_;
-    scope_.cancel();
+    work_->cancel();
+}
+
+QString ProfileCardSession::status()
+{
+    return QString::fromUtf8(kPreparing);
 }
 
 ::ui::B100Platform& ProfileCardSession::platform() const
@@ -92,11 +138,6 @@ std::optional<CardRenderKey> ProfileCardSession::currentKey() const
     return CardRenderKey { *request_.input, request_.layout, smaller_ };
 }
 
-bool ProfileCardSession::isCurrent(int token, const std::string& owner, const std::optional<CardRenderKey>& key) const
-{
-    return generation_ == token && request_.owner == owner && currentKey() == key;
-}
-
 void ProfileCardSession::update(Request request)
 {
     const bool newOwner = !hasRequest_ || request.owner != request_.owner;
@@ -110,18 +151,14 @@ void ProfileCardSession::update(Request request)
 
 void ProfileCardSession::resetForOwner()
 {
-    ++generation_;
     ++ownerNumber_;
-    if (job_) {
-        job_->cancel();
-        job_.reset();
-    }
+    linger_.stop();
+    work_->cancel();
+    work_->clear();
     effect_.reset();
     renderedKey_.reset();
     setPng(std::nullopt);
     setPreview(QImage());
-    setBusy(false);
-    setError(std::nullopt);
     pixelSize_ = QSize(0, 0);
     retry_ = 0;
     if (smaller_) {
@@ -137,119 +174,63 @@ void ProfileCardSession::reconsider()
         return;
     }
     effect_ = effect;
-    if (job_) {
-        job_->cancel();
-        job_.reset();
-    }
     startRun();
 }
 
 void ProfileCardSession::startRun()
 {
-    const int token = ++generation_;
+    linger_.stop();
     const std::optional<CardRenderKey> key = currentKey();
-    const std::string owner = request_.owner;
     if (request_.active && key && request_.accountCheck && request_.accountCheck()) {
         if (renderedKey_ == key && png_) {
             return;
         }
         renderedKey_.reset();
         setPng(std::nullopt);
-        setError(std::nullopt);
-        status_ = QString::fromUtf8(kPreparing);
-        setBusy(true);
         const std::int64_t held = preview_.isNull() ? 0 : std::int64_t(preview_.width()) * preview_.height() * 4;
-        const QPointer<ProfileCardSession> self(this);
-        job_ = scope_.launch(
-            core::Dispatchers::compute(), [self, core = core_, token, owner, key = *key, held, draw = request_.draw] {
-                const auto post = [&](auto step) { core::Dispatchers::main().post(std::move(step)); };
+        // Starting anew drops the render of what the card showed before, and its failure.
+        work_->start(
+            [core = core_, key = *key, held, draw = request_.draw] {
+                core::delay(kSettleMillis);
+                const QSize size = cardPixelSize(key.layout, key.smaller);
                 try {
-                    core::delay(kSettleMillis);
-                    const QSize size = cardPixelSize(key.layout, key.smaller);
-                    ProfileCardResult result = core::withTimeout(kRenderLimitMillis, [&] {
+                    return core::withTimeout(kRenderLimitMillis, [&] {
                         const core::FairMutex::Guard lock(core->mutex);
                         return renderProfileCard(size, held, core->measurer, *core->platform, draw);
                     });
-                    core::ensureActive();
-                    post([self, token, owner, key, result = std::move(result)]() mutable {
-                        if (self) {
-                            self->finish(token, owner, key, std::move(result));
-                        }
-                    });
                 } catch (const core::TimeoutCancelled&) {
-                    post([self, token, owner, key] { self ? self->fail(token, owner, key, kTimedOut, true) : void(); });
-                } catch (const core::Cancelled&) {
-                    post([self, token, owner, key] {
-                        self ? self->fail(token, owner, key, std::nullopt, false) : void();
-                    });
-                    throw;
-                } catch (const std::bad_alloc&) {
-                    post([self, token, owner, key] {
-                        self ? self->fail(token, owner, key, kOutOfMemory, true) : void();
-                    });
-                } catch (const CardDataException& failure) {
-                    post([self, token, owner, key, text = failure.message()] {
-                        self ? self->fail(token, owner, key, text, true) : void();
-                    });
-                } catch (const std::exception&) {
-                    post([self, token, owner, key] { self ? self->fail(token, owner, key, kFailed, true) : void(); });
+                    throw RenderTimedOut();
                 }
-            });
+            },
+            [this, key = *key](ProfileCardResult result) { finish(key, std::move(result)); },
+            core::Dispatchers::compute());
         return;
     }
+    work_->cancel();
     renderedKey_.reset();
     setPng(std::nullopt);
-    setBusy(false);
     if (request_.active) {
         setPreview(QImage());
         return;
     }
     // The preview stays a moment, so leaving and coming straight back shows no blank box.
-    QTimer::singleShot(kPreviewLingerMillis, this, [this, token, owner, key] {
-        if (!request_.active && isCurrent(token, owner, key)) {
-            setPreview(QImage());
-        }
-    });
+    linger_.start();
 }
 
-void ProfileCardSession::finish(int token, const std::string& owner, const CardRenderKey& key, ProfileCardResult result)
+void ProfileCardSession::finish(const CardRenderKey& key, ProfileCardResult result)
 {
-    if (!isCurrent(token, owner, key)) {
-        return;
-    }
-    if (!request_.active) {
-        setBusy(false);
-        return;
-    }
     if (!request_.accountCheck || !request_.accountCheck()) {
-        fail(token, owner, key, kAccountChanged, true);
-        return;
+        throw AccountChanged();
     }
     pixelSize_ = result.pixelSize;
     renderedKey_ = key;
     setPreview(std::move(result.preview));
     setPng(std::move(result.png));
-    setBusy(false);
-}
-
-void ProfileCardSession::fail(
-    int token, const std::string& owner, const CardRenderKey& key, std::optional<std::string> text, bool dropPreview)
-{
-    if (!isCurrent(token, owner, key)) {
-        return;
-    }
-    if (dropPreview) {
-        setPreview(QImage());
-    }
-    if (text) {
-        setError(std::move(text));
-    }
-    setBusy(false);
 }
 
 bool ProfileCardSession::canExport(const QByteArray& png) const
 {
-    return request_.active && request_.accountCheck && request_.accountCheck() && !busy_ && renderedKey_
+    return request_.active && request_.accountCheck && request_.accountCheck() && !work_->busy() && renderedKey_
         && renderedKey_ == currentKey() && png_ && png.constData() == png_->constData() && png.size() == png_->size();
 }
 
@@ -289,22 +270,6 @@ void ProfileCardSession::setPreview(QImage preview)
     }
     preview_ = std::move(preview);
     Q_EMIT previewChanged();
-}
-
-void ProfileCardSession::setBusy(bool busy)
-{
-    if (busy_ != busy) {
-        busy_ = busy;
-        Q_EMIT busyChanged();
-    }
-}
-
-void ProfileCardSession::setError(std::optional<std::string> error)
-{
-    if (error_ != error) {
-        error_ = std::move(error);
-        Q_EMIT errorChanged();
-    }
 }
 
 void ProfileCardSession::setPng(std::optional<QByteArray> png)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/async/Job.h"
 #include "core/async/Scope.h"
 #include "ui/cards/CardRenderKey.h"
 #include "ui/cards/ProfileCardRender.h"
@@ -10,6 +9,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -22,6 +22,10 @@ class B100Platform;
 struct B100PlatformOptions;
 } // namespace ui
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace cards {
 
 class ProfileCardContext;
@@ -32,14 +36,16 @@ struct CardFonts;
 /// budget), encodes the PNG, keeps a preview at most 1080 px wide, and lets the export platform save
 /// or share only the PNG of the card on screen. A render runs in a child of the scope the session is
 /// given (the player graph's), which its owner joins off Main; the session only cancels it when it
-/// goes, and the render finishes on its worker over what it holds. Main thread only.
+/// goes, and the render finishes on its worker over what it holds. The render is the session's
+/// `work`: whether it runs and the text of its failure. Main thread only.
 class ProfileCardSession : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(QImage preview READ preview NOTIFY previewChanged FINAL)
     Q_PROPERTY(QSize pixelSize READ pixelSize NOTIFY resultChanged FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
-    Q_PROPERTY(QString status READ status NOTIFY busyChanged FINAL)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    /// What shows while the card renders.
+    Q_PROPERTY(QString status READ status CONSTANT FINAL)
     Q_PROPERTY(bool smaller READ smaller NOTIFY smallerChanged FINAL)
     Q_PROPERTY(bool hasPng READ hasPng NOTIFY resultChanged FINAL)
     /// The platform's save and share actions (ui::B100Actions).
@@ -63,9 +69,9 @@ public:
     using MakePlatform = std::function<std::unique_ptr<::ui::B100Platform>(::ui::B100PlatformOptions)>;
 
     /// A session whose pictures are saved and shared as "card" exports named `title`, rendered in
-    /// children of `tasks`.
+    /// children of `tasks`; an unexpected failure of a render goes to `report`.
     ProfileCardSession(const MakePlatform& makePlatform, std::string title, CardFonts fonts, core::Scope& tasks,
-        QObject* parent = nullptr);
+        core::Scope::FailureHandler report, QObject* parent = nullptr);
     ~ProfileCardSession() override;
 
     /// Takes what the card shows now; a changed owner starts afresh, a changed render key or activity
@@ -74,10 +80,8 @@ public:
 
     [[nodiscard]] QImage preview() const { return preview_; }
     [[nodiscard]] QSize pixelSize() const { return pixelSize_; }
-    [[nodiscard]] bool busy() const { return busy_; }
-    [[nodiscard]] QString status() const { return status_; }
-    [[nodiscard]] QString error() const { return error_ ? QString::fromStdString(*error_) : QString(); }
-    [[nodiscard]] const std::optional<std::string>& errorText() const { return error_; }
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
+    [[nodiscard]] static QString status();
     [[nodiscard]] bool smaller() const { return smaller_; }
     [[nodiscard]] bool hasPng() const { return png_.has_value(); }
     [[nodiscard]] const std::optional<QByteArray>& png() const { return png_; }
@@ -99,8 +103,6 @@ public:
 Q_SIGNALS:
     void previewChanged();
     void resultChanged();
-    void busyChanged();
-    void errorChanged();
     void smallerChanged();
 
 private:
@@ -109,21 +111,17 @@ private:
 
     [[nodiscard]] QObject* actionsObject() const;
     [[nodiscard]] std::optional<CardRenderKey> currentKey() const;
-    [[nodiscard]] bool isCurrent(int token, const std::string& owner, const std::optional<CardRenderKey>& key) const;
     void reconsider();
     void startRun();
-    void finish(int token, const std::string& owner, const CardRenderKey& key, ProfileCardResult result);
-    void fail(int token, const std::string& owner, const CardRenderKey& key, std::optional<std::string> text,
-        bool dropPreview);
+    void finish(const CardRenderKey& key, ProfileCardResult result);
     void resetForOwner();
     void setPreview(QImage preview);
-    void setBusy(bool busy);
-    void setError(std::optional<std::string> error);
     void setPng(std::optional<QByteArray> png);
 
     std::shared_ptr<Core> core_;
-    core::Scope scope_;
-    std::optional<core::Job> job_;
+    ::ui::room::ScreenWork* work_;
+    // Clears the preview a moment after the card goes inactive, unless a render or an owner comes first.
+    QTimer linger_;
     Request request_;
     bool hasRequest_ = false;
     std::uint64_t ownerNumber_ = 0;
@@ -131,14 +129,10 @@ private:
 
     QImage preview_;
     QSize pixelSize_ { 0, 0 };
-    bool busy_ = false;
-    QString status_;
-    std::optional<std::string> error_;
     bool smaller_ = false;
     std::optional<QByteArray> png_;
     int retry_ = 0;
     std::optional<CardRenderKey> renderedKey_;
-    int generation_ = 0;
 };
 
 } // namespace cards

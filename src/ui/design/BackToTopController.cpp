@@ -1,5 +1,7 @@
 #include "ui/design/BackToTopController.h"
 
+#include "ui/design/DesignTexts.h"
+
 namespace design {
 
 BackToTopController::BackToTopController(QObject* parent)
@@ -17,7 +19,7 @@ void BackToTopController::setShown(bool shown)
 
 QString BackToTopController::label() const
 {
-    return shown_ ? QStringLiteral("返回顶部") : QString();
+    return shown_ ? DesignTexts::backToTop() : QString();
 }
 
 } // namespace design

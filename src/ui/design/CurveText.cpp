@@ -1,5 +1,7 @@
 #include "ui/design/CurveText.h"
 
+#include "ui/design/DesignTexts.h"
+
 #include "core/TextFormat.h"
 #include "ui/design/DateTimeText.h"
 
@@ -18,7 +20,7 @@ std::string CurveText::label(const motion::CurvePoint& point, std::string_view u
 std::string CurveText::description(std::span<const motion::CurvePoint> points, std::string_view unit)
 {
     const double latest = points.empty() ? 0.0 : points.back().value;
-    return core::format("%d 次成功查询，最新 %.2f %s", { points.size(), latest, unit });
+    return core::format(DesignTexts::curveDescriptionPattern().toStdString(), { points.size(), latest, unit });
 }
 
 std::string CurveText::date(const motion::CurvePoint& point)

@@ -57,4 +57,60 @@ QString DesignTexts::closeMessage()
 {
     return QStringLiteral("关闭提示");
 }
+
+QString DesignTexts::inDevelopment()
+{
+    return QStringLiteral("开发中");
+}
+
+QString DesignTexts::notForThisAccount()
+{
+    return QStringLiteral("此账号未开放");
+}
+
+QString DesignTexts::lobbyRoom()
+{
+    return QStringLiteral("联机大厅");
+}
+
+QString DesignTexts::communityRoom()
+{
+    return QStringLiteral("社区");
+}
+
+QString DesignTexts::eventsRoom()
+{
+    return QStringLiteral("活动");
+}
+
+QString DesignTexts::inboxRoom()
+{
+    return QStringLiteral("站内信");
+}
+
+QString DesignTexts::backToTop()
+{
+    return QStringLiteral("返回顶部");
+}
+
+QString DesignTexts::connectOsuAccount()
+{
+    return QStringLiteral("登录后连接 osu! 账号");
+}
+
+QString DesignTexts::signInAccount()
+{
+    return QStringLiteral("登录 tarn Wick");
+}
+
+QString DesignTexts::curveDescriptionPattern()
+{
+    return QStringLiteral("%d 次成功查询，最新 %.2f %s");
+}
+
+QString DesignTexts::gameSelectorName(const QString& current, bool unread)
+{
+    return QStringLiteral("切换游戏，当前 ") + current + (unread ? QStringLiteral("，有未读站内信") : QString());
+}
+
 } // namespace design

@@ -35,6 +35,23 @@ public:
     [[nodiscard]] static QString loginOrRegister();
     [[nodiscard]] static QString loginNote();
     [[nodiscard]] static QString closeMessage();
+    /// The game selector's notes: a game still in development, a room this account may not enter.
+    [[nodiscard]] static QString inDevelopment();
+    [[nodiscard]] static QString notForThisAccount();
+    /// The game selector's shared rooms.
+    [[nodiscard]] static QString lobbyRoom();
+    [[nodiscard]] static QString communityRoom();
+    [[nodiscard]] static QString eventsRoom();
+    [[nodiscard]] static QString inboxRoom();
+    /// The back-to-top button's name.
+    [[nodiscard]] static QString backToTop();
+    /// The login prompt's heading: on an osu! page, elsewhere.
+    [[nodiscard]] static QString connectOsuAccount();
+    [[nodiscard]] static QString signInAccount();
+    /// core::format pattern of a curve's description: its points, the latest value and the unit.
+    [[nodiscard]] static QString curveDescriptionPattern();
+    /// The game selector's accessible name: the current game, and whether mail is unread.
+    [[nodiscard]] static QString gameSelectorName(const QString& current, bool unread);
 };
 
 } // namespace design

@@ -1,5 +1,7 @@
 #include "ui/design/GameSelectorModel.h"
 
+#include "ui/design/DesignTexts.h"
+
 #include "games/GameRegistry.h"
 #include "games/RegisteredGames.h"
 #include "ui/design/GameAccess.h"
@@ -12,21 +14,18 @@ namespace design {
 
 namespace {
 
-const QString kInDevelopment = QStringLiteral("开发中");
-const QString kNotForThisAccount = QStringLiteral("此账号未开放");
-
 struct RoomEntry {
     GameSelectorModel::Room room;
     const char16_t* name;
-    const char16_t* label;
+    QString (*label)();
     const char16_t* icon;
 };
 
 constexpr std::array<RoomEntry, 4> kRooms { {
-    { GameSelectorModel::Room::Lobby, u"lobby", u"联机大厅", u"filled/groups" },
-    { GameSelectorModel::Room::Community, u"community", u"社区", u"filled/forum" },
-    { GameSelectorModel::Room::Events, u"events", u"活动", u"filled/celebration" },
-    { GameSelectorModel::Room::Inbox, u"inbox", u"站内信", u"filled/mail" },
+    { GameSelectorModel::Room::Lobby, u"lobby", &DesignTexts::lobbyRoom, u"filled/groups" },
+    { GameSelectorModel::Room::Community, u"community", &DesignTexts::communityRoom, u"filled/forum" },
+    { GameSelectorModel::Room::Events, u"events", &DesignTexts::eventsRoom, u"filled/celebration" },
+    { GameSelectorModel::Room::Inbox, u"inbox", &DesignTexts::inboxRoom, u"filled/mail" },
 } };
 
 } // namespace
@@ -94,12 +93,12 @@ QString GameSelectorModel::currentName() const
 QString GameSelectorModel::currentNote() const
 {
     const games::GameDefinition* game = currentGame();
-    return game != nullptr && !game->available() ? kInDevelopment : QString();
+    return game != nullptr && !game->available() ? DesignTexts::inDevelopment() : QString();
 }
 
 QString GameSelectorModel::accessibleName() const
 {
-    return QStringLiteral("切换游戏，当前 ") + currentName() + (unread_ ? QStringLiteral("，有未读站内信") : QString());
+    return DesignTexts::gameSelectorName(currentName(), unread_);
 }
 
 QVariantList GameSelectorModel::games() const
@@ -109,7 +108,8 @@ QVariantList GameSelectorModel::games() const
         const QString id = QString::fromStdString(game.id());
         const bool enabled = allowed(id);
         // The capability note wins over the development note.
-        const QString note = !enabled ? kNotForThisAccount : (!game.available() ? kInDevelopment : QString());
+        const QString note = !enabled ? DesignTexts::notForThisAccount()
+                                      : (!game.available() ? DesignTexts::inDevelopment() : QString());
         entries.append(QVariantMap {
             { QStringLiteral("id"), id },
             { QStringLiteral("name"), QString::fromStdString(game.name()) },
@@ -130,7 +130,7 @@ QVariantList GameSelectorModel::rooms() const
         }
         entries.append(QVariantMap {
             { QStringLiteral("room"), static_cast<int>(room.room) },
-            { QStringLiteral("label"), QString::fromUtf16(room.label) },
+            { QStringLiteral("label"), room.label() },
             { QStringLiteral("icon"), QString::fromUtf16(room.icon) },
             { QStringLiteral("marked"), room.room == Room::Inbox && unread_ },
         });

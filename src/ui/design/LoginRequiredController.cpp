@@ -7,9 +7,9 @@ namespace design {
 std::string loginRequiredHeading(std::string_view game, std::string_view page)
 {
     if (game == "osu" && page != "account") {
-        return "登录后连接 osu! 账号";
+        return DesignTexts::connectOsuAccount().toStdString();
     }
-    return "登录 tarn Wick";
+    return DesignTexts::signInAccount().toStdString();
 }
 
 LoginRequiredController::LoginRequiredController(QObject* parent)

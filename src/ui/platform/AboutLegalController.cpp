@@ -6,8 +6,11 @@
 
 namespace ui {
 
-AboutLegalController::AboutLegalController(std::vector<LicenseDocument> appDocuments, QObject* parent)
+AboutLegalController::AboutLegalController(
+    std::vector<LicenseDocument> appDocuments, core::Scope& tasks, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
+    , tasks_(tasks)
+    , report_(std::move(report))
     , appDocuments_(std::move(appDocuments))
     , documents_(appDocuments_)
 {
@@ -104,7 +107,7 @@ void AboutLegalController::updateDialog()
         closed->close();
     }
     dialogDocument_ = index;
-    dialog_ = document != nullptr ? new LicenseDialogController(*document, this) : nullptr;
+    dialog_ = document != nullptr ? new LicenseDialogController(*document, tasks_, report_, this) : nullptr;
     if (dialog_ != nullptr) {
         connect(dialog_, &LicenseDialogController::dismissRequested, this, &AboutLegalController::dismiss);
     }

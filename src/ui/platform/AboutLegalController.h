@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/Scope.h"
 #include "ui/platform/LicenseDocument.h"
 
 #include <QObject>
@@ -35,7 +36,10 @@ class AboutLegalController : public QObject {
     Q_PROPERTY(ui::LicenseDialogController* dialog READ dialog NOTIFY dialogChanged FINAL)
 
 public:
-    explicit AboutLegalController(std::vector<LicenseDocument> appDocuments, QObject* parent = nullptr);
+    /// Dialogs read their documents in children of `tasks`, which outlives this; what fails there
+    /// unexpectedly goes to `report`.
+    AboutLegalController(std::vector<LicenseDocument> appDocuments, core::Scope& tasks,
+        core::Scope::FailureHandler report, QObject* parent = nullptr);
     ~AboutLegalController() override;
 
     /// A room's own documents, listed after the app's.
@@ -68,6 +72,8 @@ private:
     [[nodiscard]] const LicenseDocument* selectedDocument() const;
     void updateDialog();
 
+    core::Scope& tasks_;
+    core::Scope::FailureHandler report_;
     std::vector<LicenseDocument> appDocuments_;
     std::vector<LicenseDocument> documents_;
     std::optional<std::string> extraNote_;

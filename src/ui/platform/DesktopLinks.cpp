@@ -1,5 +1,7 @@
 #include "ui/platform/DesktopLinks.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include "core/VideoSearch.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/OpenUrl.h"
@@ -29,7 +31,7 @@ void DesktopLinks::searchVideo(std::int32_t platform, const std::string& label, 
     const core::VideoSearchUrls urls
         = core::videoSearchUrls(platform, core::videoSearchQuery(songName, buttons, difficulty));
     const std::string& chosen = canOpenUrl(urls.app) ? urls.app : urls.web;
-    openUrl(chosen, [label, onMessage = std::move(onMessage)] { onMessage("无法打开 " + label); });
+    openUrl(chosen, [label, onMessage = std::move(onMessage)] { onMessage(PlatformTexts::cannotOpen(label)); });
 }
 
 void DesktopLinks::showMessage(const std::string& message)

@@ -33,7 +33,8 @@ class FileChooserController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The file chooser makes its controller.")
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
-    Q_PROPERTY(bool saving READ saving CONSTANT FINAL)
+    /// A chooser for a file to save rather than files to open.
+    Q_PROPERTY(bool forSaving READ saving CONSTANT FINAL)
     Q_PROPERTY(bool multiple READ multiple CONSTANT FINAL)
     Q_PROPERTY(int maxCount READ maxCount CONSTANT FINAL)
     Q_PROPERTY(QString acceptLabel READ acceptLabel CONSTANT FINAL)

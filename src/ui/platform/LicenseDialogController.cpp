@@ -1,10 +1,5 @@
 #include "ui/platform/LicenseDialogController.h"
 
-#include "core/async/CurrentJob.h"
-#include "core/async/Dispatchers.h"
-#include "core/async/MainDispatcher.h"
-#include "ui/design/PlatformUi.h"
-
 #include <QPointer>
 #include <QQuickTextDocument>
 #include <QTextBlock>
@@ -14,43 +9,33 @@
 #include <QTimer>
 
 #include <exception>
-#include <string>
 
 namespace ui {
 
-LicenseDialogController::LicenseDialogController(const LicenseDocument& document, QObject* parent)
+LicenseDialogController::LicenseDialogController(
+    const LicenseDocument& document, core::Scope& tasks, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     , title_(QString::fromStdString(document.title))
-    // The read catches its own failures, and a cancellation is no failure: what still escapes is
-    // unexpected and goes to the app's handler.
-    , scope_(design::PlatformUi::scopeFor(*this))
+    // The read words its own failures; what still escapes it is unexpected and goes to `report`.
+    , read_(new room::ScreenWork(tasks, {}, std::move(report), this))
 {
-    const QPointer<LicenseDialogController> self(this);
-    scope_.launch(core::Dispatchers::io(), [self, read = document.readText] {
-        QString text;
-        try {
-            text = QString::fromStdString(read());
-        } catch (const std::exception&) {
-            text = QStringLiteral("许可全文暂时无法读取");
-        }
-        // A dialog closed meanwhile drops the text.
-        core::ensureActive();
-        core::Dispatchers::main().post([self, text] {
-            if (self != nullptr) {
-                self->finish(text);
+    read_->start(
+        [read = document.readText] {
+            try {
+                return QString::fromStdString(read());
+            } catch (const std::exception&) {
+                return QStringLiteral("许可全文暂时无法读取");
             }
-        });
-    });
+        },
+        [this](const QString& text) { finish(text); });
 }
 
-LicenseDialogController::~LicenseDialogController()
-{
-    scope_.cancel();
-}
+// The work goes with the dialog and drops a read still running.
+LicenseDialogController::~LicenseDialogController() = default;
 
 void LicenseDialogController::close()
 {
-    scope_.cancel();
+    read_->cancel();
 }
 
 QString LicenseDialogController::text() const

@@ -2,6 +2,7 @@
 
 #include "core/async/Scope.h"
 #include "ui/platform/LicenseDocument.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QObject>
 #include <QString>
@@ -25,8 +26,10 @@ class LicenseDialogController : public QObject {
     Q_PROPERTY(bool loaded READ loaded NOTIFY textChanged FINAL)
 
 public:
-    /// Starts reading `document` on the I/O dispatcher.
-    explicit LicenseDialogController(const LicenseDocument& document, QObject* parent = nullptr);
+    /// Starts reading `document` on the I/O dispatcher, in a child of `tasks`; what fails there
+    /// beyond the document's own read goes to `report`.
+    LicenseDialogController(const LicenseDocument& document, core::Scope& tasks, core::Scope::FailureHandler report,
+        QObject* parent = nullptr);
     ~LicenseDialogController() override;
 
     [[nodiscard]] QString title() const { return title_; }
@@ -55,7 +58,7 @@ private:
     QString title_;
     QString text_;
     bool loaded_ = false;
-    core::Scope scope_;
+    room::ScreenWork* read_;
 };
 
 } // namespace ui

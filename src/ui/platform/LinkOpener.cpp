@@ -2,6 +2,7 @@
 
 #include "core/LinkRules.h"
 #include "ui/platform/ExternalLinks.h"
+#include "ui/platform/PlatformTexts.h"
 
 namespace ui {
 
@@ -9,7 +10,7 @@ namespace {
 
 void failed(ExternalLinks& links)
 {
-    links.showMessage(kLinkFailedText);
+    links.showMessage(PlatformTexts::linkFailed().toStdString());
 }
 
 } // namespace

@@ -12,11 +12,8 @@ namespace ui {
 
 class ExternalLinks;
 
-/// The text shown when an outside address cannot be opened.
-inline constexpr const char* kLinkFailedText = "无法打开链接";
-
 /// Opens `url` outside the app through `links`; when it cannot be opened (at once or when the
-/// desktop reports so later), the message bar shows "无法打开链接". Only https, http and mailto
+/// desktop reports so later), the message bar shows PlatformTexts::linkFailed. Only https, http and mailto
 /// addresses are handed on at all (core::isOpenableLink). Main thread.
 void openExternal(ExternalLinks& links, const std::string& url);
 

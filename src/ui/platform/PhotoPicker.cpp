@@ -1,5 +1,7 @@
 #include "ui/platform/PhotoPicker.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include "core/Failure.h"
 #include "core/ImageNormalizer.h"
 #include "core/async/CurrentJob.h"
@@ -21,15 +23,12 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kNoWindow = "当前无法打开照片选择器";
-constexpr const char* kUnreadable = "图片读取失败，请选择有效且不超过32MB的图片";
-
 // At most `limit` bytes, sized by the file so a small picture takes no more room than it needs.
 core::Bytes readPicked(const QString& path, std::size_t limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw core::InvalidState("无法读取图片");
+        throw core::InvalidState(PlatformTexts::cannotReadPicture().toStdString());
     }
     core::Bytes bytes(std::min(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), limit));
     std::size_t filled = 0;
@@ -37,7 +36,7 @@ core::Bytes readPicked(const QString& path, std::size_t limit)
         const qint64 read
             = file.read(reinterpret_cast<char*>(bytes.data() + filled), static_cast<qint64>(bytes.size() - filled));
         if (read < 0) {
-            throw core::InvalidState("无法读取图片");
+            throw core::InvalidState(PlatformTexts::cannotReadPicture().toStdString());
         }
         if (read == 0) {
             break;
@@ -85,7 +84,7 @@ void PhotoPicker::open()
 {
     QWindow* window = topViewController();
     if (window == nullptr) {
-        deliver(std::nullopt, std::string(kNoWindow));
+        deliver(std::nullopt, PlatformTexts::noPickerWindow().toStdString());
         return;
     }
     const QPointer<PhotoPicker> self(this);
@@ -101,7 +100,7 @@ void PhotoPicker::open()
             self->deliver(std::nullopt, std::nullopt);
             break;
         case DesktopFileChooser::Outcome::Unavailable:
-            self->deliver(std::nullopt, std::string(kNoWindow));
+            self->deliver(std::nullopt, PlatformTexts::noPickerWindow().toStdString());
             break;
         }
     });
@@ -128,7 +127,7 @@ void PhotoPicker::normalize(const QString& path)
             if (png) {
                 self->deliver(std::move(png), std::nullopt);
             } else {
-                self->deliver(std::nullopt, std::string(kUnreadable));
+                self->deliver(std::nullopt, PlatformTexts::pictureUnreadable().toStdString());
             }
         });
     });

@@ -94,6 +94,93 @@ QString PlatformTexts::offlineNote()
 {
     return QStringLiteral("许可全文已随应用保存，可离线阅读。");
 }
+
+QString PlatformTexts::copied()
+{
+    return QStringLiteral("已复制");
+}
+
+QString PlatformTexts::linkFailed()
+{
+    return QStringLiteral("无法打开链接");
+}
+
+QString PlatformTexts::browserFailed()
+{
+    return QStringLiteral("无法打开浏览器，请稍后重试");
+}
+
+QString PlatformTexts::latestVersion()
+{
+    return QStringLiteral("当前已是最新版本");
+}
+
+QString PlatformTexts::notChecked()
+{
+    return QStringLiteral("尚未完成检查");
+}
+
+QString PlatformTexts::noPickerWindow()
+{
+    return QStringLiteral("当前无法打开照片选择器");
+}
+
+QString PlatformTexts::pictureUnreadable()
+{
+    return QStringLiteral("图片读取失败，请选择有效且不超过32MB的图片");
+}
+
+QString PlatformTexts::cannotReadPicture()
+{
+    return QStringLiteral("无法读取图片");
+}
+
+QString PlatformTexts::offlineHistory()
+{
+    return QStringLiteral("桌面版已发布版本记录 · 离线可查看");
+}
+
+QString PlatformTexts::releaseExpanded()
+{
+    return QStringLiteral("已展开");
+}
+
+QString PlatformTexts::releaseCollapsed()
+{
+    return QStringLiteral("已收起");
+}
+
+QString PlatformTexts::versionNote(const QString& version, const QString& build)
+{
+    return QStringLiteral("当前 ") + version + QStringLiteral(" · 构建号 ") + build;
+}
+
+QString PlatformTexts::checkingSource(const QString& source)
+{
+    return QStringLiteral("正在检查 ") + source + QStringLiteral(" 发布版本…");
+}
+
+QString PlatformTexts::newVersion(const QString& version)
+{
+    return QStringLiteral("发现新版本 ") + version;
+}
+
+QString PlatformTexts::versionUnlisted(const QString& version)
+{
+    return QStringLiteral("当前版本 ") + version + QStringLiteral(" 暂无更新记录");
+}
+
+std::string PlatformTexts::componentsSummary(const std::string& names, const std::string& licences)
+{
+    return "此处使用的开源组件与素材：" + names + "；" + licences
+        + " 许可的适用范围和全文分别列于下方，不由应用自身 MIT 许可覆盖。";
+}
+
+std::string PlatformTexts::cannotOpen(const std::string& label)
+{
+    return "无法打开 " + label;
+}
+
 } // namespace ui
 
 namespace ui::chooser_texts {

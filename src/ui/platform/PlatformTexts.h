@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
+
 namespace ui {
 
 /// The fixed texts of the platform panels and dialogs (update panel, legal notices, release notes
@@ -47,6 +49,36 @@ public:
     [[nodiscard]] static QString ownLicenseNote();
     [[nodiscard]] static QString componentsNote();
     [[nodiscard]] static QString offlineNote();
+
+    /// What the message bar says once a copy button has put its text on the clipboard.
+    [[nodiscard]] static QString copied();
+    /// The message shown when an outside address cannot be opened.
+    [[nodiscard]] static QString linkFailed();
+    /// What the update panel says when the browser cannot be opened.
+    [[nodiscard]] static QString browserFailed();
+    /// The update panel's status: up to date, or not yet checked.
+    [[nodiscard]] static QString latestVersion();
+    [[nodiscard]] static QString notChecked();
+    /// The photo picker's failures: no window to open it over, a picture it cannot read.
+    [[nodiscard]] static QString noPickerWindow();
+    [[nodiscard]] static QString pictureUnreadable();
+    [[nodiscard]] static QString cannotReadPicture();
+    /// The release history's note, and a release's state, expanded or collapsed.
+    [[nodiscard]] static QString offlineHistory();
+    [[nodiscard]] static QString releaseExpanded();
+    [[nodiscard]] static QString releaseCollapsed();
+    /// "当前 <version> · 构建号 <build>".
+    [[nodiscard]] static QString versionNote(const QString& version, const QString& build);
+    /// "正在检查 <source> 发布版本…".
+    [[nodiscard]] static QString checkingSource(const QString& source);
+    /// "发现新版本 <version>".
+    [[nodiscard]] static QString newVersion(const QString& version);
+    /// "当前版本 <version> 暂无更新记录".
+    [[nodiscard]] static QString versionUnlisted(const QString& version);
+    /// The legal notes' line of the shipped components (joined by "、") and their licences.
+    [[nodiscard]] static std::string componentsSummary(const std::string& names, const std::string& licences);
+    /// "无法打开 <label>": a video search that could not be opened.
+    [[nodiscard]] static std::string cannotOpen(const std::string& label);
 };
 
 } // namespace ui

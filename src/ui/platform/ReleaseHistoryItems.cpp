@@ -1,5 +1,7 @@
 #include "ui/platform/ReleaseHistoryItems.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include "core/ReleaseNotes.h"
 
 #include <QVariantMap>
@@ -36,11 +38,10 @@ QList<design::KeyedItem> releaseHistoryItems(
     const std::span<const core::ReleaseNotes> table = core::releaseNotesTable();
     QList<design::KeyedItem> items;
     items.reserve(static_cast<qsizetype>(table.size()) + 2);
-    items.append({ QStringLiteral("note:offline"), QStringLiteral("note"),
-        QStringLiteral("桌面版已发布版本记录 · 离线可查看") });
+    items.append({ QStringLiteral("note:offline"), QStringLiteral("note"), PlatformTexts::offlineHistory() });
     if (core::releaseNotesFor(currentVersion) == nullptr) {
         items.append({ QStringLiteral("note:unlisted"), QStringLiteral("note"),
-            QStringLiteral("当前版本 ") + historyText(currentVersion) + QStringLiteral(" 暂无更新记录") });
+            PlatformTexts::versionUnlisted(historyText(currentVersion)) });
     }
     for (const core::ReleaseNotes& notes : table) {
         const bool open = expanded && *expanded == notes.version;
@@ -49,7 +50,8 @@ QList<design::KeyedItem> releaseHistoryItems(
         row.insert(QStringLiteral("title"), releaseTitle(notes.version));
         row.insert(QStringLiteral("current"), notes.version == currentVersion);
         row.insert(QStringLiteral("expanded"), open);
-        row.insert(QStringLiteral("state"), open ? QStringLiteral("已展开") : QStringLiteral("已收起"));
+        row.insert(
+            QStringLiteral("state"), open ? PlatformTexts::releaseExpanded() : PlatformTexts::releaseCollapsed());
         row.insert(QStringLiteral("lines"), releaseLines(notes));
         items.append({ historyText(notes.version), QStringLiteral("release"), row });
     }

@@ -1,5 +1,7 @@
 #include "ui/platform/ShippedComponents.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include "core/Failure.h"
 #include "core/json/ObjectReader.h"
 #include "core/json/Parser.h"
@@ -76,8 +78,7 @@ std::string componentsNote(const std::vector<ShippedComponent>& components)
     for (const std::string& licence : licences) {
         licenceNames += (licenceNames.empty() ? "" : "、") + licence;
     }
-    return "此处使用的开源组件与素材：" + names + "；" + licenceNames
-        + " 许可的适用范围和全文分别列于下方，不由应用自身 MIT 许可覆盖。";
+    return PlatformTexts::componentsSummary(names, licenceNames);
 }
 
 } // namespace ui

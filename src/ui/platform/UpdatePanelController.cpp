@@ -1,5 +1,7 @@
 #include "ui/platform/UpdatePanelController.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include "core/AboutLinks.h"
 #include "core/DecimalText.h"
 #include "core/DesktopAppUpdates.h"
@@ -16,8 +18,6 @@
 namespace ui {
 
 namespace {
-
-constexpr const char* kBrowserFailed = "无法打开浏览器，请稍后重试";
 
 QString qtext(const std::string& text)
 {
@@ -52,8 +52,7 @@ UpdatePanelController::~UpdatePanelController() = default;
 QString UpdatePanelController::versionNote() const
 {
     const core::ApplicationIdentity& identity = updater_.identity();
-    return QStringLiteral("当前 ") + qtext(identity.versionName) + QStringLiteral(" · 构建号 ")
-        + qtext(core::decimalText(identity.versionCode));
+    return PlatformTexts::versionNote(qtext(identity.versionName), qtext(core::decimalText(identity.versionCode)));
 }
 
 QString UpdatePanelController::versionName() const
@@ -87,14 +86,13 @@ QString UpdatePanelController::statusText() const
 {
     switch (state_.phase) {
     case core::UpdatePhase::CHECKING:
-        return QStringLiteral("正在检查 ") + preferredSource() + QStringLiteral(" 发布版本…");
+        return PlatformTexts::checkingSource(preferredSource());
     case core::UpdatePhase::LATEST:
-        return QStringLiteral("当前已是最新版本");
+        return PlatformTexts::latestVersion();
     case core::UpdatePhase::AVAILABLE:
-        return QStringLiteral("发现新版本 ")
-            + (state_.browserRelease ? qtext(state_.browserRelease->versionName) : QString());
+        return PlatformTexts::newVersion(state_.browserRelease ? qtext(state_.browserRelease->versionName) : QString());
     default:
-        return QStringLiteral("尚未完成检查");
+        return PlatformTexts::notChecked();
     }
 }
 
@@ -157,13 +155,13 @@ void UpdatePanelController::update()
     }
     // Only the maker's own places are offered as a download page, whatever a release names.
     if (!pages_.offersPage(*page)) {
-        setMessage(kBrowserFailed);
+        setMessage(PlatformTexts::browserFailed().toStdString());
         return;
     }
     const QPointer<UpdatePanelController> self(this);
     links_.openBrowser(*page, [self] {
         if (self != nullptr) {
-            self->setMessage(kBrowserFailed);
+            self->setMessage(PlatformTexts::browserFailed().toStdString());
         }
     });
 }

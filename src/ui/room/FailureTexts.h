@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/Scope.h"
+#include "ui/room/RoomTexts.h"
 
 #include <exception>
 #include <functional>
@@ -17,7 +18,7 @@ struct FailureTexts {
     /// The text of a failure the area expects, or none for one it does not.
     using Known = std::function<std::optional<std::string>(const std::exception& failure)>;
 
-    std::string general = "操作未完成，请重试";
+    std::string general = RoomTexts::workFailed().toStdString();
     Known known;
 
     /// The text for `failure` (never a Cancelled); an unexpected one is first handed to `report`.

@@ -7,11 +7,48 @@
 
 #include <QPointer>
 
+#include <atomic>
+
 namespace ui::room {
 
+namespace {
+
+/// Settles the work when the task it rides with is dropped without having run (its scope was
+/// cancelled before a worker took it), so that `busy` still ends.
+class SettleIfDropped {
+public:
+    explicit SettleIfDropped(std::function<void()> settle)
+        : settle_(std::move(settle))
+    {
+    }
+    ~SettleIfDropped()
+    {
+        if (!ran_.load()) {
+            settle_();
+        }
+    }
+    SettleIfDropped(const SettleIfDropped&) = delete;
+    SettleIfDropped& operator=(const SettleIfDropped&) = delete;
+
+    void markRan() { ran_.store(true); }
+
+private:
+    std::function<void()> settle_;
+    std::atomic<bool> ran_ { false };
+};
+
+} // namespace
+
 ScreenWork::ScreenWork(core::Scope& scope, FailureTexts texts, core::Scope::FailureHandler report, QObject* parent)
+    : ScreenWork(scope, core::Dispatchers::main(), std::move(texts), std::move(report), parent)
+{
+}
+
+ScreenWork::ScreenWork(core::Scope& scope, core::MainDispatcher& main, FailureTexts texts,
+    core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     , scope_(scope.child())
+    , main_(main)
     , texts_(std::make_shared<const FailureTexts>(std::move(texts)))
     , report_(std::move(report))
 {
@@ -28,10 +65,20 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply(const 
     const std::uint64_t pass = ++pass_;
     clear();
     setBusy(true);
+    const QPointer<ScreenWork> self(this);
+    core::MainDispatcher& main = main_;
+    auto dropped = std::make_shared<SettleIfDropped>([&main, self, pass] {
+        main.post([self, pass] {
+            if (self != nullptr) {
+                self->settle(pass);
+            }
+        });
+    });
     job_ = scope_.launch(dispatcher,
-        [self = QPointer<ScreenWork>(this), pass, body = std::move(body), texts = texts_, report = report_] {
-            const Progress progress = [self, pass](std::function<void()> step) {
-                core::Dispatchers::main().post([self, pass, step = std::move(step)] {
+        [self, &main, pass, dropped = std::move(dropped), body = std::move(body), texts = texts_, report = report_] {
+            dropped->markRan();
+            const Progress progress = [self, &main, pass](std::function<void()> step) {
+                main.post([self, pass, step = std::move(step)] {
                     if (self != nullptr && self->pass_ == pass && self->busy_) {
                         step();
                     }
@@ -46,7 +93,7 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply(const 
                     }
                 };
             } catch (const core::Cancelled&) {
-                core::Dispatchers::main().post([self, pass] {
+                main.post([self, pass] {
                     if (self != nullptr) {
                         self->settle(pass);
                     }
@@ -60,7 +107,7 @@ void ScreenWork::launch(core::Dispatcher& dispatcher, std::function<Apply(const 
                     }
                 };
             }
-            core::Dispatchers::main().post(std::move(onMain));
+            main.post(std::move(onMain));
         });
 }
 

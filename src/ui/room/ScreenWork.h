@@ -19,6 +19,10 @@
 #include <type_traits>
 #include <utility>
 
+namespace core {
+class MainDispatcher;
+}
+
 namespace design {
 class TransientMessages;
 }
@@ -29,7 +33,8 @@ namespace ui::room {
 /// failure (`errorText`) and a way to stop it. The task runs on a worker in a child of the scope it
 /// is given, so whoever joins that scope (the player graph, the application) joins it too; its
 /// outcome is applied on Main only while this object, and so its owner, lives. A failure becomes
-/// the area's text (FailureTexts); a cancellation shows nothing. Main thread only.
+/// the area's text (FailureTexts); a cancellation shows nothing, also one that drops the task
+/// before it begins. Main thread only.
 class ScreenWork : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +45,9 @@ class ScreenWork : public QObject {
 public:
     /// Runs its tasks in a child of `scope`; unexpected failures go to `report` as well.
     ScreenWork(core::Scope& scope, FailureTexts texts, core::Scope::FailureHandler report, QObject* parent = nullptr);
+    /// The same, applying outcomes through `main` (which outlives this) rather than the app's Main.
+    ScreenWork(core::Scope& scope, core::MainDispatcher& main, FailureTexts texts, core::Scope::FailureHandler report,
+        QObject* parent = nullptr);
     ~ScreenWork() override;
 
     [[nodiscard]] bool busy() const { return busy_; }
@@ -102,6 +110,7 @@ private:
     void setErrorText(const QString& text);
 
     core::Scope scope_;
+    core::MainDispatcher& main_;
     std::shared_ptr<const FailureTexts> texts_;
     core::Scope::FailureHandler report_;
     std::optional<core::Job> job_;

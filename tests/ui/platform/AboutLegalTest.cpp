@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <future>
@@ -63,7 +64,7 @@ class AboutLegal : public ::testing::TestWithParam<Shade> {
 protected:
     bool load(std::vector<LicenseDocument> documents)
     {
-        controller = std::make_unique<AboutLegalController>(std::move(documents));
+        controller = std::make_unique<AboutLegalController>(std::move(documents), tasks, reported());
         return load();
     }
 
@@ -90,8 +91,15 @@ protected:
         return testing_support::findItem(scene.root()->window()->contentItem(), QString::fromUtf8(name));
     }
 
+    [[nodiscard]] core::Scope::FailureHandler reported()
+    {
+        return [this](std::exception_ptr) { ++unexpected; };
+    }
+
     core::QtMainDispatcher main;
     core::ScopedMainDispatcher installed { main };
+    core::Scope tasks { core::Scope::failuresHandledByTasks() };
+    std::atomic<int> unexpected = 0;
     // Outlives the scene that shows it.
     std::unique_ptr<AboutLegalController> controller;
     OffscreenScene scene;
@@ -157,6 +165,42 @@ TEST_P(AboutLegal, ShowsReadingUntilTheTextArrivesAndAFailureInItsPlace)
     EXPECT_EQ(dialogText(), QStringLiteral("许可全文暂时无法读取"));
 }
 
+TEST_P(AboutLegal, AReadFailingUnexpectedlyKeepsReadingAndIsReported)
+{
+    ASSERT_TRUE(load({ { "坏", []() -> std::string { throw 42; } } }));
+    controller->select(QStringLiteral("坏"));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return unexpected.load() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->dialog()->loaded());
+    EXPECT_EQ(dialogText(), QStringLiteral("正在读取许可…"));
+}
+
+TEST_P(AboutLegal, ADialogClosedWhileReadingDropsItsText)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> entered = false;
+    std::atomic<bool> read = false;
+    ASSERT_TRUE(load({ { "慢",
+                           [released, &entered, &read] {
+                               entered = true;
+                               released.wait();
+                               read = true;
+                               return std::string("全文");
+                           } },
+        fixed("快", "快文") }));
+    controller->select(QStringLiteral("慢"));
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return entered.load(); }));
+    const QPointer<LicenseDialogController> closed = controller->dialog();
+    controller->dismiss();
+    controller->select(QStringLiteral("快"));
+    release.set_value();
+    ASSERT_TRUE(testing_support::pumpUntil([&] { return read.load() && controller->dialog()->loaded(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogText(), QStringLiteral("快文"));
+    EXPECT_TRUE(closed == nullptr || !closed->loaded());
+}
+
 TEST_P(AboutLegal, EveryWayBackDismissesTheDialog)
 {
     ASSERT_TRUE(load({ fixed("A", "a") }));
@@ -192,7 +236,8 @@ TEST_P(AboutLegal, EveryWayBackDismissesTheDialog)
 
 TEST_P(AboutLegal, TheFirstDocumentWithTheTitleWins)
 {
-    controller = std::make_unique<AboutLegalController>(std::vector { fixed("Apache License 2.0", "built in") });
+    controller = std::make_unique<AboutLegalController>(
+        std::vector { fixed("Apache License 2.0", "built in") }, tasks, reported());
     controller->setExtraLicenses({ fixed("Apache License 2.0", "extra"), fixed("osu! · MIT", "osu") });
     ASSERT_TRUE(load());
     EXPECT_EQ(itemsNamed(scene, "licenseEntry").size(), 3);
@@ -224,7 +269,7 @@ TEST_P(AboutLegal, ARestoredSelectionWaitsForItsDocument)
 
 TEST_P(AboutLegal, TheExtraNoteSitsBetweenTheSummaryAndTheFirstEntry)
 {
-    controller = std::make_unique<AboutLegalController>(std::vector { fixed("A", "a") });
+    controller = std::make_unique<AboutLegalController>(std::vector { fixed("A", "a") }, tasks, reported());
     controller->setExtraNote("osu! 相关素材的许可见下方。");
     ASSERT_TRUE(load());
     const QRectF note = design::testing::bounds(scene, "legalExtraNote");

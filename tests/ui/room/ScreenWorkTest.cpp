@@ -1,5 +1,7 @@
 #include "ui/room/ScreenWork.h"
 
+#include "support/ManualLoop.h"
+#include "support/TestClock.h"
 #include "support/qt/PumpUntil.h"
 
 #include "core/Failure.h"
@@ -239,6 +241,59 @@ TEST(ScreenWork, AnOutcomeArrivingAfterTheOwnerWentIsDropped)
     std::thread([&] { scope.cancelAndJoin(); }).join();
     QCoreApplication::processEvents();
     EXPECT_FALSE(done);
+}
+
+TEST(ScreenWork, OnAGivenMainATaskDroppedBeforeItBeganStillEndsTheWork)
+{
+    struct Case {
+        std::string name;
+        bool cancelBeforeStart;
+    };
+    const std::vector<Case> cases {
+        { "scope cancelled before the start", true },
+        { "scope cancelled while the task waits for a worker", false },
+    };
+    for (const Case& c : cases) {
+        testing_support::TestClock clock;
+        testing_support::ManualLoop main { clock };
+        // Tasks wait on this queue until the test lets them run.
+        testing_support::ManualLoop workers { clock };
+        core::Scope scope { core::Scope::failuresHandledByTasks(), clock };
+        ScreenWork work { scope, main, areaTexts(), {} };
+        QSignalSpy ended(&work, &ScreenWork::ended);
+        if (c.cancelBeforeStart) {
+            scope.cancel();
+        }
+        bool ran = false;
+        bool done = false;
+        work.start([&] { ran = true; }, [&] { done = true; }, workers);
+        EXPECT_TRUE(work.busy()) << c.name;
+        scope.cancel();
+        workers.runUntilIdle();
+        main.runUntilIdle();
+        EXPECT_FALSE(work.busy()) << c.name;
+        EXPECT_EQ(ended.count(), 1) << c.name;
+        EXPECT_FALSE(ran) << c.name;
+        EXPECT_FALSE(done) << c.name;
+        EXPECT_TRUE(work.errorText().isEmpty()) << c.name;
+    }
+}
+
+TEST(ScreenWork, OnAGivenMainTheOutcomeArrivesThroughIt)
+{
+    testing_support::TestClock clock;
+    testing_support::ManualLoop main { clock };
+    testing_support::ManualLoop workers { clock };
+    core::Scope scope { core::Scope::failuresHandledByTasks(), clock };
+    ScreenWork work { scope, main, areaTexts(), {} };
+    std::optional<int> result;
+    work.start([] { return 7; }, [&](int value) { result = value; }, workers);
+    workers.runUntilIdle();
+    EXPECT_TRUE(work.busy());
+    EXPECT_FALSE(result.has_value());
+    main.runUntilIdle();
+    EXPECT_FALSE(work.busy());
+    EXPECT_EQ(result, 7);
 }
 
 TEST(LaunchAndForget, FailuresPostTheGivenTextAndOnlyNonUserFailuresAreReported)

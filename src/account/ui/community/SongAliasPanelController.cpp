@@ -7,8 +7,8 @@
 #include "account/community/PublicAliases.h"
 
 #include "core/SecureRandom.h"
-#include "core/async/Dispatchers.h"
 #include "ui/design/TextLimit.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QVariantMap>
 
@@ -93,6 +93,7 @@ void SongAliasPanelController::restart()
 {
     dictionaryFeed_.cancel();
     values_.reset();
+    dictionaryWork_.reset();
     if (scope_) {
         scope_->cancel();
         scope_.reset();
@@ -103,6 +104,8 @@ void SongAliasPanelController::restart()
     }
     const CommunityPanels::Services& services = panels_->services();
     scope_.emplace(services.scope.child());
+    dictionaryWork_
+        = std::make_unique<::ui::room::ScreenWork>(services.scope, ::ui::room::FailureTexts {}, services.report);
     account::community::AliasRequests::Call call;
     if (const std::shared_ptr<account::community::CommunityAccount> account = services.account) {
         call = [account](std::string_view path, const core::json::Value& body) {
@@ -219,12 +222,12 @@ void SongAliasPanelController::toggle()
 
 void SongAliasPanelController::refreshDictionary()
 {
-    if (panels_ == nullptr || !scope_ || !view_.refreshEnabled) {
+    if (panels_ == nullptr || !dictionaryWork_ || dictionaryWork_->busy() || !view_.refreshEnabled) {
         return;
     }
     // The dictionary publishes its own outcome; a panel that goes ends the sync with it.
     account::community::PublicAliases& dictionary = panels_->services().aliases;
-    scope_->launch(core::Dispatchers::io(), [&dictionary] { dictionary.refresh(true); });
+    dictionaryWork_->start([&dictionary] { dictionary.refresh(true); }, [] {});
 }
 
 void SongAliasPanelController::editAlias(const QString& typed)

@@ -19,6 +19,10 @@ namespace account::community {
 class AliasRequests;
 }
 
+namespace ui::room {
+class ScreenWork;
+} // namespace ui::room
+
 namespace account::ui::community {
 
 /// The song-alias card of a song's detail page: the song's approved aliases, the dictionary's
@@ -96,7 +100,7 @@ public:
 
     /// "申请别名 / 我的申请" / "收起".
     Q_INVOKABLE void toggle();
-    /// "刷新词库": a forced sync of the dictionary, in the panel's scope.
+    /// "刷新词库": a forced sync of the dictionary, one at a time, ending with the panel's song.
     Q_INVOKABLE void refreshDictionary();
     /// A field's edit: the alias keeps its first 60 UTF-16 units, the reason its first 500.
     Q_INVOKABLE void editAlias(const QString& typed);
@@ -123,8 +127,11 @@ private:
     QPointer<CommunityPanels> panels_;
     int songId_ = 0;
     QString songName_;
+    // The requests' own tasks, cancelled with the song they were for.
     std::optional<core::Scope> scope_;
     std::unique_ptr<account::community::AliasRequests> values_;
+    // The dictionary publishes the sync's progress and outcome; this only runs it.
+    std::unique_ptr<::ui::room::ScreenWork> dictionaryWork_;
     core::Subscription dictionaryFeed_;
     SongAliasPanelView view_;
     design::KeyedListModel* requests_;

@@ -2,6 +2,7 @@
 
 #include "account/NoticesState.h"
 
+#include "core/async/Scope.h"
 #include "core/async/StateFlow.h"
 
 #include <QObject>
@@ -46,6 +47,8 @@ public:
         design::TransientMessages* messages = nullptr;
         /// The current owner's daily-fortune store; without it the rooms offer no fortune.
         hub::FortuneStores* fortunes = nullptr;
+        /// Where the screens' unexpected failures go: the app's handler.
+        core::Scope::FailureHandler report;
     };
 
     explicit AccountHub(QObject* parent = nullptr);

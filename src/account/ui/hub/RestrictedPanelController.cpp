@@ -8,6 +8,7 @@
 #include "core/async/MainDispatcher.h"
 #include "games/GameRegistry.h"
 #include "games/RegisteredGames.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -22,9 +23,6 @@ RestrictedPanelController::RestrictedPanelController(QObject* parent)
 RestrictedPanelController::~RestrictedPanelController()
 {
     feed_.cancel();
-    if (scope_) {
-        scope_->cancel();
-    }
 }
 
 void RestrictedPanelController::componentComplete()
@@ -34,7 +32,7 @@ void RestrictedPanelController::componentComplete()
         return;
     }
     const AccountHub::Services& services = AccountHub::of(*engine)->services();
-    scope_.emplace(services.scope->child());
+    work_ = std::make_unique<::ui::room::ScreenWork>(*services.scope, ::ui::room::FailureTexts {}, services.report);
     feed_ = services.service->access().state().subscribe(
         core::Dispatchers::main(), [this](const AccountAccessState& value) { setAccess(value); });
 }
@@ -99,7 +97,7 @@ QString RestrictedPanelController::message() const
 void RestrictedPanelController::refresh()
 {
     QQmlEngine* engine = qmlEngine(this);
-    if (!scope_ || engine == nullptr) {
+    if (!work_ || work_->busy() || engine == nullptr) {
         return;
     }
     AccountService& service = *AccountHub::of(*engine)->services().service;
@@ -108,8 +106,8 @@ void RestrictedPanelController::refresh()
         return;
     }
     // The capability store keeps its switches and shows its own message for a failure; anything
-    // that still escapes it is a fault, for the app's handler (the hub scope's).
-    scope_->launch(core::Dispatchers::io(), [&service, uid = user->id] { service.access().refresh(uid, true); });
+    // that still escapes it is a fault, for the app's handler.
+    work_->start([&service, uid = user->id] { service.access().refresh(uid, true); }, [] {});
 }
 
 } // namespace account::ui

@@ -2,7 +2,6 @@
 
 #include "account/AccountAccessState.h"
 
-#include "core/async/Scope.h"
 #include "core/async/Subscription.h"
 
 #include <QObject>
@@ -12,7 +11,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
+#include <memory>
+
+namespace ui::room {
+class ScreenWork;
+} // namespace ui::room
 
 namespace account::ui {
 
@@ -65,7 +68,8 @@ private:
     QString gameId_;
     QStringList rooms_;
     AccountAccessState access_;
-    std::optional<core::Scope> scope_;
+    // The forced re-read; its progress and failures show through the capability store's state.
+    std::unique_ptr<::ui::room::ScreenWork> work_;
     core::Subscription feed_;
 };
 

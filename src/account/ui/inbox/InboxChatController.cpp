@@ -10,6 +10,7 @@
 #include "core/json/PrimitiveContent.h"
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/Clipboard.h"
+#include "ui/platform/PlatformTexts.h"
 
 #include <algorithm>
 
@@ -374,7 +375,7 @@ void InboxChatController::copySelected()
     const account::inbox::InboxRow row = *session()->state().value()->rows.find(id);
     const core::json::Value body = *account::inbox::bodyOf(*session()->bodies().value(), id);
     room_->clipboard().setText(textOf(*row, "title") + "\n" + textOf(body, "body"));
-    room_->messages().send(std::string(::ui::kCopiedMessage));
+    room_->messages().send(::ui::PlatformTexts::copied().toStdString());
     setDialogs(std::nullopt, deleteId_);
 }
 

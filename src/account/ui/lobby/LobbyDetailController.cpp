@@ -5,6 +5,7 @@
 
 #include "ui/design/TransientMessages.h"
 #include "ui/platform/Clipboard.h"
+#include "ui/platform/PlatformTexts.h"
 #include "ui/room/ScreenWork.h"
 
 namespace account::ui::lobby {
@@ -185,7 +186,7 @@ void LobbyDetailController::copyPassword()
     const std::shared_ptr<const core::json::Value> room = session_ ? session_->state().value().detail : nullptr;
     if (room != nullptr && room_) {
         room_->clipboard().setText(account::lobby::lobbyText(*room, "password"));
-        room_->messages().send(std::string(::ui::kCopiedMessage));
+        room_->messages().send(::ui::PlatformTexts::copied().toStdString());
     }
 }
 

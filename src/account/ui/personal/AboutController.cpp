@@ -67,7 +67,7 @@ void AboutController::setUp(AboutContext context)
     if (about.updater != nullptr) {
         updatePanel_ = new ::ui::UpdatePanelController(*about.updater, context_->links, about.releasePages, this);
     }
-    legal_ = new ::ui::AboutLegalController(about.licenses, this);
+    legal_ = new ::ui::AboutLegalController(about.licenses, context_->scope, context_->report, this);
     if (about.roomSources) {
         work_ = new ::ui::room::ScreenWork(context_->scope, sourcesTexts(), context_->report, this);
         connect(work_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/ManagedSteamPriceFeed.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/PriceFeedDocument.h"
 #include "djmax/data/steam/SteamRegions.h"
 
@@ -27,7 +29,7 @@ void checkFeedHead(const core::HttpResponseHead& head)
         return;
     }
     if (head.status != 200) {
-        throw core::IoError("价格服务暂不可用", false);
+        throw core::IoError(std::string(texts::kPriceServiceUnavailable), false);
     }
     if (const auto length = head.headers.get("Content-Length")) {
         const std::optional<std::int64_t> declared = core::json::parseInteger(*length);
@@ -92,7 +94,7 @@ SteamQuoteMap ManagedSteamPriceFeed::prices(
             // This source failed or was refused; the next one is tried.
         }
     }
-    throw core::IoError("价格服务与备用源暂不可用", false);
+    throw core::IoError(std::string(texts::kPriceSourcesUnavailable), false);
 }
 
 ManagedSteamPriceFeed::Document ManagedSteamPriceFeed::read(const std::string& url, std::int64_t now) const
@@ -107,7 +109,7 @@ ManagedSteamPriceFeed::Document ManagedSteamPriceFeed::read(const std::string& u
     const core::HttpResponse response = client_.send(request, PRICE_FEED_BODY_LIMIT, checkFeedHead);
     if (response.status == 304) {
         if (previous == nullptr) {
-            throw core::IoError("价格缓存尚不可用", false);
+            throw core::IoError(std::string(texts::kPriceCacheNotReady), false);
         }
         Document renewed = *previous;
         renewed.fetchedAt = now;

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/PassReminder.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "djmax/data/steam/SteamPass.h"
 
@@ -211,7 +213,7 @@ void PassReminder::post(const std::string& identifier, const std::string& title,
     NotificationRequest request;
     request.identifier = identifier;
     request.title = title;
-    request.body = "查看 CLEAR PASS";
+    request.body = std::string(texts::kViewClearPass);
     request.userInfo = { { "action", openClearPassMarker(shared_->collaborators.bundleId) } };
     request.trigger = trigger;
     shared_->collaborators.center->add(request);

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/PriceFeedDocument.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/SteamAnswer.h"
 #include "djmax/data/steam/SteamQuotes.h"
 #include "djmax/data/steam/SteamRegions.h"
@@ -102,7 +104,7 @@ SteamQuoteMap parsePriceDocument(
         const SteamQuoteMap parsed = parseSteamQuotes(answer, single, region, observedAt);
         const SteamQuote* quote = parsed.find(id);
         if (quote == nullptr) {
-            throw core::InvalidArgument("价格缓存字段不兼容");
+            throw core::InvalidArgument(std::string(texts::kPriceCacheIncompatible));
         }
         quotes.insertOrAssign(id, *quote);
     }

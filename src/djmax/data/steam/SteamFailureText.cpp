@@ -1,5 +1,7 @@
 #include "djmax/data/steam/SteamFailureText.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/SteamHttpException.h"
 
 #include "core/DecimalText.h"
@@ -9,29 +11,27 @@ namespace djmax {
 
 namespace {
 
-const char* const kGeneric = "Steam 资料暂不可用，请稍后重试";
-
 std::string transportText(core::NetworkFailure kind)
 {
     switch (kind) {
     case core::NetworkFailure::TIMEOUT:
-        return "Steam 请求超时，请稍后重试";
+        return std::string(texts::kSteamTimedOut);
     case core::NetworkFailure::HOST:
     case core::NetworkFailure::SSL:
     case core::NetworkFailure::IO:
-        return "暂时无法连接 Steam，请检查网络";
+        return std::string(texts::kSteamUnreachable);
     case core::NetworkFailure::OTHER:
         break;
     }
-    return kGeneric;
+    return std::string(texts::kSteamGeneric);
 }
 
 std::string statusText(const SteamHttpException& http)
 {
     if (http.status() == 429) {
-        return "Steam 请求频繁，请稍后重试";
+        return std::string(texts::kSteamTooManyRequests);
     }
-    return "Steam 暂不可用（" + core::decimalText(http.status()) + "）";
+    return texts::steamStatusFailure(http.status());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/SteamHistoryStore.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/SteamApi.h"
 #include "djmax/data/steam/SteamHttpException.h"
 #include "djmax/data/steam/SteamRegions.h"
@@ -92,7 +94,7 @@ SteamPriceHistory SteamHistoryStore::load(std::int32_t id, std::string_view regi
     const bool spaced = attempt == lastAttempt_.end() || monotonic - attempt->second >= HISTORY_ATTEMPT_SPACING_MS;
     if ((blockedUntil_ && monotonic < *blockedUntil_) || !spaced) {
         if (!current) {
-            throw core::InvalidState("请稍后重试");
+            throw core::InvalidState(std::string(texts::kTryLater));
         }
         return *current;
     }

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/SteamPass.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/SteamDates.h"
 
 #include "core/DecimalText.h"
@@ -56,7 +58,7 @@ std::string SteamPass::countdownText(std::int64_t now) const
 {
     const std::int32_t days = daysLeft(now);
     const std::string head = "CLEAR PASS S" + core::decimalText(season);
-    return days == 0 ? head + " 今日结束" : head + " 还有 " + core::decimalText(days) + " 天结束";
+    return texts::passCountdown(head, days);
 }
 
 std::string SteamPass::toString() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -15,12 +17,12 @@ struct SteamRegion {
 
 /// The regions in their fixed order; every walk over them follows it.
 inline constexpr std::array<SteamRegion, 6> STEAM_REGIONS {
-    SteamRegion { "cn", "中国大陆 · CNY", "CNY" },
-    SteamRegion { "hk", "香港 · HKD", "HKD" },
-    SteamRegion { "tw", "台湾 · TWD", "TWD" },
-    SteamRegion { "jp", "日本 · JPY", "JPY" },
-    SteamRegion { "kr", "韩国 · KRW", "KRW" },
-    SteamRegion { "us", "美国 · USD", "USD" },
+    SteamRegion { "cn", texts::kRegionCn, "CNY" },
+    SteamRegion { "hk", texts::kRegionHk, "HKD" },
+    SteamRegion { "tw", texts::kRegionTw, "TWD" },
+    SteamRegion { "jp", texts::kRegionJp, "JPY" },
+    SteamRegion { "kr", texts::kRegionKr, "KRW" },
+    SteamRegion { "us", texts::kRegionUs, "USD" },
 };
 
 /// The region used when none valid is stored.

@@ -1,5 +1,7 @@
 #include "djmax/data/steam/SteamStore.h"
 
+#include "djmax/data/steam/SteamDataTexts.h"
+
 #include "djmax/data/steam/SteamAnswer.h"
 #include "djmax/data/steam/SteamApi.h"
 #include "djmax/data/steam/SteamFailureText.h"
@@ -31,9 +33,6 @@ struct SteamStore::PriceRun {
 };
 
 namespace {
-
-constexpr const char* kPartlyUnavailable = "部分价格暂不可用，请稍后重试";
-constexpr const char* kCacheNotSaved = "本地报价缓存暂无法保存，请稍后重试";
 
 /// Clears `busyRegion` when it still names the refresh's region, however the refresh ends.
 class BusyRegion {
@@ -144,7 +143,7 @@ void SteamStore::prices(std::string_view region, bool force, bool homeOnly)
         save();
     } catch (const std::exception&) {
         state_.update([&](SteamState state) {
-            state.errors.insert_or_assign(run.region, kCacheNotSaved);
+            state.errors.insert_or_assign(run.region, std::string(texts::kPriceCacheNotSaved));
             return state;
         });
     }
@@ -227,7 +226,7 @@ void SteamStore::fetchPrices(PriceRun& run)
         if (run.failures == 0) {
             state.errors.erase(run.region);
         } else if (!state.errors.contains(run.region)) {
-            state.errors.insert_or_assign(run.region, kPartlyUnavailable);
+            state.errors.insert_or_assign(run.region, std::string(texts::kPricesPartlyUnavailable));
         }
         return state;
     });

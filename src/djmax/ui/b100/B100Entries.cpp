@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100Entries.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/text/Whitespace.h"
 #include "djmax/data/AppData.h"
 
@@ -45,7 +47,7 @@ std::vector<B100Entry> b100Entries(const B100SongIndex& songs, const AppData& da
         const auto song = songs.find(record.title);
         B100Entry entry { record, {}, {}, {}, {} };
         if (song == songs.end()) {
-            entry.name = "曲目 " + number;
+            entry.name = B100Texts::songNumber(number);
         } else {
             entry.name = titleOf(*song->second, data, number);
             entry.pack = song->second->dlcCode;
@@ -53,7 +55,7 @@ std::vector<B100Entry> b100Entries(const B100SongIndex& songs, const AppData& da
         if (const auto pack = packs.find(entry.pack); pack != packs.end()) {
             entry.packName = pack->second->dlcName;
         } else {
-            entry.packName = core::text::isBlank(entry.pack) ? "未知曲包" : entry.pack;
+            entry.packName = core::text::isBlank(entry.pack) ? B100Texts::unknownPack().toStdString() : entry.pack;
         }
         const std::string* jacket = data.resources->jackets.find(number);
         entry.jacket = jacket != nullptr ? *jacket : archiveJacket(archiveBase, number);

@@ -19,6 +19,9 @@ namespace djmax::ui {
 /// The state of one B100 image export, as its page reads and drives it: the document shown, the
 /// activity flags, progress, failure and kept-image texts, the chosen background, style and quality,
 /// and the preview's zoom and scroll. Made by B100Export, which runs the work; main thread only.
+/// The flags are the export's phases, which reach past its works (a session prepares before its
+/// first run, a choice holds the page until its run starts, a style store until the redraw): the
+/// page's items read them in C++, and QML reads the items.
 class B100ExportSession : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,10 +30,6 @@ class B100ExportSession : public QObject {
     Q_PROPERTY(QString documentFile READ documentFile NOTIFY changed FINAL)
     Q_PROPERTY(int documentWidth READ documentWidth NOTIFY changed FINAL)
     Q_PROPERTY(int documentHeight READ documentHeight NOTIFY changed FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
-    Q_PROPERTY(bool generating READ generating NOTIFY changed FINAL)
-    Q_PROPERTY(QString status READ statusText NOTIFY changed FINAL)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(QString keptNote READ keptNoteText NOTIFY changed FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY changed FINAL)
     Q_PROPERTY(bool compact READ compact NOTIFY changed FINAL)

@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100Failures.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "djmax/ui/b100/B100Generation.h"
 #include "djmax/ui/context/ExportFetch.h"
 
@@ -8,27 +10,27 @@
 #include <algorithm>
 #include <array>
 #include <new>
-#include <string_view>
 
 namespace djmax::ui {
 
 namespace {
 
 // The board the re-queried records could not make (b100Input's refusals).
-constexpr std::array<std::string_view, 3> kBoardRefusals { "请先获取当前键数的成绩",
-    "成绩分组资料不完整，请刷新成绩后重试", "当前没有可生成的B100成绩" };
-
 bool boardRefusal(const std::exception& failure)
 {
-    return dynamic_cast<const core::Failure*>(&failure) != nullptr
-        && std::find(kBoardRefusals.begin(), kBoardRefusals.end(), std::string_view(failure.what()))
-        != kBoardRefusals.end();
+    if (dynamic_cast<const core::Failure*>(&failure) == nullptr) {
+        return false;
+    }
+    const QString what = QString::fromUtf8(failure.what());
+    const std::array<QString, 3> refusals { B100Texts::noModeRecords(), B100Texts::incompleteGroups(),
+        B100Texts::nothingToDraw() };
+    return std::find(refusals.begin(), refusals.end(), what) != refusals.end();
 }
 
-std::optional<std::string> oneText(const std::exception& failure, const char* text)
+std::optional<std::string> oneText(const std::exception& failure, const QString& text)
 {
     if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-        return std::string(text);
+        return text.toStdString();
     }
     return std::nullopt;
 }
@@ -38,16 +40,16 @@ std::optional<std::string> oneText(const std::exception& failure, const char* te
 ::ui::room::FailureTexts b100GenerationFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "生成失败，请稍后重试";
+    texts.general = B100Texts::generationFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const B100TimedOut*>(&failure) != nullptr) {
-            return std::string("生成超时，请检查网络后重试");
+            return B100Texts::generationTimedOut().toStdString();
         }
         if (dynamic_cast<const B100BudgetException*>(&failure) != nullptr) {
-            return std::string("当前可用内存预算不足，可稍后重试或选择较小图片");
+            return B100Texts::memoryBudgetShort().toStdString();
         }
         if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
-            return std::string("图片分配内存失败，可选择较小图片后重试");
+            return B100Texts::allocationFailed().toStdString();
         }
         return std::nullopt;
     };
@@ -57,7 +59,7 @@ std::optional<std::string> oneText(const std::exception& failure, const char* te
 ::ui::room::FailureTexts b100RequeryFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "重新查分失败";
+    texts.general = B100Texts::requeryFailed().toStdString();
     texts.known = [refresh = exportFetchFailures().known](const std::exception& failure) -> std::optional<std::string> {
         if (std::optional<std::string> text = refresh(failure)) {
             return text;
@@ -73,20 +75,20 @@ std::optional<std::string> oneText(const std::exception& failure, const char* te
 ::ui::room::FailureTexts b100StyleFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "保存版式失败";
-    texts.known = [](const std::exception& failure) { return oneText(failure, "保存版式失败"); };
+    texts.general = B100Texts::styleSaveFailed().toStdString();
+    texts.known = [](const std::exception& failure) { return oneText(failure, B100Texts::styleSaveFailed()); };
     return texts;
 }
 
 ::ui::room::FailureTexts b100PreviewFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "预览暂不可用，可重新生成";
+    texts.general = B100Texts::previewUnavailable().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
-            return std::string("预览内存不足，可缩小预览后重试");
+            return B100Texts::previewOutOfMemory().toStdString();
         }
-        return oneText(failure, "预览暂不可用，可重新生成");
+        return oneText(failure, B100Texts::previewUnavailable());
     };
     return texts;
 }

@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100Half.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/TextFormat.h"
 #include "core/async/CurrentJob.h"
 #include "djmax/ui/b100/B100Art.h"
@@ -45,10 +47,10 @@ void drawHeading(B100Canvas& canvas, const B100Scene& scene, const B100Look& loo
         double gap;
     };
     const std::array<Item, 5> run { {
-        { QStringLiteral("小计"), false, 8 },
+        { B100Texts::subtotal(), false, 8 },
         { twoDecimalsOrDash(subtotal), true, 16 },
         { QStringLiteral("·"), false, 16 },
-        { QStringLiteral("入榜线"), false, 8 },
+        { B100Texts::entryLine(), false, 8 },
         { twoDecimalsOrDash(b100EntryLine(entries)), true, 0 },
     } };
     const B100TextMeasurer& measurer = scene.measurer;

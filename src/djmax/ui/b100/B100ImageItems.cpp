@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100ImageItems.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/text/Whitespace.h"
 #include "djmax/ui/b100/B100Document.h"
 #include "djmax/ui/b100/B100ExportSession.h"
@@ -32,8 +34,7 @@ QList<design::KeyedItem> b100ImageItems(const B100ExportSession& session)
     QList<design::KeyedItem> items;
     items.append({ QStringLiteral("b100-options"), QStringLiteral("options"), {} });
     if (session.busy()) {
-        const QString status
-            = core::text::isBlank(session.status()) ? QStringLiteral("正在生成成绩图") : session.statusText();
+        const QString status = core::text::isBlank(session.status()) ? B100Texts::generating() : session.statusText();
         items.append({ QStringLiteral("b100-progress"), QStringLiteral("progress"), status });
     } else if (session.error()) {
         items.append({ QStringLiteral("b100-error"), QStringLiteral("error"), session.errorText() });
@@ -41,9 +42,7 @@ QList<design::KeyedItem> b100ImageItems(const B100ExportSession& session)
     const std::optional<B100Document>& document = session.document();
     if (document && !session.busy()) {
         items.append({ QStringLiteral("b100-size"), QStringLiteral("size"),
-            QStringLiteral("%1 × %2 像素 · PNG原图\n可放大查看细节；保存和分享使用同一张原图。")
-                .arg(document->width)
-                .arg(document->height) });
+            B100Texts::imageSize(document->width, document->height) });
         items.append({ QStringLiteral("b100-zoom"), QStringLiteral("zoom"), {} });
         items.append(b100DocumentItems(*document));
     }

@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100InputBuilder.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/Failure.h"
 #include "djmax/data/AppData.h"
 #include "djmax/domain/Board.h"
@@ -13,17 +15,17 @@ B100Input b100Input(const AppData& data, std::int32_t mode, std::string_view arc
 {
     const auto found = data.snapshots.find(mode);
     if (found == data.snapshots.end()) {
-        throw core::InvalidState("请先获取当前键数的成绩");
+        throw core::InvalidState(B100Texts::noModeRecords().toStdString());
     }
     const Snapshot& snapshot = *found->second;
     const std::vector<Record>& records = snapshot.scores.records;
     // Every record must be complete, also one that would never reach the board.
     if (std::any_of(records.begin(), records.end(), [](const Record& r) { return !r.newTab || !r.djpower; })) {
-        throw core::InvalidArgument("成绩分组资料不完整，请刷新成绩后重试");
+        throw core::InvalidArgument(B100Texts::incompleteGroups().toStdString());
     }
     const Board top = board(records);
     if (top.basic.empty() && top.new_.empty()) {
-        throw core::InvalidArgument("当前没有可生成的B100成绩");
+        throw core::InvalidArgument(B100Texts::nothingToDraw().toStdString());
     }
 
     B100SongIndex songs;

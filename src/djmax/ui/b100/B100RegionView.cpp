@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100RegionView.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/async/Dispatchers.h"
 #include "djmax/ui/b100/B100Failures.h"
 #include "djmax/ui/b100/B100ImageItems.h"
@@ -78,7 +80,7 @@ void B100RegionView::setTargetWidth(int targetWidth)
 
 QString B100RegionView::description() const
 {
-    return index_ == 0 ? QStringLiteral("B100成绩图") : QString();
+    return index_ == 0 ? B100Texts::wholeImage() : QString();
 }
 
 void B100RegionView::componentComplete()

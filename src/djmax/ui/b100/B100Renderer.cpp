@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100Renderer.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/Failure.h"
 #include "core/TextFormat.h"
 #include "core/text/Whitespace.h"
@@ -46,7 +48,7 @@ constexpr double kFrame = 2044; // the header is designed on the classic width a
 [[nodiscard]] QString initialOf(const std::string& name)
 {
     if (core::text::isBlank(name)) {
-        return QStringLiteral("玩");
+        return B100Texts::avatarFallback();
     }
     const QString all = text(name);
     return all.left(all.at(0).isHighSurrogate() ? 2 : 1);
@@ -123,8 +125,8 @@ void drawHeader(B100Canvas& canvas, const B100Scene& scene, const B100Look& look
     drawB100Text(canvas, text("V-ARCHIVE · " + design::formatDateTime(scene.input.queriedAt)), 300, 186, primary,
         { .size = 22, .color = look.secondary, .maxWidth = 390 });
     if (scene.input.demo) {
-        drawB100Text(canvas, QStringLiteral("演示数据"), 300, 224, primary,
-            { .size = 21, .color = look.secondary, .maxWidth = 390 });
+        drawB100Text(
+            canvas, B100Texts::demoData(), 300, 224, primary, { .size = 21, .color = look.secondary, .maxWidth = 390 });
     }
     const QImage& mode = scene.art.mode;
     if (!mode.isNull()) {

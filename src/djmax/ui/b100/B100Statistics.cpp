@@ -1,5 +1,7 @@
 #include "djmax/ui/b100/B100Statistics.h"
 
+#include "djmax/ui/b100/B100Texts.h"
+
 #include "core/TextFormat.h"
 #include "djmax/ui/b100/B100Entries.h"
 #include "djmax/ui/b100/B100Input.h"
@@ -39,12 +41,12 @@ std::array<B100Tile, 6> b100Statistics(const B100Input& input)
         }
     }
     return { {
-        { QStringLiteral("B70 小计"), statisticText(subtotal(input.basic)) },
-        { QStringLiteral("B30 小计"), statisticText(subtotal(input.fresh)) },
-        { QStringLiteral("入榜线"),
+        { B100Texts::basicSubtotal(), statisticText(subtotal(input.basic)) },
+        { B100Texts::freshSubtotal(), statisticText(subtotal(input.fresh)) },
+        { B100Texts::entryLine(),
             statisticText(b100EntryLine(input.basic)) + QStringLiteral(" / ")
                 + statisticText(b100EntryLine(input.fresh)) },
-        { QStringLiteral("平均达成率"),
+        { B100Texts::averageRate(),
             entries > 0 ? statisticText(rates / entries) + QLatin1Char('%') : QStringLiteral("—") },
         { QStringLiteral("PERFECT"), QString::number(perfect) },
         { QStringLiteral("MAX COMBO"), QString::number(maxCombo) },

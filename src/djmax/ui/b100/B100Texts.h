@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
+
 namespace djmax::ui {
 
 /// The fixed texts of the B100 export page, as QML's singleton `B100Texts`.
@@ -47,6 +49,44 @@ public:
     [[nodiscard]] static QString saveToPictures();
     [[nodiscard]] static QString retry();
     [[nodiscard]] static QString smallerImage();
+    /// Why the records cannot make a board: no snapshot of the mode, a record lacking its NEW flag or DJ POWER, both
+    /// halves empty.
+    [[nodiscard]] static QString noModeRecords();
+    [[nodiscard]] static QString incompleteGroups();
+    [[nodiscard]] static QString nothingToDraw();
+    /// How a failed generation reads: in general, past its time limit, on a memory budget too small, on a failed
+    /// allocation.
+    [[nodiscard]] static QString generationFailed();
+    [[nodiscard]] static QString generationTimedOut();
+    [[nodiscard]] static QString memoryBudgetShort();
+    [[nodiscard]] static QString allocationFailed();
+    /// A failed re-query of the records.
+    [[nodiscard]] static QString requeryFailed();
+    /// A failed write of the stored style.
+    [[nodiscard]] static QString styleSaveFailed();
+    /// A preview region that could not be decoded, and one out of memory.
+    [[nodiscard]] static QString previewUnavailable();
+    [[nodiscard]] static QString previewOutOfMemory();
+    /// The pack of an entry that names none.
+    [[nodiscard]] static QString unknownPack();
+    /// The words of the footer's run and of the statistics.
+    [[nodiscard]] static QString subtotal();
+    [[nodiscard]] static QString entryLine();
+    [[nodiscard]] static QString basicSubtotal();
+    [[nodiscard]] static QString freshSubtotal();
+    [[nodiscard]] static QString averageRate();
+    /// The progress row before a run reports its step.
+    [[nodiscard]] static QString generating();
+    /// The name of the first preview region, which stands for the whole image.
+    [[nodiscard]] static QString wholeImage();
+    /// The avatar placeholder's letter of a player without a name.
+    [[nodiscard]] static QString avatarFallback();
+    /// The mark of an image drawn from the demo data.
+    [[nodiscard]] static QString demoData();
+    /// "曲目 <number>": a song missing from the catalog.
+    [[nodiscard]] static std::string songNumber(const std::string& number);
+    /// The note under the image: its size in pixels and how to look at it.
+    [[nodiscard]] static QString imageSize(int width, int height);
 };
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/chrome/GlassTabBarController.h"
 
+#include "djmax/ui/chrome/DjmaxChromeTexts.h"
+
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QVariantMap>
@@ -11,17 +13,17 @@ namespace djmax::ui {
 namespace {
 
 struct TabLook {
-    const char* label;
+    QString (*label)();
     const char* icon;
 };
 
 // In TAB_ORDER: 首页 3, 曲库 0, 成绩 1, 工具箱 4, 我的 2.
 constexpr std::array<TabLook, 5> kTabs = { {
-    { "首页", "filled/home" },
-    { "曲库", "filled/album" },
-    { "成绩", "filled/emoji_events" },
-    { "工具箱", "filled/build" },
-    { "我的", "outlined/person_outline" },
+    { &DjmaxChromeTexts::homeTitle, "filled/home" },
+    { &DjmaxChromeTexts::libraryTab, "filled/album" },
+    { &DjmaxChromeTexts::scoresTab, "filled/emoji_events" },
+    { &DjmaxChromeTexts::toolboxTitle, "filled/build" },
+    { &DjmaxChromeTexts::mineTab, "outlined/person_outline" },
 } };
 
 float dragSlop()
@@ -85,9 +87,9 @@ QVariantList GlassTabBarController::roomTabs()
 {
     QVariantList tabs;
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        tabs.append(QVariantMap { { QStringLiteral("value"), TAB_ORDER[i] },
-            { QStringLiteral("label"), QString::fromUtf8(kTabs[i].label) },
-            { QStringLiteral("icon"), QString::fromLatin1(kTabs[i].icon) } });
+        tabs.append(
+            QVariantMap { { QStringLiteral("value"), TAB_ORDER[i] }, { QStringLiteral("label"), kTabs[i].label() },
+                { QStringLiteral("icon"), QString::fromLatin1(kTabs[i].icon) } });
     }
     return tabs;
 }

@@ -1,5 +1,7 @@
 #include "djmax/ui/chrome/OverlayDialogs.h"
 
+#include "djmax/ui/chrome/DjmaxChromeTexts.h"
+
 namespace djmax::ui {
 
 DialogsShown dialogsShown(const DialogInputs& inputs)
@@ -24,15 +26,18 @@ UpdatePromptText updatePromptText(const core::UpdateState& state, bool hasBrowse
     } else if (state.info) {
         version = state.info->versionName;
     }
-    prompt.title = version.empty() ? "发现新版本" : "发现新版本 " + version;
-    if (hasBrowserUrl) {
-        prompt.text = "点击更新将在浏览器打开 " + state.preferredSource + " 发布页，请确认适用平台及安装方式。";
-        prompt.confirm = "更新";
-    } else {
-        prompt.text = "可前往关于页面查看更新。点击下载后才会取得安装包。";
-        prompt.confirm = "查看更新";
+    prompt.title = DjmaxChromeTexts::newVersion().toStdString();
+    if (!version.empty()) {
+        prompt.title += " " + version;
     }
-    prompt.dismiss = "稍后";
+    if (hasBrowserUrl) {
+        prompt.text = DjmaxChromeTexts::updateInBrowser(state.preferredSource);
+        prompt.confirm = DjmaxChromeTexts::update().toStdString();
+    } else {
+        prompt.text = DjmaxChromeTexts::updateInAbout().toStdString();
+        prompt.confirm = DjmaxChromeTexts::viewUpdate().toStdString();
+    }
+    prompt.dismiss = DjmaxChromeTexts::later().toStdString();
     return prompt;
 }
 

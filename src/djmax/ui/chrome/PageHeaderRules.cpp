@@ -1,5 +1,7 @@
 #include "djmax/ui/chrome/PageHeaderRules.h"
 
+#include "djmax/ui/chrome/DjmaxChromeTexts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,25 +11,25 @@ namespace {
 
 struct RouteTitle {
     std::string_view route;
-    std::string_view title;
+    QString (*title)();
 };
 
 constexpr std::array ROUTE_TITLES {
-    RouteTitle { "steam", "DLC 优惠" },
-    RouteTitle { "steam-detail", "价格走势" },
-    RouteTitle { "steam-passes", "CLEAR PASS" },
-    RouteTitle { "favorites", "收藏" },
-    RouteTitle { "growth", "成长记录" },
-    RouteTitle { "stats", "成绩统计" },
-    RouteTitle { "theme", "外观" },
-    RouteTitle { "profile", "账号中心" },
-    RouteTitle { "account", "账号中心" },
-    RouteTitle { "connection", "查分玩家" },
-    RouteTitle { "help", "帮助" },
-    RouteTitle { "b100-image", "生成B100成绩图" },
-    RouteTitle { "profile-card", "生成个人成绩卡片" },
-    RouteTitle { "alias-search", "别名搜索" },
-    RouteTitle { "events", "活动" },
+    RouteTitle { "steam", &DjmaxChromeTexts::steamTitle },
+    RouteTitle { "steam-detail", &DjmaxChromeTexts::steamDetailTitle },
+    RouteTitle { "steam-passes", &DjmaxChromeTexts::steamPassesTitle },
+    RouteTitle { "favorites", &DjmaxChromeTexts::favoritesTitle },
+    RouteTitle { "growth", &DjmaxChromeTexts::growthTitle },
+    RouteTitle { "stats", &DjmaxChromeTexts::statsTitle },
+    RouteTitle { "theme", &DjmaxChromeTexts::themeTitle },
+    RouteTitle { "profile", &DjmaxChromeTexts::accountTitle },
+    RouteTitle { "account", &DjmaxChromeTexts::accountTitle },
+    RouteTitle { "connection", &DjmaxChromeTexts::connectionTitle },
+    RouteTitle { "help", &DjmaxChromeTexts::helpTitle },
+    RouteTitle { "b100-image", &DjmaxChromeTexts::b100ImageTitle },
+    RouteTitle { "profile-card", &DjmaxChromeTexts::profileCardTitle },
+    RouteTitle { "alias-search", &DjmaxChromeTexts::aliasSearchTitle },
+    RouteTitle { "events", &DjmaxChromeTexts::eventsTitle },
 };
 
 constexpr std::int32_t LIBRARY = 0;
@@ -35,19 +37,19 @@ constexpr std::int32_t SCORES = 1;
 constexpr std::int32_t HOME = 3;
 constexpr std::int32_t TOOLBOX = 4;
 
-std::string_view homeTitle(const HeaderPage& page)
+QString homeTitle(const HeaderPage& page)
 {
     switch (page.section) {
     case LIBRARY:
-        return "SONG SELECT";
+        return DjmaxChromeTexts::librarySectionTitle();
     case SCORES:
-        return page.scoreTab == "recommend" ? "吃分推荐" : "BEST 100";
+        return page.scoreTab == "recommend" ? DjmaxChromeTexts::recommendTitle() : DjmaxChromeTexts::b100Title();
     case HOME:
-        return "首页";
+        return DjmaxChromeTexts::homeTitle();
     case TOOLBOX:
-        return "工具箱";
+        return DjmaxChromeTexts::toolboxTitle();
     default:
-        return "MY SPACE";
+        return DjmaxChromeTexts::mySpaceTitle();
     }
 }
 
@@ -61,14 +63,14 @@ bool shown(std::string_view route)
 std::string title(const HeaderPage& page)
 {
     if (page.route == "home") {
-        return std::string(homeTitle(page));
+        return homeTitle(page).toStdString();
     }
     if (page.route == "help-detail") {
         return std::string(page.helpTopicTitle);
     }
     const auto entry = std::find_if(
         ROUTE_TITLES.begin(), ROUTE_TITLES.end(), [&](const RouteTitle& row) { return row.route == page.route; });
-    return std::string(entry != ROUTE_TITLES.end() ? entry->title : "关于");
+    return (entry != ROUTE_TITLES.end() ? entry->title() : DjmaxChromeTexts::aboutTitle()).toStdString();
 }
 
 bool backShown(const HeaderPage& page)

@@ -1,5 +1,7 @@
 #include "djmax/ui/chrome/UpdatePromptController.h"
 
+#include "djmax/ui/chrome/DjmaxChromeTexts.h"
+
 #include "core/AppUpdater.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -81,7 +83,7 @@ void UpdatePromptController::confirm()
     updater_.dismissNotice();
     switch (updateConfirm(url.has_value(), djmaxShown_, aboutRequestHook_)) {
     case UpdateConfirm::OPEN_BROWSER:
-        links_.openBrowser(*url, [this] { links_.showMessage("无法打开浏览器，请稍后重试"); });
+        links_.openBrowser(*url, [this] { links_.showMessage(DjmaxChromeTexts::browserUnavailable().toStdString()); });
         break;
     case UpdateConfirm::RAISE_ABOUT_REQUEST:
         Q_EMIT aboutRequested();

@@ -1,5 +1,7 @@
 #include "djmax/ui/context/ExportFetch.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "djmax/ui/context/RoomBackend.h"
 
 #include "djmax/data/AppData.h"
@@ -18,8 +20,8 @@ namespace djmax::ui {
 namespace {
 
 // The refresh's own refusals, worded for the page.
-constexpr std::array<std::string_view, 3> kRefusals { "键数无效", "查分玩家已变化，请返回成绩页重新生成",
-    "请先配置查分玩家" };
+constexpr std::array<std::string_view, 3> kRefusals { djmax::texts::kInvalidKeyMode, djmax::texts::kExportPlayerChanged,
+    djmax::texts::kConfigurePlayerFirst };
 
 } // namespace
 

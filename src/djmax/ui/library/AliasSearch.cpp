@@ -1,5 +1,7 @@
 #include "djmax/ui/library/AliasSearch.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "djmax/ui/context/DjmaxRoomView.h"
 #include "djmax/ui/library/AliasSearchController.h"
 #include "djmax/ui/library/LibraryComputation.h"
@@ -27,7 +29,7 @@ constexpr const char* kRoute = "alias-search";
 ::ui::room::FailureTexts aliasSearchFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "搜索暂时不可用，请稍后重试";
+    texts.general = LibraryTexts::searchUnavailable().toStdString();
     return texts;
 }
 

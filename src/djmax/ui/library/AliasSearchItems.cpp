@@ -1,5 +1,7 @@
 #include "djmax/ui/library/AliasSearchItems.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "core/text/Whitespace.h"
 #include "djmax/data/AppData.h"
 #include "djmax/domain/DemoData.h"
@@ -15,7 +17,7 @@ std::vector<AliasSearchItem> aliasSearchItems(std::int32_t mode, std::string_vie
     std::vector<AliasSearchItem> items;
     if (core::text::isBlank(query)) {
         items.push_back({ "alias-empty", AliasSearchItem::Kind::Empty, nullptr, std::nullopt,
-            "输入中文别名、简称或曲名，查看对应歌曲与已查成绩。" });
+            LibraryTexts::aliasPrompt().toStdString() });
         return items;
     }
     const std::int64_t player = data.preferences.demoMode ? DEMO_USER_NO : data.preferences.userNo;
@@ -27,7 +29,8 @@ std::vector<AliasSearchItem> aliasSearchItems(std::int32_t mode, std::string_vie
         }
     }
     if (matching.empty()) {
-        items.push_back({ "alias-empty", AliasSearchItem::Kind::Empty, nullptr, std::nullopt, "没有匹配的歌曲" });
+        items.push_back({ "alias-empty", AliasSearchItem::Kind::Empty, nullptr, std::nullopt,
+            LibraryTexts::noMatchingSong().toStdString() });
         return items;
     }
     for (const Song* song : matching) {
@@ -45,7 +48,7 @@ std::vector<AliasSearchItem> aliasSearchItems(std::int32_t mode, std::string_vie
             items.push_back({ "alias-song:" + number, AliasSearchItem::Kind::Song, song, std::nullopt, {} });
         }
         if (const auto names = aliases.find(song->title); names != aliases.end() && !names->second.empty()) {
-            std::string line = "别名：";
+            std::string line = LibraryTexts::aliasesLabel().toStdString();
             for (std::size_t i = 0; i < names->second.size(); ++i) {
                 line += (i > 0 ? " · " : "") + names->second[i];
             }

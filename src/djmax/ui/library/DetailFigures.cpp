@@ -1,5 +1,7 @@
 #include "djmax/ui/library/DetailFigures.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "core/DecimalText.h"
 #include "core/TextFormat.h"
 #include "ui/design/DateTimeText.h"
@@ -33,9 +35,9 @@ ScoreBlock scoreBlock(const AppData& data, const Song& song, std::int32_t mode, 
         record = found != records.end() ? &*found : nullptr;
     }
     if (record == nullptr) {
-        block.note = snapshot != data.snapshots.end() ? std::string("暂无记录")
+        block.note = snapshot != data.snapshots.end() ? LibraryTexts::noRecord().toStdString()
             : data.error                              ? *data.error
-                                                      : std::string("先设置查分玩家");
+                                                      : LibraryTexts::setPlayerFirst().toStdString();
         return block;
     }
     block.hasRecord = true;
@@ -45,7 +47,7 @@ ScoreBlock scoreBlock(const AppData& data, const Song& song, std::int32_t mode, 
     block.power = record->djpower ? core::format("%.2f DJP", { *record->djpower }) : std::string("—");
     block.badge = record->score == 100.0 ? "pp" : record->maxCombo ? "mc" : "";
     block.footer = snapshot->second->scores.nickname + " · " + design::formatDateTime(snapshot->second->queriedAt)
-        + (data.error ? " · 缓存" : "");
+        + (data.error ? LibraryTexts::cachedMark().toStdString() : "");
     return block;
 }
 
@@ -78,7 +80,7 @@ std::vector<TimelineRow> timelineRows(const std::vector<CatalogChange>& changes,
     std::vector<TimelineRow> rows;
     for (std::size_t i = first; i < own.size(); ++i) {
         rows.push_back(TimelineRow { own[i]->label, own[i]->before + " → " + own[i]->after,
-            "发现于 " + design::formatDateTime(own[i]->discoveredAt), i > first, i + 1 < own.size() });
+            LibraryTexts::discoveredAt(design::formatDateTime(own[i]->discoveredAt)), i > first, i + 1 < own.size() });
     }
     return rows;
 }

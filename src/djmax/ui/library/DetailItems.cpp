@@ -1,5 +1,7 @@
 #include "djmax/ui/library/DetailFigures.h"
+
 #include "djmax/ui/library/LibraryComputation.h"
+#include "djmax/ui/library/LibraryTexts.h"
 #include "djmax/ui/library/PageItems.h"
 #include "djmax/ui/widgets/CatalogPacks.h"
 
@@ -126,7 +128,7 @@ QList<design::KeyedItem> detailItems(const AppData& data, const LibraryNavigatio
     const Song* song = findSong(data, at.songId);
     if (song == nullptr) {
         items.append({ QStringLiteral("detail-missing"), QStringLiteral("missing"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("曲目资料暂不可用") } } });
+            QVariantMap { { QStringLiteral("text"), LibraryTexts::songUnavailable() } } });
         return items;
     }
     const std::int32_t mode = at.mode;
@@ -138,7 +140,7 @@ QList<design::KeyedItem> detailItems(const AppData& data, const LibraryNavigatio
         QVariantMap { { QStringLiteral("chips"), chips(*song, mode, shown) } } });
     if (!shown) {
         items.append({ QStringLiteral("detail-no-charts"), QStringLiteral("empty"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("此模式暂无谱面") } } });
+            QVariantMap { { QStringLiteral("text"), LibraryTexts::noChartsInMode() } } });
         return items;
     }
     items.append({ QStringLiteral("detail-facts"), QStringLiteral("facts"), factsPayload(data, *song, mode, *shown) });
@@ -173,7 +175,7 @@ QList<design::KeyedItem> favoriteItems(const AppData& data)
     QList<design::KeyedItem> items;
     if (data.favorites.empty()) {
         items.append({ QStringLiteral("favorites-empty"), QStringLiteral("empty"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("暂无收藏") } } });
+            QVariantMap { { QStringLiteral("text"), LibraryTexts::noFavorites() } } });
     }
     for (const FavoriteEntity& favorite : data.favorites) {
         const QString key = QString::number(favorite.title);
@@ -183,7 +185,7 @@ QList<design::KeyedItem> favoriteItems(const AppData& data)
             items.append({ key, QStringLiteral("missing"),
                 QVariantMap {
                     { QStringLiteral("name"), text(favorite.name) },
-                    { QStringLiteral("note"), QStringLiteral("曲目资料暂不可用 · %1").arg(favorite.title) },
+                    { QStringLiteral("note"), LibraryTexts::songUnavailableTitled(favorite.title) },
                 } });
         }
     }

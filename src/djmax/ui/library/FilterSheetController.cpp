@@ -1,5 +1,7 @@
 #include "djmax/ui/library/FilterSheetController.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "djmax/ui/library/LibrarySource.h"
 #include "djmax/ui/library/LibraryState.h"
 #include "djmax/ui/library/RangeTexts.h"
@@ -63,8 +65,7 @@ bool FilterSheetController::canApply() const
 
 QString FilterSheetController::rangeNote() const
 {
-    return rateInvalid() ? QStringLiteral("请填写 0–100 的上下限，最低不能大于最高")
-                         : QStringLiteral("包含上下限 · 无成绩不计入 · 填写后点应用范围");
+    return rateInvalid() ? LibraryTexts::rateRangeInvalid() : LibraryTexts::rateRangeHint();
 }
 
 void FilterSheetController::refreshPacks()

@@ -1,5 +1,7 @@
 #include "djmax/ui/library/PageItems.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "core/TextFormat.h"
 
 #include <QJsonArray>
@@ -33,7 +35,7 @@ QList<design::KeyedItem> libraryLevelItems(
         total += group.charts.size();
     }
     items.append({ QStringLiteral("level-header"), QStringLiteral("levelHeader"),
-        QVariantMap { { QStringLiteral("count"), QStringLiteral("%1 个谱面").arg(total) } } });
+        QVariantMap { { QStringLiteral("count"), LibraryTexts::chartCount(total) } } });
     items.append({ QStringLiteral("level-mode"), QStringLiteral("levelMode"),
         QVariantMap { { QStringLiteral("mode"), state.levelMode } } });
     items.append({ QStringLiteral("level-difficulty"), QStringLiteral("levelDifficulty"),
@@ -45,11 +47,10 @@ QList<design::KeyedItem> libraryLevelItems(
     const bool noRecords = snapshot == data.snapshots.end();
     if (!state.filter.achievement().empty() && noRecords) {
         items.append({ QStringLiteral("level-hint"), QStringLiteral("empty"),
-            QVariantMap {
-                { QStringLiteral("text"), QStringLiteral("尚无 %1B 成绩缓存 · 请先查分").arg(state.levelMode) } } });
+            QVariantMap { { QStringLiteral("text"), LibraryTexts::noModeCache(state.levelMode) } } });
     } else if (groups.empty()) {
         items.append({ QStringLiteral("level-empty"), QStringLiteral("empty"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("当前条件暂无谱面") } } });
+            QVariantMap { { QStringLiteral("text"), LibraryTexts::noChartsMatching() } } });
     }
 
     // Indexed once, so each cell finds its record without a scan.
@@ -64,8 +65,8 @@ QList<design::KeyedItem> libraryLevelItems(
     for (const LevelGroup& group : groups) {
         items.append({ floorKey(group, std::nullopt), QStringLiteral("floor"),
             QVariantMap {
-                { QStringLiteral("heading"), QStringLiteral("社区分层 · ") + QString::fromStdString(group.name) },
-                { QStringLiteral("count"), QStringLiteral("%1 个").arg(group.charts.size()) },
+                { QStringLiteral("heading"), LibraryTexts::floorHeading(QString::fromStdString(group.name)) },
+                { QStringLiteral("count"), LibraryTexts::floorCount(group.charts.size()) },
             } });
         for (std::size_t start = 0; start < group.charts.size(); start += 4) {
             QVariantList cells;
@@ -81,7 +82,7 @@ QList<design::KeyedItem> libraryLevelItems(
                     { QStringLiteral("songId"), song.title },
                     { QStringLiteral("rate"),
                         score != scores.end() ? QString::fromStdString(core::format("%.2f%%", { score->second }))
-                                              : QStringLiteral("未收录") },
+                                              : LibraryTexts::notRecorded() },
                 });
             }
             items.append({ floorKey(group, static_cast<qsizetype>(start / 4)), QStringLiteral("charts"),

@@ -1,5 +1,7 @@
 #include "djmax/ui/library/LibraryComputation.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "core/text/LocalDate.h"
 #include "core/text/SearchKey.h"
 #include "core/text/Utf16.h"
@@ -16,8 +18,6 @@
 namespace djmax::ui {
 
 namespace {
-
-constexpr std::string_view kNoFloor = "暂无分层";
 
 struct IdText {
     std::array<char, 12> digits {};
@@ -282,7 +282,7 @@ std::vector<LevelGroup> levelGroups(
         }
         const bool floored = chart->floor && chart->floorName && !core::text::isBlank(*chart->floorName);
         const std::optional<std::int32_t> floor = floored ? chart->floor : std::nullopt;
-        const std::string name = floored ? *chart->floorName : std::string(kNoFloor);
+        const std::string name = floored ? *chart->floorName : LibraryTexts::noFloor().toStdString();
         auto group = std::find_if(
             groups.begin(), groups.end(), [&](const LevelGroup& g) { return g.floor == floor && g.name == name; });
         if (group == groups.end()) {

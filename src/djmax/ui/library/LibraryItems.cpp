@@ -1,4 +1,6 @@
 #include "djmax/ui/library/LibraryComputation.h"
+
+#include "djmax/ui/library/LibraryTexts.h"
 #include "djmax/ui/library/PageItems.h"
 #include "djmax/ui/widgets/CatalogPacks.h"
 #include "djmax/ui/widgets/SongRef.h"
@@ -19,8 +21,8 @@ QString toQString(const std::string& value)
 
 QString libraryEmptyText(const LibraryFilter& filter, const AppData& data)
 {
-    return filter.needsRecords() && data.snapshots.empty() ? QStringLiteral("尚无成绩缓存 · 请先查分")
-                                                           : QStringLiteral("未找到曲目");
+    return filter.needsRecords() && data.snapshots.empty() ? LibraryTexts::noRecordCache()
+                                                           : LibraryTexts::noSongFound();
 }
 
 QVariantMap songRow(const Song& song, const Shared<Catalog>& catalog, const AppData& data)
@@ -52,7 +54,7 @@ QList<design::KeyedItem> libraryItems(
     const Shared<Catalog>& owner = contents.catalog ? *contents.catalog : *data.catalog;
     items.append({ QStringLiteral("library-header"), QStringLiteral("header"),
         QVariantMap {
-            { QStringLiteral("count"), QStringLiteral("%1 首").arg(contents.matching.size()) },
+            { QStringLiteral("count"), LibraryTexts::songCount(contents.matching.size()) },
             { QStringLiteral("catalogError"), data.catalogError ? toQString(*data.catalogError) : QString() },
             { QStringLiteral("grid"), state.grid },
         } });

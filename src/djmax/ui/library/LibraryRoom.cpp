@@ -1,5 +1,7 @@
 #include "djmax/ui/library/LibraryRoom.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "djmax/ui/context/DjmaxRoomContext.h"
 #include "djmax/ui/context/DjmaxRoomView.h"
 #include "djmax/ui/context/RoomBackend.h"
@@ -84,7 +86,7 @@ void LibraryRoom::openPack(const QString& code)
     const AppData& data = context_.djmax.data();
     const Catalog* catalog = data.catalog ? &data.catalog->get() : nullptr;
     if (!state_->showPack(code.toStdString(), navigation(), catalog)) {
-        context_.messages.send("此曲包暂不可用");
+        context_.messages.send(LibraryTexts::packUnavailable().toStdString());
         return;
     }
     context_.djmax.showTab(tabs::LIBRARY);

@@ -1,5 +1,7 @@
 #include "djmax/ui/library/LibrarySource.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
@@ -14,10 +16,10 @@ namespace djmax::ui {
     // The store's failures (the database, a full disk) read as one text; anything else is a fault
     // of the app's and goes to its handler too.
     ::ui::room::FailureTexts texts;
-    texts.general = kFavoriteFailed;
+    texts.general = LibraryTexts::favoriteFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return std::string(kFavoriteFailed);
+            return LibraryTexts::favoriteFailed().toStdString();
         }
         return std::nullopt;
     };
@@ -53,7 +55,7 @@ void LibrarySource::toggleFavorite(const Song& song)
 {
     if (!write_ || scope_ == nullptr) {
         if (messages_ != nullptr) {
-            messages_->send(kFavoriteFailed);
+            messages_->send(LibraryTexts::favoriteFailed().toStdString());
         }
         return;
     }

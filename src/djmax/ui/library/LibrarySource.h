@@ -22,9 +22,6 @@ struct FailureTexts;
 
 namespace djmax::ui {
 
-/// What the favourite toggle says when a write fails.
-inline constexpr const char* kFavoriteFailed = "收藏未能保存";
-
 /// How the favourite writes word their failures: "收藏未能保存" for all; an unexpected one is
 /// reported too.
 [[nodiscard]] ::ui::room::FailureTexts favoriteFailures();

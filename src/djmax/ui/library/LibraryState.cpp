@@ -1,5 +1,7 @@
 #include "djmax/ui/library/LibraryState.h"
 
+#include "djmax/ui/library/LibraryTexts.h"
+
 #include "djmax/ui/library/LibraryComputation.h"
 #include "djmax/ui/library/LibraryReturn.h"
 #include "djmax/ui/library/LibrarySource.h"
@@ -44,7 +46,7 @@ std::vector<std::string> toggled(std::vector<std::string> codes, const std::stri
 ::ui::room::FailureTexts computationFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = kLibraryUnavailable;
+    texts.general = LibraryTexts::libraryUnavailable().toStdString();
     return texts;
 }
 
@@ -252,7 +254,7 @@ QVariant LibraryState::rateMax() const
 QString LibraryState::filterDescription() const
 {
     const int count = activeCount();
-    return count == 0 ? QStringLiteral("筛选曲库") : QStringLiteral("筛选曲库，已选 %1 项").arg(count);
+    return LibraryTexts::filterLibraryChosen(count);
 }
 
 void LibraryState::open(int songId, const QString& pattern, const QString& origin, const QString& transition, int mode)
@@ -303,7 +305,7 @@ void LibraryState::openPack(const QString& code)
         }
     });
     if (!shown && services_.messages != nullptr) {
-        services_.messages->send("此曲包暂不可用");
+        services_.messages->send(LibraryTexts::packUnavailable().toStdString());
     }
 }
 

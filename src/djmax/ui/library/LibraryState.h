@@ -32,9 +32,6 @@ class ScreenWork;
 
 namespace djmax::ui {
 
-/// What the library says when its contents could not be computed.
-inline constexpr const char* kLibraryUnavailable = "曲库暂时无法显示，请稍后重试";
-
 /// The DJMAX room's library state, as QML sees it, and the library's contents and level groups,
 /// recomputed on a worker whenever an input changes. Every action of the library, detail and
 /// favourites pages lands here. Inside the room, the room owns this object and the navigation

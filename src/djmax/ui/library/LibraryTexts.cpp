@@ -177,4 +177,144 @@ QString LibraryTexts::gameLevel(int level) const
     return QStringLiteral("游戏等级 ") + QString::number(level);
 }
 
+QString LibraryTexts::libraryUnavailable()
+{
+    return QStringLiteral("曲库暂时无法显示，请稍后重试");
+}
+
+QString LibraryTexts::favoriteFailed()
+{
+    return QStringLiteral("收藏未能保存");
+}
+
+QString LibraryTexts::searchUnavailable()
+{
+    return QStringLiteral("搜索暂时不可用，请稍后重试");
+}
+
+QString LibraryTexts::aliasPrompt()
+{
+    return QStringLiteral("输入中文别名、简称或曲名，查看对应歌曲与已查成绩。");
+}
+
+QString LibraryTexts::noMatchingSong()
+{
+    return QStringLiteral("没有匹配的歌曲");
+}
+
+QString LibraryTexts::aliasesLabel()
+{
+    return QStringLiteral("别名：");
+}
+
+QString LibraryTexts::noRecord()
+{
+    return QStringLiteral("暂无记录");
+}
+
+QString LibraryTexts::setPlayerFirst()
+{
+    return QStringLiteral("先设置查分玩家");
+}
+
+QString LibraryTexts::cachedMark()
+{
+    return QStringLiteral(" · 缓存");
+}
+
+QString LibraryTexts::songUnavailable()
+{
+    return QStringLiteral("曲目资料暂不可用");
+}
+
+QString LibraryTexts::noChartsInMode()
+{
+    return QStringLiteral("此模式暂无谱面");
+}
+
+QString LibraryTexts::noFavorites()
+{
+    return QStringLiteral("暂无收藏");
+}
+
+QString LibraryTexts::rateRangeInvalid()
+{
+    return QStringLiteral("请填写 0–100 的上下限，最低不能大于最高");
+}
+
+QString LibraryTexts::rateRangeHint()
+{
+    return QStringLiteral("包含上下限 · 无成绩不计入 · 填写后点应用范围");
+}
+
+QString LibraryTexts::noChartsMatching()
+{
+    return QStringLiteral("当前条件暂无谱面");
+}
+
+QString LibraryTexts::notRecorded()
+{
+    return QStringLiteral("未收录");
+}
+
+QString LibraryTexts::noFloor()
+{
+    return QStringLiteral("暂无分层");
+}
+
+QString LibraryTexts::noRecordCache()
+{
+    return QStringLiteral("尚无成绩缓存 · 请先查分");
+}
+
+QString LibraryTexts::noSongFound()
+{
+    return QStringLiteral("未找到曲目");
+}
+
+QString LibraryTexts::packUnavailable()
+{
+    return QStringLiteral("此曲包暂不可用");
+}
+
+std::string LibraryTexts::discoveredAt(const std::string& when)
+{
+    return "发现于 " + when;
+}
+
+QString LibraryTexts::songUnavailableTitled(std::int32_t title)
+{
+    return QStringLiteral("曲目资料暂不可用 · %1").arg(title);
+}
+
+QString LibraryTexts::chartCount(std::size_t count)
+{
+    return QStringLiteral("%1 个谱面").arg(count);
+}
+
+QString LibraryTexts::noModeCache(int mode)
+{
+    return QStringLiteral("尚无 %1B 成绩缓存 · 请先查分").arg(mode);
+}
+
+QString LibraryTexts::floorHeading(const QString& name)
+{
+    return QStringLiteral("社区分层 · ") + name;
+}
+
+QString LibraryTexts::floorCount(std::size_t count)
+{
+    return QStringLiteral("%1 个").arg(count);
+}
+
+QString LibraryTexts::songCount(std::size_t count)
+{
+    return QStringLiteral("%1 首").arg(count);
+}
+
+QString LibraryTexts::filterLibraryChosen(int count)
+{
+    return count == 0 ? filterLibrary() : QStringLiteral("筛选曲库，已选 %1 项").arg(count);
+}
+
 } // namespace djmax::ui

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
 namespace djmax::ui {
 
 /// The fixed texts of the song library's pages, as QML's singleton `LibraryTexts`.
@@ -84,6 +88,54 @@ public:
 
     /// A level chip's accessible name: "游戏等级 15".
     Q_INVOKABLE [[nodiscard]] QString gameLevel(int level) const;
+    /// What the library says when its contents could not be computed.
+    [[nodiscard]] static QString libraryUnavailable();
+    /// What the favourite toggle says when a write fails.
+    [[nodiscard]] static QString favoriteFailed();
+    /// The alias search's failure, its prompt before a query and its answer without a match.
+    [[nodiscard]] static QString searchUnavailable();
+    [[nodiscard]] static QString aliasPrompt();
+    [[nodiscard]] static QString noMatchingSong();
+    /// What comes before a song's aliases.
+    [[nodiscard]] static QString aliasesLabel();
+    /// A chart's record block without a record, and before a player is set.
+    [[nodiscard]] static QString noRecord();
+    [[nodiscard]] static QString setPlayerFirst();
+    /// The mark after the record footer of cached records.
+    [[nodiscard]] static QString cachedMark();
+    /// The detail and favourites pages' empty notes.
+    [[nodiscard]] static QString songUnavailable();
+    [[nodiscard]] static QString noChartsInMode();
+    [[nodiscard]] static QString noFavorites();
+    /// The rate range's note, refused and as a hint.
+    [[nodiscard]] static QString rateRangeInvalid();
+    [[nodiscard]] static QString rateRangeHint();
+    /// The level view without a chart, and a chart without a record.
+    [[nodiscard]] static QString noChartsMatching();
+    [[nodiscard]] static QString notRecorded();
+    /// The group of charts without a community floor.
+    [[nodiscard]] static QString noFloor();
+    /// The list without a match: no records cached for a filter that needs them, or no song.
+    [[nodiscard]] static QString noRecordCache();
+    [[nodiscard]] static QString noSongFound();
+    /// What a link to a pack the catalog does not hold says.
+    [[nodiscard]] static QString packUnavailable();
+    /// "发现于 <when>": when a catalog change was found.
+    [[nodiscard]] static std::string discoveredAt(const std::string& when);
+    /// "曲目资料暂不可用 · <title>": a favourite the catalog no longer holds.
+    [[nodiscard]] static QString songUnavailableTitled(std::int32_t title);
+    /// "<count> 个谱面".
+    [[nodiscard]] static QString chartCount(std::size_t count);
+    /// "尚无 <mode>B 成绩缓存 · 请先查分".
+    [[nodiscard]] static QString noModeCache(int mode);
+    /// "社区分层 · <name>".
+    [[nodiscard]] static QString floorHeading(const QString& name);
+    /// "<count> 个": the charts of a floor.
+    [[nodiscard]] static QString floorCount(std::size_t count);
+    /// "<count> 首": the matching songs.
+    [[nodiscard]] static QString songCount(std::size_t count);
+    /// The filter button's name: "筛选曲库", with how many filters are chosen.
+    [[nodiscard]] static QString filterLibraryChosen(int count);
 };
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/root/DjmaxRoomController.h"
 
+#include "djmax/ui/root/DjmaxRoomTexts.h"
+
 #include "djmax/ui/chrome/TabBarGesture.h"
 #include "djmax/ui/context/DjmaxRoomView.h"
 #include "djmax/ui/context/ExportFetch.h"
@@ -348,7 +350,7 @@ void DjmaxRoomController::answerSongRequest()
             n.open(title, std::nullopt, "home", "none", std::nullopt, layout_);
         });
     } else {
-        services_.messages.send("这首歌暂不在当前曲库中");
+        services_.messages.send(DjmaxRoomTexts::songNotInLibrary().toStdString());
     }
     Q_EMIT songConsumed();
 }

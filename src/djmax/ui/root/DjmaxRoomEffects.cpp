@@ -11,6 +11,7 @@
 #include "djmax/data/AppData.h"
 
 #include "ui/design/RefreshMessageText.h"
+#include "ui/room/ScreenWork.h"
 
 #include <utility>
 
@@ -110,7 +111,7 @@ void DjmaxRoomController::setHomeRefresh(HomeRefreshUi* refresh)
     const auto followResult = [this] {
         const bool ours = homeRefresh_ != nullptr && homeRefresh_->resultGame() == QStringLiteral("djmax");
         view_->setHomeRefresh(
-            homeRefresh_ != nullptr && homeRefresh_->running(), ours ? homeRefresh_->messageText() : std::nullopt);
+            homeRefresh_ != nullptr && homeRefresh_->work()->busy(), ours ? homeRefresh_->messageText() : std::nullopt);
     };
     if (homeRefresh_ != nullptr) {
         connect(homeRefresh_, &HomeRefreshUi::changed, this, followResult);

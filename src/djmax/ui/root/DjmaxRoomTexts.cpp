@@ -62,4 +62,19 @@ QString DjmaxRoomTexts::keys8()
     return QStringLiteral("8B");
 }
 
+QString DjmaxRoomTexts::songNotInLibrary()
+{
+    return QStringLiteral("这首歌暂不在当前曲库中");
+}
+
+QString DjmaxRoomTexts::settingNotSaved()
+{
+    return QStringLiteral("设置未能保存");
+}
+
+QString DjmaxRoomTexts::releaseNotesTitle(const QString& release)
+{
+    return release + QStringLiteral(" 更新内容");
+}
+
 } // namespace djmax::ui

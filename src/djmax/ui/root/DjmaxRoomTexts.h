@@ -37,6 +37,12 @@ public:
     [[nodiscard]] static QString keys5();
     [[nodiscard]] static QString keys6();
     [[nodiscard]] static QString keys8();
+    /// A song link to a song the catalog does not hold.
+    [[nodiscard]] static QString songNotInLibrary();
+    /// A setting the store refused.
+    [[nodiscard]] static QString settingNotSaved();
+    /// "<release> 更新内容": the heading of a release's notes.
+    [[nodiscard]] static QString releaseNotesTitle(const QString& release);
 };
 
 } // namespace djmax::ui

@@ -1,13 +1,12 @@
 #include "djmax/ui/root/HomeRefreshUi.h"
 
-#include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
 #include "core/async/Scope.h"
+#include "ui/room/ScreenWork.h"
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 namespace djmax::ui {
@@ -36,44 +35,17 @@ std::optional<std::string> joinDistinct(const std::vector<std::string>& problems
     return joined;
 }
 
-/// Posts a refresh's end to Main once: with its problems, or, when dropped unposted, with nothing.
-class PostOnce {
-public:
-    using Finish = std::function<void(std::vector<std::string>, bool)>;
-
-    PostOnce(core::MainDispatcher& main, Finish finish)
-        : main_(main)
-        , finish_(std::move(finish))
-    {
-    }
-    ~PostOnce() { post({}, false); }
-    PostOnce(const PostOnce&) = delete;
-    PostOnce& operator=(const PostOnce&) = delete;
-
-    void post(std::vector<std::string> problems, bool posted)
-    {
-        if (done_.exchange(true)) {
-            return;
-        }
-        main_.post([finish = finish_, problems = std::move(problems), posted]() mutable {
-            finish(std::move(problems), posted);
-        });
-    }
-
-private:
-    core::MainDispatcher& main_;
-    Finish finish_;
-    std::atomic<bool> done_ { false };
-};
-
 } // namespace
 
-HomeRefreshUi::HomeRefreshUi(core::Scope& scope, core::MainDispatcher& main, Host host, QObject* parent)
+HomeRefreshUi::HomeRefreshUi(
+    core::Scope& scope, core::MainDispatcher& main, Host host, core::Scope::FailureHandler report, QObject* parent)
     : QObject(parent)
     , scope_(scope)
-    , main_(main)
     , host_(std::move(host))
+    , work_(new ::ui::room::ScreenWork(scope, main, {}, std::move(report), this))
 {
+    // However the refresh ends (a result, a failure, dropped with the host's scope), `changed` follows.
+    connect(work_, &::ui::room::ScreenWork::ended, this, &HomeRefreshUi::changed);
 }
 
 HomeRefreshUi::~HomeRefreshUi() = default;
@@ -115,58 +87,41 @@ void HomeRefreshUi::enterFirstHome(const std::string& game, HomeRefreshBlock con
 
 void HomeRefreshUi::refresh(const std::string& game, HomeRefreshBlock content, bool firstEntry)
 {
-    if (running_) {
+    if (work_->busy()) {
         return;
     }
     resultGame_ = game;
     message_.reset();
-    running_ = true;
     reportResult_ = visible_.contains(game);
-    Q_EMIT changed();
     if (!content) {
         content = [] { return std::vector<std::string> {}; };
     }
-    // Whatever ends the task, a result or nothing is posted exactly once, so `running` always returns
-    // to false: also when the host's scope was cancelled before the task began.
-    auto report = std::make_shared<PostOnce>(
-        main_, [this, life = std::weak_ptr<int>(life_), game](std::vector<std::string> problems, bool posted) {
-            if (life.lock()) {
-                finish(game, std::move(problems), posted);
-            }
-        });
-    scope_.launch(core::Dispatchers::io(),
-        [report, content = std::move(content), firstEntry, publicCheck = host_.publicCheck, &scope = scope_] {
-            try {
-                auto own = scope.async(core::Dispatchers::io(),
-                    [content] { return homeRefreshPart("首页内容", CONTENT_MILLIS, content); });
-                auto shared = scope.async(core::Dispatchers::io(), [publicCheck, firstEntry] {
-                    return homeRefreshPart("公共检查", PUBLIC_MILLIS,
-                        [&] { return publicCheck ? publicCheck(firstEntry) : std::vector<std::string> {}; });
-                });
-                std::vector<std::string> problems = own.await();
-                std::vector<std::string> others = shared.await();
-                problems.insert(problems.end(), others.begin(), others.end());
-                core::ensureActive();
-                report->post(std::move(problems), true);
-            } catch (const core::Cancelled&) {
-                report->post({}, false);
-                throw;
-            } catch (const std::exception&) {
-                report->post({}, false);
-            }
-        });
+    work_->start(
+        [content = std::move(content), firstEntry, publicCheck = host_.publicCheck, &scope = scope_] {
+            auto own = scope.async(
+                core::Dispatchers::io(), [content] { return homeRefreshPart("首页内容", CONTENT_MILLIS, content); });
+            auto shared = scope.async(core::Dispatchers::io(), [publicCheck, firstEntry] {
+                return homeRefreshPart("公共检查", PUBLIC_MILLIS,
+                    [&] { return publicCheck ? publicCheck(firstEntry) : std::vector<std::string> {}; });
+            });
+            std::vector<std::string> problems = own.await();
+            std::vector<std::string> others = shared.await();
+            problems.insert(problems.end(), others.begin(), others.end());
+            core::ensureActive();
+            return problems;
+        },
+        [this, game](std::vector<std::string> problems) { finish(game, std::move(problems)); });
+    Q_EMIT changed();
 }
 
-void HomeRefreshUi::finish(const std::string& game, std::vector<std::string> problems, bool posted)
+void HomeRefreshUi::finish(const std::string& game, std::vector<std::string> problems)
 {
-    running_ = false;
-    if (posted && reportResult_ && visible_.contains(game)) {
+    if (reportResult_ && visible_.contains(game)) {
         message_ = joinDistinct(problems);
         if (host_.onFinished) {
             host_.onFinished();
         }
     }
-    Q_EMIT changed();
 }
 
 } // namespace djmax::ui

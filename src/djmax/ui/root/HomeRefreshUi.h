@@ -2,12 +2,13 @@
 
 #include "djmax/ui/context/HomeRefreshPart.h"
 
+#include "core/async/Scope.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,8 +16,11 @@
 
 namespace core {
 class MainDispatcher;
-class Scope;
 } // namespace core
+
+namespace ui::room {
+class ScreenWork;
+} // namespace ui::room
 
 namespace djmax::ui {
 
@@ -29,7 +33,9 @@ class HomeRefreshUi : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The account host makes the home refresh.")
-    Q_PROPERTY(bool running READ running NOTIFY changed FINAL)
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
+    /// The refresh that runs; it ends also when the host's scope drops it before it began.
+    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
     Q_PROPERTY(QString resultGame READ resultGame NOTIFY changed FINAL)
     /// Empty while there is none.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
@@ -43,8 +49,10 @@ public:
         std::function<void()> onFinished;
     };
 
-    /// Refreshes run as tasks of `scope` (the host's), and report on `main`; both outlive this.
-    HomeRefreshUi(core::Scope& scope, core::MainDispatcher& main, Host host, QObject* parent = nullptr);
+    /// Refreshes run as tasks of `scope` (the host's), and report on `main`; both outlive this. A
+    /// failure the parts did not turn into a problem text goes to `report`.
+    HomeRefreshUi(core::Scope& scope, core::MainDispatcher& main, Host host, core::Scope::FailureHandler report,
+        QObject* parent = nullptr);
     ~HomeRefreshUi() override;
 
     /// A room tells whether its home is on screen; leaving it drops that room's result message.
@@ -54,7 +62,7 @@ public:
     /// The refresh of the first home entered in this process: only while that home shows, and only once.
     void enterFirstHome(const std::string& game, HomeRefreshBlock content = {});
 
-    [[nodiscard]] bool running() const { return running_; }
+    [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
     [[nodiscard]] QString resultGame() const;
     [[nodiscard]] QString message() const;
     [[nodiscard]] const std::optional<std::string>& messageText() const { return message_; }
@@ -64,17 +72,15 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void finish(const std::string& game, std::vector<std::string> problems, bool posted);
+    void finish(const std::string& game, std::vector<std::string> problems);
 
     core::Scope& scope_;
-    core::MainDispatcher& main_;
     Host host_;
-    bool running_ = false;
+    ::ui::room::ScreenWork* work_;
     std::optional<std::string> resultGame_;
     std::optional<std::string> message_;
     std::set<std::string, std::less<>> visible_;
     bool reportResult_ = false;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/root/RepositoryRoomBackend.h"
 
+#include "djmax/ui/root/DjmaxRoomTexts.h"
+
 #include "djmax/data/Repository.h"
 
 #include "core/async/Cancelled.h"
@@ -40,7 +42,8 @@ const core::EventFlow<std::string>& RepositoryRoomBackend::messages() const
 
 void RepositoryRoomBackend::write(std::function<void()> change)
 {
-    ::ui::room::launchAndForget(scope_, messages_, "设置未能保存", report_, std::move(change));
+    ::ui::room::launchAndForget(
+        scope_, messages_, DjmaxRoomTexts::settingNotSaved().toStdString(), report_, std::move(change));
 }
 
 void RepositoryRoomBackend::storeMode(std::int32_t mode)

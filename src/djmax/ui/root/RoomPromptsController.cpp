@@ -1,5 +1,7 @@
 #include "djmax/ui/root/RoomPromptsController.h"
 
+#include "djmax/ui/root/DjmaxRoomTexts.h"
+
 #include "ui/platform/LinkOpener.h"
 #include "ui/platform/ReleaseHistoryItems.h"
 
@@ -86,7 +88,7 @@ QString RoomPromptsController::releaseNotesTitle() const
     if (!options_.notes) {
         return {};
     }
-    return ::ui::releaseTitle(options_.notes->version) + QStringLiteral(" 更新内容");
+    return DjmaxRoomTexts::releaseNotesTitle(::ui::releaseTitle(options_.notes->version));
 }
 
 QStringList RoomPromptsController::releaseNotesLines() const

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/BoardPartView.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/TextFormat.h"
 #include "djmax/domain/Board.h"
 #include "ui/design/DateTimeText.h"
@@ -45,9 +47,10 @@ BoardPartView boardPartView(const Board& board, bool isNew, bool ascending)
         sum += powerOf(*row.record);
     }
     const std::optional<double> cutoff = board.cutoff(isNew);
-    view.entryLine = cutoff ? core::format("入榜线 %.2f DJP", { *cutoff })
-                            : core::format("未满 %d", { static_cast<std::int64_t>(view.capacity) });
-    view.subtotal = core::format("%d / %d 条 · 小计 %.2f DJP",
+    view.entryLine = cutoff
+        ? core::format(ScoresTexts::entryLinePattern().toStdString(), { *cutoff })
+        : core::format(ScoresTexts::notFullPattern().toStdString(), { static_cast<std::int64_t>(view.capacity) });
+    view.subtotal = core::format(ScoresTexts::subtotalPattern().toStdString(),
         { static_cast<std::int64_t>(view.rows.size()), static_cast<std::int64_t>(view.capacity), sum });
     view.sortLabel = ascending ? "DJP ↑" : "DJP ↓";
     return view;
@@ -60,12 +63,12 @@ std::string selectionHeading(bool isNew)
 
 std::string selectionCount(std::size_t count)
 {
-    return core::format("%d / 10 条", { static_cast<std::int64_t>(count) });
+    return core::format(ScoresTexts::selectionCountPattern().toStdString(), { static_cast<std::int64_t>(count) });
 }
 
 std::string selectionGap(double gap)
 {
-    return core::format("差 %.2f DJP", { gap });
+    return core::format(ScoresTexts::selectionGapPattern().toStdString(), { gap });
 }
 
 std::string fetchLine(std::string_view nickname, std::int64_t queriedAt, bool failed)
@@ -73,7 +76,7 @@ std::string fetchLine(std::string_view nickname, std::int64_t queriedAt, bool fa
     std::string line(nickname);
     line += " · ";
     if (failed) {
-        line += "缓存 · 上次更新 ";
+        line += ScoresTexts::cachedSince().toStdString();
     }
     line += design::formatDateTime(queriedAt);
     return line;

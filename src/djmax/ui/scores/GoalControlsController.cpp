@@ -2,6 +2,7 @@
 
 #include "djmax/ui/scores/GoalInput.h"
 #include "djmax/ui/scores/ScoresSession.h"
+#include "djmax/ui/scores/ScoresTexts.h"
 
 namespace djmax::ui {
 
@@ -63,7 +64,7 @@ void GoalControlsController::setGuideOpen(bool open)
 
 QString GoalControlsController::guideLabel() const
 {
-    return guideOpen_ ? QStringLiteral("收起使用指引") : QStringLiteral("推荐使用指引");
+    return guideOpen_ ? ScoresTexts::collapseGuide() : ScoresTexts::openGuide();
 }
 
 void GoalControlsController::reseed()
@@ -86,7 +87,7 @@ void GoalControlsController::apply()
 {
     const GoalApply decision = applyGoalInput(text_.toStdString());
     if (!decision.write) {
-        error_ = QString::fromStdString(decision.error.value_or(std::string(kGoalInputError)));
+        error_ = QString::fromStdString(decision.error.value_or(ScoresTexts::goalInputError().toStdString()));
         Q_EMIT textChanged();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/TextFormat.h"
 #include "core/text/Whitespace.h"
 #include "djmax/domain/GoalPlan.h"
+#include "djmax/ui/scores/ScoresTexts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -50,7 +51,7 @@ GoalApply applyGoalInput(std::string_view input)
     if (value && acceptable(*value)) {
         return { true, value, std::nullopt };
     }
-    return { false, std::nullopt, std::string(kGoalInputError) };
+    return { false, std::nullopt, ScoresTexts::goalInputError().toStdString() };
 }
 
 std::string goalInputText(std::optional<double> stored)
@@ -60,19 +61,21 @@ std::string goalInputText(std::optional<double> stored)
 
 std::string goalHeading(std::int32_t button)
 {
-    return core::format("%dB 目标 DJ POWER", { button });
+    return core::format(ScoresTexts::goalHeading().toStdString(), { button });
 }
 
 std::string goalCurrentLine(std::optional<double> current)
 {
-    return current ? core::format("当前 %.2f · 最高目标 10000", { *current }) : "先绑定并刷新成绩，取得当前总分";
+    return current ? core::format(ScoresTexts::goalCurrentLine().toStdString(), { *current })
+                   : ScoresTexts::goalNoCurrent().toStdString();
 }
 
 std::string goalTargetLine(const GoalPlan& plan)
 {
-    std::string line = core::format("目标 %.2f", { plan.target });
+    std::string line = core::format(ScoresTexts::goalTargetLine().toStdString(), { plan.target });
     if (plan.current) {
-        line += core::format(" · 还差 %.2f", { std::max(0.0, plan.target - *plan.current) });
+        line
+            += core::format(ScoresTexts::goalGapSuffix().toStdString(), { std::max(0.0, plan.target - *plan.current) });
     }
     return line;
 }
@@ -92,11 +95,11 @@ std::string goalRouteNote(const GoalPlan& plan)
     if (plan.steps.empty()) {
         return {};
     }
-    const std::string_view route = "路线按顺序估计；未完成前仍以真实查询总分为准。";
+    std::string route = ScoresTexts::goalRouteNote().toStdString();
     if (plan.remaining && *plan.remaining > 0.0) {
-        return std::string(route).append("当前可靠候选尚不能覆盖全部差距。");
+        route += ScoresTexts::goalRouteShort().toStdString();
     }
-    return std::string(route);
+    return route;
 }
 
 } // namespace djmax::ui

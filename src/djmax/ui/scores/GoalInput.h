@@ -23,8 +23,6 @@ struct GoalApply {
     [[nodiscard]] bool operator==(const GoalApply&) const = default;
 };
 
-inline constexpr std::string_view kGoalInputError = "请输入0至10000内的数字，最多两位小数";
-
 /// A blank text removes the goal; a decimal number (white space around it allowed, no comma) that is
 /// finite, from 0 to 10000 and has at most two decimals is stored as typed; anything else is refused.
 [[nodiscard]] GoalApply applyGoalInput(std::string_view input);

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/GoalPanel.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/TextFormat.h"
 #include "djmax/data/AppData.h"
 #include "djmax/domain/GoalPlan.h"
@@ -37,14 +39,15 @@ QVariantMap stepPayload(const GoalPlan& plan, std::size_t index, const SongLooku
     return { { QStringLiteral("index"), static_cast<int>(index) },
         { QStringLiteral("title"),
             goalText(core::format("%d. %s",
-                { static_cast<std::int64_t>(index + 1), name.value_or(core::format("曲目 %d", { record.title })) })) },
+                { static_cast<std::int64_t>(index + 1),
+                    name.value_or(core::format(ScoresTexts::songNumberPattern().toStdString(), { record.title })) })) },
         { QStringLiteral("pattern"), goalText(record.pattern) }, { QStringLiteral("level"), record.level },
         { QStringLiteral("rates"),
             goalText(core::format("%.2f%% → %.2f%%", { record.score, step.recommendation.target })) },
         { QStringLiteral("gain"), goalText(core::format("+%.2f", { step.convertedGain })) },
         { QStringLiteral("progress"), progress ? QVariant(static_cast<double>(*progress)) : QVariant() },
         { QStringLiteral("after"),
-            goalText(core::format("本步后约 %.2f · 剩余 %.2f", { step.after, step.remaining })) },
+            goalText(core::format(ScoresTexts::stepAfterPattern().toStdString(), { step.after, step.remaining })) },
         { QStringLiteral("record"), QVariant::fromValue(record) },
         { QStringLiteral("song"), song == nullptr ? QVariant() : QVariant::fromValue(*song) } };
 }

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/GrowthItems.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/TextFormat.h"
 #include "djmax/data/AppData.h"
 #include "djmax/domain/CurveSnapshot.h"
@@ -33,7 +35,8 @@ GrowthSummary growthSummary(std::span<const GrowthPoint> points)
         summary.change = core::format("%+.2f", { change });
         summary.tone = change > 0.0 ? "up" : change < 0.0 ? "down" : "default";
     }
-    summary.queries = core::format("%d 次", { static_cast<std::int64_t>(points.size()) });
+    summary.queries
+        = core::format(ScoresTexts::queryCountPattern().toStdString(), { static_cast<std::int64_t>(points.size()) });
     return summary;
 }
 

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/PlayerRadarCard.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/TextFormat.h"
 #include "core/text/Whitespace.h"
 #include "djmax/domain/PlayerRadar.h"
@@ -34,30 +36,29 @@ std::string playerRadarSummary(const PlayerRadar& radar)
 
 std::string playerRadarCounts(const PlayerRadar& radar)
 {
-    return core::format("按 %d 张有特征的已玩谱面估算；曲库内共有 %d 张 %dB 有特征谱面。",
-        { radar.charts, radar.available, radar.mode });
+    return core::format(ScoresTexts::radarCountsPattern().toStdString(), { radar.charts, radar.available, radar.mode });
 }
 
 std::string playerRadarRawLine(double value, double max, std::int32_t used)
 {
-    return core::format("%.1f / %.1f · %d 首", { value, max, used });
+    return core::format(ScoresTexts::radarRawPattern().toStdString(), { value, max, used });
 }
 
 std::string playerRadarSource(std::string_view fetchedAt)
 {
-    return "特征来自 Hangibot · " + std::string(core::text::isBlank(fetchedAt) ? "暂无快照" : fetchedAt)
-        + "；玩家特征为估算，非官方数据，谱面缺少特征时不计入。";
+    const QString fetched
+        = core::text::isBlank(fetchedAt) ? ScoresTexts::noSnapshot() : cardText(std::string(fetchedAt));
+    return ScoresTexts::radarSource(fetched).toStdString();
 }
 
 QVariantMap playerRadarCard(const PlayerRadar* radar, std::int32_t button, std::string_view fetchedAt, bool expanded,
     const std::optional<std::string>& failure)
 {
     const bool hasData = radar != nullptr && radar->charts > 0;
-    QVariantMap card { { QStringLiteral("title"), QStringLiteral("玩家特征图 · %1B").arg(button) },
+    QVariantMap card { { QStringLiteral("title"), ScoresTexts::radarTitle(button) },
         { QStringLiteral("expanded"), expanded },
-        { QStringLiteral("stateText"), expanded ? QStringLiteral("已展开") : QStringLiteral("已收起") },
-        { QStringLiteral("toggleText"),
-            expanded ? QStringLiteral("收起玩家特征图") : QStringLiteral("展开玩家特征图") },
+        { QStringLiteral("stateText"), expanded ? ScoresTexts::radarExpanded() : ScoresTexts::radarCollapsed() },
+        { QStringLiteral("toggleText"), expanded ? ScoresTexts::collapseRadar() : ScoresTexts::expandRadar() },
         { QStringLiteral("hasData"), hasData }, { QStringLiteral("present"), radar != nullptr },
         { QStringLiteral("failure"), failure ? QVariant(cardText(*failure)) : QVariant() },
         { QStringLiteral("axisCount"), static_cast<int>(radarAxes(button).size()) } };
@@ -77,9 +78,9 @@ QVariantMap playerRadarCard(const PlayerRadar* radar, std::int32_t button, std::
     card.insert(QStringLiteral("axes"), axes);
     if (hasData) {
         card.insert(QStringLiteral("description"),
-            QStringLiteral("玩家特征图 %1B：").arg(button) + cardText(playerRadarSummary(*radar)));
+            ScoresTexts::radarDescription(button) + cardText(playerRadarSummary(*radar)));
     }
-    card.insert(QStringLiteral("sheetHeading"), QStringLiteral("玩家特征图 · %1B").arg(radar->mode));
+    card.insert(QStringLiteral("sheetHeading"), ScoresTexts::radarTitle(radar->mode));
     card.insert(QStringLiteral("sheetCounts"), cardText(playerRadarCounts(*radar)));
     card.insert(QStringLiteral("sheetSource"), cardText(playerRadarSource(fetchedAt)));
     return card;

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/RecommendationItems.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/TextFormat.h"
 #include "djmax/domain/Recommendation.h"
 #include "djmax/domain/RecommendationEvent.h"
@@ -31,7 +33,7 @@ std::string recommendedTitle(const RecommendationInputs& inputs, std::int32_t ti
 {
     const Song* song = recommendedSong(inputs, title);
     std::optional<std::string> name = song != nullptr && inputs.title ? inputs.title(song) : std::nullopt;
-    return name ? *name : core::format("曲目 %d", { title });
+    return name ? *name : core::format(ScoresTexts::songNumberPattern().toStdString(), { title });
 }
 
 void mainPick(const RecommendationInputs& inputs, const Recommendation& pick, QList<design::KeyedItem>& items)
@@ -44,11 +46,10 @@ void mainPick(const RecommendationInputs& inputs, const Recommendation& pick, QL
         QVariantMap { { QStringLiteral("rates"),
                           recommendationText(core::format("%.2f%% → %.2f%%", { pick.record.score, pick.target })) },
             { QStringLiteral("gain"), recommendationText(core::format("+%.2f DJP", { pick.gain })) },
-            { QStringLiteral("safety"), pick.safe ? QStringLiteral("较稳妥") : QStringLiteral("适合尝试") },
+            { QStringLiteral("safety"), pick.safe ? ScoresTexts::saferPick() : ScoresTexts::riskyPick() },
             { QStringLiteral("reasons"),
                 recommendationText(
-                    core::format("有效参考 %.1f 首。目标使用已有 DJP 锚点，非保证收益；更新时间不等于游玩时间。",
-                        { pick.effectiveSamples })) },
+                    core::format(ScoresTexts::reasonsPattern().toStdString(), { pick.effectiveSamples })) },
             { QStringLiteral("busy"), inputs.busy } } });
 }
 
@@ -59,7 +60,7 @@ void alternates(const RecommendationInputs& inputs, std::size_t selected, QList<
         return;
     }
     items.append(
-        { QStringLiteral("alternates-heading"), QStringLiteral("heading"), QStringLiteral("候补 · %1").arg(count) });
+        { QStringLiteral("alternates-heading"), QStringLiteral("heading"), ScoresTexts::alternatesHeading(count) });
     QSet<QString> keys;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < inputs.list.size() && shown < 10; ++i) {
@@ -95,9 +96,9 @@ QVariantMap progressPayload(const RecommendationInputs& inputs)
     for (const std::string& line : progress.lines) {
         lines.append(recommendationText(line));
     }
-    return { { QStringLiteral("recommended"), QStringLiteral("推荐 %1").arg(progress.recommended) },
-        { QStringLiteral("improved"), QStringLiteral("涨分 %1").arg(progress.improved) },
-        { QStringLiteral("reached"), QStringLiteral("达标 %1").arg(progress.reached) },
+    return { { QStringLiteral("recommended"), ScoresTexts::recommendedCount(progress.recommended) },
+        { QStringLiteral("improved"), ScoresTexts::improvedCount(progress.improved) },
+        { QStringLiteral("reached"), ScoresTexts::reachedCount(progress.reached) },
         { QStringLiteral("lines"), lines } };
 }
 
@@ -107,7 +108,7 @@ std::string mainPickDetail(const Recommendation& pick)
 {
     std::string detail = pick.record.newTab.value_or(false) ? "B30" : "B70";
     detail += " · ";
-    detail += pick.inside ? "榜内补分" : "榜外入榜";
+    detail += (pick.inside ? ScoresTexts::insideBoard() : ScoresTexts::entersBoard()).toStdString();
     return detail;
 }
 
@@ -120,7 +121,7 @@ QList<design::KeyedItem> recommendationItems(const RecommendationInputs& inputs)
         mainPick(inputs, inputs.list[selected], items);
         alternates(inputs, selected, items);
     } else {
-        const QString message = inputs.busy || inputs.result == nullptr ? QStringLiteral("计算中")
+        const QString message = inputs.busy || inputs.result == nullptr ? ScoresTexts::calculating()
                                                                         : recommendationText(inputs.result->message);
         items.append({ QStringLiteral("recommendation-empty"), QStringLiteral("empty"), message });
     }

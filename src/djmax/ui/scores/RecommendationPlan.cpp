@@ -3,6 +3,7 @@
 #include "djmax/data/AppData.h"
 #include "djmax/domain/DemoData.h"
 #include "djmax/domain/PlanGoal.h"
+#include "djmax/ui/scores/ScoresTexts.h"
 
 #include "core/text/DoubleText.h"
 
@@ -35,7 +36,7 @@ const Snapshot* snapshotOf(const AppData& data, std::int32_t mode)
 
 RecommendationResult demoResult()
 {
-    return RecommendationResult { {}, "已全部满分，暂无提升空间" };
+    return RecommendationResult { {}, ScoresTexts::allPerfect().toStdString() };
 }
 
 RecommendationResult plainList(const AppData& data, const Snapshot* snapshot, std::int32_t mode, std::int64_t now,
@@ -91,7 +92,7 @@ PlanOutcome computePlan(
     if (!goal) {
         PlanOutcome outcome { plainList(data, snapshot, mode, now, checkCancelled), std::nullopt };
         if (invalidGoal) {
-            outcome.result.message = std::string(INVALID_GOAL_NOTE);
+            outcome.result.message = ScoresTexts::invalidGoalNote().toStdString();
         }
         return outcome;
     }

@@ -24,8 +24,6 @@ struct PlanOutcome {
 
 /// How many recommendations the page lists without a goal plan.
 inline constexpr std::int32_t RECOMMENDATION_LIMIT = 11;
-/// The note of a stored goal that is not a number from 0 to 10000; the page then plans without a goal.
-inline constexpr std::string_view INVALID_GOAL_NOTE = "已保存的目标无效，已按未设置目标处理";
 
 /// The list hash of the events that were skipped or have an observed score: 1, then 31 × hash plus
 /// each event's hash, wrapping in 32 bits.

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/RecommendationTracker.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "djmax/ui/context/RoomBackend.h"
 
 #include "djmax/data/AppData.h"
@@ -26,7 +28,7 @@ constexpr std::int64_t REUSE_MILLIS = 600'000;
 class SkipNotStored : public core::Failure {
 public:
     SkipNotStored()
-        : Failure("跳过未能保存，请稍后重试")
+        : Failure(ScoresTexts::skipNotStored().toStdString())
     {
     }
 };
@@ -36,7 +38,7 @@ public:
 ::ui::room::FailureTexts recommendationFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "推荐暂未完成，请稍后重试";
+    texts.general = ScoresTexts::recommendationFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const SkipNotStored*>(&failure) != nullptr) {
             return std::string(failure.what());

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/ScoreItems.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "djmax/domain/Board.h"
 #include "djmax/domain/Selection.h"
 #include "djmax/domain/Snapshot.h"
@@ -37,17 +39,17 @@ void statusItem(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
     if (inputs.busy) {
         items.append(single("score-status", "status",
             QVariantMap { { QStringLiteral("state"), QStringLiteral("busy") },
-                { QStringLiteral("text"), QStringLiteral("刷新中") } }));
+                { QStringLiteral("text"), ScoresTexts::refreshing() } }));
     } else if (inputs.error) {
         items.append(single("score-status", "status",
             QVariantMap { { QStringLiteral("state"), QStringLiteral("error") },
-                { QStringLiteral("heading"), QStringLiteral("暂未取得成绩") },
+                { QStringLiteral("heading"), ScoresTexts::noRecordsYet() },
                 { QStringLiteral("text"), scoreText(*inputs.error) },
                 { QStringLiteral("action"), scoreText(design::refreshActionLabel(*inputs.error)) } }));
     } else {
         items.append(single("score-status", "status",
             QVariantMap { { QStringLiteral("state"), QStringLiteral("empty") },
-                { QStringLiteral("text"), QStringLiteral("先设置查分玩家") } }));
+                { QStringLiteral("text"), ScoresTexts::setPlayerFirst() } }));
     }
 }
 
@@ -60,7 +62,7 @@ void selectionPart(const ScoreBoardInputs& inputs, bool isNew, QSet<QString>& ke
             { QStringLiteral("count"), scoreText(selectionCount(candidates.size())) } } });
     if (candidates.empty()) {
         items.append(
-            { QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), QStringLiteral("暂无候选") });
+            { QStringLiteral("selection-empty:") + part, QStringLiteral("empty"), ScoresTexts::noCandidates() });
         return;
     }
     std::int32_t rank = 0;
@@ -86,7 +88,7 @@ void boardPart(const ScoreBoardInputs& inputs, QList<design::KeyedItem>& items)
             { QStringLiteral("sort"), scoreText(view.sortLabel) }, { QStringLiteral("isNew"), isNew },
             { QStringLiteral("ascending"), view.ascending } }));
     if (view.rows.empty()) {
-        items.append(single("part-empty", "empty", QStringLiteral("暂无记录")));
+        items.append(single("part-empty", "empty", ScoresTexts::noRecords()));
         return;
     }
     for (const BoardRow& row : view.rows) {
@@ -128,7 +130,7 @@ QList<design::KeyedItem> scoreItems(const ScoreBoardInputs& inputs)
     const bool incomplete = std::any_of(records.begin(), records.end(),
         [](const Record& record) { return !record.newTab.has_value() || !record.djpower.has_value(); });
     if (incomplete) {
-        items.append(single("score-incomplete", "empty", QStringLiteral("成绩分组资料不完整")));
+        items.append(single("score-incomplete", "empty", ScoresTexts::groupsIncomplete()));
         return items;
     }
     items.append(single("board-tabs", "tabs", scoreText(inputs.tab)));

@@ -1,5 +1,7 @@
 #include "djmax/ui/scores/ScoresPages.h"
 
+#include "djmax/ui/scores/ScoresTexts.h"
+
 #include "core/Failure.h"
 #include "core/text/Whitespace.h"
 #include "djmax/data/AppData.h"
@@ -57,7 +59,7 @@ SongTitle titles(const AppData& data)
 ::ui::room::FailureTexts scoresFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "成绩资料无法显示";
+    texts.general = ScoresTexts::scoresUnavailable().toStdString();
     return texts;
 }
 
@@ -129,7 +131,7 @@ void ScoresPages::boardItems(const ScoresState& state, QList<design::KeyedItem>&
         const std::string& nickname = found->second->scores.nickname;
         card.insert(QStringLiteral("profileName"), QString::fromStdString(data.preferences.profileName));
         card.insert(QStringLiteral("nickname"),
-            core::text::isBlank(nickname) ? QStringLiteral("查分玩家") : QString::fromStdString(nickname));
+            core::text::isBlank(nickname) ? ScoresTexts::scorePlayer() : QString::fromStdString(nickname));
         // The player's QQ avatar in place of the person icon, served by the app; the number is the
         // user's own setting and only ever one segment of the address.
         const std::string& qq = data.preferences.qq;

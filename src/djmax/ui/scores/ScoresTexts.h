@@ -4,6 +4,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstddef>
+#include <string>
+
 namespace djmax::ui {
 
 /// The fixed texts of the scores pages, as QML's singleton `ScoresTexts`.
@@ -112,6 +115,108 @@ public:
 
     /// The radar's note without data: "数据不足", with the reason after " · " when there is one.
     Q_INVOKABLE [[nodiscard]] QString notEnoughData(const QString& reason) const;
+    /// The goal field's note when its text is refused.
+    [[nodiscard]] static QString goalInputError();
+    /// The note of a stored goal that is not a number from 0 to 10000.
+    [[nodiscard]] static QString invalidGoalNote();
+    /// The goal panel's heading, a core::format pattern of the key mode.
+    [[nodiscard]] static QString goalHeading();
+    /// The current total beside the goal, a core::format pattern.
+    [[nodiscard]] static QString goalCurrentLine();
+    /// What stands for the current total before one is known.
+    [[nodiscard]] static QString goalNoCurrent();
+    /// The goal's line, a core::format pattern, and what is still missing, another.
+    [[nodiscard]] static QString goalTargetLine();
+    [[nodiscard]] static QString goalGapSuffix();
+    /// The note under the route, and its addition when the candidates fall short.
+    [[nodiscard]] static QString goalRouteNote();
+    [[nodiscard]] static QString goalRouteShort();
+    /// What the statistics say before a player is set.
+    [[nodiscard]] static QString setPlayerFirst();
+    /// The heading of the recently updated records.
+    [[nodiscard]] static QString recentUpdates();
+    /// A record whose update time is not known.
+    [[nodiscard]] static QString updateTimeUnknown();
+    /// "记录更新于 <when>".
+    [[nodiscard]] static QString recordUpdated(const QString& when);
+    /// "<count> 条已收录".
+    [[nodiscard]] static QString recordedCount(std::size_t count);
+    /// "<covered> / <total> 个谱面".
+    [[nodiscard]] static QString chartCoverage(int covered, int total);
+    /// The note under the coverage, with the snapshot's time.
+    [[nodiscard]] static QString uncollectedNote(const QString& when);
+    /// The note of statistics read from the cache, with the snapshot's time.
+    [[nodiscard]] static QString cacheNote(const QString& when);
+    /// "进度 <percent>%", the percent rounded to a whole number.
+    [[nodiscard]] static QString tierProgress(double percent);
+    /// "距 <tier> <points>", the points to the next tier with two decimals.
+    [[nodiscard]] static QString tierDistance(const std::string& tier, double points);
+    /// The score board's status: refreshing, no records fetched, no player set.
+    [[nodiscard]] static QString refreshing();
+    [[nodiscard]] static QString noRecordsYet();
+    /// An empty selection, an empty board half, a board whose records lack their groups.
+    [[nodiscard]] static QString noCandidates();
+    [[nodiscard]] static QString noRecords();
+    [[nodiscard]] static QString groupsIncomplete();
+    /// The recommendations guide's toggle, open and closed.
+    [[nodiscard]] static QString collapseGuide();
+    [[nodiscard]] static QString openGuide();
+    /// Why there is nothing to recommend when every chart is perfect.
+    [[nodiscard]] static QString allPerfect();
+    /// A skip the store refused, and a recommendation that failed otherwise.
+    [[nodiscard]] static QString skipNotStored();
+    [[nodiscard]] static QString recommendationFailed();
+    /// The scores pages' failure in general.
+    [[nodiscard]] static QString scoresUnavailable();
+    /// The nickname shown for a player who has none.
+    [[nodiscard]] static QString scorePlayer();
+    /// A pick's safety: safer, or worth a try.
+    [[nodiscard]] static QString saferPick();
+    [[nodiscard]] static QString riskyPick();
+    /// The recommendations while they are computed.
+    [[nodiscard]] static QString calculating();
+    /// A pick inside the board, and one that enters it.
+    [[nodiscard]] static QString insideBoard();
+    [[nodiscard]] static QString entersBoard();
+    /// The player radar card's state and toggle, expanded and collapsed.
+    [[nodiscard]] static QString radarExpanded();
+    [[nodiscard]] static QString radarCollapsed();
+    [[nodiscard]] static QString collapseRadar();
+    [[nodiscard]] static QString expandRadar();
+    /// The radar's source line without a snapshot time.
+    [[nodiscard]] static QString noSnapshot();
+    /// The fetch line's mark of records read from the cache, before their time.
+    [[nodiscard]] static QString cachedSince();
+    /// core::format patterns of the board halves: the entry line, a half not yet full, the subtotal.
+    [[nodiscard]] static QString entryLinePattern();
+    [[nodiscard]] static QString notFullPattern();
+    [[nodiscard]] static QString subtotalPattern();
+    /// core::format patterns of the selection: its count and the gap.
+    [[nodiscard]] static QString selectionCountPattern();
+    [[nodiscard]] static QString selectionGapPattern();
+    /// core::format pattern of a song missing from the catalog.
+    [[nodiscard]] static QString songNumberPattern();
+    /// core::format pattern of a goal step's total after it and what remains.
+    [[nodiscard]] static QString stepAfterPattern();
+    /// core::format pattern of the growth's count of queries.
+    [[nodiscard]] static QString queryCountPattern();
+    /// core::format patterns of the player radar: its counts and an axis's raw line.
+    [[nodiscard]] static QString radarCountsPattern();
+    [[nodiscard]] static QString radarRawPattern();
+    /// core::format pattern of why a pick is recommended.
+    [[nodiscard]] static QString reasonsPattern();
+    /// The radar's source line: where the features come from, as of `fetched`, and what they are.
+    [[nodiscard]] static QString radarSource(const QString& fetched);
+    /// "玩家特征图 · <mode>B".
+    [[nodiscard]] static QString radarTitle(int mode);
+    /// "玩家特征图 <mode>B：" before the radar's summary.
+    [[nodiscard]] static QString radarDescription(int mode);
+    /// "候补 · <count>".
+    [[nodiscard]] static QString alternatesHeading(std::size_t count);
+    /// The progress counts: recommended, improved, reached.
+    [[nodiscard]] static QString recommendedCount(int count);
+    [[nodiscard]] static QString improvedCount(int count);
+    [[nodiscard]] static QString reachedCount(int count);
 };
 
 } // namespace djmax::ui

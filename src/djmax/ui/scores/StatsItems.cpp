@@ -4,6 +4,7 @@
 #include "djmax/data/AppData.h"
 #include "djmax/domain/Tier.h"
 #include "djmax/ui/scores/ScoreItems.h"
+#include "djmax/ui/scores/ScoresTexts.h"
 #include "djmax/ui/scores/SongLookup.h"
 #include "djmax/ui/scores/StatsView.h"
 #include "djmax/ui/widgets/CatalogPacks.h"
@@ -26,16 +27,16 @@ QString statsText(const std::string& value)
 QVariantMap filters(const AppData& data, std::string_view pack, std::string_view difficulty)
 {
     const Catalog* catalog = data.catalog ? &data.catalog->get() : nullptr;
-    QString label = QStringLiteral("全部曲包");
+    QString label = ScoresTexts::allPacks();
     QVariantList entries;
     for (const Pack* item : packs(catalog)) {
         entries.append(QVariantMap { { QStringLiteral("code"), statsText(item->dlcCode) },
             { QStringLiteral("name"), statsText(item->dlcName) } });
-        if (!pack.empty() && label == QStringLiteral("全部曲包") && item->dlcCode == pack) {
+        if (!pack.empty() && label == ScoresTexts::allPacks() && item->dlcCode == pack) {
             label = statsText(item->dlcName);
         }
     }
-    if (!pack.empty() && label == QStringLiteral("全部曲包")) {
+    if (!pack.empty() && label == ScoresTexts::allPacks()) {
         label = statsText(std::string(pack));
     }
     return { { QStringLiteral("packLabel"), label }, { QStringLiteral("packSelected"), !pack.empty() },
@@ -49,19 +50,17 @@ QVariantMap coverage(const AppData& data, const Snapshot& snapshot, const StatsV
             view.records.begin(), view.records.end(), [&predicate](const Record* r) { return predicate(*r); }));
     };
     const QString when = statsText(design::formatDateTime(snapshot.queriedAt));
-    return { { QStringLiteral("heading"), QStringLiteral("%1 条已收录").arg(view.records.size()) },
+    return { { QStringLiteral("heading"), ScoresTexts::recordedCount(view.records.size()) },
         { QStringLiteral("coverage"),
             view.totalCharts < 1
                 ? QStringLiteral("—")
                 : statsText(core::format("%.1f%%", { view.coveredCharts * 100.0 / view.totalCharts })) },
-        { QStringLiteral("coverageCaption"),
-            QStringLiteral("%1 / %2 个谱面").arg(view.coveredCharts).arg(view.totalCharts) },
+        { QStringLiteral("coverageCaption"), ScoresTexts::chartCoverage(view.coveredCharts, view.totalCharts) },
         { QStringLiteral("missing"), QString::number(std::max(0, view.totalCharts - view.coveredCharts)) },
         { QStringLiteral("maxCombo"), QString::number(count([](const Record& r) { return r.maxCombo; })) },
         { QStringLiteral("perfect"), QString::number(count([](const Record& r) { return r.score == 100.0; })) },
-        { QStringLiteral("note"), QStringLiteral("未收录不代表未游玩 · ") + when },
-        { QStringLiteral("cacheNote"),
-            data.error ? QVariant(QStringLiteral("缓存 · 上次更新 ") + when) : QVariant() } };
+        { QStringLiteral("note"), ScoresTexts::uncollectedNote(when) },
+        { QStringLiteral("cacheNote"), data.error ? QVariant(ScoresTexts::cacheNote(when)) : QVariant() } };
 }
 
 } // namespace
@@ -75,10 +74,9 @@ QVariantMap tierCard(const Tier& tier)
         const auto raw = static_cast<float>((tier.tierPoint - tier.tier.rating) / span);
         const float progress = std::clamp(raw, 0.0F, 1.0F);
         card.insert(QStringLiteral("progress"), static_cast<double>(progress));
-        card.insert(QStringLiteral("progressNote"), statsText(core::format("进度 %.0f%%", { progress * 100.0 })));
+        card.insert(QStringLiteral("progressNote"), ScoresTexts::tierProgress(progress * 100.0));
         card.insert(QStringLiteral("distanceNote"),
-            statsText("距 " + tier.next->name + " "
-                + core::format("%.2f", { std::max(tier.next->rating - tier.tierPoint, 0.0) })));
+            ScoresTexts::tierDistance(tier.next->name, std::max(tier.next->rating - tier.tierPoint, 0.0)));
     }
     return card;
 }
@@ -91,7 +89,7 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
     const auto found = data.snapshots.find(button);
     if (found == data.snapshots.end() || view == nullptr) {
         items.append({ QStringLiteral("stats-empty"), QStringLiteral("empty"),
-            data.error ? statsText(*data.error) : QStringLiteral("先设置查分玩家") });
+            data.error ? statsText(*data.error) : ScoresTexts::setPlayerFirst() });
         return items;
     }
     const Snapshot& snapshot = *found->second;
@@ -100,7 +98,7 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
     if (snapshot.tier) {
         items.append({ QStringLiteral("stats-tier"), QStringLiteral("tier"), tierCard(*snapshot.tier) });
     }
-    items.append({ QStringLiteral("stats-recent"), QStringLiteral("heading"), QStringLiteral("近期更新") });
+    items.append({ QStringLiteral("stats-recent"), QStringLiteral("heading"), ScoresTexts::recentUpdates() });
     QSet<QString> keys;
     for (const auto& [entry, time] : view->recent) {
         const Record& record = *entry;
@@ -118,8 +116,8 @@ QList<design::KeyedItem> statsItems(const AppData& data, std::int32_t button, st
         row.kind = QStringLiteral("recent");
         QVariantMap payload = row.payload.toMap();
         payload.insert(QStringLiteral("updated"),
-            time ? QStringLiteral("记录更新于 ") + statsText(design::formatDateTime(*time))
-                 : QStringLiteral("更新时间未知"));
+            time ? ScoresTexts::recordUpdated(statsText(design::formatDateTime(*time)))
+                 : ScoresTexts::updateTimeUnknown());
         row.payload = payload;
         items.append(row);
     }

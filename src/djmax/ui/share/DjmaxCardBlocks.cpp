@@ -1,5 +1,7 @@
 #include "core/TextFormat.h"
+
 #include "djmax/ui/share/DjmaxCardScene.h"
+#include "djmax/ui/share/ShareTexts.h"
 #include "ui/cards/CardNumbers.h"
 #include "ui/cards/CardPaths.h"
 
@@ -79,7 +81,7 @@ void DjmaxCardScene::modeGrid() const
             text(cards::groupedNumber(2, *mode.power), ink(), 44, 700, { x + 24, y + 98, powerWidth, 0, 1, true, 0 },
                 true, true, 0, lordBrush(mode, powerWidth));
         } else {
-            text("暂无 DJ CLASS", muted(), 20, 400, { x + 26, y + 94, powerWidth });
+            text(ShareTexts::noDjClass().toStdString(), muted(), 20, 400, { x + 26, y + 94, powerWidth });
         }
         if (const auto badge = art.classBadges.find(mode.klass); badge != art.classBadges.end()) {
             card.image(badge->second, true, std::nullopt, QRectF(x + b - 92, y + 23, 70, 70));
@@ -172,8 +174,8 @@ void DjmaxCardScene::radar(double x, double width) const
     const QPainterPath panel = cards::chamferPath(x, top, width, b, 20);
     card.fill(panel, panelFill());
     card.stroke(panel, line(), 2);
-    text("能力参考", ink(), 18, 700, { x + 24, top + 36 });
-    text("非官方估算", muted(), 14, 400, { x + width - 24, top + 36, 4000, 1 });
+    text(ShareTexts::abilityReference().toStdString(), ink(), 18, 700, { x + 24, top + 36 });
+    text(ShareTexts::unofficialEstimate().toStdString(), muted(), 14, 400, { x + width - 24, top + 36, 4000, 1 });
 
     const QPointF c(x + width / 2, top + 48 + (b - 62) / 2);
     const double labelBase = std::min(width / 2 - 78, (b - 62) / 2 - 22);

@@ -1,5 +1,7 @@
 #include "djmax/ui/share/DjmaxCardBuilder.h"
 
+#include "djmax/ui/share/ShareTexts.h"
+
 #include "core/text/Whitespace.h"
 #include "djmax/data/AppData.h"
 #include "djmax/data/ClassStyles.h"
@@ -69,7 +71,7 @@ std::string packName(const Song& song, const std::unordered_map<std::string_view
     if (const auto found = packs.find(song.dlcCode); found != packs.end()) {
         return found->second->dlcName;
     }
-    return core::text::isBlank(song.dlcCode) ? std::string("未知曲包") : song.dlcCode;
+    return core::text::isBlank(song.dlcCode) ? ShareTexts::unknownPack().toStdString() : song.dlcCode;
 }
 
 std::vector<DjmaxCardAxis> radarAxes(

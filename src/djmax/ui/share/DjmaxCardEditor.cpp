@@ -1,5 +1,7 @@
 #include "djmax/ui/share/DjmaxCardEditor.h"
 
+#include "djmax/ui/share/ShareTexts.h"
+
 #include "core/async/Cancelled.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -25,8 +27,6 @@ namespace djmax::ui {
 
 namespace {
 
-const char* const kBackgroundUnreadable = "本地背景图片无法读取，卡片已改用默认背景";
-
 } // namespace
 
 DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations, core::Scope& scope,
@@ -36,8 +36,8 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
     , operations_(std::move(operations))
     , scope_(scope)
     , report_(std::move(report))
-    , session_(new cards::ProfileCardSession(
-          environment_.makePlatform, "DJMAX 分享卡片", cards::CardFonts::sansSerif(), scope_, this))
+    , session_(new cards::ProfileCardSession(environment_.makePlatform, ShareTexts::sessionTitle().toStdString(),
+          cards::CardFonts::sansSerif(), scope_, report_, this))
     , choices_(new cards::CardChoiceModel(this))
     , items_(new design::KeyedListModel(this))
     , styles_(new ClassStyleStore(environment_.resources, &scope_, report_, this))
@@ -45,7 +45,7 @@ DjmaxCardEditor::DjmaxCardEditor(Environment environment, Operations operations,
 {
     connect(styles_, &ClassStyleStore::ready, this, &DjmaxCardEditor::recompute);
     connect(session_, &cards::ProfileCardSession::resultChanged, this, &DjmaxCardEditor::exportStateChanged);
-    connect(session_, &cards::ProfileCardSession::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
+    connect(session_->work(), &::ui::room::ScreenWork::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
     connect(session_, &cards::ProfileCardSession::previewChanged, this, &DjmaxCardEditor::changed);
     connect(
         session_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &DjmaxCardEditor::exportStateChanged);
@@ -181,7 +181,7 @@ cards::ProfileCardSession::Draw DjmaxCardEditor::drawOperation() const
                self = QPointer<DjmaxCardEditor>(const_cast<DjmaxCardEditor*>(this))](
                const cards::ProfileCardContext& context) {
         if (!data) {
-            throw cards::CardDataException("请先获取成绩");
+            throw cards::CardDataException(ShareTexts::fetchScoresFirst().toStdString());
         }
         QImage background;
         if (options.art && file) {
@@ -193,7 +193,7 @@ cards::ProfileCardSession::Draw DjmaxCardEditor::drawOperation() const
                 // A picture that no longer reads leaves the card on its shipped art, and says so.
                 core::Dispatchers::main().post([self] {
                     if (self) {
-                        self->setBackgroundNotice(kBackgroundUnreadable);
+                        self->setBackgroundNotice(ShareTexts::backgroundUnreadable().toStdString());
                     }
                 });
             }

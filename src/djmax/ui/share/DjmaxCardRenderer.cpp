@@ -1,5 +1,7 @@
 #include "djmax/ui/share/DjmaxCardRenderer.h"
 
+#include "djmax/ui/share/ShareTexts.h"
+
 #include "core/Failure.h"
 #include "djmax/ui/share/DjmaxCardScene.h"
 #include "ui/cards/CardImage.h"
@@ -56,15 +58,15 @@ void header(const DjmaxCardScene& s, QColor headerInk)
 void identity(const DjmaxCardScene& s)
 {
     const bool blank = QString::fromStdString(s.input.name).trimmed().isEmpty();
-    const std::string name = blank ? std::string("DJMAX 玩家") : s.input.name;
-    const std::string mainLine = std::to_string(s.main->mode) + "B 主键位";
+    const std::string name = blank ? ShareTexts::defaultPlayer().toStdString() : s.input.name;
+    const std::string mainLine = std::to_string(s.main->mode) + ShareTexts::mainModeSuffix().toStdString();
     const double r = s.g.right();
     if (s.g.portrait) {
         const double a = s.g.identityTop;
         s.avatarPlate(s.main->mode, 60, a, 176);
         s.text(name, s.ink(), 62, 700, { 264, a + 96, r - 264 });
-        s.text((s.input.demo ? "演示数据 · " : "") + std::string("V-ARCHIVE · ") + mainLine, s.muted(), 22, 500,
-            { 264, a + 142, r - 264 });
+        s.text((s.input.demo ? ShareTexts::demoDataPrefix().toStdString() : std::string()) + "V-ARCHIVE · " + mainLine,
+            s.muted(), 22, 500, { 264, a + 142, r - 264 });
         return;
     }
     const double t = s.g.heroTop;
@@ -75,7 +77,7 @@ void identity(const DjmaxCardScene& s)
     const bool shortName = QString::fromStdString(s.input.name).size() < 13;
     s.text(name, s.ink(), 42, 700, { 240, t + 86, 272, 0, 1, shortName, 0 });
     s.text("V-ARCHIVE", s.muted(), 19, 500, { 240, t + 124, 272 });
-    s.text(s.input.demo ? std::string("演示数据") : mainLine, s.muted(), 19, 500, { 240, t + 154, 272 });
+    s.text(s.input.demo ? ShareTexts::demoData().toStdString() : mainLine, s.muted(), 19, 500, { 240, t + 154, 272 });
 }
 
 void hero(const DjmaxCardScene& s)
@@ -100,7 +102,7 @@ void hero(const DjmaxCardScene& s)
         s.text(cards::groupedNumber(2, *main.power), s.rankColor(main), p ? 128 : 96, 700,
             { x + pad - 4, t + b, available, 0, 1, true, 0 }, true, true, 0, s.lordBrush(main, available));
     } else {
-        s.text("DJ POWER 暂不可用", s.muted(), 30, 500, { x + pad, t + b, available });
+        s.text(ShareTexts::powerUnavailable().toStdString(), s.muted(), 30, 500, { x + pad, t + b, available });
     }
     if (!QString::fromStdString(main.klass).trimmed().isEmpty()) {
         s.text(main.klass, s.rankColor(main), p ? 26 : 22, 700,
@@ -127,11 +129,11 @@ void bottom(const DjmaxCardScene& s)
 std::string footerText(const DjmaxCardInput& input, const DjmaxCardOptions& options)
 {
     if (input.demo) {
-        return "演示数据 · 非真实玩家成绩";
+        return ShareTexts::demoFooter().toStdString();
     }
-    std::string text = "V-ARCHIVE 公开成绩";
+    std::string text = ShareTexts::publicRecords().toStdString();
     if (options.date) {
-        text += " · 数据 " + cards::cardDateText(input.queriedAt);
+        text += ShareTexts::dataDatePrefix().toStdString() + cards::cardDateText(input.queriedAt);
     }
     return text;
 }

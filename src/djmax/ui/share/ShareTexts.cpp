@@ -83,4 +83,79 @@ QString ShareTexts::events()
     return QStringLiteral("活动");
 }
 
+QString ShareTexts::noDjClass()
+{
+    return QStringLiteral("暂无 DJ CLASS");
+}
+
+QString ShareTexts::abilityReference()
+{
+    return QStringLiteral("能力参考");
+}
+
+QString ShareTexts::unofficialEstimate()
+{
+    return QStringLiteral("非官方估算");
+}
+
+QString ShareTexts::unknownPack()
+{
+    return QStringLiteral("未知曲包");
+}
+
+QString ShareTexts::backgroundUnreadable()
+{
+    return QStringLiteral("本地背景图片无法读取，卡片已改用默认背景");
+}
+
+QString ShareTexts::sessionTitle()
+{
+    return QStringLiteral("DJMAX 分享卡片");
+}
+
+QString ShareTexts::fetchScoresFirst()
+{
+    return QStringLiteral("请先获取成绩");
+}
+
+QString ShareTexts::defaultPlayer()
+{
+    return QStringLiteral("DJMAX 玩家");
+}
+
+QString ShareTexts::demoData()
+{
+    return QStringLiteral("演示数据");
+}
+
+QString ShareTexts::demoDataPrefix()
+{
+    return QStringLiteral("演示数据 · ");
+}
+
+QString ShareTexts::powerUnavailable()
+{
+    return QStringLiteral("DJ POWER 暂不可用");
+}
+
+QString ShareTexts::demoFooter()
+{
+    return QStringLiteral("演示数据 · 非真实玩家成绩");
+}
+
+QString ShareTexts::publicRecords()
+{
+    return QStringLiteral("V-ARCHIVE 公开成绩");
+}
+
+QString ShareTexts::dataDatePrefix()
+{
+    return QStringLiteral(" · 数据 ");
+}
+
+QString ShareTexts::mainModeSuffix()
+{
+    return QStringLiteral("B 主键位");
+}
+
 } // namespace djmax::ui

@@ -45,6 +45,30 @@ public:
     [[nodiscard]] static QString makeProfileCard();
     [[nodiscard]] static QString aliasSearch();
     [[nodiscard]] static QString events();
+    /// The card's blocks: a mode without a DJ CLASS, the ability block's heading and its caveat.
+    [[nodiscard]] static QString noDjClass();
+    [[nodiscard]] static QString abilityReference();
+    [[nodiscard]] static QString unofficialEstimate();
+    /// The pack of a featured song that names none.
+    [[nodiscard]] static QString unknownPack();
+    /// The card's own background could not be read.
+    [[nodiscard]] static QString backgroundUnreadable();
+    /// The title the card's files and share sheet carry.
+    [[nodiscard]] static QString sessionTitle();
+    /// Why a card cannot be made before the scores are fetched.
+    [[nodiscard]] static QString fetchScoresFirst();
+    /// The card's identity: the name of a player without one, the mark of demo data.
+    [[nodiscard]] static QString defaultPlayer();
+    [[nodiscard]] static QString demoData();
+    [[nodiscard]] static QString demoDataPrefix();
+    /// The card without a DJ POWER.
+    [[nodiscard]] static QString powerUnavailable();
+    /// The card's footer: demo data, public records and their date.
+    [[nodiscard]] static QString demoFooter();
+    [[nodiscard]] static QString publicRecords();
+    [[nodiscard]] static QString dataDatePrefix();
+    /// What follows the key mode of the player's main mode.
+    [[nodiscard]] static QString mainModeSuffix();
 };
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/DjmaxHomeContent.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamStore.h"
 
 #include "core/async/ChildTasks.h"
@@ -26,7 +28,7 @@ std::vector<std::string> homePart(SteamStore& steam)
         state = steam.state().value();
     }
     if (state.homeError) {
-        return { "首页内容：" + *state.homeError };
+        return { SteamTexts::failedPart(SteamTexts::homeContentPart(), *state.homeError) };
     }
     return {};
 }
@@ -36,7 +38,7 @@ std::vector<std::string> pricePart(SteamStore& steam, const std::string& region)
     steam.prices(region, true, true);
     const SteamState state = steam.state().value();
     if (const auto found = state.errors.find(region); found != state.errors.end()) {
-        return { "首页价格：" + found->second };
+        return { SteamTexts::failedPart(SteamTexts::homePricesPart(), found->second) };
     }
     return {};
 }
@@ -49,10 +51,13 @@ HomeRefreshBlock djmaxHomeContent(std::shared_ptr<SteamStore> steam, std::string
     // them, so nothing they use goes while they run, whoever asked for the content.
     return [steam = std::move(steam), region = std::move(region)] {
         core::ChildTasks parts;
-        auto home = parts.async(core::Dispatchers::io(),
-            [steam] { return homeRefreshPart("首页内容", PART_MILLIS, [&] { return homePart(*steam); }); });
+        auto home = parts.async(core::Dispatchers::io(), [steam] {
+            return homeRefreshPart(
+                SteamTexts::homeContentPart().toStdString(), PART_MILLIS, [&] { return homePart(*steam); });
+        });
         auto prices = parts.async(core::Dispatchers::io(), [steam, region] {
-            return homeRefreshPart("首页价格", PART_MILLIS, [&] { return pricePart(*steam, region); });
+            return homeRefreshPart(
+                SteamTexts::homePricesPart().toStdString(), PART_MILLIS, [&] { return pricePart(*steam, region); });
         });
         std::vector<std::string> problems = core::ChildTasks::await(home);
         std::vector<std::string> more = core::ChildTasks::await(prices);

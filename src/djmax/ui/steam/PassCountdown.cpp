@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/PassCountdown.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "core/Failure.h"
 
 namespace djmax::ui {
@@ -11,9 +13,9 @@ std::optional<PassCountdownText> passCountdownText(std::int32_t daysLeft)
     }
     const bool urgent = daysLeft < 8;
     if (daysLeft == 0) {
-        return PassCountdownText { "今日结束", urgent };
+        return PassCountdownText { SteamTexts::endsToday().toStdString(), urgent };
     }
-    return PassCountdownText { "剩余 " + std::to_string(daysLeft) + " 天结束", urgent };
+    return PassCountdownText { SteamTexts::daysLeft(daysLeft), urgent };
 }
 
 std::optional<PassCountdownText> passCountdown(const SteamPass& pass, std::int64_t now)
@@ -48,12 +50,12 @@ std::string passStateLabel(
     const SteamPass& pass, std::optional<std::int32_t> currentSeason, std::string_view passState, std::int64_t now)
 {
     if (passEnded(pass, now)) {
-        return "已结束";
+        return SteamTexts::seasonEnded().toStdString();
     }
     if (currentSeason && pass.season == *currentSeason) {
-        return passState == "available" ? "当期" : "最近赛季";
+        return (passState == "available" ? SteamTexts::seasonCurrent() : SteamTexts::seasonLatest()).toStdString();
     }
-    return "往期";
+    return SteamTexts::seasonPast().toStdString();
 }
 
 } // namespace djmax::ui

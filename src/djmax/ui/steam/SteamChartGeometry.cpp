@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamChartGeometry.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamPriceText.h"
 #include "djmax/ui/steam/SteamPriceTagText.h"
 
@@ -145,15 +147,15 @@ std::string chartReadout(const SteamPricePoint& point, const std::string& curren
 std::string chartDescription(
     const SteamPriceHistory& history, const std::vector<SteamPricePoint>& points, const SteamHistoryWindow& window)
 {
-    return history.currency + " 价格曲线，" + std::to_string(points.size()) + " 个变动点，"
-        + design::formatMonthDay(points.front().at) + "至" + design::formatMonthDay(window.end);
+    return SteamTexts::chartDescription(
+        history.currency, points.size(), design::formatMonthDay(points.front().at), design::formatMonthDay(window.end));
 }
 
 std::string chartSourceNote(const SteamPriceHistory& history)
 {
-    std::string note = "小黑盒 · " + steamCheckedText(history.checkedAt);
+    std::string note = SteamTexts::chartSource(steamCheckedText(history.checkedAt));
     if (!history.points.empty()) {
-        note += "\n价格变化记录，截止 " + design::formatMonthDay(history.points.back().at);
+        note += SteamTexts::chartRecordedUntil(design::formatMonthDay(history.points.back().at));
     }
     return note;
 }

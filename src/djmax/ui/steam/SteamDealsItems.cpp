@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamDealsItems.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamProductList.h"
 #include "djmax/data/steam/SteamRegions.h"
 #include "djmax/ui/steam/SteamScreenTexts.h"
@@ -26,13 +28,12 @@ QList<design::KeyedItem> steamDealsItems(
             { QStringLiteral("regionLabel"), QString::fromStdString(steamRegionText(choice.region)) },
             { QStringLiteral("busy"), busy },
             { QStringLiteral("failed"), state.errors.contains(choice.region) },
-            { QStringLiteral("sortLabel"), choice.newestFirst ? QStringLiteral("新到旧") : QStringLiteral("旧到新") },
+            { QStringLiteral("sortLabel"), choice.newestFirst ? SteamTexts::newestFirst() : SteamTexts::oldestFirst() },
         } });
     if (packs.empty()) {
         items.append({ QStringLiteral("steam-empty"), QStringLiteral("empty"),
             QVariantMap { { QStringLiteral("text"),
-                core::text::isBlank(choice.query) ? QStringLiteral("暂无曲包资料")
-                                                  : QStringLiteral("没有匹配的音乐曲包") } } });
+                core::text::isBlank(choice.query) ? SteamTexts::noPackData() : SteamTexts::noMatchingPack() } } });
     }
     for (const SteamProduct& pack : packs) {
         items.append({ QStringLiteral("steam:") + QString::number(pack.appId), QStringLiteral("pack"),

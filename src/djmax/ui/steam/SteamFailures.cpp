@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamFailures.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamFailureText.h"
 
 #include "core/Failure.h"
@@ -7,9 +9,6 @@
 namespace djmax::ui {
 
 namespace {
-
-const char* const kSteamUnavailable = "Steam 资料暂不可用，请稍后重试";
-const char* const kHistoryUnavailable = "历史价格暂不可用";
 
 // What the service or the store may meet (a refusal, no network, a malformed reply, a full disk, a
 // pack asked for too soon again); anything else is a fault of the app's.
@@ -23,13 +22,13 @@ bool expected(const std::exception& failure)
 ::ui::room::FailureTexts steamFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = kSteamUnavailable;
+    texts.general = SteamTexts::steamUnavailable().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (steamFailureWorded(failure)) {
             return steamFailureText(failure);
         }
         if (expected(failure)) {
-            return std::string(kSteamUnavailable);
+            return SteamTexts::steamUnavailable().toStdString();
         }
         return std::nullopt;
     };
@@ -39,10 +38,10 @@ bool expected(const std::exception& failure)
 ::ui::room::FailureTexts steamHistoryFailureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = kHistoryUnavailable;
+    texts.general = SteamTexts::historyUnavailable().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (expected(failure)) {
-            return std::string(kHistoryUnavailable);
+            return SteamTexts::historyUnavailable().toStdString();
         }
         return std::nullopt;
     };

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamHistoryChartModel.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamPriceText.h"
 #include "djmax/ui/steam/SteamChartGeometry.h"
 
@@ -62,8 +64,8 @@ QString SteamHistoryChartModel::saleDates() const
     if (!window_.previousSale) {
         return {};
     }
-    return QStringLiteral("上次折扣  ") + toQString(design::formatMonthDay(window_.previousSale->start))
-        + QStringLiteral(" — ") + toQString(design::formatMonthDay(window_.previousSale->end));
+    return SteamTexts::saleDates(toQString(design::formatMonthDay(window_.previousSale->start)),
+        toQString(design::formatMonthDay(window_.previousSale->end)));
 }
 
 QString SteamHistoryChartModel::salePrice() const

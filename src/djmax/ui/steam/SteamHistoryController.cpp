@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamHistoryController.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/steam/SteamFailures.h"
 #include "djmax/ui/steam/SteamItemPayloads.h"
@@ -140,7 +142,7 @@ QString SteamHistoryController::failureText() const
     if (!failed_) {
         return {};
     }
-    return history_ ? QStringLiteral("更新失败 · 显示缓存") : work_->errorText();
+    return history_ ? SteamTexts::updateFailedShowingCache() : work_->errorText();
 }
 
 void SteamHistoryController::retry()

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamHomeItems.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/ui/steam/LatestPacksPager.h"
 #include "djmax/ui/steam/PassCountdown.h"
 
@@ -25,8 +27,7 @@ QVariantMap seasonCard(const SteamIndex& index, const SteamPass* season,
     card.insert(QStringLiteral("season"), QStringLiteral("SEASON ") + QString::number(index.season));
     card.insert(QStringLiteral("hasSeason"), season != nullptr);
     if (season != nullptr) {
-        card.insert(
-            QStringLiteral("dateRange"), QStringLiteral("期限 ") + QString::fromStdString(passDateRange(*season)));
+        card.insert(QStringLiteral("dateRange"), SteamTexts::dateRange(QString::fromStdString(passDateRange(*season))));
         const auto countdown = passCountdown(*season, context.now);
         card.insert(QStringLiteral("countdown"), countdown ? QString::fromStdString(countdown->text) : QString());
         card.insert(QStringLiteral("urgent"), countdown && countdown->urgent);
@@ -61,8 +62,7 @@ QList<design::KeyedItem> homeItems(const SteamState& state, std::string_view reg
     } else {
         const bool waiting = state.passState == PASS_STATE_GAP || ended;
         items.append({ QStringLiteral("pass-archive-entry"), QStringLiteral("pass-entry"),
-            QVariantMap {
-                { QStringLiteral("note"), waiting ? QStringLiteral("敬请期待") : QStringLiteral("查看通行证") } } });
+            QVariantMap { { QStringLiteral("note"), waiting ? SteamTexts::comingSoon() : SteamTexts::viewPass() } } });
     }
 
     const std::vector<SteamProduct> packs = latestSteamPacks(index.products);

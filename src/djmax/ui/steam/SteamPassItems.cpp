@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamPassItems.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/ui/steam/PassCountdown.h"
 #include "djmax/ui/steam/SteamScreenTexts.h"
 
@@ -33,7 +35,7 @@ QList<design::KeyedItem> steamPassItems(const SteamState& state, const SteamScre
             { QStringLiteral("heading"), QStringLiteral("SEASON ") + number },
             { QStringLiteral("label"),
                 QString::fromStdString(passStateLabel(*pass, current, state.passState, context.now)) },
-            { QStringLiteral("dateRange"), QStringLiteral("期限 ") + QString::fromStdString(passDateRange(*pass)) },
+            { QStringLiteral("dateRange"), SteamTexts::dateRange(QString::fromStdString(passDateRange(*pass))) },
             { QStringLiteral("image"),
                 QString::fromStdString(allowedSteamAddress(pass->image, context.imageHosts).value_or(std::string())) },
             { QStringLiteral("announcement"),

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamPriceTagText.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamPriceText.h"
 
 #include "ui/design/DateTimeText.h"
@@ -8,14 +10,14 @@ namespace djmax::ui {
 
 std::string steamCheckedText(std::int64_t at)
 {
-    return at >= 1 ? design::formatMonthDayTime(at) : std::string("尚未获取");
+    return at >= 1 ? design::formatMonthDayTime(at) : SteamTexts::notFetched().toStdString();
 }
 
 SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool loading, std::int64_t now)
 {
     SteamPriceTagText tag;
     if (!quote) {
-        tag.placeholder = loading ? "获取价格中" : "价格暂不可用";
+        tag.placeholder = (loading ? SteamTexts::fetchingPrice() : SteamTexts::priceUnavailable()).toStdString();
         return tag;
     }
     tag.priced = true;
@@ -27,11 +29,11 @@ SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool
     if (discounted) {
         tag.discount = "-" + std::to_string(quote->discount) + "%";
         tag.original = formatSteamPrice(quote->initial, quote->currency);
-        tag.description += "优惠 " + std::to_string(quote->discount) + "%，原价 " + tag.original + "，";
+        tag.description += SteamTexts::discountDescription(quote->discount, tag.original);
     }
-    tag.description += "现价 " + tag.price;
+    tag.description += SteamTexts::currentPrice(tag.price);
     if (quote->source == "heybox") {
-        tag.source = "参考 · " + steamCheckedText(quote->observedAt);
+        tag.source = SteamTexts::referencePrice(steamCheckedText(quote->observedAt));
     } else {
         // Subtracting in unsigned arithmetic keeps a wild checkedAt from overflowing.
         const bool future = quote->checkedAt > now;
@@ -39,7 +41,7 @@ SteamPriceTagText steamPriceTagText(const std::optional<SteamQuote>& quote, bool
             && static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(quote->checkedAt)
                 >= static_cast<std::uint64_t>(PRICE_TAG_CACHED_MS);
         if (future || old) {
-            tag.source = "缓存 · " + steamCheckedText(quote->checkedAt);
+            tag.source = SteamTexts::cachedPrice(steamCheckedText(quote->checkedAt));
         }
     }
     return tag;

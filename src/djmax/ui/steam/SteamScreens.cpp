@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamScreens.h"
 
+#include "djmax/ui/steam/SteamTexts.h"
+
 #include "djmax/data/steam/SteamRegions.h"
 #include "djmax/data/steam/SteamStore.h"
 #include "djmax/ui/steam/SteamDealsItems.h"
@@ -288,10 +290,10 @@ void SteamScreens::openAnnouncement(const QString& address)
     ::ui::ExternalLinks* links = services_.links;
     const auto allowed = allowedSteamAddress(address.toStdString(), services_.linkHosts);
     if (!allowed) {
-        links->showMessage("无法打开公告");
+        links->showMessage(SteamTexts::announcementFailed().toStdString());
         return;
     }
-    links->openBrowser(*allowed, [links] { links->showMessage("无法打开公告"); });
+    links->openBrowser(*allowed, [links] { links->showMessage(SteamTexts::announcementFailed().toStdString()); });
 }
 
 } // namespace djmax::ui

@@ -1,5 +1,7 @@
 #include "djmax/ui/steam/SteamTexts.h"
 
+#include <string>
+
 namespace djmax::ui {
 
 QString SteamTexts::clearPass()
@@ -141,6 +143,158 @@ QString SteamTexts::declineNotifications()
 {
     return QStringLiteral("暂不开启");
 }
+
+QString SteamTexts::homeContentPart()
+{
+    return QStringLiteral("首页内容");
+}
+
+QString SteamTexts::homePricesPart()
+{
+    return QStringLiteral("首页价格");
+}
+
+QString SteamTexts::endsToday()
+{
+    return QStringLiteral("今日结束");
+}
+
+QString SteamTexts::seasonEnded()
+{
+    return QStringLiteral("已结束");
+}
+
+QString SteamTexts::seasonCurrent()
+{
+    return QStringLiteral("当期");
+}
+
+QString SteamTexts::seasonLatest()
+{
+    return QStringLiteral("最近赛季");
+}
+
+QString SteamTexts::seasonPast()
+{
+    return QStringLiteral("往期");
+}
+
+QString SteamTexts::newestFirst()
+{
+    return QStringLiteral("新到旧");
+}
+
+QString SteamTexts::oldestFirst()
+{
+    return QStringLiteral("旧到新");
+}
+
+QString SteamTexts::noMatchingPack()
+{
+    return QStringLiteral("没有匹配的音乐曲包");
+}
+
+QString SteamTexts::steamUnavailable()
+{
+    return QStringLiteral("Steam 资料暂不可用，请稍后重试");
+}
+
+QString SteamTexts::historyUnavailable()
+{
+    return QStringLiteral("历史价格暂不可用");
+}
+
+QString SteamTexts::updateFailedShowingCache()
+{
+    return QStringLiteral("更新失败 · 显示缓存");
+}
+
+QString SteamTexts::comingSoon()
+{
+    return QStringLiteral("敬请期待");
+}
+
+QString SteamTexts::viewPass()
+{
+    return QStringLiteral("查看通行证");
+}
+
+QString SteamTexts::notFetched()
+{
+    return QStringLiteral("尚未获取");
+}
+
+QString SteamTexts::fetchingPrice()
+{
+    return QStringLiteral("获取价格中");
+}
+
+QString SteamTexts::priceUnavailable()
+{
+    return QStringLiteral("价格暂不可用");
+}
+
+QString SteamTexts::announcementFailed()
+{
+    return QStringLiteral("无法打开公告");
+}
+
+std::string SteamTexts::daysLeft(std::int64_t days)
+{
+    return "剩余 " + std::to_string(days) + " 天结束";
+}
+
+std::string SteamTexts::chartDescription(
+    const std::string& currency, std::size_t points, const std::string& from, const std::string& to)
+{
+    return currency + " 价格曲线，" + std::to_string(points) + " 个变动点，" + from + "至" + to;
+}
+
+std::string SteamTexts::chartSource(const std::string& checked)
+{
+    return "小黑盒 · " + checked;
+}
+
+std::string SteamTexts::chartRecordedUntil(const std::string& day)
+{
+    return "\n价格变化记录，截止 " + day;
+}
+
+std::string SteamTexts::discountDescription(std::int64_t discount, const std::string& original)
+{
+    return "优惠 " + std::to_string(discount) + "%，原价 " + original + "，";
+}
+
+std::string SteamTexts::currentPrice(const std::string& price)
+{
+    return "现价 " + price;
+}
+
+std::string SteamTexts::referencePrice(const std::string& checked)
+{
+    return "参考 · " + checked;
+}
+
+std::string SteamTexts::cachedPrice(const std::string& checked)
+{
+    return "缓存 · " + checked;
+}
+
+std::string SteamTexts::failedPart(const QString& part, const std::string& failure)
+{
+    return part.toStdString() + "：" + failure;
+}
+
+QString SteamTexts::saleDates(const QString& start, const QString& end)
+{
+    return QStringLiteral("上次折扣  ") + start + QStringLiteral(" — ") + end;
+}
+
+QString SteamTexts::dateRange(const QString& range)
+{
+    return QStringLiteral("期限 ") + range;
+}
+
 } // namespace djmax::ui
 
 namespace djmax::ui::pass_reminder_texts {

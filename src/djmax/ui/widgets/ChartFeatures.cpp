@@ -1,43 +1,14 @@
 #include "djmax/ui/widgets/ChartFeatures.h"
 
-#include <array>
-#include <utility>
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
 
 namespace djmax::ui {
 
-namespace {
-
-using Row = std::pair<std::string_view, ChartFeature>;
-
-constexpr std::array<Row, 16> kChartFeatures { {
-    { "연타", { "连打", "三连以上的重复敲击，两次相邻敲击由子弹（二连）单列。" } },
-    { "폭타", { "密集乱打", "密集且连续的音符配置；具体评分边界以来源为准。" } },
-    { "트릴", { "交互", "两个键交替重复，也可能与其他配置同时出现。" } },
-    { "드르륵", { "楼梯", "偏高速的阶梯连奏，常见于 24 分及更细的节奏。" } },
-    { "동치", { "多押", "多个键同时处理，包括连续多押的配置。" } },
-    { "따닥", { "子弹（二连）", "两次相邻连打，与同时多押和三连以上的连打分开。" } },
-    { "롱잡", { "协调", "长条与其他音符混合出现，需要同时处理不同类型的输入。" } },
-    { "능지/사이드", { "读谱／侧键", "侧键、长条与普通音符交织时的识别和处理。" } },
-    { "레이저 / 가변", { "激光／换手", "合并轴关注手位和左右手分工变化；独立激光评分公式尚未核实。" } },
-    { "계단", { "阶梯", "连续沿不同键排列的音符，与来源的高速楼梯轴分别计值。" } },
-    { "겹계/데님", { "叠阶／Denim", "多押阶梯与组键交替多押的合并分类；不与其他来源轴拼接。" } },
-    { "변속", { "变速", "涉及速度变化；各模式的具体评分边界待核实。" } },
-    { "키파트 지력", { "底力", "8B 的普通键部分底力分类；具体评分边界待核实。" } },
-    { "트리거 복합",
-        { "扳机复合",
-            "8B 的左右扳机键（TRACK L/R，常见为红色音符）与普通键混合出现，需要同时或交替处理，考察两者之间的协调。"
-            "具体评分边界待核实。" } },
-    { "능지", { "读谱", "8B 的读谱分类，具体边界待核实，不直接套用 4B 的读谱／侧键定义。" } },
-    { "순간발광", { "瞬间爆发", "短时间内的爆发配置；具体评分边界待核实。" } },
-} };
-
-} // namespace
-
 const ChartFeature* chartFeature(std::string_view key)
 {
-    for (const Row& row : kChartFeatures) {
-        if (row.first == key) {
-            return &row.second;
+    for (const ChartFeatureRow& row : DjmaxWidgetsTexts::chartFeatureRows()) {
+        if (row.key == key) {
+            return &row.feature;
         }
     }
     return nullptr;

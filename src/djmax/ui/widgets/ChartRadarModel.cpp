@@ -1,5 +1,7 @@
 #include "djmax/ui/widgets/ChartRadarModel.h"
 
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
+
 #include "core/text/Whitespace.h"
 #include "djmax/data/Shared.h"
 #include "djmax/domain/RadarAxes.h"
@@ -88,14 +90,12 @@ void ChartRadarModel::refresh()
             { QStringLiteral("name"), feature != nullptr ? radarText(feature->name) : radarText(key) },
             { QStringLiteral("explanation"), feature != nullptr ? radarText(feature->explanation) : QString() },
             { QStringLiteral("value"), value },
-            { QStringLiteral("current"), QStringLiteral("当前值：%1／3 · ").arg(value) + where },
-            { QStringLiteral("source"),
-                QStringLiteral("来源：Hangibot · ") + QString::fromStdString(fetchedAt)
-                    + QStringLiteral("；谱面特征，不代表玩家能力。") } });
+            { QStringLiteral("current"), DjmaxWidgetsTexts::currentValue(value, where) },
+            { QStringLiteral("source"), DjmaxWidgetsTexts::radarSource(QString::fromStdString(fetchedAt)) } });
     }
     footer_ = QStringLiteral("Hangibot · ")
-        + (core::text::isBlank(fetchedAt) ? QStringLiteral("暂无快照") : QString::fromStdString(fetchedAt));
-    description_ = QStringLiteral("Hangibot ") + where + QStringLiteral(" 特征图");
+        + (core::text::isBlank(fetchedAt) ? DjmaxWidgetsTexts::noSnapshot() : QString::fromStdString(fetchedAt));
+    description_ = DjmaxWidgetsTexts::radarDescription(where);
     chartKey_ = QStringLiteral("%1:%2:%3").arg(song != nullptr ? song->title : 0).arg(button_).arg(pattern_);
     Q_EMIT changed();
 }

@@ -1,5 +1,7 @@
 #include "djmax/ui/widgets/ClassStyleStore.h"
 
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
+
 #include "core/Failure.h"
 #include "djmax/data/ClassStyles.h"
 #include "djmax/data/ResourceRoot.h"
@@ -16,10 +18,10 @@ namespace {
 ::ui::room::FailureTexts classStyleFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = kClassColoursUnavailable;
+    texts.general = DjmaxWidgetsTexts::classColoursUnavailable().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return std::string(kClassColoursUnavailable);
+            return DjmaxWidgetsTexts::classColoursUnavailable().toStdString();
         }
         return std::nullopt;
     };

@@ -18,9 +18,6 @@ class ScreenWork;
 
 namespace djmax::ui {
 
-/// What a card says when the DJ CLASS colours could not be read: it is drawn without them.
-inline constexpr const char* kClassColoursUnavailable = "DJ CLASS 配色读取失败，卡片暂不显示等级颜色";
-
 /// The DJ CLASS colours of "classes.json" among the shipped files it is given, read and parsed
 /// once on the I/O dispatcher, so no card blocks the UI thread on the file. Until the read has
 /// ended every class shows in the muted colour; a file that cannot be read leaves them so, and
@@ -37,7 +34,7 @@ public:
 
     /// Null until the read has ended.
     [[nodiscard]] const ClassStyles* styles() const { return styles_.get(); }
-    /// Empty unless the read failed: kClassColoursUnavailable.
+    /// Empty unless the read failed: DjmaxWidgetsTexts::classColoursUnavailable.
     [[nodiscard]] QString failureText() const { return failureText_; }
 
 Q_SIGNALS:

@@ -1,5 +1,7 @@
 #include "djmax/ui/widgets/ClassSummaryText.h"
 
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
+
 #include "core/TextFormat.h"
 #include "core/text/Whitespace.h"
 #include "djmax/data/ClassStyles.h"
@@ -18,17 +20,17 @@ std::string ClassSummaryText::keyMode(std::int32_t button)
 
 std::string ClassSummaryText::recordsNote(std::size_t records)
 {
-    return core::format("已收录 %d 条成绩", { records });
+    return core::format(DjmaxWidgetsTexts::recordsNotePattern().toStdString(), { records });
 }
 
 std::string ClassSummaryText::classLabel(std::string_view djClass)
 {
-    return core::text::isBlank(djClass) ? std::string("段位未知") : std::string(djClass);
+    return core::text::isBlank(djClass) ? DjmaxWidgetsTexts::unknownClass().toStdString() : std::string(djClass);
 }
 
 std::string ClassSummaryText::contribution(double djPowerSum)
 {
-    return core::format("贡献合计 %.2f", { djPowerSum });
+    return core::format(DjmaxWidgetsTexts::contributionPattern().toStdString(), { djPowerSum });
 }
 
 std::string ClassSummaryText::boardCount(std::span<const Record> records, std::int32_t count)
@@ -36,9 +38,9 @@ std::string ClassSummaryText::boardCount(std::span<const Record> records, std::i
     const bool grouped = std::all_of(records.begin(), records.end(),
         [](const Record& record) { return record.newTab.has_value() && record.djpower.has_value(); });
     if (!grouped) {
-        return "分组资料缺失";
+        return DjmaxWidgetsTexts::groupsMissing().toStdString();
     }
-    return core::format("%d / %d 条", { count, kBoardSize });
+    return core::format(DjmaxWidgetsTexts::boardCountPattern().toStdString(), { count, kBoardSize });
 }
 
 std::int32_t ClassSummaryText::boardSize(std::span<const Record> records)

@@ -1,5 +1,7 @@
 #include "djmax/ui/widgets/RecordCardText.h"
 
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
+
 #include "core/TextFormat.h"
 
 namespace djmax::ui {
@@ -16,7 +18,7 @@ std::string RecordCardText::djPower(const std::optional<double>& djpower)
 
 std::string RecordCardText::title(const std::optional<std::string>& songTitle, std::int32_t songId)
 {
-    return songTitle ? *songTitle : core::format("曲目 %d", { songId });
+    return songTitle ? *songTitle : core::format(DjmaxWidgetsTexts::songNumberPattern().toStdString(), { songId });
 }
 
 bool RecordCardText::compact(double contentWidthDp)

@@ -1,5 +1,7 @@
 #include "djmax/ui/widgets/StarStripLayout.h"
 
+#include "djmax/ui/widgets/DjmaxWidgetsTexts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -38,9 +40,9 @@ std::string StarStripLayout::description(std::string_view code, std::int32_t lev
     char digits[12];
     const auto end = std::to_chars(std::begin(digits), std::end(digits), level).ptr;
     std::string text(code);
-    text += " 等级 ";
+    text += DjmaxWidgetsTexts::levelWord().toStdString();
     text.append(digits, end);
-    text += "，满级15";
+    text += DjmaxWidgetsTexts::maxLevelNote().toStdString();
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "osu/engine/AnalysisException.h"
 #include "osu/engine/AnalysisJson.h"
 #include "osu/engine/EngineErrors.h"
+#include "osu/engine/EngineTexts.h"
 
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
@@ -81,7 +82,7 @@ Analysis DesktopWebAnalyser::analyze(std::string_view beatmapText, const Analysi
         });
     } catch (const core::TimeoutCancelled&) {
         resetLater();
-        throw AnalysisException("分析引擎启动失败，请稍后重试");
+        throw AnalysisException(std::string(kEngineStartFailed));
     }
 
     try {
@@ -98,7 +99,7 @@ Analysis DesktopWebAnalyser::analyze(std::string_view beatmapText, const Analysi
         });
     } catch (const core::TimeoutCancelled&) {
         resetLater();
-        throw AnalysisException("分析超时，请重试");
+        throw AnalysisException(std::string(kAnalysisTimedOut));
     }
 }
 

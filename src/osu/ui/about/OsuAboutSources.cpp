@@ -1,5 +1,7 @@
 #include "osu/ui/about/OsuAboutSources.h"
 
+#include "osu/ui/about/OsuAboutTexts.h"
+
 #include "ui/platform/ShippedComponents.h"
 
 #include <utility>
@@ -10,6 +12,7 @@ namespace osu::ui {
 namespace {
 
 namespace personal = account::ui::personal;
+namespace texts = about_texts;
 
 /// A titled row with its note: a link where the entry has a page to open.
 personal::AboutRow entry(std::string title, const std::optional<std::string>& address, std::string note)
@@ -24,17 +27,15 @@ personal::AboutRow entry(std::string title, const std::optional<std::string>& ad
 
 personal::AboutPanel sources(const OsuSourceSites& sites)
 {
-    return { "osu-sources", "数据来源",
-        { entry("osu! · 官方 API 与谱面资料", sites.apiDocs,
-              "通过官网授权查询本人公开资料；单份 .osu 从官方按需读取。本地分析和预览不上传谱面。"),
-            entry("veyra · 私服公开资料与成绩", sites.privateServer,
-                "关联仅保存在本机，不代表私服账号归属认证；与官方授权独立。"),
-            entry("Nerinyan · 社区谱包镜像", sites.mirror, "仅在主动点击下载时请求完整谱包，不携带 osu! 凭据。") } };
+    return { "osu-sources", std::string(texts::kSources),
+        { entry(std::string(texts::kOfficialTitle), sites.apiDocs, std::string(texts::kOfficialNote)),
+            entry(std::string(texts::kPrivateTitle), sites.privateServer, std::string(texts::kPrivateNote)),
+            entry(std::string(texts::kMirrorTitle), sites.mirror, std::string(texts::kMirrorNote)) } };
 }
 
 personal::AboutPanel credits(const std::vector<::ui::ShippedComponent>& components)
 {
-    personal::AboutPanel panel { "osu-credits", "开源项目", {} };
+    personal::AboutPanel panel { "osu-credits", std::string(texts::kCredits), {} };
     for (const ::ui::ShippedComponent& component : components) {
         std::string note = component.role;
         if (component.version != "—") {
@@ -44,8 +45,7 @@ personal::AboutPanel credits(const std::vector<::ui::ShippedComponent>& componen
         panel.rows.push_back(entry(component.name, component.source, std::move(note)));
     }
     panel.rows.push_back(personal::AboutRow::divider());
-    panel.rows.push_back(personal::AboutRow::note(
-        "osu! 是 ppy Pty Ltd 的商标。本工具为非官方玩家工具，与 ppy 及上述项目作者无隶属或背书关系。"));
+    panel.rows.push_back(personal::AboutRow::note(std::string(texts::kTrademark)));
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "osu/ui/card/CardTags.h"
 #include "osu/ui/card/HeroFacts.h"
+#include "osu/ui/card/OsuCardTexts.h"
 #include "osu/ui/card/PlotData.h"
 #include "osu/ui/card/SectionFacts.h"
 
@@ -131,8 +132,8 @@ QVariantMap patternsPayload(const engine::Analysis& analysis, std::int32_t key)
     }
     return {
         { QStringLiteral("motionKey"), text(motionKey(key, "patterns")) },
-        { QStringLiteral("title"), QStringLiteral("Pattern · 键型") },
-        { QStringLiteral("note"), blocks.isEmpty() ? QStringLiteral("未识别到明显键型") : QString() },
+        { QStringLiteral("title"), OsuCardTexts::patternTitle() },
+        { QStringLiteral("note"), blocks.isEmpty() ? OsuCardTexts::noPattern() : QString() },
         { QStringLiteral("blocks"), blocks },
     };
 }
@@ -174,7 +175,7 @@ QVariantMap graphPayload(const engine::DifficultyGraph& graph, std::int32_t key)
     auto shape = std::make_shared<const GraphShape>(graph);
     QVariantMap payload {
         { QStringLiteral("motionKey"), text(motionKey(key, "graph")) },
-        { QStringLiteral("title"), QStringLiteral("Graph · 难度曲线") },
+        { QStringLiteral("title"), OsuCardTexts::graphTitle() },
         { QStringLiteral("description"), text(shape->description()) },
         { QStringLiteral("peakText"), text(shape->peakText()) },
         { QStringLiteral("durationText"), text(shape->durationText()) },

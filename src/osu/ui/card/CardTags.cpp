@@ -1,5 +1,6 @@
 #include "osu/ui/card/CardTags.h"
 
+#include "osu/ui/card/OsuCardTexts.h"
 #include "osu/ui/card/SectionFacts.h"
 
 #include "osu/engine/Analysis.h"
@@ -106,8 +107,9 @@ std::vector<std::string> noticeLines(const Analysis& analysis)
     std::vector<std::string> lines;
     lines.reserve(analysis.errors.size() + analysis.warnings.size());
     const auto add = [&lines](const std::string& text) {
-        std::string line
-            = core::text::toLowerCase(text).find("junk") != std::string::npos ? std::string(JUNK_NOTICE) : text;
+        std::string line = core::text::toLowerCase(text).find("junk") != std::string::npos
+            ? OsuCardTexts::junkNotice().toStdString()
+            : text;
         if (std::find(lines.begin(), lines.end(), line) == lines.end()) {
             lines.push_back(std::move(line));
         }
@@ -123,7 +125,7 @@ std::vector<std::string> noticeLines(const Analysis& analysis)
 
 std::string levelDescription(std::int32_t level)
 {
-    return "难度档位 " + std::to_string(level) + "/5";
+    return OsuCardTexts::levelDescription(level).toStdString();
 }
 
 } // namespace osu::ui::card

@@ -50,9 +50,6 @@ struct Chip {
 /// repeats; empty when there is nothing to say.
 [[nodiscard]] std::vector<std::string> noticeLines(const engine::Analysis& analysis);
 
-/// The note that stands for any notice naming the MSD's junk verdict.
-inline constexpr std::string_view JUNK_NOTICE = "MSD 估算判定为无效谱面 · MSD 不可用";
-
 /// The level meter's description: "难度档位 <level>/5".
 [[nodiscard]] std::string levelDescription(std::int32_t level);
 

@@ -1,5 +1,6 @@
 #include "osu/ui/card/GraphGeometry.h"
 
+#include "osu/ui/card/OsuCardTexts.h"
 #include "osu/ui/card/SectionFacts.h"
 
 #include "osu/engine/DifficultyGraph.h"
@@ -31,8 +32,8 @@ GraphShape::GraphShape(const engine::DifficultyGraph& graph)
         levels_.push_back(std::isnan(level) ? 0.0F : std::clamp(level, 0.0F, 1.0F));
     }
     const std::string peak = formatDecimal(graph.max, 2);
-    peakText_ = "峰值 " + peak;
-    description_ = "难度曲线 · 峰值 " + peak;
+    peakText_ = OsuCardTexts::graphPeak(QString::fromStdString(peak)).toStdString();
+    description_ = OsuCardTexts::graphDescription(QString::fromStdString(peak)).toStdString();
     durationText_ = card::durationText(graph.durationMs);
 }
 

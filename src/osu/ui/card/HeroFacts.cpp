@@ -1,5 +1,6 @@
 #include "osu/ui/card/HeroFacts.h"
 
+#include "osu/ui/card/OsuCardTexts.h"
 #include "osu/ui/card/SectionFacts.h"
 
 #include "osu/engine/Analysis.h"
@@ -43,7 +44,7 @@ std::string shownTitle(const engine::BeatmapMeta& meta)
     if (!core::text::isBlank(meta.title)) {
         return meta.title;
     }
-    return "未命名谱面";
+    return OsuCardTexts::untitled().toStdString();
 }
 
 std::string headlineText(const engine::BeatmapMeta& meta)

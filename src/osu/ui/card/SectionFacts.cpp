@@ -1,6 +1,7 @@
 #include "osu/ui/card/SectionFacts.h"
 
 #include "osu/ui/card/CardTags.h"
+#include "osu/ui/card/OsuCardTexts.h"
 
 #include "osu/engine/Analysis.h"
 
@@ -77,23 +78,24 @@ EtternaFacts etternaFacts(const std::optional<engine::EtternaResult>& etterna, s
 {
     EtternaFacts facts;
     if (!etterna) {
-        facts.note = "未计算 Etterna MSD";
+        facts.note = OsuCardTexts::noEtterna().toStdString();
         return facts;
     }
     if (etterna->unsupportedKeys) {
-        facts.note = "MSD 估算暂不支持 " + std::to_string(keys) + "K 谱面";
+        facts.note = OsuCardTexts::unsupportedKeys(keys).toStdString();
         return facts;
     }
     if (etterna->error) {
-        facts.note = "MSD 计算失败：" + *etterna->error;
+        facts.note = OsuCardTexts::etternaFailed(QString::fromStdString(*etterna->error)).toStdString();
         return facts;
     }
-    facts.versionLine = "本地估算 · " + etterna->version;
+    facts.versionLine = OsuCardTexts::etternaVersion(QString::fromStdString(etterna->version)).toStdString();
     if (etterna->fallbackReason) {
-        facts.fallbackNote = "已改用可用版本 · " + *etterna->fallbackReason;
+        facts.fallbackNote
+            = OsuCardTexts::etternaFallback(QString::fromStdString(*etterna->fallbackReason)).toStdString();
     }
     if (etterna->junk) {
-        facts.junkNote = "MSD 估算判定为无效谱面";
+        facts.junkNote = OsuCardTexts::junkNote().toStdString();
     }
     if (etterna->overall) {
         const double value = *etterna->overall;
@@ -128,11 +130,13 @@ std::string footerText(const engine::Analysis& analysis)
 {
     const bool actualBlank = core::text::isBlank(analysis.actualAlgorithm);
     const std::string& shown = actualBlank ? analysis.selectedAlgorithm : analysis.actualAlgorithm;
-    std::string text = "算法 " + shown;
+    std::string text = OsuCardTexts::algorithm(QString::fromStdString(shown)).toStdString();
     if (analysis.selectedAlgorithm == "Mixed" && !actualBlank && analysis.actualAlgorithm != "Mixed") {
-        text += "（Mixed 自动选择）";
+        text += OsuCardTexts::mixedChosen().toStdString();
     }
-    text += " · 用时 " + formatDecimal(static_cast<double>(analysis.elapsedMs) / 1000.0, 1) + " s";
+    text += OsuCardTexts::elapsed(
+        QString::fromStdString(formatDecimal(static_cast<double>(analysis.elapsedMs) / 1000.0, 1)))
+                .toStdString();
     if (!core::text::isBlank(analysis.engine)) {
         text += " · " + analysis.engine;
     }

@@ -1,6 +1,7 @@
 #include "osu/ui/history/HistoryController.h"
 
 #include "osu/ui/history/HistoryItems.h"
+#include "osu/ui/history/OsuHistoryTexts.h"
 
 #include "osu/engine/OsuToolbox.h"
 
@@ -39,7 +40,7 @@ void HistoryController::askClear()
     if (shown_.empty()) {
         return;
     }
-    question_ = QStringLiteral("将删除本机保存的 %1 条分析记录，无法恢复。").arg(shown_.size());
+    question_ = OsuHistoryTexts::clearWarning(static_cast<qsizetype>(shown_.size()));
     setConfirming(true);
 }
 

@@ -1,6 +1,7 @@
 #include "osu/ui/history/HistoryItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/history/OsuHistoryTexts.h"
 
 #include "osu/engine/HistoryEntry.h"
 
@@ -72,7 +73,7 @@ HistoryRowFacts historyRow(const engine::HistoryEntry& entry)
     const engine::BeatmapMeta& meta = result.meta;
     row.title = !core::text::isBlank(meta.titleUnicode) ? meta.titleUnicode
         : !core::text::isBlank(meta.title)              ? meta.title
-                                                        : "未命名谱面";
+                                                        : OsuHistoryTexts::untitled().toStdString();
     if (!core::text::isBlank(meta.version)) {
         row.detail = "[" + meta.version + "]";
     }
@@ -113,13 +114,12 @@ QList<design::KeyedItem> historyItems(std::span<const engine::HistoryEntry> entr
     body.append({ QStringLiteral("osu-history-summary"), QStringLiteral("summary"),
         QVariantMap {
             { QStringLiteral("count"), count },
-            { QStringLiteral("heading"), QStringLiteral("最近 %1 / 100 条").arg(count) },
-            { QStringLiteral("note"), QStringLiteral("仅保存结果与设置，最多 100 条") },
+            { QStringLiteral("heading"), OsuHistoryTexts::summaryHeading(count) },
+            { QStringLiteral("note"), OsuHistoryTexts::summaryNote() },
             { QStringLiteral("clearEnabled"), count > 0 },
         } });
     if (entries.empty()) {
-        body.append({ QStringLiteral("osu-history-empty"), QStringLiteral("empty"),
-            QStringLiteral("还没有分析记录 · 在工具箱完成一次分析后会保存在这里") });
+        body.append({ QStringLiteral("osu-history-empty"), QStringLiteral("empty"), OsuHistoryTexts::empty() });
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         body.append({ historyRowKey(entries[i], i), QStringLiteral("row"), rowPayload(historyRow(entries[i]), i) });

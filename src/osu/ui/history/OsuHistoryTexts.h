@@ -23,6 +23,13 @@ public:
     [[nodiscard]] static QString cancel();
     [[nodiscard]] static QString clear();
     [[nodiscard]] static QString clearHistory();
+    /// The clear dialog's warning: how many records go.
+    [[nodiscard]] static QString clearWarning(qsizetype count);
+    /// The summary's heading: how many of the hundred kept are shown.
+    [[nodiscard]] static QString summaryHeading(int count);
+    [[nodiscard]] static QString untitled();
+    [[nodiscard]] static QString summaryNote();
+    [[nodiscard]] static QString empty();
 };
 
 } // namespace osu::ui

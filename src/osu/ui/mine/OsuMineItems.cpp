@@ -1,6 +1,7 @@
 #include "osu/ui/mine/OsuMineItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/mine/OsuMineTexts.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -15,23 +16,26 @@ namespace {
 
 struct MenuEntry {
     std::u16string_view route;
-    std::u16string_view label;
+    QString (*label)();
     std::u16string_view icon;
 };
 
 struct MenuSection {
-    std::u16string_view title;
+    QString (*title)();
     std::array<MenuEntry, 2> entries;
     std::size_t count;
 };
 
 constexpr std::array<MenuSection, 3> kMenu { {
-    { u"账号",
-        { { { u"account", u"账号中心", u"outlined/account_circle" },
-            { u"api", u"osu! 账号与授权", u"outlined/key" } } },
+    { &OsuMineTexts::accountSection,
+        { { { u"account", &OsuMineTexts::accountCenter, u"outlined/account_circle" },
+            { u"api", &OsuMineTexts::api, u"outlined/key" } } },
         2 },
-    { u"记录", { { { u"history", u"分析记录", u"outlined/history" }, {} } }, 1 },
-    { u"设置", { { { u"theme", u"外观", u"outlined/palette" }, { u"about", u"关于", u"outlined/info" } } }, 2 },
+    { &OsuMineTexts::recordsSection, { { { u"history", &OsuMineTexts::history, u"outlined/history" }, {} } }, 1 },
+    { &OsuMineTexts::settingsSection,
+        { { { u"theme", &OsuMineTexts::appearance, u"outlined/palette" },
+            { u"about", &OsuMineTexts::about, u"outlined/info" } } },
+        2 },
 } };
 
 QString text(std::u16string_view value)
@@ -49,12 +53,12 @@ bool digits(const std::string& text)
 QList<design::KeyedItem> mineItems(const MineInput& input)
 {
     QList<design::KeyedItem> body;
-    const QString heading = input.guest ? QStringLiteral("游客") : QString::fromStdString(input.profileName);
+    const QString heading = input.guest ? OsuMineTexts::guest() : QString::fromStdString(input.profileName);
     QString note;
     if (input.guest) {
-        note = QStringLiteral("登录后可连接 osu! 账号");
+        note = OsuMineTexts::guestNote();
     } else {
-        note = input.playerName ? QString::fromStdString(*input.playerName) : QStringLiteral("未连接 osu! 账号");
+        note = input.playerName ? QString::fromStdString(*input.playerName) : OsuMineTexts::notConnected();
     }
     body.append({ QStringLiteral("mine-profile"), QStringLiteral("profile"),
         QVariantMap {
@@ -66,14 +70,14 @@ QList<design::KeyedItem> mineItems(const MineInput& input)
                                  : QString() },
         } });
     for (const MenuSection& section : kMenu) {
-        const QString title = text(section.title);
+        const QString title = section.title();
         body.append({ QStringLiteral("menu-group:") + title, QStringLiteral("group"), title });
         QVariantList rows;
         for (std::size_t i = 0; i < section.count; ++i) {
             const MenuEntry& entry = section.entries[i];
             rows.append(QVariantMap {
                 { QStringLiteral("route"), text(entry.route) },
-                { QStringLiteral("label"), text(entry.label) },
+                { QStringLiteral("label"), entry.label() },
                 { QStringLiteral("icon"), text(entry.icon) },
             });
         }

@@ -17,6 +17,17 @@ public:
     explicit OsuMineTexts(QObject* parent = nullptr);
 
     [[nodiscard]] static QString qqAvatar();
+    [[nodiscard]] static QString accountSection();
+    [[nodiscard]] static QString accountCenter();
+    [[nodiscard]] static QString api();
+    [[nodiscard]] static QString recordsSection();
+    [[nodiscard]] static QString history();
+    [[nodiscard]] static QString settingsSection();
+    [[nodiscard]] static QString appearance();
+    [[nodiscard]] static QString about();
+    [[nodiscard]] static QString guest();
+    [[nodiscard]] static QString guestNote();
+    [[nodiscard]] static QString notConnected();
 };
 
 } // namespace osu::ui

@@ -1,5 +1,7 @@
 #include "OnlineItems.h"
 
+#include "osu/ui/online/OsuOnlineTexts.h"
+
 #include "osu/online/OfficialImages.h"
 
 #include "core/DecimalText.h"
@@ -23,7 +25,7 @@ std::vector<OnlineItem> connectionItems(bool hasCloud, bool enabled, bool hasPri
 CloudCardState cloudCardState(const CloudCardInput& input, const osu::online::OfficialImages& images)
 {
     CloudCardState state;
-    state.heading = input.linked ? "osu! 官网已授权" : "连接 osu! 账号";
+    state.heading = (input.linked ? OsuOnlineTexts::cloudLinked() : OsuOnlineTexts::cloudConnect()).toStdString();
     if (input.user) {
         state.showPlayer = true;
         state.playerName = input.user->name;
@@ -32,7 +34,7 @@ CloudCardState cloudCardState(const CloudCardInput& input, const osu::online::Of
             = images.imageUrl(input.user->avatar ? std::optional<std::string_view>(*input.user->avatar) : std::nullopt);
     }
     state.showProgress = input.busy;
-    state.mainLabel = input.linked ? "重新通过官网授权" : "通过 osu! 官网登录授权";
+    state.mainLabel = (input.linked ? OsuOnlineTexts::cloudRelink() : OsuOnlineTexts::cloudSignIn()).toStdString();
     state.enabled = input.ready && !input.busy;
     state.showPendingPair = input.pending;
     state.showRefresh = !input.pending;
@@ -40,8 +42,9 @@ CloudCardState cloudCardState(const CloudCardInput& input, const osu::online::Of
     state.message = input.message;
     if (input.pending && input.address) {
         state.address = input.address;
-        state.addressNote = input.browserFailed ? "无法打开浏览器，请复制下面的授权地址，在浏览器中打开并完成授权"
-                                                : "浏览器没有打开时，可复制下面的授权地址，在浏览器中打开";
+        state.addressNote
+            = (input.browserFailed ? OsuOnlineTexts::cloudBrowserFailed() : OsuOnlineTexts::cloudAddressNote())
+                  .toStdString();
     }
     return state;
 }

@@ -137,4 +137,64 @@ QString OsuOnlineTexts::veyraUnlinkDismiss()
     return QStringLiteral("取消");
 }
 
+QString OsuOnlineTexts::cloudLinked()
+{
+    return QStringLiteral("osu! 官网已授权");
+}
+
+QString OsuOnlineTexts::cloudConnect()
+{
+    return QStringLiteral("连接 osu! 账号");
+}
+
+QString OsuOnlineTexts::cloudRelink()
+{
+    return QStringLiteral("重新通过官网授权");
+}
+
+QString OsuOnlineTexts::cloudSignIn()
+{
+    return QStringLiteral("通过 osu! 官网登录授权");
+}
+
+QString OsuOnlineTexts::cloudBrowserFailed()
+{
+    return QStringLiteral("无法打开浏览器，请复制下面的授权地址，在浏览器中打开并完成授权");
+}
+
+QString OsuOnlineTexts::cloudAddressNote()
+{
+    return QStringLiteral("浏览器没有打开时，可复制下面的授权地址，在浏览器中打开");
+}
+
+QString OsuOnlineTexts::veyraTimedOut()
+{
+    return QStringLiteral("veyra连接超时，请重试");
+}
+
+QString OsuOnlineTexts::veyraFailed()
+{
+    return QStringLiteral("未能关联veyra，请重试");
+}
+
+QString OsuOnlineTexts::veyraUidField()
+{
+    return QStringLiteral("veyra UID／玩家主页链接");
+}
+
+QString OsuOnlineTexts::veyraNameField()
+{
+    return QStringLiteral("veyra用户名（可含纯数字）");
+}
+
+QString OsuOnlineTexts::veyraUidPrefix()
+{
+    return QStringLiteral("veyra · UID ");
+}
+
+QString OsuOnlineTexts::veyraUnknownCountry()
+{
+    return QStringLiteral("地区未知");
+}
+
 } // namespace osu::ui::online

@@ -67,6 +67,18 @@ public:
     [[nodiscard]] static QString veyraUnlinkText();
     [[nodiscard]] static QString veyraUnlinkConfirm();
     [[nodiscard]] static QString veyraUnlinkDismiss();
+    [[nodiscard]] static QString cloudLinked();
+    [[nodiscard]] static QString cloudConnect();
+    [[nodiscard]] static QString cloudRelink();
+    [[nodiscard]] static QString cloudSignIn();
+    [[nodiscard]] static QString cloudBrowserFailed();
+    [[nodiscard]] static QString cloudAddressNote();
+    [[nodiscard]] static QString veyraTimedOut();
+    [[nodiscard]] static QString veyraFailed();
+    [[nodiscard]] static QString veyraUidField();
+    [[nodiscard]] static QString veyraNameField();
+    [[nodiscard]] static QString veyraUidPrefix();
+    [[nodiscard]] static QString veyraUnknownCountry();
 };
 
 } // namespace osu::ui::online

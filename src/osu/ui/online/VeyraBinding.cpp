@@ -1,5 +1,7 @@
 #include "VeyraBinding.h"
 
+#include "osu/ui/online/OsuOnlineTexts.h"
+
 #include "OsuConnection.h"
 
 #include "osu/online/OfficialImages.h"
@@ -19,20 +21,17 @@ namespace osu::ui::online {
 
 namespace {
 
-constexpr std::string_view kTimedOut = "veyra连接超时，请重试";
-constexpr std::string_view kFallback = "未能关联veyra，请重试";
-
 ::ui::room::FailureTexts failureTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = std::string(kFallback);
+    texts.general = OsuOnlineTexts::veyraFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (std::optional<std::string> text = osu::online::userText(failure)) {
             return text;
         }
         // The view's state check and other failures without words of their own are expected.
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return std::string(kFallback);
+            return OsuOnlineTexts::veyraFailed().toStdString();
         }
         return std::nullopt;
     };
@@ -127,7 +126,7 @@ template <class Action, class Done> void VeyraBinding::perform(Action action, Do
                 return core::withTimeout(kActionLimitMillis, action);
             } catch (const core::TimeoutCancelled&) {
                 // The panel's own limit, or one of the same kind inside the call.
-                throw core::InvalidState(std::string(kTimedOut));
+                throw core::InvalidState(OsuOnlineTexts::veyraTimedOut().toStdString());
             }
         },
         std::move(done));

@@ -1,5 +1,7 @@
 #include "VeyraBindingState.h"
 
+#include "osu/ui/online/OsuOnlineTexts.h"
+
 #include "osu/online/OfficialImages.h"
 
 #include "core/DecimalText.h"
@@ -13,18 +15,18 @@ VeyraBindingState veyraBindingState(const VeyraBindingInput& input, const osu::o
     if (input.viewPlayer) {
         state.showLinkedPlayer = true;
         state.linkedName = input.viewPlayer->name;
-        state.linkedUid = "veyra · UID " + core::decimalText(input.viewPlayer->id);
+        state.linkedUid = OsuOnlineTexts::veyraUidPrefix().toStdString() + core::decimalText(input.viewPlayer->id);
         state.linkedAvatar = images.imageUrl(
             input.viewPlayer->avatar ? std::optional<std::string_view>(*input.viewPlayer->avatar) : std::nullopt);
     }
     state.showLinkedSection = input.configured && !input.changing;
     state.showEntry = !state.showLinkedSection;
-    state.fieldLabel = input.byUid ? "veyra UID／玩家主页链接" : "veyra用户名（可含纯数字）";
+    state.fieldLabel = (input.byUid ? OsuOnlineTexts::veyraUidField() : OsuOnlineTexts::veyraNameField()).toStdString();
     if (state.showEntry && input.found) {
         state.showFound = true;
         state.foundName = input.found->name;
-        state.foundLine
-            = "veyra · UID " + core::decimalText(input.found->id) + " · " + input.found->country.value_or("地区未知");
+        state.foundLine = OsuOnlineTexts::veyraUidPrefix().toStdString() + core::decimalText(input.found->id) + " · "
+            + input.found->country.value_or(OsuOnlineTexts::veyraUnknownCountry().toStdString());
     }
     state.showCancelChange = state.showEntry && input.changing;
     state.showProgress = input.busy;

@@ -1,6 +1,7 @@
 #include "osu/ui/presentation/ArtworkSave.h"
 
 #include "osu/ui/presentation/ArtworkPictures.h"
+#include "osu/ui/presentation/OsuPresentationTexts.h"
 
 #include "osu/online/OfficialImages.h"
 
@@ -29,7 +30,7 @@ std::string saveArtwork(const std::optional<std::string>& url, const osu::online
         const std::optional<std::string> address
             = hosts.artworkUrl(url ? std::optional<std::string_view>(*url) : std::nullopt);
         if (!address) {
-            return kArtworkSaveFailed;
+            return OsuPresentationTexts::artworkSaveFailed().toStdString();
         }
         const core::Bytes encoded = fetch(*address);
         core::ensureActive();
@@ -39,23 +40,23 @@ std::string saveArtwork(const std::optional<std::string>& url, const osu::online
         throw;
     } catch (const std::bad_alloc&) {
         // A picture too large for the memory at hand is refused like any other that cannot be read.
-        return kArtworkSaveFailed;
+        return OsuPresentationTexts::artworkSaveFailed().toStdString();
     } catch (const std::exception&) {
-        return kArtworkSaveFailed;
+        return OsuPresentationTexts::artworkSaveFailed().toStdString();
     }
     if (!png || png->empty()) {
-        return kArtworkSaveFailed;
+        return OsuPresentationTexts::artworkSaveFailed().toStdString();
     }
     try {
         pictures.save(*png);
     } catch (const core::Cancelled&) {
         throw;
     } catch (const core::IoError&) {
-        return kArtworkWriteFailed;
+        return OsuPresentationTexts::artworkWriteFailed().toStdString();
     } catch (const std::exception&) {
-        return kArtworkSaveFailed;
+        return OsuPresentationTexts::artworkSaveFailed().toStdString();
     }
-    return kArtworkSaved;
+    return OsuPresentationTexts::artworkSaved().toStdString();
 }
 
 } // namespace osu::ui

@@ -14,10 +14,6 @@ namespace osu::ui {
 
 class ArtworkPictures;
 
-inline constexpr const char* kArtworkSaved = "曲绘已保存到图片文件夹";
-inline constexpr const char* kArtworkWriteFailed = "图片文件夹写入失败，请稍后重试";
-inline constexpr const char* kArtworkSaveFailed = "保存失败，请检查网络、文件夹权限和剩余空间后重试";
-
 /// The largest picture side a save decodes; a larger one fails the save.
 inline constexpr std::int32_t kArtworkSaveSideLimit = 8192;
 
@@ -26,8 +22,8 @@ inline constexpr std::int32_t kArtworkSaveSideLimit = 8192;
 using ArtworkBytes = std::function<core::Bytes(const std::string& url)>;
 
 /// Saves the artwork at `url` into `pictures` as a lossless PNG at its full size and returns the
-/// outcome's text: kArtworkSaved, kArtworkWriteFailed when the folder refused it, else
-/// kArtworkSaveFailed (an address off the official hosts, a picture that does not load or decode,
+/// outcome's text: OsuPresentationTexts' artworkSaved, artworkWriteFailed when the folder refused
+/// it, else artworkSaveFailed (an address off the official hosts, a picture that does not load or decode,
 /// one over kArtworkSaveSideLimit, memory that ran out). The picture is decoded by the app's own
 /// decoder under its pixel cap, never by a reader without one. Worker only; only a cancellation
 /// leaves it.

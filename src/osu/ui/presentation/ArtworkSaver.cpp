@@ -2,6 +2,7 @@
 
 #include "osu/ui/presentation/ArtworkSave.h"
 #include "osu/ui/presentation/ArtworkService.h"
+#include "osu/ui/presentation/OsuPresentationTexts.h"
 
 #include "ui/room/ScreenWork.h"
 
@@ -26,7 +27,7 @@ void ArtworkSaver::setService(ArtworkService* service)
     work_ = nullptr;
     if (service_ != nullptr) {
         ::ui::room::FailureTexts texts;
-        texts.general = kArtworkSaveFailed;
+        texts.general = OsuPresentationTexts::artworkSaveFailed().toStdString();
         work_ = service_->makeWork(std::move(texts), this);
         connect(work_, &::ui::room::ScreenWork::busyChanged, this, &ArtworkSaver::changed);
         connect(work_, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {
@@ -99,7 +100,7 @@ void ArtworkSaver::dismissMessage()
 void ArtworkSaver::save(const QString& address)
 {
     if (service_ == nullptr || work_ == nullptr) {
-        message_ = QString::fromUtf8(kArtworkSaveFailed);
+        message_ = OsuPresentationTexts::artworkSaveFailed();
         Q_EMIT changed();
         return;
     }

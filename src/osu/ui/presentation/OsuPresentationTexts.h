@@ -33,6 +33,13 @@ public:
     [[nodiscard]] static QString saveResultTitle();
     [[nodiscard]] static QString saveResultButton();
     [[nodiscard]] static QString retryArtwork();
+    [[nodiscard]] static QString mapper(const QString& creator);
+    [[nodiscard]] static QString performance();
+    [[nodiscard]] static QString accuracy();
+    [[nodiscard]] static QString maxCombo();
+    [[nodiscard]] static QString artworkSaved();
+    [[nodiscard]] static QString artworkWriteFailed();
+    [[nodiscard]] static QString artworkSaveFailed();
 };
 
 } // namespace osu::ui

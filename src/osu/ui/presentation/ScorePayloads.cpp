@@ -1,5 +1,6 @@
 #include "osu/ui/presentation/ScorePayloads.h"
 
+#include "osu/ui/presentation/OsuPresentationTexts.h"
 #include "osu/ui/presentation/ScoreTexts.h"
 
 #include "osu/online/OfficialImages.h"
@@ -23,7 +24,7 @@ QVariantMap beatmapHeroPayload(const osu::online::OsuMap& map, bool privateServe
     return {
         { QStringLiteral("title"), text(mapTitle(map.title)) },
         { QStringLiteral("artist"), text(map.artist) },
-        { QStringLiteral("creator"), text("谱师 · " + map.creator) },
+        { QStringLiteral("creator"), OsuPresentationTexts::mapper(text(map.creator)) },
         { QStringLiteral("cover"), text(map.cover.value_or(std::string())) },
         { QStringLiteral("status"), text(map.status.value_or(std::string())) },
         { QStringLiteral("privateServer"), privateServer },
@@ -38,9 +39,9 @@ QVariantMap scoreSummaryPayload(const osu::online::OsuScore& score)
         { QStringLiteral("accuracy"), text(osu::online::formatOptionalDecimal(score.accuracy, 2) + "%") },
         { QStringLiteral("combo"), text(countText(score.combo)) },
         { QStringLiteral("mods"), text(score.mods) },
-        { QStringLiteral("ppLabel"), QStringLiteral("表现分") },
-        { QStringLiteral("accuracyLabel"), QStringLiteral("准确率") },
-        { QStringLiteral("comboLabel"), QStringLiteral("最大连击") },
+        { QStringLiteral("ppLabel"), OsuPresentationTexts::performance() },
+        { QStringLiteral("accuracyLabel"), OsuPresentationTexts::accuracy() },
+        { QStringLiteral("comboLabel"), OsuPresentationTexts::maxCombo() },
     };
 }
 

@@ -187,4 +187,24 @@ QString OsuPreviewTexts::speedNote()
     return QStringLiteral("仅改变下落速度，不改变音乐；数值越大下落越快");
 }
 
+QString OsuPreviewTexts::noChooser()
+{
+    return QStringLiteral("无法打开文件选择器");
+}
+
+QString OsuPreviewTexts::noBrowser()
+{
+    return QStringLiteral("无法打开浏览器");
+}
+
+QString OsuPreviewTexts::targetDifficulty(const QString& label)
+{
+    return QStringLiteral("目标难度：") + label;
+}
+
+QString OsuPreviewTexts::autoplay(const QString& document)
+{
+    return QStringLiteral("自动演示 · ") + document;
+}
+
 } // namespace osu::ui

@@ -87,6 +87,10 @@ public:
     [[nodiscard]] static QString apply();
     [[nodiscard]] static QString defaultSpeed();
     [[nodiscard]] static QString speedNote();
+    [[nodiscard]] static QString targetDifficulty(const QString& label);
+    [[nodiscard]] static QString autoplay(const QString& document);
+    [[nodiscard]] static QString noChooser();
+    [[nodiscard]] static QString noBrowser();
 };
 
 } // namespace osu::ui

@@ -3,6 +3,7 @@
 #include "osu/ui/common/OsuFullscreenStage.h"
 #include "osu/ui/common/OsuNumbers.h"
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/preview/OsuPreviewTexts.h"
 #include "osu/ui/preview/PreviewItems.h"
 #include "osu/ui/preview/PreviewTexts.h"
 
@@ -232,7 +233,7 @@ QString PreviewController::targetNote() const
         return {};
     }
     const std::optional<std::string> label = state_->targetLabel().value();
-    return label ? QStringLiteral("目标难度：") + QString::fromStdString(*label) : QString();
+    return label ? OsuPreviewTexts::targetDifficulty(QString::fromStdString(*label)) : QString();
 }
 
 QString PreviewController::policyNote() const
@@ -399,7 +400,7 @@ void PreviewController::importMaps()
     if (mapPicker_ != nullptr) {
         mapPicker_->open();
     } else {
-        state_->setMessage(std::string("无法打开文件选择器"));
+        state_->setMessage(OsuPreviewTexts::noChooser().toStdString());
     }
 }
 
@@ -411,7 +412,7 @@ void PreviewController::importSkin()
     if (skinPicker_ != nullptr) {
         skinPicker_->open();
     } else {
-        state_->setMessage(std::string("无法打开文件选择器"));
+        state_->setMessage(OsuPreviewTexts::noChooser().toStdString());
     }
 }
 
@@ -423,7 +424,7 @@ void PreviewController::openOfficial()
     const std::string url = officialPageUrl(services_.platform.siteOrigin, state_->input().value());
     services_.links.openBrowser(url, [self = QPointer<PreviewController>(this)] {
         if (self && self->state_ != nullptr) {
-            self->state_->setMessage(std::string("无法打开浏览器"));
+            self->state_->setMessage(OsuPreviewTexts::noBrowser().toStdString());
         }
     });
 }

@@ -1,5 +1,6 @@
 #include "osu/ui/preview/PreviewItems.h"
 
+#include "osu/ui/preview/OsuPreviewTexts.h"
 #include "osu/ui/preview/PreviewTexts.h"
 
 #include <QVariantList>
@@ -27,7 +28,7 @@ QList<design::KeyedItem> previewItems(const PreviewPageInput& input)
     items.append(item("preview-input", "input"));
     if (input.document) {
         items.append(item("preview-stage", "stage",
-            { { QStringLiteral("note"), previewItemText("自动演示 · " + *input.document) } }));
+            { { QStringLiteral("note"), OsuPreviewTexts::autoplay(QString::fromStdString(*input.document)) } }));
         if (input.difficulties.size() >= 2) {
             QVariantList chips;
             for (const preview::PreviewDifficulty& difficulty : input.difficulties) {

@@ -61,7 +61,7 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
     , session_(new cards::ProfileCardSession(
           // The page's title names saved and shared pictures.
           services_.makePlatform, OsuProfileCardTexts::pageTitle().toStdString(), cards::CardFonts::sansSerif(),
-          services_.scope, this))
+          services_.scope, services_.report, this))
     , scoreChoices_(new cards::CardChoiceModel(this))
     , backgroundChoices_(new cards::CardChoiceModel(this))
 {
@@ -79,9 +79,12 @@ OsuCardController::OsuCardController(Services services, QObject* parent)
         }
     });
     settings_.coverSeed = services_.seed ? services_.seed() : randomSeed();
-    for (const auto signal : { &cards::ProfileCardSession::previewChanged, &cards::ProfileCardSession::resultChanged,
-             &cards::ProfileCardSession::busyChanged, &cards::ProfileCardSession::errorChanged }) {
+    for (const auto signal :
+        { &cards::ProfileCardSession::previewChanged, &cards::ProfileCardSession::resultChanged }) {
         connect(session_, signal, this, &OsuCardController::exportChanged);
+    }
+    for (const auto signal : { &::ui::room::ScreenWork::busyChanged, &::ui::room::ScreenWork::errorTextChanged }) {
+        connect(session_->work(), signal, this, &OsuCardController::exportChanged);
     }
     connect(session_->actions().work(), &::ui::room::ScreenWork::busyChanged, this, &OsuCardController::exportChanged);
     authKey_ = services_.online->authKey().value();

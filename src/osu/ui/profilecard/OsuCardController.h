@@ -49,6 +49,7 @@ class OsuCardController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The profile card screen makes its controller.")
     Q_MOC_INCLUDE("ui/design/KeyedListModel.h")
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     /// The export session (cards::ProfileCardSession).
     Q_PROPERTY(QObject* session READ sessionObject CONSTANT FINAL)
@@ -63,8 +64,9 @@ class OsuCardController : public QObject {
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY exportChanged FINAL)
     Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportChanged FINAL)
     Q_PROPERTY(QString sizeLine READ sizeLine NOTIFY exportChanged FINAL)
-    /// The fetch, the bid's artwork or an import runs: the preview dims and export waits.
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    /// The fetch of the player's data, and of the artwork of the chosen score.
+    Q_PROPERTY(::ui::room::ScreenWork* fetchWork READ fetchWork CONSTANT FINAL)
+    Q_PROPERTY(::ui::room::ScreenWork* bidWork READ bidWork CONSTANT FINAL)
 
 public:
     struct Services {
@@ -108,6 +110,10 @@ public:
     [[nodiscard]] bool hasPreview() const;
     [[nodiscard]] bool exportEnabled() const;
     [[nodiscard]] QString sizeLine() const;
+    [[nodiscard]] ::ui::room::ScreenWork* fetchWork() const { return fetchWork_; }
+    [[nodiscard]] ::ui::room::ScreenWork* bidWork() const { return bidWork_; }
+    /// The fetch, the bid's artwork or an import runs: the preview dims and export waits, as the
+    /// page's items and export state say.
     [[nodiscard]] bool busy() const;
 
     /// For tests and the benchmark: the state as it stands.

@@ -1,6 +1,7 @@
 #include "osu/ui/profilecard/OsuCardItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 
 #include "core/DecimalText.h"
 #include "core/text/Whitespace.h"
@@ -40,12 +41,13 @@ OsuCardControlsView osuCardControls(
         const bool known = card.ready && settings.backgroundIndex >= 0
             && static_cast<std::size_t>(settings.backgroundIndex) < facts.fetch->scores.size();
         view.bestValue = known ? facts.fetch->scores[static_cast<std::size_t>(settings.backgroundIndex)].map.title
-                               : std::string("未选择");
+                               : OsuProfileCardTexts::notChosen().toStdString();
     } else {
-        view.bestValue = "搜索本人最佳成绩";
+        view.bestValue = OsuProfileCardTexts::searchBest().toStdString();
     }
     view.bidText = settings.bidText;
-    view.bidButton = facts.bidLoading ? "正在获取曲绘…" : "使用此bid曲绘";
+    view.bidButton = (facts.bidLoading ? OsuProfileCardTexts::fetchingArtwork() : OsuProfileCardTexts::useBidArtwork())
+                         .toStdString();
     view.bidEnabled = !facts.fetchLoading && !facts.bidLoading && !core::text::isBlank(settings.bidText);
     view.bidMessage = facts.bidMessage.value_or(std::string());
     view.localInUse = source == kSourceLocal;
@@ -79,7 +81,7 @@ QVariantMap controlsPayload(const OsuCardControlsView& c)
         { QStringLiteral("showDate"), c.showDate },
         { QStringLiteral("reloadEnabled"), c.reloadEnabled },
         { QStringLiteral("pickerKey"), cardItemText(c.pickerKey) },
-        { QStringLiteral("note"), QString::fromUtf8(kCardNote) },
+        { QStringLiteral("note"), OsuProfileCardTexts::cardNote() },
     };
 }
 
@@ -88,8 +90,8 @@ QList<design::KeyedItem> osuCardItems(const OsuCardPage& page)
     QList<design::KeyedItem> items;
     if (page.privateSource) {
         items.append({ QStringLiteral("vey-ra-card-unavailable"), QStringLiteral("privateSource"),
-            QVariantMap { { QStringLiteral("text"), QString::fromUtf8(kPrivateSourceNote) },
-                { QStringLiteral("action"), QString::fromUtf8(kUseOfficialSource) } } });
+            QVariantMap { { QStringLiteral("text"), OsuProfileCardTexts::privateSourceNote() },
+                { QStringLiteral("action"), OsuProfileCardTexts::useOfficialSource() } } });
         return pageItems(std::move(items));
     }
     if (page.message) {
@@ -102,7 +104,7 @@ QList<design::KeyedItem> osuCardItems(const OsuCardPage& page)
     } else {
         items.append({ QStringLiteral("profile-card-empty"), QStringLiteral("empty"),
             QVariantMap { { QStringLiteral("busy"), page.busy },
-                { QStringLiteral("text"), QString::fromUtf8(kCardEmptyText) } } });
+                { QStringLiteral("text"), OsuProfileCardTexts::cardEmpty() } } });
     }
     items.append(
         { QStringLiteral("profile-card-controls"), QStringLiteral("controls"), controlsPayload(page.controls) });

@@ -74,10 +74,4 @@ struct OsuCardPage {
 /// The controls as the panel's payload.
 [[nodiscard]] QVariantMap controlsPayload(const OsuCardControlsView& controls);
 
-inline constexpr const char* kPrivateSourceNote = "个人成绩卡片目前支持官方账号，veyra卡片将后续接入。";
-inline constexpr const char* kUseOfficialSource = "切换到官方来源";
-inline constexpr const char* kCardEmptyText = "暂时无法获取 osu! 资料 · 请检查网络或官网授权后重试";
-inline constexpr const char* kCardNote
-    = "打开时向 osu! 官网获取一次个人资料和前 100 名成绩；数据日期是获取时间，不是游玩时间。曲绘来自官网谱面封面。";
-
 } // namespace osu::ui

@@ -1,6 +1,7 @@
 #include "osu/ui/profilecard/OsuCardLayout.h"
 
 #include "osu/ui/profilecard/OsuCardRecords.h"
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 
 #include "ui/cards/CardNumbers.h"
 
@@ -102,7 +103,7 @@ bool showsScorePanel(const OsuCardInput& input, const OsuCardOptions& options)
 
 std::string cardName(std::string_view name)
 {
-    return core::text::isBlank(name) ? std::string("osu! 玩家") : std::string(name);
+    return core::text::isBlank(name) ? OsuProfileCardTexts::defaultName().toStdString() : std::string(name);
 }
 
 std::string avatarLetter(std::string_view name)
@@ -122,9 +123,9 @@ std::optional<std::string> percentileLine(std::optional<std::int64_t> rank, std:
     }
     const double percent = *rankPercent * 100;
     if (percent < 0.01) {
-        return std::string("全球前 <0.01%");
+        return OsuProfileCardTexts::topTiny().toStdString();
     }
-    std::string line = "全球前 ";
+    std::string line = OsuProfileCardTexts::topPrefix().toStdString();
     line += cards::groupedNumber(percent < 10 ? 2 : 1, percent);
     line += '%';
     return line;
@@ -133,7 +134,7 @@ std::optional<std::string> percentileLine(std::optional<std::int64_t> rank, std:
 PerformanceText performanceText(std::optional<double> pp)
 {
     if (!pp) {
-        return { "表现分暂不可用", false };
+        return { OsuProfileCardTexts::noPerformance().toStdString(), false };
     }
     return { cards::groupedNumber(2, *pp), true };
 }
@@ -150,18 +151,19 @@ std::array<StatTileText, 4> statTiles(const OsuCardInput& input)
         return text;
     };
     return { {
-        { "全球排名", ranked(input.rank) },
-        { "地区排名", ranked(input.countryRank) },
-        { "准确率", input.accuracy ? cards::groupedNumber(2, *input.accuracy) + "%" : none },
-        { "游玩次数", input.plays ? cards::groupedInteger(*input.plays) : none },
+        { OsuProfileCardTexts::globalRank().toStdString(), ranked(input.rank) },
+        { OsuProfileCardTexts::countryRank().toStdString(), ranked(input.countryRank) },
+        { OsuProfileCardTexts::accuracy().toStdString(),
+            input.accuracy ? cards::groupedNumber(2, *input.accuracy) + "%" : none },
+        { OsuProfileCardTexts::plays().toStdString(), input.plays ? cards::groupedInteger(*input.plays) : none },
     } };
 }
 
 std::string footerText(const OsuCardInput& input, const OsuCardOptions& options, std::string_view zoneId)
 {
-    std::string text = "osu! 官方公开资料";
+    std::string text = OsuProfileCardTexts::footer().toStdString();
     if (options.date) {
-        text += " · 数据 ";
+        text += OsuProfileCardTexts::footerDate().toStdString();
         text += zoneId.empty() ? cards::cardDateText(input.queriedAt) : cards::cardDateText(input.queriedAt, zoneId);
     }
     return text;

@@ -2,6 +2,7 @@
 
 #include "osu/ui/presentation/BlurredArtwork.h"
 #include "osu/ui/profilecard/OsuCardRenderer.h"
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 
 #include "osu/online/OfficialImages.h"
 
@@ -59,7 +60,7 @@ QImage prepareCardImage(
     const cards::ProfileCardContext& context, const OsuCardRenderInputs& inputs, const OsuCardPictureServices& services)
 {
     if (!inputs.input) {
-        throw cards::CardDataException("请先连接 osu! 官网账号");
+        throw cards::CardDataException(OsuProfileCardTexts::signInFirst().toStdString());
     }
     const OsuCardInput& input = *inputs.input;
     const int width = context.size().width();

@@ -1,4 +1,6 @@
 // The card's two lookups: the player's profile and best scores, and the beatmap a bid names. Each
+
+#include "osu/ui/profilecard/OsuProfileCardTexts.h"
 // runs on its screen work, which hands Main only the outcome of the lookup still wanted.
 #include "osu/ui/profilecard/OsuCardController.h"
 
@@ -18,13 +20,6 @@ namespace {
 
 constexpr std::int64_t kFetchLimitMillis = 35'000;
 constexpr std::int64_t kBidLimitMillis = 15'000;
-
-const char* const kTimedOut = "获取超时";
-const char* const kFetchFailed = "获取失败";
-const char* const kSnapshotUsed = "；已使用成绩页的上次资料";
-const char* const kBidInvalid = "请输入有效的谱面bid（不是谱包编号）";
-const char* const kBidTimedOut = "读取谱面超时，原背景已保留";
-const char* const kBidFailed = "未能读取该谱面曲绘，原背景已保留";
 
 } // namespace
 
@@ -93,13 +88,14 @@ void OsuCardController::applyFetchFailure(std::string key, std::exception_ptr fa
         return;
     }
     const std::optional<osu::online::OsuScoreSnapshot> snapshot = services_.online->cachedSnapshot(ruleset());
-    std::string message
-        = timedOut ? std::string(kTimedOut) : osu::online::shownFailure(failure, kFetchFailed, services_.report);
+    std::string message = timedOut
+        ? OsuProfileCardTexts::timedOut().toStdString()
+        : osu::online::shownFailure(failure, OsuProfileCardTexts::fetchFailed().toStdString(), services_.report);
     if (snapshot) {
         setFetch(OsuCardFetch { std::move(key), snapshot->player,
             snapshot->recent ? std::vector<osu::online::OsuScore>() : snapshot->scores, snapshot->updated,
             reloadRequest_, true });
-        message += kSnapshotUsed;
+        message += OsuProfileCardTexts::snapshotUsed().toStdString();
     } else {
         setFetch(std::nullopt);
     }
@@ -119,7 +115,7 @@ void OsuCardController::restartBid()
     }
     const std::optional<std::int64_t> id = bidNumber(settings_.bidText);
     if (!id) {
-        bidMessage_ = kBidInvalid;
+        bidMessage_ = OsuProfileCardTexts::bidInvalid().toStdString();
         return;
     }
     bidMessage_.reset();
@@ -170,11 +166,11 @@ void OsuCardController::finishBid(std::string authKey, int request, int revision
                 bidArtwork_ = address;
                 setBackgroundSource(kSourceBid);
             } else {
-                bidMessage_ = kBidFailed;
+                bidMessage_ = OsuProfileCardTexts::bidFailed().toStdString();
             }
         }
     } else if (timedOut) {
-        bidMessage_ = kBidTimedOut;
+        bidMessage_ = OsuProfileCardTexts::bidTimedOut().toStdString();
     } else {
         // The text is the same for every failure; one the app does not expect is its fault.
         try {
@@ -185,7 +181,7 @@ void OsuCardController::finishBid(std::string authKey, int request, int revision
                 services_.report(std::current_exception());
             }
         }
-        bidMessage_ = kBidFailed;
+        bidMessage_ = OsuProfileCardTexts::bidFailed().toStdString();
     }
 }
 

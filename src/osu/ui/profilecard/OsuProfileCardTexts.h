@@ -39,6 +39,31 @@ public:
     [[nodiscard]] static QString dataDate();
     [[nodiscard]] static QString refetch();
     [[nodiscard]] static QString pageTitle();
+    [[nodiscard]] static QString notChosen();
+    [[nodiscard]] static QString searchBest();
+    [[nodiscard]] static QString fetchingArtwork();
+    [[nodiscard]] static QString useBidArtwork();
+    [[nodiscard]] static QString privateSourceNote();
+    [[nodiscard]] static QString useOfficialSource();
+    [[nodiscard]] static QString cardEmpty();
+    [[nodiscard]] static QString cardNote();
+    [[nodiscard]] static QString defaultName();
+    [[nodiscard]] static QString topTiny();
+    [[nodiscard]] static QString topPrefix();
+    [[nodiscard]] static QString noPerformance();
+    [[nodiscard]] static QString globalRank();
+    [[nodiscard]] static QString countryRank();
+    [[nodiscard]] static QString accuracy();
+    [[nodiscard]] static QString plays();
+    [[nodiscard]] static QString footer();
+    [[nodiscard]] static QString footerDate();
+    [[nodiscard]] static QString signInFirst();
+    [[nodiscard]] static QString timedOut();
+    [[nodiscard]] static QString fetchFailed();
+    [[nodiscard]] static QString snapshotUsed();
+    [[nodiscard]] static QString bidInvalid();
+    [[nodiscard]] static QString bidTimedOut();
+    [[nodiscard]] static QString bidFailed();
 };
 
 } // namespace osu::ui

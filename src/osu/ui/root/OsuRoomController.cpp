@@ -204,7 +204,7 @@ QVariantList OsuRoomController::tabs()
     for (const OsuTab& tab : osuTabs()) {
         list.append(QVariantMap {
             { QStringLiteral("value"), value++ },
-            { QStringLiteral("label"), text(tab.label) },
+            { QStringLiteral("label"), tab.label() },
             { QStringLiteral("icon"), text(tab.icon) },
         });
     }

@@ -1,6 +1,7 @@
 #include "osu/ui/root/OsuRoomPageItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/root/OsuRoomTexts.h"
 #include "osu/ui/root/OsuRoutes.h"
 
 #include "osu/online/OsuRecords.h"
@@ -57,9 +58,9 @@ QList<design::KeyedItem> roomPageItems(const RoomPageInput& input)
     }
     // A page whose content comes with a later part of the module says so rather than staying blank.
     body.append({ QStringLiteral("osu-in-development"), QStringLiteral("development"),
-        QVariantMap { { QStringLiteral("title"), QStringLiteral("开发中") },
+        QVariantMap { { QStringLiteral("title"), OsuRoomTexts::inDevelopment() },
             { QStringLiteral("note"),
-                QString::fromStdString(routes::titleOf(input.route, input.tab)) + QStringLiteral(" 内容准备中") } } });
+                OsuRoomTexts::inPreparation(QString::fromStdString(routes::titleOf(input.route, input.tab))) } } });
     return pageItems(std::move(body));
 }
 

@@ -17,6 +17,24 @@ public:
     explicit OsuRoomTexts(QObject* parent = nullptr);
 
     [[nodiscard]] static QString back();
+    [[nodiscard]] static QString analysis();
+    [[nodiscard]] static QString account();
+    [[nodiscard]] static QString appearance();
+    [[nodiscard]] static QString history();
+    [[nodiscard]] static QString api();
+    [[nodiscard]] static QString scoreDetail();
+    [[nodiscard]] static QString search();
+    [[nodiscard]] static QString mapDetail();
+    [[nodiscard]] static QString preview();
+    [[nodiscard]] static QString profileCard();
+    [[nodiscard]] static QString about();
+    [[nodiscard]] static QString homeTab();
+    [[nodiscard]] static QString scoresTab();
+    [[nodiscard]] static QString toolboxTab();
+    [[nodiscard]] static QString mineTab();
+    [[nodiscard]] static QString inDevelopment();
+    /// The in-development note under a page's title.
+    [[nodiscard]] static QString inPreparation(const QString& title);
 };
 
 } // namespace osu::ui

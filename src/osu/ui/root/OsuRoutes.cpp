@@ -1,5 +1,7 @@
 #include "osu/ui/root/OsuRoutes.h"
 
+#include "osu/ui/root/OsuRoomTexts.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -12,22 +14,22 @@ namespace {
 
 struct Titled {
     std::string_view route;
-    std::string_view title;
+    QString (*title)();
 };
 
 constexpr std::array<Titled, 12> kTitles { {
-    { "analysis", "谱面分析" },
-    { "account", "账号中心" },
-    { "profile", "账号中心" },
-    { "theme", "外观" },
-    { "history", "分析记录" },
-    { "api", "osu! 账号与授权" },
-    { "score-detail", "成绩详情" },
-    { "search", "官方谱面搜索" },
-    { "map-detail", "谱面详情" },
-    { "preview", "谱面预览" },
-    { "profile-card", "生成个人成绩卡片" },
-    { "about", "关于" },
+    { "analysis", &OsuRoomTexts::analysis },
+    { "account", &OsuRoomTexts::account },
+    { "profile", &OsuRoomTexts::account },
+    { "theme", &OsuRoomTexts::appearance },
+    { "history", &OsuRoomTexts::history },
+    { "api", &OsuRoomTexts::api },
+    { "score-detail", &OsuRoomTexts::scoreDetail },
+    { "search", &OsuRoomTexts::search },
+    { "map-detail", &OsuRoomTexts::mapDetail },
+    { "preview", &OsuRoomTexts::preview },
+    { "profile-card", &OsuRoomTexts::profileCard },
+    { "about", &OsuRoomTexts::about },
 } };
 
 constexpr std::array<std::string_view, 5> kGated { "api", "search", "score-detail", "map-detail", "profile-card" };
@@ -93,15 +95,16 @@ std::string titleOf(std::string_view route, int tab)
 {
     if (route == HOME) {
         const std::vector<OsuTab>& tabs = osuTabs();
-        return tab >= 0 && tab < static_cast<int>(tabs.size()) ? std::string(tabs[static_cast<std::size_t>(tab)].label)
-                                                               : std::string();
+        return tab >= 0 && tab < static_cast<int>(tabs.size())
+            ? tabs[static_cast<std::size_t>(tab)].label().toStdString()
+            : std::string();
     }
     for (const Titled& entry : kTitles) {
         if (entry.route == route) {
-            return std::string(entry.title);
+            return entry.title().toStdString();
         }
     }
-    return "关于";
+    return OsuRoomTexts::about().toStdString();
 }
 
 int depthOf(std::string_view route)
@@ -158,10 +161,10 @@ int sectionKeyOf(std::string_view route, int tab)
 const std::vector<OsuTab>& osuTabs()
 {
     static const std::vector<OsuTab> tabs {
-        { "outlined/home", "首页" },
-        { "outlined/leaderboard", "成绩" },
-        { "outlined/handyman", "工具箱" },
-        { "outlined/person_outline", "我的" },
+        { "outlined/home", &OsuRoomTexts::homeTab },
+        { "outlined/leaderboard", &OsuRoomTexts::scoresTab },
+        { "outlined/handyman", &OsuRoomTexts::toolboxTab },
+        { "outlined/person_outline", &OsuRoomTexts::mineTab },
     };
     return tabs;
 }

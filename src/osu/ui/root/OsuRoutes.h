@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,7 +58,7 @@ inline constexpr std::string_view ABOUT = "about";
 /// One tab of the bottom tab bar: its icon (of the shipped outlined set) and label.
 struct OsuTab {
     std::string_view icon;
-    std::string_view label;
+    QString (*label)();
 };
 
 /// The four tabs in tab order: 首页, 成绩, 工具箱, 我的.

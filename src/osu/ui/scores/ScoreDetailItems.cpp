@@ -3,6 +3,7 @@
 #include "osu/ui/common/OsuPageItems.h"
 #include "osu/ui/presentation/ScorePayloads.h"
 #include "osu/ui/presentation/ScoreTexts.h"
+#include "osu/ui/scores/OsuScoresTexts.h"
 
 #include "osu/data/VeyraSite.h"
 
@@ -22,9 +23,9 @@ namespace {
     return QString::fromStdString(value);
 }
 
-[[nodiscard]] QVariantMap link(const std::string& label, const std::string& url, const std::string& origin)
+[[nodiscard]] QVariantMap link(const QString& label, const std::string& url, const std::string& origin)
 {
-    return { { QStringLiteral("label"), detailText(label) }, { QStringLiteral("url"), detailText(url) },
+    return { { QStringLiteral("label"), label }, { QStringLiteral("url"), detailText(url) },
         { QStringLiteral("host"), detailText(originHost(origin)) } };
 }
 
@@ -34,7 +35,7 @@ namespace {
     const osu::online::OsuMap& map = score.map;
     const bool mania = score.mode == 3;
     if (kind == "source") {
-        return QStringLiteral("veyra · 公开成绩");
+        return OsuScoresTexts::privatePublicScore();
     }
     if (kind == "hero") {
         return beatmapHeroPayload(map, map.provider == "veyra");
@@ -47,13 +48,12 @@ namespace {
         return scoreSummaryPayload(score);
     }
     if (kind == "actions") {
-        return QVariantMap { { QStringLiteral("preview"), QStringLiteral("预览此难度") },
-            { QStringLiteral("analyse"), map.mode == 3 ? QStringLiteral("使用 mania 分析") : QString() } };
+        return QVariantMap { { QStringLiteral("preview"), OsuScoresTexts::previewDifficulty() },
+            { QStringLiteral("analyse"), map.mode == 3 ? OsuScoresTexts::analyseMania() : QString() } };
     }
     if (kind == "unverified") {
-        return QVariantMap { { QStringLiteral("note"),
-                                 QStringLiteral("尚未确认对应的官方谱面，可在工具箱导入本地谱包进行预览或分析。") },
-            { QStringLiteral("retry"), QStringLiteral("重试曲绘资料") } };
+        return QVariantMap { { QStringLiteral("note"), OsuScoresTexts::unverifiedNote() },
+            { QStringLiteral("retry"), OsuScoresTexts::retryArtworkData() } };
     }
     if (kind == "judgements") {
         QVariantList rows;
@@ -65,22 +65,23 @@ namespace {
             }
             rows.append(QVariant(entries));
         }
-        return QVariantMap { { QStringLiteral("heading"), QStringLiteral("判定统计") },
-            { QStringLiteral("rows"), rows }, { QStringLiteral("empty"), QStringLiteral("数据来源未提供判定明细") } };
+        return QVariantMap { { QStringLiteral("heading"), OsuScoresTexts::judgements() },
+            { QStringLiteral("rows"), rows }, { QStringLiteral("empty"), OsuScoresTexts::noJudgements() } };
     }
     // "info"
     QVariantList links;
     if (map.provider == "veyra" && score.id) {
-        links.append(link("在veyra查看此成绩", sites.veyra + "/score/" + core::decimalText(*score.id), sites.veyra));
+        links.append(
+            link(OsuScoresTexts::viewOnPrivate(), sites.veyra + "/score/" + core::decimalText(*score.id), sites.veyra));
     }
     if (map.id && map.officialReference) {
-        links.append(
-            link("在 osu! 官网查看谱面", sites.official + "/beatmaps/" + core::decimalText(*map.id), sites.official));
+        links.append(link(OsuScoresTexts::viewOnOfficial(), sites.official + "/beatmaps/" + core::decimalText(*map.id),
+            sites.official));
     }
     return QVariantMap {
         { QStringLiteral("bpmLabel"), QStringLiteral("BPM") },
         { QStringLiteral("bpm"), detailText(osu::online::formatOptionalDecimal(map.bpm, 1)) },
-        { QStringLiteral("lengthLabel"), QStringLiteral("时长") },
+        { QStringLiteral("lengthLabel"), OsuScoresTexts::length() },
         { QStringLiteral("length"), detailText(lengthText(map.length)) },
         { QStringLiteral("kind"), detailText(playKindLine(score.lazer, score.time, map.provider == "veyra")) },
         { QStringLiteral("converted"), detailText(convertedModeNote(score.mode, map.mode).value_or(std::string())) },

@@ -3,6 +3,7 @@
 #include "osu/ui/common/OsuPageItems.h"
 #include "osu/ui/presentation/ScoreColors.h"
 #include "osu/ui/presentation/ScoreTexts.h"
+#include "osu/ui/scores/OsuScoresTexts.h"
 
 #include "osu/online/OfficialImages.h"
 #include "osu/online/VeyraOnline.h"
@@ -44,10 +45,10 @@ using osu::online::Ruleset;
     }
 }
 
-[[nodiscard]] QVariantMap option(const char* value, const char* label)
+[[nodiscard]] QVariantMap option(const char* value, const QString& label)
 {
-    return { { QStringLiteral("value"), QString::fromUtf8(value) },
-        { QStringLiteral("label"), QString::fromUtf8(label) }, { QStringLiteral("sub"), QVariant() } };
+    return { { QStringLiteral("value"), QString::fromUtf8(value) }, { QStringLiteral("label"), label },
+        { QStringLiteral("sub"), QVariant() } };
 }
 
 [[nodiscard]] QVariantMap tabs(QVariantList options, const char* selected)
@@ -57,10 +58,10 @@ using osu::online::Ruleset;
 }
 
 [[nodiscard]] KeyedItem status(
-    const char* key, const char* message, const QString& icon, const QString& action, bool actionEnabled)
+    const char* key, const QString& message, const QString& icon, const QString& action, bool actionEnabled)
 {
     return { QString::fromUtf8(key), QStringLiteral("status"),
-        QVariantMap { { QStringLiteral("text"), QString::fromUtf8(message) }, { QStringLiteral("icon"), icon },
+        QVariantMap { { QStringLiteral("text"), message }, { QStringLiteral("icon"), icon },
             { QStringLiteral("action"), action }, { QStringLiteral("actionEnabled"), actionEnabled } } };
 }
 
@@ -83,7 +84,6 @@ void addSkeletons(QList<KeyedItem>& items)
 
 const QString kKeyIcon = QStringLiteral("outlined/key");
 const QString kInfoIcon = QStringLiteral("outlined/info");
-const QString kConnect = QStringLiteral("连接账号");
 
 } // namespace
 
@@ -115,35 +115,36 @@ QVariantMap playerOverviewPayload(const osu::online::OsuPlayer& player, const Sc
     const osu::ui::TierBrush tier = rankTierColors(player.rank, player.rankPercent, 0);
     const bool tiered = tier.top != 0 || tier.bottom != 0;
     const bool spinning = input.loading && !input.loadingMore;
-    std::string subtitle = input.privateActive ? "veyra · " : "官方 · ";
-    subtitle += osu::online::label(mode);
-    subtitle += " · ";
-    subtitle += player.country.value_or("地区未知");
+    QString subtitle = input.privateActive ? OsuScoresTexts::privateSource() : OsuScoresTexts::officialSource();
+    subtitle += QStringLiteral(" · ");
+    subtitle += text(osu::online::label(mode));
+    subtitle += QStringLiteral(" · ");
+    subtitle += player.country ? text(*player.country) : OsuScoresTexts::unknownCountry();
     return {
         { QStringLiteral("name"), text(player.name) },
         { QStringLiteral("avatar"), text(player.avatar.value_or(std::string())) },
-        { QStringLiteral("avatarDescription"), QStringLiteral("玩家头像") },
+        { QStringLiteral("avatarDescription"), OsuScoresTexts::avatarDescription() },
         { QStringLiteral("mode"), osu::online::indexOf(mode) },
-        { QStringLiteral("subtitle"), text(subtitle) },
+        { QStringLiteral("subtitle"), subtitle },
         { QStringLiteral("ppKey"), text(word + ":" + core::decimalText(player.id) + ":" + std::string(apiName(mode))) },
         { QStringLiteral("pp"), optionalNumber(player.pp) },
         { QStringLiteral("ppText"), text(formatOptionalDecimal(player.pp, 2)) },
         // Shown as it is: no figure to count, or a refresh over data already shown.
         { QStringLiteral("ppInstant"), !player.pp || input.updating },
         { QStringLiteral("ppUnit"), QStringLiteral("PP") },
-        { QStringLiteral("rankLabel"), QStringLiteral("全球排名") },
+        { QStringLiteral("rankLabel"), OsuScoresTexts::globalRank() },
         { QStringLiteral("rankText"), text(rankText(player.rank)) },
         { QStringLiteral("rankTiered"), tiered },
         { QStringLiteral("rankTop"), tiered ? argb(tier.top) : QString() },
         { QStringLiteral("rankBottom"), tiered ? argb(tier.bottom) : QString() },
-        { QStringLiteral("countryRankLabel"), QStringLiteral("地区排名") },
+        { QStringLiteral("countryRankLabel"), OsuScoresTexts::countryRank() },
         { QStringLiteral("countryRankText"), text(rankText(player.countryRank)) },
-        { QStringLiteral("accuracyLabel"), QStringLiteral("准确率") },
+        { QStringLiteral("accuracyLabel"), OsuScoresTexts::accuracy() },
         { QStringLiteral("accuracyText"), text(formatOptionalDecimal(player.accuracy, 2) + "%") },
-        { QStringLiteral("playsLabel"), QStringLiteral("游玩次数") },
+        { QStringLiteral("playsLabel"), OsuScoresTexts::plays() },
         { QStringLiteral("playsText"), text(countText(player.plays)) },
         { QStringLiteral("refreshEnabled"), !input.loading },
-        { QStringLiteral("refreshDescription"), spinning ? QStringLiteral("刷新中") : QStringLiteral("刷新") },
+        { QStringLiteral("refreshDescription"), spinning ? OsuScoresTexts::refreshing() : OsuScoresTexts::refresh() },
         { QStringLiteral("spinning"), spinning },
     };
 }
@@ -185,7 +186,7 @@ QVariantMap scoreRowPayload(
         { QStringLiteral("checkFailed"), checkFailed },
         { QStringLiteral("mapIdentity"), text(identity) },
         { QStringLiteral("animate"), !input.updating },
-        { QStringLiteral("retryName"), QStringLiteral("重试曲绘") },
+        { QStringLiteral("retryName"), OsuScoresTexts::retryArtwork() },
     };
 }
 
@@ -197,7 +198,8 @@ QList<KeyedItem> scoreListItems(const ScoreListInput& input)
     items.reserve(static_cast<qsizetype>(scores.size()) + 8);
     if (input.hasPrivate) {
         items.append({ QStringLiteral("osu-score-source"), QStringLiteral("source"),
-            tabs({ option("official", "官方"), option("veyra", "veyra") },
+            tabs({ option("official", OsuScoresTexts::officialSource()),
+                     option("veyra", OsuScoresTexts::privateSource()) },
                 input.privateActive ? "veyra" : "official") });
     }
     QVariantList tiles;
@@ -214,17 +216,20 @@ QList<KeyedItem> scoreListItems(const ScoreListInput& input)
     }
     if (!input.configured && !input.player) {
         items.append(status("osu-config-required",
-            input.privateActive ? "关联veyra公开玩家后查看成绩" : "通过 osu! 官网登录后查看本人成绩", kKeyIcon,
-            kConnect, input.ready));
+            input.privateActive ? OsuScoresTexts::privateConfigRequired() : OsuScoresTexts::officialConfigRequired(),
+            kKeyIcon, OsuScoresTexts::connectAccount(), input.ready));
         return pageItems(std::move(items));
     }
     if (!input.player) {
         if (input.loading) {
-            items.append({ QStringLiteral("osu-player-loading"), QStringLiteral("note"), QStringLiteral("刷新中") });
+            items.append(
+                { QStringLiteral("osu-player-loading"), QStringLiteral("note"), OsuScoresTexts::refreshing() });
             addSkeletons(items);
         } else {
-            items.append(status("osu-player-required", input.privateActive ? "请关联veyra玩家" : "请连接 osu! 账号",
-                kKeyIcon, kConnect, true));
+            items.append(status("osu-player-required",
+                input.privateActive ? OsuScoresTexts::privatePlayerRequired()
+                                    : OsuScoresTexts::officialPlayerRequired(),
+                kKeyIcon, OsuScoresTexts::connectAccount(), true));
         }
         return pageItems(std::move(items));
     }
@@ -232,7 +237,8 @@ QList<KeyedItem> scoreListItems(const ScoreListInput& input)
     items.append(
         { QStringLiteral("osu-player"), QStringLiteral("player"), playerOverviewPayload(*input.player, input) });
     items.append({ QStringLiteral("osu-score-kind"), QStringLiteral("kind"),
-        tabs({ option("best", "最佳成绩"), option("recent", "最近成绩") }, input.recent ? "recent" : "best") });
+        tabs({ option("best", OsuScoresTexts::bestScores()), option("recent", OsuScoresTexts::recentScores()) },
+            input.recent ? "recent" : "best") });
     const bool firstLoad = input.loading && !input.updatedAt;
     if (scores.empty() && firstLoad) {
         addSkeletons(items);
@@ -247,16 +253,15 @@ QList<KeyedItem> scoreListItems(const ScoreListInput& input)
             QStringLiteral("score"), scoreRowPayload(score, index, input, card) });
     }
     if (scores.empty() && !firstLoad) {
-        items.append(status("osu-scores-empty", "当前模式暂无可显示成绩", kInfoIcon, QString(), false));
+        items.append(status("osu-scores-empty", OsuScoresTexts::noScores(), kInfoIcon, QString(), false));
     }
     if (input.privateActive && !scores.empty()) {
-        items.append({ QStringLiteral("vey-ra-limit"), QStringLiteral("note"),
-            QStringLiteral("veyra公开接口最多展示100条成绩。") });
+        items.append({ QStringLiteral("vey-ra-limit"), QStringLiteral("note"), OsuScoresTexts::privateLimit() });
     }
     if (!scores.empty() && input.hasMore) {
         items.append({ QStringLiteral("osu-scores-more"), QStringLiteral("more"),
-            QVariantMap {
-                { QStringLiteral("label"), input.loadingMore ? QStringLiteral("加载中…") : QStringLiteral("加载更多") },
+            QVariantMap { { QStringLiteral("label"),
+                              input.loadingMore ? OsuScoresTexts::loadingMore() : OsuScoresTexts::loadMore() },
                 { QStringLiteral("enabled"), !input.loading } } });
     }
     return pageItems(std::move(items));

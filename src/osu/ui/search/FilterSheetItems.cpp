@@ -1,5 +1,6 @@
 #include "osu/ui/search/FilterSheetItems.h"
 
+#include "osu/ui/search/OsuSearchTexts.h"
 #include "osu/ui/search/SearchTexts.h"
 
 #include "ui/design/TextLimit.h"
@@ -38,29 +39,30 @@ template <class Option> [[nodiscard]] QVariantList optionList(std::span<const Op
     return list;
 }
 
-[[nodiscard]] design::KeyedItem choice(const QString& field, std::string_view label, const QString& value,
+[[nodiscard]] design::KeyedItem choice(const QString& field, const QString& label, const QString& value,
     const std::string& caption, const QVariantList& options)
 {
     return { QStringLiteral("osu-filter:") + field, QStringLiteral("choice"),
-        QVariantMap { { QStringLiteral("field"), field }, { QStringLiteral("label"), filterText(label) },
+        QVariantMap { { QStringLiteral("field"), field }, { QStringLiteral("label"), label },
             { QStringLiteral("caption"), filterText(caption) }, { QStringLiteral("value"), value },
             { QStringLiteral("options"), options } } };
 }
 
-[[nodiscard]] QVariantMap bound(const QString& field, std::string_view label, const std::string& value)
+[[nodiscard]] QVariantMap bound(const QString& field, const QString& label, const std::string& value)
 {
-    return { { QStringLiteral("field"), field }, { QStringLiteral("label"), filterText(label) },
+    return { { QStringLiteral("field"), field }, { QStringLiteral("label"), label },
         { QStringLiteral("text"), filterText(value) } };
 }
 
 [[nodiscard]] design::KeyedItem range(
-    const QString& name, std::string_view label, const std::string& lower, const std::string& upper)
+    const QString& name, const QString& label, const std::string& lower, const std::string& upper)
 {
-    const std::string low = std::string(label) + " 下限";
-    const std::string high = std::string(label) + " 上限";
-    return { QStringLiteral("osu-filter:") + name, QStringLiteral("range"),
-        QVariantMap { { QStringLiteral("lower"), bound(name + QStringLiteral("Min"), low, lower) },
-            { QStringLiteral("upper"), bound(name + QStringLiteral("Max"), high, upper) } } };
+    return {
+        QStringLiteral("osu-filter:") + name, QStringLiteral("range"),
+        QVariantMap {
+            { QStringLiteral("lower"), bound(name + QStringLiteral("Min"), OsuSearchTexts::lowerBound(label), lower) },
+            { QStringLiteral("upper"), bound(name + QStringLiteral("Max"), OsuSearchTexts::upperBound(label), upper) } }
+    };
 }
 
 /// The decimal id of an option, none unless it is a whole number the list offers.
@@ -87,18 +89,22 @@ QList<design::KeyedItem> filterSheetItems(const OsuSearchFilters& filters)
     static const QVariantList languages = optionList(osu::online::searchLanguageOptions());
     const std::int32_t genre = filters.genre.value_or(0);
     const std::int32_t language = filters.language.value_or(0);
+    const QString status = OsuSearchTexts::status();
+    const QString sort = OsuSearchTexts::sort();
+    const QString genreLabel = OsuSearchTexts::genre();
+    const QString languageLabel = OsuSearchTexts::language();
     return {
-        choice(QStringLiteral("status"), "状态", filterText(filters.status),
-            choiceCaption("状态", filters.status, osu::online::searchStatusOptions()), statuses),
-        choice(QStringLiteral("sort"), "排序", filterText(filters.sort),
-            choiceCaption("排序", filters.sort, osu::online::searchSortOptions()), sorts),
-        range(QStringLiteral("stars"), "星级", filters.starsMin, filters.starsMax),
-        range(QStringLiteral("bpm"), "BPM", filters.bpmMin, filters.bpmMax),
-        range(QStringLiteral("length"), "时长（秒）", filters.lengthMin, filters.lengthMax),
-        choice(QStringLiteral("genre"), "流派", QString::number(genre),
-            choiceCaption("流派", genre, osu::online::searchGenreOptions()), genres),
-        choice(QStringLiteral("language"), "语言", QString::number(language),
-            choiceCaption("语言", language, osu::online::searchLanguageOptions()), languages),
+        choice(QStringLiteral("status"), status, filterText(filters.status),
+            choiceCaption(status.toStdString(), filters.status, osu::online::searchStatusOptions()), statuses),
+        choice(QStringLiteral("sort"), sort, filterText(filters.sort),
+            choiceCaption(sort.toStdString(), filters.sort, osu::online::searchSortOptions()), sorts),
+        range(QStringLiteral("stars"), OsuSearchTexts::stars(), filters.starsMin, filters.starsMax),
+        range(QStringLiteral("bpm"), OsuSearchTexts::bpm(), filters.bpmMin, filters.bpmMax),
+        range(QStringLiteral("length"), OsuSearchTexts::lengthSeconds(), filters.lengthMin, filters.lengthMax),
+        choice(QStringLiteral("genre"), genreLabel, QString::number(genre),
+            choiceCaption(genreLabel.toStdString(), genre, osu::online::searchGenreOptions()), genres),
+        choice(QStringLiteral("language"), languageLabel, QString::number(language),
+            choiceCaption(languageLabel.toStdString(), language, osu::online::searchLanguageOptions()), languages),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "osu/ui/common/OsuPageItems.h"
 #include "osu/ui/presentation/ScorePayloads.h"
 #include "osu/ui/presentation/ScoreTexts.h"
+#include "osu/ui/search/OsuSearchTexts.h"
 #include "osu/ui/search/SearchTexts.h"
 
 #include "osu/data/VeyraSite.h"
@@ -47,26 +48,26 @@ namespace {
         });
     }
     return {
-        { QStringLiteral("heading"), QStringLiteral("当前难度") },
+        { QStringLiteral("heading"), OsuSearchTexts::currentDifficulty() },
         { QStringLiteral("setId"), QString::number(set.id) },
-        { QStringLiteral("title"), chosen ? mapDetailText(chosen->version) : QStringLiteral("选择难度") },
+        { QStringLiteral("title"), chosen ? mapDetailText(chosen->version) : OsuSearchTexts::selectDifficulty() },
         { QStringLiteral("note"), mapDetailText(chooserNote(chosen ? &*chosen : nullptr, set.maps.size())) },
         { QStringLiteral("options"), options },
     };
 }
 
-[[nodiscard]] QVariantMap metric(const char16_t* label, const std::string& value)
+[[nodiscard]] QVariantMap metric(const QString& label, const std::string& value)
 {
-    return { { QStringLiteral("label"), QString::fromUtf16(label) },
-        { QStringLiteral("value"), mapDetailText(value) } };
+    return { { QStringLiteral("label"), label }, { QStringLiteral("value"), mapDetailText(value) } };
 }
 
 [[nodiscard]] QVariantMap facts(const OsuMapset& set, const OsuMap& map)
 {
     return {
         { QStringLiteral("metrics"),
-            QVariantList { metric(u"星级", starsFact(map.stars)), metric(u"BPM", bpmFact(map.bpm)),
-                metric(u"时长", lengthText(map.length)) } },
+            QVariantList { metric(OsuSearchTexts::stars(), starsFact(map.stars)),
+                metric(OsuSearchTexts::bpm(), bpmFact(map.bpm)),
+                metric(OsuSearchTexts::length(), lengthText(map.length)) } },
         { QStringLiteral("tags"),
             QVariantList { mapDetailText(modeLabel(map.mode)), mapDetailText(statusTag(map, set)) } },
     };
@@ -75,15 +76,15 @@ namespace {
 [[nodiscard]] QVariantMap actions(const OsuMap& map)
 {
     return {
-        { QStringLiteral("preview"), QStringLiteral("预览此难度") },
-        { QStringLiteral("analyse"), map.mode == 3 ? QStringLiteral("使用 mania 分析") : QString() },
+        { QStringLiteral("preview"), OsuSearchTexts::previewDifficulty() },
+        { QStringLiteral("analyse"), map.mode == 3 ? OsuSearchTexts::analyseMania() : QString() },
         { QStringLiteral("enabled"), map.id.has_value() },
     };
 }
 
-[[nodiscard]] QVariantMap link(const char16_t* label, const std::string& url, const std::string& origin)
+[[nodiscard]] QVariantMap link(const QString& label, const std::string& url, const std::string& origin)
 {
-    return { { QStringLiteral("label"), QString::fromUtf16(label) }, { QStringLiteral("url"), mapDetailText(url) },
+    return { { QStringLiteral("label"), label }, { QStringLiteral("url"), mapDetailText(url) },
         { QStringLiteral("host"), mapDetailText(originHost(origin)) } };
 }
 
@@ -91,10 +92,10 @@ namespace {
 {
     QVariantList list;
     if (const std::optional<std::string> page = officialSetPage(origin, set.id)) {
-        list.append(link(u"在 osu! 官网查看谱包", *page, origin));
+        list.append(link(OsuSearchTexts::viewSetOnOfficial(), *page, origin));
     }
     if (const std::optional<std::string> page = officialBeatmapPage(origin, map.id)) {
-        list.append(link(u"在 osu! 官网查看难度", *page, origin));
+        list.append(link(OsuSearchTexts::viewMapOnOfficial(), *page, origin));
     }
     return { { QStringLiteral("note"), mapDetailText(idNote(map.id, set.id)) }, { QStringLiteral("links"), list } };
 }
@@ -105,8 +106,7 @@ QList<design::KeyedItem> mapDetailItems(const MapDetailInput& input)
 {
     QList<design::KeyedItem> body;
     if (!input.set) {
-        body.append({ QStringLiteral("osu-map-missing"), QStringLiteral("missing"),
-            QStringLiteral("该谱面详情尚未加载，请返回搜索结果重新打开。") });
+        body.append({ QStringLiteral("osu-map-missing"), QStringLiteral("missing"), OsuSearchTexts::mapMissing() });
         return pageItems(std::move(body));
     }
     const OsuMapset& set = *input.set;
@@ -117,7 +117,7 @@ QList<design::KeyedItem> mapDetailItems(const MapDetailInput& input)
     if (input.error) {
         body.append({ QStringLiteral("osu-map-error"), QStringLiteral("error"),
             QVariantMap { { QStringLiteral("text"), mapDetailText(*input.error) },
-                { QStringLiteral("retry"), QStringLiteral("重试加载详情") } } });
+                { QStringLiteral("retry"), OsuSearchTexts::retryDetail() } } });
     }
     if (!set.maps.empty()) {
         body.append(

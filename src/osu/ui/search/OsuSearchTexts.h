@@ -25,6 +25,35 @@ public:
     [[nodiscard]] static QString done();
     [[nodiscard]] static QString searchMaps();
     [[nodiscard]] static QString cover();
+    /// A range filter's two fields: the label, then " 下限" or " 上限".
+    [[nodiscard]] static QString lowerBound(const QString& label);
+    [[nodiscard]] static QString upperBound(const QString& label);
+    [[nodiscard]] static QString status();
+    [[nodiscard]] static QString sort();
+    [[nodiscard]] static QString stars();
+    [[nodiscard]] static QString bpm();
+    [[nodiscard]] static QString lengthSeconds();
+    [[nodiscard]] static QString genre();
+    [[nodiscard]] static QString language();
+    [[nodiscard]] static QString currentDifficulty();
+    [[nodiscard]] static QString selectDifficulty();
+    [[nodiscard]] static QString length();
+    [[nodiscard]] static QString previewDifficulty();
+    [[nodiscard]] static QString analyseMania();
+    [[nodiscard]] static QString viewSetOnOfficial();
+    [[nodiscard]] static QString viewMapOnOfficial();
+    [[nodiscard]] static QString mapMissing();
+    [[nodiscard]] static QString retryDetail();
+    [[nodiscard]] static QString allModes();
+    [[nodiscard]] static QString placeholder();
+    [[nodiscard]] static QString searchAgain();
+    [[nodiscard]] static QString search();
+    [[nodiscard]] static QString signInToSearch();
+    [[nodiscard]] static QString connectAccount();
+    [[nodiscard]] static QString cancelSearch();
+    [[nodiscard]] static QString noResults();
+    [[nodiscard]] static QString loadingMore();
+    [[nodiscard]] static QString loadMore();
 };
 
 } // namespace osu::ui

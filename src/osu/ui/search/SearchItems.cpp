@@ -1,6 +1,7 @@
 #include "osu/ui/search/SearchItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/search/OsuSearchTexts.h"
 #include "osu/ui/search/SearchTexts.h"
 
 #include <QString>
@@ -27,7 +28,7 @@ const QVariantList& searchModeTabs()
     static const QVariantList tabs = [] {
         QVariantList list;
         list.append(QVariantMap { { QStringLiteral("value"), QStringLiteral("all") },
-            { QStringLiteral("label"), QStringLiteral("全部") }, { QStringLiteral("sub"), QVariant() } });
+            { QStringLiteral("label"), OsuSearchTexts::allModes() }, { QStringLiteral("sub"), QVariant() } });
         for (const osu::online::Ruleset mode : osu::online::kRulesets) {
             list.append(QVariantMap { { QStringLiteral("value"), text(osu::online::apiName(mode)) },
                 { QStringLiteral("label"), text(osu::online::label(mode)) }, { QStringLiteral("sub"), QVariant() } });
@@ -43,7 +44,7 @@ QVariantMap searchFormPayload(const SearchPageInput& input)
     const bool possible = input.configured && input.ready;
     return {
         { QStringLiteral("query"), text(input.query) },
-        { QStringLiteral("placeholder"), QStringLiteral("曲名、作者、bid 或官方谱面链接") },
+        { QStringLiteral("placeholder"), OsuSearchTexts::placeholder() },
         { QStringLiteral("filterLabel"), text(filterButtonText(count)) },
         { QStringLiteral("filterCount"), count },
         { QStringLiteral("filterSummary"), text(activeFiltersText(input.filters)) },
@@ -51,7 +52,7 @@ QVariantMap searchFormPayload(const SearchPageInput& input)
         { QStringLiteral("mode"), text(modeTabValue(input.filters)) },
         { QStringLiteral("searchShown"), input.configured },
         { QStringLiteral("searchEnabled"), possible },
-        { QStringLiteral("searchLabel"), input.searching ? QStringLiteral("重新搜索") : QStringLiteral("搜索") },
+        { QStringLiteral("searchLabel"), input.searching ? OsuSearchTexts::searchAgain() : OsuSearchTexts::search() },
     };
 }
 
@@ -74,11 +75,11 @@ QList<design::KeyedItem> searchItems(const SearchPageInput& input)
     body.append({ QStringLiteral("osu-search-form"), QStringLiteral("form"), searchFormPayload(input) });
     if (!input.configured) {
         body.append({ QStringLiteral("osu-search-config"), QStringLiteral("status"),
-            status(QStringLiteral("通过 osu! 官网授权后搜索谱面"), QStringLiteral("outlined/key"),
-                QStringLiteral("连接账号"), input.ready) });
+            status(OsuSearchTexts::signInToSearch(), QStringLiteral("outlined/key"), OsuSearchTexts::connectAccount(),
+                input.ready) });
     }
     if (input.searching) {
-        body.append({ QStringLiteral("osu-search-cancel"), QStringLiteral("cancel"), QStringLiteral("取消搜索") });
+        body.append({ QStringLiteral("osu-search-cancel"), QStringLiteral("cancel"), OsuSearchTexts::cancelSearch() });
     }
     if (input.message) {
         body.append({ QStringLiteral("osu-search-message"), QStringLiteral("note"), text(*input.message) });
@@ -95,8 +96,7 @@ QList<design::KeyedItem> searchItems(const SearchPageInput& input)
     }
     if (input.searched && !input.searching && empty) {
         body.append({ QStringLiteral("osu-search-empty"), QStringLiteral("status"),
-            status(QStringLiteral("没有找到匹配谱面，可以更换关键词或模式。"), QStringLiteral("outlined/search_off"),
-                QString(), false) });
+            status(OsuSearchTexts::noResults(), QStringLiteral("outlined/search_off"), QString(), false) });
     }
     int index = 0;
     for (const osu::online::OsuMapset& set : input.results) {
@@ -105,8 +105,8 @@ QList<design::KeyedItem> searchItems(const SearchPageInput& input)
     }
     if (input.hasMore) {
         body.append({ QStringLiteral("osu-search-more"), QStringLiteral("more"),
-            QVariantMap {
-                { QStringLiteral("label"), input.searching ? QStringLiteral("加载中…") : QStringLiteral("加载更多") },
+            QVariantMap { { QStringLiteral("label"),
+                              input.searching ? OsuSearchTexts::loadingMore() : OsuSearchTexts::loadMore() },
                 { QStringLiteral("enabled"), !input.searching && input.configured } } });
     }
     return pageItems(std::move(body));

@@ -1,5 +1,7 @@
 #include "osu/ui/toolbox/BeatmapPicker.h"
 
+#include "osu/ui/toolbox/OsuToolboxTexts.h"
+
 #include "osu/data/PickedImport.h"
 #include "osu/engine/OsuToolbox.h"
 
@@ -13,12 +15,6 @@
 #include <utility>
 
 namespace osu::ui {
-
-namespace {
-
-constexpr const char* kNoChooser = "无法打开文件选择器";
-
-} // namespace
 
 BeatmapPicker::BeatmapPicker(::ui::DesktopFileChooser* chooser, std::shared_ptr<engine::OsuToolbox> toolbox,
     std::shared_ptr<engine::BeatmapAnalyser> analyser, std::string folder, QObject* parent)
@@ -46,20 +42,20 @@ BeatmapPicker::~BeatmapPicker()
 std::string BeatmapPicker::displayNameOf(const QString& path)
 {
     const std::string name = QFileInfo(path).fileName().toStdString();
-    return core::text::isBlank(name) ? std::string("所选文件") : name;
+    return core::text::isBlank(name) ? OsuToolboxTexts::chosenFile().toStdString() : name;
 }
 
 void BeatmapPicker::open()
 {
     QWindow* window = ::ui::topViewController();
     if (chooser_ == nullptr || window == nullptr) {
-        toolbox_->fail(kNoChooser);
+        toolbox_->fail(OsuToolboxTexts::noChooser().toStdString());
         return;
     }
     const QPointer<BeatmapPicker> self(this);
     // Beatmaps are told by their content, so every file is offered too.
     chooser_->chooseFile(window,
-        { QStringLiteral("选择谱面文件"), QStringLiteral("osu! 谱面"),
+        { OsuToolboxTexts::chooseTitle(), OsuToolboxTexts::beatmapFilter(),
             { QStringLiteral("*.osu"), QStringLiteral("*.osz"), QStringLiteral("*.zip") } },
         [self](::ui::DesktopFileChooser::Outcome outcome, const QString& path) {
             if (self == nullptr) {
@@ -73,7 +69,7 @@ void BeatmapPicker::open()
                 // Cancelled: the tool keeps what it shows.
                 break;
             case ::ui::DesktopFileChooser::Outcome::Unavailable:
-                self->toolbox_->fail(kNoChooser);
+                self->toolbox_->fail(OsuToolboxTexts::noChooser().toStdString());
                 break;
             }
         });

@@ -1,6 +1,7 @@
 #include "osu/ui/toolbox/OptionsItems.h"
 
 #include "osu/ui/common/OsuNumbers.h"
+#include "osu/ui/toolbox/OsuToolboxTexts.h"
 
 #include <QVariantList>
 
@@ -42,12 +43,13 @@ bool sameRate(double a, double b)
 }
 
 QVariantList flagChips(const QString& name, const std::optional<std::string>& current,
-    std::initializer_list<std::pair<const char*, const char16_t*>> flags)
+    std::initializer_list<std::pair<const char*, QString>> flags)
 {
-    QVariantList chips { chip(name, QStringLiteral("原谱"), QStringLiteral("none"), !current.has_value(), QString()) };
+    QVariantList chips { chip(
+        name, OsuToolboxTexts::original(), QStringLiteral("none"), !current.has_value(), QString()) };
     for (const auto& [flag, label] : flags) {
         const QString value = QString::fromLatin1(flag);
-        chips.append(chip(name, QString::fromUtf16(label), value, current && *current == flag, value));
+        chips.append(chip(name, label, value, current && *current == flag, value));
     }
     return chips;
 }
@@ -119,20 +121,21 @@ QVariantMap optionsPayload(const AnalysisOptions& options, bool rerun)
             options.etternaVersion == version, optionsText(version)));
     }
     const QVariantList groups {
-        group(QStringLiteral("algorithm"), QStringLiteral("难度算法"), algorithms),
-        group(QStringLiteral("speed"), QStringLiteral("倍速"), speeds),
-        group(QStringLiteral("rate"), QStringLiteral("细调倍速"), rates),
-        group(QStringLiteral("od"), QStringLiteral("判定 (OD)"),
-            flagChips(QStringLiteral("od"), options.odFlag, { { "HR", u"HR" }, { "EZ", u"EZ" } })),
-        group(QStringLiteral("cvt"), QStringLiteral("谱面转换"),
-            flagChips(QStringLiteral("cvt"), options.cvtFlag, { { "HO", u"HO · 去除长条" }, { "IN", u"IN · 反转" } })),
-        group(QStringLiteral("ett"), QStringLiteral("Etterna MSD（本地估算）"), versions),
+        group(QStringLiteral("algorithm"), OsuToolboxTexts::algorithm(), algorithms),
+        group(QStringLiteral("speed"), OsuToolboxTexts::speed(), speeds),
+        group(QStringLiteral("rate"), OsuToolboxTexts::rate(), rates),
+        group(QStringLiteral("od"), OsuToolboxTexts::overallDifficulty(),
+            flagChips(QStringLiteral("od"), options.odFlag,
+                { { "HR", QStringLiteral("HR") }, { "EZ", QStringLiteral("EZ") } })),
+        group(QStringLiteral("cvt"), OsuToolboxTexts::conversion(),
+            flagChips(QStringLiteral("cvt"), options.cvtFlag,
+                { { "HO", OsuToolboxTexts::holdOff() }, { "IN", OsuToolboxTexts::invert() } })),
+        group(QStringLiteral("ett"), OsuToolboxTexts::etterna(), versions),
     };
     return {
         { QStringLiteral("summary"), optionsText(optionsSummary(options)) },
         { QStringLiteral("rerun"), rerun },
-        { QStringLiteral("footer"),
-            rerun ? QStringLiteral("修改后自动重新分析当前难度") : QStringLiteral("设置会用于下一次分析") },
+        { QStringLiteral("footer"), rerun ? OsuToolboxTexts::rerunNote() : OsuToolboxTexts::nextRunNote() },
         { QStringLiteral("showReset"), !(options == AnalysisOptions {}) },
         { QStringLiteral("rate"), options.speedRate },
         { QStringLiteral("sliderText"), optionsText(rateText(options.speedRate)) },

@@ -43,6 +43,39 @@ public:
     [[nodiscard]] static QString options();
     [[nodiscard]] static QString expanded();
     [[nodiscard]] static QString collapsed();
+    /// The note under the input: where a bid is downloaded from.
+    [[nodiscard]] static QString bidNote(const QString& siteHost);
+    [[nodiscard]] static QString mapper(const QString& creator);
+    [[nodiscard]] static QString currentDifficulty(const QString& name);
+    /// The difficulty list's note: the source and how many mania difficulties it holds.
+    [[nodiscard]] static QString difficultyCount(const QString& source, qsizetype count);
+    [[nodiscard]] static QString downloadingFrom(const QString& siteHost);
+    [[nodiscard]] static QString downloadingShort();
+    [[nodiscard]] static QString analyse();
+    [[nodiscard]] static QString selectDifficulty();
+    [[nodiscard]] static QString introTitle();
+    [[nodiscard]] static QString introInput();
+    [[nodiscard]] static QString introImport();
+    [[nodiscard]] static QString introResult();
+    [[nodiscard]] static QString sample();
+    [[nodiscard]] static QString credit();
+    [[nodiscard]] static QString readingFile();
+    [[nodiscard]] static QString analysing();
+    [[nodiscard]] static QString noChooser();
+    [[nodiscard]] static QString chosenFile();
+    [[nodiscard]] static QString chooseTitle();
+    [[nodiscard]] static QString original();
+    [[nodiscard]] static QString algorithm();
+    [[nodiscard]] static QString speed();
+    [[nodiscard]] static QString rate();
+    [[nodiscard]] static QString overallDifficulty();
+    [[nodiscard]] static QString conversion();
+    [[nodiscard]] static QString holdOff();
+    [[nodiscard]] static QString invert();
+    [[nodiscard]] static QString etterna();
+    [[nodiscard]] static QString rerunNote();
+    [[nodiscard]] static QString nextRunNote();
+    [[nodiscard]] static QString beatmapFilter();
 };
 
 } // namespace osu::ui

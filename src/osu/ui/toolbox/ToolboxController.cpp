@@ -4,6 +4,7 @@
 #include "osu/ui/common/OsuNumbers.h"
 #include "osu/ui/toolbox/BeatmapPicker.h"
 #include "osu/ui/toolbox/OptionsItems.h"
+#include "osu/ui/toolbox/OsuToolboxTexts.h"
 #include "osu/ui/toolbox/ToolboxItems.h"
 
 #include "osu/engine/LateAnalyser.h"
@@ -140,7 +141,7 @@ void ToolboxController::importFile()
     if (picker_ != nullptr) {
         picker_->open();
     } else {
-        services_.toolbox->fail("无法打开文件选择器");
+        services_.toolbox->fail(OsuToolboxTexts::noChooser().toStdString());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "osu/ui/common/OsuPageItems.h"
 #include "osu/ui/toolbox/OptionsItems.h"
+#include "osu/ui/toolbox/OsuToolboxTexts.h"
 
 #include "core/text/Whitespace.h"
 
@@ -30,10 +31,8 @@ QVariantMap inputPayload(const ToolboxState& state)
         { QStringLiteral("text"), toolboxText(state.input) },
         { QStringLiteral("busy"), busy(state) },
         { QStringLiteral("analyseLabel"),
-            state.stage == ToolStage::Downloading ? QStringLiteral("下载中…") : QStringLiteral("分析") },
-        { QStringLiteral("note"),
-            QStringLiteral("bid 方式从 ") + toolboxText(state.siteHost)
-                + QStringLiteral(" 下载单个难度 · 谱面集请导入 .osz") },
+            state.stage == ToolStage::Downloading ? OsuToolboxTexts::downloadingShort() : OsuToolboxTexts::analyse() },
+        { QStringLiteral("note"), OsuToolboxTexts::bidNote(toolboxText(state.siteHost)) },
     };
 }
 
@@ -56,19 +55,17 @@ QVariantMap difficultiesPayload(const ToolboxState& state)
             { QStringLiteral("name"), displayName(file) },
             { QStringLiteral("mapper"),
                 core::text::isBlank(file.header.creator) ? QString()
-                                                         : QStringLiteral("谱师 ") + toolboxText(file.header.creator) },
+                                                         : OsuToolboxTexts::mapper(toolboxText(file.header.creator)) },
             { QStringLiteral("selected"), i == state.selected },
             { QStringLiteral("description"), keys + QStringLiteral("K ") + toolboxText(file.header.version) },
         });
     }
     return {
         { QStringLiteral("title"),
-            current ? QStringLiteral("当前难度 · ")
-                    + displayName(state.difficulties[static_cast<std::size_t>(state.selected)])
-                    : QStringLiteral("选择难度") },
-        { QStringLiteral("note"),
-            toolboxText(state.sourceLabel) + QStringLiteral(" · ") + QString::number(count)
-                + QStringLiteral(" 个 mania 难度") },
+            current ? OsuToolboxTexts::currentDifficulty(
+                displayName(state.difficulties[static_cast<std::size_t>(state.selected)]))
+                    : OsuToolboxTexts::selectDifficulty() },
+        { QStringLiteral("note"), OsuToolboxTexts::difficultyCount(toolboxText(state.sourceLabel), count) },
         { QStringLiteral("current"), current },
         { QStringLiteral("busy"), busy(state) },
         { QStringLiteral("loadCount"), state.loadCount },
@@ -79,14 +76,12 @@ QVariantMap difficultiesPayload(const ToolboxState& state)
 QVariantMap introPayload()
 {
     return {
-        { QStringLiteral("title"), QStringLiteral("osu!mania 谱面分析") },
+        { QStringLiteral("title"), OsuToolboxTexts::introTitle() },
         { QStringLiteral("steps"),
-            QStringList { QStringLiteral("输入 bid 或谱面链接（链接需带难度编号，如 …#mania/4094064）"),
-                QStringLiteral("或导入本地 .osu 单个难度、.osz 谱面集"),
-                QStringLiteral("得到难度估计、键型构成、Etterna MSD 与难度曲线") } },
-        { QStringLiteral("sample"), QStringLiteral("试试示例 · bid 4094064") },
-        { QStringLiteral("credit"),
-            QStringLiteral("分析在本机离线完成：星级由 rosu-pp-js（MIT）计算，其余数值为本应用的估算。") },
+            QStringList {
+                OsuToolboxTexts::introInput(), OsuToolboxTexts::introImport(), OsuToolboxTexts::introResult() } },
+        { QStringLiteral("sample"), OsuToolboxTexts::sample() },
+        { QStringLiteral("credit"), OsuToolboxTexts::credit() },
     };
 }
 
@@ -96,11 +91,11 @@ std::string stageText(ToolStage stage, const std::string& siteHost)
 {
     switch (stage) {
     case ToolStage::Downloading:
-        return "正在从 " + siteHost + " 下载谱面…";
+        return OsuToolboxTexts::downloadingFrom(QString::fromStdString(siteHost)).toStdString();
     case ToolStage::Reading:
-        return "正在读取谱面文件…";
+        return OsuToolboxTexts::readingFile().toStdString();
     default:
-        return "正在分析…";
+        return OsuToolboxTexts::analysing().toStdString();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "osu/ui/tools/OsuToolItems.h"
 
 #include "osu/ui/common/OsuPageItems.h"
+#include "osu/ui/tools/OsuToolsTexts.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -10,22 +11,22 @@ namespace osu::ui {
 QList<design::KeyedItem> osuToolItems()
 {
     struct Tool {
-        const char16_t* label;
+        QString (*label)();
         const char16_t* icon;
         const char16_t* route;
     };
     static const Tool kTools[] {
-        { u"谱面分析", u"outlined/insights", u"analysis" },
-        { u"谱面预览", u"outlined/play_circle", u"preview" },
-        { u"官方谱面搜索", u"outlined/search", u"search" },
-        { u"分析记录", u"outlined/history", u"history" },
-        { u"生成个人成绩卡片", u"outlined/image", u"profile-card" },
+        { &OsuToolsTexts::analysis, u"outlined/insights", u"analysis" },
+        { &OsuToolsTexts::preview, u"outlined/play_circle", u"preview" },
+        { &OsuToolsTexts::search, u"outlined/search", u"search" },
+        { &OsuToolsTexts::history, u"outlined/history", u"history" },
+        { &OsuToolsTexts::profileCard, u"outlined/image", u"profile-card" },
     };
     QVariantList rows;
     for (const Tool& tool : kTools) {
         rows.append(QVariantMap {
             { QStringLiteral("route"), QString::fromUtf16(tool.route) },
-            { QStringLiteral("label"), QString::fromUtf16(tool.label) },
+            { QStringLiteral("label"), tool.label() },
             { QStringLiteral("icon"), QString::fromUtf16(tool.icon) },
         });
     }

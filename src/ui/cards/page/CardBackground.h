@@ -25,10 +25,14 @@ namespace cards {
 /// The user's own file is never touched: the picker hands over normalised PNG bytes. Main thread.
 class CardBackground : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     QML_ELEMENT
     QML_UNCREATABLE("A card editor makes its background.")
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
+    /// Taking in a picked picture, and going back to the default art.
+    Q_PROPERTY(ui::room::ScreenWork* importWork READ importWork CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* restoreWork READ restoreWork CONSTANT FINAL)
+    /// What the last pick, read, import or restore has to tell.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     /// "<uuid>.png" of the selected picture; empty for the default background.
     Q_PROPERTY(QString fileName READ fileNameText NOTIFY changed FINAL)
@@ -48,6 +52,9 @@ public:
 
     [[nodiscard]] const std::string& key() const { return key_; }
     [[nodiscard]] bool loaded() const { return loaded_; }
+    [[nodiscard]] ::ui::room::ScreenWork* importWork() const { return import_; }
+    [[nodiscard]] ::ui::room::ScreenWork* restoreWork() const { return restore_; }
+    /// Whether an import or restore runs: the card editors hold their render meanwhile.
     [[nodiscard]] bool busy() const;
     [[nodiscard]] QString message() const { return message_ ? QString::fromStdString(*message_) : QString(); }
     [[nodiscard]] const std::optional<std::filesystem::path>& file() const { return file_; }

@@ -18,13 +18,13 @@ double previewAspect(const ProfileCardSession& session, CardLayout layout)
 bool exportEnabled(const ProfileCardSession& session, bool loading)
 {
     const auto& png = session.png();
-    return !loading && !session.busy() && !session.actions().work()->busy() && png && session.canExport(*png);
+    return !loading && !session.work()->busy() && !session.actions().work()->busy() && png && session.canExport(*png);
 }
 
 QString sizeLine(const ProfileCardSession& session)
 {
-    if (session.busy()) {
-        return session.status();
+    if (session.work()->busy()) {
+        return ProfileCardSession::status();
     }
     if (!session.hasPng()) {
         return {};

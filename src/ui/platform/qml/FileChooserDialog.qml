@@ -75,7 +75,7 @@ ModalDialog {
         // between a row and a half and 360 dp, so that a low window still shows the name and the
         // buttons.
         Layout.preferredHeight: Math.max(66, Math.min(360,
-            (root.Window.height || 600) - (root.controller.saving ? 400 : 330)))
+            (root.Window.height || 600) - (root.controller.forSaving ? 400 : 330)))
         clip: true
         spacing: 2
         boundsBehavior: Flickable.StopAtBounds
@@ -119,7 +119,7 @@ ModalDialog {
     // The name field's label stays above it while it holds the suggested name.
     Text {
         Layout.fillWidth: true
-        visible: root.controller.saving
+        visible: root.controller.forSaving
         text: root.controller.fileNameLabel
         textFormat: Text.PlainText
         color: root.Theme.palette.muted
@@ -130,7 +130,7 @@ ModalDialog {
         id: name
         objectName: "file-chooser-name"
         Layout.fillWidth: true
-        visible: root.controller.saving
+        visible: root.controller.forSaving
         placeholderText: root.controller.fileNameLabel
         Accessible.name: root.controller.fileNameLabel
         text: root.controller.fileName

@@ -202,6 +202,18 @@ TEST_F(CommunityPanelsTest, TheDictionarysStateReachesTheCard)
     EXPECT_TRUE(harness.fake.requestsTo("POST", "/v1/me/alias-requests/query").empty());
 }
 
+TEST_F(CommunityPanelsTest, TheRefreshButtonSyncsTheDictionaryOnAWorker)
+{
+    harness.makePanels(false);
+    SongAliasPanelController panel;
+    panel.setPanels(harness.panels.get());
+    panel.setSongId(42);
+    ASSERT_TRUE(panel.refreshEnabled());
+    panel.refreshDictionary();
+    ASSERT_TRUE(pumpUntil([&] { return panel.aliases() == QStringLiteral("双打 · DS · 二人组"); }));
+    ASSERT_TRUE(pumpUntil([&] { return panel.refreshEnabled(); }));
+}
+
 TEST_F(CommunityPanelsTest, TheGuestsSyncPanelSaysTheNicknameStaysHere)
 {
     harness.makePanels(false);

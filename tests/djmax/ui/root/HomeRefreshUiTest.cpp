@@ -4,6 +4,7 @@
 #include "core/async/Scope.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct Service {
             }
             return checkProblems;
         };
-        refresh = std::make_unique<HomeRefreshUi>(scope, loop, host);
+        refresh = std::make_unique<HomeRefreshUi>(scope, loop, host, core::Scope::FailureHandler {});
     }
     // A cancelled check may still be waking on a worker; it reads the members below.
     ~Service() { scope.cancelAndJoin(); }
@@ -40,7 +41,7 @@ struct Service {
 
     void settle()
     {
-        ASSERT_TRUE(loop.runUntil([&] { return !refresh->running(); }));
+        ASSERT_TRUE(loop.runUntil([&] { return !refresh->work()->busy(); }));
     }
 
     testing_support::TestClock clock;
@@ -67,7 +68,7 @@ TEST(HomeRefreshUiTest, ProblemsOfBothPartsBecomeOneMessageWithoutRepeats)
     s.checkProblems = { "软件更新：暂未完成，请稍后重试", "首页内容：价格服务不可用" };
     s.refresh->markHome("djmax", true);
     s.refresh->refresh("djmax", [] { return std::vector<std::string> { "首页内容：价格服务不可用" }; });
-    EXPECT_TRUE(s.refresh->running());
+    EXPECT_TRUE(s.refresh->work()->busy());
     s.settle();
     EXPECT_EQ(s.refresh->message().toStdString(), "首页内容：价格服务不可用\n软件更新：暂未完成，请稍后重试");
     EXPECT_EQ(s.refresh->resultGame(), QStringLiteral("djmax"));
@@ -86,7 +87,7 @@ TEST(HomeRefreshUiTest, BothPartsTimingOutGiveTheirTimeOutTexts)
     });
     ASSERT_TRUE(s.clock.awaitWaiters(2));
     // Time moves a second at a time, so each part meets its own limit whenever its wait began.
-    for (int second = 0; second < 200 && s.refresh->running(); ++second) {
+    for (int second = 0; second < 200 && s.refresh->work()->busy(); ++second) {
         s.clock.advanceBy(1'000);
         s.loop.runUntilIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -135,7 +136,7 @@ TEST(HomeRefreshUiTest, ResultsReachOnlyAHomeThatStayedOnScreen)
         }
         s.refresh->markHome("djmax", true);
         release = true;
-        for (int i = 0; i < 100 && s.refresh->running(); ++i) {
+        for (int i = 0; i < 100 && s.refresh->work()->busy(); ++i) {
             s.clock.advanceBy(10);
             s.loop.runUntilIdle();
         }
@@ -157,9 +158,26 @@ TEST(HomeRefreshUiTest, ARefreshWhileOneRunsChangesNothing)
     EXPECT_EQ(s.firstEntries.size() <= 1, true);
     s.scope.cancel();
     s.settle();
-    EXPECT_FALSE(s.refresh->running());
+    EXPECT_FALSE(s.refresh->work()->busy());
     EXPECT_TRUE(s.refresh->message().isEmpty());
     EXPECT_EQ(s.finished, 0);
+}
+
+TEST(HomeRefreshUiTest, ARefreshDroppedBeforeItBeganStillEnds)
+{
+    Service s;
+    s.checkProblems = { "公告：暂未完成，请稍后重试" };
+    s.refresh->markHome("djmax", true);
+    int changes = 0;
+    QObject::connect(s.refresh.get(), &HomeRefreshUi::changed, [&] { ++changes; });
+    s.scope.cancel();
+    s.refresh->refresh("djmax");
+    EXPECT_TRUE(s.refresh->work()->busy());
+    s.settle();
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(s.refresh->message().isEmpty());
+    EXPECT_EQ(s.finished, 0);
+    EXPECT_TRUE(s.firstEntries.empty());
 }
 
 TEST(HomeRefreshUiTest, LeavingAnotherHomeKeepsTheMessage)
@@ -180,7 +198,7 @@ TEST(HomeRefreshUiTest, TheFirstEntryRefreshRunsOncePerProcessAndOnlyOnAShownHom
     Service s;
     s.refresh->enterFirstHome("djmax");
     EXPECT_EQ(s.claims, 0);
-    EXPECT_FALSE(s.refresh->running());
+    EXPECT_FALSE(s.refresh->work()->busy());
     s.refresh->markHome("djmax", true);
     s.refresh->enterFirstHome("djmax");
     s.settle();

@@ -7,6 +7,7 @@
 #include "core/async/Scope.h"
 #include "support/ManualLoop.h"
 #include "support/TestClock.h"
+#include "ui/room/ScreenWork.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct EffectsRoom : RoomServices {
     // What the host's checks report; set only while no refresh runs.
     std::vector<std::string> problems;
     HomeRefreshUi refresh { hostScope, loop,
-        HomeRefreshUi::Host { [this](bool) { return problems; }, [this] { return ++claims == 1; }, {} } };
+        HomeRefreshUi::Host { [this](bool) { return problems; }, [this] { return ++claims == 1; }, {} }, {} };
     DjmaxRoomController::Options options { "graph-1", { "djmax", "osu" }, true };
     std::unique_ptr<DjmaxRoomController> controller;
 };
@@ -98,13 +99,13 @@ TEST(RoomEffectsTest, TheFirstEntryRefreshWaitsForTheDataAndRunsOncePerProcess)
     EXPECT_EQ(room.claims, 0);
     room.publish(initializedData());
     EXPECT_EQ(room.claims, 1);
-    EXPECT_TRUE(room.refresh.running());
-    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.running(); }));
+    EXPECT_TRUE(room.refresh.work()->busy());
+    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.work()->busy(); }));
     // Leaving and entering again asks again; the process's gate says no.
     room.controller->selectTab(0);
     room.controller->selectTab(3);
     EXPECT_EQ(room.claims, 2);
-    EXPECT_FALSE(room.refresh.running());
+    EXPECT_FALSE(room.refresh.work()->busy());
 }
 
 TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
@@ -116,16 +117,16 @@ TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
     room.publish(initializedData());
     DjmaxRoomView& view = *room.controller->view();
     EXPECT_TRUE(view.homeRefreshing());
-    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.running(); }));
+    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.work()->busy(); }));
     EXPECT_FALSE(view.homeRefreshing());
     EXPECT_EQ(view.homeResult(), "站内信：服务暂时不可用");
 
     // A pull asks the room, which runs the host's refresh again; a clean one leaves no line.
     room.problems.clear();
     view.refreshHome();
-    EXPECT_TRUE(room.refresh.running());
+    EXPECT_TRUE(room.refresh.work()->busy());
     EXPECT_EQ(view.homeResult(), std::nullopt);
-    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.running(); }));
+    ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.work()->busy(); }));
     EXPECT_EQ(view.homeResult(), std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #include "djmax/ui/context/FakeRoomBackend.h"
 
 #include "djmax/ui/scores/RecommendationTracker.h"
+#include "djmax/ui/scores/ScoresTexts.h"
 
 #include "djmax/data/PowerGoals.h"
 #include "fixtures/djmax/DjmaxFixture.h"
@@ -82,7 +83,7 @@ TEST(ComputePlanTest, AGoalOutOfRangeCountsAsNoneAndSaysSo)
         AppData data = trackerData(goal);
         const PlanOutcome outcome = computePlan(data, 4, DjmaxFixture::kNow, [] {});
         EXPECT_FALSE(outcome.plan.has_value()) << goal;
-        EXPECT_EQ(outcome.result.message, INVALID_GOAL_NOTE) << goal;
+        EXPECT_EQ(outcome.result.message, ScoresTexts::invalidGoalNote().toStdString()) << goal;
     }
 }
 

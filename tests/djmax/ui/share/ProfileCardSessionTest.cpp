@@ -8,6 +8,7 @@
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/ProfileCardContext.h"
 #include "ui/cards/ProfileCardSession.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QPainter>
 
@@ -15,8 +16,13 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,9 +78,14 @@ protected:
         return r;
     }
 
+    [[nodiscard]] core::Scope::FailureHandler reported()
+    {
+        return [this](std::exception_ptr) { ++unexpected; };
+    }
+
     bool settled()
     {
-        return pumpUntil([this] { return !session.busy(); }, 20s);
+        return pumpUntil([this] { return !session.work()->busy(); }, 20s);
     }
 
     core::QtMainDispatcher main_;
@@ -84,9 +95,10 @@ protected:
     std::atomic<bool> accountOk { true };
     std::atomic<int> draws { 0 };
     std::optional<std::string> failWith;
+    std::atomic<int> unexpected { 0 };
     /// The player graph's scope: joined once the session has gone, before what its draws read.
     testing_support::JoinedScope graph;
-    ProfileCardSession session { makePlatform(), "DJMAX 分享卡片", CardFonts::sansSerif(), graph.scope() };
+    ProfileCardSession session { makePlatform(), "DJMAX 分享卡片", CardFonts::sansSerif(), graph.scope(), reported() };
 
     static ProfileCardSession::MakePlatform makePlatform()
     {
@@ -128,13 +140,13 @@ struct HeldDrawing {
 TEST_F(ProfileCardSessionTest, RendersAtTwiceTheDesignSizeWithAScaledPreview)
 {
     session.update(request());
-    EXPECT_TRUE(session.busy());
-    EXPECT_EQ(session.status(), QStringLiteral("正在准备图片"));
+    EXPECT_TRUE(session.work()->busy());
+    EXPECT_EQ(ProfileCardSession::status(), QStringLiteral("正在准备图片"));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(session.png().has_value());
     EXPECT_EQ(session.pixelSize(), QSize(2160, 2880));
     EXPECT_EQ(session.preview().size(), QSize(1080, 1440));
-    EXPECT_FALSE(session.errorText().has_value());
+    EXPECT_TRUE(session.work()->errorText().isEmpty());
     EXPECT_TRUE(session.canExport(*session.png()));
 
     session.useSmaller();
@@ -152,9 +164,9 @@ TEST_F(ProfileCardSessionTest, QuickChangesRenderOnlyTheLast)
     EXPECT_EQ(draws.load(), 1);
     // The same key again renders nothing, even after a retry.
     session.update(request("c"));
-    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.work()->busy());
     session.raiseRetry();
-    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.work()->busy());
     EXPECT_EQ(draws.load(), 1);
 }
 
@@ -170,7 +182,7 @@ TEST_F(ProfileCardSessionTest, BudgetIsCheckedToTheByte)
     session.update(request("one byte short"));
     ASSERT_TRUE(settled());
     EXPECT_FALSE(session.hasPng());
-    EXPECT_EQ(session.errorText(), std::optional<std::string>("可用内存不足，请使用较小图片重试"));
+    EXPECT_EQ(session.work()->errorText(), QStringLiteral("可用内存不足，请使用较小图片重试"));
     EXPECT_TRUE(session.preview().isNull());
 }
 
@@ -179,12 +191,54 @@ TEST_F(ProfileCardSessionTest, FailuresShowTheirTexts)
     failWith = "请先获取成绩";
     session.update(request());
     ASSERT_TRUE(settled());
-    EXPECT_EQ(session.errorText(), failWith);
+    EXPECT_EQ(session.work()->errorText(), QStringLiteral("请先获取成绩"));
     failWith.reset();
     session.raiseRetry();
     ASSERT_TRUE(settled());
-    EXPECT_FALSE(session.errorText().has_value());
+    EXPECT_TRUE(session.work()->errorText().isEmpty());
     EXPECT_TRUE(session.hasPng());
+}
+
+TEST_F(ProfileCardSessionTest, AnUnknownFailureShowsTheGeneralTextAndOnlyANonExceptionIsReported)
+{
+    const std::vector<std::pair<std::function<void()>, int>> cases {
+        { [] { throw std::runtime_error("broken"); }, 0 },
+        { [] { throw 42; }, 1 },
+    };
+    for (const auto& [failure, reports] : cases) {
+        unexpected = 0;
+        ProfileCardSession::Request failing = request("failing " + std::to_string(reports));
+        failing.draw = [failure](const ProfileCardContext&) -> QImage {
+            failure();
+            return {};
+        };
+        session.update(std::move(failing));
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(session.work()->errorText(), QStringLiteral("生成失败，请稍后重试"));
+        EXPECT_FALSE(session.hasPng());
+        EXPECT_EQ(unexpected.load(), reports);
+    }
+}
+
+TEST_F(ProfileCardSessionTest, ARenderOvertakenByAChangeIsDropped)
+{
+    auto held = std::make_shared<HeldDrawing>();
+    ProfileCardSession::Request first = request("a");
+    first.draw = [held](const ProfileCardContext& context) {
+        held->enter();
+        QImage image(context.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::red);
+        return image;
+    };
+    session.update(std::move(first));
+    ASSERT_TRUE(held->waitEntered());
+    session.update(request("b"));
+    held->release();
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(session.hasPng());
+    EXPECT_EQ(session.preview().pixelColor(0, 0), QColor(Qt::darkCyan)) << "the picture of what the card shows now";
+    EXPECT_TRUE(session.canExport(*session.png()));
+    EXPECT_EQ(draws.load(), 1);
 }
 
 TEST_F(ProfileCardSessionTest, AccountChangedDuringTheRenderDropsIt)
@@ -193,7 +247,7 @@ TEST_F(ProfileCardSessionTest, AccountChangedDuringTheRenderDropsIt)
     accountOk = false;
     ASSERT_TRUE(settled());
     EXPECT_FALSE(session.hasPng());
-    EXPECT_EQ(session.errorText(), std::optional<std::string>("账号已变化，请重新打开分享卡片"));
+    EXPECT_EQ(session.work()->errorText(), QStringLiteral("账号已变化，请重新打开分享卡片"));
 }
 
 TEST_F(ProfileCardSessionTest, StalePngsAreNeverExported)
@@ -254,8 +308,8 @@ TEST_F(ProfileCardSessionTest, AnotherOwnerStartsAfresh)
 TEST_F(ProfileCardSessionTest, GoingAwayLeavesTheRenderToItsWorker)
 {
     auto held = std::make_shared<HeldDrawing>();
-    auto going
-        = std::make_unique<ProfileCardSession>(makePlatform(), "DJMAX 分享卡片", CardFonts::sansSerif(), graph.scope());
+    auto going = std::make_unique<ProfileCardSession>(
+        makePlatform(), "DJMAX 分享卡片", CardFonts::sansSerif(), graph.scope(), reported());
     ProfileCardSession::Request drawing = request();
     drawing.draw = [held](const ProfileCardContext& context) {
         held->enter();
@@ -277,7 +331,7 @@ TEST_F(ProfileCardSessionTest, GoingAwayLeavesTheRenderToItsWorker)
 TEST_F(ProfileCardSessionTest, NoInputMeansNoRender)
 {
     session.update(request(std::nullopt));
-    EXPECT_FALSE(session.busy());
+    EXPECT_FALSE(session.work()->busy());
     EXPECT_FALSE(session.hasPng());
     EXPECT_EQ(draws.load(), 0);
 }

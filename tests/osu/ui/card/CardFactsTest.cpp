@@ -1,6 +1,7 @@
 #include "osu/ui/card/CardColors.h"
 #include "osu/ui/card/CardTags.h"
 #include "osu/ui/card/HeroFacts.h"
+#include "osu/ui/card/OsuCardTexts.h"
 #include "osu/ui/card/SectionFacts.h"
 
 #include "fixtures/osu/OsuPrinting.h"
@@ -302,7 +303,7 @@ TEST(CardTags, NoticesRewordTheJunkVerdictAndDropRepeats)
     EXPECT_EQ(noticeLines(analysis), (std::vector<std::string> { "MSD 估算判定为无效谱面 · MSD 不可用", "slow" }));
     analysis.errors = { "b", "a" };
     analysis.warnings = { "a", "MSD Junk: too short" };
-    EXPECT_EQ(noticeLines(analysis), (std::vector<std::string> { "b", "a", std::string(JUNK_NOTICE) }));
+    EXPECT_EQ(noticeLines(analysis), (std::vector<std::string> { "b", "a", OsuCardTexts::junkNotice().toStdString() }));
     EXPECT_TRUE(noticeLines(Analysis {}).empty());
 }
 

@@ -72,7 +72,7 @@ bool rendered(CardHarness& world)
 {
     return world.until([&] {
         return world.controller->card().ready && world.controller->session()->hasPng()
-            && !world.controller->session()->busy();
+            && !world.controller->session()->work()->busy();
     });
 }
 

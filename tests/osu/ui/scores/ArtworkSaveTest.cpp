@@ -2,6 +2,7 @@
 #include "osu/ui/presentation/ArtworkPictures.h"
 #include "osu/ui/presentation/ArtworkSaver.h"
 #include "osu/ui/presentation/ArtworkService.h"
+#include "osu/ui/presentation/OsuPresentationTexts.h"
 #include "osu/ui/presentation/PrivateImageAttempts.h"
 #include "osu/ui/presentation/desktop/DesktopArtworkPictures.h"
 
@@ -116,7 +117,7 @@ protected:
 
 TEST_F(ArtworkSaveTest, ACoverIsSavedWholeAsAPng)
 {
-    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kCoverSet)), kArtworkSaved);
+    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kCoverSet)), OsuPresentationTexts::artworkSaved().toStdString());
     ASSERT_EQ(pictures->saved.size(), 1u);
     const core::Bitmap saved = core::decodeBitmap(pictures->saved.front(), 4096, 4096);
     EXPECT_EQ(saved.width, FakeOsuAssets::kLargeWidth);
@@ -128,18 +129,22 @@ TEST_F(ArtworkSaveTest, ACoverIsSavedWholeAsAPng)
 TEST_F(ArtworkSaveTest, APathIsSavedFromTheSiteAndOtherHostsAreNeverAsked)
 {
     FakeOsuAssets elsewhere;
-    EXPECT_EQ(save(elsewhere.largeCover(FakeOsuAssets::kCoverSet)), kArtworkSaveFailed);
-    EXPECT_EQ(save(std::nullopt), kArtworkSaveFailed);
+    EXPECT_EQ(
+        save(elsewhere.largeCover(FakeOsuAssets::kCoverSet)), OsuPresentationTexts::artworkSaveFailed().toStdString());
+    EXPECT_EQ(save(std::nullopt), OsuPresentationTexts::artworkSaveFailed().toStdString());
     EXPECT_TRUE(elsewhere.paths().empty());
     EXPECT_EQ(pictures->calls.load(), 0);
 }
 
 TEST_F(ArtworkSaveTest, WhatIsNotAPictureOrIsTooLargeEndsInTheGeneralText)
 {
-    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kNotImageSet)), kArtworkSaveFailed);
-    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kMissingLargeSet)), kArtworkSaveFailed);
+    EXPECT_EQ(
+        save(assets.largeCover(FakeOsuAssets::kNotImageSet)), OsuPresentationTexts::artworkSaveFailed().toStdString());
+    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kMissingLargeSet)),
+        OsuPresentationTexts::artworkSaveFailed().toStdString());
     // Over the decoder's 8192 px: refused from its header, nothing written out.
-    EXPECT_EQ(save(assets.origin() + "/beatmaps/914/covers/cover@2x.jpg"), kArtworkSaveFailed);
+    EXPECT_EQ(save(assets.origin() + "/beatmaps/914/covers/cover@2x.jpg"),
+        OsuPresentationTexts::artworkSaveFailed().toStdString());
     EXPECT_EQ(pictures->calls.load(), 0);
 }
 
@@ -154,14 +159,15 @@ TEST_F(ArtworkSaveTest, MemoryRunningOutEndsInTheGeneralTextAndWritesNothing)
                           [](const std::string&) -> core::Bytes { throw std::bad_alloc(); }, *pictures);
                   })
               .await();
-    EXPECT_EQ(text, kArtworkSaveFailed);
+    EXPECT_EQ(text, OsuPresentationTexts::artworkSaveFailed().toStdString());
     EXPECT_EQ(pictures->calls.load(), 0);
 }
 
 TEST_F(ArtworkSaveTest, AFolderThatRefusesThePictureSaysSo)
 {
     pictures->refuse = true;
-    EXPECT_EQ(save(assets.largeCover(FakeOsuAssets::kCoverSet)), kArtworkWriteFailed);
+    EXPECT_EQ(
+        save(assets.largeCover(FakeOsuAssets::kCoverSet)), OsuPresentationTexts::artworkWriteFailed().toStdString());
 }
 
 TEST(DesktopArtworkPicturesTest, EachSaveIsANewPngInThePicturesFolderAndNothingIsLeftBehind)
@@ -239,7 +245,7 @@ TEST_F(ArtworkSaverTest, TheQuestionComesFirstAndTwoConfirmationsSaveOnce)
     saver->confirm();
     saver->save(saver->address());
     ASSERT_TRUE(settled());
-    EXPECT_EQ(saver->message(), QString::fromUtf8(kArtworkSaved));
+    EXPECT_EQ(saver->message(), OsuPresentationTexts::artworkSaved());
     EXPECT_EQ(pictures->calls.load(), 1);
     saver->dismissMessage();
     EXPECT_TRUE(saver->message().isEmpty());

@@ -15,6 +15,11 @@ Item {
 
     property OsuCardController screen
     property RoomView view
+    // The fetch, the bid's artwork or an import runs: the preview dims.
+    readonly property bool cardBusy: page.screen !== null
+        && (page.screen.fetchWork.busy || page.screen.bidWork.busy
+            || (page.screen.background !== null
+                && (page.screen.background.importWork.busy || page.screen.background.restoreWork.busy)))
 
     objectName: "osu-profile-card-page"
 
@@ -64,7 +69,7 @@ Item {
                     session: page.screen.session
                     aspect: page.screen.previewAspect
                     hasPreview: page.screen.hasPreview
-                    loading: page.screen.busy
+                    loading: page.cardBusy
                     title: OsuProfileCardTexts.pageTitle
                 }
             }

@@ -11,6 +11,7 @@ ColumnLayout {
     required property CardBackground background
     // Whether the card's background is the imported picture now; false offers to use it again.
     property bool localInUse: true
+    readonly property bool changing: root.background.importWork.busy || root.background.restoreWork.busy
 
     // After removing the local picture, and from using the imported one again.
     signal localChanged()
@@ -23,8 +24,8 @@ ColumnLayout {
 
         CardButton {
             objectName: "backgroundPick"
-            text: root.background.busy ? CardsTexts.importingBackground : CardsTexts.chooseLocalBackground
-            enabled: root.background.loaded && !root.background.busy
+            text: root.changing ? CardsTexts.importingBackground : CardsTexts.chooseLocalBackground
+            enabled: root.background.loaded && !root.changing
             onClicked: root.background.pick()
         }
         CardButton {

@@ -51,7 +51,7 @@ ColumnLayout {
         objectName: "profileCardError"
         Layout.fillWidth: true
         visible: text.length > 0
-        text: root.session.error
+        text: root.session.work.errorText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.palette.text
@@ -59,17 +59,17 @@ ColumnLayout {
     }
     Row {
         spacing: 8
-        visible: root.session.error.length > 0
+        visible: root.session.work.errorText.length > 0
 
         CardButton {
             text: CardsTexts.retry
-            enabled: !root.session.busy
+            enabled: !root.session.work.busy
             onClicked: root.session.raiseRetry()
         }
         CardButton {
             text: CardsTexts.smallerImage
             visible: !root.session.smaller
-            enabled: !root.session.busy
+            enabled: !root.session.work.busy
             onClicked: root.session.useSmaller()
         }
     }

@@ -15,7 +15,7 @@ Item {
     property bool loading: false
     property string title
 
-    readonly property bool dimmed: root.session.busy || root.loading
+    readonly property bool dimmed: root.session.work.busy || root.loading
 
     implicitHeight: width / aspect
 
