@@ -7,6 +7,10 @@
 
 namespace account::fortune {
 
+/// The track row's hint: a DJMAX song opens its song page, an osu! track its chart page.
+inline constexpr std::string_view kSongDetailHint = "查看歌曲详情";
+inline constexpr std::string_view kChartDetailHint = "查看谱面详情";
+
 /// One row of a pool: the "宜" item and the "忌" item.
 struct FortuneRow {
     std::string good;

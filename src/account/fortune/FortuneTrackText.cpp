@@ -1,5 +1,7 @@
 #include "account/fortune/FortuneTrackText.h"
 
+#include "account/fortune/FortuneTexts.h"
+
 #include "core/TextFormat.h"
 #include "core/text/Whitespace.h"
 
@@ -52,7 +54,7 @@ FortuneTrackText fortuneTrackText(const FortuneSong& song, std::string_view game
         text.beatmap = joined(parts);
     }
     if (openable) {
-        text.hint = game == "djmax" ? "查看歌曲详情" : "查看谱面详情";
+        text.hint = game == "djmax" ? kSongDetailHint : kChartDetailHint;
     }
     return text;
 }

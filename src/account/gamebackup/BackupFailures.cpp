@@ -1,5 +1,7 @@
 #include "account/gamebackup/BackupFailures.h"
 
+#include "account/gamebackup/GameBackupTexts.h"
+
 #include "account/AccountError.h"
 
 #include "core/Failure.h"
@@ -15,17 +17,17 @@ namespace {
 // What the synchronisation, the transfer, the repository's backup operations and the profile's
 // compare-and-set raise for the situations they expect.
 constexpr std::array<std::string_view, 15> kKnownTexts {
-    "本机资料尚未就绪，请稍后重试",
+    kProfileNotReady,
     "QQ号已在本机更改，请重试",
-    "云备份解压大小超限",
-    "云备份身份不符",
-    "待恢复数据过大，可先导出云备份并联系维护者；未修改本机数据",
-    "云备份已更新，请重试",
-    "查分玩家或成绩已变化，重新同步",
-    "单份备份过大，本机数据已保留",
+    kInflatedTooLarge,
+    kIdentityMismatch,
+    kRestoreTooLarge,
+    kCloudUpdated,
+    kRecordsChanged,
+    kObjectTooLarge,
     "云备份已变化，请重试",
     "云备份条目过多，请联系维护者",
-    "备份编码无效",
+    kBadEncoding,
     "云备份摘要不符，本机数据未修改",
     "请先确认同一查分玩家",
     "查分玩家已变化",

@@ -1,5 +1,7 @@
 #include "account/gamebackup/BackupObject.h"
 
+#include "account/gamebackup/GameBackupTexts.h"
+
 #include "account/backup/BackupProtocol.h"
 
 #include "core/CompressionFailure.h"
@@ -29,7 +31,7 @@ std::string backupJson(const djmax::DjmaxBackupDocument& document)
               writer.field("schema", std::int32_t { 1 });
           });
     if (json.size() > static_cast<std::size_t>(BACKUP_DOCUMENT_MAX_BYTES)) {
-        throw core::InvalidArgument("单份备份过大，本机数据已保留");
+        throw core::InvalidArgument(std::string(kObjectTooLarge));
     }
     return json;
 }
@@ -62,9 +64,9 @@ std::string inflateBackupObject(core::ByteView bytes)
         }
         inflater.finish();
     } catch (const core::OutputLimitExceeded&) {
-        throw core::InvalidArgument("云备份解压大小超限");
+        throw core::InvalidArgument(std::string(kInflatedTooLarge));
     } catch (const core::CorruptData&) {
-        throw core::InvalidState("备份编码无效");
+        throw core::InvalidState(std::string(kBadEncoding));
     }
     return json;
 }

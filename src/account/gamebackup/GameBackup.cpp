@@ -1,5 +1,7 @@
 #include "account/gamebackup/GameBackup.h"
 
+#include "account/gamebackup/GameBackupTexts.h"
+
 #include "account/gamebackup/BackupFailures.h"
 #include "account/gamebackup/QqCheckReply.h"
 
@@ -21,14 +23,6 @@ namespace account::gamebackup {
 
 using backup::BackupJournal;
 using backup::GameBackupState;
-
-namespace {
-
-constexpr std::string_view kSwitched = "账号已切换";
-constexpr std::string_view kReset = "已重新准备备份状态，原始游戏数据保留；QQ差异会再次询问";
-constexpr std::string_view kConflictAnswer = "QQ与云端不同，请在账号中心选择保留哪份";
-
-} // namespace
 
 /// What the automatic trigger watches: a change of any part asks for a synchronisation.
 struct TriggerKey {
@@ -114,7 +108,7 @@ std::shared_ptr<QqCheckReply> GameBackup::askQq()
     if (pendingCheck_ == nullptr || pendingCheck_->isCompleted()) {
         pendingCheck_ = std::make_shared<QqCheckReply>();
         if (!commands_.trySend(ProfileCommand { pendingCheck_ })) {
-            pendingCheck_->complete(std::string("QQ同步暂不可用"));
+            pendingCheck_->complete(std::string(kQqSyncUnavailable));
         }
     }
     return pendingCheck_;
@@ -144,7 +138,7 @@ BackupJournal GameBackup::journal() const
 void GameBackup::ensureOwner() const
 {
     if (currentOwner_() != uid_) {
-        throw core::Cancelled(std::string(kSwitched));
+        throw core::Cancelled(std::string(kAccountSwitched));
     }
 }
 
@@ -214,7 +208,7 @@ void GameBackup::runLoop()
             std::lock_guard hold(journalMutex_);
             journal_ = BackupJournal {};
         }
-        state_.set(GameBackupState { false, 0, std::string(kReset), std::nullopt });
+        state_.set(GameBackupState { false, 0, std::string(kStateReset), std::nullopt });
     }
     const std::int64_t lastSuccess = journal().lastSuccess;
     updateState([lastSuccess](GameBackupState& state) { state.lastSuccess = lastSuccess; });
@@ -291,12 +285,12 @@ std::optional<std::int64_t> GameBackup::failed(
     const std::int64_t retryAfter = static_cast<std::int64_t>(retryAfterSeconds(failure)) * 1000;
     const std::int64_t now = core::currentClock().monotonicMillis();
     if (const auto* profile = std::get_if<ProfileCommand>(&command)) {
-        profile->result->complete(text.value_or("QQ同步暂未完成"));
+        profile->result->complete(text.value_or(std::string(kQqSyncUnfinished)));
         retryAt_ = std::max(retryAt_, now + retryAfter);
-        updateState([](GameBackupState& state) { state.message = "QQ同步暂未完成，本机数据保留；可稍后下拉重试"; });
+        updateState([](GameBackupState& state) { state.message = kQqSyncUnfinishedKept; });
         return std::nullopt;
     }
-    const std::string message = text.value_or("备份未完成") + "；本机数据已保留，将自动重试";
+    const std::string message = text.value_or(std::string(kBackupUnfinished)) + std::string(kKeptRetrying);
     updateState([&message](GameBackupState& state) { state.message = message; });
     const std::int64_t wait = std::max(backoff, retryAfter);
     retryAt_ = now + wait;

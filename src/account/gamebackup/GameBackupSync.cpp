@@ -1,6 +1,8 @@
 // The synchronisation of one command: the QQ step, then the records step.
 #include "account/gamebackup/GameBackup.h"
 
+#include "account/gamebackup/GameBackupTexts.h"
+
 #include "account/gamebackup/BackupObject.h"
 #include "account/gamebackup/SyncMessage.h"
 
@@ -49,17 +51,15 @@ void GameBackup::synchronize(const BackupCommand& command)
     const bool isProfile = std::holds_alternative<ProfileCommand>(command);
     if (!repository_.data().value().initialized) {
         if (isProfile) {
-            throw core::InvalidState("本机资料尚未就绪，请稍后重试");
+            throw core::InvalidState(std::string(kProfileNotReady));
         }
         // The trigger asks again once the records have loaded.
-        updateState([](GameBackupState& state) { state.message = "等待本机资料就绪"; });
+        updateState([](GameBackupState& state) { state.message = kWaitingForProfile; });
         return;
     }
     qqStep(command);
     if (isProfile) {
-        updateState([](GameBackupState& state) {
-            state.message = state.conflict ? "QQ与云端不同，请在账号中心选择" : "QQ已同步";
-        });
+        updateState([](GameBackupState& state) { state.message = state.conflict ? kQqConflict : kQqSynced; });
         return;
     }
     recordsStep();
@@ -76,7 +76,7 @@ void GameBackup::qqStep(const BackupCommand& command)
         if (resolve->shown.local != local || resolve->shown.cloud != cloud) {
             // The user chose between numbers that are no longer the ones on screen: ask again.
             updateState([&](GameBackupState& state) {
-                state.message = "QQ号已变化，请重新选择";
+                state.message = kQqChanged;
                 state.conflict = local == cloud.qq ? std::nullopt : std::optional(QqBackupConflict { local, cloud });
             });
         } else if (!resolve->local) {
@@ -138,7 +138,7 @@ void GameBackup::ensureUnchanged(std::int64_t player, const std::optional<djmax:
 {
     ensureOwner();
     if (repository_.confirmedBackupPlayer() != player || repository_.confirmedName().value() != confirmed) {
-        throw core::InvalidState("查分玩家或成绩已变化，重新同步");
+        throw core::InvalidState(std::string(kRecordsChanged));
     }
 }
 
@@ -147,9 +147,7 @@ void GameBackup::recordsStep()
     const std::optional<std::int64_t> confirmedPlayer = repository_.confirmedBackupPlayer();
     if (!confirmedPlayer) {
         const bool demo = repository_.data().value().preferences.demoMode;
-        updateState([demo](GameBackupState& state) {
-            state.message = demo ? "演示数据不备份；QQ已检查" : "QQ已检查；确认DJMAX查分玩家后自动备份与合并";
-        });
+        updateState([demo](GameBackupState& state) { state.message = demo ? kDemoNotBackedUp : kQqChecked; });
         return;
     }
     const std::int64_t player = *confirmedPlayer;
@@ -173,17 +171,17 @@ void GameBackup::recordsStep()
         static_cast<void>(document.checked());
         if (document.player != player || document.kind != ref.kind || document.button != ref.button
             || document.queriedAt != ref.at) {
-            throw core::InvalidArgument("云备份身份不符");
+            throw core::InvalidArgument(std::string(kIdentityMismatch));
         }
         restoredBytes += document.payload.toText().size();
         if (restoredBytes > kRestoreMaxBytes) {
-            throw core::InvalidArgument("待恢复数据过大，可先导出云备份并联系维护者；未修改本机数据");
+            throw core::InvalidArgument(std::string(kRestoreTooLarge));
         }
         restore.push_back(std::move(document));
     }
     // Objects read while the backup changed could mix two states of it.
     if (requiredLong(summaryOf(remote_), "revision") != index.revision) {
-        throw core::InvalidArgument("云备份已更新，请重试");
+        throw core::InvalidArgument(std::string(kCloudUpdated));
     }
     ensureUnchanged(player, confirmed);
 

@@ -74,16 +74,16 @@ const std::vector<LobbyChoice>& LobbyForm::gameChoices()
 
 const std::vector<LobbyChoice>& LobbyForm::modeChoices(std::string_view game)
 {
-    static const std::vector<LobbyChoice> djmax { { "any", "不限" }, { "4B", "4B" }, { "5B", "5B" }, { "6B", "6B" },
+    static const std::vector<LobbyChoice> djmax { { "any", kAnyMode }, { "4B", "4B" }, { "5B", "5B" }, { "6B", "6B" },
         { "8B", "8B" } };
-    static const std::vector<LobbyChoice> osu { { "any", "不限" }, { "osu", "osu!" }, { "taiko", "taiko" },
+    static const std::vector<LobbyChoice> osu { { "any", kAnyMode }, { "osu", "osu!" }, { "taiko", "taiko" },
         { "fruits", "catch" }, { "mania", "mania" } };
     return game == "djmax" ? djmax : osu;
 }
 
 const std::vector<LobbyChoice>& LobbyForm::serverChoices()
 {
-    static const std::vector<LobbyChoice> choices { { "official", "官方" }, { "veyra", "veyra" } };
+    static const std::vector<LobbyChoice> choices { { "official", kOfficialServer }, { "veyra", "veyra" } };
     return choices;
 }
 
@@ -168,7 +168,7 @@ std::int32_t LobbyForm::largestCapacity() const
 
 std::string LobbyForm::capacityLabel() const
 {
-    return "约玩名额 2–" + std::to_string(largestCapacity()) + "（包含房主）";
+    return slotsLabel(largestCapacity());
 }
 
 std::optional<std::int32_t> LobbyForm::capacity() const

@@ -40,4 +40,9 @@ std::string modeLabel(std::string_view mode)
     return std::string(mode);
 }
 
+std::string slotsLabel(std::int32_t largest)
+{
+    return "约玩名额 2–" + std::to_string(largest) + "（包含房主）";
+}
+
 } // namespace account::lobby

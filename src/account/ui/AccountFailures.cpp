@@ -1,6 +1,8 @@
 #include "account/ui/AccountFailures.h"
 
 #include "account/AccountError.h"
+#include "account/inbox/InboxTexts.h"
+#include "account/ui/AccountTexts.h"
 
 #include "core/Failure.h"
 #include "core/KeychainStore.h"
@@ -15,8 +17,6 @@ namespace account::ui {
 namespace {
 
 using ::ui::room::FailureTexts;
-
-const char* const kTryAgain = "操作未完成，请重试";
 
 // The credential's refusal of a password with a lone surrogate.
 const char* const kInvalidPassword = "密码包含无效字符";
@@ -55,16 +55,16 @@ bool isKeyringRefusal(const std::exception& failure)
 FailureTexts signInFailures()
 {
     FailureTexts texts;
-    texts.general = kTryAgain;
+    texts.general = AccountTexts::tryAgain().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (std::optional<std::string> text = serviceText(failure)) {
             return text;
         }
         if (isKeyringRefusal(failure)) {
-            return std::string(kKeyringRefused);
+            return AccountTexts::keyringRefused().toStdString();
         }
         if (raisedWith<core::InvalidArgument>(failure, { kInvalidPassword })) {
-            return std::string(kTryAgain);
+            return AccountTexts::tryAgain().toStdString();
         }
         return std::nullopt;
     };
@@ -74,10 +74,10 @@ FailureTexts signInFailures()
 FailureTexts signOutFailures()
 {
     FailureTexts texts;
-    texts.general = std::string(kSignedOutButStored);
+    texts.general = AccountTexts::signedOutButStored().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (keyringKeptTheSession(failure)) {
-            return std::string(kSignedOutButStored);
+            return AccountTexts::signedOutButStored().toStdString();
         }
         return std::nullopt;
     };
@@ -87,28 +87,28 @@ FailureTexts signOutFailures()
 FailureTexts accountSafetyFailures()
 {
     FailureTexts texts;
-    texts.general = kTryAgain;
+    texts.general = AccountTexts::tryAgain().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (std::optional<std::string> text = serviceText(failure)) {
             return text;
         }
         if (keyringKeptTheSession(failure)) {
-            return std::string(kSignedOutButStored);
+            return AccountTexts::signedOutButStored().toStdString();
         }
         if (isKeyringRefusal(failure)) {
-            return std::string(kKeyringRefused);
+            return AccountTexts::keyringRefused().toStdString();
         }
         // The credential's, the data export's and the cloud backup's texts for what they refuse.
         if (raisedWith<core::InvalidArgument>(failure,
                 { kInvalidPassword, "备份正在更新，请稍后重新导出", "导出大小超限，请联系维护者",
                     "云备份已变化，请重试", "云备份条目过多，请联系维护者", "云备份摘要不符，本机数据未修改" })
-            || raisedWith<core::InvalidState>(failure, { "备份编码无效", "消息缓存暂未清理，请重试" })) {
+            || raisedWith<core::InvalidState>(failure, { "备份编码无效", inbox::texts::CACHE_NOT_CLEARED })) {
             return std::string(failure.what());
         }
         // The export's archive could not be written to the private caches folder: the disk's
         // fault, not the app's.
         if (dynamic_cast<const core::IoError*>(&failure) != nullptr) {
-            return std::string(kTryAgain);
+            return AccountTexts::tryAgain().toStdString();
         }
         return std::nullopt;
     };
@@ -118,7 +118,7 @@ FailureTexts accountSafetyFailures()
 FailureTexts noticeFailures()
 {
     FailureTexts texts;
-    texts.general = "公告暂不可用，请重试";
+    texts.general = AccountTexts::noticesUnavailable().toStdString();
     texts.known = &serviceText;
     return texts;
 }

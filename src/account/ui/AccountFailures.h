@@ -3,14 +3,8 @@
 #include "ui/room/FailureTexts.h"
 
 #include <exception>
-#include <string_view>
 
 namespace account::ui {
-
-/// What the sign-in shows when the desktop's keyring will not keep (or give back) the session.
-inline constexpr std::string_view kKeyringRefused = "无法将登录状态保存到系统钥匙环，请检查钥匙环服务后重试";
-/// What a sign-out shows when the session is gone but the keyring still holds its copy.
-inline constexpr std::string_view kSignedOutButStored = "已退出登录，但本机登录信息暂未清除";
 
 /// The desktop's keyring refused to save or read a secret: a fault of the system around the app,
 /// which the app's handler hears of too.

@@ -37,6 +37,22 @@ public:
     [[nodiscard]] static QString notices();
     [[nodiscard]] static QString updateRequired();
     [[nodiscard]] static QString view();
+
+    // The account UI's failure texts.
+    /// What the sign-in shows when the desktop's keyring will not keep (or give back) the session.
+    [[nodiscard]] static QString keyringRefused();
+    /// What a sign-out shows when the session is gone but the keyring still holds its copy.
+    [[nodiscard]] static QString signedOutButStored();
+    [[nodiscard]] static QString tryAgain();
+    [[nodiscard]] static QString noticesUnavailable();
+
+    // Labels the notice and update screens' C++ hands to QML.
+    [[nodiscard]] static QString updateNeeded();
+    [[nodiscard]] static QString updateNeededBody();
+    [[nodiscard]] static QString noticeDetail();
+    [[nodiscard]] static QString noNotices();
+    /// "新版本 <version>".
+    [[nodiscard]] static QString newVersion(const QString& version);
 };
 
 } // namespace account::ui

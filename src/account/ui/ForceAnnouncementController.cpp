@@ -1,5 +1,7 @@
 #include "account/ui/ForceAnnouncementController.h"
 
+#include "account/ui/AccountTexts.h"
+
 #include "account/ui/AccountUi.h"
 
 #include "account/ForcePolicy.h"
@@ -58,7 +60,7 @@ QString ForceAnnouncementController::title() const
     if (state_ && state_->forceNotice) {
         return toQString(state_->forceNotice->title);
     }
-    return QStringLiteral("需要更新");
+    return AccountTexts::updateNeeded();
 }
 
 QString ForceAnnouncementController::body() const
@@ -72,8 +74,7 @@ QString ForceAnnouncementController::body() const
     if (state_->forceLoading) {
         return {};
     }
-    return state_->policy.reason.empty() ? QStringLiteral("当前版本需要更新，请更新到最新版本后使用。")
-                                         : toQString(state_->policy.reason);
+    return state_->policy.reason.empty() ? AccountTexts::updateNeededBody() : toQString(state_->policy.reason);
 }
 
 QString ForceAnnouncementController::version() const
@@ -81,7 +82,7 @@ QString ForceAnnouncementController::version() const
     if (!state_ || state_->policy.target_version.empty()) {
         return {};
     }
-    return QStringLiteral("新版本 ") + toQString(state_->policy.target_version);
+    return AccountTexts::newVersion(toQString(state_->policy.target_version));
 }
 
 bool ForceAnnouncementController::loading() const

@@ -1,5 +1,7 @@
 #include "account/ui/NoticeItems.h"
 
+#include "account/ui/AccountTexts.h"
+
 #include "account/PlatformHelpers.h"
 
 #include "core/text/Whitespace.h"
@@ -40,10 +42,10 @@ QString shownSummary(const ServiceNotice& notice)
 
 QList<KeyedItem> noticeListItems(const NoticeArchiveView& view)
 {
-    QList<KeyedItem> items { header(QStringLiteral("公告")) };
+    QList<KeyedItem> items { header(AccountTexts::notices()) };
     if (view.items.empty() && !view.loading && !view.error) {
         items.append({ QStringLiteral("empty"), QStringLiteral("empty"),
-            QVariantMap { { QStringLiteral("text"), QStringLiteral("暂无公告") } } });
+            QVariantMap { { QStringLiteral("text"), AccountTexts::noNotices() } } });
     }
     for (const ServiceNotice& notice : view.items) {
         items.append({ text(notice.id), QStringLiteral("notice"),
@@ -71,7 +73,7 @@ QList<KeyedItem> noticeListItems(const NoticeArchiveView& view)
 QList<KeyedItem> noticeDetailItems(const ServiceNotice& notice)
 {
     return {
-        header(QStringLiteral("公告详情")),
+        header(AccountTexts::noticeDetail()),
         { QStringLiteral("detail"), QStringLiteral("detail"),
             QVariantMap {
                 { QStringLiteral("title"), text(notice.title) },

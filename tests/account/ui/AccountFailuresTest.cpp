@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/Credential.h"
+#include "account/ui/AccountTexts.h"
 
 #include "core/Failure.h"
 #include "core/KeychainStore.h"
@@ -79,10 +80,10 @@ TEST(AccountFailures, TheSignInNamesTheServicesRefusalsAndTheKeyring)
                     "账号服务连接超时，请重试（TIMEOUT）", false },
                 { "the keyring will not save",
                     [] { throw core::InvalidState(keychain(core::KeychainStore::kSaveFailed)); },
-                    std::string(kKeyringRefused), false },
+                    AccountTexts::keyringRefused().toStdString(), false },
                 { "the keyring will not read",
                     [] { throw core::InvalidState(keychain(core::KeychainStore::kReadFailed)); },
-                    std::string(kKeyringRefused), false },
+                    AccountTexts::keyringRefused().toStdString(), false },
                 { "a password the credential refuses", [] { (void)deriveCredential(u"p\xD800"); }, "操作未完成，请重试",
                     false },
             },
@@ -96,9 +97,9 @@ TEST(AccountFailures, ASignOutSaysOnlyThatTheKeyringKeptItsCopy)
             {
                 { "the keyring will not clear",
                     [] { throw core::InvalidState(keychain(core::KeychainStore::kClearFailed)); },
-                    std::string(kSignedOutButStored), false },
+                    AccountTexts::signedOutButStored().toStdString(), false },
             },
-            unexpected(std::string(kSignedOutButStored))));
+            unexpected(AccountTexts::signedOutButStored().toStdString())));
 }
 
 TEST(AccountFailures, TheSecurityPageNamesTheServiceTheCredentialTheKeyringAndTheExport)
@@ -108,10 +109,10 @@ TEST(AccountFailures, TheSecurityPageNamesTheServiceTheCredentialTheKeyringAndTh
         { "a password the credential refuses", [] { (void)deriveCredential(u"\xDC00"); }, "密码包含无效字符", false },
         { "a sign-out that left the keyring's copy",
             [] { throw core::InvalidState(keychain(core::KeychainStore::kClearFailed)); },
-            std::string(kSignedOutButStored), false },
+            AccountTexts::signedOutButStored().toStdString(), false },
         { "a renewal the keyring would not keep",
-            [] { throw core::InvalidState(keychain(core::KeychainStore::kSaveFailed)); }, std::string(kKeyringRefused),
-            false },
+            [] { throw core::InvalidState(keychain(core::KeychainStore::kSaveFailed)); },
+            AccountTexts::keyringRefused().toStdString(), false },
         { "the inbox cache", [] { throw core::InvalidState("消息缓存暂未清理，请重试"); }, "消息缓存暂未清理，请重试",
             false },
         { "an archive the disk refuses", [] { throw core::IoError("Cannot create /x/y.zip: No space left", false); },

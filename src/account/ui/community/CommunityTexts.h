@@ -42,6 +42,33 @@ public:
 
     // Texts the C++ side sets itself.
     [[nodiscard]] static QString guestNote();
+
+    // Labels and notices the community panels' C++ hands to QML.
+    [[nodiscard]] static QString statePending();
+    [[nodiscard]] static QString stateApproved();
+    [[nodiscard]] static QString stateRejected();
+    [[nodiscard]] static QString stateWithdrawn();
+    [[nodiscard]] static QString stateUpdated();
+    [[nodiscard]] static QString noAliases();
+    [[nodiscard]] static QString collapse();
+    [[nodiscard]] static QString requestAlias();
+    [[nodiscard]] static QString syncing();
+    [[nodiscard]] static QString refreshDictionary();
+    [[nodiscard]] static QString submitting();
+    [[nodiscard]] static QString retryRequest();
+    [[nodiscard]] static QString submitRequest();
+    [[nodiscard]] static QString reading();
+    [[nodiscard]] static QString moreRequests();
+    [[nodiscard]] static QString refreshRequests();
+    [[nodiscard]] static QString cloudNameFailed();
+    [[nodiscard]] static QString syncingName();
+    [[nodiscard]] static QString resyncName();
+    /// "采用别名：<alias>".
+    [[nodiscard]] static QString acceptedAlias(const QString& alias);
+    /// "云端昵称：<name>".
+    [[nodiscard]] static QString cloudName(const QString& name);
+    /// The question before `alias` is sent as an alias of `song`.
+    [[nodiscard]] static QString aliasConfirm(const QString& song, const QString& alias);
 };
 
 } // namespace account::ui::community

@@ -14,13 +14,14 @@ namespace {
 
 ::ui::room::FailureTexts cloudTexts()
 {
-    return { "未能使用云端昵称，请重试", [](const std::exception& failure) -> std::optional<std::string> {
-                if (dynamic_cast<const core::InvalidState*>(&failure) != nullptr
-                    && std::string_view(failure.what()) == "本机昵称已改变，请重试") {
-                    return std::string(failure.what());
-                }
-                return std::nullopt;
-            } };
+    return { CommunityTexts::cloudNameFailed().toStdString(),
+        [](const std::exception& failure) -> std::optional<std::string> {
+            if (dynamic_cast<const core::InvalidState*>(&failure) != nullptr
+                && std::string_view(failure.what()) == "本机昵称已改变，请重试") {
+                return std::string(failure.what());
+            }
+            return std::nullopt;
+        } };
 }
 
 } // namespace
@@ -76,7 +77,7 @@ QString ProfileSyncPanelController::message() const
 
 QString ProfileSyncPanelController::cloudLine() const
 {
-    return state_.cloudName ? QStringLiteral("云端昵称：") + QString::fromStdString(*state_.cloudName) : QString();
+    return state_.cloudName ? CommunityTexts::cloudName(QString::fromStdString(*state_.cloudName)) : QString();
 }
 
 bool ProfileSyncPanelController::cloudChoiceShown() const
@@ -87,7 +88,7 @@ bool ProfileSyncPanelController::cloudChoiceShown() const
 
 QString ProfileSyncPanelController::syncLabel() const
 {
-    return state_.busy ? QStringLiteral("正在同步昵称") : QStringLiteral("重新同步昵称");
+    return state_.busy ? CommunityTexts::syncingName() : CommunityTexts::resyncName();
 }
 
 void ProfileSyncPanelController::launchSync(bool force)

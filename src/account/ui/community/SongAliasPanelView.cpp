@@ -3,6 +3,7 @@
 #include "account/FieldReaders.h"
 #include "account/community/AliasRequests.h"
 #include "account/community/PublicAliasState.h"
+#include "account/ui/community/CommunityTexts.h"
 
 #include "core/text/Whitespace.h"
 
@@ -11,18 +12,18 @@ namespace account::ui::community {
 std::string aliasStateLabel(const std::string& state)
 {
     if (state == "pending") {
-        return "待审核";
+        return CommunityTexts::statePending().toStdString();
     }
     if (state == "approved") {
-        return "已通过";
+        return CommunityTexts::stateApproved().toStdString();
     }
     if (state == "rejected") {
-        return "未通过";
+        return CommunityTexts::stateRejected().toStdString();
     }
     if (state == "withdrawn") {
-        return "已撤回";
+        return CommunityTexts::stateWithdrawn().toStdString();
     }
-    return "已更新";
+    return CommunityTexts::stateUpdated().toStdString();
 }
 
 SongAliasPanelView songAliasPanelView(const account::community::PublicAliasState& dictionary,
@@ -34,10 +35,11 @@ SongAliasPanelView songAliasPanelView(const account::community::PublicAliasState
         view.aliases += (view.aliases.empty() ? "" : " · ") + alias;
     }
     if (view.aliases.empty()) {
-        view.aliases = "暂无已审核的别名";
+        view.aliases = CommunityTexts::noAliases().toStdString();
     }
-    view.toggleLabel = values.expanded ? "收起" : "申请别名 / 我的申请";
-    view.refreshLabel = dictionary.busy ? "同步中" : "刷新词库";
+    view.toggleLabel = (values.expanded ? CommunityTexts::collapse() : CommunityTexts::requestAlias()).toStdString();
+    view.refreshLabel
+        = (dictionary.busy ? CommunityTexts::syncing() : CommunityTexts::refreshDictionary()).toStdString();
     view.refreshEnabled = !dictionary.busy;
     view.dictionaryError = dictionary.error.value_or("");
     if (!core::text::isBlank(dictionary.instructions)) {
@@ -49,7 +51,10 @@ SongAliasPanelView songAliasPanelView(const account::community::PublicAliasState
                             : AliasGate::Form;
     const bool pending = values.pendingBody.has_value();
     view.fieldsEnabled = !values.working && !pending;
-    view.submitLabel = values.working ? "提交中" : pending ? "重试原申请" : "提交申请";
+    view.submitLabel = (values.working ? CommunityTexts::submitting()
+            : pending                  ? CommunityTexts::retryRequest()
+                                       : CommunityTexts::submitRequest())
+                           .toStdString();
     view.submitEnabled = !values.working && (pending || (!core::text::isBlank(values.aliasText) && !dictionary.paused));
     view.notice = values.notice.value_or("");
     if (hasAccount) {
@@ -59,7 +64,7 @@ SongAliasPanelView songAliasPanelView(const account::community::PublicAliasState
                 stringField(record, "alias") + " · " + aliasStateLabel(state), {}, stringField(record, "review_note"),
                 state == "pending" };
             if (const std::string accepted = stringField(record, "accepted_alias"); !accepted.empty()) {
-                row.accepted = "采用别名：" + accepted;
+                row.accepted = CommunityTexts::acceptedAlias(QString::fromStdString(accepted)).toStdString();
             }
             view.requests.push_back(std::move(row));
         }
@@ -67,9 +72,13 @@ SongAliasPanelView songAliasPanelView(const account::community::PublicAliasState
     view.withdrawEnabled = !values.working;
     view.listButtonShown = hasAccount;
     view.listButtonEnabled = !values.working;
-    view.listButtonLabel = values.working ? "读取中" : values.nextPage ? "更多申请" : "刷新申请记录";
-    view.confirmText = "为《" + songName + "》申请别名“" + std::string(core::text::trim(values.aliasText))
-        + "”？审核通过后会进入公共搜索词库。管理员可以看到你的账号标识和资料昵称。";
+    view.listButtonLabel = (values.working ? CommunityTexts::reading()
+            : values.nextPage              ? CommunityTexts::moreRequests()
+                                           : CommunityTexts::refreshRequests())
+                               .toStdString();
+    view.confirmText = CommunityTexts::aliasConfirm(
+        QString::fromStdString(songName), QString::fromStdString(std::string(core::text::trim(values.aliasText))))
+                           .toStdString();
     return view;
 }
 

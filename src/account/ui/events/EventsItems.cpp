@@ -59,19 +59,19 @@ QVariantMap card(const Value& event, const account::events::EventsState& state)
     return { { QStringLiteral("id"), q(jsonText(event, "id")) },
         { QStringLiteral("title"), q(jsonText(event, "title")) }, { QStringLiteral("badge"), q(label) },
         { QStringLiteral("tone"), toneOf(tone) },
-        { QStringLiteral("deadline"), QStringLiteral("提交截止 ") + shanghaiMinutes(timeOf(&event, "submit_ends")) },
+        { QStringLiteral("deadline"), EventsPageTexts::submitEndsAt(shanghaiMinutes(timeOf(&event, "submit_ends"))) },
         { QStringLiteral("chosen"), jsonText(event, "id") == state.selected },
         { QStringLiteral("enabled"), !state.busy } };
 }
 
 QString countdown(const Value& event, std::int64_t now)
 {
-    const std::vector<std::pair<const char*, const char*>> steps { { "starts", "开始" }, { "submit_ends", "截止提交" },
-        { "review_ends", "结算截止" } };
+    const std::vector<std::pair<const char*, QString>> steps { { "starts", EventsPageTexts::starts() },
+        { "submit_ends", EventsPageTexts::submitClosing() }, { "review_ends", EventsPageTexts::reviewEnds() } };
     for (const auto& [key, label] : steps) {
         const std::optional<double> at = jsonNumber(&event, key);
         if (at && static_cast<double>(now) < *at) {
-            return q(account::events::remainingText(account::events::saturatedLong(*at) - now) + label);
+            return q(account::events::remainingText(account::events::saturatedLong(*at) - now)) + label;
         }
     }
     return {};
@@ -84,7 +84,7 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
     const bool open = state.submissionOpen(view.canParticipate);
     auto [badge, tone] = account::events::eventPhase(event, state.serverNowAtLoad, state.estimatedServerNow());
     if (closed) {
-        badge = "已结束";
+        badge = EventsPageTexts::ended().toStdString();
         tone = EventTone::Muted;
     }
     QString clock;
@@ -93,17 +93,17 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
     }
     QString status;
     if (jsonText(state.participant(), "status") == "cancelled") {
-        status = QStringLiteral("报名已取消 · 原记录和积分保留，如需恢复请联系管理员。");
+        status = EventsPageTexts::cancelledStatus();
     } else if (closed) {
-        status = QStringLiteral("已结束 · 保留历史记录和积分。");
+        status = EventsPageTexts::endedStatus();
     } else if (jsonText(event, "state") == "withdrawn") {
-        status = QStringLiteral("已撤回 · 保留本人已有记录。");
+        status = EventsPageTexts::withdrawnStatus();
     } else if (jsonText(event, "phase") == "settlement") {
-        status = QStringLiteral("结算中 · 等待管理员审核和发放积分。");
+        status = EventsPageTexts::settlingStatus();
     } else if (view.canParticipate || !view.signedIn) {
-        status = open ? QString() : QStringLiteral("当前未开放提交，可查看已有参与记录。");
+        status = open ? QString() : EventsPageTexts::notOpenStatus();
     } else {
-        status = QStringLiteral("当前账号未开放活动参与，仍可查看说明和已有记录。");
+        status = EventsPageTexts::notAllowedStatus();
     }
     QVariantList tracks;
     for (const EventTrack& track : state.tracks()) {
@@ -119,7 +119,7 @@ QVariantMap overview(const account::events::EventsState& state, const EventsView
         { QStringLiteral("tone"), toneOf(tone) }, { QStringLiteral("countdown"), clock },
         { QStringLiteral("status"), status },
         { QStringLiteral("submitEnds"), shanghaiMinutes(timeOf(&event, "submit_ends")) },
-        { QStringLiteral("starts"), QStringLiteral("开始 ") + shanghaiMinutes(timeOf(&event, "starts")) },
+        { QStringLiteral("starts"), EventsPageTexts::startsAt(shanghaiMinutes(timeOf(&event, "starts"))) },
         { QStringLiteral("reviewEnds"), shanghaiMinutes(timeOf(&event, "review_ends")) },
         { QStringLiteral("rule"), q(account::events::eventRuleText(state.tracksObject())) },
         { QStringLiteral("tracks"), tracks }, { QStringLiteral("rules"), q(jsonText(event, "rules")) },
@@ -130,7 +130,7 @@ QVariantMap identity(const account::events::EventsState& state, const EventsView
 {
     const Value* participant = state.participant();
     const Value* round = state.currentRound();
-    QVariantMap payload { { QStringLiteral("qq"), QStringLiteral("已验证 QQ ") + q(jsonText(participant, "qq")) } };
+    QVariantMap payload { { QStringLiteral("qq"), EventsPageTexts::verifiedQq(q(jsonText(participant, "qq"))) } };
     if (const std::optional<std::int32_t> button = state.lockedButton()) {
         payload.insert(QStringLiteral("button"), QString::number(*button) + u'B');
         const std::uint32_t colour = *button == 5 ? 0xFF30BAE8
@@ -141,8 +141,7 @@ QVariantMap identity(const account::events::EventsState& state, const EventsView
             QStringLiteral("buttonColor"), QStringLiteral("#%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     }
     if (round != nullptr) {
-        payload.insert(QStringLiteral("locked"),
-            QStringLiteral("第 ") + q(jsonText(round, "number")) + QStringLiteral(" 轮 · 已锁定"));
+        payload.insert(QStringLiteral("locked"), EventsPageTexts::roundLocked(q(jsonText(round, "number"))));
         payload.insert(QStringLiteral("goal"), q(account::events::goalText(*round)));
         const std::string description = jsonText(jsonObject(round, "track"), "description");
         payload.insert(QStringLiteral("description"), core::text::isBlank(description) ? QString() : q(description));
@@ -150,20 +149,20 @@ QVariantMap identity(const account::events::EventsState& state, const EventsView
             view.userId + u':' + q(state.selected) + QStringLiteral(":round:") + q(jsonText(round, "id")));
         const std::string notes = jsonText(jsonObject(round, "target"), "notes");
         payload.insert(QStringLiteral("notes"), core::text::isBlank(notes) ? QString() : q(notes));
-        payload.insert(QStringLiteral("note"), QStringLiteral("本人不能修改已选项目和目标；需要更正请联系管理员。"));
+        payload.insert(QStringLiteral("note"), EventsPageTexts::lockedNote());
         return payload;
     }
     QString note;
     if (state.closed()) {
-        note = QStringLiteral("活动已结束，以上为保留的参与记录。");
+        note = EventsPageTexts::endedNote();
     } else if (jsonText(participant, "status") == "cancelled") {
-        note = QStringLiteral("报名已取消，以上为保留的参与记录。");
+        note = EventsPageTexts::cancelledNote();
     } else if (objectsIn(state.detail ? &*state.detail : nullptr, "rounds").empty()) {
-        note = QStringLiteral("选择参赛项目，确认目标后开始记录。");
+        note = EventsPageTexts::chooseNote();
     } else if (state.canSelect()) {
-        note = QStringLiteral("上一项已由管理员确认完成，可以选择下一项。");
+        note = EventsPageTexts::nextRoundNote();
     } else {
-        note = QStringLiteral("本次参与已完成，可以查看已有记录和积分。");
+        note = EventsPageTexts::finishedNote();
     }
     payload.insert(QStringLiteral("note"), note);
     return payload;
@@ -176,40 +175,38 @@ QVariantMap reference(const account::events::EventsState& state, const EventsVie
     QVariantMap payload { { QStringLiteral("refreshEnabled"), !state.busy } };
     if (!shown) {
         payload.insert(QStringLiteral("hint"),
-            core::text::isBlank(state.expectedPlayer())
-                ? QStringLiteral("尚无当前键位查分参考，可以先查分，也可凭照片参加。")
-                : QStringLiteral("请切回报名时的查分玩家后刷新；暂时无参考也可以上传照片。"));
+            core::text::isBlank(state.expectedPlayer()) ? EventsPageTexts::noReference()
+                                                        : EventsPageTexts::switchPlayer());
         return payload;
     }
     payload.insert(
         QStringLiteral("player"), q(shown->nickname) + QStringLiteral(" · ") + QString::number(shown->button) + u'B');
-    payload.insert(QStringLiteral("taken"), QStringLiteral("参考采集于 ") + shanghaiMinutes(shown->queriedAt / 1000));
+    payload.insert(QStringLiteral("taken"), EventsPageTexts::takenAt(shanghaiMinutes(shown->queriedAt / 1000)));
     const std::optional<double> target = jsonNumber(jsonObject(state.currentRound(), "target"), "total");
     std::optional<double> remaining;
     if (target && shown->total) {
         remaining = std::max(0.0, *target - *shown->total);
     }
-    QVariantList tiles { QVariantMap { { QStringLiteral("label"), QStringLiteral("当前总DJP") },
+    QVariantList tiles { QVariantMap { { QStringLiteral("label"), EventsPageTexts::totalDjp() },
         { QStringLiteral("value"),
-            shown->total ? q(account::events::numberText(*shown->total)) : QStringLiteral("暂无") } } };
+            shown->total ? q(account::events::numberText(*shown->total)) : EventsPageTexts::none() } } };
     if (target) {
-        tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("目标") },
+        tiles.append(QVariantMap { { QStringLiteral("label"), EventsPageTexts::target() },
             { QStringLiteral("value"), q(account::events::numberText(*target)) } });
     }
     if (remaining) {
         const bool reached = *remaining == 0;
-        tiles.append(QVariantMap { { QStringLiteral("label"), QStringLiteral("还差") },
+        tiles.append(QVariantMap { { QStringLiteral("label"), EventsPageTexts::remaining() },
             { QStringLiteral("value"),
-                reached ? QStringLiteral("已达到") : q(account::events::numberText(*remaining)) },
+                reached ? EventsPageTexts::reached() : q(account::events::numberText(*remaining)) },
             { QStringLiteral("good"), reached } });
         if (*target > 0) {
             payload.insert(QStringLiteral("progress"), std::clamp(*shown->total / *target, 0.0, 1.0));
         }
         payload.insert(QStringLiteral("reached"), reached);
         payload.insert(QStringLiteral("distance"),
-            reached
-                ? QStringLiteral("查分参考已达到目标，仍需提交照片并等待审核")
-                : QStringLiteral("距离目标 ") + q(account::events::numberText(*remaining)) + QStringLiteral(" DJP"));
+            reached ? EventsPageTexts::reachedNote()
+                    : EventsPageTexts::distance(q(account::events::numberText(*remaining))));
     }
     payload.insert(QStringLiteral("tiles"), tiles);
     const auto plain = [](const std::optional<double>& value) {
@@ -244,13 +241,13 @@ QVariantMap goal(const account::events::EventsState& state, const EventsView& vi
     QString referenceLine;
     const auto own = account::events::playerReferences(view.references);
     if (const auto found = own.find(state.goalButton); form != "text" && found != own.end()) {
-        referenceLine = q(found->second.nickname) + QStringLiteral(" · 参考总 DJ POWER：")
-            + (found->second.total ? q(account::events::numberText(*found->second.total)) : QStringLiteral("暂无"));
+        referenceLine = EventsPageTexts::referenceLine(q(found->second.nickname),
+            found->second.total ? q(account::events::numberText(*found->second.total)) : EventsPageTexts::none());
     }
-    const QString label = form == "text" ? QStringLiteral("目标说明")
-        : form == "rank"                 ? QStringLiteral("目标大段")
-        : form == "single"               ? QStringLiteral("单曲 DJP 目标")
-                                         : QStringLiteral("目标总 DJ POWER（上限10000）");
+    const QString label = form == "text" ? EventsPageTexts::targetText()
+        : form == "rank"                 ? EventsPageTexts::targetRank()
+        : form == "single"               ? EventsPageTexts::targetSingle()
+                                         : EventsPageTexts::targetTotal();
     return { { QStringLiteral("tracks"), tracks }, { QStringLiteral("showButtons"), form != "text" },
         { QStringLiteral("buttons"), buttons }, { QStringLiteral("referenceLine"), referenceLine },
         { QStringLiteral("targetLabel"), label }, { QStringLiteral("target"), q(state.goalTarget) },
@@ -270,17 +267,17 @@ QVariantMap points(const account::events::EventsState& state)
     const Value* summary = state.points ? &*state.points : nullptr;
     QStringList notes;
     if (closed) {
-        notes << QStringLiteral("历史结余已失效，不可继续消费或带入下一场活动。");
+        notes << EventsPageTexts::expiredBalance();
     }
     if (summary == nullptr || (closed && !jsonTrue(summary, "final"))) {
-        notes << QStringLiteral("积分待同步，以 Bot 确认结果为准；已有历史会保留。");
+        notes << EventsPageTexts::pointsPending();
     }
     const double updated = jsonNumber(summary, "updated").value_or(0);
     if (summary != nullptr && updated > 0 && !jsonTrue(summary, "complete")) {
-        notes << QStringLiteral("旧记录不完整，无法确认全部累计积分；下方仅列出已明确归属的记录。");
+        notes << EventsPageTexts::pointsIncomplete();
     }
     if (summary != nullptr && account::events::saturatedLong(updated) >= 1) {
-        notes << QStringLiteral("最后确认：") + shanghaiMinutes(account::events::saturatedLong(updated));
+        notes << EventsPageTexts::confirmedAt(shanghaiMinutes(account::events::saturatedLong(updated)));
     }
     if (state.pointsError) {
         notes << q(*state.pointsError);
@@ -296,24 +293,22 @@ QVariantMap points(const account::events::EventsState& state)
                                     : EventTone::Muted) },
             { QStringLiteral("label"), q(account::events::pointKindLabel(jsonText(entry, "kind"))) },
             { QStringLiteral("detail"),
-                q(jsonText(entry, "at")) + QStringLiteral(" · 变动后 ")
-                    + q(account::events::countText(entry, "balance")) },
+                EventsPageTexts::pointDetail(
+                    q(jsonText(entry, "at")), q(account::events::countText(entry, "balance"))) },
             { QStringLiteral("note"),
                 core::text::isBlank(jsonText(entry, "note")) ? QString() : q(jsonText(entry, "note")) } });
     }
     QVariantMap payload { { QStringLiteral("heading"),
-                              closed ? QStringLiteral("历史积分") : QStringLiteral("我的积分") },
+                              closed ? EventsPageTexts::pastPoints() : EventsPageTexts::myPoints() },
         { QStringLiteral("earned"), summary ? q(account::events::countText(summary, "earned")) : QStringLiteral("—") },
-        { QStringLiteral("balanceLabel"), closed ? QStringLiteral("结束时剩余") : QStringLiteral("当前剩余") },
+        { QStringLiteral("balanceLabel"), closed ? EventsPageTexts::balanceAtEnd() : EventsPageTexts::balanceNow() },
         { QStringLiteral("balance"),
             summary ? q(account::events::countText(summary, "balance")) : QStringLiteral("—") },
         { QStringLiteral("notes"), notes }, { QStringLiteral("rows"), rows } };
     const std::optional<double> pages = jsonNumber(summary, "pages");
     if (summary != nullptr && pages && account::events::saturatedInt(*pages) >= 2) {
         const std::int32_t count = account::events::saturatedInt(*pages);
-        payload.insert(QStringLiteral("pager"),
-            QStringLiteral("积分 ") + QString::number(state.pointPage + 1) + QStringLiteral(" / ")
-                + QString::number(count));
+        payload.insert(QStringLiteral("pager"), EventsPageTexts::pointsPager(state.pointPage + 1, count));
         payload.insert(QStringLiteral("previous"), state.pointPage > 0 && !state.busy);
         payload.insert(QStringLiteral("next"), state.pointPage + 1 < count && !state.busy);
     }
@@ -353,14 +348,12 @@ QVariantMap uploadProgress(const account::events::EventsState& state)
         const float fraction = std::clamp(static_cast<float>(p.confirmed) / static_cast<float>(p.total), 0.0F, 1.0F);
         map.insert(QStringLiteral("fraction"), fraction);
         map.insert(QStringLiteral("amount"),
-            QString::number(static_cast<int>(fraction * 100.0F)) + QStringLiteral("% · ")
-                + q(account::upload::uploadSizeText(p.confirmed)) + QStringLiteral(" / ")
-                + q(account::upload::uploadSizeText(p.total)) + QStringLiteral(" 已确认"));
+            EventsPageTexts::uploadAmount(static_cast<int>(fraction * 100.0F),
+                q(account::upload::uploadSizeText(p.confirmed)), q(account::upload::uploadSizeText(p.total))));
         if (state.busy && p.stage.starts_with("正在上传")) {
             // A rate no newer sample backs is no rate any more.
             const std::int64_t rate = state.uploadClock - p.observed <= 1500 ? p.bytesPerSecond : 0;
-            map.insert(QStringLiteral("rate"),
-                QStringLiteral("上传确认速率 ") + q(account::upload::uploadSizeText(rate)) + QStringLiteral("/s"));
+            map.insert(QStringLiteral("rate"), EventsPageTexts::uploadRate(q(account::upload::uploadSizeText(rate))));
         }
     }
     return map;
@@ -374,15 +367,15 @@ QVariantMap photoForm(const account::events::EventsState& state)
         photos.append(QUrl::fromLocalFile(q(path)).toString());
     }
     const QString add = state.photoUris.empty()
-        ? QStringLiteral("选择照片")
-        : QStringLiteral("已选 ") + QString::number(state.photoUris.size()) + QStringLiteral(" 张，重新选择");
+        ? EventsPageTexts::choosePhotos()
+        : EventsPageTexts::photosChosen(static_cast<qsizetype>(state.photoUris.size()));
     QVariantMap map { { QStringLiteral("chart"), q(state.photoChart) }, { QStringLiteral("note"), q(state.photoNote) },
         { QStringLiteral("enabled"), !locked }, { QStringLiteral("photos"), photos },
         { QStringLiteral("addLabel"), add },
         { QStringLiteral("error"), state.uploadError ? q(*state.uploadError) : QString() },
         { QStringLiteral("savedNote"), !state.busy && state.uploadPrepared && !state.uploadError },
         { QStringLiteral("submitLabel"),
-            state.uploadPrepared ? QStringLiteral("重试本次上传") : QStringLiteral("提交审核") },
+            state.uploadPrepared ? EventsPageTexts::retryUpload() : EventsPageTexts::submitForReview() },
         { QStringLiteral("submitEnabled"), !state.busy && !state.photoUris.empty() },
         { QStringLiteral("cancelShown"), state.uploadPrepared }, { QStringLiteral("cancelEnabled"), !state.busy } };
     if (state.uploadProgress) {
@@ -408,12 +401,12 @@ QVariantMap submission(const Value& entry, const account::events::EventsState& s
         { QStringLiteral("chart"), blankOr(jsonText(entry, "chart")) },
         { QStringLiteral("note"), blankOr(jsonText(entry, "note")) },
         { QStringLiteral("time"),
-            QStringLiteral("提交于 ") + shanghaiMinutes(account::events::saturatedLong(created))
-                + QStringLiteral(" · 目标修订 ") + q(jsonText(entry, "goal_revision")) },
+            EventsPageTexts::submittedAt(
+                shanghaiMinutes(account::events::saturatedLong(created)), q(jsonText(entry, "goal_revision"))) },
         { QStringLiteral("review"),
             core::text::isBlank(jsonText(entry, "review_note"))
                 ? QString()
-                : QStringLiteral("审核说明：") + q(jsonText(entry, "review_note")) },
+                : EventsPageTexts::reviewNote(q(jsonText(entry, "review_note"))) },
         { QStringLiteral("photos"), photos },
         { QStringLiteral("cancelShown"), status == "uploading" && !state.closed() },
         { QStringLiteral("cancelEnabled"), !state.busy } };
@@ -436,15 +429,14 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     if (!view.signedIn) {
         items.append(item(QStringLiteral("signin"), QStringLiteral("signin"),
             { { QStringLiteral("heading"),
-                  closed ? QStringLiteral("登录后查看我的历史") : QStringLiteral("登录后参加") },
+                  closed ? EventsPageTexts::signInForHistory() : EventsPageTexts::signInToJoin() },
                 { QStringLiteral("game"), view.loginGame } }));
         return;
     }
     if (!state.detail) {
         items.append(item(QStringLiteral("pending"), QStringLiteral("note"),
             { { QStringLiteral("text"),
-                closed ? QStringLiteral("当前账号没有可查看的参赛历史，请刷新活动列表。")
-                       : QStringLiteral("正在载入我的参与记录") } }));
+                closed ? EventsPageTexts::noHistoryHere() : EventsPageTexts::loadingRecords() } }));
         return;
     }
     const Value* participant = state.participant();
@@ -453,8 +445,7 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
         if (!open) {
             items.append(item(QStringLiteral("closed"), QStringLiteral("note"),
                 { { QStringLiteral("text"),
-                    view.canParticipate ? QStringLiteral("当前不在报名时间内。")
-                                        : QStringLiteral("当前账号未开放活动参与。") } }));
+                    view.canParticipate ? EventsPageTexts::outsideSignup() : EventsPageTexts::notAllowed() } }));
             return;
         }
         items.append(item(QStringLiteral("verify"), QStringLiteral("verify"),
@@ -484,18 +475,16 @@ void sections(QList<design::KeyedItem>& items, const account::events::EventsStat
     const bool more = jsonTrue(history, "has_more");
     if (state.historyPage >= 1 || more) {
         items.append(item(QStringLiteral("history"), QStringLiteral("pager"),
-            { { QStringLiteral("label"),
-                  QStringLiteral("历史第 ") + QString::number(state.historyPage + 1) + QStringLiteral(" 页") },
+            { { QStringLiteral("label"), EventsPageTexts::historyPage(state.historyPage + 1) },
                 { QStringLiteral("previous"), state.historyPage >= 1 && !state.busy && !state.loading },
                 { QStringLiteral("next"), more && !state.busy && !state.loading },
-                { QStringLiteral("previousLabel"), QStringLiteral("较新记录") },
-                { QStringLiteral("nextLabel"), QStringLiteral("更早记录") }, { QStringLiteral("panel"), true } }));
+                { QStringLiteral("previousLabel"), EventsPageTexts::newerRecords() },
+                { QStringLiteral("nextLabel"), EventsPageTexts::olderRecords() }, { QStringLiteral("panel"), true } }));
     }
     QStringList completed;
     for (const Value* entry : objectsIn(history, "rounds")) {
         if (jsonText(entry, "status") == "completed") {
-            completed << QStringLiteral("第 ") + q(jsonText(entry, "number")) + QStringLiteral(" 轮 · ")
-                    + q(account::events::goalText(*entry));
+            completed << EventsPageTexts::roundGoal(q(jsonText(entry, "number")), q(account::events::goalText(*entry)));
         }
     }
     if (!completed.isEmpty()) {
@@ -525,9 +514,9 @@ QList<design::KeyedItem> eventsItems(const account::events::EventsState& state, 
     if (!state.loaded) {
         items.append(item(QStringLiteral("skeleton"), QStringLiteral("skeleton")));
     } else if (state.catalogItems.empty()) {
-        const QString text = state.period != "history" ? QStringLiteral("暂时没有开放的活动。")
-            : view.signedIn                            ? QStringLiteral("暂无参加过的历史活动。")
-                            : QStringLiteral("登录后查看曾参加过的历史活动。");
+        const QString text = state.period != "history" ? EventsPageTexts::noOpenEvents()
+            : view.signedIn                            ? EventsPageTexts::noPastEvents()
+                                                       : EventsPageTexts::signInForPast();
         items.append(item(QStringLiteral("empty"), QStringLiteral("empty"), { { QStringLiteral("text"), text } }));
     }
     if (state.catalogItems.size() >= 2) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <QtQml/qqmlregistration.h>
 
 namespace account::ui::events {
@@ -114,6 +115,90 @@ public:
     [[nodiscard]] static QString photoCancelUpload();
     [[nodiscard]] static QString submittedPhotos();
     [[nodiscard]] static QString withdrawUpload();
+
+    // Labels and notes the events page's item builders hand to QML.
+    [[nodiscard]] static QString starts();
+    [[nodiscard]] static QString submitClosing();
+    [[nodiscard]] static QString ended();
+    [[nodiscard]] static QString cancelledStatus();
+    [[nodiscard]] static QString endedStatus();
+    [[nodiscard]] static QString withdrawnStatus();
+    [[nodiscard]] static QString settlingStatus();
+    [[nodiscard]] static QString notOpenStatus();
+    [[nodiscard]] static QString notAllowedStatus();
+    [[nodiscard]] static QString lockedNote();
+    [[nodiscard]] static QString endedNote();
+    [[nodiscard]] static QString cancelledNote();
+    [[nodiscard]] static QString chooseNote();
+    [[nodiscard]] static QString nextRoundNote();
+    [[nodiscard]] static QString finishedNote();
+    [[nodiscard]] static QString noReference();
+    [[nodiscard]] static QString switchPlayer();
+    [[nodiscard]] static QString totalDjp();
+    [[nodiscard]] static QString none();
+    [[nodiscard]] static QString target();
+    [[nodiscard]] static QString remaining();
+    [[nodiscard]] static QString reached();
+    [[nodiscard]] static QString reachedNote();
+    [[nodiscard]] static QString targetText();
+    [[nodiscard]] static QString targetRank();
+    [[nodiscard]] static QString targetSingle();
+    [[nodiscard]] static QString targetTotal();
+    [[nodiscard]] static QString expiredBalance();
+    [[nodiscard]] static QString pointsPending();
+    [[nodiscard]] static QString pointsIncomplete();
+    [[nodiscard]] static QString pastPoints();
+    [[nodiscard]] static QString myPoints();
+    [[nodiscard]] static QString balanceAtEnd();
+    [[nodiscard]] static QString balanceNow();
+    [[nodiscard]] static QString choosePhotos();
+    [[nodiscard]] static QString retryUpload();
+    [[nodiscard]] static QString submitForReview();
+    [[nodiscard]] static QString signInForHistory();
+    [[nodiscard]] static QString signInToJoin();
+    [[nodiscard]] static QString noHistoryHere();
+    [[nodiscard]] static QString loadingRecords();
+    [[nodiscard]] static QString outsideSignup();
+    [[nodiscard]] static QString notAllowed();
+    [[nodiscard]] static QString newerRecords();
+    [[nodiscard]] static QString olderRecords();
+    [[nodiscard]] static QString noOpenEvents();
+    [[nodiscard]] static QString noPastEvents();
+    [[nodiscard]] static QString signInForPast();
+    /// "提交截止 <time>".
+    [[nodiscard]] static QString submitEndsAt(const QString& time);
+    /// "开始 <time>".
+    [[nodiscard]] static QString startsAt(const QString& time);
+    /// "已验证 QQ <qq>".
+    [[nodiscard]] static QString verifiedQq(const QString& qq);
+    /// "第 <n> 轮 · 已锁定".
+    [[nodiscard]] static QString roundLocked(const QString& number);
+    /// "第 <n> 轮 · <goal>".
+    [[nodiscard]] static QString roundGoal(const QString& number, const QString& goal);
+    /// "参考采集于 <time>".
+    [[nodiscard]] static QString takenAt(const QString& time);
+    /// "距离目标 <n> DJP".
+    [[nodiscard]] static QString distance(const QString& remaining);
+    /// "<nickname> · 参考总 DJ POWER：<total>".
+    [[nodiscard]] static QString referenceLine(const QString& nickname, const QString& total);
+    /// "最后确认：<time>".
+    [[nodiscard]] static QString confirmedAt(const QString& time);
+    /// "<at> · 变动后 <balance>".
+    [[nodiscard]] static QString pointDetail(const QString& at, const QString& balance);
+    /// "积分 <page> / <pages>".
+    [[nodiscard]] static QString pointsPager(int page, int pages);
+    /// "上传确认速率 <size>/s".
+    [[nodiscard]] static QString uploadRate(const QString& size);
+    /// "<percent>% · <confirmed> / <total> 已确认".
+    [[nodiscard]] static QString uploadAmount(int percent, const QString& confirmed, const QString& total);
+    /// "已选 <n> 张，重新选择".
+    [[nodiscard]] static QString photosChosen(qsizetype count);
+    /// "提交于 <time> · 目标修订 <revision>".
+    [[nodiscard]] static QString submittedAt(const QString& time, const QString& revision);
+    /// "审核说明：<note>".
+    [[nodiscard]] static QString reviewNote(const QString& note);
+    /// "历史第 <page> 页".
+    [[nodiscard]] static QString historyPage(int page);
 };
 
 } // namespace account::ui::events

@@ -1,5 +1,7 @@
 #include "FortuneFaceController.h"
 
+#include "account/ui/fortune/FortunePageTexts.h"
+
 #include "FortuneHost.h"
 
 #include "account/fortune/FortuneTrackText.h"
@@ -240,7 +242,7 @@ void FortuneFaceController::openTrack()
 
 QString FortuneFaceController::revealLabel() const
 {
-    return sealBusy() ? QStringLiteral("正在揭晓…") : QStringLiteral("揭晓今日运势");
+    return sealBusy() ? FortunePageTexts::revealing() : FortunePageTexts::reveal();
 }
 
 qreal FortuneFaceController::sealOpacity() const
@@ -299,17 +301,16 @@ QString FortuneFaceController::errorText() const
 
 QString FortuneFaceController::accessibleName() const
 {
-    return QStringLiteral("今日运势：%1，幸运值 %2 / 100").arg(gradeName()).arg(day_.luck);
+    return FortunePageTexts::fortuneName(gradeName(), day_.luck);
 }
 
 QString FortuneFaceController::accessibleDescription() const
 {
-    QString description = status() + QStringLiteral("。宜：") + goodItems().join(QStringLiteral("、"))
-        + QStringLiteral("。忌：") + avoidItems().join(QStringLiteral("、")) + QStringLiteral("。") + lifeLine();
+    QString description = FortunePageTexts::fortuneDescription(status(), goodItems(), avoidItems(), lifeLine());
     if (trackShown()) {
-        description += QStringLiteral("今日曲目：") + trackTitle();
+        description += FortunePageTexts::trackToday(trackTitle());
     } else {
-        description += QStringLiteral("今日暂无可跳转曲目");
+        description += FortunePageTexts::noSongToOpen();
     }
     return description;
 }

@@ -72,4 +72,26 @@ QString FortunePageTexts::waiting()
     return QStringLiteral("正在准备今日签");
 }
 
+QString FortunePageTexts::revealing()
+{
+    return QStringLiteral("正在揭晓…");
+}
+
+QString FortunePageTexts::fortuneName(const QString& grade, int luck)
+{
+    return QStringLiteral("今日运势：%1，幸运值 %2 / 100").arg(grade).arg(luck);
+}
+
+QString FortunePageTexts::fortuneDescription(
+    const QString& status, const QStringList& good, const QStringList& avoid, const QString& line)
+{
+    return status + QStringLiteral("。宜：") + good.join(QStringLiteral("、")) + QStringLiteral("。忌：")
+        + avoid.join(QStringLiteral("、")) + QStringLiteral("。") + line;
+}
+
+QString FortunePageTexts::trackToday(const QString& title)
+{
+    return QStringLiteral("今日曲目：") + title;
+}
+
 } // namespace account::ui

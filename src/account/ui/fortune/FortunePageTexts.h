@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace account::ui {
@@ -44,6 +45,16 @@ public:
 
     // Texts the C++ side sets itself.
     [[nodiscard]] static QString waiting();
+
+    // Labels the fortune card's controller hands to QML.
+    [[nodiscard]] static QString revealing();
+    /// The card's name for assistive tools: "今日运势：<grade>，幸运值 <luck> / 100".
+    [[nodiscard]] static QString fortuneName(const QString& grade, int luck);
+    /// The card's description for assistive tools: the status, the good and the bad items, the line.
+    [[nodiscard]] static QString fortuneDescription(
+        const QString& status, const QStringList& good, const QStringList& avoid, const QString& line);
+    /// "今日曲目：<title>".
+    [[nodiscard]] static QString trackToday(const QString& title);
 };
 
 } // namespace account::ui

@@ -4,6 +4,7 @@
 #include "account/PlatformHelpers.h"
 #include "account/inbox/InboxRowTests.h"
 #include "account/inbox/InboxTexts.h"
+#include "account/ui/inbox/InboxPageTexts.h"
 
 #include "core/json/PrimitiveContent.h"
 #include "core/json/Value.h"
@@ -41,7 +42,7 @@ bool contains(const std::vector<InboxId>& ids, const InboxId& id)
 
 QString cacheItemLabel(std::int64_t bytes)
 {
-    return QStringLiteral("清理本机缓存 · %1 KB").arg(bytes / 1024);
+    return InboxPageTexts::cacheItem(bytes / 1024);
 }
 
 QString badgeText(std::int32_t count)
@@ -82,10 +83,10 @@ QList<design::KeyedItem> inboxListItems(const InboxListView& view)
     QList<design::KeyedItem> items;
     items.append({ QStringLiteral("heading"), QStringLiteral("heading"),
         QVariantMap {
-            { QStringLiteral("title"), QStringLiteral("站内信") }, { QStringLiteral("menu"), view.signedIn } } });
+            { QStringLiteral("title"), InboxPageTexts::inboxTitle() }, { QStringLiteral("menu"), view.signedIn } } });
     if (!view.signedIn) {
         items.append({ QStringLiteral("signin"), QStringLiteral("signin"),
-            QVariantMap { { QStringLiteral("heading"), QStringLiteral("登录后查看站内信") } } });
+            QVariantMap { { QStringLiteral("heading"), InboxPageTexts::signInForInbox() } } });
         return items;
     }
     if (view.notice) {
@@ -102,7 +103,7 @@ QList<design::KeyedItem> inboxListItems(const InboxListView& view)
         };
         if (rows.empty()) {
             row.insert(QStringLiteral("preview"),
-                view.loaded ? QStringLiteral("暂无消息") : QStringLiteral("正在读取本机消息"));
+                view.loaded ? InboxPageTexts::noMessages() : InboxPageTexts::readingMessages());
             row.insert(QStringLiteral("date"), QString());
         } else {
             row.insert(QStringLiteral("preview"), contentOf(*rows.front().row, "title"));
@@ -133,7 +134,7 @@ QList<design::KeyedItem> inboxChatItems(const InboxChatView& view)
     if (shown == 0) {
         items.append({ QStringLiteral("empty"), QStringLiteral("empty"),
             QVariantMap { { QStringLiteral("text"),
-                view.loaded ? QStringLiteral("还没有收到消息") : QStringLiteral("正在读取本机消息") } } });
+                view.loaded ? InboxPageTexts::nothingReceived() : InboxPageTexts::readingMessages() } } });
     }
     QString nextDay = shown > 0 ? dayOf(*view.rows[0].row) : QString();
     for (std::size_t i = 0; i < shown; ++i) {
@@ -144,13 +145,13 @@ QList<design::KeyedItem> inboxChatItems(const InboxChatView& view)
         const bool missing = view.missing && contains(*view.missing, inboxId);
         const bool retracted = account::inbox::isRetracted(row);
         QString bodyState = QStringLiteral("loading");
-        QString bodyText = QStringLiteral("正在读取本机正文…");
+        QString bodyText = InboxPageTexts::readingBody();
         if (body != nullptr) {
             bodyState = QStringLiteral("body");
             bodyText = contentOf(*body, "body");
         } else if (missing) {
             bodyState = QStringLiteral("missing");
-            bodyText = QStringLiteral("这条正文尚未缓存");
+            bodyText = InboxPageTexts::bodyNotCached();
         }
         const std::optional<std::int32_t> song = body != nullptr ? songOf(*body) : std::nullopt;
         items.append({ QStringLiteral("m:") + id, QStringLiteral("message"),
@@ -176,7 +177,7 @@ QList<design::KeyedItem> inboxChatItems(const InboxChatView& view)
         items.append({ QStringLiteral("older"), QStringLiteral("older"),
             QVariantMap {
                 { QStringLiteral("label"),
-                    view.loadingOlder ? QStringLiteral("正在加载较早消息") : QStringLiteral("查看更早消息") },
+                    view.loadingOlder ? InboxPageTexts::loadingOlder() : InboxPageTexts::olderMessages() },
                 { QStringLiteral("enabled"), view.idle },
             } });
     }

@@ -99,4 +99,54 @@ QString InboxPageTexts::rowDescription(const QString& title, const QString& prev
     return text;
 }
 
+QString InboxPageTexts::inboxTitle()
+{
+    return QStringLiteral("站内信");
+}
+
+QString InboxPageTexts::signInForInbox()
+{
+    return QStringLiteral("登录后查看站内信");
+}
+
+QString InboxPageTexts::noMessages()
+{
+    return QStringLiteral("暂无消息");
+}
+
+QString InboxPageTexts::readingMessages()
+{
+    return QStringLiteral("正在读取本机消息");
+}
+
+QString InboxPageTexts::nothingReceived()
+{
+    return QStringLiteral("还没有收到消息");
+}
+
+QString InboxPageTexts::readingBody()
+{
+    return QStringLiteral("正在读取本机正文…");
+}
+
+QString InboxPageTexts::bodyNotCached()
+{
+    return QStringLiteral("这条正文尚未缓存");
+}
+
+QString InboxPageTexts::loadingOlder()
+{
+    return QStringLiteral("正在加载较早消息");
+}
+
+QString InboxPageTexts::olderMessages()
+{
+    return QStringLiteral("查看更早消息");
+}
+
+QString InboxPageTexts::cacheItem(qint64 kibibytes)
+{
+    return QStringLiteral("清理本机缓存 · %1 KB").arg(kibibytes);
+}
+
 } // namespace account::ui::inbox

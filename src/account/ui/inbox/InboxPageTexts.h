@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <QtQml/qqmlregistration.h>
 
 namespace account::ui::inbox {
@@ -54,6 +55,19 @@ public:
     /// badge, how many messages are unread.
     Q_INVOKABLE [[nodiscard]] QString rowDescription(
         const QString& title, const QString& preview, const QString& badge) const;
+
+    // Labels the inbox's item builders hand to QML.
+    [[nodiscard]] static QString inboxTitle();
+    [[nodiscard]] static QString signInForInbox();
+    [[nodiscard]] static QString noMessages();
+    [[nodiscard]] static QString readingMessages();
+    [[nodiscard]] static QString nothingReceived();
+    [[nodiscard]] static QString readingBody();
+    [[nodiscard]] static QString bodyNotCached();
+    [[nodiscard]] static QString loadingOlder();
+    [[nodiscard]] static QString olderMessages();
+    /// "清理本机缓存 · <kibibytes> KB".
+    [[nodiscard]] static QString cacheItem(qint64 kibibytes);
 };
 
 } // namespace account::ui::inbox

@@ -1,5 +1,6 @@
 #include "account/ui/lobby/LobbyFormController.h"
 
+#include "account/ui/lobby/LobbyPageTexts.h"
 #include "ui/room/ScreenWork.h"
 
 #include <QVariantMap>
@@ -79,7 +80,7 @@ std::optional<account::lobby::LobbyState> LobbyFormController::state() const
 
 QString LobbyFormController::heading() const
 {
-    return form_.isEditing() ? QStringLiteral("编辑房间") : QStringLiteral("创建约玩");
+    return form_.isEditing() ? LobbyPageTexts::editRoom() : LobbyPageTexts::createPlay();
 }
 
 QString LobbyFormController::game() const
@@ -181,9 +182,9 @@ QString LobbyFormController::submitLabel() const
 {
     const std::optional<account::lobby::LobbyState> current = state();
     if (current && current->busy) {
-        return QStringLiteral("正在确认…");
+        return LobbyPageTexts::confirmingForm();
     }
-    return form_.isEditing() ? QStringLiteral("保存修改") : QStringLiteral("创建房间");
+    return form_.isEditing() ? LobbyPageTexts::saveChanges() : LobbyPageTexts::createRoom();
 }
 
 void LobbyFormController::edit(const std::function<void(account::lobby::LobbyForm&)>& change)

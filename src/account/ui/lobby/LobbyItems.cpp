@@ -1,5 +1,7 @@
 #include "account/ui/lobby/LobbyItems.h"
 
+#include "account/ui/lobby/LobbyPageTexts.h"
+
 #include "account/FieldReaders.h"
 #include "account/lobby/LobbyReaders.h"
 #include "account/lobby/LobbyTexts.h"
@@ -46,14 +48,13 @@ QVariantMap roomCard(const core::json::Value& room)
         { QStringLiteral("gameLine"), gameLine(room) },
         { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
         { QStringLiteral("hostLine"),
-            itemText(lobbyText(host, "nickname")) + QStringLiteral(" · 约玩 ")
-                + QString::number(lobbyInt(room, "count")) + QStringLiteral(" / ")
-                + QString::number(lobbyInt(room, "capacity")) + QStringLiteral(" 人") },
+            LobbyPageTexts::cardHostLine(
+                itemText(lobbyText(host, "nickname")), lobbyInt(room, "count"), lobbyInt(room, "capacity")) },
         { QStringLiteral("placeLine"),
-            itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client"))
-                + QStringLiteral(" · ") + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
+            LobbyPageTexts::cardPlaceLine(itemText(lobbyText(room, "server")), itemText(lobbyText(room, "client")),
+                itemText(account::lobby::expiryText(room))) },
         { QStringLiteral("passwordNote"),
-            lobbyFlag(room, "has_password") ? QStringLiteral("加入后可查看游戏密码") : QString() },
+            lobbyFlag(room, "has_password") ? LobbyPageTexts::passwordAfterJoin() : QString() },
     };
 }
 
@@ -65,20 +66,19 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
     const bool shown = state != nullptr && view.allowed;
     QList<design::KeyedItem> items;
     items.append(lobbyItem(QStringLiteral("heading"),
-        { { QStringLiteral("title"), QStringLiteral("联机大厅") }, { QStringLiteral("refresh"), shown },
+        { { QStringLiteral("title"), LobbyPageTexts::lobbyTitle() }, { QStringLiteral("refresh"), shown },
             { QStringLiteral("refreshEnabled"), shown && !state->refreshing } }));
     if (state == nullptr) {
         items.append(lobbyItem(QStringLiteral("login"),
-            { { QStringLiteral("heading"), QStringLiteral("登录后一起约玩") },
-                { QStringLiteral("note"),
-                    QStringLiteral("使用 tarn Wick 账号浏览、建房与加入；实际对局在电脑游戏中进行。") },
-                { QStringLiteral("button"), QStringLiteral("登录 tarn Wick") } }));
+            { { QStringLiteral("heading"), LobbyPageTexts::loginHeading() },
+                { QStringLiteral("note"), LobbyPageTexts::loginNote() },
+                { QStringLiteral("button"), LobbyPageTexts::loginButton() } }));
         return items;
     }
     if (!view.allowed) {
         items.append(lobbyItem(QStringLiteral("denied"),
-            { { QStringLiteral("heading"), QStringLiteral("此账号暂未开放联机大厅") },
-                { QStringLiteral("note"), QStringLiteral("可联系管理员调整功能权限。") } }));
+            { { QStringLiteral("heading"), LobbyPageTexts::deniedHeading() },
+                { QStringLiteral("note"), LobbyPageTexts::deniedNote() } }));
         return items;
     }
     items.append(lobbyItem(QStringLiteral("controls"),
@@ -91,8 +91,7 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
     if (state->rooms->empty()) {
         items.append(lobbyItem(QStringLiteral("empty"),
             { { QStringLiteral("text"),
-                state->loaded ? QStringLiteral("暂无符合条件的房间，来发起一次约玩吧。")
-                              : QStringLiteral("正在读取大厅…") } }));
+                state->loaded ? LobbyPageTexts::noRooms() : LobbyPageTexts::readingLobby() } }));
     }
     // Slots by position: after a refresh the card in slot 3 is the room now third.
     for (qsizetype at = 0; at < static_cast<qsizetype>(state->rooms->size()); ++at) {
@@ -101,7 +100,8 @@ QList<design::KeyedItem> lobbyListItems(const LobbyListView& view)
     }
     if (state->nextOffset) {
         items.append(lobbyItem(QStringLiteral("more"),
-            { { QStringLiteral("label"), state->refreshing ? QStringLiteral("正在加载") : QStringLiteral("更多房间") },
+            { { QStringLiteral("label"),
+                  state->refreshing ? LobbyPageTexts::loadingMore() : LobbyPageTexts::moreRooms() },
                 { QStringLiteral("enabled"), !state->refreshing } }));
     }
     return items;
@@ -111,14 +111,14 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
 {
     const account::lobby::LobbyState* state = view.state;
     QList<design::KeyedItem> items;
-    items.append(lobbyItem(QStringLiteral("heading"), { { QStringLiteral("title"), QStringLiteral("约玩房间") } }));
+    items.append(lobbyItem(QStringLiteral("heading"), { { QStringLiteral("title"), LobbyPageTexts::roomTitle() } }));
     if (state != nullptr && state->error) {
         items.append(lobbyItem(QStringLiteral("error"), { { QStringLiteral("text"), itemText(*state->error) } }));
     }
     if (state == nullptr || state->detail == nullptr) {
         const bool failed = state != nullptr && state->detailError;
         items.append(lobbyItem(QStringLiteral("loading"),
-            { { QStringLiteral("text"), failed ? itemText(*state->detailError) : QStringLiteral("正在读取房间…") },
+            { { QStringLiteral("text"), failed ? itemText(*state->detailError) : LobbyPageTexts::readingRoom() },
                 { QStringLiteral("retry"), failed } }));
         return items;
     }
@@ -133,13 +133,12 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
     const bool passwordError = lobbyFlag(room, "password_error");
     QString passwordNote;
     if (password.empty() && lobbyFlag(room, "has_password")) {
-        passwordNote
-            = passwordError ? QStringLiteral("密码暂时无法读取，请联系房主") : QStringLiteral("加入后可查看游戏密码");
+        passwordNote = passwordError ? LobbyPageTexts::passwordUnreadable() : LobbyPageTexts::passwordAfterJoin();
     }
-    QString joinLabel = busy ? QStringLiteral("正在确认")
-        : state->myRoomId    ? QStringLiteral("请先退出当前房间")
-        : count < capacity   ? QStringLiteral("加入约玩")
-                             : QStringLiteral("名额已满");
+    QString joinLabel = busy ? LobbyPageTexts::confirming()
+        : state->myRoomId    ? LobbyPageTexts::leaveRoomFirst()
+        : count < capacity   ? LobbyPageTexts::join()
+                             : LobbyPageTexts::roomFull();
     const core::json::Value host = lobbyHost(room);
     items.append(lobbyItem(QStringLiteral("room"),
         {
@@ -148,17 +147,14 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
             { QStringLiteral("title"), itemText(lobbyText(room, "title")) },
             { QStringLiteral("placeLine"),
                 itemText(lobbyText(room, "server")) + QStringLiteral(" / ") + itemText(lobbyText(room, "client")) },
-            { QStringLiteral("gameRoomLine"),
-                QStringLiteral("游戏房名／编号：") + itemText(lobbyText(room, "game_room")) },
-            { QStringLiteral("copyLabel"),
-                view.copied ? QStringLiteral("已复制房间信息") : QStringLiteral("复制房间信息") },
+            { QStringLiteral("gameRoomLine"), LobbyPageTexts::gameRoomLine(itemText(lobbyText(room, "game_room"))) },
+            { QStringLiteral("copyLabel"), view.copied ? LobbyPageTexts::roomCopied() : LobbyPageTexts::copyRoom() },
             { QStringLiteral("note"), itemText(lobbyText(room, "note")) },
             { QStringLiteral("countLine"),
-                QStringLiteral("约玩 ") + QString::number(count) + QStringLiteral(" / ") + QString::number(capacity)
-                    + QStringLiteral(" 人 · ") + itemText(account::lobby::expiryText(room)) + QStringLiteral(" 到期") },
-            { QStringLiteral("hostLine"), QStringLiteral("房主：") + itemText(lobbyText(host, "nickname")) },
+                LobbyPageTexts::countLine(count, capacity, itemText(account::lobby::expiryText(room))) },
+            { QStringLiteral("hostLine"), LobbyPageTexts::hostLine(itemText(lobbyText(host, "nickname"))) },
             { QStringLiteral("password"),
-                password.empty() ? QString() : QStringLiteral("游戏密码：") + itemText(password) },
+                password.empty() ? QString() : LobbyPageTexts::passwordLine(itemText(password)) },
             { QStringLiteral("passwordNote"), passwordNote },
             { QStringLiteral("role"),
                 isHost       ? QStringLiteral("host")
@@ -189,15 +185,14 @@ QList<design::KeyedItem> lobbyDetailItems(const LobbyDetailView& view)
 QString confirmTitle(const QString& action)
 {
     if (action == QStringLiteral("close")) {
-        return QStringLiteral("关闭房间");
+        return LobbyPageTexts::closeRoom();
     }
-    return action == QStringLiteral("leave") ? QStringLiteral("退出约玩") : QStringLiteral("移除成员");
+    return action == QStringLiteral("leave") ? LobbyPageTexts::leave() : LobbyPageTexts::removeMember();
 }
 
 QString confirmText(const QString& action)
 {
-    return action == QStringLiteral("close") ? QStringLiteral("关闭后所有成员将退出，这个房间不能再加入。")
-                                             : QStringLiteral("确认后更新约玩名额，游戏内房间不会受控。");
+    return action == QStringLiteral("close") ? LobbyPageTexts::closeNote() : LobbyPageTexts::slotsChangeNote();
 }
 
 } // namespace account::ui::lobby

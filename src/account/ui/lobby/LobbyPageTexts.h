@@ -67,6 +67,44 @@ public:
     [[nodiscard]] static QString slotsNote();
     [[nodiscard]] static QString cancel();
     [[nodiscard]] static QString confirm();
+
+    // Labels the lobby's item builders and controllers hand to QML.
+    [[nodiscard]] static QString lobbyTitle();
+    [[nodiscard]] static QString loginHeading();
+    [[nodiscard]] static QString loginNote();
+    [[nodiscard]] static QString loginButton();
+    [[nodiscard]] static QString deniedHeading();
+    [[nodiscard]] static QString deniedNote();
+    [[nodiscard]] static QString noRooms();
+    [[nodiscard]] static QString readingLobby();
+    [[nodiscard]] static QString loadingMore();
+    [[nodiscard]] static QString moreRooms();
+    [[nodiscard]] static QString roomTitle();
+    [[nodiscard]] static QString readingRoom();
+    [[nodiscard]] static QString passwordUnreadable();
+    [[nodiscard]] static QString passwordAfterJoin();
+    [[nodiscard]] static QString confirming();
+    [[nodiscard]] static QString leaveRoomFirst();
+    [[nodiscard]] static QString join();
+    [[nodiscard]] static QString roomFull();
+    [[nodiscard]] static QString roomCopied();
+    [[nodiscard]] static QString copyRoom();
+    [[nodiscard]] static QString removeMember();
+    [[nodiscard]] static QString closeNote();
+    [[nodiscard]] static QString slotsChangeNote();
+    [[nodiscard]] static QString createPlay();
+    [[nodiscard]] static QString confirmingForm();
+    [[nodiscard]] static QString saveChanges();
+
+    /// A room card's host line: "<nickname> · 约玩 <count> / <capacity> 人".
+    [[nodiscard]] static QString cardHostLine(const QString& nickname, int count, int capacity);
+    /// A room card's place line: "<server> / <client> · <expiry> 到期".
+    [[nodiscard]] static QString cardPlaceLine(const QString& server, const QString& client, const QString& expiry);
+    /// The room page's count line: "约玩 <count> / <capacity> 人 · <expiry> 到期".
+    [[nodiscard]] static QString countLine(int count, int capacity, const QString& expiry);
+    [[nodiscard]] static QString gameRoomLine(const QString& gameRoom);
+    [[nodiscard]] static QString hostLine(const QString& nickname);
+    [[nodiscard]] static QString passwordLine(const QString& password);
 };
 
 } // namespace account::ui::lobby

@@ -1,5 +1,7 @@
 #include "account/ui/personal/AboutController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "ui/design/KeyedListModel.h"
 #include "ui/platform/LicenseDialogController.h"
 // The legal notices' inline getters need their dialog complete first.
@@ -21,7 +23,7 @@ namespace {
 // The credits ship with the app: any failure to read them is unexpected.
 ::ui::room::FailureTexts sourcesTexts()
 {
-    return { "关于页资料暂时无法读取，请重试", {} };
+    return { PersonalTexts::aboutUnreadable().toStdString(), {} };
 }
 
 } // namespace

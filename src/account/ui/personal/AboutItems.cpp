@@ -1,5 +1,6 @@
 #include "account/ui/personal/AboutItems.h"
 
+#include "account/ui/personal/PersonalTexts.h"
 #include "core/TextFormat.h"
 
 #include <QVariantList>
@@ -17,6 +18,11 @@ QString qtext(const std::string& text)
     return QString::fromStdString(text);
 }
 
+std::string text(const QString& text)
+{
+    return text.toStdString();
+}
+
 // The community artwork of this build is the app's own, drawn by its generator.
 constexpr const char* kArtworkRights = "© 2026 Scorvane developers";
 
@@ -27,7 +33,7 @@ std::string count(std::size_t value)
 
 AboutRow mail(const core::AboutLinks& links)
 {
-    AboutRow row = AboutRow::link("BUG 反馈邮箱", links.feedbackMailto());
+    AboutRow row = AboutRow::link(text(PersonalTexts::feedbackMail()), links.feedbackMailto());
     row.detail = links.feedbackEmail;
     row.email = true;
     return row;
@@ -119,35 +125,34 @@ std::vector<AboutPanel> aboutCredits(const AboutInput& input)
 {
     const core::AboutLinks& links = input.links;
     const std::string archive = trimmedBase(input.archiveBase);
-    AboutPanel sources { "about-sources", "数据来源",
+    AboutPanel sources { "about-sources", text(PersonalTexts::dataSources()),
         {
             AboutRow::link("V-ARCHIVE", archive),
-            AboutRow::note("曲库、分层、曲绘、成绩、DJ CLASS 与 Tier"),
-            AboutRow::link("V-ARCHIVE API 文档", archive + "/info/manual/api"),
+            AboutRow::note(text(PersonalTexts::archiveNote())),
+            AboutRow::link(text(PersonalTexts::archiveApi()), archive + "/info/manual/api"),
             AboutRow::divider(),
             AboutRow::link("EZ2PATTERN", links.ez2pattern),
-            AboutRow::note("BPM、总音符数、时长、Steam 收录日期与韩英曲名 · 本地资料覆盖 "
-                + count(input.facts.supplementSongs) + " 首；未知值显示 —"),
-            AboutRow::link("EZ2PATTERN API 文档", links.ez2patternApi()),
+            AboutRow::note(text(PersonalTexts::patternNote(qtext(count(input.facts.supplementSongs))))),
+            AboutRow::link(text(PersonalTexts::patternApi()), links.ez2patternApi()),
             AboutRow::divider(),
             AboutRow::link("Hangibot", links.hangibot),
-            AboutRow::note("谱面特征 · 本地快照 " + input.facts.radarFetchedAt + " · " + count(input.facts.radarCharts)
-                + " 个谱面有标注，缺项未知"),
+            AboutRow::note(text(
+                PersonalTexts::radarNote(qtext(input.facts.radarFetchedAt), qtext(count(input.facts.radarCharts))))),
             AboutRow::divider(),
             AboutRow::link("Steam · DJMAX RESPECT V", links.steamDlc),
-            AboutRow::note("商品、价格与通行证公告"),
+            AboutRow::note(text(PersonalTexts::steamNote())),
             AboutRow::divider(),
-            AboutRow::link("小黑盒", links.heybox),
-            AboutRow::note("Steam 历史价格与备用参考价 · 按地区原币显示"),
+            AboutRow::link(text(PersonalTexts::heybox()), links.heybox),
+            AboutRow::note(text(PersonalTexts::heyboxNote())),
         } };
     // The glass surfaces are drawn by Qt Quick itself, and the artwork is the app's own.
-    AboutPanel openSource { "about-open-source", "开源项目",
+    AboutPanel openSource { "about-open-source", text(PersonalTexts::openSource()),
         {
             AboutRow::link("Qt Quick", "https://code.qt.io/cgit/qt/qtdeclarative.git/"),
-            AboutRow::note("液态玻璃界面 · Qt Quick " + input.qtVersion + " · LGPL-3.0"),
+            AboutRow::note(text(PersonalTexts::glassNote(qtext(input.qtVersion)))),
             AboutRow::divider(),
             AboutRow::link("Scorvane artgen", links.artworkSource()),
-            AboutRow::note(std::string("段位徽章、星级与达成图案 · 项目生成的素材 · MIT · ") + kArtworkRights),
+            AboutRow::note(text(PersonalTexts::artworkNote()) + kArtworkRights),
         } };
     return { std::move(sources), std::move(openSource) };
 }
@@ -159,10 +164,9 @@ QList<design::KeyedItem> aboutItems(const AboutInput& input)
     QVariantMap header;
     header.insert(QStringLiteral("title"), QStringLiteral("tarn Wick"));
     header.insert(QStringLiteral("version"), qtext(input.version));
-    header.insert(QStringLiteral("author"), QStringLiteral("作者 · ") + qtext(input.links.authorName));
-    header.insert(QStringLiteral("updateNote"),
-        input.updater ? QString() : QStringLiteral("桌面版不提供应用内更新 · 新版本请前往官网下载页"));
-    header.insert(QStringLiteral("disclaimer"), QStringLiteral("玩家工具，与游戏官方无隶属关系"));
+    header.insert(QStringLiteral("author"), PersonalTexts::author(qtext(input.links.authorName)));
+    header.insert(QStringLiteral("updateNote"), input.updater ? QString() : PersonalTexts::noInAppUpdate());
+    header.insert(QStringLiteral("disclaimer"), PersonalTexts::disclaimer());
     header.insert(QStringLiteral("guide"), input.guide);
     items.append({ QStringLiteral("about-header"), QStringLiteral("header"), header });
     if (input.notices) {
@@ -172,11 +176,12 @@ QList<design::KeyedItem> aboutItems(const AboutInput& input)
         items.append({ QStringLiteral("about-update"), QStringLiteral("update"), {} });
     }
     const core::AboutLinks& links = input.links;
-    const AboutPanel feedback { "about-feedback", "作者与反馈",
-        { AboutRow::link("GitHub 问题反馈", links.issues()), mail(links),
-            titleOnly("反馈QQ群", links.feedbackGroup) } };
-    const AboutPanel download { "about-download", "项目与下载",
-        { AboutRow::link("ZOZ 下载", links.zozReleases()), AboutRow::link("GitHub 下载", links.githubReleases()) } };
+    const AboutPanel feedback { "about-feedback", text(PersonalTexts::authorAndFeedback()),
+        { AboutRow::link(text(PersonalTexts::githubIssues()), links.issues()), mail(links),
+            titleOnly(text(PersonalTexts::feedbackGroup()), links.feedbackGroup) } };
+    const AboutPanel download { "about-download", text(PersonalTexts::projectAndDownload()),
+        { AboutRow::link(text(PersonalTexts::zozDownload()), links.zozReleases()),
+            AboutRow::link(text(PersonalTexts::githubDownload()), links.githubReleases()) } };
     for (const AboutPanel* panel : { &feedback, &download }) {
         items.append({ qtext(panel->key), QStringLiteral("panel"), panelPayload(*panel) });
     }

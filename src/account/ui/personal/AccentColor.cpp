@@ -1,5 +1,7 @@
 #include "account/ui/personal/AccentColor.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -68,8 +70,8 @@ SquarePick pickAt(double x, double y, double width, double height)
 
 std::string squareDescription(float saturation, float brightness)
 {
-    const auto percent = [](float value) { return std::to_string(static_cast<int>(value * 100)); };
-    return "饱和度 " + percent(saturation) + "%，明度 " + percent(brightness) + "%";
+    const auto percent = [](float value) { return static_cast<int>(value * 100); };
+    return PersonalTexts::squarePosition(percent(saturation), percent(brightness)).toStdString();
 }
 
 float stepped(float value, float step)

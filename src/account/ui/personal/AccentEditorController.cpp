@@ -1,5 +1,7 @@
 #include "account/ui/personal/AccentEditorController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/PersonalBackend.h"
 #include "account/ui/personal/PersonalScreen.h"
 
@@ -15,10 +17,10 @@ namespace {
 ::ui::room::FailureTexts saveTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "保存失败，请重试";
+    texts.general = PersonalTexts::saveFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return "保存失败，请重试";
+            return PersonalTexts::saveFailed().toStdString();
         }
         return std::nullopt;
     };
@@ -85,7 +87,7 @@ std::optional<std::string> AccentEditorController::normalized() const
 
 QString AccentEditorController::hexHint() const
 {
-    return valid() ? QString() : QStringLiteral("请输入六位十六进制颜色，如 #D8DFEC");
+    return valid() ? QString() : PersonalTexts::hexRule();
 }
 
 QString AccentEditorController::preview() const

@@ -1,16 +1,12 @@
 #include "account/ui/personal/AppearanceController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/AppearanceItems.h"
 #include "account/ui/personal/PersonalBackend.h"
 #include "account/ui/personal/PersonalScreen.h"
 
 namespace account::ui::personal {
-
-namespace {
-
-constexpr const char* kNotSaved = "设置未保存，请重试";
-
-} // namespace
 
 AppearanceController::AppearanceController(QObject* parent)
     : QObject(parent)
@@ -63,8 +59,8 @@ void AppearanceController::choose(const QString& preference, const QString& valu
         || value == QStringLiteral("custom")) {
         return;
     }
-    screen_->launchWrite(
-        kNotSaved, [backend = screen_->sharedBackend(), key = preference.toStdString(), stored = value.toStdString()] {
+    screen_->launchWrite(PersonalTexts::settingsNotSaved().toStdString(),
+        [backend = screen_->sharedBackend(), key = preference.toStdString(), stored = value.toStdString()] {
             backend->storeText(key, stored);
         });
 }
@@ -83,9 +79,10 @@ void AppearanceController::toggleEffect(const QString& key) const
     } else {
         return;
     }
-    screen_->launchWrite(kNotSaved, [backend = screen_->sharedBackend(), name = key.toStdString(), on = !current] {
-        backend->storeEffect(name, on);
-    });
+    screen_->launchWrite(PersonalTexts::settingsNotSaved().toStdString(),
+        [backend = screen_->sharedBackend(), name = key.toStdString(), on = !current] {
+            backend->storeEffect(name, on);
+        });
 }
 
 void AppearanceController::openCustomColor()

@@ -1,6 +1,7 @@
 #include "account/ui/personal/AppearanceItems.h"
 
 #include "account/ui/personal/PersonalPreferences.h"
+#include "account/ui/personal/PersonalTexts.h"
 
 #include "ui/design/Palette.h"
 #include "ui/design/QtColor.h"
@@ -18,16 +19,19 @@ namespace {
 
 struct Choice {
     std::string_view value;
-    std::string_view label;
+    QString (*label)();
     std::string_view icon;
 };
 
-constexpr std::array MODES { Choice { "system", "跟随系统", "outlined/brightness_auto" },
-    Choice { "dark", "深色", "outlined/dark_mode" }, Choice { "light", "浅色", "outlined/light_mode" } };
-constexpr std::array ACCENTS { Choice { "gold", "金色", {} }, Choice { "pink", "樱花粉", {} },
-    Choice { "silver", "银白", {} } };
-constexpr std::array LANGUAGES { Choice { "ko", "韩文曲名", {} }, Choice { "en", "英文曲名", {} } };
-constexpr std::array EFFECTS { Choice { "statusBlur", "顶部滚动模糊", {} }, Choice { "glassFrost", "玻璃磨砂", {} } };
+constexpr std::array MODES { Choice { "system", &PersonalTexts::followSystem, "outlined/brightness_auto" },
+    Choice { "dark", &PersonalTexts::dark, "outlined/dark_mode" },
+    Choice { "light", &PersonalTexts::light, "outlined/light_mode" } };
+constexpr std::array ACCENTS { Choice { "gold", &PersonalTexts::gold, {} },
+    Choice { "pink", &PersonalTexts::sakura, {} }, Choice { "silver", &PersonalTexts::silver, {} } };
+constexpr std::array LANGUAGES { Choice { "ko", &PersonalTexts::koreanTitles, {} },
+    Choice { "en", &PersonalTexts::englishTitles, {} } };
+constexpr std::array EFFECTS { Choice { "statusBlur", &PersonalTexts::scrollBlur, {} },
+    Choice { "glassFrost", &PersonalTexts::glassFrost, {} } };
 
 QString appearanceText(std::string_view value)
 {
@@ -43,7 +47,7 @@ QVariantMap row(const Choice& choice, const std::string& stored)
 {
     QVariantMap row;
     row.insert(QStringLiteral("value"), appearanceText(choice.value));
-    row.insert(QStringLiteral("label"), appearanceText(choice.label));
+    row.insert(QStringLiteral("label"), choice.label());
     row.insert(QStringLiteral("icon"), appearanceText(choice.icon));
     row.insert(QStringLiteral("selected"), stored == choice.value);
     return row;
@@ -58,10 +62,10 @@ template <std::size_t N> QVariantList rows(const std::array<Choice, N>& choices,
     return list;
 }
 
-QVariantMap card(const char* heading, const char* preference, QVariantList list)
+QVariantMap card(const QString& heading, const char* preference, QVariantList list)
 {
     QVariantMap card;
-    card.insert(QStringLiteral("heading"), QString::fromUtf8(heading));
+    card.insert(QStringLiteral("heading"), heading);
     card.insert(QStringLiteral("preference"), QString::fromUtf8(preference));
     card.insert(QStringLiteral("rows"), list);
     return card;
@@ -73,7 +77,7 @@ QList<design::KeyedItem> appearanceItems(const PersonalPreferences& preferences,
 {
     QList<design::KeyedItem> items;
     items.append({ QStringLiteral("appearance-mode"), QStringLiteral("choices"),
-        card("显示模式", "appearance", rows(MODES, preferences.appearance)) });
+        card(PersonalTexts::displayMode(), "appearance", rows(MODES, preferences.appearance)) });
 
     QVariantList accents;
     for (const Choice& choice : ACCENTS) {
@@ -84,23 +88,23 @@ QList<design::KeyedItem> appearanceItems(const PersonalPreferences& preferences,
         accent.insert(QStringLiteral("swatchTo"), colourText(palette.ink));
         accents.append(accent);
     }
-    QVariantMap accentCard = card("主题色", "accent", accents);
+    QVariantMap accentCard = card(PersonalTexts::accentColour(), "accent", accents);
     const bool custom = preferences.accent == "custom";
     const design::Palette customPalette = design::paletteFor(dark, "custom", preferences.customAccent);
     QVariantMap customRow;
     customRow.insert(QStringLiteral("selected"), custom);
-    customRow.insert(QStringLiteral("label"), QStringLiteral("自定义"));
+    customRow.insert(QStringLiteral("label"), PersonalTexts::custom());
     customRow.insert(QStringLiteral("note"),
-        custom ? QString::fromStdString(preferences.customAccent) : QStringLiteral("选择自己的主题颜色"));
+        custom ? QString::fromStdString(preferences.customAccent) : PersonalTexts::chooseAccent());
     customRow.insert(QStringLiteral("swatchFrom"), colourText(customPalette.accent));
     customRow.insert(QStringLiteral("swatchTo"), colourText(customPalette.ink));
     accentCard.insert(QStringLiteral("custom"), customRow);
     items.append({ QStringLiteral("appearance-accent"), QStringLiteral("accents"), accentCard });
 
     if (showTitleLanguage) {
-        QVariantMap languages = card("曲名语言", "titleLanguage", rows(LANGUAGES, preferences.titleLanguage));
-        languages.insert(
-            QStringLiteral("note"), QStringLiteral("曲名对照：EZ2PATTERN · 缺译名保留原名 · 两种名称都可搜索"));
+        QVariantMap languages
+            = card(PersonalTexts::titleLanguage(), "titleLanguage", rows(LANGUAGES, preferences.titleLanguage));
+        languages.insert(QStringLiteral("note"), PersonalTexts::titleLanguageNote());
         items.append({ QStringLiteral("appearance-title-language"), QStringLiteral("choices"), languages });
     }
 
@@ -108,12 +112,13 @@ QList<design::KeyedItem> appearanceItems(const PersonalPreferences& preferences,
     for (const Choice& choice : EFFECTS) {
         QVariantMap effect;
         effect.insert(QStringLiteral("key"), appearanceText(choice.value));
-        effect.insert(QStringLiteral("label"), appearanceText(choice.label));
+        effect.insert(QStringLiteral("label"), choice.label());
         effect.insert(
             QStringLiteral("on"), choice.value == "statusBlur" ? preferences.statusBlur : preferences.glassFrost);
         effects.append(effect);
     }
-    items.append({ QStringLiteral("appearance-effects"), QStringLiteral("effects"), card("玻璃效果", "", effects) });
+    items.append({ QStringLiteral("appearance-effects"), QStringLiteral("effects"),
+        card(PersonalTexts::glassEffects(), "", effects) });
     return items;
 }
 

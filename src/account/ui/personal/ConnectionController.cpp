@@ -1,5 +1,7 @@
 #include "account/ui/personal/ConnectionController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/PersonalBackend.h"
 #include "account/ui/personal/PersonalScreen.h"
 
@@ -12,8 +14,9 @@ namespace account::ui::personal {
 
 namespace {
 
-::ui::room::FailureTexts textsOf(const char* text)
+::ui::room::FailureTexts textsOf(const QString& shown)
 {
+    std::string text = shown.toStdString();
     ::ui::room::FailureTexts texts;
     texts.general = text;
     texts.known = [text](const std::exception& failure) -> std::optional<std::string> {
@@ -49,8 +52,8 @@ void ConnectionController::setScreen(PersonalScreen* screen)
         method_ = QString::fromStdString(prefs.method);
         nickname_ = QString::fromStdString(prefs.nickname);
     }
-    saveWork_ = screen_->makeWork(textsOf("配置未保存"), this);
-    exitWork_ = screen_->makeWork(textsOf("退出失败，请重试"), this);
+    saveWork_ = screen_->makeWork(textsOf(PersonalTexts::connectionNotSaved()), this);
+    exitWork_ = screen_->makeWork(textsOf(PersonalTexts::leaveFailed()), this);
     for (::ui::room::ScreenWork* work : { saveWork_, exitWork_ }) {
         connect(work, &::ui::room::ScreenWork::busyChanged, this, &ConnectionController::changed);
         connect(work, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {

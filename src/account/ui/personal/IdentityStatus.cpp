@@ -1,5 +1,7 @@
 #include "account/ui/personal/IdentityStatus.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "core/text/Whitespace.h"
 
 #include <QVariantMap>
@@ -12,20 +14,24 @@ IdentityStatusLines identityStatusLines(
     IdentityStatusLines status;
     if (demoNote) {
         status.set = true;
-        status.lines = { { "演示模式", false }, { *demoNote, true } };
+        status.lines = { { PersonalTexts::demoMode().toStdString(), false }, { *demoNote, true } };
         return status;
     }
     const bool named = !core::text::isBlank(nickname);
     const bool token = method == "token";
     status.set = named || token;
     if (named) {
-        status.lines.push_back({ "已填写：" + std::string(nickname), false });
+        status.lines.push_back(
+            { PersonalTexts::filledIn(QString::fromUtf8(nickname.data(), static_cast<qsizetype>(nickname.size())))
+                    .toStdString(),
+                false });
     }
     if (token) {
-        status.lines.push_back({ "已配置Token；保持不变时无需重新填写", true });
+        status.lines.push_back({ PersonalTexts::tokenKept().toStdString(), true });
     }
     if (!status.set) {
-        status.lines = { { "尚未绑定", false }, { "填写V-ARCHIVE昵称或查询Token后保存", true } };
+        status.lines
+            = { { PersonalTexts::notBound().toStdString(), false }, { PersonalTexts::bindHint().toStdString(), true } };
     }
     return status;
 }

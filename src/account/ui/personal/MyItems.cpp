@@ -1,6 +1,7 @@
 #include "account/ui/personal/MyItems.h"
 
 #include "account/ui/personal/PersonalPreferences.h"
+#include "account/ui/personal/PersonalTexts.h"
 
 #include "core/text/Whitespace.h"
 
@@ -37,20 +38,22 @@ MyHeader myHeader(const MyHeaderInput& input)
 {
     const PersonalPreferences& prefs = input.preferences;
     MyHeader header;
-    header.name = input.guest ? "游客" : prefs.profileName;
+    header.name = input.guest ? PersonalTexts::guest().toStdString() : prefs.profileName;
     if (prefs.demoMode) {
-        header.status = "演示模式";
+        header.status = PersonalTexts::demoMode().toStdString();
     } else if (core::text::isBlank(prefs.nickname)) {
-        header.status = "未配置 V-ARCHIVE 查分";
+        header.status = PersonalTexts::noArchive().toStdString();
     } else {
         header.status = prefs.nickname;
     }
     // The failure's own text belongs to the refresh banner; the card only says what is shown.
     if (input.failed) {
-        header.errorNote = input.hasSnapshots ? "刷新未完成 · 当前展示缓存成绩" : "暂未取得成绩 · 可刷新或核对查分配置";
+        header.errorNote
+            = (input.hasSnapshots ? PersonalTexts::showingCached() : PersonalTexts::noScoresYet()).toStdString();
     }
     header.refreshEnabled = !input.busy;
-    header.refreshDescription = input.busy ? "刷新中" : "刷新成绩";
+    header.refreshDescription
+        = (input.busy ? PersonalTexts::refreshing() : PersonalTexts::refreshScores()).toStdString();
     header.spinning = input.busy && !input.reduced && input.resumed;
     header.qq = prefs.qq;
     return header;

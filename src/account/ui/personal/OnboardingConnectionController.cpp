@@ -1,5 +1,7 @@
 #include "account/ui/personal/OnboardingConnectionController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/PersonalBackend.h"
 
 #include "core/Failure.h"
@@ -10,15 +12,13 @@ namespace account::ui::personal {
 
 namespace {
 
-constexpr const char* kNothing = "请填写昵称或Token，也可以暂时先看看";
-
 ::ui::room::FailureTexts onboardingSaveTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "配置未保存，请重试或暂时先看看";
+    texts.general = PersonalTexts::onboardingNotSaved().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return "配置未保存，请重试或暂时先看看";
+            return PersonalTexts::onboardingNotSaved().toStdString();
         }
         return std::nullopt;
     };
@@ -128,7 +128,7 @@ void OnboardingConnectionController::next()
     }
     const QString value = token ? token_ : nickname_;
     if (blank(value)) {
-        setError(QString::fromUtf8(kNothing));
+        setError(PersonalTexts::fillIdentity());
         return;
     }
     // The value goes as typed: the repository trims a nickname itself.

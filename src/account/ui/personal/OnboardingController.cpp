@@ -1,5 +1,7 @@
 #include "account/ui/personal/OnboardingController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/GuideTexts.h"
 #include "account/ui/personal/PersonalBackend.h"
 
@@ -19,10 +21,10 @@ QString onboardingText(const std::string& text)
 ::ui::room::FailureTexts guideTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "设置未保存，请重试";
+    texts.general = PersonalTexts::settingsNotSaved().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return "设置未保存，请重试";
+            return PersonalTexts::settingsNotSaved().toStdString();
         }
         return std::nullopt;
     };

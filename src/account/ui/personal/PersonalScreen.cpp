@@ -1,5 +1,7 @@
 #include "account/ui/personal/PersonalScreen.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/HelpTopics.h"
 #include "account/ui/personal/PersonalBackend.h"
 
@@ -20,10 +22,10 @@ namespace {
 ::ui::room::FailureTexts profileTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "保存失败，请重试";
+    texts.general = PersonalTexts::saveFailed().toStdString();
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr) {
-            return "保存失败，请重试";
+            return PersonalTexts::saveFailed().toStdString();
         }
         return std::nullopt;
     };

@@ -268,4 +268,347 @@ QString PersonalTexts::manualAddress(const QString& address) const
     return QStringLiteral("韩文页面 · ") + address;
 }
 
+QString PersonalTexts::defaultName()
+{
+    return QStringLiteral("DJMAX 玩家");
+}
+
+QString PersonalTexts::feedbackMail()
+{
+    return QStringLiteral("BUG 反馈邮箱");
+}
+
+QString PersonalTexts::dataSources()
+{
+    return QStringLiteral("数据来源");
+}
+
+QString PersonalTexts::archiveNote()
+{
+    return QStringLiteral("曲库、分层、曲绘、成绩、DJ CLASS 与 Tier");
+}
+
+QString PersonalTexts::archiveApi()
+{
+    return QStringLiteral("V-ARCHIVE API 文档");
+}
+
+QString PersonalTexts::patternApi()
+{
+    return QStringLiteral("EZ2PATTERN API 文档");
+}
+
+QString PersonalTexts::steamNote()
+{
+    return QStringLiteral("商品、价格与通行证公告");
+}
+
+QString PersonalTexts::heybox()
+{
+    return QStringLiteral("小黑盒");
+}
+
+QString PersonalTexts::heyboxNote()
+{
+    return QStringLiteral("Steam 历史价格与备用参考价 · 按地区原币显示");
+}
+
+QString PersonalTexts::openSource()
+{
+    return QStringLiteral("开源项目");
+}
+
+QString PersonalTexts::artworkNote()
+{
+    return QStringLiteral("段位徽章、星级与达成图案 · 项目生成的素材 · MIT · ");
+}
+
+QString PersonalTexts::noInAppUpdate()
+{
+    return QStringLiteral("桌面版不提供应用内更新 · 新版本请前往官网下载页");
+}
+
+QString PersonalTexts::disclaimer()
+{
+    return QStringLiteral("玩家工具，与游戏官方无隶属关系");
+}
+
+QString PersonalTexts::authorAndFeedback()
+{
+    return QStringLiteral("作者与反馈");
+}
+
+QString PersonalTexts::githubIssues()
+{
+    return QStringLiteral("GitHub 问题反馈");
+}
+
+QString PersonalTexts::feedbackGroup()
+{
+    return QStringLiteral("反馈QQ群");
+}
+
+QString PersonalTexts::projectAndDownload()
+{
+    return QStringLiteral("项目与下载");
+}
+
+QString PersonalTexts::zozDownload()
+{
+    return QStringLiteral("ZOZ 下载");
+}
+
+QString PersonalTexts::githubDownload()
+{
+    return QStringLiteral("GitHub 下载");
+}
+
+QString PersonalTexts::patternNote(const QString& songs)
+{
+    return QStringLiteral("BPM、总音符数、时长、Steam 收录日期与韩英曲名 · 本地资料覆盖 ") + songs
+        + QStringLiteral(" 首；未知值显示 —");
+}
+
+QString PersonalTexts::radarNote(const QString& fetchedAt, const QString& charts)
+{
+    return QStringLiteral("谱面特征 · 本地快照 ") + fetchedAt + QStringLiteral(" · ") + charts
+        + QStringLiteral(" 个谱面有标注，缺项未知");
+}
+
+QString PersonalTexts::glassNote(const QString& qtVersion)
+{
+    return QStringLiteral("液态玻璃界面 · Qt Quick ") + qtVersion + QStringLiteral(" · LGPL-3.0");
+}
+
+QString PersonalTexts::author(const QString& name)
+{
+    return QStringLiteral("作者 · ") + name;
+}
+
+QString PersonalTexts::qqRule()
+{
+    return QStringLiteral("QQ号为5～11位数字，首位不为0");
+}
+
+QString PersonalTexts::collapse()
+{
+    return QStringLiteral("收起");
+}
+
+QString PersonalTexts::editProfile()
+{
+    return QStringLiteral("编辑资料");
+}
+
+QString PersonalTexts::saving()
+{
+    return QStringLiteral("保存中…");
+}
+
+QString PersonalTexts::save()
+{
+    return QStringLiteral("保存");
+}
+
+QString PersonalTexts::saved()
+{
+    return QStringLiteral("已保存");
+}
+
+QString PersonalTexts::savedAvatarKept()
+{
+    return QStringLiteral("已保存；旧头像缓存清理失败");
+}
+
+QString PersonalTexts::tokenLabel()
+{
+    return QStringLiteral("用户查询 Token");
+}
+
+QString PersonalTexts::nicknameLabel()
+{
+    return QStringLiteral("V-ARCHIVE 昵称");
+}
+
+QString PersonalTexts::tokenHint()
+{
+    return QStringLiteral("在 V-ARCHIVE My Page 生成");
+}
+
+QString PersonalTexts::hexRule()
+{
+    return QStringLiteral("请输入六位十六进制颜色，如 #D8DFEC");
+}
+
+QString PersonalTexts::saveFailed()
+{
+    return QStringLiteral("保存失败，请重试");
+}
+
+QString PersonalTexts::settingsNotSaved()
+{
+    return QStringLiteral("设置未保存，请重试");
+}
+
+QString PersonalTexts::fillIdentity()
+{
+    return QStringLiteral("请填写昵称或Token，也可以暂时先看看");
+}
+
+QString PersonalTexts::onboardingNotSaved()
+{
+    return QStringLiteral("配置未保存，请重试或暂时先看看");
+}
+
+QString PersonalTexts::connectionNotSaved()
+{
+    return QStringLiteral("配置未保存");
+}
+
+QString PersonalTexts::leaveFailed()
+{
+    return QStringLiteral("退出失败，请重试");
+}
+
+QString PersonalTexts::aboutUnreadable()
+{
+    return QStringLiteral("关于页资料暂时无法读取，请重试");
+}
+
+QString PersonalTexts::tokenKept()
+{
+    return QStringLiteral("已配置Token；保持不变时无需重新填写");
+}
+
+QString PersonalTexts::notBound()
+{
+    return QStringLiteral("尚未绑定");
+}
+
+QString PersonalTexts::bindHint()
+{
+    return QStringLiteral("填写V-ARCHIVE昵称或查询Token后保存");
+}
+
+QString PersonalTexts::filledIn(const QString& nickname)
+{
+    return QStringLiteral("已填写：") + nickname;
+}
+
+QString PersonalTexts::squarePosition(int saturation, int brightness)
+{
+    return QStringLiteral("饱和度 ") + QString::number(saturation) + QStringLiteral("%，明度 ")
+        + QString::number(brightness) + QLatin1Char('%');
+}
+
+QString PersonalTexts::followSystem()
+{
+    return QStringLiteral("跟随系统");
+}
+
+QString PersonalTexts::dark()
+{
+    return QStringLiteral("深色");
+}
+
+QString PersonalTexts::light()
+{
+    return QStringLiteral("浅色");
+}
+
+QString PersonalTexts::gold()
+{
+    return QStringLiteral("金色");
+}
+
+QString PersonalTexts::sakura()
+{
+    return QStringLiteral("樱花粉");
+}
+
+QString PersonalTexts::silver()
+{
+    return QStringLiteral("银白");
+}
+
+QString PersonalTexts::koreanTitles()
+{
+    return QStringLiteral("韩文曲名");
+}
+
+QString PersonalTexts::englishTitles()
+{
+    return QStringLiteral("英文曲名");
+}
+
+QString PersonalTexts::scrollBlur()
+{
+    return QStringLiteral("顶部滚动模糊");
+}
+
+QString PersonalTexts::glassFrost()
+{
+    return QStringLiteral("玻璃磨砂");
+}
+
+QString PersonalTexts::displayMode()
+{
+    return QStringLiteral("显示模式");
+}
+
+QString PersonalTexts::accentColour()
+{
+    return QStringLiteral("主题色");
+}
+
+QString PersonalTexts::chooseAccent()
+{
+    return QStringLiteral("选择自己的主题颜色");
+}
+
+QString PersonalTexts::titleLanguage()
+{
+    return QStringLiteral("曲名语言");
+}
+
+QString PersonalTexts::titleLanguageNote()
+{
+    return QStringLiteral("曲名对照：EZ2PATTERN · 缺译名保留原名 · 两种名称都可搜索");
+}
+
+QString PersonalTexts::glassEffects()
+{
+    return QStringLiteral("玻璃效果");
+}
+
+QString PersonalTexts::guest()
+{
+    return QStringLiteral("游客");
+}
+
+QString PersonalTexts::noArchive()
+{
+    return QStringLiteral("未配置 V-ARCHIVE 查分");
+}
+
+QString PersonalTexts::showingCached()
+{
+    return QStringLiteral("刷新未完成 · 当前展示缓存成绩");
+}
+
+QString PersonalTexts::noScoresYet()
+{
+    return QStringLiteral("暂未取得成绩 · 可刷新或核对查分配置");
+}
+
+QString PersonalTexts::refreshing()
+{
+    return QStringLiteral("刷新中");
+}
+
+QString PersonalTexts::refreshScores()
+{
+    return QStringLiteral("刷新成绩");
+}
+
 } // namespace account::ui::personal

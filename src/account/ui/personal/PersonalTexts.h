@@ -122,6 +122,87 @@ public:
 
     /// The client manual's address line: the page's language, then `address`.
     Q_INVOKABLE [[nodiscard]] QString manualAddress(const QString& address) const;
+
+    // Labels the personal pages' C++ hands to QML.
+    /// The name of a profile that has none of its own.
+    [[nodiscard]] static QString defaultName();
+    [[nodiscard]] static QString feedbackMail();
+    [[nodiscard]] static QString dataSources();
+    [[nodiscard]] static QString archiveNote();
+    [[nodiscard]] static QString archiveApi();
+    [[nodiscard]] static QString patternApi();
+    [[nodiscard]] static QString steamNote();
+    [[nodiscard]] static QString heybox();
+    [[nodiscard]] static QString heyboxNote();
+    [[nodiscard]] static QString openSource();
+    [[nodiscard]] static QString artworkNote();
+    [[nodiscard]] static QString noInAppUpdate();
+    [[nodiscard]] static QString disclaimer();
+    [[nodiscard]] static QString authorAndFeedback();
+    [[nodiscard]] static QString githubIssues();
+    [[nodiscard]] static QString feedbackGroup();
+    [[nodiscard]] static QString projectAndDownload();
+    [[nodiscard]] static QString zozDownload();
+    [[nodiscard]] static QString githubDownload();
+    /// The supplement's note: how many songs the local data covers.
+    [[nodiscard]] static QString patternNote(const QString& songs);
+    /// The chart features' note: the snapshot's time and how many charts it marks.
+    [[nodiscard]] static QString radarNote(const QString& fetchedAt, const QString& charts);
+    [[nodiscard]] static QString glassNote(const QString& qtVersion);
+    [[nodiscard]] static QString author(const QString& name);
+
+    // Notices and failure texts of the personal pages' controllers.
+    [[nodiscard]] static QString qqRule();
+    [[nodiscard]] static QString collapse();
+    [[nodiscard]] static QString editProfile();
+    [[nodiscard]] static QString saving();
+    [[nodiscard]] static QString save();
+    [[nodiscard]] static QString saved();
+    [[nodiscard]] static QString savedAvatarKept();
+    [[nodiscard]] static QString tokenLabel();
+    [[nodiscard]] static QString nicknameLabel();
+    [[nodiscard]] static QString tokenHint();
+    [[nodiscard]] static QString hexRule();
+    [[nodiscard]] static QString saveFailed();
+    [[nodiscard]] static QString settingsNotSaved();
+    [[nodiscard]] static QString fillIdentity();
+    [[nodiscard]] static QString onboardingNotSaved();
+    [[nodiscard]] static QString connectionNotSaved();
+    [[nodiscard]] static QString leaveFailed();
+    [[nodiscard]] static QString aboutUnreadable();
+    [[nodiscard]] static QString tokenKept();
+    [[nodiscard]] static QString notBound();
+    [[nodiscard]] static QString bindHint();
+    /// The identity line of a filled-in nickname: "已填写：<nickname>".
+    [[nodiscard]] static QString filledIn(const QString& nickname);
+    /// The colour square's position for assistive tools: "饱和度 <s>%，明度 <b>%".
+    [[nodiscard]] static QString squarePosition(int saturation, int brightness);
+
+    // The appearance page's choices and cards.
+    [[nodiscard]] static QString followSystem();
+    [[nodiscard]] static QString dark();
+    [[nodiscard]] static QString light();
+    [[nodiscard]] static QString gold();
+    [[nodiscard]] static QString sakura();
+    [[nodiscard]] static QString silver();
+    [[nodiscard]] static QString koreanTitles();
+    [[nodiscard]] static QString englishTitles();
+    [[nodiscard]] static QString scrollBlur();
+    [[nodiscard]] static QString glassFrost();
+    [[nodiscard]] static QString displayMode();
+    [[nodiscard]] static QString accentColour();
+    [[nodiscard]] static QString chooseAccent();
+    [[nodiscard]] static QString titleLanguage();
+    [[nodiscard]] static QString titleLanguageNote();
+    [[nodiscard]] static QString glassEffects();
+
+    // The My page's header card.
+    [[nodiscard]] static QString guest();
+    [[nodiscard]] static QString noArchive();
+    [[nodiscard]] static QString showingCached();
+    [[nodiscard]] static QString noScoresYet();
+    [[nodiscard]] static QString refreshing();
+    [[nodiscard]] static QString refreshScores();
 };
 
 } // namespace account::ui::personal

@@ -1,5 +1,7 @@
 #include "account/ui/personal/ProfileController.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 #include "account/ui/personal/PersonalBackend.h"
 #include "account/ui/personal/PersonalScreen.h"
 #include "account/ui/personal/ProfileForm.h"
@@ -88,12 +90,12 @@ bool ProfileController::qqValid() const
 
 QString ProfileController::qqError() const
 {
-    return qqValid() ? QString() : QStringLiteral("QQ号为5～11位数字，首位不为0");
+    return qqValid() ? QString() : PersonalTexts::qqRule();
 }
 
 QString ProfileController::editLabel() const
 {
-    return editing_ ? QStringLiteral("收起") : QStringLiteral("编辑资料");
+    return editing_ ? PersonalTexts::collapse() : PersonalTexts::editProfile();
 }
 
 ::ui::room::ScreenWork* ProfileController::work() const
@@ -114,7 +116,7 @@ bool ProfileController::canSave() const
 
 QString ProfileController::saveLabel() const
 {
-    return saving() ? QStringLiteral("保存中…") : QStringLiteral("保存");
+    return saving() ? PersonalTexts::saving() : PersonalTexts::save();
 }
 
 void ProfileController::editName(const QString& typed)
@@ -165,7 +167,7 @@ void ProfileController::save()
         },
         [self = QPointer<ProfileController>(this)](bool cleaned) {
             if (self != nullptr) {
-                self->message_ = cleaned ? QStringLiteral("已保存") : QStringLiteral("已保存；旧头像缓存清理失败");
+                self->message_ = cleaned ? PersonalTexts::saved() : PersonalTexts::savedAvatarKept();
                 Q_EMIT self->changed();
             }
         });

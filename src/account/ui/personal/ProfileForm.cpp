@@ -1,6 +1,7 @@
 #include "account/ui/personal/ProfileForm.h"
 
 #include "account/ui/personal/PersonalPreferences.h"
+#include "account/ui/personal/PersonalTexts.h"
 
 #include "account/backup/BackupProtocol.h"
 #include "core/text/Utf16.h"
@@ -33,7 +34,7 @@ std::string nameCounter(std::string_view name)
 std::string nameToSave(std::string_view name)
 {
     const std::string_view trimmed = core::text::trim(name);
-    return trimmed.empty() ? std::string(kDefaultName) : std::string(trimmed);
+    return trimmed.empty() ? PersonalTexts::defaultName().toStdString() : std::string(trimmed);
 }
 
 bool qqValid(std::string_view qq)

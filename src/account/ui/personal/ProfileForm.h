@@ -14,7 +14,6 @@ namespace profile_form {
 
 inline constexpr std::size_t kNameUnits = 32;
 inline constexpr std::size_t kQqDigits = 11;
-inline constexpr std::string_view kDefaultName = "DJMAX 玩家";
 
 /// What an edit leaves in the name field: its first 32 units, never half an emoji.
 [[nodiscard]] std::string nameField(std::string_view typed);

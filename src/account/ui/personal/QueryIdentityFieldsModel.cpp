@@ -1,5 +1,7 @@
 #include "account/ui/personal/QueryIdentityFieldsModel.h"
 
+#include "account/ui/personal/PersonalTexts.h"
+
 namespace account::ui::personal {
 
 QueryIdentityFieldsModel::QueryIdentityFieldsModel(QObject* parent)
@@ -17,12 +19,12 @@ void QueryIdentityFieldsModel::setMethod(const QString& method)
 
 QString QueryIdentityFieldsModel::label() const
 {
-    return tokenSelected() ? QStringLiteral("用户查询 Token") : QStringLiteral("V-ARCHIVE 昵称");
+    return tokenSelected() ? PersonalTexts::tokenLabel() : PersonalTexts::nicknameLabel();
 }
 
 QString QueryIdentityFieldsModel::note() const
 {
-    return tokenSelected() ? QStringLiteral("在 V-ARCHIVE My Page 生成") : QString();
+    return tokenSelected() ? PersonalTexts::tokenHint() : QString();
 }
 
 } // namespace account::ui::personal

@@ -1,5 +1,7 @@
 #include "AccountSafetyController.h"
 
+#include "account/ui/signin/SignInTexts.h"
+
 #include "ExportSaveChooser.h"
 #include "SecretText.h"
 #include "SignInUi.h"
@@ -195,17 +197,17 @@ void AccountSafetyController::setDeleteConfirmation(const QString& text)
 QString AccountSafetyController::dialogTitle() const
 {
     if (action_ == kPassword) {
-        return QStringLiteral("修改密码");
+        return SignInTexts::changePassword();
     }
     if (action_ == kExport) {
-        return QStringLiteral("导出我的数据");
+        return SignInTexts::exportData();
     }
-    return action_ == kDelete ? QStringLiteral("注销账号") : QStringLiteral("账号安全");
+    return action_ == kDelete ? SignInTexts::closeAccount() : SignInTexts::accountSafety();
 }
 
 QString AccountSafetyController::confirmText() const
 {
-    return action_ == kDelete ? QStringLiteral("注销账号") : QStringLiteral("确认");
+    return action_ == kDelete ? SignInTexts::closeAccount() : SignInTexts::confirm();
 }
 
 bool AccountSafetyController::confirmEnabled() const
@@ -400,7 +402,7 @@ void AccountSafetyController::exportDone(const std::string& path, std::optional<
                 return;
             }
             pendingExport_.reset();
-            note_ = saved ? QStringLiteral("账号数据已导出") : QStringLiteral("导出文件未保存");
+            note_ = saved ? SignInTexts::dataExported() : SignInTexts::exportNotSaved();
             Q_EMIT changed();
         });
 }

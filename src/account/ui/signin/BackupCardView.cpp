@@ -1,5 +1,7 @@
 #include "BackupCardView.h"
 
+#include "account/ui/signin/SignInTexts.h"
+
 #include "account/PlatformHelpers.h"
 
 namespace account::ui {
@@ -8,7 +10,7 @@ namespace {
 
 std::string shown(const std::string& qq)
 {
-    return qq.empty() ? std::string("未填写") : qq;
+    return qq.empty() ? SignInTexts::notFilled().toStdString() : qq;
 }
 
 } // namespace
@@ -18,13 +20,17 @@ BackupCardView backupCardView(const backup::GameBackupState& state)
     BackupCardView view;
     view.message = state.message;
     if (state.lastSuccess >= 1) {
-        view.lastSync = "最近同步 " + formatShanghaiTime(state.lastSuccess, "yyyy-MM-dd HH:mm");
+        view.lastSync
+            = SignInTexts::lastSync(QString::fromStdString(formatShanghaiTime(state.lastSuccess, "yyyy-MM-dd HH:mm")))
+                  .toStdString();
     }
     view.busy = state.busy;
     if (state.conflict) {
-        view.conflictNote = "本机：" + shown(state.conflict->local) + "；云端：" + shown(state.conflict->cloud.qq);
+        view.conflictNote = SignInTexts::qqConflict(QString::fromStdString(shown(state.conflict->local)),
+            QString::fromStdString(shown(state.conflict->cloud.qq)))
+                                .toStdString();
     }
-    view.syncName = state.busy ? "同步中" : "立即同步";
+    view.syncName = (state.busy ? SignInTexts::syncing() : SignInTexts::syncNow()).toStdString();
     return view;
 }
 

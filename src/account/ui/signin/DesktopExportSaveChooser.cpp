@@ -1,5 +1,7 @@
 #include "DesktopExportSaveChooser.h"
 
+#include "account/ui/signin/SignInTexts.h"
+
 #include <utility>
 
 namespace account::ui {
@@ -12,8 +14,8 @@ DesktopExportSaveChooser::DesktopExportSaveChooser(
 
 void DesktopExportSaveChooser::chooseDestination(QWindow* window, const QString& suggestedName, Done done)
 {
-    const ::ui::DesktopFileChooser::SaveTarget target { QStringLiteral("导出我的数据"), suggestedName,
-        QStringLiteral("ZIP 压缩包"), { QStringLiteral("*.zip") }, QStringLiteral("zip") };
+    const ::ui::DesktopFileChooser::SaveTarget target { SignInTexts::exportData(), suggestedName,
+        SignInTexts::zipArchive(), { QStringLiteral("*.zip") }, QStringLiteral("zip") };
     chooser_.chooseSaveFile(
         window, target, [done = std::move(done)](::ui::DesktopFileChooser::Outcome outcome, const QString& path) {
             done(outcome == ::ui::DesktopFileChooser::Outcome::Chosen ? std::optional(path) : std::nullopt);

@@ -1,5 +1,7 @@
 #include "LoginFormRules.h"
 
+#include "account/ui/signin/SignInTexts.h"
+
 #include "core/text/Whitespace.h"
 
 #include <QList>
@@ -93,42 +95,42 @@ int sceneRank(const QString& mode, bool setting)
 QString title(const QString& mode, bool setting)
 {
     if (mode == QStringLiteral("register")) {
-        return setting ? QStringLiteral("设置密码") : QStringLiteral("创建你的账号");
+        return setting ? SignInTexts::setPassword() : SignInTexts::createAccount();
     }
     if (mode == QStringLiteral("reset")) {
-        return setting ? QStringLiteral("设置新密码") : QStringLiteral("找回密码");
+        return setting ? SignInTexts::setNewPassword() : SignInTexts::findPassword();
     }
-    return QStringLiteral("欢迎回来");
+    return SignInTexts::welcomeBack();
 }
 
 QString subtitle(const QString& mode)
 {
     if (mode == QStringLiteral("register")) {
-        return QStringLiteral("一个账号，连接你的音游世界。");
+        return SignInTexts::registerSubtitle();
     }
     if (mode == QStringLiteral("reset")) {
-        return QStringLiteral("验证你的邮箱，安全恢复访问。");
+        return SignInTexts::resetSubtitle();
     }
-    return QStringLiteral("登录后同步记录，并连接 osu! 账号。");
+    return SignInTexts::signInSubtitle();
 }
 
 QString submitLabel(const QString& mode, bool setting, bool busy)
 {
     if (busy) {
-        return QStringLiteral("请稍候");
+        return SignInTexts::pleaseWait();
     }
     if (mode == QStringLiteral("login")) {
-        return QStringLiteral("登录");
+        return SignInTexts::signIn();
     }
     if (!setting) {
-        return QStringLiteral("验证邮箱");
+        return SignInTexts::verifyEmail();
     }
-    return mode == QStringLiteral("register") ? QStringLiteral("完成注册并登录") : QStringLiteral("设置新密码");
+    return mode == QStringLiteral("register") ? SignInTexts::registerAndSignIn() : SignInTexts::setNewPassword();
 }
 
 QString codeButtonLabel(int cooldown)
 {
-    return cooldown > 0 ? QString::number(cooldown) + QLatin1Char('s') : QStringLiteral("发送验证码");
+    return cooldown > 0 ? QString::number(cooldown) + QLatin1Char('s') : SignInTexts::sendCode();
 }
 
 } // namespace account::ui::login

@@ -1,5 +1,7 @@
 #include "LoginScreenController.h"
 
+#include "account/ui/signin/SignInTexts.h"
+
 #include "HumanBrowser.h"
 #include "LoginFormRules.h"
 #include "SecretText.h"
@@ -215,28 +217,27 @@ QString LoginScreenController::subtitle() const
 QString LoginScreenController::stepNote() const
 {
     if (setting()) {
-        return QStringLiteral("邮箱已验证，请设置并再次确认密码。");
+        return SignInTexts::emailVerifiedNote();
     }
     if (mode_ == kReset) {
-        return QStringLiteral("先验证邮箱，再设置新密码。旧账号也可通过这里升级，可继续使用原密码。");
+        return SignInTexts::resetNote();
     }
-    return mode_ == kRegister ? QStringLiteral("完成人机验证并核验邮箱后，即可设置密码。") : QString();
+    return mode_ == kRegister ? SignInTexts::registerNote() : QString();
 }
 
 QString LoginScreenController::passwordLabel() const
 {
-    return mode_ == kLogin ? QStringLiteral("密码") : QStringLiteral("设置密码（8—128位）");
+    return mode_ == kLogin ? SignInTexts::password() : SignInTexts::passwordRule();
 }
 
 QString LoginScreenController::emailError() const
 {
-    return !login::blank(email_) && !login::emailValid(email_) ? QStringLiteral("请输入完整邮箱，如 name@example.com")
-                                                               : QString();
+    return !login::blank(email_) && !login::emailValid(email_) ? SignInTexts::emailIncomplete() : QString();
 }
 
 QString LoginScreenController::repeatError() const
 {
-    return !repeatPassword_.isEmpty() && repeatPassword_ != password_ ? QStringLiteral("两次密码不一致") : QString();
+    return !repeatPassword_.isEmpty() && repeatPassword_ != password_ ? SignInTexts::passwordsDiffer() : QString();
 }
 
 QString LoginScreenController::submitLabel() const
@@ -414,13 +415,13 @@ void LoginScreenController::sendCode(const HumanChallenge& challenge, const QStr
     perform([challenge, token = token.toStdString(), email](
                 AccountService& service) -> std::function<void(LoginScreenController&)> {
         if (!sameAddress(challenge.email, email)) {
-            throw AccountError("邮箱已变化，请重新验证");
+            throw AccountError(SignInTexts::emailChanged().toStdString());
         }
         EmailChallenge sent = service.challenge(challenge, token);
         return [sent = std::move(sent)](LoginScreenController& screen) {
             screen.emailChallenge_ = sent;
             screen.setCooldown(sent.resendAfter);
-            screen.note_ = QStringLiteral("验证码已发送，请查收邮箱");
+            screen.note_ = SignInTexts::codeSent();
         };
     });
 }
@@ -448,10 +449,10 @@ void LoginScreenController::submit()
         perform([challenge = emailChallenge_, email, code = code_.toStdString()](
                     AccountService& service) -> std::function<void(LoginScreenController&)> {
             if (!challenge) {
-                throw AccountError("请先发送验证码");
+                throw AccountError(SignInTexts::sendCodeFirst().toStdString());
             }
             if (!sameAddress(challenge->email, email)) {
-                throw AccountError("邮箱已变化，请重新获取验证码");
+                throw AccountError(SignInTexts::emailChangedSinceCode().toStdString());
             }
             EmailGrant grant = service.verifyEmail(*challenge, code);
             return [grant = std::move(grant)](LoginScreenController& screen) {
@@ -466,10 +467,10 @@ void LoginScreenController::submit()
     const bool same = password_ == repeatPassword_;
     perform([grant = grant_, password, same](AccountService& service) -> std::function<void(LoginScreenController&)> {
         if (!grant) {
-            throw AccountError("请先验证邮箱");
+            throw AccountError(SignInTexts::verifyEmailFirst().toStdString());
         }
         if (!same) {
-            throw AccountError("两次密码不一致");
+            throw AccountError(SignInTexts::passwordsDiffer().toStdString());
         }
         service.completePassword(*grant, password->view());
         const bool reset = grant->purpose == "reset";
@@ -479,7 +480,7 @@ void LoginScreenController::submit()
             screen.emailChallenge_.reset();
             if (reset) {
                 screen.selectMode(kLogin);
-                screen.note_ = QStringLiteral("密码已设置，请登录");
+                screen.note_ = SignInTexts::passwordSet();
             }
         };
     });

@@ -244,4 +244,179 @@ QString SignInTexts::adoptQuestion(const QString& email) const
     return QStringLiteral("是否归入 ") + email + QStringLiteral("？");
 }
 
+QString SignInTexts::setPassword()
+{
+    return QStringLiteral("设置密码");
+}
+
+QString SignInTexts::createAccount()
+{
+    return QStringLiteral("创建你的账号");
+}
+
+QString SignInTexts::setNewPassword()
+{
+    return QStringLiteral("设置新密码");
+}
+
+QString SignInTexts::findPassword()
+{
+    return QStringLiteral("找回密码");
+}
+
+QString SignInTexts::welcomeBack()
+{
+    return QStringLiteral("欢迎回来");
+}
+
+QString SignInTexts::registerSubtitle()
+{
+    return QStringLiteral("一个账号，连接你的音游世界。");
+}
+
+QString SignInTexts::resetSubtitle()
+{
+    return QStringLiteral("验证你的邮箱，安全恢复访问。");
+}
+
+QString SignInTexts::signInSubtitle()
+{
+    return QStringLiteral("登录后同步记录，并连接 osu! 账号。");
+}
+
+QString SignInTexts::pleaseWait()
+{
+    return QStringLiteral("请稍候");
+}
+
+QString SignInTexts::verifyEmail()
+{
+    return QStringLiteral("验证邮箱");
+}
+
+QString SignInTexts::registerAndSignIn()
+{
+    return QStringLiteral("完成注册并登录");
+}
+
+QString SignInTexts::sendCode()
+{
+    return QStringLiteral("发送验证码");
+}
+
+QString SignInTexts::emailVerifiedNote()
+{
+    return QStringLiteral("邮箱已验证，请设置并再次确认密码。");
+}
+
+QString SignInTexts::resetNote()
+{
+    return QStringLiteral("先验证邮箱，再设置新密码。旧账号也可通过这里升级，可继续使用原密码。");
+}
+
+QString SignInTexts::registerNote()
+{
+    return QStringLiteral("完成人机验证并核验邮箱后，即可设置密码。");
+}
+
+QString SignInTexts::password()
+{
+    return QStringLiteral("密码");
+}
+
+QString SignInTexts::passwordRule()
+{
+    return QStringLiteral("设置密码（8—128位）");
+}
+
+QString SignInTexts::emailIncomplete()
+{
+    return QStringLiteral("请输入完整邮箱，如 name@example.com");
+}
+
+QString SignInTexts::passwordsDiffer()
+{
+    return QStringLiteral("两次密码不一致");
+}
+
+QString SignInTexts::codeSent()
+{
+    return QStringLiteral("验证码已发送，请查收邮箱");
+}
+
+QString SignInTexts::passwordSet()
+{
+    return QStringLiteral("密码已设置，请登录");
+}
+
+QString SignInTexts::emailChanged()
+{
+    return QStringLiteral("邮箱已变化，请重新验证");
+}
+
+QString SignInTexts::sendCodeFirst()
+{
+    return QStringLiteral("请先发送验证码");
+}
+
+QString SignInTexts::emailChangedSinceCode()
+{
+    return QStringLiteral("邮箱已变化，请重新获取验证码");
+}
+
+QString SignInTexts::verifyEmailFirst()
+{
+    return QStringLiteral("请先验证邮箱");
+}
+
+QString SignInTexts::closeAccount()
+{
+    return QStringLiteral("注销账号");
+}
+
+QString SignInTexts::confirm()
+{
+    return QStringLiteral("确认");
+}
+
+QString SignInTexts::dataExported()
+{
+    return QStringLiteral("账号数据已导出");
+}
+
+QString SignInTexts::exportNotSaved()
+{
+    return QStringLiteral("导出文件未保存");
+}
+
+QString SignInTexts::zipArchive()
+{
+    return QStringLiteral("ZIP 压缩包");
+}
+
+QString SignInTexts::notFilled()
+{
+    return QStringLiteral("未填写");
+}
+
+QString SignInTexts::syncing()
+{
+    return QStringLiteral("同步中");
+}
+
+QString SignInTexts::syncNow()
+{
+    return QStringLiteral("立即同步");
+}
+
+QString SignInTexts::lastSync(const QString& time)
+{
+    return QStringLiteral("最近同步 ") + time;
+}
+
+QString SignInTexts::qqConflict(const QString& local, const QString& cloud)
+{
+    return QStringLiteral("本机：") + local + QStringLiteral("；云端：") + cloud;
+}
+
 } // namespace account::ui

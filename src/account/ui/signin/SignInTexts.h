@@ -109,6 +109,45 @@ public:
 
     /// The question whether the data already on this device becomes `email`'s.
     Q_INVOKABLE [[nodiscard]] QString adoptQuestion(const QString& email) const;
+
+    // Labels and notices the sign-in screens' C++ hands to QML, and the texts of what they refuse.
+    [[nodiscard]] static QString setPassword();
+    [[nodiscard]] static QString createAccount();
+    [[nodiscard]] static QString setNewPassword();
+    [[nodiscard]] static QString findPassword();
+    [[nodiscard]] static QString welcomeBack();
+    [[nodiscard]] static QString registerSubtitle();
+    [[nodiscard]] static QString resetSubtitle();
+    [[nodiscard]] static QString signInSubtitle();
+    [[nodiscard]] static QString pleaseWait();
+    [[nodiscard]] static QString verifyEmail();
+    [[nodiscard]] static QString registerAndSignIn();
+    [[nodiscard]] static QString sendCode();
+    [[nodiscard]] static QString emailVerifiedNote();
+    [[nodiscard]] static QString resetNote();
+    [[nodiscard]] static QString registerNote();
+    [[nodiscard]] static QString password();
+    [[nodiscard]] static QString passwordRule();
+    [[nodiscard]] static QString emailIncomplete();
+    [[nodiscard]] static QString passwordsDiffer();
+    [[nodiscard]] static QString codeSent();
+    [[nodiscard]] static QString passwordSet();
+    [[nodiscard]] static QString emailChanged();
+    [[nodiscard]] static QString sendCodeFirst();
+    [[nodiscard]] static QString emailChangedSinceCode();
+    [[nodiscard]] static QString verifyEmailFirst();
+    [[nodiscard]] static QString closeAccount();
+    [[nodiscard]] static QString confirm();
+    [[nodiscard]] static QString dataExported();
+    [[nodiscard]] static QString exportNotSaved();
+    [[nodiscard]] static QString zipArchive();
+    [[nodiscard]] static QString notFilled();
+    [[nodiscard]] static QString syncing();
+    [[nodiscard]] static QString syncNow();
+    /// "最近同步 <time>".
+    [[nodiscard]] static QString lastSync(const QString& time);
+    /// "本机：<local>；云端：<cloud>".
+    [[nodiscard]] static QString qqConflict(const QString& local, const QString& cloud);
 };
 
 } // namespace account::ui
