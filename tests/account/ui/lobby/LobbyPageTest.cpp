@@ -350,8 +350,10 @@ TEST_F(LobbyPagesTest, MoreRoomsLoadsTheNextPageUnderTheFirst)
 {
     open();
     ASSERT_TRUE(load(PAGE, Shade::Dark, { 420, 1400 }));
-    // The DJMAX rooms, r1 and r3, one a page.
-    ASSERT_TRUE(waitFor([&] { return shows("lobby-room:r1") && shows("lobby-more"); }));
+    // The DJMAX rooms, r1 and r3, one a page. The button takes a click once the first read has
+    // ended.
+    ASSERT_TRUE(
+        waitFor([&] { return shows("lobby-room:r1") && shows("lobby-more") && item("lobby-more")->isEnabled(); }));
     EXPECT_EQ(item("lobby-room:r3"), nullptr);
 
     click("lobby-more");
