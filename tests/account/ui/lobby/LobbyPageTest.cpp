@@ -304,7 +304,8 @@ TEST_F(LobbyPageTest, ASaveAnsweredAfterItsFormClosedLeadsNowhere)
     ASSERT_TRUE(load(PAGE));
     ASSERT_TRUE(waitFor([&] { return state().loaded; }));
     room->openDetail(QStringLiteral("r1"));
-    ASSERT_TRUE(waitFor([&] { return state().detail != nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return state().detail != nullptr; }))
+        << "the detail's error: " << state().detailError.value_or("none");
     room->openEdit();
     ASSERT_TRUE(waitFor([&] { return form() != nullptr; }));
 
