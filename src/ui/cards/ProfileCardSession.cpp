@@ -23,7 +23,6 @@ constexpr std::int64_t kSettleMillis = 120;
 constexpr std::int64_t kRenderLimitMillis = 75'000;
 constexpr int kPreviewLingerMillis = 650;
 
-const char* const kPreparing = "正在准备图片";
 const char* const kTimedOut = "生成超时，请检查网络后重试";
 const char* const kOutOfMemory = "可用内存不足，请使用较小图片重试";
 const char* const kFailed = "生成失败，请稍后重试";
@@ -108,11 +107,6 @@ ProfileCardSession::ProfileCardSession(const MakePlatform& makePlatform, std::st
 ProfileCardSession::~ProfileCardSession()
 {
     work_->cancel();
-}
-
-QString ProfileCardSession::status()
-{
-    return QString::fromUtf8(kPreparing);
 }
 
 ::ui::B100Platform& ProfileCardSession::platform() const

@@ -44,8 +44,6 @@ class ProfileCardSession : public QObject {
     Q_PROPERTY(QImage preview READ preview NOTIFY previewChanged FINAL)
     Q_PROPERTY(QSize pixelSize READ pixelSize NOTIFY resultChanged FINAL)
     Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
-    /// What shows while the card renders.
-    Q_PROPERTY(QString status READ status CONSTANT FINAL)
     Q_PROPERTY(bool smaller READ smaller NOTIFY smallerChanged FINAL)
     Q_PROPERTY(bool hasPng READ hasPng NOTIFY resultChanged FINAL)
     /// The platform's save and share actions (ui::B100Actions).
@@ -81,7 +79,6 @@ public:
     [[nodiscard]] QImage preview() const { return preview_; }
     [[nodiscard]] QSize pixelSize() const { return pixelSize_; }
     [[nodiscard]] ::ui::room::ScreenWork* work() const { return work_; }
-    [[nodiscard]] static QString status();
     [[nodiscard]] bool smaller() const { return smaller_; }
     [[nodiscard]] bool hasPng() const { return png_.has_value(); }
     [[nodiscard]] const std::optional<QByteArray>& png() const { return png_; }

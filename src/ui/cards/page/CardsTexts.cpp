@@ -62,4 +62,9 @@ QString CardsTexts::cardStyle()
     return QStringLiteral("卡片样式");
 }
 
+QString CardsTexts::preparingImage()
+{
+    return QStringLiteral("正在准备图片");
+}
+
 } // namespace cards

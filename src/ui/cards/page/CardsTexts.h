@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static QString retry();
     [[nodiscard]] static QString smallerImage();
     [[nodiscard]] static QString cardStyle();
+    /// What the size line says while the card renders.
+    [[nodiscard]] static QString preparingImage();
 };
 
 } // namespace cards

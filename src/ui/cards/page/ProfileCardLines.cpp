@@ -1,6 +1,7 @@
 #include "ui/cards/page/ProfileCardLines.h"
 
 #include "ui/cards/ProfileCardSession.h"
+#include "ui/cards/page/CardsTexts.h"
 #include "ui/export/B100Actions.h"
 #include "ui/room/ScreenWork.h"
 
@@ -24,7 +25,7 @@ bool exportEnabled(const ProfileCardSession& session, bool loading)
 QString sizeLine(const ProfileCardSession& session)
 {
     if (session.work()->busy()) {
-        return ProfileCardSession::status();
+        return CardsTexts::preparingImage();
     }
     if (!session.hasPng()) {
         return {};

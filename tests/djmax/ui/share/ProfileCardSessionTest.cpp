@@ -8,6 +8,7 @@
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/ProfileCardContext.h"
 #include "ui/cards/ProfileCardSession.h"
+#include "ui/cards/page/ProfileCardLines.h"
 #include "ui/room/ScreenWork.h"
 
 #include <QPainter>
@@ -141,7 +142,7 @@ TEST_F(ProfileCardSessionTest, RendersAtTwiceTheDesignSizeWithAScaledPreview)
 {
     session.update(request());
     EXPECT_TRUE(session.work()->busy());
-    EXPECT_EQ(ProfileCardSession::status(), QStringLiteral("正在准备图片"));
+    EXPECT_EQ(sizeLine(session), QStringLiteral("正在准备图片"));
     ASSERT_TRUE(settled());
     ASSERT_TRUE(session.png().has_value());
     EXPECT_EQ(session.pixelSize(), QSize(2160, 2880));
