@@ -4,7 +4,7 @@ import Scorvane.Room
 // The page of an overlay room as its host brings it over the rooms: the room's own page, loaded
 // by its address and built afresh for each generation of the room.
 Item {
-    id: layer
+    id: roomLayer
 
     property OverlayRoom room
     property bool interactive: false
@@ -14,21 +14,21 @@ Item {
     Loader {
         id: pageLoader
         anchors.fill: parent
-        readonly property int generation: layer.room !== null ? layer.room.generation : 0
+        readonly property int generation: roomLayer.room !== null ? roomLayer.room.generation : 0
         onGenerationChanged: build()
         Component.onCompleted: build()
         onLoaded: {
-            item.room = Qt.binding(() => layer.room)
-            item.interactive = Qt.binding(() => layer.interactive)
-            item.close.connect(layer.close)
+            item.room = Qt.binding(() => roomLayer.room)
+            item.interactive = Qt.binding(() => roomLayer.interactive)
+            item.close.connect(roomLayer.close)
         }
 
         // A room gone takes nothing away: the page it leaves fades out with the host.
         function build() {
-            if (layer.room === null)
+            if (roomLayer.room === null)
                 return
             source = ""
-            setSource(layer.room.page, { "room": layer.room })
+            setSource(roomLayer.room.page, { "room": roomLayer.room })
         }
     }
 }

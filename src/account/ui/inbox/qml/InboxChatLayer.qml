@@ -4,7 +4,7 @@ import Scorvane.Account.Inbox
 // The page the inbox brings over its list: the chat of `kind`, made afresh for each conversation
 // so that its place and limit start again.
 Item {
-    id: layer
+    id: chatLayer
 
     property InboxRoom room
     property string kind
@@ -17,7 +17,7 @@ Item {
     Loader {
         anchors.fill: parent
         sourceComponent: chatOf
-        property string kind: layer.kind
+        property string kind: chatLayer.kind
         onKindChanged: {
             active = false
             active = true
@@ -29,11 +29,11 @@ Item {
     Component {
         id: chatOf
         InboxChat {
-            room: layer.room
-            kind: layer.kind
-            interactive: layer.interactive
-            roomActive: layer.roomActive
-            onClose: layer.close()
+            room: chatLayer.room
+            kind: chatLayer.kind
+            interactive: chatLayer.interactive
+            roomActive: chatLayer.roomActive
+            onClose: chatLayer.close()
         }
     }
     // qmllint enable unqualified
