@@ -51,7 +51,9 @@ AccountDialog {
         profile: WebEngineProfile {
             offTheRecord: true
         }
-        webChannel: root.browser.channel
+        // The browser hands its channel as a QObject: typed as the web channel, it would have the
+        // linter read QtWebChannel's types, whose revision Qt 6.4 gets wrong, for every file here.
+        webChannel: root.browser.channel // qmllint disable type
         onUrlChanged: root.browser.currentUrl = url
         onNavigationRequested: request => guard.judge(request)
         onCertificateError: error => guard.judgeCertificate(error)
