@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Room
@@ -49,16 +50,11 @@ Item {
             }
             Component {
                 id: error
-                StatusPanel {
+                ErrorPanel {
                     objectName: row.key
                     text: row.payload.message
-                    icon: "outlined/error"
-                    action: Component {
-                        ErrorActions {
-                            controller: page.screen
-                            retry: row.payload.retry
-                        }
-                    }
+                    controller: page.screen
+                    retry: row.payload.retry
                 }
             }
             Component {
