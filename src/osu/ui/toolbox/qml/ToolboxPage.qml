@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Scorvane.Design
 import Scorvane.Room
 import Scorvane.Osu.Card
 import Scorvane.Osu.Common
