@@ -24,11 +24,12 @@ Item {
     height: item !== null ? item.implicitHeight : 0
 
     // The pages' components are bound to their rows, which a Loader cannot make on Qt 6.4: the row
-    // makes its item itself, as wide as the row.
+    // makes its item itself, as wide as the row from the start (as a Loader does, so that wrapped
+    // text is laid out at its real width).
     function make() {
         if (item !== null)
             item.destroy()
-        item = shown !== null ? shown.createObject(row) as Item : null
+        item = shown !== null ? shown.createObject(row, { "width": row.width }) as Item : null
         if (item !== null)
             item.width = Qt.binding(() => row.width)
     }
