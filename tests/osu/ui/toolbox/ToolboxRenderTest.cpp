@@ -108,5 +108,42 @@ ToolboxPage { screen: testToolbox }
     }
 }
 
+// The page's rows are made at their width: a short headline takes one line, with the version line
+// under it (made at no width, the wrapped text kept a second line the layout never gave back).
+TEST(ToolboxRender, TheResultsHeadlineIsLaidOutAtTheCardsWidth)
+{
+    for (const Look& look : kLooks) {
+        SCOPED_TRACE(look.name);
+        ToolboxHarness harness;
+        harness.analyser->answerWith(
+            [](std::string_view, const engine::AnalysisOptions&) { return testing_support::fourKeyAnalysis(); });
+        harness.controller->setInput(QStringLiteral("1001"));
+        harness.controller->submit();
+        design::testing::OffscreenScene scene;
+        scene.engine().rootContext()->setContextProperty(QStringLiteral("testToolbox"), harness.controller.get());
+        design::testing::SceneTheme theme;
+        theme.palette = design::paletteFor(look.dark, "gold", "");
+        theme.reduced = true;
+        ASSERT_TRUE(scene.load(R"(
+import QtQuick
+import Scorvane.Osu.Toolbox
+ToolboxPage { screen: testToolbox }
+)",
+            theme, look.size))
+            << scene.errors().toStdString();
+        QQuickItem* headline = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            (void)scene.render();
+            headline = findShownItem(scene.root(), QStringLiteral("osu-headline"));
+            return headline != nullptr;
+        }));
+        QQuickItem* version = findShownItem(scene.root(), QStringLiteral("osu-version"));
+        ASSERT_NE(version, nullptr);
+        EXPECT_EQ(headline->property("lineCount").toInt(), 1);
+        EXPECT_GE(version->y(), headline->y() + headline->height());
+        EXPECT_LE(headline->height(), 20.0);
+    }
+}
+
 } // namespace
 } // namespace osu::ui::testing

@@ -15,6 +15,8 @@ Loader {
         : kind === "graph" ? graph
         : footer
 
+    // qmllint disable unqualified
+    // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
     Component {
         id: hero
         HeroCard {
@@ -50,4 +52,5 @@ Loader {
             text: String(section.payload)
         }
     }
+    // qmllint enable unqualified
 }

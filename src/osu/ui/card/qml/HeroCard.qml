@@ -94,6 +94,8 @@ Item {
                 Loader {
                     active: hero.payload.hasValue
                     visible: active
+                    // qmllint disable unqualified
+                    // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
                     sourceComponent: StarCapsule {
                         motionKey: hero.payload.starKey
                         value: hero.payload.value
@@ -101,6 +103,7 @@ Item {
                         label: hero.payload.label
                         description: hero.payload.description
                     }
+                    // qmllint enable unqualified
                 }
                 Text {
                     objectName: "osu-star-none"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 
@@ -14,15 +15,32 @@ Item {
     property Component content: null
 
     readonly property ListView list: ListView.view as ListView
+    readonly property Component shown: kind === "heading" ? heading : kind === "clearance" ? clearance : content
+    property Item item: null
+    property bool completed: false
 
     x: list !== null ? list.PageInsets.side : 0
     width: list !== null ? list.width - 2 * x : 0
-    height: loader.item !== null ? (loader.item as Item).implicitHeight : 0
+    height: item !== null ? item.implicitHeight : 0
 
-    Loader {
-        id: loader
-        width: parent.width
-        sourceComponent: row.kind === "heading" ? heading : row.kind === "clearance" ? clearance : row.content
+    // The pages' components are bound to their rows, which a Loader cannot make on Qt 6.4: the row
+    // makes its item itself, as wide as the row from the start (as a Loader does, so that wrapped
+    // text is laid out at its real width).
+    function make() {
+        if (item !== null)
+            item.destroy()
+        item = shown !== null ? shown.createObject(row, { "width": row.width }) as Item : null
+        if (item !== null)
+            item.width = Qt.binding(() => row.width)
+    }
+
+    onShownChanged: {
+        if (completed)
+            make()
+    }
+    Component.onCompleted: {
+        completed = true
+        make()
     }
 
     Component {

@@ -33,9 +33,12 @@ Flickable {
         Loader {
             Layout.fillWidth: true
             active: page.screen !== null
+            // qmllint disable unqualified
+            // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
             sourceComponent: ConnectionPanels {
                 connection: page.screen
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -27,6 +27,8 @@ ColumnLayout {
         }
     }
 
+    // qmllint disable unqualified
+    // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
     Component {
         id: cloudCard
         CloudAuthorization {
@@ -40,6 +42,7 @@ ColumnLayout {
             connection: root.connection
         }
     }
+    // qmllint enable unqualified
 
     Component {
         id: prompt

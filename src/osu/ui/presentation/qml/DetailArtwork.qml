@@ -32,6 +32,8 @@ Item {
         sourceComponent: root.privateServer ? privateImage : officialImage
     }
 
+    // qmllint disable unqualified
+    // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
     Component {
         id: officialImage
         OfficialImage {
@@ -48,6 +50,7 @@ Item {
             address: saver.address
         }
     }
+    // qmllint enable unqualified
 
     MouseArea {
         objectName: "detailArtworkPress"

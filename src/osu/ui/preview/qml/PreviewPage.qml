@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Room
@@ -88,7 +89,7 @@ Item {
     }
 
     // Over the whole window (the account bar too), under the page's view and the popups.
-    Loader {
+    PreviewFullscreenStage {
         id: fullscreenStage
         objectName: "preview-fullscreen-page"
         parent: page.Window.contentItem !== null ? page.Window.contentItem : page
@@ -99,11 +100,9 @@ Item {
         Theme.reduced: page.Theme.reduced
         Theme.glassFrost: page.Theme.glassFrost
         active: page.fullscreenOn
-        sourceComponent: PreviewFullscreen {
-            controller: page.screen
-            covered: !page.enabled
-            onLeave: page.screen.leaveFullscreen()
-        }
+        controller: page.screen
+        covered: !page.enabled
+        onLeave: page.screen.leaveFullscreen()
     }
 
     PreviewRendererHost {

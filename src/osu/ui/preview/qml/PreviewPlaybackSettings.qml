@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Scorvane.Design
 import Scorvane.Osu.Preview
 
@@ -125,110 +124,13 @@ ColumnLayout {
         Layout.fillWidth: true
         active: settings.controller.maniaSelected
         visible: active
-        sourceComponent: ColumnLayout {
-            id: mania
+        // qmllint disable unqualified
+        // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
+        sourceComponent: PreviewManiaSpeed {
+            controller: settings.controller
+            loaded: settings.loaded
             spacing: settings.spacing
-
-            property var speedHeld: null
-            readonly property int speed: settings.controller.scrollSpeed
-            readonly property bool typedValid: settings.controller.scrollTextValid(field.text)
-
-            function apply() {
-                if (settings.controller.applyScroll(field.text))
-                    field.focus = false
-            }
-
-            // Any change of the speed replaces what was typed.
-            onSpeedChanged: field.text = String(speed)
-
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 1
-                color: Design.withAlpha(settings.Theme.palette.line, 0.6)
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-
-                Heading {
-                    Layout.fillWidth: true
-                    text: OsuPreviewTexts.maniaSpeed
-                }
-                Note {
-                    objectName: "preview-scroll-header"
-                    Layout.fillWidth: false
-                    text: String(settings.controller.roundSpeed(speedSlider.value))
-                }
-            }
-
-            TrackSlider {
-                id: speedSlider
-                objectName: "preview-scroll-slider"
-                Layout.fillWidth: true
-                from: 1
-                to: 40
-                stepSize: 1
-                snapMode: T.Slider.SnapAlways
-                enabled: settings.loaded
-                value: mania.speedHeld !== null ? mania.speedHeld : mania.speed
-                Accessible.name: OsuPreviewTexts.maniaSpeed
-                onMoved: {
-                    mania.speedHeld = value
-                    if (!pressed) {
-                        mania.speedHeld = null
-                        settings.controller.commitScroll(value)
-                    }
-                }
-                onPressedChanged: {
-                    if (!pressed && mania.speedHeld !== null) {
-                        const held = mania.speedHeld
-                        mania.speedHeld = null
-                        settings.controller.commitScroll(held)
-                    }
-                }
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 8
-
-                InputField {
-                    id: field
-                    objectName: "preview-scroll-field"
-                    Layout.fillWidth: true
-                    label: OsuPreviewTexts.speedRange
-                    Accessible.name: OsuPreviewTexts.speedRange
-                    inputMethodHints: Qt.ImhDigitsOnly
-                    enabled: settings.loaded
-                    invalid: !mania.typedValid
-                    text: String(mania.speed)
-                    onTextEdited: {
-                        const kept = settings.controller.filterScroll(text)
-                        if (kept !== text)
-                            text = kept
-                    }
-                    onAccepted: mania.apply()
-                }
-                PushButton {
-                    objectName: "preview-scroll-apply"
-                    Layout.topMargin: field.labelRoom
-                    text: OsuPreviewTexts.apply
-                    enabled: settings.loaded && mania.typedValid
-                    onClicked: mania.apply()
-                }
-                PushButton {
-                    objectName: "preview-scroll-default"
-                    Layout.topMargin: field.labelRoom
-                    text: OsuPreviewTexts.defaultSpeed
-                    enabled: settings.loaded
-                    onClicked: settings.controller.defaultScroll()
-                }
-            }
-
-            Note {
-                Layout.fillWidth: true
-                text: OsuPreviewTexts.speedNote
-            }
         }
+        // qmllint enable unqualified
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -143,14 +144,11 @@ ColumnLayout {
         visible: text.length > 0
         text: root.view.bidMessage
     }
-    Loader {
+    CardBackgroundSlot {
         Layout.fillWidth: true
-        active: root.controller.background !== null
-        sourceComponent: CardBackgroundControls {
-            background: root.controller.background
-            localInUse: root.view.localInUse
-            onLocalChanged: root.controller.useLocal()
-        }
+        background: root.controller.background
+        localInUse: root.view.localInUse
+        onUseLocal: root.controller.useLocal()
     }
     CardSwitch {
         objectName: "osu-card-show-date"

@@ -228,6 +228,8 @@ Item {
         when: content.OsuPage.frame !== null
     }
 
+    // qmllint disable unqualified
+    // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
     Component {
         id: header
 
@@ -251,4 +253,5 @@ Item {
             hostActions: slot.switcher
         }
     }
+    // qmllint enable unqualified
 }

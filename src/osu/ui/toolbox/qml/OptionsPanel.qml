@@ -105,9 +105,12 @@ CardSurface {
         opacity: fade.value
         active: card.open || grow.value > 0
         visible: active
+        // qmllint disable unqualified
+        // A Loader on Qt 6.4 cannot make a bound component, so this file is not bound.
         sourceComponent: OptionsBody {
             controller: card.controller
             payload: card.payload
         }
+        // qmllint enable unqualified
     }
 }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Scorvane.Design
 import Scorvane.Room
 import Scorvane.Osu.Card
 import Scorvane.Osu.Common
@@ -49,16 +49,11 @@ Item {
             }
             Component {
                 id: error
-                StatusPanel {
+                ErrorPanel {
                     objectName: row.key
                     text: row.payload.message
-                    icon: "outlined/error"
-                    action: Component {
-                        ErrorActions {
-                            controller: page.screen
-                            retry: row.payload.retry
-                        }
-                    }
+                    controller: page.screen
+                    retry: row.payload.retry
                 }
             }
             Component {
