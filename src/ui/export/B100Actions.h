@@ -23,7 +23,7 @@ namespace ui {
 class B100Actions : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("ui/room/ScreenWork.h")
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
     /// The last export message; empty when there is none.
     Q_PROPERTY(QString message READ messageText NOTIFY messageChanged FINAL)
 

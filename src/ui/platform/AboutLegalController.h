@@ -84,3 +84,8 @@ private:
 };
 
 } // namespace ui
+
+// QML's type files know it as "ui::AboutLegalController", a spelling the rooms' own `ui` namespaces would hide.
+namespace account::ui {
+using ::ui::AboutLegalController;
+}

@@ -51,7 +51,7 @@ class FileChooserController : public QObject {
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
     Q_PROPERTY(bool canAccept READ canAccept NOTIFY changed FINAL)
     /// Reads the folder; busy while it does.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     explicit FileChooserController(FileChooserRequest request, QObject* parent = nullptr);

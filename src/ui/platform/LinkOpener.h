@@ -45,3 +45,14 @@ private:
 };
 
 } // namespace ui
+
+// QML's type files know it as "ui::LinkOpener", a spelling the rooms' own `ui` namespaces would hide.
+namespace account::ui {
+using ::ui::LinkOpener;
+}
+namespace djmax::ui {
+using ::ui::LinkOpener;
+}
+namespace osu::ui {
+using ::ui::LinkOpener;
+}

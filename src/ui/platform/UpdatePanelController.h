@@ -104,3 +104,8 @@ private:
 };
 
 } // namespace ui
+
+// QML's type files know it as "ui::UpdatePanelController", a spelling the rooms' own `ui` namespaces would hide.
+namespace account::ui {
+using ::ui::UpdatePanelController;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/room/FailureTexts.h"
+#include "ui/room/RoomNames.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/Job.h"

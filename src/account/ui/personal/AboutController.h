@@ -64,17 +64,17 @@ class AboutController : public QObject {
     Q_PROPERTY(account::ui::personal::PersonalScreen* screen READ screen WRITE setScreen NOTIFY changed FINAL)
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     /// Null without an update checker.
-    Q_PROPERTY(::ui::UpdatePanelController* updatePanel READ updatePanel NOTIFY changed FINAL)
-    Q_PROPERTY(::ui::AboutLegalController* legal READ legal NOTIFY changed FINAL)
+    Q_PROPERTY(ui::UpdatePanelController* updatePanel READ updatePanel NOTIFY changed FINAL)
+    Q_PROPERTY(ui::AboutLegalController* legal READ legal NOTIFY changed FINAL)
     Q_PROPERTY(bool hasAuthorAvatar READ hasAuthorAvatar NOTIFY changed FINAL)
     Q_PROPERTY(design::AvatarStoreHandle authorAvatar READ authorAvatar NOTIFY changed FINAL)
     /// Where the page's links open, and the feedback group and version the release history in
     /// the header opens with.
-    Q_PROPERTY(::ui::LinkOpener* links READ links NOTIFY changed FINAL)
+    Q_PROPERTY(ui::LinkOpener* links READ links NOTIFY changed FINAL)
     Q_PROPERTY(QString feedbackLink READ feedbackLink NOTIFY changed FINAL)
     Q_PROPERTY(QString version READ version NOTIFY changed FINAL)
     /// The read of the room's credits; null before the page is made and for a room without any.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
 
 public:
     /// For QML, which sets `screen`.

@@ -46,7 +46,7 @@ class AccentEditorController : public QObject {
     Q_PROPERTY(QString colour READ colour NOTIFY colourChanged FINAL)
     Q_PROPERTY(QString description READ description NOTIFY colourChanged FINAL)
     /// The save of the colour; null without a screen.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY screenChanged FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY screenChanged FINAL)
     /// The last save's failure, kept until a control changes the colour.
     Q_PROPERTY(QString error READ error NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canApply READ canApply NOTIFY stateChanged FINAL)

@@ -30,8 +30,8 @@ class ConnectionController : public QObject {
     Q_PROPERTY(QString storedMethod READ storedMethod NOTIFY changed FINAL)
     /// "保存并刷新" and "退出演示模式"; null before the screen is set. While either runs, neither
     /// button starts.
-    Q_PROPERTY(::ui::room::ScreenWork* saveWork READ saveWork NOTIFY changed FINAL)
-    Q_PROPERTY(::ui::room::ScreenWork* exitWork READ exitWork NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* saveWork READ saveWork NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* exitWork READ exitWork NOTIFY changed FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
     /// The last failure of either; empty while there is none.
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)

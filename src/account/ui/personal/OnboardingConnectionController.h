@@ -27,7 +27,7 @@ class OnboardingConnectionController : public QObject {
     Q_PROPERTY(QString nickname READ nickname WRITE setNickname NOTIFY changed FINAL)
     Q_PROPERTY(QString token READ token WRITE setToken NOTIFY changed FINAL)
     /// The save of the identity; null before the screen is set.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     /// The save's failure or what the input lacks; empty while there is none.
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
     /// The stored identity, for its status card, which shows only when one is set.

@@ -34,7 +34,7 @@ class OnboardingController : public QObject, public QQmlParserStatus {
     /// The last move went to a later step.
     Q_PROPERTY(bool forward READ forward NOTIFY stepChanged FINAL)
     /// The step's write; null before the screen is set.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     Q_PROPERTY(QString stepChip READ stepChip NOTIFY stepChanged FINAL)
     Q_PROPERTY(QString progressDescription READ progressDescription NOTIFY stepChanged FINAL)
     /// The finish step's summary of the stored identity and appearance.

@@ -42,7 +42,7 @@ class PersonalScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A room makes its personal screen.")
-    Q_PROPERTY(::ui::LinkOpener* links READ links CONSTANT FINAL)
+    Q_PROPERTY(ui::LinkOpener* links READ links CONSTANT FINAL)
     Q_PROPERTY(bool titleLanguage READ titleLanguage CONSTANT FINAL)
     Q_PROPERTY(QString lastGame READ lastGame NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString helpTopic READ helpTopic NOTIFY helpTopicChanged FINAL)

@@ -37,7 +37,7 @@ class ProfileController : public QObject {
     Q_PROPERTY(bool editing READ editing NOTIFY changed FINAL)
     Q_PROPERTY(QString editLabel READ editLabel NOTIFY changed FINAL)
     /// The save: the screen's profile work, null before the screen is set.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
     Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)

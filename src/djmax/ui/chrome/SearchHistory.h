@@ -30,7 +30,7 @@ class SearchHistory : public QObject {
     QML_UNCREATABLE("The room keeps the search history of its data space.")
     Q_PROPERTY(QStringList recentSearches READ recentSearches NOTIFY recentSearchesChanged FINAL)
     /// The save that runs.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     /// `writer` stores the joined list in the preferences; it blocks and runs on a worker. A write

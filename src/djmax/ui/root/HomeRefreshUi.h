@@ -35,7 +35,7 @@ class HomeRefreshUi : public QObject {
     QML_UNCREATABLE("The account host makes the home refresh.")
     Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     /// The refresh that runs; it ends also when the host's scope drops it before it began.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
     Q_PROPERTY(QString resultGame READ resultGame NOTIFY changed FINAL)
     /// Empty while there is none.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)

@@ -39,7 +39,7 @@ class RoomPromptsController : public QObject {
     Q_PROPERTY(QStringList releaseNotesLines READ releaseNotesLines CONSTANT FINAL)
     /// What the release notes open the feedback group with; null and empty where the host gives
     /// none, and the button stays away.
-    Q_PROPERTY(::ui::LinkOpener* links READ links CONSTANT FINAL)
+    Q_PROPERTY(ui::LinkOpener* links READ links CONSTANT FINAL)
     Q_PROPERTY(QString feedbackLink READ feedbackLink CONSTANT FINAL)
     /// The update prompt may show once the checker asks for it.
     Q_PROPERTY(bool updateAllowed READ updateAllowed NOTIFY changed FINAL)

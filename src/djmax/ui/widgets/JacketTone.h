@@ -30,7 +30,7 @@ class JacketTone : public QObject {
     Q_PROPERTY(QColor tone READ tone NOTIFY toneChanged FINAL)
     Q_PROPERTY(bool hasTone READ hasTone NOTIFY toneChanged FINAL)
     /// Reads the picture; busy while it does.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work CONSTANT FINAL)
 
 public:
     explicit JacketTone(QObject* parent = nullptr);

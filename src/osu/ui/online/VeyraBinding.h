@@ -52,7 +52,7 @@ class VeyraBinding : public QObject {
     Q_PROPERTY(QString foundLine READ foundLine NOTIFY changed FINAL)
     Q_PROPERTY(bool showCancelChange READ showCancelChange NOTIFY changed FINAL)
     /// The running lookup, link or unlink; null until the panel has its view.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY connectionChanged FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY connectionChanged FINAL)
     /// Empty for none.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     Q_PROPERTY(bool linkActionsEnabled READ linkActionsEnabled NOTIFY changed FINAL)

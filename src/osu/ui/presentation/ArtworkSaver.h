@@ -32,7 +32,7 @@ class ArtworkSaver : public QObject {
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed FINAL)
     Q_PROPERTY(bool confirming READ confirming NOTIFY changed FINAL)
     /// The save; made with the service, null without one.
-    Q_PROPERTY(::ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* work READ work NOTIFY changed FINAL)
     /// The last save's outcome while its dialog shows; empty otherwise.
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
 

@@ -65,8 +65,8 @@ class OsuCardController : public QObject {
     Q_PROPERTY(bool exportEnabled READ exportEnabled NOTIFY exportChanged FINAL)
     Q_PROPERTY(QString sizeLine READ sizeLine NOTIFY exportChanged FINAL)
     /// The fetch of the player's data, and of the artwork of the chosen score.
-    Q_PROPERTY(::ui::room::ScreenWork* fetchWork READ fetchWork CONSTANT FINAL)
-    Q_PROPERTY(::ui::room::ScreenWork* bidWork READ bidWork CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* fetchWork READ fetchWork CONSTANT FINAL)
+    Q_PROPERTY(ui::room::ScreenWork* bidWork READ bidWork CONSTANT FINAL)
 
 public:
     struct Services {

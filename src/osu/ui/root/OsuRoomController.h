@@ -73,7 +73,7 @@ class OsuRoomController : public QObject {
     /// [{ value, label, icon }] in tab order.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
     Q_PROPERTY(bool guest READ guest CONSTANT FINAL)
-    Q_PROPERTY(::ui::room::RoomView* view READ view CONSTANT FINAL)
+    Q_PROPERTY(ui::room::RoomView* view READ view CONSTANT FINAL)
     /// The host's home refresh runs: the home page shows its aurora.
     Q_PROPERTY(bool homeRefreshing READ homeRefreshing NOTIFY homeRefreshChanged FINAL)
     /// Whether the host has a home refresh the room can start.

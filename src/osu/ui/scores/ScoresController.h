@@ -65,7 +65,7 @@ class ScoresController : public QObject {
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     Q_PROPERTY(design::KeyedListModel* detailItems READ detailItems CONSTANT FINAL)
     Q_PROPERTY(osu::ui::ArtworkService* artwork READ artwork CONSTANT FINAL)
-    Q_PROPERTY(::ui::LinkOpener* links READ links CONSTANT FINAL)
+    Q_PROPERTY(ui::LinkOpener* links READ links CONSTANT FINAL)
     /// A score is open on the detail page.
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged FINAL)
     /// Raised by the detail page's "重试曲绘资料": its artwork loads again.

@@ -52,7 +52,7 @@ class SearchController : public QObject {
     Q_PROPERTY(design::KeyedListModel* detailItems READ detailItems CONSTANT FINAL)
     Q_PROPERTY(design::KeyedListModel* filterItems READ filterItems CONSTANT FINAL)
     Q_PROPERTY(osu::ui::ArtworkService* artwork READ artwork CONSTANT FINAL)
-    Q_PROPERTY(::ui::LinkOpener* links READ links CONSTANT FINAL)
+    Q_PROPERTY(ui::LinkOpener* links READ links CONSTANT FINAL)
     /// The filter sheet shows; kept for a room rebuilt for the same session.
     Q_PROPERTY(bool filtersOpen READ filtersOpen NOTIFY filtersOpenChanged FINAL)
 
