@@ -55,8 +55,7 @@ Panel {
             url: modelData.url
             detail: null
             hosts: [modelData.host]
-            // Qt 6.4's registrar keeps the leading "::" of the C++ type, which it then cannot find.
-            links: root.screen.links // qmllint disable type
+            links: root.screen.links
         }
     }
 }
