@@ -124,40 +124,26 @@ Panel {
         }
     }
 
+    // A Loader on Qt 6.4 cannot create a bound component, so the figures read the panel's ids unbound.
+    // qmllint disable unqualified
     Component {
         id: instantFigure
-        Text {
-            objectName: "osu-player-pp"
+        PlayerPpFigure {
             text: root.overview.ppText ?? ""
-            textFormat: Text.PlainText
             color: root.figureColor
-            font.pixelSize: 34
-            font.weight: Font.Black
-            maximumLineCount: 1
         }
     }
 
     Component {
         id: countedFigure
-        Text {
-            objectName: "osu-player-pp"
-            text: count.text
-            textFormat: Text.PlainText
+        PlayerPpCount {
+            key: root.overview.ppKey ?? ""
+            target: root.overview.pp ?? 0
+            reduced: root.Theme.reduced
             color: root.figureColor
-            font.pixelSize: 34
-            font.weight: Font.Black
-            maximumLineCount: 1
-
-            CountUp {
-                id: count
-                keys: "osu-pp"
-                key: root.overview.ppKey ?? ""
-                target: root.overview.pp ?? 0
-                decimals: 2
-                reduced: root.Theme.reduced
-            }
         }
     }
+    // qmllint enable unqualified
 
     RowLayout {
         Layout.fillWidth: true

@@ -37,6 +37,8 @@ Sheet {
             Layout.fillWidth: true
             sourceComponent: kind === "choice" ? choice : range
 
+            // A Loader on Qt 6.4 cannot create a bound component, so these read the sheet's ids unbound.
+            // qmllint disable unqualified
             Component {
                 id: choice
                 FilterChoice {
@@ -53,6 +55,7 @@ Sheet {
                     screen: sheet.screen
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Scorvane.Design
 import Scorvane.Osu.Search
 
 // One range of the filter sheet: the lower and the upper bound side by side, 8 dp apart.
