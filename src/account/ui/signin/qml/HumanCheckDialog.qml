@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account.SignIn
-// Qt 6.4's QtWebChannel types carry a wrong revision, which the web engine module imports.
-import Scorvane.Web.Engine // qmllint disable import
+import Scorvane.Web.Engine
 
 // The security check: the account service's human-check page of one check in a private web view. The
 // browser decides which navigations load and which messages are tokens; cancel or a tap outside
