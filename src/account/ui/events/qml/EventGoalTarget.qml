@@ -11,32 +11,15 @@ Loader {
 
     sourceComponent: payload.multiline ? targetArea : targetField
 
-    // A Loader on Qt 6.4 cannot create a bound component: these read the form's data unbound.
+    // A Loader on Qt 6.4 cannot create a bound component: these hand the form's data on unbound.
     // qmllint disable unqualified
     Component {
         id: targetField
-        InputField {
-            objectName: "events-goal-target"
-            text: target.payload.target
-            enabled: target.payload.enabled
-            placeholderText: target.payload.targetLabel
-            inputMethodHints: target.payload.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-            onTextEdited: {
-                target.controller.setTarget(text)
-                if (text !== target.payload.target)
-                    text = target.payload.target
-            }
-        }
+        EventGoalTargetField { payload: target.payload; controller: target.controller }
     }
     Component {
         id: targetArea
-        InputArea {
-            objectName: "events-goal-target"
-            text: target.payload.target
-            enabled: target.payload.enabled
-            placeholderText: target.payload.targetLabel
-            onTextChanged: if (text !== target.payload.target) target.controller.setTarget(text)
-        }
+        EventGoalTargetArea { payload: target.payload; controller: target.controller }
     }
     // qmllint enable unqualified
 }
