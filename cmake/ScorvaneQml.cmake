@@ -64,6 +64,34 @@ function(_scorvane_qml_batches target)
   target_sources(${target} PRIVATE ${batches})
 endfunction()
 
+# Qt 6.4's type file of QtWebChannel gives WebChannel 1.0 the export revision 0 (1.0 is 256), and
+# qmllint warns on it in every module that imports a web view. The QML tools of the build read a
+# mended copy of that module's types, which this gives the QML module `target` (nothing where Qt's
+# file is right); the app loads Qt's module as ever. Written once, on the first call after Qt is found.
+function(scorvane_qml_type_fixes target)
+  get_property(fixes GLOBAL PROPERTY SCORVANE_QML_TYPE_FIXES SET)
+  if(NOT fixes)
+    set(folder "")
+    set(qt_module "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}/QtWebChannel")
+    if(EXISTS "${qt_module}/plugins.qmltypes")
+      file(READ "${qt_module}/plugins.qmltypes" types)
+      set(wrong "exports: [\"QtWebChannel/WebChannel 1.0\"]\n        exportMetaObjectRevisions: [0]")
+      set(right "exports: [\"QtWebChannel/WebChannel 1.0\"]\n        exportMetaObjectRevisions: [256]")
+      string(REPLACE "${wrong}" "${right}" mended "${types}")
+      if(NOT mended STREQUAL types)
+        set(folder "${CMAKE_BINARY_DIR}/qml-type-fixes")
+        file(COPY "${qt_module}/qmldir" DESTINATION "${folder}/QtWebChannel")
+        file(WRITE "${folder}/QtWebChannel/plugins.qmltypes" "${mended}")
+      endif()
+    endif()
+    set_property(GLOBAL PROPERTY SCORVANE_QML_TYPE_FIXES "${folder}")
+  endif()
+  get_property(folder GLOBAL PROPERTY SCORVANE_QML_TYPE_FIXES)
+  if(folder)
+    set_property(TARGET ${target} APPEND PROPERTY QT_QML_IMPORT_PATH "${folder}")
+  endif()
+endfunction()
+
 # The QML module `name` of the current directory, URI `URI`, as a static library of the
 # directory's own .cpp and .h files (or SOURCES, where the directory holds other code too) and its
 # qml/*.qml files, linking DEPS publicly and importing DEPENDENCIES (QtQuick always). It builds as
@@ -100,4 +128,5 @@ function(scorvane_qml_module name)
   # The generated type registrations include each header by its bare name.
   target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  scorvane_qml_type_fixes(${name})
 endfunction()

@@ -9,6 +9,7 @@
 #include "account/fortune/DailyFortuneStore.h"
 #include "account/fortune/FortuneDraw.h"
 #include "account/fortune/FortuneRecord.h"
+#include "account/fortune/FortuneTexts.h"
 
 #include "core/AtomicDataFile.h"
 #include "core/Bytes.h"
@@ -78,7 +79,7 @@ SCORVANE_FUZZ_TARGET(fortune_record)
     const account::fortune::FortuneState shown = store.state().value();
     fuzz::expect(shown.day.has_value() != shown.error.has_value(), "a day, or the read failure");
     if (!shown.day) {
-        fuzz::expect(shown.error == std::string(DailyFortuneStore::READ_FAILED), "the read failure's text");
+        fuzz::expect(shown.error == std::string(account::fortune::kReadFailed), "the read failure's text");
         return;
     }
     fuzz::expect(shown.day->date == today, "today's day");

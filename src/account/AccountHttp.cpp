@@ -2,6 +2,7 @@
 
 #include "account/AccountBuild.h"
 #include "account/AccountError.h"
+#include "account/AccountTexts.h"
 
 #include "core/ApplicationIdentity.h"
 #include "core/Failure.h"
@@ -18,7 +19,6 @@
 #include "core/text/Utf8.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
 #include <utility>
 
@@ -30,14 +30,6 @@ namespace {
 // version.
 constexpr std::string_view kClientName = "tarnWick-Desktop";
 constexpr std::size_t kDetailMaxUnits = 100;
-
-constexpr std::array<std::string_view, 5> kTransportMessages {
-    "无法解析账号服务地址（DNS）", // HOST
-    "账号服务连接超时，请重试（TIMEOUT）", // TIMEOUT
-    "账号服务安全连接失败，请检查系统时间（TLS）", // SSL
-    "账号服务连接中断（REQUEST-IO）", // IO
-    "账号服务响应异常，请重试（RESPONSE）", // OTHER
-};
 
 bool isUnder(std::string_view path, std::string_view root)
 {
@@ -64,7 +56,7 @@ std::string failureMessage(const core::json::Value& reply, std::int32_t status)
             return std::string(*text);
         }
     }
-    return status == 429 ? "操作频繁，请稍后再试" : "账号服务暂不可用";
+    return std::string(status == 429 ? texts::kTooFrequent : texts::kServiceUnavailable);
 }
 
 core::HttpRequest buildRequest(const std::string& url, std::string_view method,
@@ -211,7 +203,8 @@ core::json::Value AccountHttp::request(std::string_view path, std::string_view m
         throw;
     } catch (const std::exception& failure) {
         core::ensureActive();
-        throw AccountError(std::string(kTransportMessages[static_cast<std::size_t>(core::networkFailure(failure))]));
+        throw AccountError(
+            std::string(texts::kTransportFailures[static_cast<std::size_t>(core::networkFailure(failure))]));
     }
 }
 

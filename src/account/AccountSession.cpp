@@ -5,6 +5,7 @@
 #include "account/AccountError.h"
 #include "account/AccountHttp.h"
 #include "account/AccountId.h"
+#include "account/AccountTexts.h"
 #include "account/ReplyMembers.h"
 
 #include "core/Failure.h"
@@ -20,8 +21,6 @@
 namespace account {
 
 namespace {
-
-constexpr std::string_view kSwitched = "账号已切换";
 
 core::json::Value refreshBody(const std::string& refreshToken, const std::string& requestId)
 {
@@ -85,11 +84,11 @@ AccountSession::Grant AccountSession::authorise(const std::optional<std::string>
 {
     core::FairMutex::Guard hold(lock_);
     if (expectedUserId && (!session_ || session_->userId != *expectedUserId)) {
-        throw core::Cancelled(std::string(kSwitched));
+        throw core::Cancelled(std::string(texts::kAccountSwitched));
     }
     try {
         if (!session_) {
-            throw AccountError("请重新登录", 401);
+            throw AccountError(std::string(texts::kSignInAgain), 401);
         }
         if (session_->pendingRefreshId || session_->expires <= clock_.wallMillis() + kRenewalMarginMillis) {
             renewLocked();
@@ -110,7 +109,7 @@ AccountSession::Grant AccountSession::renewAfterRejection(const Grant& used)
     checkCurrent(used.generation);
     try {
         if (!session_) {
-            throw AccountError("请重新登录", 401);
+            throw AccountError(std::string(texts::kSignInAgain), 401);
         }
         // When another caller's renewal already replaced the rejected token, that one is tried.
         if (session_->access == used.token || session_->pendingRefreshId) {
@@ -139,7 +138,7 @@ void AccountSession::forgetIfCurrent(std::uint64_t generation)
 void AccountSession::checkCurrent(std::uint64_t generation) const
 {
     if (!generation_.isCurrent(generation)) {
-        throw core::Cancelled(std::string(kSwitched));
+        throw core::Cancelled(std::string(texts::kAccountSwitched));
     }
 }
 
@@ -148,7 +147,7 @@ void AccountSession::renewLocked()
     // Once begun, a renewal finishes: the pending id in the vault must match what was sent.
     core::nonCancellable([this] {
         if (!session_) {
-            throw AccountError("请重新登录", 401);
+            throw AccountError(std::string(texts::kSignInAgain), 401);
         }
         const StoredSession current = *session_;
         const std::string requestId = current.pendingRefreshId.value_or(core::randomUuid());
@@ -168,7 +167,7 @@ void AccountSession::renewLocked()
             clock_.wallMillis() + expiresIn * 1000, std::nullopt };
         if (!isRestorable(next)) {
             // Tokens that the next start would refuse end the session now, as a rejected refresh does.
-            throw AccountError("请重新登录", 401);
+            throw AccountError(std::string(texts::kSignInAgain), 401);
         }
         try {
             vault_.write(next);

@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/AccountId.h"
+#include "account/AccountTexts.h"
 #include "account/ForcePolicy.h"
 
 #include "core/AppDirectories.h"
@@ -136,14 +137,14 @@ void ServiceNotices::runRefresh()
         cacheFile_.write(document);
         applyStored(std::move(document));
     } catch (const core::TimeoutCancelled&) {
-        change([](NoticesState& state) { state.error = "公告服务连接超时，可稍后重试"; });
+        change([](NoticesState& state) { state.error = texts::kNoticesTimedOut; });
     } catch (const core::Cancelled&) {
         finish();
         throw;
     } catch (const AccountError& error) {
         change([&](NoticesState& state) { state.error = error.message(); });
     } catch (const std::exception&) {
-        change([](NoticesState& state) { state.error = "公告暂不可用，可稍后重试"; });
+        change([](NoticesState& state) { state.error = texts::kNoticesUnavailable; });
     }
     finish();
 }
@@ -373,7 +374,7 @@ void ServiceNotices::runForceLoad(const std::string& announcement, const Service
         }
     } catch (const core::TimeoutCancelled&) {
         if (unchanged()) {
-            change([](NoticesState& state) { state.forceError = "公告全文连接超时，可重试"; });
+            change([](NoticesState& state) { state.forceError = texts::kForceNoticeTimedOut; });
         }
     } catch (const core::Cancelled&) {
         finish();
@@ -381,7 +382,7 @@ void ServiceNotices::runForceLoad(const std::string& announcement, const Service
     } catch (const std::exception& failure) {
         const auto* error = dynamic_cast<const AccountError*>(&failure);
         if (unchanged() && state_.value().blocked) {
-            const std::string text = error != nullptr ? error->message() : "公告全文暂不可用，可重试";
+            const std::string text = error != nullptr ? error->message() : std::string(texts::kForceNoticeUnavailable);
             change([&](NoticesState& state) { state.forceError = text; });
         }
         if (error != nullptr && error->status() == 404) {

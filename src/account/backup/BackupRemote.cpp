@@ -1,6 +1,7 @@
 #include "account/backup/BackupRemote.h"
 
 #include "account/backup/BackupProtocol.h"
+#include "account/backup/BackupTexts.h"
 
 #include "account/ReplyMembers.h"
 
@@ -112,7 +113,7 @@ BackupIndex BackupRemote::index(std::int64_t player) const
         const Value page = call(base + std::to_string(expected) + "/" + std::to_string(cursor), "GET", std::nullopt);
         const std::int64_t revision = requiredLong(page, "revision");
         if (revision < 0 || (expected != 0 && expected != revision)) {
-            throw core::InvalidArgument("云备份已变化，请重试");
+            throw core::InvalidArgument(std::string(texts::kCloudChanged));
         }
         const Value* items = page.find("items");
         if (items == nullptr) {
@@ -127,7 +128,7 @@ BackupIndex BackupRemote::index(std::int64_t player) const
         const std::int64_t next = requiredLong(page, "next");
         core::require(next == 0 || next > cursor);
         if (index.refs.size() > BACKUP_INDEX_MAX_ENTRIES) {
-            throw core::InvalidArgument("云备份条目过多，请联系维护者");
+            throw core::InvalidArgument(std::string(texts::kTooManyEntries));
         }
         index.revision = revision;
         if (next == 0) {
@@ -148,7 +149,7 @@ core::Bytes BackupRemote::download(std::int64_t player, const BackupRef& ref) co
         core::require(requiredLong(reply, "bytes") == ref.bytes && requiredLong(reply, "parts") == ref.parts);
         const std::optional<core::Bytes> data = core::base64DecodeLenient(requiredText(reply, "data"));
         if (!data) {
-            throw core::InvalidState("备份编码无效");
+            throw core::InvalidState(std::string(texts::kBadEncoding));
         }
         const std::int64_t expected = part == ref.parts - 1
             ? static_cast<std::int64_t>(ref.bytes) - static_cast<std::int64_t>(part) * BACKUP_PART_BYTES
@@ -157,7 +158,7 @@ core::Bytes BackupRemote::download(std::int64_t player, const BackupRef& ref) co
         buffer.insert(buffer.end(), data->begin(), data->end());
     }
     if (static_cast<std::int64_t>(buffer.size()) != ref.bytes || core::sha256Hex(buffer) != ref.sha) {
-        throw core::InvalidArgument("云备份摘要不符，本机数据未修改");
+        throw core::InvalidArgument(std::string(texts::kDigestMismatch));
     }
     return buffer;
 }

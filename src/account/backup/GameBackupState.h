@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/backup/BackupTexts.h"
 #include "account/backup/QqBackupConflict.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ struct GameBackupState {
     /// End of the last successful synchronisation, epoch milliseconds; 0 = never.
     std::int64_t lastSuccess = 0;
     /// The worker's status text, shown unchanged.
-    std::string message = "等待同步";
+    std::string message = std::string(texts::kWaitingForSync);
     /// Set while the user has to choose between the local and the cloud number.
     std::optional<QqBackupConflict> conflict;
 

@@ -3,6 +3,7 @@
 #include "account/AccountError.h"
 #include "account/FieldReaders.h"
 #include "account/community/CommunityFailure.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/Failure.h"
 #include "core/PathSegment.h"
@@ -209,7 +210,7 @@ void AliasRequests::load(std::int32_t offset)
                 }
             }
             if (failure != nullptr) {
-                state.notice = shownTextOf(failure).value_or(LOAD_FAILED);
+                state.notice = shownTextOf(failure).value_or(texts::kRequestsUnavailable);
                 return;
             }
             std::vector<Value> list = offset != 0 ? state.requests : std::vector<Value> {};
@@ -255,7 +256,7 @@ void AliasRequests::submit()
                         now.requestKey = held->newKey();
                     }
                 }
-                now.notice = shownTextOf(failure).value_or(UNCONFIRMED);
+                now.notice = shownTextOf(failure).value_or(texts::kRequestUnconfirmed);
                 return;
             }
             now.pendingBody.reset();
@@ -267,7 +268,7 @@ void AliasRequests::submit()
             std::vector<Value> list { *reply };
             list.insert(list.end(), now.requests.begin(), now.requests.end());
             now.requests = uniqueById(std::move(list));
-            now.notice = SUBMITTED;
+            now.notice = texts::kRequestSubmitted;
         });
 }
 

@@ -48,9 +48,6 @@ class AliasRequests {
 public:
     static constexpr const char* QUERY_PATH = "/v1/me/alias-requests/query";
     static constexpr const char* CREATE_PATH = "/v1/me/alias-requests";
-    static constexpr const char* SUBMITTED = "申请已提交，审核结果会通过站内信通知。";
-    static constexpr const char* LOAD_FAILED = "申请记录暂不可用";
-    static constexpr const char* UNCONFIRMED = "提交结果尚未确认，请重试原申请";
 
     /// One "POST" to the account service as the owner: path and body in, the reply's object out.
     /// Blocks a worker; throws AccountError for a refusal or a transport failure.

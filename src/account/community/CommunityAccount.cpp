@@ -3,6 +3,7 @@
 #include "account/AccountService.h"
 #include "account/FieldReaders.h"
 #include "account/community/CommunityFailure.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/Failure.h"
 #include "core/async/Clock.h"
@@ -43,7 +44,7 @@ void CommunityAccount::refreshUnread(bool force)
             static_cast<std::int32_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::int32_t>::max())));
         error_.set(std::nullopt);
     } catch (const std::exception& failure) {
-        error_.set(shownTextOr(failure, UNAVAILABLE));
+        error_.set(shownTextOr(failure, texts::kInboxUnavailable));
     }
 }
 

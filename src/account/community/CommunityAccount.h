@@ -24,7 +24,6 @@ class CommunityAccount {
 public:
     static constexpr std::int64_t COOL_DOWN_MILLIS = 30'000;
     static constexpr const char* UNREAD_PATH = "/v1/me/inbox/unread";
-    static constexpr const char* UNAVAILABLE = "站内信暂不可用";
 
     /// `service` and `clock` (whose monotonic time spaces the refreshes) outlive it.
     CommunityAccount(AccountService& service, std::string owner, core::Clock& clock);

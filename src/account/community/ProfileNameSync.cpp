@@ -2,8 +2,10 @@
 
 #include "account/AccountError.h"
 #include "account/AccountService.h"
+#include "account/AccountTexts.h"
 #include "account/FieldReaders.h"
 #include "account/community/CommunityFailure.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
@@ -14,15 +16,6 @@
 namespace account::community {
 
 namespace {
-
-constexpr const char* SYNCED = "昵称已同步到账号";
-constexpr const char* LONG_CLOUD = "云端昵称较长，请选择使用本机昵称或在本机编辑后同步";
-constexpr const char* UNSET = "尚未设置账号昵称；编辑保存后自动同步。";
-constexpr const char* CONFLICT = "云端与本机昵称不同，请选择保留哪一份。";
-constexpr const char* LOCAL_MOVED = "本机昵称刚刚改变，请重试同步";
-constexpr const char* CLOUD_MOVED = "云端昵称已改变，请重新同步并比较";
-constexpr const char* FAILED = "昵称同步失败，本机保存仍保留";
-constexpr const char* LOCAL_CHANGED = "本机昵称已改变，请重试";
 
 // Clears the busy flag however the operation ends.
 class BusyFlag {
@@ -52,11 +45,11 @@ NameSyncStep nameSyncStep(
     if (force) {
         return NameSyncStep::Push;
     }
-    if (!cloudBlank && (base ? local == *base : local == ProfileNameSync::DEFAULT_NAME)) {
+    if (!cloudBlank && (base ? local == *base : local == texts::kDefaultProfileName)) {
         return core::text::utf16Length(cloud) > ProfileNameSync::MAX_LOCAL_UNITS ? NameSyncStep::LongCloud
                                                                                  : NameSyncStep::Adopt;
     }
-    if (cloudBlank && local != ProfileNameSync::DEFAULT_NAME) {
+    if (cloudBlank && local != texts::kDefaultProfileName) {
         return NameSyncStep::Push;
     }
     if (base && cloud == *base) {
@@ -85,7 +78,7 @@ void ProfileNameSync::ensureOwner() const
 {
     const AccountState state = service_.state().value();
     if (!state.user || state.user->id != owner_) {
-        throw core::Cancelled("账号已切换");
+        throw core::Cancelled(std::string(account::texts::kAccountSwitched));
     }
 }
 
@@ -120,8 +113,8 @@ void ProfileNameSync::syncLocked(bool force)
         ensureOwner();
         const auto* refused = dynamic_cast<const AccountError*>(&failure);
         const std::string text = refused != nullptr && refused->status() == 409
-            ? CLOUD_MOVED
-            : shownTextOr(failure, FAILED, { LOCAL_CHANGED });
+            ? texts::kCloudNameMoved
+            : shownTextOr(failure, texts::kNameSyncFailed, { texts::kLocalNameChanged });
         lastError_ = text;
         setState([&](NameSyncState& state) {
             state.message = text;
@@ -144,8 +137,8 @@ void ProfileNameSync::compareAndAct(bool force)
 
     const std::string local = local_.current();
     if (local != before) {
-        lastError_ = LOCAL_MOVED;
-        setState([](NameSyncState& state) { state.message = LOCAL_MOVED; });
+        lastError_ = texts::kLocalNameMoved;
+        setState([](NameSyncState& state) { state.message = texts::kLocalNameMoved; });
         return;
     }
     const std::optional<std::string> base = base_.getString(owner_, std::nullopt);
@@ -162,19 +155,19 @@ void ProfileNameSync::compareAndAct(bool force)
     case NameSyncStep::LongCloud:
         setState([&](NameSyncState& state) {
             state.cloudName = cloud;
-            state.message = LONG_CLOUD;
+            state.message = texts::kCloudNameLong;
         });
         break;
     case NameSyncStep::Unset:
         setState([](NameSyncState& state) {
             state.cloudName.reset();
-            state.message = UNSET;
+            state.message = texts::kCloudNameUnset;
         });
         break;
     case NameSyncStep::Conflict:
         setState([&](NameSyncState& state) {
             state.cloudName = cloud;
-            state.message = CONFLICT;
+            state.message = texts::kNameConflict;
         });
         break;
     }
@@ -200,7 +193,7 @@ void ProfileNameSync::markSynced(const std::string& name)
     core::check(editor.commit());
     setState([](NameSyncState& state) {
         state.cloudName.reset();
-        state.message = SYNCED;
+        state.message = texts::kNameSynced;
     });
 }
 

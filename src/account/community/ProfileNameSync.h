@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/NativePreferences.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/async/FairMutex.h"
 #include "core/async/StateFlow.h"
@@ -19,12 +20,10 @@ namespace account::community {
 
 /// What the nickname sync panel shows.
 struct NameSyncState {
-    static constexpr const char* INITIAL = "登录后昵称同步到账号，用于识别别名申请。";
-
     /// A sync or an adoption runs.
     bool busy = false;
     /// The outcome of the last finished operation.
-    std::string message = INITIAL;
+    std::string message = texts::kNameSyncInitial;
     /// The account's nickname while the player has to choose; none otherwise.
     std::optional<std::string> cloudName;
 
@@ -60,7 +59,6 @@ class ProfileNameSync {
 public:
     static constexpr const char* PROFILE_PATH = "/v1/me/profile";
     static constexpr const char* NICKNAME_PATH = "/v1/me/profile/nickname";
-    static constexpr const char* DEFAULT_NAME = "DJMAX 玩家";
     static constexpr std::size_t MAX_LOCAL_UNITS = 32;
     static constexpr std::size_t MAX_CLOUD_UNITS = 40;
 

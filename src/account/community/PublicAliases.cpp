@@ -4,6 +4,7 @@
 #include "account/AccountHttp.h"
 #include "account/FieldReaders.h"
 #include "account/PlatformHelpers.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/Bytes.h"
 #include "core/Failure.h"
@@ -23,9 +24,6 @@ namespace account::community {
 using core::json::Value;
 
 namespace {
-
-constexpr const char* TIMED_OUT = "别名词库连接超时，保留已有缓存";
-constexpr const char* UNAVAILABLE = "别名词库暂不可用，保留已有缓存";
 
 /// The page's own time limit ran out (not the caller's).
 struct PageTimedOut { };
@@ -110,11 +108,11 @@ void PublicAliases::refresh(bool force)
         });
         throw;
     } catch (const PageTimedOut&) {
-        failure = TIMED_OUT;
+        failure = texts::kAliasesTimedOut;
     } catch (const AccountError& refused) {
         failure = refused.message();
     } catch (const std::exception&) {
-        failure = UNAVAILABLE;
+        failure = texts::kAliasesUnavailable;
     }
     state_.update([&](PublicAliasState state) {
         state.busy = false;

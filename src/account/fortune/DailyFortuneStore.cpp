@@ -3,6 +3,7 @@
 #include "account/PlatformHelpers.h"
 #include "account/fortune/FortuneDraw.h"
 #include "account/fortune/FortuneRecord.h"
+#include "account/fortune/FortuneTexts.h"
 #include "core/Bytes.h"
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
@@ -193,7 +194,7 @@ void DailyFortuneStore::refresh()
     } catch (const core::Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        fail(READ_FAILED);
+        fail(kReadFailed);
     }
 }
 
@@ -230,7 +231,7 @@ bool DailyFortuneStore::update(const std::string& date, const std::function<void
     } catch (const core::Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        fail(SAVE_FAILED);
+        fail(kSaveFailed);
         return false;
     }
 }

@@ -30,8 +30,6 @@ public:
     static constexpr std::string_view GAMES[] = { "djmax", "osu" };
     /// The record file's cap, for reading and writing.
     static constexpr std::size_t MAX_RECORD_BYTES = 16'384;
-    static constexpr const char* READ_FAILED = "今日签暂时未能读取，请重试";
-    static constexpr const char* SAVE_FAILED = "今日签暂未保存，请再次点击揭晓";
 
     /// `folder` names the records' folder when the file is first needed (under the lock, on a
     /// worker); its failures count as failed reads and writes. The date key comes from `clock`'s

@@ -1,5 +1,7 @@
 #include "account/fortune/FortuneRecord.h"
 
+#include "account/fortune/FortuneTexts.h"
+
 #include "core/Failure.h"
 #include "core/json/Parser.h"
 #include "core/json/PrimitiveContent.h"
@@ -88,7 +90,7 @@ void FortuneRecord::put(std::string_view key, std::int64_t number)
 void FortuneRecord::put(std::string_view key, double number)
 {
     if (!std::isfinite(number)) {
-        throw core::Failure("无效日签字段");
+        throw core::Failure(kInvalidField);
     }
     object_.set(key, core::json::Value::number(number));
 }

@@ -11,6 +11,12 @@ namespace account::fortune {
 inline constexpr std::string_view kSongDetailHint = "查看歌曲详情";
 inline constexpr std::string_view kChartDetailHint = "查看谱面详情";
 
+/// What the daily fortune store tells when the day's record cannot be read or kept.
+inline constexpr const char* kReadFailed = "今日签暂时未能读取，请重试";
+inline constexpr const char* kSaveFailed = "今日签暂未保存，请再次点击揭晓";
+/// A record field that JSON cannot hold.
+inline constexpr const char* kInvalidField = "无效日签字段";
+
 /// One row of a pool: the "宜" item and the "忌" item.
 struct FortuneRow {
     std::string good;
@@ -35,6 +41,16 @@ struct FortuneRow {
 
 /// A ruleset's three template texts: focus, pitfall and mode line.
 using TemplateTriple = std::array<std::string_view, 3>;
+
+/// How a ruleset words the osu! advice: the template triple and the life line's mode part.
+struct RulesetWording {
+    TemplateTriple triple;
+    std::string_view lifeModeLine;
+};
+
+/// The wording of `ruleset`: "taiko", "fruits" and "mania" have their own (an exact match, so
+/// "Taiko" is not one); everything else, "osu" included, the standard one.
+[[nodiscard]] RulesetWording rulesetWording(std::string_view ruleset);
 
 /// `text` with every "{focus}" replaced by the triple's first text, then every "{pitfall}" by its
 /// second, then every "{modeLine}" by its third: plain, case-sensitive, in that order.

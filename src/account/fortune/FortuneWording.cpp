@@ -22,21 +22,6 @@ constexpr std::size_t kRows = 30;
 
 } // namespace
 
-RulesetWording rulesetWording(std::string_view ruleset)
-{
-    if (ruleset == "taiko") {
-        return { { "连打与节奏", "只顾连打忘了换节奏", "跟着节奏走，别和鼓点抢跑。" }, "生活慢慢来，鼓点稳稳接。" };
-    }
-    if (ruleset == "fruits") {
-        return { { "接果与走位", "为了远处的果子乱了走位", "看好路线，一个一个接住。" },
-            "生活慢慢来，眼前的果子一个个接。" };
-    }
-    if (ruleset == "mania") {
-        return { { "长条与准度", "长条还没结束就急着松手", "长条按到尾，别急着下班。" }, "生活慢慢来，长条按到尾。" };
-    }
-    return { { "跳与滑条", "只顾追下一跳忘了滑条尾", "先走稳这一段，再追下一跳。" }, "生活慢慢来，滑条好好跟到尾。" };
-}
-
 FortuneText fortuneText(const FortuneDay& day, std::string_view game, std::string_view ruleset)
 {
     const std::size_t row = rowOf(day);

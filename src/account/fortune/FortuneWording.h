@@ -8,16 +8,6 @@
 
 namespace account::fortune {
 
-/// How a ruleset words the osu! advice: the template triple and the life line's mode part.
-struct RulesetWording {
-    TemplateTriple triple;
-    std::string_view lifeModeLine;
-};
-
-/// The wording of `ruleset`: "taiko", "fruits" and "mania" have their own (an exact match, so
-/// "Taiko" is not one); everything else, "osu" included, the standard one.
-[[nodiscard]] RulesetWording rulesetWording(std::string_view ruleset);
-
 /// The card's texts for `day` in `game` ("djmax", else osu!) and, for osu!, `ruleset`.
 [[nodiscard]] FortuneText fortuneText(const FortuneDay& day, std::string_view game, std::string_view ruleset);
 

@@ -3,6 +3,9 @@
 #include "account/gamebackup/GameBackupTexts.h"
 
 #include "account/AccountError.h"
+#include "account/backup/BackupTexts.h"
+
+#include "djmax/data/DataTexts.h"
 
 #include "core/Failure.h"
 
@@ -18,20 +21,20 @@ namespace {
 // compare-and-set raise for the situations they expect.
 constexpr std::array<std::string_view, 15> kKnownTexts {
     kProfileNotReady,
-    "QQ号已在本机更改，请重试",
+    djmax::texts::kQqNumberChanged,
     kInflatedTooLarge,
     kIdentityMismatch,
     kRestoreTooLarge,
     kCloudUpdated,
     kRecordsChanged,
     kObjectTooLarge,
-    "云备份已变化，请重试",
-    "云备份条目过多，请联系维护者",
+    backup::texts::kCloudChanged,
+    backup::texts::kTooManyEntries,
     kBadEncoding,
-    "云备份摘要不符，本机数据未修改",
-    "请先确认同一查分玩家",
-    "查分玩家已变化",
-    "备份类型无效",
+    backup::texts::kDigestMismatch,
+    djmax::texts::kConfirmBackupPlayer,
+    djmax::texts::kBackupPlayerChanged,
+    djmax::texts::kBackupKindInvalid,
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "account/gamebackup/GameBackupTexts.h"
 
 #include "account/gamebackup/BackupObject.h"
-#include "account/gamebackup/SyncMessage.h"
 
 #include "account/ReplyMembers.h"
 #include "account/backup/BackupProtocol.h"

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "account/AccountTexts.h"
+#include "account/backup/BackupTexts.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace account::gamebackup {
@@ -23,7 +29,7 @@ inline constexpr std::string_view kBackupUnfinished = "备份未完成";
 inline constexpr std::string_view kKeptRetrying = "；本机数据已保留，将自动重试";
 
 // The failures the synchronisation and the transfer raise for what they expect.
-inline constexpr std::string_view kAccountSwitched = "账号已切换";
+inline constexpr std::string_view kAccountSwitched = account::texts::kAccountSwitched;
 inline constexpr std::string_view kProfileNotReady = "本机资料尚未就绪，请稍后重试";
 inline constexpr std::string_view kRecordsChanged = "查分玩家或成绩已变化，重新同步";
 inline constexpr std::string_view kIdentityMismatch = "云备份身份不符";
@@ -31,6 +37,12 @@ inline constexpr std::string_view kRestoreTooLarge = "待恢复数据过大，�
 inline constexpr std::string_view kCloudUpdated = "云备份已更新，请重试";
 inline constexpr std::string_view kObjectTooLarge = "单份备份过大，本机数据已保留";
 inline constexpr std::string_view kInflatedTooLarge = "云备份解压大小超限";
-inline constexpr std::string_view kBadEncoding = "备份编码无效";
+inline constexpr std::string_view kBadEncoding = backup::texts::kBadEncoding;
+
+/// The message of a successful synchronisation: how many history and snapshot documents the
+/// device holds now, the conflicts the restore kept locally, and whether a QQ choice is pending,
+/// as in "12条成长记录、4个键数成绩已同步；QQ已同步".
+[[nodiscard]] std::string syncedMessage(
+    std::size_t histories, std::size_t snapshots, std::int32_t conflicts, bool qqPending);
 
 } // namespace account::gamebackup

@@ -1,5 +1,7 @@
 #include "account/hub/AccountScreen.h"
 
+#include "account/hub/HubTexts.h"
+
 namespace account::hub {
 
 std::string_view screenText(AccountScreen::Kind kind)
@@ -9,19 +11,19 @@ std::string_view screenText(AccountScreen::Kind kind)
     case Kind::NoticesLoading:
     case Kind::Checking:
     case Kind::AwaitingAccess:
-        return "正在加载";
+        return texts::kLoading;
     case Kind::GuestPreparing:
-        return "正在准备游客空间";
+        return texts::kGuestPreparing;
     case Kind::GuestFailed:
-        return "游客资料暂不可用";
+        return texts::kGuestFailed;
     case Kind::Resolving:
-        return "正在准备资料";
+        return texts::kResolving;
     case Kind::LocalFailed:
-        return "本机资料暂不可用";
+        return texts::kLocalFailed;
     case Kind::RoomPreparing:
-        return "正在准备房间";
+        return texts::kRoomPreparing;
     case Kind::RoomFailed:
-        return "房间暂时无法加载";
+        return texts::kRoomFailed;
     case Kind::Held:
     case Kind::Login:
     case Kind::Guest:

@@ -1,5 +1,7 @@
 #include "account/hub/HomeRefreshPart.h"
 
+#include "account/hub/HubTexts.h"
+
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
 
@@ -17,11 +19,11 @@ ProblemTexts homeRefreshPart(
         if (!core::isActive()) {
             throw;
         }
-        return { std::string(name) + "：连接超时，可稍后重试" };
+        return { texts::problemLine(name, texts::kPartTimedOut) };
     } catch (const core::Cancelled&) {
         throw;
     } catch (const std::exception&) {
-        return { std::string(name) + "：暂未完成，请稍后重试" };
+        return { texts::problemLine(name, texts::kPartUnfinished) };
     }
 }
 
@@ -30,7 +32,7 @@ ProblemTexts problemOf(std::string_view name, const std::optional<std::string>& 
     if (!text) {
         return {};
     }
-    return { std::string(name) + "：" + *text };
+    return { texts::problemLine(name, *text) };
 }
 
 } // namespace account::hub

@@ -1,5 +1,9 @@
 #include "account/hub/PublicChecks.h"
 
+#include "account/community/CommunityTexts.h"
+#include "account/gamebackup/GameBackupTexts.h"
+#include "account/hub/HubTexts.h"
+
 #include "core/async/ChildTasks.h"
 #include "core/async/Dispatchers.h"
 
@@ -18,7 +22,7 @@ Check accountCheck(std::string_view name, std::int64_t limit, std::function<std:
     std::string_view unavailable)
 {
     if (!work) {
-        return [name, unavailable] { return ProblemTexts { std::string(name) + "：" + std::string(unavailable) }; };
+        return [name, unavailable] { return ProblemTexts { texts::problemLine(name, unavailable) }; };
     }
     return [name, limit, work = std::move(work)] {
         return homeRefreshPart(name, limit, [&] { return problemOf(name, work()); });
@@ -37,24 +41,25 @@ ProblemTexts PublicChecks::run(bool reuseStartup) const
         };
     }
     if (signedIn) {
-        checks[1] = accountCheck("昵称同步", NICKNAME_LIMIT_MILLIS, nickname, "暂未完成，请稍后重试");
-        checks[2] = accountCheck("QQ同步", QQ_LIMIT_MILLIS, qq, "QQ同步暂不可用");
+        checks[1] = accountCheck(texts::kNicknamePart, NICKNAME_LIMIT_MILLIS, nickname, texts::kPartUnfinished);
+        checks[2] = accountCheck(texts::kQqPart, QQ_LIMIT_MILLIS, qq, gamebackup::kQqSyncUnavailable);
         std::function<std::optional<std::string>()> unread;
         if (inbox) {
             unread = [this, reuseStartup] { return inbox(!reuseStartup); };
         }
-        checks[5] = accountCheck("站内信", INBOX_LIMIT_MILLIS, std::move(unread), "站内信暂不可用");
+        checks[5] = accountCheck(
+            texts::kInboxPart, INBOX_LIMIT_MILLIS, std::move(unread), community::texts::kInboxUnavailable);
     }
     if (update) {
         checks[3] = [this, reuseStartup] {
-            return homeRefreshPart(
-                "软件更新", UPDATE_LIMIT_MILLIS, [&] { return problemOf("软件更新", update(reuseStartup)); });
+            return homeRefreshPart(texts::kUpdatePart, UPDATE_LIMIT_MILLIS,
+                [&] { return problemOf(texts::kUpdatePart, update(reuseStartup)); });
         };
     }
     if (notices) {
         checks[4] = [this, reuseStartup] {
-            return homeRefreshPart(
-                "公告", NOTICES_LIMIT_MILLIS, [&] { return problemOf("公告", notices(reuseStartup)); });
+            return homeRefreshPart(texts::kNoticesPart, NOTICES_LIMIT_MILLIS,
+                [&] { return problemOf(texts::kNoticesPart, notices(reuseStartup)); });
         };
     }
 

@@ -1,6 +1,7 @@
 #include "account/upload/EventPhotoConverter.h"
 
 #include "account/upload/EventPhotoFiles.h"
+#include "account/upload/UploadTexts.h"
 #include "core/Failure.h"
 #include "core/ImageNormalizer.h"
 #include "core/JpegEncoder.h"
@@ -66,11 +67,11 @@ std::string convertEventPhoto(core::ByteView data, std::string_view userId)
             jpeg = core::encodeJpeg(
                 upright.width, upright.height, upright.pixels.get(), EVENT_PHOTO_QUALITY, EVENT_PHOTO_MAX_BYTES);
         } catch (const std::bad_alloc&) {
-            throw core::InvalidState("照片转换失败");
+            throw core::InvalidState(std::string(texts::kConversionFailed));
         }
     }
     if (!jpeg || jpeg->empty()) {
-        throw core::InvalidArgument("照片超过10MB，请裁剪后重试");
+        throw core::InvalidArgument(std::string(texts::kPhotoTooLarge));
     }
     const std::string folder = eventSelectedDirectory(userId);
     makePrivateFolder(folder.substr(0, folder.rfind('/')));

@@ -1,6 +1,7 @@
 #include "account/upload/EventPhotoFiles.h"
 
 #include "account/upload/UploadFiles.h"
+#include "account/upload/UploadTexts.h"
 #include "core/AppDirectories.h"
 #include "core/Failure.h"
 
@@ -54,7 +55,7 @@ core::Bytes readPickedFile(const std::string& path, std::size_t limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        throw core::IoError("无法读取图片", errno == ENOENT);
+        throw core::IoError(std::string(texts::kImageUnreadable), errno == ENOENT);
     }
     struct FdCloser {
         int fd;
@@ -62,7 +63,7 @@ core::Bytes readPickedFile(const std::string& path, std::size_t limit)
     } closer { fd };
     struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw core::IoError("无法读取图片", false);
+        throw core::IoError(std::string(texts::kImageUnreadable), false);
     }
     const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
     core::Bytes bytes(std::min(size, limit) + (size > limit ? 1 : 0));
@@ -73,7 +74,7 @@ core::Bytes readPickedFile(const std::string& path, std::size_t limit)
             if (errno == EINTR) {
                 continue;
             }
-            throw core::IoError("无法读取图片", false);
+            throw core::IoError(std::string(texts::kImageUnreadable), false);
         }
         if (read == 0) {
             break;

@@ -3,6 +3,7 @@
 #include "account/upload/EventPhotoConverter.h"
 #include "account/upload/EventPhotoFiles.h"
 #include "account/upload/EventPhotoSource.h"
+#include "account/upload/UploadTexts.h"
 #include "core/Failure.h"
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
@@ -15,13 +16,6 @@
 #include <utility>
 
 namespace account::upload {
-
-namespace {
-
-constexpr const char* kPickerUnavailable = "当前无法打开照片选择器";
-constexpr const char* kPickerUnreadable = "照片读取失败，请选择有效且不超过32MB的图片";
-
-} // namespace
 
 /// What the picker and its run share, read and written on Main only.
 struct EventPhotoPicker::Shared {
@@ -82,7 +76,7 @@ void EventPhotoPicker::open()
             break;
         case EventPhotoSource::Outcome::Unavailable:
             if (shared->current() && shared->onPicked) {
-                shared->onPicked(std::nullopt, std::string(kPickerUnavailable));
+                shared->onPicked(std::nullopt, std::string(texts::kPickerUnavailable));
             }
             break;
         }
@@ -104,7 +98,7 @@ void EventPhotoPicker::accept(std::vector<std::string> picked)
             core::ensureActive();
             // By value: a cancelled wait leaves the question posted, to be answered after the run.
             if (!core::callOnMain([shared] { return shared->current(); })) {
-                throw core::Cancelled("账号或页面已切换");
+                throw core::Cancelled(std::string(texts::kPickerSwitched));
             }
         };
         // Ends the run on Main: the busy flag goes, and what was written goes unless delivered.
@@ -135,11 +129,11 @@ void EventPhotoPicker::accept(std::vector<std::string> picked)
             throw;
         } catch (const core::Failure&) {
             deletePickedPhotos(userId, paths);
-            finish({}, std::string(kPickerUnreadable));
+            finish({}, std::string(texts::kPickerUnreadable));
             return;
         } catch (const std::bad_alloc&) {
             deletePickedPhotos(userId, paths);
-            finish({}, std::string(kPickerUnreadable));
+            finish({}, std::string(texts::kPickerUnreadable));
             return;
         }
         finish(std::move(paths), std::nullopt);

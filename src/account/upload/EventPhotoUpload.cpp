@@ -6,6 +6,7 @@
 #include "account/upload/PhotoRefused.h"
 #include "account/upload/UploadFiles.h"
 #include "account/upload/UploadPruning.h"
+#include "account/upload/UploadTexts.h"
 #include "core/AppDirectories.h"
 #include "core/AtomicDataFile.h"
 #include "core/Digest.h"
@@ -34,11 +35,11 @@ constexpr std::size_t kMostUploadPhotos = 6;
 void makeUploadFolder(const std::string& path)
 {
     if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw core::IoError("无法创建上传缓存", false);
+        throw core::IoError(std::string(texts::kCacheNotCreated), false);
     }
     struct stat info { };
     if (::lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        throw core::IoError("无法创建上传缓存", false);
+        throw core::IoError(std::string(texts::kCacheNotCreated), false);
     }
 }
 
@@ -58,7 +59,7 @@ std::pair<std::int64_t, std::string> copyAndHash(int source, const std::string& 
 {
     UploadFd out { ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600) };
     if (out.fd < 0) {
-        throw core::IoError("无法保存上传内容", false);
+        throw core::IoError(std::string(texts::kContentNotSaved), false);
     }
     core::Bytes bytes(static_cast<std::size_t>(UPLOAD_PHOTO_MAX_BYTES) + 1);
     std::size_t filled = 0;
@@ -68,7 +69,7 @@ std::pair<std::int64_t, std::string> copyAndHash(int source, const std::string& 
             continue;
         }
         if (read < 0) {
-            throw core::IoError("无法读取照片", false);
+            throw core::IoError(std::string(texts::kPhotoUnreadable), false);
         }
         if (read == 0) {
             break;
@@ -76,7 +77,7 @@ std::pair<std::int64_t, std::string> copyAndHash(int source, const std::string& 
         filled += static_cast<std::size_t>(read);
     }
     if (filled == 0 || filled > static_cast<std::size_t>(UPLOAD_PHOTO_MAX_BYTES)) {
-        throw PhotoRefused("照片缓存已清理，请重新选择");
+        throw PhotoRefused(std::string(texts::kPhotoCacheCleared));
     }
     std::size_t written = 0;
     while (written < filled) {
@@ -85,12 +86,12 @@ std::pair<std::int64_t, std::string> copyAndHash(int source, const std::string& 
             continue;
         }
         if (wrote <= 0) {
-            throw core::IoError("无法保存上传内容", false);
+            throw core::IoError(std::string(texts::kContentNotSaved), false);
         }
         written += static_cast<std::size_t>(wrote);
     }
     if (::fsync(out.fd) != 0) {
-        throw core::IoError("无法保存上传内容", false);
+        throw core::IoError(std::string(texts::kContentNotSaved), false);
     }
     return { static_cast<std::int64_t>(filled), core::sha256Hex(core::ByteView(bytes.data(), filled)) };
 }
@@ -145,7 +146,7 @@ void EventPhotoUpload::clear() const
     std::error_code error;
     std::filesystem::remove_all(directory_, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        throw core::IoError("无法清理上传缓存", false);
+        throw core::IoError(std::string(texts::kCacheNotPruned), false);
     }
 }
 
@@ -158,7 +159,7 @@ core::json::Value EventPhotoUpload::prepare(const std::string& round, const std:
         core::check(manifest.isObject());
         if (requiredText(manifest, "round") != round || requiredText(manifest, "note") != note
             || requiredText(manifest, "chart") != chart || !sameUris(manifest.find("uris"), photos)) {
-            throw AccountError("这次上传已固定内容，请先取消未完成的上传后再修改", 0);
+            throw AccountError(std::string(texts::kContentFixed), 0);
         }
         return manifest;
     }
@@ -173,7 +174,7 @@ core::json::Value EventPhotoUpload::prepare(const std::string& round, const std:
         for (std::size_t i = 0; i < photos.size(); ++i) {
             if (onProgress) {
                 onProgress(EventUploadProgress {
-                    "准备／压缩第 " + std::to_string(i + 1) + "/" + std::to_string(photos.size()) + " 张", 0, 0, 0,
+                    texts::preparingPhotoStage(std::to_string(i + 1) + "/" + std::to_string(photos.size())), 0, 0, 0,
                     core::currentClock().monotonicMillis(), EventUploadStep::PREPARING, {} });
             }
             entries.append(copyPickedPhoto(photos[i], i));
@@ -210,33 +211,33 @@ core::json::Value EventPhotoUpload::copyPickedPhoto(const std::string& path, std
     const std::string folder = eventSelectedDirectory(userId_);
     if (!normal.is_absolute() || normal.parent_path().string() != folder
         || !isPickedPhotoName(normal.filename().string())) {
-        throw PhotoRefused("请重新选择照片");
+        throw PhotoRefused(std::string(texts::kPickAgain));
     }
     // The text names the folder; the folder itself must be the real one, not a link elsewhere.
     std::error_code error;
     const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
     if (error) {
-        throw PhotoRefused("照片缓存已清理，请重新选择");
+        throw PhotoRefused(std::string(texts::kPhotoCacheCleared));
     }
     if (realFolder != std::filesystem::canonical(core::appDataDirectory()) / "event-selected" / userId_) {
-        throw PhotoRefused("请重新选择照片");
+        throw PhotoRefused(std::string(texts::kPickAgain));
     }
     UploadFd source { ::open(normal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK) };
     if (source.fd < 0) {
         if (errno == ELOOP) {
-            throw PhotoRefused("请重新选择照片");
+            throw PhotoRefused(std::string(texts::kPickAgain));
         }
-        throw PhotoRefused("照片缓存已清理，请重新选择");
+        throw PhotoRefused(std::string(texts::kPhotoCacheCleared));
     }
     struct stat info { };
     if (::fstat(source.fd, &info) != 0) {
-        throw PhotoRefused("照片缓存已清理，请重新选择");
+        throw PhotoRefused(std::string(texts::kPhotoCacheCleared));
     }
     if (!S_ISREG(info.st_mode)) {
-        throw PhotoRefused("请重新选择照片");
+        throw PhotoRefused(std::string(texts::kPickAgain));
     }
     if (info.st_size < 1 || info.st_size > UPLOAD_PHOTO_MAX_BYTES) {
-        throw PhotoRefused("照片缓存已清理，请重新选择");
+        throw PhotoRefused(std::string(texts::kPhotoCacheCleared));
     }
     const std::string name = std::to_string(index) + ".photo";
     const auto [bytes, sha] = copyAndHash(source.fd, directory_ + "/" + name);

@@ -3,6 +3,7 @@
 #include "account/AccountError.h"
 #include "account/upload/UploadProgressState.h"
 #include "account/upload/UploadSend.h"
+#include "account/upload/UploadTexts.h"
 #include "core/Base64.h"
 #include "core/Bytes.h"
 #include "core/Failure.h"
@@ -25,7 +26,7 @@ public:
         : fd_(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC))
     {
         if (fd_ < 0) {
-            throw core::IoError("无法读取上传内容", errno == ENOENT);
+            throw core::IoError(std::string(texts::kContentUnreadable), errno == ENOENT);
         }
     }
     ~PartReader() { ::close(fd_); }
@@ -43,7 +44,7 @@ public:
                 continue;
             }
             if (read < 0) {
-                throw core::IoError("无法读取上传内容", false);
+                throw core::IoError(std::string(texts::kContentUnreadable), false);
             }
             if (read == 0) {
                 return false;
@@ -64,7 +65,7 @@ void sendPhotoParts(const std::string& path, std::int64_t bytes, const std::stri
 {
     PartReader reader(path);
     core::Bytes buffer;
-    const std::string stage = "正在上传第 " + std::to_string(index + 1) + "/" + std::to_string(count) + " 张";
+    const std::string stage = texts::uploadingPhotoStage(std::to_string(index + 1) + "/" + std::to_string(count));
     const std::string partsPath = "/v1/me/events/photos/" + photoId + "/parts/";
     core::Clock& clock = core::currentClock();
     for (std::int64_t part = 0; part < partCount; ++part) {
@@ -72,11 +73,11 @@ void sendPhotoParts(const std::string& path, std::int64_t bytes, const std::stri
         const std::int64_t left = bytes - part * UPLOAD_PART_BYTES;
         const std::int64_t length = left < UPLOAD_PART_BYTES ? left : UPLOAD_PART_BYTES;
         if (length <= 0 || !reader.readExactly(buffer, static_cast<std::size_t>(length))) {
-            throw AccountError("上传缓存不完整，请重新选择照片", 0);
+            throw AccountError(std::string(texts::kPartsIncomplete), 0);
         }
         std::optional<core::json::Value> body = core::json::Value::object();
         body->set("data", core::json::Value::string(core::base64Encode(buffer)));
-        const std::string detail = "分块 " + std::to_string(part + 1) + "/" + std::to_string(partCount);
+        const std::string detail = texts::partDetail(std::to_string(part + 1) + "/" + std::to_string(partCount));
         progress.report(clock.monotonicMillis(), stage, 0, EventUploadStep::TRANSFERRING, detail);
         (void)sendUploadRequest(request, partsPath + std::to_string(part), "PUT", body);
         progress.confirm(length);

@@ -1,5 +1,7 @@
 #include "account/upload/UploadFiles.h"
 
+#include "account/upload/UploadTexts.h"
+
 #include "core/Digest.h"
 #include "core/Failure.h"
 #include "core/json/PrimitiveContent.h"
@@ -24,7 +26,7 @@ std::string fileSha256Hex(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        throw core::IoError("无法读取上传内容", errno == ENOENT);
+        throw core::IoError(std::string(texts::kContentUnreadable), errno == ENOENT);
     }
     struct UploadFd {
         int fd;
@@ -32,7 +34,7 @@ std::string fileSha256Hex(const std::string& path)
     } closer { fd };
     struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        throw core::IoError("无法读取上传内容", false);
+        throw core::IoError(std::string(texts::kContentUnreadable), false);
     }
     core::require(info.st_size <= UPLOAD_PHOTO_MAX_BYTES);
     // One more byte than the size told, so a file that grew meanwhile is still seen whole.
@@ -48,7 +50,7 @@ std::string fileSha256Hex(const std::string& path)
             continue;
         }
         if (read < 0) {
-            throw core::IoError("无法读取上传内容", false);
+            throw core::IoError(std::string(texts::kContentUnreadable), false);
         }
         if (read == 0) {
             break;

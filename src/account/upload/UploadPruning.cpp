@@ -2,6 +2,7 @@
 
 #include "account/upload/EventPhotoFiles.h"
 #include "account/upload/UploadFiles.h"
+#include "account/upload/UploadTexts.h"
 #include "core/Failure.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void removeUploadFolder(const std::filesystem::path& path)
     std::error_code error;
     std::filesystem::remove_all(path, error);
     if (error && error != std::errc::no_such_file_or_directory) {
-        throw core::IoError("无法清理上传缓存", false);
+        throw core::IoError(std::string(texts::kCacheNotPruned), false);
     }
 }
 

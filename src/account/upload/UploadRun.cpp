@@ -7,6 +7,7 @@
 #include "account/upload/UploadFiles.h"
 #include "account/upload/UploadProgressState.h"
 #include "account/upload/UploadSend.h"
+#include "account/upload/UploadTexts.h"
 #include "core/Failure.h"
 #include "core/PathSegment.h"
 #include "core/async/Clock.h"
@@ -21,8 +22,6 @@
 namespace account::upload {
 
 namespace {
-
-constexpr const char* kDamagedUpload = "本次上传缓存已清理或损坏，请取消未完成的上传后重新选择照片";
 
 bool isPreparedPhotoName(const std::string& name)
 {
@@ -54,20 +53,20 @@ void EventPhotoUpload::verifyPreparedPhotos(const std::vector<core::json::Value>
         // Joined to the folder, an absolute name would stand for itself.
         if (file.is_absolute() || path.parent_path() != std::filesystem::path(directory_)
             || !isPreparedPhotoName(path.filename().string())) {
-            throw AccountError(kDamagedUpload, 0);
+            throw AccountError(std::string(texts::kDamagedUpload), 0);
         }
         const std::optional<std::int64_t> size = regularFileSize(path.string());
         if (!size || *size != bytes) {
-            throw AccountError(kDamagedUpload, 0);
+            throw AccountError(std::string(texts::kDamagedUpload), 0);
         }
         try {
             if (fileSha256Hex(path.string()) != sha) {
-                throw AccountError(kDamagedUpload, 0);
+                throw AccountError(std::string(texts::kDamagedUpload), 0);
             }
         } catch (const core::IoError&) {
-            throw AccountError(kDamagedUpload, 0);
+            throw AccountError(std::string(texts::kDamagedUpload), 0);
         } catch (const core::InvalidArgument&) {
-            throw AccountError(kDamagedUpload, 0);
+            throw AccountError(std::string(texts::kDamagedUpload), 0);
         }
     }
 }
@@ -97,7 +96,8 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
     if (onRemoteStart) {
         core::Dispatchers::main().post(onRemoteStart);
     }
-    post(EventUploadProgress { "准备上传记录", 0, 0, 0, clock.monotonicMillis(), EventUploadStep::REGISTERING, {} });
+    post(EventUploadProgress {
+        std::string(texts::kRegisteringStage), 0, 0, 0, clock.monotonicMillis(), EventUploadStep::REGISTERING, {} });
 
     std::optional<core::json::Value> record = core::json::Value::object();
     record->set("id", core::json::Value::string(uploadId_));
@@ -116,7 +116,7 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
     for (std::size_t i = 0; i < count; ++i) {
         const core::json::Value& entry = entries[i];
         const std::string place = std::to_string(i + 1) + "/" + std::to_string(count);
-        progress.report(clock.monotonicMillis(), "准备第 " + place + " 张照片", 0, EventUploadStep::REGISTERING);
+        progress.report(clock.monotonicMillis(), texts::registeringPhotoStage(place), 0, EventUploadStep::REGISTERING);
         const std::int64_t bytes = entryBytes(entry);
         std::optional<core::json::Value> announce = core::json::Value::object();
         announce->set("sha", core::json::Value::string(requiredText(entry, "sha")));
@@ -124,18 +124,17 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
         const core::json::Value registered = sendUploadRequest(request, photosPath, "POST", announce);
         if (requiredText(registered, "state") == "ready") {
             progress.confirm(bytes);
-            progress.report(
-                clock.monotonicMillis(), "第 " + place + " 张已校验，复用已上传照片", 0, EventUploadStep::VERIFYING);
+            progress.report(clock.monotonicMillis(), texts::reusedPhotoStage(place), 0, EventUploadStep::VERIFYING);
             continue;
         }
         const std::string photoId = core::pathSegment(requiredText(registered, "id"));
         sendPhotoParts((std::filesystem::path(directory_) / requiredText(entry, "file")).string(), bytes, photoId,
             uploadPartCount(bytes), i, count, progress, request);
-        progress.report(clock.monotonicMillis(), "服务器校验第 " + place + " 张", 0, EventUploadStep::VERIFYING);
+        progress.report(clock.monotonicMillis(), texts::verifyingPhotoStage(place), 0, EventUploadStep::VERIFYING);
         (void)sendUploadRequest(request, "/v1/me/events/photos/" + photoId + "/commit", "POST", emptyBody());
     }
 
-    progress.report(clock.monotonicMillis(), "照片已传完，等待服务器确认提交", 0, EventUploadStep::SUBMITTING);
+    progress.report(clock.monotonicMillis(), std::string(texts::kSubmittingStage), 0, EventUploadStep::SUBMITTING);
     const core::json::Value submitted
         = sendUploadRequest(request, "/v1/me/events/submissions/" + uploadId_ + "/submit", "POST", emptyBody());
     const core::json::Value* status = submitted.find("status");
@@ -146,7 +145,7 @@ void EventPhotoUpload::upload(const std::string& round, const std::vector<std::s
         deletePickedPhotos(userId_, photos);
         return;
     }
-    throw AccountError("提交结果未确认，请重试原记录", 0);
+    throw AccountError(std::string(texts::kSubmitUnconfirmed), 0);
 }
 
 } // namespace account::upload

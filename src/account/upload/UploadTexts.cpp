@@ -1,6 +1,7 @@
 #include "account/upload/UploadTexts.h"
 
 #include "account/AccountError.h"
+#include "account/AccountTexts.h"
 #include "account/upload/PhotoRefused.h"
 #include "core/Failure.h"
 #include "core/TextFormat.h"
@@ -17,6 +18,8 @@ namespace account::upload {
 namespace {
 
 constexpr std::size_t kMostCauseUnits = 200;
+constexpr std::string_view kUnexpected = "上传处理异常，请重试原记录";
+constexpr std::string_view kFilesFailed = "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间";
 
 struct UploadCause {
     std::string text;
@@ -27,27 +30,27 @@ struct UploadCause {
 UploadCause uploadCauseOf(const std::exception_ptr& failure)
 {
     if (failure == nullptr) {
-        return { "上传处理异常，请重试原记录" };
+        return { std::string(kUnexpected) };
     }
     try {
         std::rethrow_exception(failure);
     } catch (const AccountError& error) {
         const std::string message = error.message();
         if (message.empty()) {
-            return { "账号服务暂不可用", error.status(), true };
+            return { std::string(account::texts::kServiceUnavailable), error.status(), true };
         }
-        if (error.status() == 413 && message == "账号服务暂不可用") {
+        if (error.status() == 413 && message == account::texts::kServiceUnavailable) {
             return { "服务器拒绝了过大的上传请求", error.status(), true };
         }
         return { std::string(core::text::utf16Prefix(message, kMostCauseUnits)), error.status(), true };
     } catch (const core::IoError&) {
-        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+        return { std::string(kFilesFailed) };
     } catch (const std::filesystem::filesystem_error&) {
-        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+        return { std::string(kFilesFailed) };
     } catch (const std::ios_base::failure&) {
-        return { "无法读取或保存上传内容，请检查图片文件权限和电脑磁盘空间" };
+        return { std::string(kFilesFailed) };
     } catch (...) {
-        return { "上传处理异常，请重试原记录" };
+        return { std::string(kUnexpected) };
     }
 }
 
@@ -98,5 +101,39 @@ std::string uploadSizeText(std::int64_t bytes)
     }
     return core::format("%.2f MB", { static_cast<double>(bytes) / 1'048'576.0 });
 }
+
+namespace texts {
+
+std::string preparingPhotoStage(std::string_view place)
+{
+    return "准备／压缩第 " + std::string(place) + " 张";
+}
+
+std::string registeringPhotoStage(std::string_view place)
+{
+    return "准备第 " + std::string(place) + " 张照片";
+}
+
+std::string reusedPhotoStage(std::string_view place)
+{
+    return "第 " + std::string(place) + " 张已校验，复用已上传照片";
+}
+
+std::string uploadingPhotoStage(std::string_view place)
+{
+    return "正在上传第 " + std::string(place) + " 张";
+}
+
+std::string verifyingPhotoStage(std::string_view place)
+{
+    return "服务器校验第 " + std::string(place) + " 张";
+}
+
+std::string partDetail(std::string_view place)
+{
+    return "分块 " + std::string(place);
+}
+
+} // namespace texts
 
 } // namespace account::upload

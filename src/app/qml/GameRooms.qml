@@ -118,6 +118,8 @@ Item {
     // A game changed by other means (a sign-in's target) ends a switch under way.
     onGameChanged: if (roomSwitch.shown && game !== roomSwitch.target) roomSwitch.finish()
 
+    // qmllint disable unqualified
+    // (The rooms' loaders on Qt 6.4 cannot create a bound component: the file is not bound.)
     Component {
         id: selector
         GameSelector {
@@ -135,6 +137,7 @@ Item {
             onEvents: rooms.openOnly(rooms.events)
         }
     }
+    // qmllint enable unqualified
 
     function closeRooms() {
         openOnly(null)
@@ -176,10 +179,13 @@ Item {
                         active: rooms.djmax !== null
                         // Kept while another room shows, so it comes back as it was.
                         visible: rooms.allowed && rooms.game === "djmax"
+                        // qmllint disable unqualified
+                        // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
                         sourceComponent: DjmaxRoom {
                             controller: rooms.djmax
                             switcher: selector
                         }
+                        // qmllint enable unqualified
                     }
 
                     // The osu! room is made with its controller once, not bound to it: when the mount lets the

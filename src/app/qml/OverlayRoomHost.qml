@@ -19,32 +19,12 @@ SharedActivityHost {
     open: room !== null && room.open
     canDismiss: room === null || room.canDismiss
     onClose: if (room !== null) room.closeRoom()
+    // qmllint disable unqualified
+    // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
     page: Component {
-        Item {
-            id: layer
-            property bool interactive: false
-            signal close()
-
-            Loader {
-                id: pageLoader
-                anchors.fill: parent
-                readonly property int generation: overlayHost.room !== null ? overlayHost.room.generation : 0
-                onGenerationChanged: build()
-                Component.onCompleted: build()
-                onLoaded: {
-                    item.room = Qt.binding(() => overlayHost.room)
-                    item.interactive = Qt.binding(() => layer.interactive)
-                    item.close.connect(layer.close)
-                }
-
-                // A room gone takes nothing away: the page it leaves fades out with the host.
-                function build() {
-                    if (overlayHost.room === null)
-                        return
-                    source = ""
-                    setSource(overlayHost.room.page, { "room": overlayHost.room })
-                }
-            }
+        OverlayRoomLayer {
+            room: overlayHost.room
         }
     }
+    // qmllint enable unqualified
 }

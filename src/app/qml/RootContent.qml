@@ -62,6 +62,8 @@ BackInput {
                     // The game rooms gate themselves, so a switch covers the restricted panel too.
                     roomsGate: true
                     hostRooms: ["djmax", "osu"]
+                    // qmllint disable unqualified
+                    // (The rooms' loaders on Qt 6.4 cannot create a bound component: the file is not bound.)
                     accountPanel: Component {
                         GlobalAccountPanel {
                             header: Component {
@@ -90,6 +92,7 @@ BackInput {
                             }
                         }
                     }
+                    // qmllint enable unqualified
 
                     // The room follows the graph that the account root opened.
                     Binding {

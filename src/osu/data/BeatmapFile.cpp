@@ -1,5 +1,7 @@
 #include "osu/data/BeatmapFile.h"
 
+#include "osu/data/DataTexts.h"
+
 #include "core/record/HashCode.h"
 #include "core/record/TextForm.h"
 #include "core/text/CaseMapping.h"
@@ -41,7 +43,7 @@ std::string_view modeName(std::int32_t mode)
     case 3:
         return "osu!mania";
     default:
-        return "未知模式";
+        return texts::kUnknownMode;
     }
 }
 

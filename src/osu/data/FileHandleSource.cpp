@@ -1,6 +1,7 @@
 #include "osu/data/FileHandleSource.h"
 
 #include "osu/data/BeatmapException.h"
+#include "osu/data/DataTexts.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -11,7 +12,7 @@ namespace {
 
 [[noreturn]] void unreadable()
 {
-    throw BeatmapException("无法读取所选文件");
+    throw BeatmapException(std::string(texts::kFileUnreadable));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "osu/data/MemoryByteSource.h"
 
 #include "osu/data/BeatmapException.h"
+#include "osu/data/DataTexts.h"
 
 namespace osu {
 
@@ -17,7 +18,7 @@ std::int64_t MemoryByteSource::size() const
 core::Bytes MemoryByteSource::read(std::int64_t offset, std::int32_t length) const
 {
     if (offset < 0 || length < 0 || offset > size() || length > size() - offset) {
-        throw BeatmapException("无法读取所选文件");
+        throw BeatmapException(std::string(texts::kFileUnreadable));
     }
     const auto begin = bytes_.begin() + offset;
     return core::Bytes(begin, begin + length);

@@ -2,6 +2,7 @@
 
 #include "osu/data/BeatmapException.h"
 #include "osu/data/BeatmapText.h"
+#include "osu/data/DataTexts.h"
 
 #include "core/BoundedBody.h"
 #include "core/DecimalText.h"
@@ -14,22 +15,17 @@ namespace osu {
 
 namespace {
 
-std::string notFound(std::int64_t id)
-{
-    return "找不到该谱面（bid " + core::decimalText(id) + "）";
-}
-
 /// Refuses a reply by its head, before any of its body is read.
 void checkHead(const core::HttpResponseHead& head, std::int64_t id)
 {
     if (head.status == 429) {
-        throw BeatmapException("请求过于频繁，请稍后再试");
+        throw BeatmapException(std::string(texts::kTooFrequent));
     }
     if (head.status == 404) {
-        throw BeatmapException(notFound(id));
+        throw BeatmapException(texts::beatmapNotFound(id));
     }
     if (head.status < 200 || head.status > 299) {
-        throw BeatmapException("下载失败（HTTP " + core::decimalText(head.status) + "），请稍后重试");
+        throw BeatmapException(texts::downloadFailed(head.status));
     }
     if (const std::optional<std::string> declared = head.headers.get("Content-Length")) {
         const std::optional<std::int64_t> length = core::json::parseInteger(*declared);
@@ -38,7 +34,7 @@ void checkHead(const core::HttpResponseHead& head, std::int64_t id)
             throw core::InvalidState("Content-Length is not a number");
         }
         if (*length > static_cast<std::int64_t>(kMaxBeatmapBytes)) {
-            throw BeatmapException("谱面文件过大", true);
+            throw BeatmapException(std::string(texts::kBeatmapTooLarge), true);
         }
     }
 }
@@ -47,16 +43,16 @@ std::string networkMessage(core::NetworkFailure failure, const std::string& host
 {
     switch (failure) {
     case core::NetworkFailure::HOST:
-        return "无法连接 " + host + "，请检查网络";
+        return texts::hostUnreachable(host);
     case core::NetworkFailure::TIMEOUT:
-        return "连接 " + host + " 超时，请重试";
+        return texts::hostTimedOut(host);
     case core::NetworkFailure::SSL:
-        return "安全连接失败，请检查网络与系统时间";
+        return std::string(texts::kSecureConnectionFailed);
     case core::NetworkFailure::IO:
     case core::NetworkFailure::OTHER:
         break;
     }
-    return "网络错误，请重试";
+    return std::string(texts::kNetworkError);
 }
 
 } // namespace
@@ -85,22 +81,22 @@ BeatmapFile OsuWebSource::download(std::int64_t id)
     } catch (const BeatmapException&) {
         throw;
     } catch (const core::ResponseTooLarge&) {
-        throw BeatmapException("谱面文件过大", true);
+        throw BeatmapException(std::string(texts::kBeatmapTooLarge), true);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const std::exception& failure) {
         throw BeatmapException(networkMessage(core::networkFailure(failure), site_.host()));
     }
     if (body.empty()) {
-        throw BeatmapException(notFound(id));
+        throw BeatmapException(texts::beatmapNotFound(id));
     }
     std::optional<std::string> text = decodeBeatmapText(body);
     const std::optional<BeatmapHeader> header = text ? parseBeatmapHeader(*text) : std::nullopt;
     if (!header) {
-        throw BeatmapException("下载内容不是有效的 .osu 谱面", true);
+        throw BeatmapException(std::string(texts::kDownloadNotBeatmap), true);
     }
     if (header->mode != 3) {
-        throw BeatmapException("这是 " + std::string(modeName(header->mode)) + " 谱面 · 仅支持 osu!mania", true);
+        throw BeatmapException(texts::notMania(modeName(header->mode)), true);
     }
     return BeatmapFile { beatmapFileName(*header, core::decimalText(id) + ".osu"), std::move(*text), *header };
 }

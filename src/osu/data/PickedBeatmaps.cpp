@@ -4,6 +4,7 @@
 #include "osu/data/BeatmapHeader.h"
 #include "osu/data/BeatmapText.h"
 #include "osu/data/ByteSource.h"
+#include "osu/data/DataTexts.h"
 #include "osu/data/FileDescriptor.h"
 #include "osu/data/FileHandleSource.h"
 #include "osu/data/ZipReader.h"
@@ -47,7 +48,7 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
 {
     const std::optional<std::vector<ZipEntry>> entries = readZipEntries(source, false);
     if (!entries) {
-        throw BeatmapException("不是有效的 .osz 文件", true);
+        throw BeatmapException(std::string(texts::kNotOsz), true);
     }
     std::vector<BeatmapFile> files;
     std::int64_t textBytes = 0;
@@ -82,7 +83,7 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
         }
         textBytes += static_cast<std::int64_t>(text->size());
         if (textBytes > maxText) {
-            throw BeatmapException("谱面文件过大", true);
+            throw BeatmapException(std::string(texts::kBeatmapTooLarge), true);
         }
         std::string name = beatmapFileName(*header, baseName(entry.name));
         files.push_back(BeatmapFile { std::move(name), std::move(*text), std::move(*header) });
@@ -93,19 +94,19 @@ std::vector<BeatmapFile> readArchive(const ByteSource& source, std::int64_t maxT
 std::vector<BeatmapFile> readSingle(const ByteSource& source, std::string_view displayName)
 {
     if (endsWithIgnoringCase(displayName, ".osz")) {
-        throw BeatmapException("不是有效的 .osz 文件", true);
+        throw BeatmapException(std::string(texts::kNotOsz), true);
     }
     if (source.size() > static_cast<std::int64_t>(kMaxBeatmapBytes)) {
-        throw BeatmapException("谱面文件过大", true);
+        throw BeatmapException(std::string(texts::kBeatmapTooLarge), true);
     }
     const core::Bytes bytes = source.read(0, static_cast<std::int32_t>(source.size()));
     std::optional<std::string> text = decodeBeatmapText(bytes);
     if (!text) {
-        throw BeatmapException("不是有效的 .osu / .osz 文件", true);
+        throw BeatmapException(std::string(texts::kNotBeatmapFile), true);
     }
     std::optional<BeatmapHeader> header = parseBeatmapHeader(*text);
     if (!header) {
-        throw BeatmapException("不是有效的 .osu / .osz 文件", true);
+        throw BeatmapException(std::string(texts::kNotBeatmapFile), true);
     }
     std::string name = beatmapFileName(*header, displayName);
     std::vector<BeatmapFile> files;
@@ -135,7 +136,7 @@ std::vector<BeatmapFile> readPickedFile(const std::string& path, std::string_vie
     const FileDescriptor file(fd);
     struct stat status { };
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw BeatmapException("无法读取所选文件");
+        throw BeatmapException(std::string(texts::kFileUnreadable));
     }
     const FileHandleSource source(fd, static_cast<std::int64_t>(status.st_size));
     return readPickedBeatmaps(source, displayName);

@@ -1,6 +1,7 @@
 #include "osu/data/PickedImport.h"
 
 #include "osu/data/BeatmapException.h"
+#include "osu/data/DataTexts.h"
 #include "osu/data/FileDescriptor.h"
 #include "osu/data/PickedBeatmaps.h"
 
@@ -26,7 +27,7 @@ constexpr std::size_t kCopyChunk = 1 << 20;
 
 [[noreturn]] void unreadablePick()
 {
-    throw BeatmapException("无法读取所选文件");
+    throw BeatmapException(std::string(texts::kFileUnreadable));
 }
 
 void makePrivateFolder(const std::string& folder)

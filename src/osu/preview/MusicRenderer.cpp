@@ -1,6 +1,7 @@
 #include "osu/preview/MusicRenderer.h"
 
 #include "osu/preview/PreviewFailure.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include <SoundTouch.h>
 #include <sndfile.h>
@@ -39,7 +40,7 @@ MusicRenderer::MusicRenderer(const std::string& path)
     decoder_->file = sf_open(path.c_str(), SFM_READ, &decoder_->info);
     if (decoder_->file == nullptr || decoder_->info.channels < 1 || decoder_->info.samplerate < 1
         || decoder_->info.samplerate > 768'000 || decoder_->info.frames < 0) {
-        throw PreviewFailure("系统不支持此音乐格式");
+        throw PreviewFailure(std::string(texts::kMusicFormatUnsupported));
     }
     output_ = AudioFormat { decoder_->info.samplerate, std::min(decoder_->info.channels, 2) };
     decoder_->raw.resize(kDecodeBlock * static_cast<std::size_t>(decoder_->info.channels));

@@ -5,6 +5,7 @@
 #include "osu/preview/PreviewMusic.h"
 
 #include "osu/preview/PreviewMembers.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/async/Cancelled.h"
 #include "core/async/Clock.h"
@@ -36,8 +37,6 @@ void sweepOnce(const std::string& folder)
         core::Dispatchers::io().post([folder] { MusicFiles::sweep(folder); });
     }
 }
-
-constexpr std::string_view kReadFailure = "系统无法读取此音乐，请换用完整谱包或重新导入";
 
 } // namespace
 
@@ -263,7 +262,7 @@ void PreviewAudio::load(const core::json::Value& message, std::int64_t id, std::
     volume_ = memberDouble(message, "volume").value_or(0.6);
     const std::string hash = memberString(message, "hash").value_or(std::string());
     if (!document || !isHash(hash)) {
-        sendState(id, std::string("所选谱面文件无效，请重新导入"));
+        sendState(id, std::string(texts::kBeatmapFileInvalid));
         return;
     }
     const std::int32_t generation = generation_;
@@ -288,7 +287,7 @@ void PreviewAudio::load(const core::json::Value& message, std::int64_t id, std::
                 // The page is told only that the music cannot be read.
                 post([generation, id](PreviewAudio& self) {
                     if (self.generation_ == generation && !self.closed_) {
-                        self.sendState(id, std::string(kReadFailure));
+                        self.sendState(id, std::string(texts::kMusicReadFailed));
                     }
                 });
                 return;
@@ -318,7 +317,7 @@ void PreviewAudio::loaded(std::int32_t generation, std::int64_t id, std::optiona
     }
     if (!player_) {
         discard(*musicFile_);
-        sendState(id, std::string(kReadFailure));
+        sendState(id, std::string(texts::kMusicReadFailed));
         return;
     }
     player_->setVolume(static_cast<float>(volume_));
@@ -338,7 +337,7 @@ void PreviewAudio::awaitReady(std::int32_t generation, std::int64_t id, std::int
     if (status == MusicPlayer::Status::Failed) {
         // The player and the file's name stay until the next release, as the state says.
         discard(*musicFile_);
-        sendState(id, std::string(kReadFailure));
+        sendState(id, std::string(texts::kMusicReadFailed));
         return;
     }
     if (clock_.monotonicMillis() >= deadline) {
@@ -382,7 +381,7 @@ void PreviewAudio::seekDone(std::int32_t generation, const MusicPlayer* player, 
     if (finished) {
         sendState(id);
     } else {
-        sendState(id, std::string("音乐定位未完成，请重试"));
+        sendState(id, std::string(texts::kSeekUnfinished));
     }
     startTicks();
 }
@@ -418,7 +417,7 @@ void PreviewAudio::tick(std::uint64_t loop)
     if (player_ && player_->failed()) {
         playing_ = false;
         player_->pause();
-        sendState(0, std::string("系统无法解码此音乐，请换用其他谱包"));
+        sendState(0, std::string(texts::kDecodeFailed));
         return;
     }
     const double p = position();

@@ -1,5 +1,7 @@
 #include "osu/preview/PreviewDownloadFailure.h"
 
+#include "osu/preview/PreviewTexts.h"
+
 #include "core/DecimalText.h"
 #include "core/json/PrimitiveContent.h"
 #include "core/text/Regex.h"
@@ -83,18 +85,18 @@ std::string messageOf(std::int32_t status)
 std::string_view refusalText(std::int32_t status)
 {
     if (status == 403) {
-        return "来源拒绝访问";
+        return texts::kSourceRefused;
     }
     if (status == 404) {
-        return "来源没有这个谱包";
+        return texts::kSourceLacksSet;
     }
     if (status == 429) {
-        return "来源限流，请稍后重试";
+        return texts::kSourceLimited;
     }
     if (status >= 500 && status <= 599) {
-        return "来源服务暂不可用";
+        return texts::kSourceUnavailable;
     }
-    return "请求失败";
+    return texts::kRequestFailed;
 }
 
 std::int64_t retryTimeOf(const std::optional<std::string>& retryAfter, std::int64_t nowWallMillis)
@@ -133,14 +135,14 @@ std::string retryWaitText(std::int64_t remainingMillis)
     constexpr std::int64_t minute = 60 * second;
     constexpr std::int64_t hour = 60 * minute;
     const std::int64_t left = std::max<std::int64_t>(remainingMillis, 1);
-    const auto roundedUp = [left](std::int64_t unit) { return core::decimalText((left + unit - 1) / unit); };
+    const auto roundedUp = [left](std::int64_t unit) { return (left + unit - 1) / unit; };
     if (left < minute) {
-        return "约 " + roundedUp(second) + " 秒后可重试";
+        return texts::retryInSeconds(roundedUp(second));
     }
     if (left < hour) {
-        return "约 " + roundedUp(minute) + " 分钟后可重试";
+        return texts::retryInMinutes(roundedUp(minute));
     }
-    return "约 " + roundedUp(hour) + " 小时后可重试";
+    return texts::retryInHours(roundedUp(hour));
 }
 
 } // namespace osu::preview

@@ -1,8 +1,10 @@
 #include "osu/preview/PreviewFailure.h"
 
 #include "osu/preview/PreviewDownloadFailure.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "osu/data/BeatmapException.h"
+#include "osu/data/DataTexts.h"
 
 #include "core/BoundedBody.h"
 #include "core/NetworkFailure.h"
@@ -25,15 +27,15 @@ std::optional<std::string> knownPreviewFailureText(const std::exception& failure
     }
     switch (core::networkFailure(failure)) {
     case core::NetworkFailure::HOST:
-        return "无法连接下载来源，请检查网络";
+        return std::string(texts::kSourceUnreachable);
     case core::NetworkFailure::TIMEOUT:
-        return "连接下载来源超时，请重试";
+        return std::string(texts::kSourceTimedOut);
     case core::NetworkFailure::SSL:
-        return "安全连接失败，请检查网络与系统时间";
+        return std::string(osu::texts::kSecureConnectionFailed);
     case core::NetworkFailure::IO:
         // The file system's failures sort here too.
-        return dynamic_cast<const core::IoError*>(&failure) != nullptr ? "本机文件读写失败，请检查磁盘空间后重试"
-                                                                       : "网络错误，请重试";
+        return std::string(dynamic_cast<const core::IoError*>(&failure) != nullptr ? texts::kLocalFileFailed
+                                                                                   : osu::texts::kNetworkError);
     case core::NetworkFailure::OTHER:
         break;
     }

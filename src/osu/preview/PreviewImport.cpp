@@ -2,6 +2,7 @@
 
 #include "osu/preview/PreviewFailure.h"
 #include "osu/preview/PreviewFiles.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
@@ -22,7 +23,7 @@ void copyFile(const std::string& from, const std::string& to)
 {
     const int input = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) {
-        throw PreviewFailure("无法复制所选文件");
+        throw PreviewFailure(std::string(texts::kCopyFailed));
     }
     try {
         OutputFile output(to);
@@ -34,7 +35,7 @@ void copyFile(const std::string& from, const std::string& to)
                 continue;
             }
             if (got < 0) {
-                throw PreviewFailure("无法复制所选文件");
+                throw PreviewFailure(std::string(texts::kCopyFailed));
             }
             if (got == 0) {
                 break;
@@ -72,7 +73,7 @@ std::string pickedName(std::string_view path)
     }
     const std::size_t slash = path.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return name.empty() ? std::string("所选文件") : std::string(name);
+    return name.empty() ? std::string(texts::kPickedFile) : std::string(name);
 }
 
 PreviewDocument importPickedFile(const std::string& path, bool skin, const std::string& folder)
@@ -81,7 +82,7 @@ PreviewDocument importPickedFile(const std::string& path, bool skin, const std::
     const std::string extension = pickedExtension(name);
     const std::vector<std::string_view>& accepted = pickerExtensions(skin);
     if (std::find(accepted.begin(), accepted.end(), extension) == accepted.end()) {
-        throw PreviewFailure("文件格式不受支持");
+        throw PreviewFailure(std::string(texts::kUnsupportedFormat));
     }
     ensurePrivateDirectory(folder);
     const std::string target = folder + "/" + newFileUuid() + "." + extension;
@@ -92,7 +93,7 @@ PreviewDocument importPickedFile(const std::string& path, bool skin, const std::
     } catch (const PreviewFailure&) {
         throw;
     } catch (...) {
-        throw PreviewFailure("无法复制所选文件");
+        throw PreviewFailure(std::string(texts::kCopyFailed));
     }
     return PreviewDocument { name, target };
 }

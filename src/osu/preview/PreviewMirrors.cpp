@@ -1,6 +1,7 @@
 #include "osu/preview/PreviewMirrors.h"
 
 #include "osu/preview/PreviewBuild.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/DecimalText.h"
 #include "core/Failure.h"
@@ -30,7 +31,7 @@ std::string PreviewMirrors::downloadUrl(PreviewSource mirror, std::int64_t setId
     case PreviewSource::Auto:
         break;
     }
-    throw core::InvalidState("请选择实际下载来源");
+    throw core::InvalidState(std::string(texts::kChooseActualSource));
 }
 
 } // namespace osu::preview

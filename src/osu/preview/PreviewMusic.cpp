@@ -3,6 +3,7 @@
 #include "osu/preview/PreviewFailure.h"
 #include "osu/preview/PreviewFiles.h"
 #include "osu/preview/PreviewSetCheck.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "osu/data/FileHandleSource.h"
 #include "osu/data/ZipReader.h"
@@ -121,7 +122,7 @@ const ZipEntry* findMusicEntry(const std::vector<ZipEntry>& entries, const ZipEn
 
 [[noreturn]] void unusableEntry()
 {
-    throw PreviewFailure("音乐文件无法读取");
+    throw PreviewFailure(std::string(texts::kMusicUnreadable));
 }
 
 void copyEntry(const FileHandleSource& source, const ZipEntry& entry, std::int64_t dataStart, OutputFile& target)
@@ -256,16 +257,16 @@ std::optional<std::string> extractMusic(const std::string& setPath, std::string_
     try {
         archive.emplace(setPath);
     } catch (const core::IoError& failure) {
-        throw PreviewFailure(failure.notFound() ? "缺少谱包" : "无法读取谱包");
+        throw PreviewFailure(std::string(failure.notFound() ? texts::kSetMissing : texts::kSetUnreadable));
     }
     const FileHandleSource source(archive->descriptor(), archive->size());
     const std::optional<std::vector<ZipEntry>> entries = readZipEntries(source, true);
     if (!entries) {
-        throw PreviewFailure("谱包损坏");
+        throw PreviewFailure(std::string(texts::kSetDamaged));
     }
     const std::optional<std::pair<ZipEntry, core::Bytes>> chart = findChart(source, *entries, hash);
     if (!chart) {
-        throw PreviewFailure("谱面不在当前谱包");
+        throw PreviewFailure(std::string(texts::kBeatmapNotInSet));
     }
     const std::string text = core::text::toValidUtf8(core::textOf(chart->second));
     const std::optional<std::string> audio = audioFileName(text);

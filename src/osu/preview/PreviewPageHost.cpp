@@ -4,6 +4,7 @@
 #include "osu/preview/PreviewState.h"
 
 #include "osu/preview/PreviewMembers.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/Base64.h"
 #include "core/BitmapDecoder.h"
@@ -159,7 +160,7 @@ void PreviewPageHost::acceptFrame(std::string base64, std::int32_t scene)
 
 void PreviewPageHost::processEnded()
 {
-    state_.setMessage(std::string("预览进程已停止，请重新导入"));
+    state_.setMessage(std::string(texts::kPageStopped));
     release();
 }
 

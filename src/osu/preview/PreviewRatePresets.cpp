@@ -2,6 +2,8 @@
 
 #include "osu/preview/PreviewState.h"
 
+#include "osu/engine/EngineTexts.h"
+
 #include <cmath>
 
 namespace osu::preview {
@@ -11,7 +13,7 @@ const std::vector<PreviewRatePreset>& previewRatePresets()
     static const std::vector<PreviewRatePreset> presets {
         { "HT", 0.75F, false },
         { "DC", 0.75F, true },
-        { "原速", 1.0F, std::nullopt },
+        { osu::engine::kNormalRate, 1.0F, std::nullopt },
         { "DT", 1.5F, false },
         { "NC", 1.5F, true },
     };

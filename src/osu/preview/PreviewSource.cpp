@@ -1,18 +1,20 @@
 #include "osu/preview/PreviewSource.h"
 
+#include "osu/preview/PreviewTexts.h"
+
 namespace osu::preview {
 
 std::string_view sourceLabel(PreviewSource source)
 {
     switch (source) {
     case PreviewSource::Auto:
-        return "自动";
+        return texts::kAutoSource;
     case PreviewSource::Sayobot:
         return "Sayobot";
     case PreviewSource::Nerinyan:
         return "Nerinyan";
     }
-    return "自动";
+    return texts::kAutoSource;
 }
 
 std::vector<PreviewSource> mirrorsOf(PreviewSource source)

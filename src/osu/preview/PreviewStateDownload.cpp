@@ -4,6 +4,7 @@
 // only while its download generation is current.
 
 #include "osu/preview/PreviewState.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "osu/preview/PreviewDownloadFailure.h"
 #include "osu/preview/PreviewFailure.h"
@@ -67,7 +68,7 @@ std::string progressText(std::string_view label, std::int64_t received, std::opt
             100);
         return text + core::decimalText(percent) + "%";
     }
-    return text + "已下载 " + core::decimalText(received / 1024) + " KB";
+    return text + texts::downloadedSoFar(received / 1024);
 }
 
 } // namespace
@@ -79,13 +80,13 @@ void PreviewState::download()
     }
     const BeatmapInput input = parseBeatmapInput(input_.value(), siteHost_);
     if (input.kind == BeatmapInput::Kind::Invalid) {
-        message_.set("请输入谱面链接、谱包链接或数字 bid");
+        message_.set(std::string(texts::kEnterInput));
         return;
     }
     const std::int32_t generation = ++downloadGeneration_;
     busy_.set(true);
     message_.set(std::nullopt);
-    progress_.set("正在获取谱包信息…");
+    progress_.set(std::string(texts::kFetchingSet));
 
     auto plan = std::make_shared<DownloadPlan>();
     plan->generation = generation;
@@ -108,7 +109,7 @@ void PreviewState::download()
                     setId = storage->resolveSetId(plan->input.id);
                 }
                 std::optional<PreviewDocument> document = storage->cached(setId);
-                std::string label = "本机缓存";
+                std::string label(texts::kLocalCache);
                 if (!document) {
                     std::vector<std::string> lines;
                     const auto count = static_cast<std::int64_t>(plan->mirrors.size());
@@ -118,12 +119,12 @@ void PreviewState::download()
                         const std::string name(sourceLabel(mirror));
                         const auto limited = plan->limitedUntil.find(mirror);
                         if (limited != plan->limitedUntil.end() && limited->second > clock.monotonicMillis()) {
-                            lines.push_back(
-                                name + "：仍在限流等待期，" + retryWaitText(limited->second - clock.monotonicMillis()));
+                            lines.push_back(texts::mirrorStillLimited(
+                                name, retryWaitText(limited->second - clock.monotonicMillis())));
                             continue;
                         }
-                        whenCurrent([text = name + " · " + core::decimalText(i + 1) + "/" + core::decimalText(count)
-                                            + " · 正在连接…"](PreviewState& self) { self.progress_.set(text); });
+                        whenCurrent([text = texts::connectingTo(name, i + 1, count)](
+                                        PreviewState& self) { self.progress_.set(text); });
                         const PreviewStorage::Progress progress
                             = [whenCurrent, name](std::int64_t received, std::optional<std::int64_t> total) {
                                   whenCurrent([text = progressText(name, received, total)](
@@ -134,7 +135,7 @@ void PreviewState::download()
                                 attemptMillis, [&] { return storage->download(setId, mirror, progress); });
                             label = name;
                         } catch (const core::TimeoutCancelled&) {
-                            lines.push_back(name + "：下载等待超时");
+                            lines.push_back(texts::mirrorTimedOut(name));
                             whenCurrent([text = joined(lines)](PreviewState& self) { self.message_.set(text); });
                         } catch (const core::Cancelled&) {
                             throw;
@@ -150,17 +151,17 @@ void PreviewState::download()
                                     plan->limitedUntil[mirror] = deadline;
                                     post([mirror, deadline](
                                              PreviewState& self) { self.limitedUntil_[mirror] = deadline; });
-                                    wait = "，" + retryWaitText(*delay);
+                                    wait = retryWaitText(*delay);
                                 }
                             } catch (...) {
                             }
-                            lines.push_back(name + "：" + previewFailureText(failure, "下载失败", report) + wait);
+                            lines.push_back(texts::mirrorFailed(
+                                name, previewFailureText(failure, std::string(texts::kDownloadFailed), report), wait));
                             whenCurrent([text = joined(lines)](PreviewState& self) { self.message_.set(text); });
                         }
                     }
                     if (!document) {
-                        throw PreviewDownloadFailure(
-                            lines.empty() ? "没有可用来源，请使用官网下载或本地导入" : joined(lines));
+                        throw PreviewDownloadFailure(lines.empty() ? std::string(texts::kNoSource) : joined(lines));
                     }
                 }
                 core::ensureActive();
@@ -175,7 +176,7 @@ void PreviewState::download()
                 throw;
             } catch (...) {
                 const std::string text
-                    = previewFailureText(std::current_exception(), "谱包下载失败，可导入本地 .osz", report);
+                    = previewFailureText(std::current_exception(), std::string(texts::kSetDownloadFailed), report);
                 whenCurrent([text](PreviewState& self) { self.message_.set(text); });
             }
             whenCurrent([](PreviewState& self) {
@@ -202,7 +203,7 @@ void PreviewState::finishDownload(std::int32_t, const DownloadPlan& plan, const 
     applyDocument(document, false, setId);
     // Kept for the page's first "loaded" when that has nothing of its own to say; it would
     // otherwise clear the line as soon as it has shown.
-    downloadNotice_ = "已使用" + label + "，谱包可在本机预览";
+    downloadNotice_ = texts::sourceUsed(label);
     message_.set(downloadNotice_);
 }
 
@@ -241,13 +242,13 @@ void PreviewState::clear()
             std::optional<std::string> text;
             try {
                 storage->clear();
-                text = "已清除预览缓存和导入的皮肤副本";
+                text = texts::kCacheCleared;
             } catch (const core::Cancelled&) {
                 throw;
             } catch (...) {
                 // Whatever stopped it, the user can only try again.
                 static_cast<void>(previewFailureText(std::current_exception(), {}, report));
-                text = "清除失败，请重试";
+                text = texts::kClearFailed;
             }
             post([text](PreviewState& self) { self.message_.set(text); });
         });

@@ -3,6 +3,7 @@
 #include "osu/preview/PreviewState.h"
 
 #include "osu/preview/PreviewMembers.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/json/JsonError.h"
 #include "core/json/Parser.h"
@@ -63,16 +64,16 @@ void PreviewState::receive(const std::string& text)
         pendingMessage_ = memberString(event, "message");
         message_.set(pendingMessage_);
     } else if (*type == "error") {
-        receiveError(event, "预览失败，请重新导入");
+        receiveError(event, std::string(texts::kPreviewFailed));
     } else if (*type == "skin-error") {
-        receiveError(event, "皮肤加载失败");
+        receiveError(event, std::string(texts::kSkinLoadFailed));
         if (skinPending_) {
             const std::optional<PreviewDocument> failed = skin_.value();
             skin_.set(previousSkin_);
             skinPending_ = false;
             previousSkin_.reset();
             discardSkin(failed);
-            pendingMessage_ = "新皮肤未能加载，已恢复原皮肤";
+            pendingMessage_ = std::string(texts::kSkinRestored);
             nextScene();
             reloadCount_.set(reloadCount_.value() + 1);
         }
@@ -109,7 +110,7 @@ void PreviewState::receiveLoaded(const core::json::Value& event)
         && std::none_of(list.begin(), list.end(), [&](const PreviewDifficulty& d) { return d.beatmapId == target; });
     difficulties_.set(std::move(list));
     if (missing) {
-        message_.set("此谱包没有目标难度，请确认文件后手动选择难度");
+        message_.set(std::string(texts::kNoTargetDifficulty));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "osu/preview/PreviewState.h"
 
 #include "osu/preview/PreviewCommands.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -23,7 +24,7 @@ void PreviewState::changeRate(bool pitch, float rate)
     const float scaled = rate * 100.0F;
     const double hundredths = std::floor(static_cast<double>(scaled) + 0.5);
     if (!commandSink_ || !loaded_.value()) {
-        rateError_.set("谱面尚未就绪，请稍后重试");
+        rateError_.set(std::string(texts::kRateNotReady));
         return;
     }
     const float target = static_cast<float>(std::clamp(hundredths, 10.0, 200.0)) / 100.0F;
@@ -55,7 +56,7 @@ void PreviewState::changeRate(bool pitch, float rate)
             if (self->sinkGeneration_ == sinkGeneration) {
                 sink(cancelPlaybackCommand(scene, request));
             }
-            self->rateError_.set("调速请求未能完成，请重新选择倍速；仍无响应时重新导入谱包");
+            self->rateError_.set(std::string(texts::kRateUnfinished));
         });
     sink(playbackCommand(scene, target, pitch, request));
 }

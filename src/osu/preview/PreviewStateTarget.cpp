@@ -1,5 +1,7 @@
 #include "osu/preview/PreviewState.h"
 
+#include "osu/preview/PreviewTexts.h"
+
 #include <algorithm>
 
 namespace osu::preview {
@@ -27,7 +29,7 @@ void PreviewState::aimAt(const PreviewTarget& target, std::string input)
                 reloadCount_.set(reloadCount_.value() + 1);
             }
         }
-        message_.set(std::string("已选择目标难度，可直接预览"));
+        message_.set(std::string(texts::kTargetChosen));
         return;
     }
     if (document_.value() && target.setId.has_value() && setId_ == target.setId) {
@@ -37,7 +39,7 @@ void PreviewState::aimAt(const PreviewTarget& target, std::string input)
         time_.set(0.0F);
         nextScene();
         reloadCount_.set(reloadCount_.value() + 1);
-        message_.set(std::string("已选择目标难度，可直接预览"));
+        message_.set(std::string(texts::kTargetChosen));
         return;
     }
     send("stop");
@@ -48,7 +50,7 @@ void PreviewState::aimAt(const PreviewTarget& target, std::string input)
     nextScene();
     time_.set(0.0F);
     reloadCount_.set(reloadCount_.value() + 1);
-    message_.set(std::string("点击下载谱包或导入本地文件，即可预览此难度"));
+    message_.set(std::string(texts::kDownloadToPreview));
 }
 
 } // namespace osu::preview

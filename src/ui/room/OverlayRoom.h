@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/room/RoomNames.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>

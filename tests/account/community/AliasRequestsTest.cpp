@@ -1,6 +1,7 @@
 #include "CommunityFixture.h"
 
 #include "account/community/AliasRequests.h"
+#include "account/community/CommunityTexts.h"
 
 #include "core/async/Scope.h"
 #include "core/json/Parser.h"
@@ -94,7 +95,7 @@ TEST_F(AliasRequestsTest, ASubmitSendsTheTrimmedFormUnderItsKeyAndListsTheReply)
     ASSERT_EQ(bodies.size(), 1U);
     EXPECT_EQ(bodies[0].toText(),
         R"({"request_key":"key-1","song":42,"song_name":"Ladymade Star","alias":"双打","reason":"常见叫法"})");
-    EXPECT_EQ(state().notice, AliasRequests::SUBMITTED);
+    EXPECT_EQ(state().notice, texts::kRequestSubmitted);
     EXPECT_EQ(state().requestKey, "key-2");
     EXPECT_EQ(state().aliasText, "");
     EXPECT_EQ(state().reasonText, "");
@@ -147,7 +148,7 @@ TEST_F(AliasRequestsTest, ASubmitThatTimesOutResendsTheSameBodyAndKey)
     EXPECT_EQ(bodies[1].toText(), first);
     EXPECT_EQ(fake.aliasRequestsOf(kAlice).size(), 1U) << "the key kept the service from storing it twice";
     EXPECT_FALSE(state().pendingBody.has_value());
-    EXPECT_EQ(state().notice, AliasRequests::SUBMITTED);
+    EXPECT_EQ(state().notice, texts::kRequestSubmitted);
     ASSERT_EQ(state().requests.size(), 1U);
 }
 
@@ -214,7 +215,7 @@ TEST_F(AliasRequestsTest, AWithdrawMarksTheRecordAndLeavesTheNoticeAlone)
     requests->withdraw(id);
     settle();
     EXPECT_EQ(state().requests.at(0).find("state")->asString(), "withdrawn");
-    EXPECT_EQ(state().notice, AliasRequests::SUBMITTED);
+    EXPECT_EQ(state().notice, texts::kRequestSubmitted);
     EXPECT_EQ(fake.requestsTo("POST", AliasRequests::QUERY_PATH).size(), 0U) << "no reload";
 }
 
@@ -299,7 +300,7 @@ TEST_F(AliasRequestsTest, AFailedLoadKeepsTheListAndSaysSo)
         [](const testing_support::RecordedRequest&) { return testing_support::jsonReply(200, R"({"items":"x"})"); });
     requests->loadMore();
     settle();
-    EXPECT_EQ(state().notice, AliasRequests::LOAD_FAILED);
+    EXPECT_EQ(state().notice, texts::kRequestsUnavailable);
     EXPECT_EQ(state().requests.size(), kept.size());
 }
 

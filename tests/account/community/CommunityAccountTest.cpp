@@ -1,6 +1,7 @@
 #include "CommunityFixture.h"
 
 #include "account/community/CommunityAccount.h"
+#include "account/community/CommunityTexts.h"
 
 #include "support/Reply.h"
 
@@ -82,7 +83,7 @@ TEST_F(CommunityAccountTest, AFailureKeepsTheCountAndStillWaits)
     fake.setFault("GET", CommunityAccount::UNREAD_PATH, std::nullopt);
     fake.setUnread(kAlice, "{}");
     refresh(true);
-    EXPECT_EQ(account.error().value(), CommunityAccount::UNAVAILABLE);
+    EXPECT_EQ(account.error().value(), texts::kInboxUnavailable);
 
     fake.setUnread(kAlice, "9");
     refresh(true);

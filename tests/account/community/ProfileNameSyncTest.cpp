@@ -1,6 +1,7 @@
 #include "CommunityFixture.h"
 
 #include "account/NativePreferences.h"
+#include "account/community/CommunityTexts.h"
 #include "account/community/ProfileNameSync.h"
 
 #include "core/Failure.h"
@@ -276,7 +277,7 @@ TEST_F(ProfileNameSyncTest, AnotherAccountSignedInCancelsTheSync)
     signIn("bob@example.com");
     EXPECT_EQ(callers.cancellationOf([&] { names.sync(true); }), "账号已切换");
     EXPECT_FALSE(state().busy);
-    EXPECT_EQ(state().message, NameSyncState::INITIAL);
+    EXPECT_EQ(state().message, texts::kNameSyncInitial);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ namespace account::ui::events {
 /// the guest) with the right to take part, and the player's local references, which every panel
 /// it makes follows. Its panels are the events pages' (the page over the rooms, the DJMAX room's
 /// "活动" route). Main thread.
-class EventsRoom : public ::ui::room::OverlayRoom {
+class EventsRoom : public ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the events room.")

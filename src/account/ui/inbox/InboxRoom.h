@@ -29,7 +29,7 @@ namespace account::ui::inbox {
 /// its values as properties that follow it, the app-wide unread count that the game selector
 /// marks, and the song a message hands to the DJMAX room. The session's operations only start
 /// its jobs. Main thread.
-class InboxRoom : public ::ui::room::OverlayRoom {
+class InboxRoom : public ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the inbox room.")

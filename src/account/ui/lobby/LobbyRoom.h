@@ -35,7 +35,7 @@ namespace account::ui::lobby {
 /// at once and one every 10 s while the page is in front, the lobby allowed, the window started
 /// (exposed and not minimised) and the form closed; again at once when the app becomes active.
 /// Main thread.
-class LobbyRoom : public ::ui::room::OverlayRoom {
+class LobbyRoom : public ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the lobby room.")

@@ -30,7 +30,7 @@ namespace account::ui::site {
 /// while the site can go back): the owner's browser while the room is open for a signed-in
 /// owner who may use the community (remade when the permission changes), and whether the back
 /// gesture belongs to the page (`canGoBack`). Main thread.
-class CommunityRoom : public ::ui::room::OverlayRoom {
+class CommunityRoom : public ui::room::OverlayRoom {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The rooms make the community room.")

@@ -28,11 +28,6 @@ B100ExportSession* B100ImagePage::session() const
     return exporter_ != nullptr ? exporter_->session() : nullptr;
 }
 
-QObject* B100ImagePage::actions() const
-{
-    return exporter_ != nullptr ? &exporter_->actions() : nullptr;
-}
-
 bool B100ImagePage::optionsEnabled() const
 {
     return exporter_ != nullptr && !exporter_->session()->busy() && !exporter_->actions().work()->busy();
@@ -41,6 +36,11 @@ bool B100ImagePage::optionsEnabled() const
 bool B100ImagePage::actionsEnabled() const
 {
     return optionsEnabled() && exporter_->session()->hasDocument();
+}
+
+bool B100ImagePage::actionRunning() const
+{
+    return exporter_ != nullptr && exporter_->actions().work()->busy();
 }
 
 QString B100ImagePage::message() const

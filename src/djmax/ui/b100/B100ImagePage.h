@@ -18,12 +18,13 @@ class B100ImagePage : public QObject {
     QML_ELEMENT
     Q_PROPERTY(djmax::ui::B100Export* exporter READ exporter WRITE setExporter NOTIFY exporterChanged FINAL)
     Q_PROPERTY(djmax::ui::B100ExportSession* session READ session NOTIFY exporterChanged FINAL)
-    Q_PROPERTY(QObject* actions READ actions NOTIFY exporterChanged FINAL)
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     /// The chips: nothing runs, neither the export nor a save or share.
     Q_PROPERTY(bool optionsEnabled READ optionsEnabled NOTIFY stateChanged FINAL)
     /// The share, save and re-query buttons: as the chips, and there is a document.
     Q_PROPERTY(bool actionsEnabled READ actionsEnabled NOTIFY stateChanged FINAL)
+    /// A save or share runs.
+    Q_PROPERTY(bool actionRunning READ actionRunning NOTIFY stateChanged FINAL)
     /// The last save or share message; empty for none.
     Q_PROPERTY(QString message READ message NOTIFY stateChanged FINAL)
 
@@ -33,10 +34,10 @@ public:
     [[nodiscard]] B100Export* exporter() const { return exporter_; }
     void setExporter(B100Export* exporter);
     [[nodiscard]] B100ExportSession* session() const;
-    [[nodiscard]] QObject* actions() const;
     [[nodiscard]] design::KeyedListModel* items() const { return items_; }
     [[nodiscard]] bool optionsEnabled() const;
     [[nodiscard]] bool actionsEnabled() const;
+    [[nodiscard]] bool actionRunning() const;
     [[nodiscard]] QString message() const;
 
     /// "超清原图": Original, or back to Standard from Original.

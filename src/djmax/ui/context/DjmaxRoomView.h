@@ -48,7 +48,7 @@ struct ReturnDetail {
 /// room; and what a screen answers for the room (a pack to open, a saved place that back returns
 /// to, the home's refresh, the sub-page its tab shows). The room keeps it current and carries the
 /// moves out; screens never reach the room itself. Main thread only.
-class DjmaxRoomView : public ::ui::room::RoomView {
+class DjmaxRoomView : public ui::room::RoomView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The DJMAX room keeps its own view.")

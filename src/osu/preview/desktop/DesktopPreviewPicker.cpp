@@ -4,6 +4,7 @@
 #include "osu/preview/PreviewFiles.h"
 #include "osu/preview/PreviewImport.h"
 #include "osu/preview/PreviewState.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "ui/platform/DesktopFileChooser.h"
 #include "ui/platform/TopViewController.h"
@@ -18,17 +19,22 @@ namespace osu::preview {
 
 namespace {
 
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 ui::DesktopFileChooser::FileFilter filterFor(bool skin)
 {
     QStringList patterns;
     for (const std::string_view extension : pickerExtensions(skin)) {
-        const QString text = QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+        const QString text = qText(extension);
         // The portal's patterns hold case: both spellings are offered.
         patterns << QStringLiteral("*.") + text << QStringLiteral("*.") + text.toUpper();
     }
     return skin
-        ? ::ui::DesktopFileChooser::FileFilter { QStringLiteral("选择皮肤"), QStringLiteral("osu! 皮肤"), patterns }
-        : ::ui::DesktopFileChooser::FileFilter { QStringLiteral("选择谱面"), QStringLiteral("osu! 谱面"), patterns };
+        ? ::ui::DesktopFileChooser::FileFilter { qText(texts::kChooseSkin), qText(texts::kSkinFiles), patterns }
+        : ::ui::DesktopFileChooser::FileFilter { qText(texts::kChooseBeatmap), qText(texts::kBeatmapFiles), patterns };
 }
 
 } // namespace
@@ -58,7 +64,7 @@ void DesktopPreviewPicker::open()
 {
     QWindow* window = ::ui::topViewController();
     if (window == nullptr) {
-        state_.setMessage(std::string("无法打开文件选择器"));
+        state_.setMessage(std::string(texts::kPickerUnavailable));
         return;
     }
     const QPointer<DesktopPreviewPicker> self(this);
@@ -74,7 +80,7 @@ void DesktopPreviewPicker::open()
             case ::ui::DesktopFileChooser::Outcome::Closed:
                 break;
             case ::ui::DesktopFileChooser::Outcome::Unavailable:
-                self->state_.setMessage(std::string("无法打开文件选择器"));
+                self->state_.setMessage(std::string(texts::kPickerUnavailable));
                 break;
             }
         });
@@ -94,7 +100,8 @@ void DesktopPreviewPicker::import(const QString& path)
             } catch (const core::Cancelled&) {
                 throw;
             } catch (...) {
-                const std::string text = previewFailureText(std::current_exception(), "导入失败", report);
+                const std::string text
+                    = previewFailureText(std::current_exception(), std::string(texts::kImportFailed), report);
                 outcome = [text](DesktopPreviewPicker& picker) { picker.state_.setMessage(text); };
             }
             core::Dispatchers::main().post([self, outcome = std::move(outcome)] {

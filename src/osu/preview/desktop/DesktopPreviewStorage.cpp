@@ -4,6 +4,7 @@
 #include "osu/preview/PreviewFailure.h"
 #include "osu/preview/PreviewFiles.h"
 #include "osu/preview/PreviewSetCheck.h"
+#include "osu/preview/PreviewTexts.h"
 
 #include "osu/data/BeatmapHeader.h"
 
@@ -55,7 +56,7 @@ public:
         }
         const std::string type = core::text::toLowerCase(head.headers.get("Content-Type").value_or(std::string()));
         if (type.find("text/html") != std::string::npos || type.find("json") != std::string::npos) {
-            throw PreviewFailure("来源返回了错误页面，未取得谱包");
+            throw PreviewFailure(std::string(texts::kErrorPage));
         }
         // A length that is no number, or negative, says nothing; nor does one of a coded body.
         const std::optional<std::string> encoding = head.headers.get("Content-Encoding");
@@ -68,7 +69,7 @@ public:
             }
         }
         if (expected_ && *expected_ > maxBytes_) {
-            throw PreviewFailure("谱包过大");
+            throw PreviewFailure(std::string(texts::kSetTooLarge));
         }
         file_.emplace(path_);
     }
@@ -90,15 +91,15 @@ public:
     void finish()
     {
         if (!file_) {
-            throw PreviewFailure("下载文件损坏或没有有效谱面");
+            throw PreviewFailure(std::string(texts::kDownloadDamaged));
         }
         writePiece();
         file_->close();
         if (expected_ && *expected_ != received_) {
-            throw PreviewFailure("谱包下载不完整，请重试");
+            throw PreviewFailure(std::string(texts::kDownloadIncomplete));
         }
         if (!isValidSet(path_)) {
-            throw PreviewFailure("下载文件损坏或没有有效谱面");
+            throw PreviewFailure(std::string(texts::kDownloadDamaged));
         }
         core::ensureActive();
         if (progress_) {
@@ -121,7 +122,7 @@ private:
         }
         received_ += static_cast<std::int64_t>(buffer_.size());
         if (received_ > maxBytes_) {
-            throw PreviewFailure("谱包过大");
+            throw PreviewFailure(std::string(texts::kSetTooLarge));
         }
         file_->write(buffer_);
         buffer_.clear();
@@ -151,7 +152,7 @@ std::string beatmapText(core::ByteView bytes)
 
 PreviewDocument storedSetDocument(std::int64_t setId, const std::string& path)
 {
-    return PreviewDocument { "谱包 " + core::decimalText(setId) + ".osz", path };
+    return PreviewDocument { texts::setDocumentName(setId), path };
 }
 
 DesktopPreviewStorage::DesktopPreviewStorage(Settings settings)
@@ -223,7 +224,7 @@ PreviewDocument DesktopPreviewStorage::download(std::int64_t setId, PreviewSourc
     const std::string target = directory + "/" + setFileName(setId);
     try {
         if (mirror == PreviewSource::Auto) {
-            throw core::InvalidState("请选择实际下载来源");
+            throw core::InvalidState(std::string(texts::kChooseActualSource));
         }
         const core::HttpRequest request { "GET", settings_.mirrors.downloadUrl(mirror, setId),
             { { "User-Agent", std::string(kMirrorUserAgent) } }, std::nullopt };
@@ -236,7 +237,7 @@ PreviewDocument DesktopPreviewStorage::download(std::int64_t setId, PreviewSourc
             // A connection that broke before the announced end is a short body, as the check
             // below would find it.
             if (sink.started() && sink.shortOfExpected()) {
-                throw PreviewFailure("谱包下载不完整，请重试");
+                throw PreviewFailure(std::string(texts::kDownloadIncomplete));
             }
             throw;
         }
@@ -294,19 +295,19 @@ std::int64_t DesktopPreviewStorage::resolveSetId(std::int64_t beatmapId)
     const core::HttpResponse response = settings_.client.send(
         request, static_cast<std::int32_t>(kMaxChartEntryBytes), [](const core::HttpResponseHead& head) {
             if (head.status < 200 || head.status > 299) {
-                throw PreviewFailure("无法读取谱面信息，可直接填写谱包链接");
+                throw PreviewFailure(std::string(texts::kBeatmapInfoUnreadable));
             }
         });
     const std::string text = beatmapText(response.body);
     if (!parseBeatmapHeader(text)) {
-        throw PreviewFailure("不是有效谱面");
+        throw PreviewFailure(std::string(texts::kNotValidBeatmap));
     }
     // ASCII digits and Java's white space, as the key has always been read.
     static const core::text::Regex line("(?m)^BeatmapSetID[ \\t\\n\\x0B\\f\\r]*:[ \\t\\n\\x0B\\f\\r]*([0-9]+)");
     const std::optional<core::text::RegexMatch> match = line.find(text);
     const std::optional<std::int64_t> setId = match ? core::json::parseInteger(*match->groups[1]) : std::nullopt;
     if (!setId || *setId < 1) {
-        throw PreviewFailure("该谱面没有公开谱包 ID，请导入本地 .osz");
+        throw PreviewFailure(std::string(texts::kNoPublicSet));
     }
     return *setId;
 }

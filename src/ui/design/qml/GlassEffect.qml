@@ -58,45 +58,21 @@ Item {
         sourceRect: area.rect
     }
 
-    // The frost, made only while it is on: the backdrop blurred across, then down, each pass
-    // an item whose texture the next samples. The taps spread over the blur radius.
+    // The frost, made only while it is on.
     Loader {
         id: frosted
         active: root.refracting && root.frost
-        sourceComponent: Item {
-            readonly property alias texture: down
-            ShaderEffect {
-                id: acrossPass
-                visible: false
+        // qmllint disable unqualified
+        // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
+        sourceComponent: Component {
+            GlassFrost {
                 width: root.width
                 height: root.height
-                property variant source: behind
-                property point tapStep: Qt.point(root.blurRadius / 4 / Math.max(width, 1), 0)
-                fragmentShader: "qrc:/qt/qml/Scorvane/Design/shaders/blur.frag.qsb"
-            }
-            ShaderEffectSource {
-                id: across
-                visible: false
-                live: true
-                sourceItem: acrossPass
-            }
-            ShaderEffect {
-                id: downPass
-                visible: false
-                width: root.width
-                height: root.height
-                property variant source: across
-                property point tapStep: Qt.point(0, root.blurRadius / 4 / Math.max(height, 1))
-                fragmentShader: "qrc:/qt/qml/Scorvane/Design/shaders/blur.frag.qsb"
-            }
-            // The blur is an item, not a texture: the lens samples it through a texture of its own.
-            ShaderEffectSource {
-                id: down
-                visible: false
-                live: true
-                sourceItem: downPass
+                source: behind
+                blurRadius: root.blurRadius
             }
         }
+        // qmllint enable unqualified
     }
 
     ShaderEffect {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -81,38 +83,12 @@ ModalDialog {
         boundsBehavior: Flickable.StopAtBounds
         model: root.controller.items
 
-        delegate: Loader {
-            id: row
-
-            required property int index
-            required property string key
-            required property string kind
-            required property var payload
-
+        delegate: FileChooserEntry {
             width: entries.width
-            sourceComponent: kind === "note" ? noteRow : entryRow
-
-            Component {
-                id: noteRow
-                Note {
-                    topPadding: 12
-                    horizontalAlignment: Text.AlignHCenter
-                    text: row.payload
-                }
-            }
-            Component {
-                id: entryRow
-                FileChooserRow {
-                    entry: row.payload
-                    folder: row.kind === "folder"
-                    multiple: root.controller.multiple
-                    onClicked: root.controller.activate(row.key)
-                    onChosen: root.controller.choose(row.key)
-                    onActiveFocusChanged: if (activeFocus) entries.positionViewAtIndex(row.index, ListView.Contain)
-                    Keys.onUpPressed: root.focusRow(row.index - 1)
-                    Keys.onDownPressed: root.focusRow(row.index + 1)
-                }
-            }
+            multiple: root.controller.multiple
+            onActivated: key => root.controller.activate(key)
+            onPicked: key => root.controller.choose(key)
+            onStepped: to => root.focusRow(to)
         }
     }
 

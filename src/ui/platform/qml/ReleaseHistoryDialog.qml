@@ -36,9 +36,11 @@ ModalDialog {
             required property string kind
             required property var payload
 
-            width: releases.width
+            width: ListView.view.width
             sourceComponent: kind === "note" ? noteRow : releaseRow
 
+            // qmllint disable unqualified
+            // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
             Component {
                 id: noteRow
                 Note {
@@ -53,6 +55,7 @@ ModalDialog {
                     onToggled: root.controller.toggle(entry.key)
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

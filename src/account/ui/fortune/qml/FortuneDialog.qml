@@ -70,7 +70,8 @@ Item {
         background: null
         onClosed: sheet.hidden()
 
-        contentItem: FocusScope {
+        // It has an id the sheet reads, so the content is made at once, not deferred.
+        contentItem: FocusScope { // qmllint disable deferred-property-id
             id: area
             focus: true
             Keys.onPressed: event => {

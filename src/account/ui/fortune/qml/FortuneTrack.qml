@@ -61,7 +61,8 @@ Column {
             border.color: root.colors.accent
         }
 
-        contentItem: Item {
+        // Its items carry ids, so the content is made at once rather than deferred.
+        contentItem: Item { // qmllint disable deferred-property-id
             RoundedClip {
                 id: box
                 objectName: "fortune-art-box"

@@ -91,6 +91,8 @@ Item {
         }
     }
 
+    // qmllint disable unqualified
+    // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
     Component {
         id: refused
 
@@ -100,4 +102,5 @@ Item {
             accountPanel: rooms.accountPanel
         }
     }
+    // qmllint enable unqualified
 }

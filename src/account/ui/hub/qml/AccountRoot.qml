@@ -59,6 +59,8 @@ Item {
         }
     }
 
+    // qmllint disable unqualified
+    // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
     Component {
         id: failure
         AccountFailure {
@@ -66,4 +68,5 @@ Item {
             onRetry: controller.retry()
         }
     }
+    // qmllint enable unqualified
 }

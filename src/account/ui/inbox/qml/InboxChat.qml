@@ -159,14 +159,15 @@ Item {
                     easing.type: Easing.OutCubic
                 }
 
-                onContentYChanged: Qt.callLater(report)
+                // Qt 6.4's qmllint takes Qt.callLater for a property, not a method.
+                onContentYChanged: Qt.callLater(report) // qmllint disable type
                 onHeightChanged: {
                     tryPlace()
-                    Qt.callLater(report)
+                    Qt.callLater(report) // qmllint disable type
                 }
                 onCountChanged: {
                     tryPlace()
-                    Qt.callLater(report)
+                    Qt.callLater(report) // qmllint disable type
                 }
             }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -17,58 +19,12 @@ Column {
     Repeater {
         model: row.kind === "heading" ? 1 : 0
 
-        Item {
+        InboxListHeading {
             width: row.width
-            implicitHeight: heading.implicitHeight + 24
-
-            InboxHeading {
-                id: heading
-                anchors.fill: parent
-                anchors.topMargin: 12
-                anchors.bottomMargin: 12
-                title: row.payload.title
-                actions: row.payload.menu ? moreMenu : null
-                onBack: row.back()
-            }
-        }
-    }
-
-    Component {
-        id: moreMenu
-
-        Item {
-            implicitWidth: more.implicitWidth
-            implicitHeight: more.implicitHeight
-
-            IconButton {
-                id: more
-                objectName: "inbox-more"
-                iconName: "filled/more_vert"
-                iconColor: row.Theme.palette.ink
-                Accessible.name: InboxPageTexts.moreActions
-                onClicked: row.controller.openMenu()
-            }
-
-            DropMenu {
-                objectName: "inbox-more-menu"
-                y: more.height
-                x: more.width - width
-                visible: row.controller.menuOpen
-                onClosed: row.controller.dismissMenu()
-
-                DropMenuItem {
-                    objectName: "inbox-read-all"
-                    text: InboxPageTexts.markAllRead
-                    enabled: row.controller.actionsEnabled
-                    onTriggered: row.controller.readAll()
-                }
-                DropMenuItem {
-                    objectName: "inbox-clear-cache"
-                    text: row.controller.clearLabel
-                    enabled: row.controller.actionsEnabled
-                    onTriggered: row.controller.askClear()
-                }
-            }
+            title: row.payload.title
+            menu: !!row.payload.menu
+            controller: row.controller
+            onBack: row.back()
         }
     }
 

@@ -40,35 +40,16 @@ Item {
             onBack: page.close()
         }
 
-        // A chat made afresh for each conversation: its place and limit start again.
+        // qmllint disable unqualified
+        // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
         page: Component {
-            Item {
-                id: chatLayer
-                property bool interactive: false
-                signal close()
-
-                Loader {
-                    anchors.fill: parent
-                    sourceComponent: chatOf
-                    property string kind: page.selectedKind
-                    onKindChanged: {
-                        active = false
-                        active = true
-                    }
-                }
-
-                Component {
-                    id: chatOf
-                    InboxChat {
-                        room: page.room
-                        kind: page.selectedKind
-                        interactive: chatLayer.interactive
-                        roomActive: page.interactive
-                        onClose: chatLayer.close()
-                    }
-                }
+            InboxChatLayer {
+                room: page.room
+                kind: page.selectedKind
+                roomActive: page.interactive
             }
         }
+        // qmllint enable unqualified
     }
 
     Binding {

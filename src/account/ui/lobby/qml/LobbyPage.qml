@@ -31,6 +31,8 @@ Item {
         canDismiss: page.interactive
         onClose: if (page.room !== null) page.room.closeForm()
 
+        // qmllint disable unqualified
+        // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
         page: Component {
             Item {
                 id: formLayer
@@ -45,6 +47,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
 
         SharedActivityHost {
             id: inner
@@ -53,6 +56,8 @@ Item {
             canDismiss: page.interactive && (page.room === null || !page.room.formOpen)
             onClose: if (page.room !== null) page.room.closeDetail()
 
+            // qmllint disable unqualified
+            // (A Loader on Qt 6.4 cannot create a bound component: the file is not bound.)
             page: Component {
                 Item {
                     id: detailLayer
@@ -68,6 +73,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
 
             LobbyList {
                 anchors.fill: parent

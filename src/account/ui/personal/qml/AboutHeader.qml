@@ -30,7 +30,8 @@ Panel {
             Image {
                 anchors.fill: parent
                 source: PlatformUi.appIcon
-                sourceSize: Qt.size(112, 112)
+                sourceSize.width: 112
+                sourceSize.height: 112
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 Accessible.ignored: true
@@ -72,9 +73,12 @@ Panel {
         Loader {
             active: root.controller.hasAuthorAvatar
             visible: active
+            // Not a bound component: a Loader on Qt 6.4 cannot create one.
+            // qmllint disable unqualified
             sourceComponent: AuthorAvatar {
                 store: root.controller.authorAvatar
             }
+            // qmllint enable unqualified
         }
 
         Note {

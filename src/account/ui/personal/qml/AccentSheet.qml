@@ -169,7 +169,8 @@ Item {
                 enabled: editor.canApply
                 Accessible.name: PersonalTexts.apply
                 onClicked: {
-                    Qt.inputMethod.hide()
+                    // Qt's own types give the input method as a plain QObject.
+                    Qt.inputMethod.hide() // qmllint disable type
                     editor.apply()
                 }
 

@@ -40,6 +40,8 @@ Flickable {
             Layout.fillWidth: true
             active: account.signedIn
             visible: active
+            // Not bound components: a Loader on Qt 6.4 cannot create one.
+            // qmllint disable unqualified
             sourceComponent: GlobalAccountPanel {
                 userId: account.userId
                 header: Component {
@@ -49,6 +51,7 @@ Flickable {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
 
         AccountPrivacyNotice {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -29,15 +31,11 @@ ListView {
         dark: root.Theme.palette.dark
     }
 
-    header: root.embedded ? null : heading
+    header: root.embedded ? null : heading.component
 
-    Component {
+    ListHeading {
         id: heading
-        PageHeadingSlot {
-            x: root.PageInsets.side
-            width: root.width - 2 * x
-            gap: root.spacing
-        }
+        list: root
     }
 
     delegate: Panel {
@@ -203,20 +201,13 @@ ListView {
         }
     }
 
-    Loader {
-        objectName: "accent-editor-loader"
-        active: appearance.showCustomColor
-        sourceComponent: AccentSheet {
-            screen: root.screen
-            initialHex: appearance.customAccent
-            onFinished: appearance.closeCustomColor()
-        }
+    AccentSheetSlot {
+        screen: root.screen
+        controller: appearance
     }
 
-    Loader {
+    BackToTopSlot {
+        list: root
         active: !root.embedded
-        sourceComponent: PageBackToTop {
-            list: root
-        }
     }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -109,6 +111,8 @@ ColumnLayout {
             model: 4
 
             Rectangle {
+                id: segment
+
                 required property int index
 
                 x: index * (bar.segment + bar.gap)
@@ -119,7 +123,7 @@ ColumnLayout {
 
                 Rectangle {
                     objectName: "guide-progress-fill"
-                    readonly property real fraction: Math.max(0, Math.min(1, bar.progress - parent.index))
+                    readonly property real fraction: Math.max(0, Math.min(1, bar.progress - segment.index))
                     visible: fraction > 0
                     width: parent.width * fraction
                     height: parent.height

@@ -10,7 +10,7 @@ Item {
 
     required property OnboardingController flow
     required property PersonalScreen screen
-    readonly property Item current: first.current ? first : second
+    readonly property GuideStepSlot current: first.current ? first : second
 
     objectName: "guide-step"
     implicitHeight: height

@@ -12,7 +12,7 @@ Item {
     required property PersonalScreen screen
     // The step held; -1 for none.
     property int step: -1
-    readonly property Item content: loader.item
+    readonly property Item content: loader.item as Item
     property bool current: false
 
     // Starts holding `next` and brings it in with `motion` (a contentTransform).
@@ -34,7 +34,7 @@ Item {
     }
 
     width: parent ? parent.width : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.item ? (loader.item as Item).implicitHeight : 0
     opacity: fade.value
     visible: step >= 0 && (current || fade.value > 0)
     enabled: current
@@ -58,6 +58,8 @@ Item {
         sourceComponent: root.step === 0 ? welcome : root.step === 1 ? connection : root.step === 2 ? appearance : finish
     }
 
+    // The steps are not bound components: a Loader on Qt 6.4 cannot create one.
+    // qmllint disable unqualified
     Component {
         id: welcome
         WelcomeStep {
@@ -89,4 +91,5 @@ Item {
             onEnter: root.flow.finish()
         }
     }
+    // qmllint enable unqualified
 }

@@ -40,7 +40,8 @@ Panel {
         Accessible.name: text
         onClicked: root.screen.links.open(root.screen.signupUrl)
 
-        contentItem: Item {
+        // Replaces the style's item, so there is nothing to defer.
+        contentItem: Item { // qmllint disable deferred-property-id
             implicitWidth: openRow.implicitWidth
             implicitHeight: openRow.implicitHeight
 

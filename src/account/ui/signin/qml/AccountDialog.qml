@@ -70,7 +70,8 @@ Popup {
         border.color: dialog.Theme.palette.line
     }
 
-    contentItem: ColumnLayout {
+    // Its rows have ids the dialog reads, so the content is made at once, not deferred.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 16
 
         Text {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Account.SignIn
-import Scorvane.Web.Engine
+// Qt 6.4's QtWebChannel types carry a wrong revision, which the web engine module imports.
+import Scorvane.Web.Engine // qmllint disable import
 
 // The security check: the account service's human-check page of one check in a private web view. The
 // browser decides which navigations load and which messages are tokens; cancel or a tap outside
@@ -50,7 +51,9 @@ AccountDialog {
         profile: WebEngineProfile {
             offTheRecord: true
         }
-        webChannel: root.browser.channel
+        // The browser hands its channel as a QObject: typed as the web channel, it would have the
+        // linter read QtWebChannel's types, whose revision Qt 6.4 gets wrong, for every file here.
+        webChannel: root.browser.channel // qmllint disable type
         onUrlChanged: root.browser.currentUrl = url
         onNavigationRequested: request => guard.judge(request)
         onCertificateError: error => guard.judgeCertificate(error)

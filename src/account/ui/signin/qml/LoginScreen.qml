@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -14,8 +16,8 @@ Rectangle {
     // Each scene's scroll position, kept for the screen's lifetime.
     property var positions: ({})
     // The scene on display, and the one leaving it.
-    property Item shown: null
-    property Item leaving: null
+    property LoginScene shown: null
+    property LoginScene leaving: null
 
     signal guest()
 

@@ -20,7 +20,9 @@ Item {
 
     function goBack() {
         const view = web.item
-        const offset = page.browser !== null && view !== null ? page.browser.backOffset(view.backList()) : 0
+        // The view's own function: the loader types its item as a QObject, and naming the view's
+        // type here would load the web engine with this page.
+        const offset = page.browser !== null && view !== null ? page.browser.backOffset(view.backList()) : 0 // qmllint disable type
         if (offset !== 0)
             view.goTo(offset)
         else

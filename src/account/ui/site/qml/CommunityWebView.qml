@@ -1,8 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Scorvane.Design
 
 import Scorvane.Account.Site
-import Scorvane.Web.Engine
+// Qt 6.4's QtWebChannel types carry a wrong revision, which the web engine module imports.
+import Scorvane.Web.Engine // qmllint disable import
 
 // The community site's web view over the owner's off-the-record profile, which the process-wide
 // session keeps for the next view of the same owner. Every navigation goes through the browser;

@@ -107,6 +107,6 @@ ColumnLayout {
         objectName: "actionProgress"
         Layout.fillWidth: true
         indeterminate: true
-        visible: root.page.actions !== null && root.page.actions.work.busy
+        visible: root.page.actionRunning
     }
 }

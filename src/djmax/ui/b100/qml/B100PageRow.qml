@@ -24,6 +24,8 @@ Item {
             : region
     }
 
+    // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+    // qmllint disable unqualified
     Component {
         id: options
         B100Options {
@@ -32,55 +34,16 @@ Item {
     }
     Component {
         id: progress
-        Column {
-            objectName: "progressItem"
-            height: row.listHeight * 0.55
-            spacing: 16
-            topPadding: (height - busy.height - 16 - status.height) / 2
-
-            Spinner {
-                id: busy
-                anchors.horizontalCenter: parent.horizontalCenter
-                running: true
-            }
-            Text {
-                id: status
-                objectName: "progressText"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: row.payload
-                textFormat: Text.PlainText
-                color: Theme.palette.text
-                font.pixelSize: TypeScale.body
-            }
+        B100Progress {
+            listHeight: row.listHeight
+            payload: row.payload
         }
     }
     Component {
         id: failure
-        Column {
-            objectName: "errorItem"
-            spacing: 10
-
-            Text {
-                objectName: "errorText"
-                width: parent.width
-                text: row.payload
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.palette.text
-                font.pixelSize: TypeScale.body
-            }
-            Row {
-                spacing: 8
-
-                B100Button {
-                    text: B100Texts.retry
-                    onClicked: row.page.retry()
-                }
-                B100Button {
-                    text: B100Texts.smallerImage
-                    onClicked: row.page.smaller()
-                }
-            }
+        B100Failure {
+            page: row.page
+            payload: row.payload
         }
     }
     Component {
@@ -103,4 +66,5 @@ Item {
             payload: row.payload
         }
     }
+    // qmllint enable unqualified
 }

@@ -73,10 +73,13 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             active: route.screen !== null && route.screen.prepared
+            // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+            // qmllint disable unqualified
             sourceComponent: B100ExportPage {
                 objectName: "b100-export"
                 exporter: route.screen.exporter
             }
+            // qmllint enable unqualified
         }
     }
 }

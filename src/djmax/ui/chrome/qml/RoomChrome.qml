@@ -81,7 +81,14 @@ Item {
         PageHeading.header: tabHeader
     }
 
-    // Each pane offers its page a header row of its own: the tab's page is always "home".
+    PageHeaderController {
+        id: headerRules
+        route: root.route
+    }
+
+    // Each pane offers its page a header row of its own: the tab's page is always "home". Not bound
+    // to this file: the page's header slot is a Loader, and on Qt 6.4 it cannot create a bound component.
+    // qmllint disable unqualified
     Component {
         id: tabHeader
         PageHeader {
@@ -96,10 +103,6 @@ Item {
             onBack: root.back()
         }
     }
-    PageHeaderController {
-        id: headerRules
-        route: root.route
-    }
     Component {
         id: routeHeader
         PageHeader {
@@ -109,6 +112,7 @@ Item {
             onBack: root.back()
         }
     }
+    // qmllint enable unqualified
 
     Rectangle {
         objectName: "paneDivider"
@@ -191,7 +195,8 @@ Item {
         SearchOverlay {
             id: search
             anchors.fill: parent
-            query: root.searchState ? root.searchState.query : ""
+            // Any page's object with a query: the chrome knows no page's type.
+            query: root.searchState ? root.searchState.query : "" // qmllint disable type
             recent: root.recentSearches
             onQueryEdited: text => root.searchState.query = text
             onSubmitted: text => root.submitSearch(text)

@@ -21,9 +21,12 @@ Item {
         width: route.width - 2 * x
         height: route.height - 16
         active: route.screen !== null
+        // Not a bound file: a Loader on Qt 6.4 cannot create a bound component.
+        // qmllint disable unqualified
         sourceComponent: AliasSearchPage {
             page: route.screen.aliasSearch
             bottomMargin: route.PageInsets.bottom + 24
         }
+        // qmllint enable unqualified
     }
 }

@@ -1,6 +1,4 @@
-
 import QtQuick
-import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
 
@@ -24,6 +22,8 @@ ListView {
         source: root.state.source
     }
 
+    // Not a bound file: on Qt 6.4 a list's header in a bound file is never made.
+    // qmllint disable unqualified
     // A vertical list leaves x to its rows: the column stands at the page's side padding.
     header: PageHeadingSlot {
         x: root.PageInsets.side
@@ -31,38 +31,10 @@ ListView {
         gap: root.spacing
     }
 
-    delegate: Item {
-        id: row
-        required property string key
-        required property string kind
-        required property var payload
+    delegate: FavoritesRow {
         x: root.PageInsets.side
         width: root.width - 2 * x
-        height: content.item ? (content.item as Item).implicitHeight : 0
-
-        Loader {
-            id: content
-            width: parent.width
-            sourceComponent: row.kind === "empty" ? empty : row.kind === "song" ? song : missing
-        }
-        Component {
-            id: empty
-            Empty { objectName: "favorites-empty"; text: row.payload.text }
-        }
-        Component {
-            id: song
-            LibraryRow {
-                entry: row.payload
-                onOpen: root.state.open(row.payload.songId, "", "favorites", "jacket", 0)
-            }
-        }
-        Component {
-            id: missing
-            Panel {
-                objectName: "favorite-missing:" + row.key
-                Heading { text: row.payload.name }
-                Note { text: row.payload.note }
-            }
-        }
+        state: root.state
     }
+    // qmllint enable unqualified
 }

@@ -15,6 +15,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: page.screen !== null
-        sourceComponent: FavoritesPage { state: page.screen.state }
+        // Not a bound file: a Loader on Qt 6.4 cannot create a bound component.
+        sourceComponent: FavoritesPage { state: page.screen.state } // qmllint disable unqualified
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Library
 
@@ -24,37 +23,13 @@ ListView {
         state: root.state
     }
 
-    // The column stands at the page's side padding (a vertical list leaves x to its rows).
-    header: ColumnLayout {
+    // Not a bound file: on Qt 6.4 a list's header in a bound file is never made.
+    // qmllint disable unqualified
+    // The header and the rows stand at the page's side padding (a vertical list leaves x to its rows).
+    header: LibraryPageHeader {
         x: root.PageInsets.side
         width: root.width - 2 * x
-        spacing: 8
-
-        PageHeadingSlot {
-            Layout.fillWidth: true
-        }
-
-        Row {
-            objectName: "library-views"
-            spacing: 6
-            bottomPadding: 4
-            Repeater {
-                model: [{ "label": LibraryTexts.list, "view": 0 }, { "label": LibraryTexts.packs, "view": 1 }, { "label": LibraryTexts.byLevel, "view": 2 }]
-                FilterChip {
-                    required property var modelData
-                    objectName: "library-view:" + modelData.label
-                    text: modelData.label
-                    bright: root.Theme.palette.accent
-                    tone: root.Theme.palette.ink
-                    selected: modelData.view === 2 ? root.state.levels : !root.state.levels && root.state.grid === (modelData.view === 1)
-                    onClicked: {
-                        root.state.levels = modelData.view === 2
-                        if (modelData.view !== 2)
-                            root.state.grid = modelData.view === 1
-                    }
-                }
-            }
-        }
+        state: root.state
     }
 
     delegate: LibraryPageRow {
@@ -63,6 +38,7 @@ ListView {
         state: root.state
         listHeight: root.height
     }
+    // qmllint enable unqualified
 
     onContentYChanged: {
         const index = indexAt(10, contentY + 10)

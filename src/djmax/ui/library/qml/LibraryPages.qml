@@ -11,24 +11,25 @@ Item {
 
     objectName: "library-pages"
 
+    // Not a bound file: a Loader on Qt 6.4 cannot create a bound component.
     Loader {
         anchors.fill: parent
         active: root.state !== null && root.state.route === "home"
         visible: active
-        sourceComponent: LibraryPage { state: root.state }
+        sourceComponent: LibraryPage { state: root.state } // qmllint disable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.state !== null && root.state.route === "detail"
         visible: active
-        sourceComponent: SongDetailPage { state: root.state }
+        sourceComponent: SongDetailPage { state: root.state } // qmllint disable unqualified
     }
 
     Loader {
         anchors.fill: parent
         active: root.state !== null && root.state.route === "favorites"
         visible: active
-        sourceComponent: FavoritesPage { state: root.state }
+        sourceComponent: FavoritesPage { state: root.state } // qmllint disable unqualified
     }
 }

@@ -17,6 +17,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: page.screen !== null
-        sourceComponent: LibraryPage { state: page.screen.state }
+        // Not a bound file: a Loader on Qt 6.4 cannot create a bound component.
+        sourceComponent: LibraryPage { state: page.screen.state } // qmllint disable unqualified
     }
 }

@@ -40,15 +40,16 @@ Item {
         tab: root.controller.tab
         tabPage: root.controller.tabPage
         routePage: root.controller.routePage
-        // The help topic's page names the title of its header.
-        helpTopicTitle: routePageItem && routePageItem.headerTitle !== undefined ? routePageItem.headerTitle : ""
+        // The help topic's page names the title of its header; the room's pages share no type.
+        helpTopicTitle: routePageItem && routePageItem.headerTitle !== undefined ? routePageItem.headerTitle : "" // qmllint disable type
         detailTransition: root.controller.detailTransition
         bannerShown: root.controller.banner.visible
         bannerMessage: root.controller.banner.text
         bannerFailed: root.controller.banner.problem
         updatePrompt: root.controller.updatePrompt
-        // A tab page that offers a search (the library's) names the state the dock edits.
-        searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null
+        // A tab page that offers a search (the library's) names the state the dock edits; the room's
+        // pages share no type.
+        searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null // qmllint disable type
         recentSearches: root.controller.searchHistory.recentSearches
         scoreTab: root.controller.scoreTab
         libraryPlaceSaved: root.controller.placeSaved

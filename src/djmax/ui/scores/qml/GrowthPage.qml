@@ -1,7 +1,5 @@
 import QtQuick
-import QtQuick.Layouts
 import Scorvane.Design
-import Scorvane.Djmax.Widgets
 import Scorvane.Scores
 
 // The growth route: the mode picker and the DJ POWER conversion score over the recorded queries.
@@ -29,79 +27,17 @@ ListView {
 
     // A vertical list leaves x to its rows: the column stands at the page's side padding.
     header: PageHeadingSlot {
-        x: root.PageInsets.side
-        width: root.width - 2 * x
-        gap: root.spacing
+        x: ListView.view.PageInsets.side
+        width: ListView.view.width - 2 * x
+        gap: (ListView.view as ListView).spacing
     }
 
-    delegate: Loader {
-        id: row
-
-        required property string kind
-        required property var payload
-
+    delegate: GrowthRow {
+        // Not bound to this file: on Qt 6.4 a list cannot create a bound header.
+        session: root.session // qmllint disable unqualified
         // A vertical list leaves x to its rows: the column stands at the page's side padding.
-        x: root.PageInsets.side
-        width: root.width - 2 * x
-        sourceComponent: kind === "modes" ? modes : kind === "growth" ? panel : failure
-
-        Component {
-            id: modes
-            ModePicker {
-                selected: row.payload
-                onSelect: mode => root.session.changeMode(mode)
-            }
-        }
-        Component {
-            id: panel
-            Panel {
-                objectName: "growth-panel"
-                Heading {
-                    text: ScoresTexts.djPowerScore
-                }
-                RowLayout {
-                    objectName: "growth-summary"
-                    visible: row.payload.summary !== undefined && row.payload.summary !== null
-                    Layout.fillWidth: true
-                    spacing: 8
-                    StatTile {
-                        objectName: "growth-current"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        label: ScoresTexts.current
-                        value: row.payload.summary ? row.payload.summary.current : ""
-                    }
-                    StatTile {
-                        objectName: "growth-change"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        label: ScoresTexts.sinceFirst
-                        value: row.payload.summary ? row.payload.summary.change : ""
-                        color: !row.payload.summary || row.payload.summary.tone === "default" ? undefined
-                            : row.payload.summary.tone === "up" ? Theme.palette.ink
-                            : Theme.palette.dark ? "#FFB4AB" : "#BA1A1A"
-                    }
-                    StatTile {
-                        objectName: "growth-queries"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        label: ScoresTexts.queries
-                        value: row.payload.summary ? row.payload.summary.queries : ""
-                    }
-                }
-                Curve {
-                    Layout.fillWidth: true
-                    points: row.payload.points
-                    unit: ScoresTexts.scoreUnit
-                }
-            }
-        }
-        Component {
-            id: failure
-            Empty {
-                text: String(row.payload)
-            }
-        }
+        x: ListView.view.PageInsets.side
+        width: ListView.view.width - 2 * x
     }
 
     PageBackToTop {

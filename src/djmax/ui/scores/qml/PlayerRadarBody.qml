@@ -46,7 +46,8 @@ ColumnLayout {
                         objectName: "player-radar-avatar"
                         anchors.fill: parent
                         source: root.card.avatar || ""
-                        sourceSize: Qt.size(104, 104)
+                        sourceSize.width: 104
+                        sourceSize.height: 104
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true
                     }

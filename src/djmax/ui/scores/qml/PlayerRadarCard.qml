@@ -71,9 +71,12 @@ CardSurface {
             Layout.fillWidth: true
             active: root.card.expanded
             visible: active
+            // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+            // qmllint disable unqualified
             sourceComponent: PlayerRadarBody {
                 card: root.card
             }
+            // qmllint enable unqualified
         }
     }
 }

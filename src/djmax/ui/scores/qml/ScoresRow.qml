@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
 import Scorvane.Scores
@@ -31,6 +30,8 @@ Loader {
         : kind === "goal" ? goal
         : empty
 
+    // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+    // qmllint disable unqualified
     Component {
         id: subpages
         SlidingTabs {
@@ -50,27 +51,8 @@ Loader {
     }
     Component {
         id: links
-        Flow {
-            objectName: "score-links"
-            spacing: 8
-            ScoresButton {
-                objectName: "score-link-b100"
-                variant: "outlined"
-                text: ScoresTexts.exportB100
-                onClicked: row.session.openRoute("b100-image")
-            }
-            ScoresButton {
-                objectName: "score-link-stats"
-                variant: "outlined"
-                text: ScoresTexts.statistics
-                onClicked: row.session.openRoute("stats")
-            }
-            ScoresButton {
-                objectName: "score-link-growth"
-                variant: "outlined"
-                text: ScoresTexts.growthCurve
-                onClicked: row.session.openRoute("growth")
-            }
+        ScoresLinks {
+            session: row.session
         }
     }
     Component {
@@ -113,38 +95,15 @@ Loader {
     }
     Component {
         id: selectionHeader
-        RowLayout {
-            Heading {
-                Layout.fillWidth: true
-                text: row.payload.heading
-            }
-            Note {
-                Layout.fillWidth: false
-                text: row.payload.count
-            }
+        SelectionHeader {
+            payload: row.payload
         }
     }
     Component {
         id: partHeader
-        RowLayout {
-            objectName: "part-header"
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Note {
-                    objectName: "part-entry-line"
-                    text: row.payload.entryLine
-                }
-                Note {
-                    objectName: "part-subtotal"
-                    text: row.payload.subtotal
-                }
-            }
-            ScoresButton {
-                objectName: "part-sort"
-                text: row.payload.sort
-                onClicked: row.session.toggleSort(row.payload.isNew, row.payload.ascending)
-            }
+        PartHeader {
+            session: row.session
+            payload: row.payload
         }
     }
     Component {
@@ -160,19 +119,9 @@ Loader {
     }
     Component {
         id: mainPick
-        ColumnLayout {
-            spacing: 8
-            Heading {
-                text: ScoresTexts.mainRecommendation
-            }
-            RecordCard {
-                objectName: "recommendation-main"
-                Layout.fillWidth: true
-                record: row.payload.record
-                song: row.payload.song
-                note: row.payload.detail
-                onClicked: row.session.open(row.payload.record)
-            }
+        MainRecommendation {
+            session: row.session
+            payload: row.payload
         }
     }
     Component {
@@ -190,68 +139,15 @@ Loader {
     }
     Component {
         id: alternate
-        Panel {
-            objectName: "alternate-row"
-            Text {
-                Layout.fillWidth: true
-                text: row.payload.title
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                color: Theme.palette.text
-                font.pixelSize: TypeScale.body
-                font.weight: Font.DemiBold
-            }
-            Note {
-                text: row.payload.line
-            }
-            RowLayout {
-                spacing: 8
-                ScoresButton {
-                    text: ScoresTexts.chooseAsMain
-                    onClicked: row.session.choose(row.payload.index)
-                }
-                ScoresButton {
-                    text: ScoresTexts.details
-                    onClicked: row.session.open(row.payload.record)
-                }
-            }
+        AlternateRecommendation {
+            session: row.session
+            payload: row.payload
         }
     }
     Component {
         id: progress
-        Panel {
-            objectName: "recommendation-progress"
-            Heading {
-                text: ScoresTexts.recommendationProgress
-            }
-            Note {
-                text: ScoresTexts.last30Days
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Repeater {
-                    model: [row.payload.recommended, row.payload.improved, row.payload.reached]
-                    Text {
-                        required property string modelData
-                        Layout.fillWidth: true
-                        text: modelData
-                        textFormat: Text.PlainText
-                        color: Theme.palette.text
-                        font.pixelSize: TypeScale.body
-                    }
-                }
-            }
-            Repeater {
-                model: row.payload.lines
-                Note {
-                    required property string modelData
-                    text: modelData
-                }
-            }
-            Note {
-                text: ScoresTexts.notUpdatedNotFailed
-            }
+        RecommendationProgress {
+            payload: row.payload
         }
     }
     Component {
@@ -268,4 +164,5 @@ Loader {
             text: String(row.payload)
         }
     }
+    // qmllint enable unqualified
 }

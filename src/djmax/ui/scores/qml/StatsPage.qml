@@ -27,16 +27,17 @@ ListView {
 
     // A vertical list leaves x to its rows: the column stands at the page's side padding.
     header: PageHeadingSlot {
-        x: root.PageInsets.side
-        width: root.width - 2 * x
-        gap: root.spacing
+        x: ListView.view.PageInsets.side
+        width: ListView.view.width - 2 * x
+        gap: (ListView.view as ListView).spacing
     }
 
     delegate: StatsRow {
-        session: root.session
+        // Not bound to this file: on Qt 6.4 a list cannot create a bound header.
+        session: root.session // qmllint disable unqualified
         // A vertical list leaves x to its rows: the column stands at the page's side padding.
-        x: root.PageInsets.side
-        width: root.width - 2 * x
+        x: ListView.view.PageInsets.side
+        width: ListView.view.width - 2 * x
     }
 
     PageBackToTop {

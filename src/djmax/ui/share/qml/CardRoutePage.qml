@@ -26,8 +26,11 @@ Item {
         width: page.width - 2 * x
         height: page.height - y - 16
         active: page.screen !== null && page.screen.editor !== null
+        // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+        // qmllint disable unqualified
         sourceComponent: ProfileCardPage {
             editor: page.screen.editor
         }
+        // qmllint enable unqualified
     }
 }

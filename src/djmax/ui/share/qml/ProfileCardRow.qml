@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Scorvane.Cards
 import Scorvane.Design
 import Scorvane.Djmax.Widgets
@@ -27,6 +26,8 @@ Item {
             : empty
     }
 
+    // Not bound to this file: a Loader on Qt 6.4 cannot create a bound component.
+    // qmllint disable unqualified
     Component {
         id: fetchError
         Note {
@@ -69,17 +70,9 @@ Item {
     }
     Component {
         id: empty
-        Panel {
-            objectName: "profileCardEmpty"
-            Note {
-                text: ShareTexts.noScoresForMode
-            }
-            CardButton {
-                objectName: "profileCardFetch"
-                text: row.editor.fetching ? ShareTexts.fetchingScores : ShareTexts.fetchModeScores
-                enabled: !row.editor.fetching
-                onClicked: row.editor.fetch()
-            }
+        ProfileCardEmpty {
+            editor: row.editor
         }
     }
+    // qmllint enable unqualified
 }

@@ -1,4 +1,4 @@
-#include "account/gamebackup/SyncMessage.h"
+#include "account/gamebackup/GameBackupTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "account/gamebackup/SyncMessage.h"
+#include "account/gamebackup/GameBackupTexts.h"
 
 #include "core/DecimalText.h"
 
@@ -11,7 +11,7 @@ std::string syncedMessage(std::size_t histories, std::size_t snapshots, std::int
     if (conflicts >= 1) {
         message += "；" + core::decimalText(conflicts) + " 条同次记录有差异，保留本机，云端副本可导出";
     }
-    message += qqPending ? "；QQ号待选择" : "；QQ已同步";
+    message += qqPending ? std::string("；QQ号待选择") : "；" + std::string(kQqSynced);
     return message;
 }
 
