@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -95,34 +96,10 @@ Panel {
     Note {
         text: card.payload.targetLabel
     }
-    Loader {
+    EventGoalTarget {
         Layout.fillWidth: true
-        sourceComponent: card.payload.multiline ? targetArea : targetField
-    }
-    Component {
-        id: targetField
-        InputField {
-            objectName: "events-goal-target"
-            text: card.payload.target
-            enabled: card.payload.enabled
-            placeholderText: card.payload.targetLabel
-            inputMethodHints: card.payload.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-            onTextEdited: {
-                card.controller.setTarget(text)
-                if (text !== card.payload.target)
-                    text = card.payload.target
-            }
-        }
-    }
-    Component {
-        id: targetArea
-        InputArea {
-            objectName: "events-goal-target"
-            text: card.payload.target
-            enabled: card.payload.enabled
-            placeholderText: card.payload.targetLabel
-            onTextChanged: if (text !== card.payload.target) card.controller.setTarget(text)
-        }
+        payload: card.payload
+        controller: card.controller
     }
     Note {
         visible: card.payload.showAccuracy

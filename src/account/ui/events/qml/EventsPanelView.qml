@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
@@ -20,7 +21,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: controller.items
+        model: panelController.items
         EventsRow {
             Layout.fillWidth: true
             controller: panelController

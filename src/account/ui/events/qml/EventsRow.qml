@@ -12,7 +12,7 @@ Item {
     property EventsPanelController controller
     property EventsRoom room
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.item ? (loader.item as Item).implicitHeight : 0
 
     Loader {
         id: loader
@@ -42,44 +42,29 @@ Item {
     }
 
     Component {
-        id: tabs
-        RowLayout {
-            spacing: 8
-            SlidingTabs {
-                objectName: "events-tabs"
-                Layout.fillWidth: true
-                options: [{ value: "current", label: EventsPageTexts.currentEvents, sub: null }, { value: "history", label: EventsPageTexts.pastEvents, sub: null }]
-                selected: row.payload.period
-                onSelect: value => row.controller.choosePeriod(value)
-            }
-            IconButton {
-                objectName: "events-refresh"
-                iconName: "outlined/refresh"
-                iconColor: row.Theme.palette.ink
-                enabled: row.payload.refreshEnabled
-                Accessible.name: EventsPageTexts.refresh
-                onClicked: row.controller.refresh()
-            }
-        }
-    }
-    Component {
         id: skeleton
         EventSkeleton {}
     }
     Component {
-        id: empty
-        StatusPanel {
-            objectName: "events-empty"
-            icon: "outlined/event_busy"
-            text: row.payload.text
+        id: progress
+        ProgressLine {
+            indeterminate: true
         }
+    }
+
+    // A Loader on Qt 6.4 cannot create a bound component: these hand the row's data on unbound.
+    // qmllint disable unqualified
+    Component {
+        id: tabs
+        EventsTabs { payload: row.payload; controller: row.controller }
+    }
+    Component {
+        id: empty
+        StatusPanel { objectName: "events-empty"; icon: "outlined/event_busy"; text: row.payload.text }
     }
     Component {
         id: card
-        EventCatalogCard {
-            payload: row.payload
-            onChosen: row.controller.chooseEvent(row.payload.id)
-        }
+        EventCatalogCard { payload: row.payload; onChosen: row.controller.chooseEvent(row.payload.id) }
     }
     Component {
         id: barePager
@@ -110,159 +95,66 @@ Item {
     }
     Component {
         id: error
-        EventError {
-            objectName: "events-error"
-            text: row.payload.text
-            onRetry: row.controller.refresh()
-        }
+        EventError { objectName: "events-error"; text: row.payload.text; onRetry: row.controller.refresh() }
     }
     Component {
         id: notice
-        StatusPanel {
-            objectName: "events-notice"
-            icon: "outlined/check_circle"
-            text: row.payload.text
-        }
-    }
-    Component {
-        id: progress
-        ProgressLine {
-            indeterminate: true
-        }
+        StatusPanel { objectName: "events-notice"; icon: "outlined/check_circle"; text: row.payload.text }
     }
     Component {
         id: unsupported
-        Panel {
-            objectName: "events-unsupported"
-            Heading {
-                Layout.fillWidth: true
-                text: row.payload.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            Note {
-                Layout.fillWidth: true
-                text: EventsPageTexts.updateToTakePart
-            }
-        }
+        EventUnsupported { payload: row.payload }
     }
     Component {
         id: overview
-        EventOverviewCard {
-            payload: row.payload
-            onToggleRules: row.controller.toggleRules()
-        }
+        EventOverviewCard { payload: row.payload; onToggleRules: row.controller.toggleRules() }
     }
     Component {
         id: signin
-        Panel {
-            objectName: "events-signin"
-            Heading {
-                Layout.fillWidth: true
-                text: row.payload.heading
-            }
-            Note {
-                Layout.fillWidth: true
-                text: EventsPageTexts.signInForRecords
-            }
-            LoginRequired {
-                Layout.fillWidth: true
-                game: row.payload.game
-                page: "events"
-            }
-        }
+        EventSignIn { payload: row.payload }
     }
     Component {
         id: note
         Panel {
             objectName: "events-note"
-            Note {
-                Layout.fillWidth: true
-                text: row.payload.text
-            }
+            Note { Layout.fillWidth: true; text: row.payload.text }
         }
     }
     Component {
         id: verify
-        EventVerifyCard {
-            payload: row.payload
-            controller: row.controller
-        }
+        EventVerifyCard { payload: row.payload; controller: row.controller }
     }
     Component {
         id: identity
-        EventIdentityCard {
-            payload: row.payload
-        }
+        EventIdentityCard { payload: row.payload }
     }
     Component {
         id: reference
-        EventReferenceCard {
-            payload: row.payload
-            onRefresh: row.controller.refreshReference()
-        }
+        EventReferenceCard { payload: row.payload; onRefresh: row.controller.refreshReference() }
     }
     Component {
         id: goal
-        EventGoalForm {
-            payload: row.payload
-            controller: row.controller
-        }
+        EventGoalForm { payload: row.payload; controller: row.controller }
     }
     Component {
         id: completed
-        Panel {
-            objectName: "events-completed"
-            Heading {
-                text: EventsPageTexts.finishedRounds
-            }
-            Repeater {
-                model: row.payload.rounds
-                RowLayout {
-                    required property string modelData
-                    Layout.fillWidth: true
-                    spacing: 8
-                    SvgIcon {
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
-                        name: "outlined/check_circle"
-                        color: EventTones.color(1, row.Theme.palette)
-                    }
-                    Note {
-                        Layout.fillWidth: true
-                        text: parent.modelData
-                    }
-                }
-            }
-        }
+        EventCompletedRounds { payload: row.payload }
     }
     Component {
         id: points
-        EventPointsCard {
-            payload: row.payload
-            onPrevious: row.controller.previousPoints()
-            onNext: row.controller.nextPoints()
-        }
+        EventPointsCard { payload: row.payload; onPrevious: row.controller.previousPoints(); onNext: row.controller.nextPoints() }
     }
     Component {
         id: operations
-        EventOperationsCard {
-            payload: row.payload
-        }
+        EventOperationsCard { payload: row.payload }
     }
     Component {
         id: photos
-        EventPhotoForm {
-            payload: row.payload
-            controller: row.controller
-        }
+        EventPhotoForm { payload: row.payload; controller: row.controller }
     }
     Component {
         id: submission
-        EventSubmissionCard {
-            payload: row.payload
-            controller: row.controller
-            room: row.room
-        }
+        EventSubmissionCard { payload: row.payload; controller: row.controller; room: row.room }
     }
+    // qmllint enable unqualified
 }

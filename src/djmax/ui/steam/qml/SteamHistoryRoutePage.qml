@@ -14,6 +14,9 @@ Item {
     Loader {
         anchors.fill: parent
         active: page.screen !== null
+        // A Loader on Qt 6.4 cannot create a bound component: this hands the screen on unbound.
+        // qmllint disable unqualified
         sourceComponent: SteamHistoryPage { screens: page.screen.screens }
+        // qmllint enable unqualified
     }
 }

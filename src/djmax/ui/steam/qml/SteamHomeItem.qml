@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
-import Scorvane.Platform
 import Scorvane.Steam
 
 // One item of the DJMAX home list, drawn by its kind: the result of the host's refresh, the
@@ -29,14 +28,6 @@ Loader {
     }
 
     Component {
-        id: refreshResult
-        Note {
-            objectName: "home-refresh-result"
-            text: root.payload.text
-        }
-    }
-
-    Component {
         id: preparing
         Panel {
             objectName: "steam-preparing"
@@ -45,164 +36,31 @@ Loader {
         }
     }
 
+    // A Loader on Qt 6.4 cannot create a bound component: these hand the item's data on unbound.
+    // qmllint disable unqualified
+    Component {
+        id: refreshResult
+        Note { objectName: "home-refresh-result"; text: root.payload.text }
+    }
     Component {
         id: seasonCard
-        ColumnLayout {
-            spacing: 10
-
-            RowLayout {
-                Layout.fillWidth: true
-                Heading { Layout.fillWidth: true; text: SteamTexts.clearPass }
-                TextButton {
-                    objectName: "home-clear-pass-all"
-                    text: SteamTexts.seeAll
-                    onClicked: root.screens.openHomePasses()
-                }
-            }
-
-            CardSurface {
-                objectName: "steam-pass"
-                Layout.fillWidth: true
-                implicitHeight: passArt.height + passTexts.implicitHeight + 28
-                clip: true
-
-                SteamImage {
-                    id: passArt
-                    width: parent.width
-                    height: width * 215 / 460
-                    source: root.payload.image
-                }
-
-                ColumnLayout {
-                    id: passTexts
-                    anchors.top: passArt.bottom
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.margins: 14
-                    spacing: 8
-
-                    Text {
-                        text: root.payload.season
-                        textFormat: Text.PlainText
-                        color: root.Theme.palette.text
-                        font.pixelSize: 19
-                        font.bold: true
-                    }
-
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignBottom
-                            spacing: 2
-                            Note { text: SteamTexts.premiumTicket }
-                            Note { visible: root.payload.hasSeason; text: root.payload.dateRange || "" }
-                            Text {
-                                objectName: "pass-countdown"
-                                visible: (root.payload.countdown || "").length > 0
-                                text: root.payload.countdown || ""
-                                textFormat: Text.PlainText
-                                font.pixelSize: TypeScale.caption
-                                font.weight: root.payload.urgent ? Font.DemiBold : Font.Normal
-                                color: root.payload.urgent ? root.Theme.palette.ink : root.Theme.palette.muted
-                            }
-                        }
-
-                        SteamPriceTag {
-                            objectName: "home-price:" + root.payload.appId
-                            Layout.alignment: Qt.AlignBottom
-                            tag: root.payload.tag
-                        }
-                    }
-                }
-
-                MouseArea {
-                    anchors.fill: parent
-                    z: -1
-                    onClicked: root.screens.openStorePage(root.payload.appId)
-                }
-            }
-        }
+        SteamSeasonCard { payload: root.payload; screens: root.screens }
     }
-
     Component {
         id: passEntry
-        Panel {
-            objectName: "steam-pass-archive"
-            Heading { text: SteamTexts.clearPass }
-            Note { text: root.payload.note }
-            TapHandler {
-                onTapped: root.screens.openHomePasses()
-            }
-        }
+        SteamPassEntry { payload: root.payload; screens: root.screens }
     }
-
     Component {
         id: latestPacks
-        LatestSteamPacks {
-            packs: root.payload.packs
-            screens: root.screens
-        }
+        LatestSteamPacks { packs: root.payload.packs; screens: root.screens }
     }
-
     Component {
         id: dealsEntry
-        CardSurface {
-            objectName: "steam-deals-entry"
-            radius: 16
-            implicitHeight: 46 + 36
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.margins: 18
-                spacing: 14
-
-                Rectangle {
-                    implicitWidth: 46
-                    implicitHeight: 46
-                    radius: 12
-                    color: Design.withAlpha(root.Theme.palette.accent, 0.14)
-                    SvgIcon {
-                        anchors.centerIn: parent
-                        name: "filled/local_offer"
-                        color: root.Theme.palette.ink
-                    }
-                }
-
-                Heading { Layout.fillWidth: true; text: SteamTexts.deals }
-
-                SvgIcon {
-                    implicitWidth: 20
-                    implicitHeight: 20
-                    name: "filled/arrow_forward"
-                    color: root.Theme.palette.muted
-                    transform: Scale {
-                        origin.x: 10
-                        xScale: Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
-                    }
-                }
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: root.screens.openDeals()
-            }
-        }
+        SteamDealsEntry { screens: root.screens }
     }
-
     Component {
         id: updateFailed
-        RowLayout {
-            objectName: "steam-update-failed"
-            Note { Layout.fillWidth: true; text: SteamTexts.updateFailed }
-            TextButton {
-                objectName: "steam-retry"
-                text: SteamTexts.retry
-                enabled: root.payload.retryEnabled
-                onClicked: root.screens.retryStore()
-            }
-        }
+        SteamUpdateFailed { payload: root.payload; screens: root.screens }
     }
+    // qmllint enable unqualified
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Steam
@@ -16,19 +17,13 @@ PullRefreshHost {
     flickable: list
     onRefresh: screens.refreshHome()
 
-    ListView {
+    SteamList {
         id: list
         objectName: "steam-home-list"
         anchors.fill: parent
         topMargin: root.topInset + 4
         bottomMargin: PageInsets.bottom + 24
         spacing: 16
-        // A vertical list leaves x to its rows: the column stands at the page's side padding.
-        header: PageHeadingSlot {
-            x: list.PageInsets.side
-            width: list.width - 2 * x
-            gap: list.spacing
-        }
         boundsBehavior: Flickable.DragOverBounds
         model: root.screens ? root.screens.homeItems : null
         // Until the user moves it the home stays at its top, header first, while its rows come
