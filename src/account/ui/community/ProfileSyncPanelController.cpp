@@ -52,6 +52,8 @@ void ProfileSyncPanelController::setPanels(CommunityPanels* panels)
         const CommunityPanels::Services& services = panels_->services();
         syncWork_ = new ::ui::room::ScreenWork(services.scope, {}, services.report, this);
         cloudWork_ = new ::ui::room::ScreenWork(services.scope, cloudTexts(), services.report, this);
+        connect(syncWork_, &::ui::room::ScreenWork::busyChanged, this, &ProfileSyncPanelController::changed);
+        connect(cloudWork_, &::ui::room::ScreenWork::busyChanged, this, &ProfileSyncPanelController::changed);
         connect(cloudWork_, &::ui::room::ScreenWork::failed, this,
             [&messages = services.messages](const QString& text) { messages.send(text.toStdString()); });
         if (const auto& sync = panels_->services().nameSync) {
@@ -68,6 +70,11 @@ void ProfileSyncPanelController::setPanels(CommunityPanels* panels)
 bool ProfileSyncPanelController::guest() const
 {
     return panels_ == nullptr || panels_->services().nameSync == nullptr;
+}
+
+bool ProfileSyncPanelController::busy() const
+{
+    return state_.busy || (syncWork_ != nullptr && syncWork_->busy()) || (cloudWork_ != nullptr && cloudWork_->busy());
 }
 
 QString ProfileSyncPanelController::message() const
@@ -93,7 +100,7 @@ QString ProfileSyncPanelController::syncLabel() const
 
 void ProfileSyncPanelController::launchSync(bool force)
 {
-    if (guest() || syncWork_ == nullptr || state_.busy || syncWork_->busy()) {
+    if (guest() || syncWork_ == nullptr || busy()) {
         return;
     }
     // The sync reports its own outcome in its message; nothing but a cancellation leaves it.
@@ -112,7 +119,7 @@ void ProfileSyncPanelController::resync()
 
 void ProfileSyncPanelController::useCloud()
 {
-    if (guest() || cloudWork_ == nullptr || state_.busy || cloudWork_->busy() || !cloudChoiceShown()) {
+    if (guest() || cloudWork_ == nullptr || busy() || !cloudChoiceShown()) {
         return;
     }
     cloudWork_->start([sync = panels_->services().nameSync] { sync->useCloud(); }, [] {});

@@ -46,7 +46,8 @@ public:
     [[nodiscard]] bool choicePending() const { return state_.cloudName.has_value(); }
     [[nodiscard]] QString cloudLine() const;
     [[nodiscard]] bool cloudChoiceShown() const;
-    [[nodiscard]] bool busy() const { return state_.busy; }
+    /// The sync runs, or a tap's work has not ended yet: until then a tap would be dropped.
+    [[nodiscard]] bool busy() const;
     [[nodiscard]] QString syncLabel() const;
 
     /// "使用本机昵称": a forced sync, which pushes the local nickname.

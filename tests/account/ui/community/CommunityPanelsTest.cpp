@@ -267,6 +267,9 @@ TEST_F(CommunityPanelsTest, ALongCloudNicknameOffersTheLocalOneOnly)
     ProfileSyncPanelController sync;
     sync.setPanels(harness.panels.get());
     sync.resync();
+    // Busy until the tap's work has ended, not only while the sync says so: a tap in between would
+    // be dropped.
+    EXPECT_TRUE(sync.busy()) << "the tap's work has begun";
     ASSERT_TRUE(pumpUntil([&] { return sync.choicePending() && !sync.busy(); }));
     EXPECT_FALSE(sync.cloudChoiceShown());
     sync.useLocal();
