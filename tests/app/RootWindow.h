@@ -135,6 +135,13 @@ public:
         click("release-notes-close");
         ASSERT_TRUE(testing_support::pumpUntil([&] { return !shows("release-notes-close"); }));
         if (settles("notification-purpose-decline")) {
+            // The sheet rises from below the window, and in a slow run it can stand still there
+            // before its rise begins: its buttons take a click once it stands in the window.
+            ASSERT_TRUE(testing_support::pumpUntil([&] {
+                const QQuickItem* sheet = itemInWindow("sheet-panel");
+                return sheet != nullptr && sheet->mapToScene(QPointF(0, sheet->height())).y() <= view_->height() + 0.5;
+            }));
+            ASSERT_TRUE(settles("notification-purpose-decline"));
             click("notification-purpose-decline");
             ASSERT_TRUE(testing_support::pumpUntil([&] {
                 const QQuickItem* sheet = itemInWindow("sheet-panel");
