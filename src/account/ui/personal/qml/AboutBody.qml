@@ -6,7 +6,7 @@ import Scorvane.Account.Personal
 
 // The About page's list: the header card, the service-notice entry, the update panel,
 // the feedback and download links, the legal notices and the credits, 12 dp apart.
-ListView {
+PageList {
     id: root
 
     required property AboutController controller
@@ -18,13 +18,6 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 4000
     model: root.controller.items
-
-    header: heading.component
-
-    ListHeading {
-        id: heading
-        list: root
-    }
 
     delegate: AboutSection {
         x: root.PageInsets.side

@@ -9,7 +9,7 @@ import Scorvane.Account.Personal
 // editor), the song-title language where the screen shows it, and the glass effects. Each choice
 // is stored at once; the marks follow the stored preferences. `embedded` in another page (the
 // guide), it is as tall as its cards and leaves the scrolling and the page's heading to that page.
-ListView {
+PageList {
     id: root
 
     required property PersonalScreen screen
@@ -31,12 +31,7 @@ ListView {
         dark: root.Theme.palette.dark
     }
 
-    header: root.embedded ? null : heading.component
-
-    ListHeading {
-        id: heading
-        list: root
-    }
+    headingShown: !root.embedded
 
     delegate: Panel {
         id: card

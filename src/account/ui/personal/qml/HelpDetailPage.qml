@@ -7,7 +7,7 @@ import Scorvane.Account.Personal
 
 // One help topic: the question and its answer; the sign-up topic also has the sign-up guide and
 // what to do when the archive's client does not run. The room's header takes the topic's title.
-ListView {
+PageList {
     id: root
 
     required property PersonalScreen screen
@@ -21,13 +21,6 @@ ListView {
     bottomMargin: PageInsets.bottom + 24
     boundsBehavior: Flickable.StopAtBounds
     model: screen.helpDetailItems
-
-    header: heading.component
-
-    ListHeading {
-        id: heading
-        list: root
-    }
 
     delegate: HelpDetailRow {
         x: root.PageInsets.side

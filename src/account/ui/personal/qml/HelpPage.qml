@@ -6,7 +6,7 @@ import Scorvane.Room
 import Scorvane.Account.Personal
 
 // The help centre: a note over the card of the seven questions; a row opens its answer.
-ListView {
+PageList {
     id: root
 
     required property PersonalScreen screen
@@ -18,13 +18,6 @@ ListView {
     bottomMargin: PageInsets.bottom + 24
     boundsBehavior: Flickable.StopAtBounds
     model: screen.helpItems
-
-    header: heading.component
-
-    ListHeading {
-        id: heading
-        list: root
-    }
 
     delegate: HelpRow {
         x: root.PageInsets.side

@@ -7,7 +7,7 @@ import Scorvane.Account.Personal
 
 // The personal tab: the header card (who uses the app, whose records are queried, whether they are
 // current, and the refresh) over the three groups of menu rows.
-ListView {
+PageList {
     id: root
 
     required property PersonalScreen screen
@@ -26,13 +26,6 @@ ListView {
         guest: root.Theme.gameAccess !== null && root.Theme.gameAccess.guest
         reduced: root.Theme.reduced
         resumed: root.view.foreground
-    }
-
-    header: heading.component
-
-    ListHeading {
-        id: heading
-        list: root
     }
 
     delegate: MyPageRow {

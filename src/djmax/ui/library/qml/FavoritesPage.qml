@@ -1,10 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Library
 
 // The favourites page: the marked songs as library rows, in the store's order; a song the catalog
 // no longer has keeps a card with its stored name.
-ListView {
+PageList {
     id: root
 
     required property LibraryState state
@@ -22,19 +23,10 @@ ListView {
         source: root.state.source
     }
 
-    // Not a bound file: on Qt 6.4 a list's header in a bound file is never made.
-    // qmllint disable unqualified
     // A vertical list leaves x to its rows: the column stands at the page's side padding.
-    header: PageHeadingSlot {
-        x: root.PageInsets.side
-        width: root.width - 2 * x
-        gap: root.spacing
-    }
-
     delegate: FavoritesRow {
         x: root.PageInsets.side
         width: root.width - 2 * x
         state: root.state
     }
-    // qmllint enable unqualified
 }

@@ -1,10 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Scores
 
 // The scores tab: sub-page selector, key-mode picker, and the B100 board or the goal panel with the
 // recommendations, as the session's keyed list gives them.
-ListView {
+PageList {
     id: root
 
     property ScoresSession session: null
@@ -17,16 +18,8 @@ ListView {
     reuseItems: false
     clip: true
 
-    // A vertical list leaves x to its rows: the column stands at the page's side padding.
-    header: PageHeadingSlot {
-        x: ListView.view.PageInsets.side
-        width: ListView.view.width - 2 * x
-        gap: (ListView.view as ListView).spacing
-    }
-
     delegate: ScoresRow {
-        // Not bound to this file: on Qt 6.4 a list cannot create a bound header.
-        session: root.session // qmllint disable unqualified
+        session: root.session
         // A vertical list leaves x to its rows: the column stands at the page's side padding.
         x: ListView.view.PageInsets.side
         width: ListView.view.width - 2 * x

@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Scorvane.Design
 import Scorvane.Scores
 
 // The statistics route: mode picker, filters, coverage, tier and the latest records.
-ListView {
+PageList {
     id: root
 
     property ScoresSession session: null
@@ -25,16 +26,8 @@ ListView {
     Component.onCompleted: activate()
     Component.onDestruction: if (session) session.statsActive = false
 
-    // A vertical list leaves x to its rows: the column stands at the page's side padding.
-    header: PageHeadingSlot {
-        x: ListView.view.PageInsets.side
-        width: ListView.view.width - 2 * x
-        gap: (ListView.view as ListView).spacing
-    }
-
     delegate: StatsRow {
-        // Not bound to this file: on Qt 6.4 a list cannot create a bound header.
-        session: root.session // qmllint disable unqualified
+        session: root.session
         // A vertical list leaves x to its rows: the column stands at the page's side padding.
         x: ListView.view.PageInsets.side
         width: ListView.view.width - 2 * x

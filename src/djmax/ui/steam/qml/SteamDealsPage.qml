@@ -12,7 +12,7 @@ Item {
     property SteamScreens screens: null
     property real topInset: 0
 
-    SteamList {
+    PageList {
         id: dealsList
         objectName: "steam-deals-list"
         anchors.fill: parent

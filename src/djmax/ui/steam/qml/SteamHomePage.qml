@@ -17,7 +17,7 @@ PullRefreshHost {
     flickable: list
     onRefresh: screens.refreshHome()
 
-    SteamList {
+    PageList {
         id: list
         objectName: "steam-home-list"
         anchors.fill: parent

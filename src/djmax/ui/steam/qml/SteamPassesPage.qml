@@ -11,7 +11,7 @@ Item {
     property SteamScreens screens: null
     property real topInset: 0
 
-    SteamList {
+    PageList {
         id: passesList
         objectName: "steam-passes-list"
         anchors.fill: parent
