@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Bytes.h"
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 
 #include <cstdint>
@@ -9,15 +10,12 @@
 
 namespace core {
 
-/// The failure text of a body over its cap.
-inline constexpr std::string_view kResponseTooLarge = "响应过大";
-
 /// A body went past its cap: an argument failure ("响应过大") of its own kind, so callers that
 /// treat it apart go by the type rather than the text.
 class ResponseTooLarge : public InvalidArgument {
 public:
     ResponseTooLarge()
-        : InvalidArgument(std::string(kResponseTooLarge))
+        : InvalidArgument(std::string(texts::kResponseTooLarge))
     {
     }
 };

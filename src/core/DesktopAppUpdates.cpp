@@ -3,6 +3,7 @@
 #include "core/AppDirectories.h"
 #include "core/AtomicDataFile.h"
 #include "core/Bytes.h"
+#include "core/CoreTexts.h"
 #include "core/ReleaseVersion.h"
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
@@ -164,7 +165,7 @@ void DesktopAppUpdates::runCheck(
     } catch (const TimeoutCancelled&) {
         // withTimeout reports a cancellation of the task itself as plain Cancelled, so this is the limit.
         if (shared.generation.isCurrent(generation)) {
-            shared.state.set(failedState(snapshot, source + " 检查超时，请稍后重试"));
+            shared.state.set(failedState(snapshot, texts::updateCheckTimedOut(source)));
         }
     } catch (const Cancelled&) {
         if (shared.generation.isCurrent(generation)) {
@@ -177,7 +178,7 @@ void DesktopAppUpdates::runCheck(
         throw;
     } catch (const std::exception&) {
         if (shared.generation.isCurrent(generation)) {
-            shared.state.set(failedState(snapshot, source + " 检查失败，请检查网络后重试"));
+            shared.state.set(failedState(snapshot, texts::updateCheckFailed(source)));
         }
     }
 }
@@ -220,7 +221,7 @@ void DesktopAppUpdates::selectSource(std::string_view source)
         AtomicDataFile(choiceFile_).write(bytesOf(source));
     } catch (const std::exception&) {
         shared_->state.update([](UpdateState current) {
-            current.error = "更新渠道暂未保存，请重试";
+            current.error = std::string(texts::kUpdateSourceUnsaved);
             return current;
         });
         return;

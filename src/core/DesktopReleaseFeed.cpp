@@ -1,6 +1,6 @@
 #include "core/DesktopReleaseFeed.h"
 
-#include "core/DecimalText.h"
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 #include "core/ReleaseDocument.h"
 #include "core/UriParser.h"
@@ -37,7 +37,7 @@ void checkStatus(const HttpResponseHead& head, std::string_view source)
     if (isRedirect(status)) {
         const std::optional<std::string> location = head.headers.get("Location");
         if (!location) {
-            throw InvalidState("更新来源未返回有效地址");
+            throw InvalidState(std::string(texts::kReleaseNoLocation));
         }
         throw RedirectTarget { *location };
     }
@@ -46,12 +46,12 @@ void checkStatus(const HttpResponseHead& head, std::string_view source)
     }
     const std::string name(source);
     if (status == 403 || status == 429) {
-        throw InvalidState(name + " 请求受限，请稍后重试");
+        throw InvalidState(texts::releaseRateLimited(name));
     }
     if (status == 404) {
-        throw InvalidState(name + " 暂无可用发布版本");
+        throw InvalidState(texts::releaseMissing(name));
     }
-    throw InvalidState(name + " 暂不可用（HTTP " + decimalText(status) + "）");
+    throw InvalidState(texts::releaseUnavailable(name, status));
 }
 
 } // namespace
@@ -107,7 +107,7 @@ json::Value DesktopReleaseFeed::read(const std::string& address, std::string_vie
             current = std::move(*target);
         }
     }
-    throw InvalidState("更新来源跳转次数过多");
+    throw InvalidState(std::string(texts::kReleaseTooManyRedirects));
 }
 
 void DesktopReleaseFeed::checkAddress(const std::string& address, std::string_view source) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 
 #include <string>
@@ -29,13 +30,13 @@ private:
     {
         switch (kind) {
         case HttpTimeoutKind::Request:
-            return "请求超时";
+            return std::string(texts::kRequestTimedOut);
         case HttpTimeoutKind::Connect:
-            return "连接超时";
+            return std::string(texts::kConnectTimedOut);
         case HttpTimeoutKind::Socket:
-            return "网络长时间无响应";
+            return std::string(texts::kSocketSilent);
         }
-        return "请求超时";
+        return std::string(texts::kRequestTimedOut);
     }
 
     HttpTimeoutKind kind_;

@@ -1,6 +1,7 @@
 #include "core/ImageNormalizer.h"
 
 #include "core/AreaResampler.h"
+#include "core/CoreTexts.h"
 #include "core/ExifOrientation.h"
 #include "core/Failure.h"
 #include "core/ImageReader.h"
@@ -101,7 +102,7 @@ public:
     [[nodiscard]] std::unique_ptr<std::uint32_t[]> take()
     {
         if (row_ != stored_.height) {
-            throw InvalidState("图片格式暂不支持");
+            throw InvalidState(std::string(texts::kImageFormatUnsupported));
         }
         return std::move(pixels_);
     }
@@ -125,7 +126,7 @@ std::unique_ptr<ImageReader> openReader(ByteView data)
     try {
         return ImageReader::open(data);
     } catch (const Failure&) {
-        throw InvalidState("图片格式暂不支持");
+        throw InvalidState(std::string(texts::kImageFormatUnsupported));
     }
 }
 
@@ -148,7 +149,7 @@ Upright decodeUpright(ImageReader& reader, Size target, std::int32_t orientation
             resampler.push(row);
         });
     } catch (const Failure&) {
-        throw InvalidState("图片格式暂不支持");
+        throw InvalidState(std::string(texts::kImageFormatUnsupported));
     }
     return Upright { canvas.size(), canvas.take() };
 }
@@ -160,7 +161,7 @@ UprightImage decodeUprightImage(ByteView data, std::int32_t maxPixelSize)
     require(data.size() <= kMaxNormalizedImageBytes);
     require(maxPixelSize >= kMinNormalizedSide && maxPixelSize <= kMaxNormalizedSide);
     if (data.empty()) {
-        throw InvalidState("无法读取图片");
+        throw InvalidState(std::string(texts::kImageUnreadable));
     }
     try {
         const std::unique_ptr<ImageReader> reader = openReader(data);
@@ -171,7 +172,7 @@ UprightImage decodeUprightImage(ByteView data, std::int32_t maxPixelSize)
         Upright upright = decodeUpright(*reader, target, exifOrientation(data));
         return UprightImage { upright.size.width, upright.size.height, std::move(upright.pixels) };
     } catch (const std::bad_alloc&) {
-        throw InvalidState("内存不足，无法处理图片");
+        throw InvalidState(std::string(texts::kImageOutOfMemory));
     }
 }
 
@@ -183,12 +184,12 @@ Bytes normalizeImage(ByteView data, std::int32_t maxPixelSize)
         try {
             png = encodePng(upright.width, upright.height, std::move(upright.pixels), kMaxNormalizedImageBytes);
         } catch (const Failure&) {
-            throw InvalidState("无法转换图片");
+            throw InvalidState(std::string(texts::kImageUnconvertible));
         }
         require(png.has_value());
         return std::move(*png);
     } catch (const std::bad_alloc&) {
-        throw InvalidState("内存不足，无法处理图片");
+        throw InvalidState(std::string(texts::kImageOutOfMemory));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/JpegEncoder.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 #include "core/async/CurrentJob.h"
 
@@ -174,7 +175,7 @@ std::optional<Bytes> encodeJpeg(
     compression->sink.maxBytes = maxBytes;
     compression->sink.bytes.resize(std::min(kJpegOutputChunk, maxBytes + 1));
     if (!compression->start(width, height, quality)) {
-        throw InvalidState("无法转换图片");
+        throw InvalidState(std::string(texts::kImageUnconvertible));
     }
     const auto stride = static_cast<std::size_t>(width);
     std::vector<std::uint8_t> rgb(stride * 3 * kJpegRowsPerBatch);
@@ -200,7 +201,7 @@ std::optional<Bytes> encodeJpeg(
         return std::nullopt;
     }
     if (!finished) {
-        throw InvalidState("无法转换图片");
+        throw InvalidState(std::string(texts::kImageUnconvertible));
     }
     if (compression->sink.bytes.size() > maxBytes) {
         return std::nullopt;

@@ -10,13 +10,9 @@ namespace core {
 /// The app's secret store: items of raw bytes, each named by a service and an account, kept on
 /// this device only. Calls block the calling thread and may run on any thread; the store keeps no
 /// cache, so every call asks the backing store again. Failures are InvalidState with one of the
-/// texts below, never the backend's own details.
+/// texts::kKeychain… texts (core/CoreTexts.h), never the backend's own details.
 class KeychainStore {
 public:
-    static constexpr std::string_view kReadFailed = "无法读取安全存储";
-    static constexpr std::string_view kSaveFailed = "无法保存安全存储";
-    static constexpr std::string_view kClearFailed = "无法清除安全存储";
-
     virtual ~KeychainStore() = default;
 
     /// The item's bytes (possibly none at all), or nothing when there is no such item.

@@ -1,5 +1,6 @@
 #include "core/VideoSearch.h"
 
+#include "core/CoreTexts.h"
 #include "core/DecimalText.h"
 #include "core/Failure.h"
 
@@ -61,7 +62,7 @@ VideoSearchUrls videoSearchUrls(std::int32_t platform, std::string_view query)
     } else if (platform == kBilibiliPlatform) {
         site = &kBilibili;
     } else {
-        throw InvalidState("未知视频平台");
+        throw InvalidState(std::string(texts::kUnknownVideoPlatform));
     }
     const std::string encoded = encodeSearchQuery(query);
     return { std::string(site->appPrefix) + encoded, std::string(site->webPrefix) + encoded };

@@ -1,5 +1,5 @@
 #include "core/DesktopReleaseFeed.h"
-#include "core/BoundedBody.h"
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 #include "core/json/Value.h"
 
@@ -118,7 +118,7 @@ TEST_F(DesktopReleaseFeedTest, NamesTheSourceInStatusFailures)
 TEST_F(DesktopReleaseFeedTest, RefusesOversizedOrNonObjectDocuments)
 {
     server_.reply("GET", std::string(kZozPath), testing_support::generatedReply(65537));
-    EXPECT_EQ(failureOf("ZOZ"), kResponseTooLarge);
+    EXPECT_EQ(failureOf("ZOZ"), texts::kResponseTooLarge);
 
     server_.reply("GET", std::string(kZozPath), jsonReply(200, "[1,2]"));
     EXPECT_EQ(failureOf("ZOZ"), "Failed requirement.");

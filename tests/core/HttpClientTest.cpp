@@ -1,5 +1,6 @@
 #include "core/HttpClient.h"
 #include "core/BoundedBody.h"
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 #include "core/HttpTransportFailure.h"
 #include "core/NetworkFailure.h"
@@ -147,7 +148,7 @@ TEST_P(HttpClientCap, TakesABodyUpToItsCapAndRefusesOneByteMore)
         static_cast<void>(client_.send(getRequest(server_.url("/body")), cap.limit));
         FAIL() << "an oversized body was taken";
     } catch (const InvalidArgument& failure) {
-        EXPECT_EQ(failure.message(), kResponseTooLarge);
+        EXPECT_EQ(failure.message(), texts::kResponseTooLarge);
         EXPECT_EQ(networkFailure(failure), NetworkFailure::OTHER);
     }
 }

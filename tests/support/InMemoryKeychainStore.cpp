@@ -1,5 +1,6 @@
 #include "support/InMemoryKeychainStore.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 
 #include <iterator>
@@ -10,7 +11,7 @@ std::optional<core::Bytes> InMemoryKeychainStore::read(std::string_view service,
 {
     const std::lock_guard lock(mutex_);
     if (failReads_) {
-        throw core::InvalidState(std::string(kReadFailed));
+        throw core::InvalidState(std::string(core::texts::kKeychainReadFailed));
     }
     const auto found = items_.find(Key(service, account));
     return found == items_.end() ? std::nullopt : std::optional<core::Bytes>(found->second);
@@ -20,7 +21,7 @@ void InMemoryKeychainStore::save(std::string_view service, std::string_view acco
 {
     const std::lock_guard lock(mutex_);
     if (failSaves_) {
-        throw core::InvalidState(std::string(kSaveFailed));
+        throw core::InvalidState(std::string(core::texts::kKeychainSaveFailed));
     }
     items_[Key(service, account)] = core::Bytes(bytes.begin(), bytes.end());
 }
@@ -29,7 +30,7 @@ void InMemoryKeychainStore::clear(std::string_view service, std::string_view acc
 {
     const std::lock_guard lock(mutex_);
     if (failClears_) {
-        throw core::InvalidState(std::string(kClearFailed));
+        throw core::InvalidState(std::string(core::texts::kKeychainClearFailed));
     }
     items_.erase(Key(service, account));
 }
@@ -38,7 +39,7 @@ void InMemoryKeychainStore::clearService(std::string_view service)
 {
     const std::lock_guard lock(mutex_);
     if (failClears_) {
-        throw core::InvalidState(std::string(kClearFailed));
+        throw core::InvalidState(std::string(core::texts::kKeychainClearFailed));
     }
     std::erase_if(items_, [&](const auto& item) { return item.first.first == service; });
 }

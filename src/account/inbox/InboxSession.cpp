@@ -7,8 +7,8 @@
 #include "account/inbox/InboxStore.h"
 #include "account/inbox/InboxTexts.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
-#include "core/KeychainStore.h"
 #include "core/async/Cancelled.h"
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
@@ -181,8 +181,8 @@ std::string InboxSession::textFor(const std::exception& failure, std::string_vie
         return refused->message();
     }
     // The cache's and the secret store's own texts say what went wrong in words the reader knows.
-    static constexpr std::array<std::string_view, 5> OWN = { texts::CACHE_NOT_CLEARED, core::KeychainStore::kReadFailed,
-        core::KeychainStore::kSaveFailed, core::KeychainStore::kClearFailed, "安全存储格式无效" };
+    static constexpr std::array<std::string_view, 5> OWN = { texts::CACHE_NOT_CLEARED, core::texts::kKeychainReadFailed,
+        core::texts::kKeychainSaveFailed, core::texts::kKeychainClearFailed, "安全存储格式无效" };
     const std::string_view text = failure.what();
     if (std::find(OWN.begin(), OWN.end(), text) != OWN.end()) {
         return std::string(text);

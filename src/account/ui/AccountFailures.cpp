@@ -4,8 +4,8 @@
 #include "account/inbox/InboxTexts.h"
 #include "account/ui/AccountTexts.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
-#include "core/KeychainStore.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -41,7 +41,7 @@ template <class Kind> bool raisedWith(const std::exception& failure, std::initia
 
 bool keyringKeptTheSession(const std::exception& failure)
 {
-    return raisedWith<core::InvalidState>(failure, { core::KeychainStore::kClearFailed });
+    return raisedWith<core::InvalidState>(failure, { core::texts::kKeychainClearFailed });
 }
 
 } // namespace
@@ -49,7 +49,7 @@ bool keyringKeptTheSession(const std::exception& failure)
 bool isKeyringRefusal(const std::exception& failure)
 {
     return raisedWith<core::InvalidState>(failure,
-        { core::KeychainStore::kSaveFailed, core::KeychainStore::kReadFailed, core::KeychainStore::kClearFailed });
+        { core::texts::kKeychainSaveFailed, core::texts::kKeychainReadFailed, core::texts::kKeychainClearFailed });
 }
 
 FailureTexts signInFailures()

@@ -1,6 +1,7 @@
 #include "core/desktop/DesktopKeychainStore.h"
 
 #include "core/ApplicationIdentity.h"
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 
 #include <libsecret/secret.h>
@@ -81,7 +82,7 @@ std::optional<Bytes> DesktopKeychainStore::read(std::string_view service, std::s
         secret_password_lookupv_binary_sync(&itemSchema(), attributes(service, &account).get(), nullptr, &rawError));
     const Error error(rawError);
     if (error) {
-        fail(kReadFailed);
+        fail(texts::kKeychainReadFailed);
     }
     if (!value) {
         return std::nullopt;
@@ -104,7 +105,7 @@ void DesktopKeychainStore::save(std::string_view service, std::string_view accou
         SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(), nullptr, &rawError);
     const Error error(rawError);
     if (error || !stored) {
-        fail(kSaveFailed);
+        fail(texts::kKeychainSaveFailed);
     }
 }
 
@@ -116,7 +117,7 @@ void DesktopKeychainStore::clear(std::string_view service, std::string_view acco
     secret_password_clearv_sync(&itemSchema(), attributes(service, &account).get(), nullptr, &rawError);
     const Error error(rawError);
     if (error) {
-        fail(kClearFailed);
+        fail(texts::kKeychainClearFailed);
     }
 }
 
@@ -127,7 +128,7 @@ void DesktopKeychainStore::clearService(std::string_view service)
     secret_password_clearv_sync(&itemSchema(), attributes(service, nullptr).get(), nullptr, &rawError);
     const Error error(rawError);
     if (error) {
-        fail(kClearFailed);
+        fail(texts::kKeychainClearFailed);
     }
 }
 

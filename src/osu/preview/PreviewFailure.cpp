@@ -1,5 +1,6 @@
 #include "osu/preview/PreviewFailure.h"
 
+#include "core/CoreTexts.h"
 #include "osu/preview/PreviewDownloadFailure.h"
 #include "osu/preview/PreviewTexts.h"
 
@@ -23,7 +24,7 @@ std::optional<std::string> knownPreviewFailureText(const std::exception& failure
         return beatmap->message();
     }
     if (dynamic_cast<const core::ResponseTooLarge*>(&failure) != nullptr) {
-        return std::string(core::kResponseTooLarge);
+        return std::string(core::texts::kResponseTooLarge);
     }
     switch (core::networkFailure(failure)) {
     case core::NetworkFailure::HOST:

@@ -4,8 +4,8 @@
 #include "account/Credential.h"
 #include "account/ui/AccountTexts.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
-#include "core/KeychainStore.h"
 #include "core/json/JsonError.h"
 
 #include <gtest/gtest.h>
@@ -79,10 +79,10 @@ TEST(AccountFailures, TheSignInNamesTheServicesRefusalsAndTheKeyring)
                 { "no network", [] { throw AccountError("账号服务连接超时，请重试（TIMEOUT）"); },
                     "账号服务连接超时，请重试（TIMEOUT）", false },
                 { "the keyring will not save",
-                    [] { throw core::InvalidState(keychain(core::KeychainStore::kSaveFailed)); },
+                    [] { throw core::InvalidState(keychain(core::texts::kKeychainSaveFailed)); },
                     AccountTexts::keyringRefused().toStdString(), false },
                 { "the keyring will not read",
-                    [] { throw core::InvalidState(keychain(core::KeychainStore::kReadFailed)); },
+                    [] { throw core::InvalidState(keychain(core::texts::kKeychainReadFailed)); },
                     AccountTexts::keyringRefused().toStdString(), false },
                 { "a password the credential refuses", [] { (void)deriveCredential(u"p\xD800"); }, "操作未完成，请重试",
                     false },
@@ -96,7 +96,7 @@ TEST(AccountFailures, ASignOutSaysOnlyThatTheKeyringKeptItsCopy)
         with(
             {
                 { "the keyring will not clear",
-                    [] { throw core::InvalidState(keychain(core::KeychainStore::kClearFailed)); },
+                    [] { throw core::InvalidState(keychain(core::texts::kKeychainClearFailed)); },
                     AccountTexts::signedOutButStored().toStdString(), false },
             },
             unexpected(AccountTexts::signedOutButStored().toStdString())));
@@ -108,10 +108,10 @@ TEST(AccountFailures, TheSecurityPageNamesTheServiceTheCredentialTheKeyringAndTh
         { "a wrong password", [] { throw AccountError("当前密码不正确", 403); }, "当前密码不正确", false },
         { "a password the credential refuses", [] { (void)deriveCredential(u"\xDC00"); }, "密码包含无效字符", false },
         { "a sign-out that left the keyring's copy",
-            [] { throw core::InvalidState(keychain(core::KeychainStore::kClearFailed)); },
+            [] { throw core::InvalidState(keychain(core::texts::kKeychainClearFailed)); },
             AccountTexts::signedOutButStored().toStdString(), false },
         { "a renewal the keyring would not keep",
-            [] { throw core::InvalidState(keychain(core::KeychainStore::kSaveFailed)); },
+            [] { throw core::InvalidState(keychain(core::texts::kKeychainSaveFailed)); },
             AccountTexts::keyringRefused().toStdString(), false },
         { "the inbox cache", [] { throw core::InvalidState("消息缓存暂未清理，请重试"); }, "消息缓存暂未清理，请重试",
             false },
@@ -137,7 +137,7 @@ TEST(AccountFailures, TheNoticeArchiveNamesTheServicesTextsOnly)
                 { "maintenance", [] { throw AccountError("公告服务维护中", 503); }, "公告服务维护中", false },
                 { "no network", [] { throw AccountError("无法解析账号服务地址（DNS）"); },
                     "无法解析账号服务地址（DNS）", false },
-                { "a store failure", [] { throw core::InvalidState(keychain(core::KeychainStore::kReadFailed)); },
+                { "a store failure", [] { throw core::InvalidState(keychain(core::texts::kKeychainReadFailed)); },
                     "公告暂不可用，请重试", true },
             },
             unexpected("公告暂不可用，请重试")));

@@ -1,5 +1,6 @@
 #include "core/desktop/DesktopKeychainStore.h"
 
+#include "core/CoreTexts.h"
 #include "core/Failure.h"
 #include "core/SecureRandom.h"
 
@@ -137,11 +138,11 @@ TEST(DesktopKeychainStoreWithoutService, EachOperationFailsWithItsOwnText)
 {
     const Bytes secret = bytes("token-value");
     failWithoutSecretService(
-        [](DesktopKeychainStore& store) { static_cast<void>(store.read("s", "a")); }, KeychainStore::kReadFailed);
+        [](DesktopKeychainStore& store) { static_cast<void>(store.read("s", "a")); }, texts::kKeychainReadFailed);
     failWithoutSecretService(
-        [&](DesktopKeychainStore& store) { store.save("s", "a", secret); }, KeychainStore::kSaveFailed);
-    failWithoutSecretService([](DesktopKeychainStore& store) { store.clear("s", "a"); }, KeychainStore::kClearFailed);
-    failWithoutSecretService([](DesktopKeychainStore& store) { store.clearService("s"); }, KeychainStore::kClearFailed);
+        [&](DesktopKeychainStore& store) { store.save("s", "a", secret); }, texts::kKeychainSaveFailed);
+    failWithoutSecretService([](DesktopKeychainStore& store) { store.clear("s", "a"); }, texts::kKeychainClearFailed);
+    failWithoutSecretService([](DesktopKeychainStore& store) { store.clearService("s"); }, texts::kKeychainClearFailed);
 }
 
 } // namespace

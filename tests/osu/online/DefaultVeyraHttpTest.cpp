@@ -1,6 +1,6 @@
 #include "osu/online/DefaultVeyraHttp.h"
 
-#include "core/BoundedBody.h"
+#include "core/CoreTexts.h"
 #include "support/LoopbackClient.h"
 #include "support/LoopbackServer.h"
 #include "support/TestClock.h"
@@ -106,7 +106,7 @@ TEST_F(DefaultVeyraHttpTest, TheLastHostsFailureComesBackInTheUsersWords)
     primary.reply("GET", "/v1/get_player_info", jsonReply(503, "down"));
     alternate.reply("GET", "/v1/get_player_info", testing_support::generatedReply(DefaultVeyraHttp::kBodyLimit + 1));
     DefaultVeyraHttp http = transport();
-    EXPECT_EQ(outcome(http, kPath), core::kResponseTooLarge);
+    EXPECT_EQ(outcome(http, kPath), core::texts::kResponseTooLarge);
 
     alternate.reply("GET", "/v1/get_player_info", testing_support::droppedConnection());
     EXPECT_EQ(outcome(http, kPath), "veyra网络错误，请重试");
