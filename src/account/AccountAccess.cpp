@@ -2,6 +2,7 @@
 
 #include "account/AccountError.h"
 #include "account/AccountService.h"
+#include "account/AccountTexts.h"
 #include "account/ReplyMembers.h"
 
 #include "core/Failure.h"
@@ -133,8 +134,9 @@ void AccountAccess::refresh(const std::string& owner, bool force)
             // checks speak English and name JSON paths) shows the general text.
             const auto* service = dynamic_cast<const AccountError*>(&failure);
             const std::string text = service != nullptr ? service->message() : std::string();
-            updateIfCurrent(taken,
-                [&](AccountAccessState& state) { state.message = text.empty() ? std::string(kDefaultFailure) : text; });
+            updateIfCurrent(taken, [&](AccountAccessState& state) {
+                state.message = text.empty() ? std::string(texts::kAccessRefreshFailed) : text;
+            });
         }
         updateIfCurrent(taken, [](AccountAccessState& state) { state.busy = false; });
     } catch (...) {

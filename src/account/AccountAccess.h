@@ -27,7 +27,6 @@ class AccountService;
 class AccountAccess {
 public:
     static constexpr std::int64_t kRefreshThrottleMillis = 60'000;
-    static constexpr std::string_view kDefaultFailure = "暂时无法刷新功能权限，保留已有设置";
 
     /// `service` and `clock` outlive the store.
     AccountAccess(AccountService& service, NativePreferences preferences, core::Clock& clock);

@@ -1,6 +1,7 @@
 #include "account/AccountService.h"
 
 #include "account/AccountError.h"
+#include "account/AccountTexts.h"
 #include "account/PlatformHelpers.h"
 
 #include "core/AppDirectories.h"
@@ -101,7 +102,7 @@ void AccountService::eraseInbox(const std::string& owner)
         deleteQuietly(file);
         deleteQuietly(file + ".new");
     } catch (const std::exception&) {
-        throw core::InvalidState("消息缓存暂未清理，请重试");
+        throw core::InvalidState(std::string(texts::kInboxNotErased));
     }
 }
 

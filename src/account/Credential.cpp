@@ -1,5 +1,6 @@
 #include "account/Credential.h"
 
+#include "account/AccountTexts.h"
 #include "core/Base64.h"
 #include "core/Bytes.h"
 #include "core/Digest.h"
@@ -30,11 +31,11 @@ void checkSurrogates(std::u16string_view password)
     for (std::size_t i = 0; i < password.size(); ++i) {
         if (isHigh(password[i])) {
             if (i + 1 >= password.size() || !isLow(password[i + 1])) {
-                throw core::InvalidArgument("密码包含无效字符");
+                throw core::InvalidArgument(std::string(texts::kInvalidPassword));
             }
             ++i;
         } else if (isLow(password[i])) {
-            throw core::InvalidArgument("密码包含无效字符");
+            throw core::InvalidArgument(std::string(texts::kInvalidPassword));
         }
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "account/AccountTexts.h"
 #include "core/Failure.h"
 
-#include <string_view>
+#include <string>
 
 namespace account {
 
@@ -10,10 +11,8 @@ namespace account {
 /// stays as it was.
 class PreferenceFileFull : public core::InvalidState {
 public:
-    static constexpr std::string_view kText = "设置文件已满，更改未能保存";
-
     PreferenceFileFull()
-        : core::InvalidState(std::string(kText))
+        : core::InvalidState(std::string(texts::kPreferenceFileFull))
     {
     }
 };

@@ -4,6 +4,7 @@
 #include "account/AccountHttp.h"
 #include "account/AccountId.h"
 #include "account/AccountSession.h"
+#include "account/AccountTexts.h"
 #include "account/Credential.h"
 #include "account/ReplyMembers.h"
 
@@ -114,7 +115,7 @@ void SignInFlows::completePassword(const EmailGrant& grant, std::u16string_view 
 {
     session_.locked([&] {
         if (clock_.monotonicMillis() >= grant.expiresAt) {
-            throw AccountError("邮箱验证已过期，请重新获取验证码");
+            throw AccountError(std::string(texts::kEmailGrantExpired));
         }
         const Value answer = transport_.request(
             "/v1/auth/v2/complete", "POST", credentialBody("grant", grant.token, password), std::nullopt);

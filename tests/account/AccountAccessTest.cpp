@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "account/AccountAccess.h"
+#include "account/AccountTexts.h"
 #include "account/NativePreferences.h"
 
 #include "core/json/Parser.h"
@@ -120,7 +121,7 @@ TEST_F(AccountAccessTest, BindShowsTheCacheThenRefreshesByForce)
     answer(kAlice, R"({"bad":true})");
     bind(kAlice);
     EXPECT_EQ(state().policy, policyOf({ { "game.osu", false } }));
-    EXPECT_EQ(state().message, AccountAccess::kDefaultFailure) << "a reply that does not read";
+    EXPECT_EQ(state().message, texts::kAccessRefreshFailed) << "a reply that does not read";
     EXPECT_FALSE(state().busy);
 }
 
@@ -166,7 +167,7 @@ TEST_F(AccountAccessTest, AReplyForAnotherOwnerIsNeitherCachedNorShown)
     signIn(sessionOf(kAlice, 3'600'000));
     answer(kBob, kAllOn);
     bind(kAlice);
-    EXPECT_EQ(state().message, AccountAccess::kDefaultFailure) << "a reply that does not read";
+    EXPECT_EQ(state().message, texts::kAccessRefreshFailed) << "a reply that does not read";
     EXPECT_TRUE(state().policy.empty());
     EXPECT_EQ(cached(kAlice), std::nullopt);
     EXPECT_EQ(cached(kBob), std::nullopt);

@@ -1,4 +1,5 @@
 #include "account/NativePreferences.h"
+#include "account/AccountTexts.h"
 #include "account/PreferenceFileFull.h"
 
 #include "core/Failure.h"
@@ -97,7 +98,7 @@ TEST_F(NativePreferencesTest, ACommitPastTheCapIsRefusedWithItsOwnText)
     EXPECT_FALSE(editor.commit());
     EXPECT_EQ(content(), before);
     EXPECT_EQ(testing_support::failureText<PreferenceFileFull>([&] { editor.commitOrFail(); }),
-        std::string(PreferenceFileFull::kText));
+        std::string(texts::kPreferenceFileFull));
     EXPECT_EQ(content(), before);
     EXPECT_EQ(prefs.getString("a", std::nullopt)->size(), 300'000U) << "what is there stays readable";
 

@@ -1,5 +1,6 @@
 #include "account/events/PanelClock.h"
 
+#include "account/upload/UploadTexts.h"
 #include "core/async/Clock.h"
 #include "core/async/MainDispatcher.h"
 
@@ -32,7 +33,7 @@ void PanelClock::reconcile()
 {
     const EventsState& state = context_.state;
     std::optional<std::string> key;
-    if (state.busy && state.uploadProgress && state.uploadProgress->stage.starts_with("正在上传")) {
+    if (state.busy && state.uploadProgress && upload::texts::isUploadingStage(state.uploadProgress->stage)) {
         key = state.uploadProgress->stage;
     }
     if (uploadKey_ != key) {

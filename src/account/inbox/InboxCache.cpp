@@ -1,6 +1,7 @@
 #include "account/inbox/InboxCache.h"
 
 #include "account/inbox/InboxId.h"
+#include "account/inbox/InboxTexts.h"
 
 #include "core/AppDirectories.h"
 #include "core/Bytes.h"
@@ -14,12 +15,6 @@
 #include <utility>
 
 namespace account::inbox {
-
-namespace {
-
-constexpr const char* CLEAR_FAILED = "消息缓存暂未清理，请重试";
-
-} // namespace
 
 InboxCache::InboxCache(std::string owner, std::unique_ptr<InboxStore> store, IsCurrent isCurrent)
     : owner_(std::move(owner))
@@ -123,7 +118,7 @@ void InboxCache::write(std::string_view key, std::string text)
 {
     std::lock_guard hold(lock());
     if (!isCurrent_()) {
-        throw core::Cancelled("账号已切换");
+        throw core::Cancelled(std::string(texts::OWNER_CHANGED));
     }
     ensureInstalled();
     items().put(key, std::move(text));
@@ -159,7 +154,7 @@ void InboxCache::clear()
     } catch (const std::exception&) {
         // What memory holds may no longer be what is stored.
         items_.reset();
-        throw core::InvalidState(CLEAR_FAILED);
+        throw core::InvalidState(std::string(texts::CACHE_NOT_CLEARED));
     }
     items_ = InboxItems {};
 }

@@ -181,8 +181,8 @@ std::string InboxSession::textFor(const std::exception& failure, std::string_vie
         return refused->message();
     }
     // The cache's and the secret store's own texts say what went wrong in words the reader knows.
-    static constexpr std::array<std::string_view, 5> OWN = { texts::CACHE_NOT_CLEARED, core::texts::kKeychainReadFailed,
-        core::texts::kKeychainSaveFailed, core::texts::kKeychainClearFailed, "安全存储格式无效" };
+    static constexpr std::array<std::string_view, 4> OWN = { texts::CACHE_NOT_CLEARED, core::texts::kKeychainReadFailed,
+        core::texts::kKeychainSaveFailed, core::texts::kKeychainClearFailed };
     const std::string_view text = failure.what();
     if (std::find(OWN.begin(), OWN.end(), text) != OWN.end()) {
         return std::string(text);

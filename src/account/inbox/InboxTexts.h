@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/AccountTexts.h"
+
 #include <array>
 #include <string_view>
 
@@ -37,7 +39,8 @@ inline constexpr std::string_view OLDER_FAILED = "较早消息暂不可用";
 inline constexpr std::string_view READ_NOT_SENT = "已在本机阅读，联网同步时会确认已读";
 inline constexpr std::string_view READ_NOT_SAVED = "本机已读保存失败，可重新打开消息";
 inline constexpr std::string_view CACHE_FULL = "本机消息缓存已满，可在站内信更多菜单清理缓存后重试";
-inline constexpr std::string_view CACHE_NOT_CLEARED = "消息缓存暂未清理，请重试";
+/// The account service's own text when it cannot erase a signed-out inbox.
+inline constexpr std::string_view CACHE_NOT_CLEARED = account::texts::kInboxNotErased;
 inline constexpr std::string_view RETRACTED_TITLE = "消息已撤回";
 inline constexpr std::string_view OWNER_CHANGED = "账号已切换";
 } // namespace texts

@@ -1,5 +1,6 @@
 #include "account/signin/AccountArchive.h"
 
+#include "account/signin/SignInTexts.h"
 #include "core/Failure.h"
 
 namespace account::signin {
@@ -14,7 +15,7 @@ void AccountArchive::add(std::string_view name, core::ByteView data)
 {
     total_ += static_cast<std::int64_t>(data.size());
     if (total_ > cap_) {
-        throw core::InvalidArgument("导出大小超限，请联系维护者");
+        throw core::InvalidArgument(std::string(texts::kExportTooLarge));
     }
     writer_.add(name, data);
 }

@@ -1,6 +1,7 @@
 #include "account/signin/AccountExport.h"
 
 #include "account/signin/AccountArchive.h"
+#include "account/signin/SignInTexts.h"
 
 #include "account/ReplyMembers.h"
 #include "account/backup/BackupProtocol.h"
@@ -29,7 +30,6 @@ using core::json::Value;
 namespace {
 
 constexpr std::size_t kMaxPlayers = 100;
-const char* const kChanging = "备份正在更新，请稍后重新导出";
 
 struct Listing {
     Value object;
@@ -125,13 +125,13 @@ std::string exportAccountBackup(const Value& account, const backup::BackupRemote
         Value document = account;
         document.set("game_backup", first.object);
         archive.add("account.json", document.toText());
-        archive.add("README.txt", ACCOUNT_EXPORT_README);
+        archive.add("README.txt", texts::kExportReadme);
         for (const std::int64_t player : players) {
             ensureOwner();
             core::ensureActive();
             const backup::BackupIndex index = remote.index(player);
             if (index.revision != first.revision) {
-                throw core::InvalidArgument(kChanging);
+                throw core::InvalidArgument(std::string(texts::kExportChanging));
             }
             archive.add(playerFolder(player) + "index.json", indexJson(index));
             // Objects are named by their digest: an index that lists one twice gets one entry, as
@@ -150,7 +150,7 @@ std::string exportAccountBackup(const Value& account, const backup::BackupRemote
         const Listing second = readListing(remote);
         ensureOwner();
         if (second.revision != first.revision || second.qqRevision != first.qqRevision) {
-            throw core::InvalidArgument(kChanging);
+            throw core::InvalidArgument(std::string(texts::kExportChanging));
         }
         archive.finish();
     } catch (...) {

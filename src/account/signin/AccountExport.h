@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace core::json {
 class Value;
@@ -13,16 +12,11 @@ class BackupRemote;
 
 namespace account::signin {
 
-/// The fixed README of the archive.
-inline constexpr std::string_view ACCOUNT_EXPORT_README
-    = "账号资料在 account.json；djmax/ 中为原始成长记录与完整成绩快照（gzip "
-      "JSON）。保留原查询时间；不要公开分享此文件。";
-
 /// The folder exports are written to: "private" in the caches directory, mode 0700.
 [[nodiscard]] std::string accountExportDirectory();
 
 /// Writes the account's data into "<directory>/qz-account-export-<uuid>.zip": "account.json" (the
-/// account document with "game_backup" set to the backup listing), "README.txt", and per listed
+/// account document with "game_backup" set to the backup listing), "README.txt" (texts::kExportReadme), and per listed
 /// player its "index.json" and every stored object, in listing and index order. The listing is
 /// read before and after; a backup that changes meanwhile fails with "备份正在更新，请稍后重新导出".
 /// `ensureOwner` runs before each player and each object and throws to stop. More than

@@ -124,6 +124,11 @@ std::string uploadingPhotoStage(std::string_view place)
     return "正在上传第 " + std::string(place) + " 张";
 }
 
+bool isUploadingStage(std::string_view stage)
+{
+    return stage.starts_with("正在上传");
+}
+
 std::string verifyingPhotoStage(std::string_view place)
 {
     return "服务器校验第 " + std::string(place) + " 张";

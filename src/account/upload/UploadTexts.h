@@ -50,6 +50,8 @@ inline constexpr std::string_view kSubmittingStage = "照片已传完，等待�
 [[nodiscard]] std::string registeringPhotoStage(std::string_view place);
 [[nodiscard]] std::string reusedPhotoStage(std::string_view place);
 [[nodiscard]] std::string uploadingPhotoStage(std::string_view place);
+/// Whether `stage` is one of uploadingPhotoStage's: the stage bytes are sent in, with a rate.
+[[nodiscard]] bool isUploadingStage(std::string_view stage);
 [[nodiscard]] std::string verifyingPhotoStage(std::string_view place);
 /// The part among the photo's parts, `place` as "1/4".
 [[nodiscard]] std::string partDetail(std::string_view place);

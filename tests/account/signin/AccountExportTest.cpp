@@ -3,6 +3,7 @@
 
 #include "account/signin/AccountArchive.h"
 #include "account/signin/AccountExport.h"
+#include "account/signin/SignInTexts.h"
 
 #include "core/Digest.h"
 #include "core/json/Parser.h"
@@ -83,7 +84,7 @@ TEST_F(AccountExportTest, WritesTheAccountTheReadmeAndEveryPlayersIndexAndObject
     EXPECT_EQ(names, expected);
     EXPECT_EQ(textOf(archive.entries[0].data),
         R"({"id":"x","game_backup":{"revision":4,"qq":"10001","qq_revision":2,"players":[31,5]},"email":"a@example.com"})");
-    EXPECT_EQ(textOf(archive.entries[1].data), ACCOUNT_EXPORT_README);
+    EXPECT_EQ(textOf(archive.entries[1].data), texts::kExportReadme);
     EXPECT_EQ(archive.entries[1].data.size(), 155U);
     EXPECT_EQ(textOf(archive.entries[2].data),
         R"([{"sha":")" + core::sha256Hex(first[0].bytes) + R"(","kind":"snapshot","button":5,"queried_at":11},)"
