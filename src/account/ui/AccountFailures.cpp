@@ -1,7 +1,10 @@
 #include "account/ui/AccountFailures.h"
 
 #include "account/AccountError.h"
+#include "account/AccountTexts.h"
+#include "account/backup/BackupTexts.h"
 #include "account/inbox/InboxTexts.h"
+#include "account/signin/SignInTexts.h"
 #include "account/ui/AccountTexts.h"
 
 #include "core/CoreTexts.h"
@@ -17,9 +20,6 @@ namespace account::ui {
 namespace {
 
 using ::ui::room::FailureTexts;
-
-// The credential's refusal of a password with a lone surrogate.
-const char* const kInvalidPassword = "密码包含无效字符";
 
 std::optional<std::string> serviceText(const std::exception& failure)
 {
@@ -63,7 +63,7 @@ FailureTexts signInFailures()
         if (isKeyringRefusal(failure)) {
             return AccountTexts::keyringRefused().toStdString();
         }
-        if (raisedWith<core::InvalidArgument>(failure, { kInvalidPassword })) {
+        if (raisedWith<core::InvalidArgument>(failure, { account::texts::kInvalidPassword })) {
             return AccountTexts::tryAgain().toStdString();
         }
         return std::nullopt;
@@ -100,9 +100,10 @@ FailureTexts accountSafetyFailures()
         }
         // The credential's, the data export's and the cloud backup's texts for what they refuse.
         if (raisedWith<core::InvalidArgument>(failure,
-                { kInvalidPassword, "备份正在更新，请稍后重新导出", "导出大小超限，请联系维护者",
-                    "云备份已变化，请重试", "云备份条目过多，请联系维护者", "云备份摘要不符，本机数据未修改" })
-            || raisedWith<core::InvalidState>(failure, { "备份编码无效", inbox::texts::CACHE_NOT_CLEARED })) {
+                { account::texts::kInvalidPassword, signin::texts::kExportChanging, signin::texts::kExportTooLarge,
+                    backup::texts::kCloudChanged, backup::texts::kTooManyEntries, backup::texts::kDigestMismatch })
+            || raisedWith<core::InvalidState>(
+                failure, { backup::texts::kBadEncoding, inbox::texts::CACHE_NOT_CLEARED })) {
             return std::string(failure.what());
         }
         // The export's archive could not be written to the private caches folder: the disk's

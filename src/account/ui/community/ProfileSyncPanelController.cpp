@@ -1,5 +1,6 @@
 #include "account/ui/community/ProfileSyncPanelController.h"
 
+#include "account/community/CommunityTexts.h"
 #include "account/ui/community/CommunityTexts.h"
 #include "core/Failure.h"
 #include "core/text/Utf16.h"
@@ -17,7 +18,7 @@ namespace {
     return { CommunityTexts::cloudNameFailed().toStdString(),
         [](const std::exception& failure) -> std::optional<std::string> {
             if (dynamic_cast<const core::InvalidState*>(&failure) != nullptr
-                && std::string_view(failure.what()) == "本机昵称已改变，请重试") {
+                && std::string_view(failure.what()) == ::account::community::texts::kLocalNameChanged) {
                 return std::string(failure.what());
             }
             return std::nullopt;

@@ -350,7 +350,7 @@ QVariantMap uploadProgress(const account::events::EventsState& state)
         map.insert(QStringLiteral("amount"),
             EventsPageTexts::uploadAmount(static_cast<int>(fraction * 100.0F),
                 q(account::upload::uploadSizeText(p.confirmed)), q(account::upload::uploadSizeText(p.total))));
-        if (state.busy && p.stage.starts_with("正在上传")) {
+        if (state.busy && account::upload::texts::isUploadingStage(p.stage)) {
             // A rate no newer sample backs is no rate any more.
             const std::int64_t rate = state.uploadClock - p.observed <= 1500 ? p.bytesPerSecond : 0;
             map.insert(QStringLiteral("rate"), EventsPageTexts::uploadRate(q(account::upload::uploadSizeText(rate))));

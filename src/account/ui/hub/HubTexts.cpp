@@ -27,4 +27,24 @@ QString HubTexts::restrictedNote()
     return QStringLiteral("可切换其他可用模块，或联系管理员调整。你的本机资料会保留。");
 }
 
+QString HubTexts::restrictedHeading(const QString& game)
+{
+    return QStringLiteral("此账号暂未开放 ") + game;
+}
+
+QString HubTexts::enterGame(const QString& game)
+{
+    return QStringLiteral("进入 ") + game;
+}
+
+QString HubTexts::refreshing()
+{
+    return QStringLiteral("正在刷新");
+}
+
+QString HubTexts::refreshAccess()
+{
+    return QStringLiteral("刷新功能权限");
+}
+
 } // namespace account::ui

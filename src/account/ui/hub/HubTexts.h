@@ -25,6 +25,12 @@ public:
     [[nodiscard]] static QString signIn();
     [[nodiscard]] static QString retry();
     [[nodiscard]] static QString restrictedNote();
+    /// The closed room's heading, "此账号暂未开放 <game>", and an open one's button, "进入 <game>".
+    [[nodiscard]] static QString restrictedHeading(const QString& game);
+    [[nodiscard]] static QString enterGame(const QString& game);
+    /// The refresh button of the switches: while it runs, and otherwise.
+    [[nodiscard]] static QString refreshing();
+    [[nodiscard]] static QString refreshAccess();
 };
 
 } // namespace account::ui

@@ -1,6 +1,7 @@
 #include "RestrictedPanelController.h"
 
 #include "AccountHub.h"
+#include "HubTexts.h"
 
 #include "account/AccountService.h"
 #include "account/hub/RoomsGates.h"
@@ -66,7 +67,7 @@ QString RestrictedPanelController::heading() const
     const games::GameRegistry& registry = games::registeredGames();
     const std::string id = gameId_.toStdString();
     const QString name = registry.contains(id) ? QString::fromStdString(registry.get(id).name()) : gameId_;
-    return QStringLiteral("此账号暂未开放 ") + name;
+    return HubTexts::restrictedHeading(name);
 }
 
 QVariantList RestrictedPanelController::alternatives() const
@@ -79,14 +80,14 @@ QVariantList RestrictedPanelController::alternatives() const
             continue;
         }
         list.append(QVariantMap { { QStringLiteral("id"), QString::fromStdString(game->id()) },
-            { QStringLiteral("label"), QStringLiteral("进入 ") + QString::fromStdString(game->name()) } });
+            { QStringLiteral("label"), HubTexts::enterGame(QString::fromStdString(game->name())) } });
     }
     return list;
 }
 
 QString RestrictedPanelController::refreshLabel() const
 {
-    return access_.busy ? QStringLiteral("正在刷新") : QStringLiteral("刷新功能权限");
+    return access_.busy ? HubTexts::refreshing() : HubTexts::refreshAccess();
 }
 
 QString RestrictedPanelController::message() const

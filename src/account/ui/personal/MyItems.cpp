@@ -14,13 +14,16 @@ namespace account::ui::personal {
 
 namespace {
 
-constexpr std::array ACCOUNT { MyEntry { "account", "账号中心", "outlined/account_circle" },
-    MyEntry { "connection", "查分玩家", "outlined/link" } };
-constexpr std::array RECORDS { MyEntry { "favorites", "收藏", "outlined/favorite_border" },
-    MyEntry { "growth", "成长记录", "outlined/show_chart" }, MyEntry { "stats", "成绩统计", "outlined/leaderboard" } };
-constexpr std::array SETTINGS { MyEntry { "theme", "外观", "outlined/palette" },
-    MyEntry { "help", "帮助", "outlined/help_outline" }, MyEntry { "about", "关于", "outlined/info" } };
-constexpr std::array GROUPS { MyGroup { "账号", ACCOUNT }, MyGroup { "记录", RECORDS }, MyGroup { "设置", SETTINGS } };
+constexpr std::array ACCOUNT { MyEntry { "account", &PersonalTexts::accountCenter, "outlined/account_circle" },
+    MyEntry { "connection", &PersonalTexts::queryPlayer, "outlined/link" } };
+constexpr std::array RECORDS { MyEntry { "favorites", &PersonalTexts::favorites, "outlined/favorite_border" },
+    MyEntry { "growth", &PersonalTexts::growthRecords, "outlined/show_chart" },
+    MyEntry { "stats", &PersonalTexts::scoreStats, "outlined/leaderboard" } };
+constexpr std::array SETTINGS { MyEntry { "theme", &PersonalTexts::appearance, "outlined/palette" },
+    MyEntry { "help", &PersonalTexts::help, "outlined/help_outline" },
+    MyEntry { "about", &PersonalTexts::about, "outlined/info" } };
+constexpr std::array GROUPS { MyGroup { &PersonalTexts::accountGroup, ACCOUNT },
+    MyGroup { &PersonalTexts::recordsGroup, RECORDS }, MyGroup { &PersonalTexts::settingsGroup, SETTINGS } };
 
 QString myPageText(std::string_view value)
 {
@@ -72,13 +75,13 @@ QList<design::KeyedItem> myItems(const MyHeader& header)
     card.insert(QStringLiteral("spinning"), header.spinning);
     items.append({ QString(), QStringLiteral("header"), card });
     for (const MyGroup& group : myMenu()) {
-        const QString title = myPageText(group.title);
+        const QString title = group.title();
         items.append({ QStringLiteral("menu-group:") + title, QStringLiteral("group-heading"), title });
         QVariantList rows;
         for (const MyEntry& entry : group.entries) {
             QVariantMap row;
             row.insert(QStringLiteral("route"), myPageText(entry.route));
-            row.insert(QStringLiteral("title"), myPageText(entry.title));
+            row.insert(QStringLiteral("title"), entry.title());
             row.insert(QStringLiteral("icon"), myPageText(entry.icon));
             rows.append(row);
         }

@@ -3,6 +3,7 @@
 #include "ui/design/KeyedItem.h"
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <span>
@@ -13,17 +14,17 @@ namespace account::ui::personal {
 
 struct PersonalPreferences;
 
-/// One row of the My page's menu: the route it opens, its title and its icon (a shipped icon's
-/// style and name).
+/// One row of the My page's menu: the route it opens, its title (a PersonalTexts getter) and its
+/// icon (a shipped icon's style and name).
 struct MyEntry {
     std::string_view route;
-    std::string_view title;
+    QString (*title)();
     std::string_view icon;
 };
 
 /// A titled group of rows, shown as one card.
 struct MyGroup {
-    std::string_view title;
+    QString (*title)();
     std::span<const MyEntry> entries;
 };
 

@@ -611,4 +611,49 @@ QString PersonalTexts::refreshScores()
     return QStringLiteral("刷新成绩");
 }
 
+QString PersonalTexts::accountGroup()
+{
+    return QStringLiteral("账号");
+}
+
+QString PersonalTexts::recordsGroup()
+{
+    return QStringLiteral("记录");
+}
+
+QString PersonalTexts::settingsGroup()
+{
+    return QStringLiteral("设置");
+}
+
+QString PersonalTexts::accountCenter()
+{
+    return QStringLiteral("账号中心");
+}
+
+QString PersonalTexts::favorites()
+{
+    return QStringLiteral("收藏");
+}
+
+QString PersonalTexts::growthRecords()
+{
+    return QStringLiteral("成长记录");
+}
+
+QString PersonalTexts::scoreStats()
+{
+    return QStringLiteral("成绩统计");
+}
+
+QString PersonalTexts::help()
+{
+    return QStringLiteral("帮助");
+}
+
+QString PersonalTexts::about()
+{
+    return QStringLiteral("关于");
+}
+
 } // namespace account::ui::personal

@@ -203,6 +203,17 @@ public:
     [[nodiscard]] static QString noScoresYet();
     [[nodiscard]] static QString refreshing();
     [[nodiscard]] static QString refreshScores();
+
+    // The My page's menu: its groups and the rows they hold beside queryPlayer and appearance.
+    [[nodiscard]] static QString accountGroup();
+    [[nodiscard]] static QString recordsGroup();
+    [[nodiscard]] static QString settingsGroup();
+    [[nodiscard]] static QString accountCenter();
+    [[nodiscard]] static QString favorites();
+    [[nodiscard]] static QString growthRecords();
+    [[nodiscard]] static QString scoreStats();
+    [[nodiscard]] static QString help();
+    [[nodiscard]] static QString about();
 };
 
 } // namespace account::ui::personal

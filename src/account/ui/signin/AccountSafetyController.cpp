@@ -7,6 +7,7 @@
 #include "SignInUi.h"
 
 #include "account/AccountService.h"
+#include "account/AccountTexts.h"
 #include "account/Credential.h"
 #include "account/backup/BackupRemote.h"
 #include "account/signin/AccountExport.h"
@@ -343,7 +344,7 @@ void AccountSafetyController::confirm()
                 const auto ensureSameUser = [service, user] {
                     const auto signedIn = service->state().value().user;
                     if (!signedIn || signedIn->id != user) {
-                        throw core::Cancelled("账号已切换");
+                        throw core::Cancelled(std::string(::account::texts::kAccountSwitched));
                     }
                 };
                 return std::make_shared<FinishedArchive>(

@@ -34,7 +34,7 @@ TEST(HelpTopics, EveryPathThroughTheMyPageNamesOneOfItsRows)
     std::set<std::string> rows;
     for (const MyGroup& group : myMenu()) {
         for (const MyEntry& entry : group.entries) {
-            rows.emplace(entry.title);
+            rows.emplace(entry.title().toStdString());
         }
     }
     const std::string start = "“我的 → ";
