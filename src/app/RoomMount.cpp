@@ -37,7 +37,7 @@
 #include "core/async/Clock.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
-#include "djmax/data/DemoNickname.h"
+#include "djmax/data/DataTexts.h"
 #include "djmax/data/PreferenceRules.h"
 #include "djmax/data/Repository.h"
 #include "djmax/data/ResourceRoot.h"
@@ -688,8 +688,9 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
             return;
         }
         std::shared_ptr<UserGameGraph> owner = graph_;
-        ::ui::room::launchAndForget(owner->scope(), *messages_, "演示数据未能打开", application_->failureHandler(),
-            [owner] { owner->repository().configure("nickname", std::string(djmax::kDemoModeNickname)); });
+        ::ui::room::launchAndForget(owner->scope(), *messages_, std::string(djmax::texts::kDemoNotOpened),
+            application_->failureHandler(),
+            [owner] { owner->repository().configure("nickname", std::string(djmax::texts::kDemoModeNickname)); });
     });
     Q_EMIT roomChanged();
     handRoomTarget();

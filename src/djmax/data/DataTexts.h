@@ -29,6 +29,12 @@ inline constexpr std::string_view kRefreshFailed = "刷新失败";
 
 // The refresh's notes and refusals.
 inline constexpr std::string_view kDemoDataReady = "演示数据已就绪";
+/// The nickname that, configured as the player (Repository::configure), switches the data space
+/// into demo mode instead of naming a player; the demo data's own nickname is another text
+/// (djmax::texts::kDemoNickname of the domain).
+inline constexpr std::string_view kDemoModeNickname = "样例值308417";
+/// A guest's first visit could not switch the data space into demo mode.
+inline constexpr std::string_view kDemoNotOpened = "演示数据未能打开";
 inline constexpr std::string_view kSetPlayerFirst = "先设置查分玩家";
 inline constexpr std::string_view kConfigureTokenFirst = "先配置 Token";
 inline constexpr std::string_view kIdentityInvalid = "身份资料无效";
@@ -36,6 +42,8 @@ inline constexpr std::string_view kIdentityChanged = "玩家身份已变化，�
 inline constexpr std::string_view kInvalidKeyMode = "键数无效";
 inline constexpr std::string_view kConfigurePlayerFirst = "请先配置查分玩家";
 inline constexpr std::string_view kExportPlayerChanged = "查分玩家已变化，请返回成绩页重新生成";
+/// The records an export draws could not be fetched, for a reason not worded otherwise.
+inline constexpr std::string_view kExportFetchFailed = "获取成绩失败，请稍后重试";
 /// "更新 <count> 条": how many records a refresh changed.
 [[nodiscard]] std::string recordsUpdated(int count);
 

@@ -1,7 +1,7 @@
 #include "djmax/data/PlayerSwitch.h"
 
 #include "djmax/data/AppDao.h"
-#include "djmax/data/DemoNickname.h"
+#include "djmax/data/DataTexts.h"
 #include "djmax/data/RecordRefresher.h"
 #include "djmax/data/RepositoryParts.h"
 #include "djmax/data/StoredRecords.h"
@@ -45,7 +45,7 @@ void PlayerSwitch::configure(std::string_view method, const std::optional<std::s
     std::string nickname;
     if (method == "nickname") {
         nickname = trimmed(value);
-        if (nickname == kDemoModeNickname) {
+        if (nickname == texts::kDemoModeNickname) {
             enterDemo();
             return;
         }

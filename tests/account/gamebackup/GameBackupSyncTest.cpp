@@ -1,6 +1,5 @@
 #include "WorkerFixture.h"
 
-#include "djmax/data/DemoNickname.h"
 #include "djmax/domain/Snapshot.h"
 #include "support/Reply.h"
 

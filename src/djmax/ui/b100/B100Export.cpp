@@ -8,6 +8,7 @@
 #include "djmax/ui/b100/B100ExportCore.h"
 #include "djmax/ui/b100/B100ExportSession.h"
 #include "djmax/ui/b100/B100Failures.h"
+#include "djmax/ui/b100/B100Texts.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/B100Platform.h"
 #include "ui/room/ScreenWork.h"
@@ -61,7 +62,7 @@ B100Export::B100Export(Environment environment, Operations operations, core::Sco
 {
     // A failed re-query keeps the image on show with a note; a failed generation says why.
     connect(requery_, &::ui::room::ScreenWork::failed, this,
-        [this](const QString& text) { session_->setKeptNote(text.toStdString() + "；已保留原成绩图"); });
+        [this](const QString& text) { session_->setKeptNote(B100Texts::imageKeptAfter(text.toStdString())); });
     connect(generation_, &::ui::room::ScreenWork::failed, this, &B100Export::generationFailed);
     connect(requery_, &::ui::room::ScreenWork::ended, this, &B100Export::followWork);
     connect(generation_, &::ui::room::ScreenWork::ended, this, &B100Export::followWork);
@@ -274,7 +275,7 @@ void B100Export::onRequery()
     session_->setError(std::nullopt);
     actions().setMessage(std::nullopt);
     session_->setRequerying(true);
-    session_->setStatus("正在重新查分");
+    session_->setStatus(B100Texts::requerying());
     session_->raiseRequeryRequest();
 }
 

@@ -5,12 +5,14 @@
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
+#include "djmax/data/DataTexts.h"
 #include "djmax/ui/b100/B100DocumentWriter.h"
 #include "djmax/ui/b100/B100ExportCore.h"
 #include "djmax/ui/b100/B100ExportSession.h"
 #include "djmax/ui/b100/B100Failures.h"
 #include "djmax/ui/b100/B100Layout.h"
 #include "djmax/ui/b100/B100TextMeasurer.h"
+#include "djmax/ui/b100/B100Texts.h"
 #include "ui/export/ExportSweep.h"
 #include "ui/room/ScreenWork.h"
 
@@ -24,8 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kPlayerChanged = "查分玩家已变化，请返回成绩页重新生成";
-const std::string kKept = "；已保留原成绩图";
 constexpr std::int64_t kRunLimitMillis = 90'000;
 
 void removeQuietly(const fs::path& file)
@@ -50,9 +50,9 @@ B100Document generateB100Document(B100ExportCore& core, const B100RunRequest& re
     const std::int32_t width = chooseB100Width(request.quality, layout, songs, budget);
     const std::int32_t jacketPx = b100JacketPixels(width, layout);
 
-    request.status("正在准备头像与曲绘");
+    request.status(B100Texts::preparingArtwork());
     const B100Pictures pictures = prepareB100Artwork(*core.platform, input, jacketPx, request.avatar);
-    request.status("正在分块生成高清图片");
+    request.status(B100Texts::renderingTiles());
 
     const B100TextMeasurer measurer;
     const B100Scene scene { layout, *art, pictures.avatar, input, measurer, pictures.jackets, width, request.dark,
@@ -60,7 +60,7 @@ B100Document generateB100Document(B100ExportCore& core, const B100RunRequest& re
     core::ChildTasks writer;
     return core::ChildTasks::await(writer.async(core::Dispatchers::compute(), [&] {
         return writeB100Document(core.environment.directory, scene,
-            [&request](int percent) { request.status("正在生成高清图片 " + std::to_string(percent) + "%"); });
+            [&request](int percent) { request.status(B100Texts::renderingPercent(percent)); });
     }));
 }
 
@@ -92,19 +92,19 @@ void B100Export::runRequery()
     }
     session->handledRequery = session->requeryRequest();
     const auto fail = [session](const std::string& message) {
-        session->setKeptNote(message + kKept);
+        session->setKeptNote(B100Texts::imageKeptAfter(message));
         session->setRequerying(false);
     };
     if (!input_) {
-        fail("请返回成绩页重新生成");
+        fail(B100Texts::returnToScores());
         return;
     }
     if (!samePlayer(playerKey_, *input_)) {
-        fail(kPlayerChanged);
+        fail(std::string(djmax::texts::kExportPlayerChanged));
         return;
     }
     session->setRequerying(true);
-    session->setStatus("正在重新查分");
+    session->setStatus(B100Texts::requerying());
     requery_->start(
         [core = core_, old = *input_] {
             B100Input fresh = core->operations.requeryInput(old);
@@ -117,7 +117,7 @@ void B100Export::runRequery()
 void B100Export::requeried(const B100Input& old, const B100Input& fresh)
 {
     if (!samePlayer(playerKey_, fresh) || fresh.user != old.user || fresh.mode != old.mode || fresh.demo != old.demo) {
-        session_->setKeptNote(kPlayerChanged + kKept);
+        session_->setKeptNote(B100Texts::imageKeptAfter(std::string(djmax::texts::kExportPlayerChanged)));
         return;
     }
     candidate_ = b100InputJson(fresh);
@@ -138,14 +138,14 @@ void B100Export::runGeneration()
     }
     if (!input_) {
         idle();
-        session->setError("此键位尚无可用成绩，请先获取成绩");
+        session->setError(B100Texts::noModeScores());
         return;
     }
     if (!samePlayer(playerKey_, *input_)) {
         idle();
         session->setDocument(std::nullopt);
         session->setRenderedKey(std::nullopt);
-        session->setError(kPlayerChanged);
+        session->setError(std::string(djmax::texts::kExportPlayerChanged));
         return;
     }
     const std::string key = renderKey();
@@ -209,7 +209,7 @@ void B100Export::generationFailed(const QString& text)
 {
     session_->setError(text.toStdString());
     if (session_->document()) {
-        session_->setKeptNote("已保留原成绩图。可重试生成最新成绩图，或重新查分绘制。");
+        session_->setKeptNote(B100Texts::imageKept());
     }
 }
 

@@ -202,4 +202,44 @@ QString B100Texts::imageSize(int width, int height)
     return QStringLiteral("%1 × %2 像素 · PNG原图\n可放大查看细节；保存和分享使用同一张原图。").arg(width).arg(height);
 }
 
+std::string B100Texts::preparingArtwork()
+{
+    return "正在准备头像与曲绘";
+}
+
+std::string B100Texts::renderingTiles()
+{
+    return "正在分块生成高清图片";
+}
+
+std::string B100Texts::renderingPercent(int percent)
+{
+    return "正在生成高清图片 " + std::to_string(percent) + "%";
+}
+
+std::string B100Texts::requerying()
+{
+    return "正在重新查分";
+}
+
+std::string B100Texts::returnToScores()
+{
+    return "请返回成绩页重新生成";
+}
+
+std::string B100Texts::imageKeptAfter(const std::string& why)
+{
+    return why + "；已保留原成绩图";
+}
+
+std::string B100Texts::imageKept()
+{
+    return "已保留原成绩图。可重试生成最新成绩图，或重新查分绘制。";
+}
+
+std::string B100Texts::noModeScores()
+{
+    return "此键位尚无可用成绩，请先获取成绩";
+}
+
 } // namespace djmax::ui

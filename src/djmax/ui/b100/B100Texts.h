@@ -87,6 +87,20 @@ public:
     [[nodiscard]] static std::string songNumber(const std::string& number);
     /// The note under the image: its size in pixels and how to look at it.
     [[nodiscard]] static QString imageSize(int width, int height);
+    /// A run's steps: the pictures, the tiles, then "正在生成高清图片 <percent>%".
+    [[nodiscard]] static std::string preparingArtwork();
+    [[nodiscard]] static std::string renderingTiles();
+    [[nodiscard]] static std::string renderingPercent(int percent);
+    /// The status while the records are queried again.
+    [[nodiscard]] static std::string requerying();
+    /// A re-query that could not run on a board no longer there.
+    [[nodiscard]] static std::string returnToScores();
+    /// "<why>；已保留原成绩图": a re-query that failed while the image stays on show.
+    [[nodiscard]] static std::string imageKeptAfter(const std::string& why);
+    /// What a failed generation adds while the earlier image stays on show.
+    [[nodiscard]] static std::string imageKept();
+    /// A generation asked of a mode without records.
+    [[nodiscard]] static std::string noModeScores();
 };
 
 } // namespace djmax::ui

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 3> kRefusals { djmax::texts::kInvalidKeyM
 ::ui::room::FailureTexts exportFetchFailures()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = "获取成绩失败，请稍后重试";
+    texts.general = std::string(djmax::texts::kExportFetchFailed);
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const ArchiveException*>(&failure) != nullptr && *failure.what() != '\0') {
             return std::string(failure.what());

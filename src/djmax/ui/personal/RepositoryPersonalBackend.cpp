@@ -1,7 +1,7 @@
 #include "djmax/ui/personal/RepositoryPersonalBackend.h"
 
 #include "djmax/data/AppData.h"
-#include "djmax/data/DemoNickname.h"
+#include "djmax/data/DataTexts.h"
 #include "djmax/data/PreferenceRules.h"
 #include "djmax/data/Repository.h"
 
@@ -58,7 +58,7 @@ core::Subscription RepositoryPersonalBackend::subscribe(
 
 std::string RepositoryPersonalBackend::demoNickname() const
 {
-    return std::string(djmax::kDemoModeNickname);
+    return std::string(djmax::texts::kDemoModeNickname);
 }
 
 void RepositoryPersonalBackend::storeText(std::string_view key, std::string_view value)
