@@ -1,10 +1,12 @@
 #include "ui/cards/CardLayout.h"
 
+#include "ui/cards/CardTexts.h"
+
 namespace cards {
 
 std::string_view cardLayoutLabel(CardLayout layout)
 {
-    return layout == CardLayout::Portrait ? std::string_view("竖版 3:4") : std::string_view("横版 16:9");
+    return layout == CardLayout::Portrait ? texts::kPortraitLayout : texts::kLandscapeLayout;
 }
 
 std::int32_t cardLayoutWidth(CardLayout layout)

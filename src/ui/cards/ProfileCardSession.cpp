@@ -8,6 +8,7 @@
 #include "ui/cards/CardDataException.h"
 #include "ui/cards/CardFonts.h"
 #include "ui/cards/CardTextMeasurer.h"
+#include "ui/cards/CardTexts.h"
 #include "ui/export/B100Actions.h"
 #include "ui/export/B100Platform.h"
 #include "ui/room/ScreenWork.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr std::int64_t kSettleMillis = 120;
 constexpr std::int64_t kRenderLimitMillis = 75'000;
 constexpr int kPreviewLingerMillis = 650;
-
-const char* const kTimedOut = "生成超时，请检查网络后重试";
-const char* const kOutOfMemory = "可用内存不足，请使用较小图片重试";
-const char* const kFailed = "生成失败，请稍后重试";
-const char* const kAccountChanged = "账号已变化，请重新打开分享卡片";
 
 } // namespace
 
@@ -52,22 +48,22 @@ struct AccountChanged : std::exception { };
 ::ui::room::FailureTexts renderTexts()
 {
     ::ui::room::FailureTexts texts;
-    texts.general = kFailed;
+    texts.general = std::string(texts::kRenderFailed);
     texts.known = [](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const RenderTimedOut*>(&failure) != nullptr) {
-            return kTimedOut;
+            return std::string(texts::kRenderTimedOut);
         }
         if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
-            return kOutOfMemory;
+            return std::string(texts::kRenderOutOfMemory);
         }
         if (const auto* data = dynamic_cast<const CardDataException*>(&failure)) {
             return data->message();
         }
         if (dynamic_cast<const AccountChanged*>(&failure) != nullptr) {
-            return kAccountChanged;
+            return std::string(texts::kRenderAccountChanged);
         }
         // Any other failure of a drawing is the card's own: the user retries it.
-        return kFailed;
+        return std::string(texts::kRenderFailed);
     };
     return texts;
 }

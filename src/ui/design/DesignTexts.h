@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <string_view>
+
 namespace design {
 
 /// The fixed texts of the design components, as QML's singleton `DesignTexts`.
@@ -52,6 +54,10 @@ public:
     [[nodiscard]] static QString curveDescriptionPattern();
     /// The game selector's accessible name: the current game, and whether mail is unread.
     [[nodiscard]] static QString gameSelectorName(const QString& current, bool unread);
+
+    /// A failed refresh's action (Qt-free): check the settings the failure names, or try again.
+    static constexpr std::string_view kCheckSettings = "核对配置";
+    static constexpr std::string_view kRetry = "重试";
 };
 
 } // namespace design

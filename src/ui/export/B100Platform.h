@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/export/ExportTexts.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -16,7 +18,7 @@ struct B100PlatformOptions {
     /// The middle of exported file names ("qz-<tag>-<UUID>.png", "Scorvane-<tag>-<time>.png").
     std::string fileTag = "b100";
     /// Names the image in the saved message.
-    std::string exportName = "成绩图";
+    std::string exportName = std::string(export_texts::kImageName);
     /// Whether PNG bytes, or a PNG file, are still the image the user sees; asked on Main before an
     /// export starts and again before it is handed over. Unset answers true.
     std::function<bool(const QByteArray& png)> isCurrentBytes;

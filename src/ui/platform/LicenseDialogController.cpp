@@ -1,5 +1,7 @@
 #include "ui/platform/LicenseDialogController.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include <QPointer>
 #include <QQuickTextDocument>
 #include <QTextBlock>
@@ -24,7 +26,7 @@ LicenseDialogController::LicenseDialogController(
             try {
                 return QString::fromStdString(read());
             } catch (const std::exception&) {
-                return QStringLiteral("许可全文暂时无法读取");
+                return PlatformTexts::licenseUnreadable();
             }
         },
         [this](const QString& text) { finish(text); });
@@ -40,7 +42,7 @@ void LicenseDialogController::close()
 
 QString LicenseDialogController::text() const
 {
-    return loaded_ ? text_ : QStringLiteral("正在读取许可…");
+    return loaded_ ? text_ : PlatformTexts::licenseLoading();
 }
 
 void LicenseDialogController::dismiss()

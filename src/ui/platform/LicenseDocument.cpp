@@ -1,5 +1,7 @@
 #include "ui/platform/LicenseDocument.h"
 
+#include "ui/platform/PlatformTexts.h"
+
 #include <array>
 #include <utility>
 
@@ -15,10 +17,10 @@ struct ShippedLicense {
 // The artwork is the app's own, drawn by its generator: its author and project name the last entry.
 constexpr std::array<ShippedLicense, 5> kShippedLicenses { {
     { "tarn Wick · MIT", "tarn-Wick-MIT.txt" },
-    { "第三方组件与版权声明", "THIRD-PARTY-NOTICES.txt" },
+    { PlatformTexts::kNoticesTitle, "THIRD-PARTY-NOTICES.txt" },
     { "Apache License 2.0", "Apache-2.0.txt" },
     { "Protobuf · BSD-3-Clause", "Protobuf-BSD-3-Clause.txt" },
-    { "Scorvane 素材 · MIT", "Scorvane-artgen-MIT.txt" },
+    { PlatformTexts::kArtworkLicenseTitle, "Scorvane-artgen-MIT.txt" },
 } };
 
 } // namespace

@@ -181,6 +181,16 @@ std::string PlatformTexts::cannotOpen(const std::string& label)
     return "无法打开 " + label;
 }
 
+QString PlatformTexts::licenseLoading()
+{
+    return QStringLiteral("正在读取许可…");
+}
+
+QString PlatformTexts::licenseUnreadable()
+{
+    return QStringLiteral("许可全文暂时无法读取");
+}
+
 } // namespace ui
 
 namespace ui::chooser_texts {

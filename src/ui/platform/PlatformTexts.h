@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -79,6 +80,14 @@ public:
     [[nodiscard]] static std::string componentsSummary(const std::string& names, const std::string& licences);
     /// "无法打开 <label>": a video search that could not be opened.
     [[nodiscard]] static std::string cannotOpen(const std::string& label);
+    /// A licence dialog while its text is read, and when it cannot be read.
+    [[nodiscard]] static QString licenseLoading();
+    [[nodiscard]] static QString licenseUnreadable();
+
+    /// The titles of the shipped licences that are worded for the reader (Qt-free); the others are
+    /// the licences' own names.
+    static constexpr std::string_view kNoticesTitle = "第三方组件与版权声明";
+    static constexpr std::string_view kArtworkLicenseTitle = "Scorvane 素材 · MIT";
 };
 
 } // namespace ui

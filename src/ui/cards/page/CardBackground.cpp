@@ -9,6 +9,7 @@
 #include "core/async/MainCall.h"
 #include "core/async/MainDispatcher.h"
 #include "ui/cards/CardBitmap.h"
+#include "ui/cards/page/CardsTexts.h"
 #include "ui/room/ScreenWork.h"
 
 #include <QPointer>
@@ -28,14 +29,15 @@ namespace {
 
 // The app's own refusals and the disk's failures read as the part's text; anything else is a fault
 // of the app's and is reported too.
-::ui::room::FailureTexts oneText(const char* text)
+::ui::room::FailureTexts oneText(const QString& shown)
 {
+    const std::string text = shown.toStdString();
     ::ui::room::FailureTexts texts;
     texts.general = text;
     texts.known = [text](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const core::Failure*>(&failure) != nullptr
             || dynamic_cast<const std::filesystem::filesystem_error*>(&failure) != nullptr) {
-            return std::string(text);
+            return text;
         }
         return std::nullopt;
     };
@@ -44,10 +46,10 @@ namespace {
 
 ::ui::room::FailureTexts importFailures()
 {
-    ::ui::room::FailureTexts texts = oneText("背景导入失败，原背景已保留");
+    ::ui::room::FailureTexts texts = oneText(CardsTexts::importFailed());
     texts.known = [known = texts.known](const std::exception& failure) -> std::optional<std::string> {
         if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) {
-            return std::string("图片过大，可换一张较小的图片");
+            return CardsTexts::imageTooLarge().toStdString();
         }
         return known(failure);
     };
@@ -62,9 +64,9 @@ CardBackground::CardBackground(CardBackgroundFiles files, std::string key, OpenP
     , files_(std::move(files))
     , key_(std::move(key))
     , openPicker_(std::move(openPicker))
-    , read_(new ::ui::room::ScreenWork(scope, oneText("本地背景读取失败，已使用默认背景"), report, this))
+    , read_(new ::ui::room::ScreenWork(scope, oneText(CardsTexts::backgroundUnreadable()), report, this))
     , import_(new ::ui::room::ScreenWork(scope, importFailures(), report, this))
-    , restore_(new ::ui::room::ScreenWork(scope, oneText("暂时无法恢复默认背景"), report, this))
+    , restore_(new ::ui::room::ScreenWork(scope, oneText(CardsTexts::restoreFailed()), report, this))
 {
     for (::ui::room::ScreenWork* work : { read_, import_, restore_ }) {
         connect(work, &::ui::room::ScreenWork::failed, this, [this](const QString& text) {

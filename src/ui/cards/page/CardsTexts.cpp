@@ -67,4 +67,29 @@ QString CardsTexts::preparingImage()
     return QStringLiteral("正在准备图片");
 }
 
+QString CardsTexts::imageSize(int width, int height)
+{
+    return QStringLiteral("%1 × %2 像素 · PNG原图；预览已缩小，保存和分享使用原图。").arg(width).arg(height);
+}
+
+QString CardsTexts::importFailed()
+{
+    return QStringLiteral("背景导入失败，原背景已保留");
+}
+
+QString CardsTexts::imageTooLarge()
+{
+    return QStringLiteral("图片过大，可换一张较小的图片");
+}
+
+QString CardsTexts::backgroundUnreadable()
+{
+    return QStringLiteral("本地背景读取失败，已使用默认背景");
+}
+
+QString CardsTexts::restoreFailed()
+{
+    return QStringLiteral("暂时无法恢复默认背景");
+}
+
 } // namespace cards

@@ -37,8 +37,14 @@ public:
     [[nodiscard]] static QString retry();
     [[nodiscard]] static QString smallerImage();
     [[nodiscard]] static QString cardStyle();
-    /// What the size line says while the card renders.
+    /// What the size line says while the card renders, and once it has: "<w> × <h> 像素 · PNG原图；…".
     [[nodiscard]] static QString preparingImage();
+    [[nodiscard]] static QString imageSize(int width, int height);
+    /// The local background's failures: an import (and one too large to hold), a read, a restore.
+    [[nodiscard]] static QString importFailed();
+    [[nodiscard]] static QString imageTooLarge();
+    [[nodiscard]] static QString backgroundUnreadable();
+    [[nodiscard]] static QString restoreFailed();
 };
 
 } // namespace cards

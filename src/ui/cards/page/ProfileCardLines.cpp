@@ -31,9 +31,7 @@ QString sizeLine(const ProfileCardSession& session)
         return {};
     }
     const QSize size = session.pixelSize();
-    return QStringLiteral("%1 × %2 像素 · PNG原图；预览已缩小，保存和分享使用原图。")
-        .arg(size.width())
-        .arg(size.height());
+    return CardsTexts::imageSize(size.width(), size.height());
 }
 
 } // namespace cards

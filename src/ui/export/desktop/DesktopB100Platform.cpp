@@ -9,6 +9,7 @@
 #include "core/async/SystemClock.h"
 #include "ui/export/ExportSweep.h"
 #include "ui/export/ImageAllocation.h"
+#include "ui/export/desktop/DesktopExportTexts.h"
 #include "ui/export/desktop/PictureFolder.h"
 #include "ui/room/ScreenWork.h"
 
@@ -31,8 +32,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kChanged = "账号或图片已变化，请重新生成";
-
 // Without the app's handler, a failure is still heard: a warning, never silence.
 void warnOfFailure(std::exception_ptr failure)
 {
@@ -44,13 +43,7 @@ void warnOfFailure(std::exception_ptr failure)
         qWarning("An export task failed");
     }
 }
-const std::string kSaveFailed = "保存失败，请稍后重试";
-const std::string kSaveWriteFailed = "保存失败，请检查剩余空间";
-const std::string kShareFailed = "无法打开分享面板，请稍后重试";
-const std::string kSavedTo = "已保存到图片文件夹：";
-const std::string kSharedShown = "已复制到剪贴板，并在文件管理器中显示";
-// Only what was done: the clipboard, and the folder the file manager could not show.
-const std::string kSharedKept = "已复制到剪贴板，未能在文件管理器中显示，图片文件在：";
+
 constexpr int kMaxImageSide = 8192;
 
 [[nodiscard]] QByteArray readWhole(const fs::path& file)
@@ -128,7 +121,7 @@ struct DesktopB100Platform::Run {
             removeUnlessKept(file, false);
             throw;
         } catch (const std::exception&) {
-            message = save ? kSaveFailed : kShareFailed;
+            message = std::string(save ? export_texts::kSaveFailed : export_texts::kShareFailed);
         }
         removeUnlessKept(file, keep);
         return message;
@@ -156,9 +149,9 @@ struct DesktopB100Platform::Run {
         try {
             (void)copyIntoFolder(file, services->folders.pictures, stem);
         } catch (const core::IoError&) {
-            return kSaveWriteFailed;
+            return std::string(export_texts::kSaveWriteFailed);
         }
-        return options->exportName + kSavedTo + services->folders.pictures.string();
+        return options->exportName + std::string(export_texts::kSavedTo) + services->folders.pictures.string();
     }
 
     [[nodiscard]] std::string share(const fs::path& file) const
@@ -182,7 +175,8 @@ struct DesktopB100Platform::Run {
         }
         const bool revealed = services->reveal && services->reveal(file);
         removeOtherExports(services->folders.shared, "qz-" + options->fileTag, file);
-        return revealed ? kSharedShown : kSharedKept + services->folders.shared.string();
+        return revealed ? std::string(export_texts::kSharedShown)
+                        : std::string(export_texts::kSharedKept) + services->folders.shared.string();
     }
 
     /// Removes the working copy unless it is kept.
@@ -226,7 +220,7 @@ void DesktopB100Platform::start(std::optional<QByteArray> bytes, std::optional<s
     }
     Run run { services_, options_, std::move(bytes), std::move(path), save };
     if (!run.isCurrent()) {
-        actions_->setMessage(kChanged);
+        actions_->setMessage(std::string(export_texts::kChanged));
         return;
     }
     actions_->setMessage(std::nullopt);
@@ -275,7 +269,7 @@ QByteArray DesktopB100Platform::png(const QImage& image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (image.isNull() || !writer.write(image) || bytes.isEmpty()) {
-        throw core::InvalidState("无法编码图片");
+        throw core::InvalidState(std::string(export_texts::kEncodeFailed));
     }
     return bytes;
 }
