@@ -70,6 +70,7 @@ DjmaxRoomController::DjmaxRoomController(
     , data_(std::make_unique<AppData>(services_.backend->data().value()))
     , scope_(services_.scope.child())
     , pages_(ownPages())
+    , location_(new RoomLocation(this))
     , banner_(new RoomBanner(
           services_.main, [this] { retryRefresh(); }, this))
     , appearance_(new RoomAppearance(data_->preferences, options_.systemDark, this))
@@ -384,6 +385,7 @@ void DjmaxRoomController::followScreens()
     followPlace();
     follow();
     Q_EMIT navigationChanged();
+    location_->move(place());
 }
 
 template <class Change> void DjmaxRoomController::navigate(Change change)
@@ -403,6 +405,7 @@ template <class Change> void DjmaxRoomController::navigate(Change change)
     }
     followView();
     Q_EMIT navigationChanged();
+    location_->move(place());
     follow();
     if (screensChanged_) {
         followScreens();
@@ -443,6 +446,9 @@ void DjmaxRoomController::followPages()
     if (at.route != "home") {
         routePage = pageOf(pages_.routePage(route()));
     }
+    // The location takes the place first, so that its pages are announced where the room stands.
+    location_->take(place());
+    location_->showPages(tabPage, routePage);
     // Announced only when a page changed, so that the room frame makes a page only for a new one.
     if (tabPage != tabPage_) {
         tabPage_ = std::move(tabPage);
@@ -452,6 +458,18 @@ void DjmaxRoomController::followPages()
         routePage_ = std::move(routePage);
         Q_EMIT routePageChanged();
     }
+}
+
+RoomLocation::Place DjmaxRoomController::place() const
+{
+    // On the tab's page a screen's saved place is a step back too.
+    return { navigation(), navigator_.canGoBack() || placeSaved_, placeSaved_, shownScoreTab() };
+}
+
+QString DjmaxRoomController::shownScoreTab() const
+{
+    const QString shown = view_->subPage(tabs::SCORES);
+    return shown.isEmpty() ? QStringLiteral("b100") : shown;
 }
 
 void DjmaxRoomController::dismissReleaseNotes(const std::string& version)
@@ -660,6 +678,7 @@ void DjmaxRoomController::followPlace()
     if (view_->placeSaved() != placeSaved_) {
         placeSaved_ = view_->placeSaved();
         Q_EMIT navigationChanged();
+        location_->move(place());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "djmax/ui/root/RoomContentGate.h"
 #include "djmax/ui/root/RoomGuide.h"
 #include "djmax/ui/root/RoomHostRequests.h"
+#include "djmax/ui/root/RoomLocation.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
 #include "djmax/ui/root/RoomWindowLayout.h"
@@ -108,6 +109,8 @@ class DjmaxRoomController : public QObject {
     /// with. Announced only when the page itself changes.
     Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY tabPageChanged FINAL)
     Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY routePageChanged FINAL)
+    /// Where the room stands: the navigation and the pages on screen, which only the room moves.
+    Q_PROPERTY(djmax::ui::RoomLocation* location READ location CONSTANT FINAL)
     /// The window's layout, set by the room frame.
     Q_PROPERTY(djmax::ui::RoomWindowLayout* layout READ layout CONSTANT FINAL)
     /// The player's data has been read.
@@ -204,6 +207,7 @@ public:
     [[nodiscard]] const AppData& data() const;
     [[nodiscard]] RoomBackend& backend() const { return *services_.backend; }
     [[nodiscard]] core::Clock& clock() const { return services_.clock; }
+    [[nodiscard]] RoomLocation* location() const { return location_; }
     [[nodiscard]] RoomWindowLayout* layout() const { return layout_; }
     [[nodiscard]] DjmaxRoomView* view() const { return view_; }
     /// The context the screens were attached with.
@@ -327,6 +331,10 @@ private:
     /// A screen's saved place came or went: back's availability follows.
     void followPlace();
     void showTab(int tab);
+    /// Where the room stands now, as its location takes it.
+    [[nodiscard]] RoomLocation::Place place() const;
+    /// The sub-page the scores tab shows, as its screen reports it.
+    [[nodiscard]] QString shownScoreTab() const;
     [[nodiscard]] QVariantMap pageOf(const ::ui::room::RoomPage& page) const;
     void followPrompts();
     /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
@@ -353,6 +361,7 @@ private:
     bool placeSaved_ = false;
     int moving_ = 0;
     bool screensChanged_ = false;
+    RoomLocation* location_;
     RoomBanner* banner_;
     RoomAppearance* appearance_;
     RoomWindowLayout* layout_;
