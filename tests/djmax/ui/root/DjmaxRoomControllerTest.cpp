@@ -239,6 +239,22 @@ TEST(DjmaxRoomControllerTest, APageIsAnnouncedOnlyWhenItChanges)
     EXPECT_EQ(routePages.count(), 2);
 }
 
+// A page made as it is announced reads where the room stands already; the move is announced after.
+TEST(DjmaxRoomControllerTest, APageIsAnnouncedWhereTheRoomStandsBeforeTheMove)
+{
+    std::vector<std::string> log;
+    Room room({ "graph-1", { "djmax" }, false }, { std::make_shared<ProbeScreen>(log) });
+    RoomLocation* location = room.controller->location();
+    std::vector<std::string> heard;
+    QObject::connect(location, &RoomLocation::routePageChanged, location,
+        [&] { heard.push_back("page " + location->route().toStdString() + " " + location->pageKey().toStdString()); });
+    QObject::connect(location, &RoomLocation::navigationChanged, location,
+        [&] { heard.push_back("move " + location->route().toStdString()); });
+    room.controller->go(QStringLiteral("favorites"));
+    EXPECT_EQ(heard, (std::vector<std::string> { "page favorites favorites", "move favorites" }));
+    EXPECT_EQ(location->routePageUrl(), QUrl(QStringLiteral("qrc:/probe/Favorites.qml")));
+}
+
 // Adding a screen to the room is one entry in its list; a page-only screen gives its pages the
 // view and no object.
 TEST(DjmaxRoomControllerTest, APageOnlyScreenJoinsWithOneEntry)
