@@ -149,7 +149,7 @@ void selectTab(benchmark::State& state)
     int position = 0;
     for (auto _ : state) {
         room.controller.selectTabAt(position);
-        benchmark::DoNotOptimize(room.controller.tabPageUrl());
+        benchmark::DoNotOptimize(room.controller.location()->tabPageUrl());
         position = (position + 1) % 5;
     }
 }
@@ -223,7 +223,7 @@ struct MountedRoom : Room {
 qsizetype buildTabPage(MountedRoom& room)
 {
     namespace tabs = djmax::ui::tabs;
-    switch (room.controller.tab()) {
+    switch (room.controller.location()->tab()) {
     case tabs::LIBRARY: {
         djmax::ui::LibraryPageController page;
         page.setState(&room.library());

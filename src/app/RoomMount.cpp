@@ -294,7 +294,7 @@ void RoomMount::followGame()
     if (mountingOsu_) {
         return;
     }
-    const bool osuShown = room_ && room_->game() == QStringLiteral("osu");
+    const bool osuShown = room_ && room_->location()->game() == QStringLiteral("osu");
     if (osuShown && !osuRoom_) {
         mountOsu();
     } else if (!osuShown && osuRoom_) {
@@ -673,7 +673,7 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     profileFeed_ = repository.data().subscribe(core::Dispatchers::main(), [this](const djmax::AppData& data) {
         osuProfile_.set({ data.preferences.profileName, data.preferences.qq });
     });
-    connect(room_.get(), &djmax::ui::DjmaxRoomController::navigationChanged, this, &RoomMount::followGame);
+    connect(room_->location(), &djmax::ui::RoomLocation::navigationChanged, this, &RoomMount::followGame);
     followGame();
     accessFeed_ = application_->accountService().access().state().subscribe(
         core::Dispatchers::main(), [this](const account::AccountAccessState& access) { followOsuAccess(access); });

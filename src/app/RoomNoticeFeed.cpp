@@ -18,8 +18,8 @@ RoomNoticeFeed::RoomNoticeFeed(djmax::ui::DjmaxRoomController& room, account::Se
     room_.prompts()->setNoticesPresent(true);
     // The notice due depends on the game shown, and on the clock, looked at again when the app
     // comes back to the foreground.
-    connect(&room_, &djmax::ui::DjmaxRoomController::navigationChanged, this, [this] {
-        if (room_.game() != game_) {
+    connect(room_.location(), &djmax::ui::RoomLocation::navigationChanged, this, [this] {
+        if (room_.location()->game() != game_) {
             update();
         }
     });
@@ -33,7 +33,7 @@ RoomNoticeFeed::RoomNoticeFeed(djmax::ui::DjmaxRoomController& room, account::Se
 void RoomNoticeFeed::update()
 {
     djmax::ui::RoomPromptsController& prompts = *room_.prompts();
-    game_ = room_.game();
+    game_ = room_.location()->game();
     if (!state_) {
         return;
     }

@@ -78,7 +78,7 @@ TEST_F(AliasSearchRouteTest, TheToolboxOpensTheSearchAndTypingFindsSongsAndRecor
     ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("toolboxAlias")) != nullptr; }));
 
     click(window, shown(view.root(), QStringLiteral("toolboxAlias")));
-    EXPECT_EQ(room_.route(), QStringLiteral("alias-search"));
+    EXPECT_EQ(room_.location()->route(), QStringLiteral("alias-search"));
     ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
     EXPECT_NE(shown(view.root(), QStringLiteral("alias-empty")), nullptr) << "the hint while nothing is typed";
 
@@ -99,13 +99,13 @@ TEST_F(AliasSearchRouteTest, TheToolboxOpensTheSearchAndTypingFindsSongsAndRecor
 
     // A record card opens the song's detail on its chart, and back returns to the search as it was.
     click(window, shown(view.root(), QStringLiteral("alias-record:4:SC")));
-    EXPECT_EQ(room_.route(), QStringLiteral("detail"));
-    EXPECT_EQ(room_.songId(), 4);
-    EXPECT_EQ(room_.pattern(), QStringLiteral("SC"));
-    EXPECT_EQ(room_.origin(), QStringLiteral("alias-search"));
-    EXPECT_EQ(room_.detailTransition(), QStringLiteral("card"));
+    EXPECT_EQ(room_.location()->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room_.location()->songId(), 4);
+    EXPECT_EQ(room_.location()->pattern(), QStringLiteral("SC"));
+    EXPECT_EQ(room_.location()->origin(), QStringLiteral("alias-search"));
+    EXPECT_EQ(room_.location()->detailTransition(), QStringLiteral("card"));
     room_.back();
-    EXPECT_EQ(room_.route(), QStringLiteral("alias-search"));
+    EXPECT_EQ(room_.location()->route(), QStringLiteral("alias-search"));
     ASSERT_TRUE(pumpUntil([&] { return shown(view.root(), QStringLiteral("aliasField")) != nullptr; }));
     EXPECT_EQ(shown(view.root(), QStringLiteral("aliasField"))->property("text").toString(), QStringLiteral("dual"));
 }
@@ -122,9 +122,9 @@ TEST_F(AliasSearchRouteTest, ASongWithoutRecordsOpensWithoutAChartAndNothingMatc
     ASSERT_EQ(page.items()->rowCount(), 1);
     EXPECT_EQ(page.items()->items().at(0).key, QStringLiteral("alias-song:5"));
     page.openItem(QStringLiteral("alias-song:5"));
-    EXPECT_EQ(room_.route(), QStringLiteral("detail"));
-    EXPECT_EQ(room_.songId(), 5);
-    EXPECT_EQ(room_.detailTransition(), QStringLiteral("jacket"));
+    EXPECT_EQ(room_.location()->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room_.location()->songId(), 5);
+    EXPECT_EQ(room_.location()->detailTransition(), QStringLiteral("jacket"));
     room_.back();
 
     feed.setQuery("zzz");

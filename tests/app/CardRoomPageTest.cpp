@@ -175,7 +175,7 @@ TEST_F(CardRoomPageTest, TheToolboxLeadsToTheImageTheCardAndTheAliasSearch)
     EXPECT_NE(shownItem(view_->root(), "toolboxAlias"), nullptr);
 
     invokeClicked(shownItem(view_->root(), "toolboxB100"));
-    EXPECT_EQ(room_->route(), QStringLiteral("b100-image"));
+    EXPECT_EQ(room_->location()->route(), QStringLiteral("b100-image"));
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "b100-route") != nullptr; }));
     EXPECT_FALSE(app_->screen<djmax::ui::B100Room>(djmax::ui::B100Room::kScreen)->initialDark())
         << "the light palette starts the image on white";
@@ -187,10 +187,10 @@ TEST_F(CardRoomPageTest, ThePlayerCardRendersChangesAndIsSavedAndShared)
     room_->selectTab(djmax::ui::tabs::TOOLBOX);
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "toolboxCard") != nullptr; }));
     invokeClicked(shownItem(view_->root(), "toolboxCard"));
-    EXPECT_EQ(room_->route(), QStringLiteral("profile-card"));
+    EXPECT_EQ(room_->location()->route(), QStringLiteral("profile-card"));
     ASSERT_TRUE(pumpUntil([&] { return shownItem(view_->root(), "profileCardPage") != nullptr; }));
     djmax::ui::DjmaxCardEditor& editor = *feed_->editor();
-    EXPECT_EQ(editor.main(), room_->mode()) << "the card starts on the room's key mode";
+    EXPECT_EQ(editor.main(), room_->location()->mode()) << "the card starts on the room's key mode";
 
     ASSERT_TRUE(pumpUntil([&] { return session().hasPng() && editor.exportEnabled(); }, 60s));
     EXPECT_EQ(session().pixelSize(), QSize(2160, 2880));

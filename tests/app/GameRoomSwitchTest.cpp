@@ -65,7 +65,8 @@ TEST_F(GameRoomSwitch, TheGuestGoesToTheOsuRoomBehindTheCoverAndASecondSwitchMea
     ASSERT_TRUE(pumpUntil([&] { return root.shownItem("room-switch") != nullptr; })) << "the cover comes in";
     choose(root, "djmax");
     ASSERT_TRUE(settlesIn(root, "osu-room"));
-    EXPECT_EQ(RoomMount::of(root.engine())->room()->game(), QStringLiteral("osu")) << "the second switch was dropped";
+    EXPECT_EQ(RoomMount::of(root.engine())->room()->location()->game(), QStringLiteral("osu"))
+        << "the second switch was dropped";
     EXPECT_FALSE(root.shows("djmax-room"));
     EXPECT_NE(root.shownItem("osu-tab-bar"), nullptr);
     EXPECT_NE(root.shownItem("game-selector-button"), nullptr) << "the selector sits in the osu! header";

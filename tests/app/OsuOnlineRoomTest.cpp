@@ -184,9 +184,10 @@ TEST_F(OsuOnlineRoom, TheAccountBarSignsInBackToTheAccountPageOfTheRoomOnScreenE
         ASSERT_TRUE(pumpUntil([&] {
             djmax::ui::DjmaxRoomController* room = RoomMount::of(root.engine())->room();
             osu::ui::OsuRoomController* osu = RoomMount::of(root.engine())->osuRoom();
-            return room != nullptr && room->game() == (inOsu ? QStringLiteral("osu") : QStringLiteral("djmax"))
+            return room != nullptr
+                && room->location()->game() == (inOsu ? QStringLiteral("osu") : QStringLiteral("djmax"))
                 && (inOsu ? osu != nullptr && !osu->guest() && osu->route() == QStringLiteral("account")
-                          : room->route() == QStringLiteral("account"));
+                          : room->location()->route() == QStringLiteral("account"));
         })) << "the room that showed opens on its account page";
         QMetaObject::invokeMethod(root.shownItem("account-bar-sign-out"), "clicked");
         ASSERT_TRUE(root.showsSoon("account-bar-sign-in"));

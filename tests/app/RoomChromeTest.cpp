@@ -338,9 +338,9 @@ TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFro
     EXPECT_EQ(back(), nullptr) << "nothing saved, no way back";
 
     room.open(song.title, QString(), QStringLiteral("home"), QStringLiteral("none"));
-    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
+    ASSERT_TRUE(pumpUntil([&] { return room.location()->route() == QStringLiteral("detail"); }));
     room.view()->openPack(QString::fromStdString(song.dlcCode));
-    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("home"); }));
+    ASSERT_TRUE(pumpUntil([&] { return room.location()->route() == QStringLiteral("home"); }));
     QQuickItem* button = nullptr;
     ASSERT_TRUE(pumpUntil([&] {
         button = back();
@@ -348,9 +348,9 @@ TEST(RoomChromeHeaders, TheLibraryOffersTheWayBackToTheDetailItsPackWasOpenedFro
     }));
     (void)view.grabWindow();
     QTest::mouseClick(&view, Qt::LeftButton, {}, button->mapToScene(QPointF(24, 24)).toPoint());
-    EXPECT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail"); }));
-    EXPECT_EQ(room.songId(), song.title);
-    EXPECT_FALSE(room.placeSaved());
+    EXPECT_TRUE(pumpUntil([&] { return room.location()->route() == QStringLiteral("detail"); }));
+    EXPECT_EQ(room.location()->songId(), song.title);
+    EXPECT_FALSE(room.location()->placeSaved());
 }
 
 class RoomChromeKeys : public ::testing::TestWithParam<WindowCase> { };
@@ -367,7 +367,7 @@ TEST_P(RoomChromeKeys, CtrlAndADigitChooseTheTabAtThatPlace)
     view.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     ASSERT_TRUE(pumpUntil([&] { return !shownItems(roomView.root(), QString::fromUtf8(window.bar)).isEmpty(); }));
-    ASSERT_EQ(library.room.tab(), djmax::ui::tabs::LIBRARY);
+    ASSERT_EQ(library.room.location()->tab(), djmax::ui::tabs::LIBRARY);
 
     struct Press {
         Qt::Key key;
@@ -378,7 +378,8 @@ TEST_P(RoomChromeKeys, CtrlAndADigitChooseTheTabAtThatPlace)
              Press { Qt::Key_3, djmax::ui::tabs::SCORES } }) {
         SCOPED_TRACE(press.tab);
         QTest::keyClick(&view, press.key, Qt::ControlModifier);
-        EXPECT_TRUE(pumpUntil([&] { return library.room.tab() == press.tab; })) << "on tab " << library.room.tab();
+        EXPECT_TRUE(pumpUntil([&] { return library.room.location()->tab() == press.tab; }))
+            << "on tab " << library.room.location()->tab();
     }
 }
 
@@ -448,7 +449,7 @@ TEST(RoomChromeResize, CrossingTheTwoPaneWidthKeepsTheLibrarysPageAndPlace)
     }
     EXPECT_EQ(touched.count() + reset.count() + inserted.count() + removed.count(), 0);
     EXPECT_TRUE(room.layout()->twoPane());
-    EXPECT_EQ(room.route(), QStringLiteral("home"));
+    EXPECT_EQ(room.location()->route(), QStringLiteral("home"));
     EXPECT_EQ(shownItems(root, QStringLiteral("library-page")).value(0), list);
     EXPECT_NEAR(QQmlProperty::read(list, QStringLiteral("contentY")).toDouble(), scrolled, 1.0);
     // The time, software frame included, goes to the report rather than a bound: on a shared,

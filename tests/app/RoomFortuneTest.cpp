@@ -109,7 +109,7 @@ TEST_F(RoomFortune, TheGuestsHomeHeaderOpensTheSealedCardAndARestartKeepsItRevea
         ASSERT_NE(room, nullptr);
         // The new guest space's first-run guide stands in the room's place; the restart has none.
         root.passGuide();
-        ASSERT_EQ(room->tab(), djmax::ui::tabs::HOME);
+        ASSERT_EQ(room->location()->tab(), djmax::ui::tabs::HOME);
         FortuneActionController* entry = activeEntry(root, "page-header-fortune");
         ASSERT_NE(entry, nullptr);
         EXPECT_NE(shownInWindow(root, "fortune-button"), nullptr);
@@ -154,14 +154,14 @@ TEST_F(RoomFortune, TheHomeHeaderOpensTheCardBesideAPageInTwoPanes)
     ASSERT_TRUE(pumpUntil([&] { return room->layout()->twoPane(); }));
     room->go(QStringLiteral("account"));
     ASSERT_TRUE(pumpUntil([&] { return root.shownItem("account-route") != nullptr; }));
-    ASSERT_EQ(room->tab(), djmax::ui::tabs::HOME);
+    ASSERT_EQ(room->location()->tab(), djmax::ui::tabs::HOME);
     ASSERT_NE(activeEntry(root, "page-header-fortune"), nullptr);
 
     root.click("fortune-button");
     ASSERT_TRUE(pumpUntil([&] { return shownInWindow(root, "fortune-seal") != nullptr; }));
     QTest::keyClick(root.item("djmax-room")->window(), Qt::Key_Escape);
     EXPECT_TRUE(pumpUntil([&] { return shownInWindow(root, "fortune-dialog") == nullptr; }));
-    EXPECT_EQ(room->route(), QStringLiteral("account")) << "Esc closed the card, not the page";
+    EXPECT_EQ(room->location()->route(), QStringLiteral("account")) << "Esc closed the card, not the page";
 }
 
 TEST_F(RoomFortune, TheOsuRoomsFirstTabOffersTheCardToo)

@@ -56,21 +56,21 @@ TEST(RoomLibraryPlace, APackLinkOpensTheLibraryAndEscReturnsToTheDetail)
 
     // What the detail's pack badge calls.
     library.openPack(QStringLiteral("VE"));
-    EXPECT_EQ(room.route(), QStringLiteral("home"));
-    EXPECT_EQ(room.tab(), 0);
+    EXPECT_EQ(room.location()->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.location()->tab(), 0);
     ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("pack-header:VE")); }));
     EXPECT_TRUE(library.query().isEmpty());
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("detail-pack")); }));
-    EXPECT_EQ(room.route(), QStringLiteral("detail"));
-    EXPECT_EQ(room.songId(), 4);
+    EXPECT_EQ(room.location()->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.location()->songId(), 4);
     EXPECT_EQ(library.query(), QStringLiteral("Dual"));
     EXPECT_FALSE(library.grid());
 
     QTest::keyClick(&window, Qt::Key_Escape);
     ASSERT_TRUE(pumpUntil([&] { return shownIn(root, QStringLiteral("song-row:4")); }));
-    EXPECT_FALSE(room.canGoBack());
+    EXPECT_FALSE(room.location()->canGoBack());
 }
 
 } // namespace

@@ -87,7 +87,7 @@ TEST(RoomNoticeGate, ADueNoticeHoldsTheRoomsPromptsBackUntilItIsClosed)
         // The next prompt in line may show: the release notes of this version, if any, else the
         // update prompt.
         EXPECT_TRUE(prompts.releaseNotesShown() || prompts.updateAllowed());
-        EXPECT_EQ(room->route(), c.byBack ? QStringLiteral("favorites") : QStringLiteral("home"));
+        EXPECT_EQ(room->location()->route(), c.byBack ? QStringLiteral("favorites") : QStringLiteral("home"));
     }
 }
 

@@ -120,7 +120,7 @@ TEST_F(RoomPromptLayerTest, EscapeAndATapBesideTheCardCloseTheReleaseNotesLikeTh
         }
         ASSERT_TRUE(pumpUntil([&] { return !notesOpen(); })) << tapBeside;
         EXPECT_EQ(backend_->announced, std::vector<std::string> { "0.1.4" }) << tapBeside;
-        EXPECT_EQ(room_->route(), QStringLiteral("home"));
+        EXPECT_EQ(room_->location()->route(), QStringLiteral("home"));
         EXPECT_FALSE(room_->prompts()->releaseNotesShown());
     }
 }

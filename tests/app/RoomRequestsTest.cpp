@@ -77,13 +77,13 @@ TEST(RoomRequests, AReminderOpenedOnTheDesktopShowsTheClearPassSeasonsInTheRoomO
     ASSERT_NE(guestRoom, nullptr);
     ASSERT_TRUE(root.showsSoon("djmax-room"));
     root.passGuide();
-    EXPECT_EQ(guestRoom->route(), QStringLiteral("home"));
+    EXPECT_EQ(guestRoom->location()->route(), QStringLiteral("home"));
 
     openReminder(*center);
-    ASSERT_TRUE(pumpUntil([&] { return guestRoom->route() == QStringLiteral("steam-passes"); }));
+    ASSERT_TRUE(pumpUntil([&] { return guestRoom->location()->route() == QStringLiteral("steam-passes"); }));
     EXPECT_TRUE(root.showsSoon("steam-passes-list"));
     guestRoom->back();
-    EXPECT_EQ(guestRoom->route(), QStringLiteral("steam")) << "back leads to the Steam page";
+    EXPECT_EQ(guestRoom->location()->route(), QStringLiteral("steam")) << "back leads to the Steam page";
 
     // The account's own room starts where it would have: the reminder was opened already.
     root.click("account-bar-sign-in");
@@ -92,10 +92,10 @@ TEST(RoomRequests, AReminderOpenedOnTheDesktopShowsTheClearPassSeasonsInTheRoomO
     ASSERT_TRUE(root.showsSoon("account-bar-sign-out"));
     djmax::ui::DjmaxRoomController* accountRoom = currentRoom(root.engine(), guestRoom);
     ASSERT_NE(accountRoom, nullptr);
-    EXPECT_NE(accountRoom->route(), QStringLiteral("steam-passes"));
+    EXPECT_NE(accountRoom->location()->route(), QStringLiteral("steam-passes"));
 
     openReminder(*center);
-    ASSERT_TRUE(pumpUntil([&] { return accountRoom->route() == QStringLiteral("steam-passes"); }));
+    ASSERT_TRUE(pumpUntil([&] { return accountRoom->location()->route() == QStringLiteral("steam-passes"); }));
 }
 
 // The account bar wears the rooms' palette. A room made after a sign-in on a light desktop starts
@@ -143,13 +143,13 @@ TEST(RoomRequests, AnActivationFromOutsideOpensTheAboutPageOfThePersonalPages)
     MountedRoom mounted(RoomScreenServices {}, &opens);
     djmax::ui::DjmaxRoomController* room = mounted.open();
     ASSERT_NE(room, nullptr);
-    EXPECT_EQ(room->route(), QStringLiteral("home"));
+    EXPECT_EQ(room->location()->route(), QStringLiteral("home"));
     EXPECT_TRUE(room->hasRoutePage(QStringLiteral("about")));
 
     opens.update([](std::int64_t count) { return count + 1; });
     // The count reaches the room through Main.
     ASSERT_TRUE(drainMain());
-    EXPECT_EQ(room->route(), QStringLiteral("about"));
+    EXPECT_EQ(room->location()->route(), QStringLiteral("about"));
 }
 
 TEST(RoomRequests, ARequestMadeWhileNoRoomShowsOpensTheNextRoomAndNoLaterOne)
@@ -162,12 +162,12 @@ TEST(RoomRequests, ARequestMadeWhileNoRoomShowsOpensTheNextRoomAndNoLaterOne)
 
     djmax::ui::DjmaxRoomController* first = mounted.open();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(first->location()->route(), QStringLiteral("steam-passes"));
 
     mounted.close();
     djmax::ui::DjmaxRoomController* second = mounted.open();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->route(), QStringLiteral("home"));
+    EXPECT_EQ(second->location()->route(), QStringLiteral("home"));
 }
 
 /// Waits until what `mount` queued for itself so far has run: calls queued on one thread run in order.
@@ -186,28 +186,28 @@ TEST(RoomRequests, ASignInTargetLeadsOneRoomOfItsGameToItsPageOnce)
     mounted.mount().setLoginTarget({ QStringLiteral("djmax"), QStringLiteral("account") });
     djmax::ui::DjmaxRoomController* first = mounted.open();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->route(), QStringLiteral("account"));
+    EXPECT_EQ(first->location()->route(), QStringLiteral("account"));
     first->go(QStringLiteral("home"));
     passQueuedCalls(mounted.mount());
-    EXPECT_EQ(first->route(), QStringLiteral("home")) << "the queued hand-over finds the target handled";
+    EXPECT_EQ(first->location()->route(), QStringLiteral("home")) << "the queued hand-over finds the target handled";
 
     mounted.close();
     djmax::ui::DjmaxRoomController* second = mounted.open();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->route(), QStringLiteral("home")) << "one sign-in leads back once";
+    EXPECT_EQ(second->location()->route(), QStringLiteral("home")) << "one sign-in leads back once";
 
     // Targets of no room of this game, or of no game at all, leave the room where it is.
     for (const QStringList& target : { QStringList { QStringLiteral("osu"), QStringLiteral("api") },
              QStringList { QStringLiteral("all"), QStringLiteral("home") } }) {
         mounted.mount().setLoginTarget(target);
         passQueuedCalls(mounted.mount());
-        EXPECT_EQ(second->route(), QStringLiteral("home")) << target.join(u',').toStdString();
-        EXPECT_EQ(second->game(), QStringLiteral("djmax"));
+        EXPECT_EQ(second->location()->route(), QStringLiteral("home")) << target.join(u',').toStdString();
+        EXPECT_EQ(second->location()->game(), QStringLiteral("djmax"));
     }
 
     // A new target reaches the room on screen.
     mounted.mount().setLoginTarget({ QStringLiteral("djmax"), QStringLiteral("theme") });
-    EXPECT_TRUE(pumpUntil([&] { return second->route() == QStringLiteral("theme"); }));
+    EXPECT_TRUE(pumpUntil([&] { return second->location()->route() == QStringLiteral("theme"); }));
 }
 
 // A sign-in asked for on a community room's page opens that room over the signed-in rooms, with the
@@ -241,7 +241,7 @@ TEST(RoomRequests, ASignInFromACommunityRoomsPageOpensThatRoom)
         for (const auto& [name, shown] : open) {
             EXPECT_EQ(shown(), name == at.room) << name;
         }
-        EXPECT_EQ(room->route(), QStringLiteral("home"));
+        EXPECT_EQ(room->location()->route(), QStringLiteral("home"));
         if (std::string(at.room) == "lobby") {
             EXPECT_EQ(mount.lobby()->game(), QStringLiteral("osu")) << "the lobby of the game it was asked from";
         }

@@ -37,7 +37,7 @@ Item {
     readonly property LobbyRoom lobby: RoomMount.lobby
     readonly property CommunityRoom site: RoomMount.site
     readonly property EventsRoom events: RoomMount.events
-    readonly property string game: djmax !== null ? djmax.game : "djmax"
+    readonly property string game: djmax !== null ? djmax.location.game : "djmax"
     readonly property bool allowed: access === null || access.gameAllowed
     /// The room on display, whose palette what lies over it takes.
     readonly property Item shownRoom: !allowed ? null : game === "djmax" ? djmaxRoom.item as Item : osuRoom.item as Item

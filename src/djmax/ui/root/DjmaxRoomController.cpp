@@ -70,6 +70,7 @@ DjmaxRoomController::DjmaxRoomController(
     , data_(std::make_unique<AppData>(services_.backend->data().value()))
     , scope_(services_.scope.child())
     , pages_(ownPages())
+    , location_(new RoomLocation(this))
     , banner_(new RoomBanner(
           services_.main, [this] { retryRefresh(); }, this))
     , appearance_(new RoomAppearance(data_->preferences, options_.systemDark, this))
@@ -383,7 +384,7 @@ void DjmaxRoomController::followScreens()
     screensChanged_ = false;
     followPlace();
     follow();
-    Q_EMIT navigationChanged();
+    location_->move(place());
 }
 
 template <class Change> void DjmaxRoomController::navigate(Change change)
@@ -402,7 +403,7 @@ template <class Change> void DjmaxRoomController::navigate(Change change)
         onGameChanged(before.game);
     }
     followView();
-    Q_EMIT navigationChanged();
+    location_->move(place());
     follow();
     if (screensChanged_) {
         followScreens();
@@ -441,17 +442,23 @@ void DjmaxRoomController::followPages()
     }
     QVariantMap routePage;
     if (at.route != "home") {
-        routePage = pageOf(pages_.routePage(route()));
+        routePage = pageOf(pages_.routePage(text(at.route)));
     }
-    // Announced only when a page changed, so that the room frame makes a page only for a new one.
-    if (tabPage != tabPage_) {
-        tabPage_ = std::move(tabPage);
-        Q_EMIT tabPageChanged();
-    }
-    if (routePage != routePage_) {
-        routePage_ = std::move(routePage);
-        Q_EMIT routePageChanged();
-    }
+    // The location takes the place first, so that its pages are announced where the room stands.
+    location_->take(place());
+    location_->showPages(std::move(tabPage), std::move(routePage));
+}
+
+RoomLocation::Place DjmaxRoomController::place() const
+{
+    // On the tab's page a screen's saved place is a step back too.
+    return { navigation(), navigator_.canGoBack() || placeSaved_, placeSaved_, shownScoreTab() };
+}
+
+QString DjmaxRoomController::shownScoreTab() const
+{
+    const QString shown = view_->subPage(tabs::SCORES);
+    return shown.isEmpty() ? QStringLiteral("b100") : shown;
 }
 
 void DjmaxRoomController::dismissReleaseNotes(const std::string& version)
@@ -468,71 +475,6 @@ void DjmaxRoomController::onGameChanged(const std::string& before)
     if (options_.persistent && data_->initialized && !openingStoredGame_) {
         services_.backend->storeLastGame(navigation().game);
     }
-}
-
-QString DjmaxRoomController::route() const
-{
-    return text(navigation().route);
-}
-
-QString DjmaxRoomController::game() const
-{
-    return text(navigation().game);
-}
-
-QString DjmaxRoomController::pattern() const
-{
-    return text(navigation().pattern);
-}
-
-QString DjmaxRoomController::origin() const
-{
-    return text(navigation().origin);
-}
-
-QString DjmaxRoomController::detailTransition() const
-{
-    return text(navigation().detailTransition);
-}
-
-QString DjmaxRoomController::passOrigin() const
-{
-    return text(navigation().passOrigin);
-}
-
-QString DjmaxRoomController::scoreTab() const
-{
-    const QString shown = view_->subPage(tabs::SCORES);
-    return shown.isEmpty() ? QStringLiteral("b100") : shown;
-}
-
-QString DjmaxRoomController::backTarget() const
-{
-    return text(routes::backTarget(navigation()));
-}
-
-bool DjmaxRoomController::canGoBack() const
-{
-    // On the tab's page a screen's saved place is a step back too.
-    return navigator_.canGoBack() || placeSaved_;
-}
-
-QString DjmaxRoomController::pageKey() const
-{
-    if (navigation().route == "home") {
-        return QStringLiteral("home:") + QString::number(tabs::page(navigation().tab));
-    }
-    return route();
-}
-
-QUrl DjmaxRoomController::tabPageUrl() const
-{
-    return tabPage_.value(QStringLiteral("url")).toUrl();
-}
-
-QUrl DjmaxRoomController::routePageUrl() const
-{
-    return routePage_.value(QStringLiteral("url")).toUrl();
 }
 
 bool DjmaxRoomController::hasRoutePage(const QString& route) const
@@ -659,7 +601,7 @@ void DjmaxRoomController::followPlace()
 {
     if (view_->placeSaved() != placeSaved_) {
         placeSaved_ = view_->placeSaved();
-        Q_EMIT navigationChanged();
+        location_->move(place());
     }
 }
 

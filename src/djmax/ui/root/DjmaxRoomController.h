@@ -15,6 +15,7 @@
 #include "djmax/ui/root/RoomContentGate.h"
 #include "djmax/ui/root/RoomGuide.h"
 #include "djmax/ui/root/RoomHostRequests.h"
+#include "djmax/ui/root/RoomLocation.h"
 #include "djmax/ui/root/RoomNavigator.h"
 #include "djmax/ui/root/RoomPromptsController.h"
 #include "djmax/ui/root/RoomWindowLayout.h"
@@ -74,40 +75,20 @@ class RoomBackend;
 /// The DJMAX room's screens, in the order they fill the room's pages.
 using DjmaxScreens = std::vector<std::shared_ptr<const DjmaxScreen>>;
 
-/// The DJMAX room's controller, one per player graph. It holds the room alone: where it stands
-/// (route, tab, game, key mode, the open detail, back) and the lists' positions, and tells the room
-/// frame which page to show; the window's layout, the activity, the guide, the banner, the
-/// appearance, the prompts and the host's requests are objects of their own it keeps. Its screens (the
-/// library, the scores, the Steam pages, the exports) attach to it through the room's context,
-/// each holding its own state; the room knows them only as DjmaxScreen. Main thread only.
+/// The DJMAX room's controller, one per player graph. It moves the room alone: its actions (go, open,
+/// back, the tabs, the key mode, the game) run the navigator's rules, and it hands the room's location
+/// each new place and the pages the room frame shows; where the room stands is read from the location
+/// only. It keeps the lists' positions; the location, the window's layout, the activity, the guide,
+/// the banner, the appearance, the prompts and the host's requests are objects of their own it
+/// keeps. Its screens (the library, the scores, the Steam pages, the exports) attach to it through the
+/// room's context, each holding its own state; the room knows them only as DjmaxScreen. Main thread
+/// only.
 class DjmaxRoomController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app makes one room controller per player.")
-    Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(int tab READ tab NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(QString game READ game NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(int mode READ mode NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(int songId READ songId NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(QString pattern READ pattern NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(QString origin READ origin NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(QString detailTransition READ detailTransition NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(QString passOrigin READ passOrigin NOTIFY navigationChanged FINAL)
-    /// The route back leads to from here.
-    Q_PROPERTY(QString backTarget READ backTarget NOTIFY navigationChanged FINAL)
-    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY navigationChanged FINAL)
-    /// A screen keeps a place that back returns to (the library's, while a pack is browsed from a
-    /// song detail); the tab's header then offers back.
-    Q_PROPERTY(bool placeSaved READ placeSaved NOTIFY navigationChanged FINAL)
-    /// The sub-page the scores tab shows ("b100" or "recommend"), as its screen reports it.
-    Q_PROPERTY(QString scoreTab READ scoreTab NOTIFY navigationChanged FINAL)
-    /// The page on screen: the route, or "home:" and the tab's page value on "home".
-    Q_PROPERTY(QString pageKey READ pageKey NOTIFY navigationChanged FINAL)
-    /// The page of the tab, shown on "home" and beside the route on a two-pane window, and the page of
-    /// the route on screen (none on "home"): { url, properties }, the properties the page is made
-    /// with. Announced only when the page itself changes.
-    Q_PROPERTY(QVariantMap tabPage READ tabPage NOTIFY tabPageChanged FINAL)
-    Q_PROPERTY(QVariantMap routePage READ routePage NOTIFY routePageChanged FINAL)
+    /// Where the room stands: the navigation and the pages on screen, which only the room moves.
+    Q_PROPERTY(djmax::ui::RoomLocation* location READ location CONSTANT FINAL)
     /// The window's layout, set by the room frame.
     Q_PROPERTY(djmax::ui::RoomWindowLayout* layout READ layout CONSTANT FINAL)
     /// The player's data has been read.
@@ -200,10 +181,10 @@ public:
     DjmaxRoomController(Services services, const DjmaxScreens& screens, Options options, QObject* parent = nullptr);
     ~DjmaxRoomController() override;
 
-    [[nodiscard]] const RoomNavigation& navigation() const { return navigator_.state(); }
     [[nodiscard]] const AppData& data() const;
     [[nodiscard]] RoomBackend& backend() const { return *services_.backend; }
     [[nodiscard]] core::Clock& clock() const { return services_.clock; }
+    [[nodiscard]] RoomLocation* location() const { return location_; }
     [[nodiscard]] RoomWindowLayout* layout() const { return layout_; }
     [[nodiscard]] DjmaxRoomView* view() const { return view_; }
     /// The context the screens were attached with.
@@ -213,24 +194,6 @@ public:
     /// The object of screen `id`, null when the room has no such screen.
     [[nodiscard]] QObject* screen(const QString& id) const;
 
-    [[nodiscard]] QString route() const;
-    [[nodiscard]] int tab() const { return navigation().tab; }
-    [[nodiscard]] QString game() const;
-    [[nodiscard]] int mode() const { return navigation().mode; }
-    [[nodiscard]] int songId() const { return navigation().songId; }
-    [[nodiscard]] QString pattern() const;
-    [[nodiscard]] QString origin() const;
-    [[nodiscard]] QString detailTransition() const;
-    [[nodiscard]] QString passOrigin() const;
-    [[nodiscard]] QString backTarget() const;
-    [[nodiscard]] bool canGoBack() const;
-    [[nodiscard]] bool placeSaved() const { return placeSaved_; }
-    [[nodiscard]] QString scoreTab() const;
-    [[nodiscard]] QString pageKey() const;
-    [[nodiscard]] QVariantMap tabPage() const { return tabPage_; }
-    [[nodiscard]] QVariantMap routePage() const { return routePage_; }
-    [[nodiscard]] QUrl tabPageUrl() const;
-    [[nodiscard]] QUrl routePageUrl() const;
     [[nodiscard]] bool initialized() const;
     [[nodiscard]] RoomGuide* guide() const { return guide_; }
     [[nodiscard]] QString playerLine() const;
@@ -291,10 +254,6 @@ public:
     Q_INVOKABLE void requestSong(int title);
 
 Q_SIGNALS:
-    void navigationChanged();
-    // Apart, so that a route page coming or going never makes the tab's page again.
-    void tabPageChanged();
-    void routePageChanged();
     void updatePromptChanged();
     void dataChanged();
     void homeRefreshChanged();
@@ -306,6 +265,7 @@ Q_SIGNALS:
     void songConsumed();
 
 private:
+    [[nodiscard]] const RoomNavigation& navigation() const { return navigator_.state(); }
     /// Runs `change` on the navigation and announces it when anything moved.
     template <class Change> void navigate(Change change);
     void onData(const AppData& next);
@@ -327,6 +287,10 @@ private:
     /// A screen's saved place came or went: back's availability follows.
     void followPlace();
     void showTab(int tab);
+    /// Where the room stands now, as its location takes it.
+    [[nodiscard]] RoomLocation::Place place() const;
+    /// The sub-page the scores tab shows, as its screen reports it.
+    [[nodiscard]] QString shownScoreTab() const;
     [[nodiscard]] QVariantMap pageOf(const ::ui::room::RoomPage& page) const;
     void followPrompts();
     /// The home of the DJMAX room is on screen: its route, or its tab's page beside a route's.
@@ -348,11 +312,10 @@ private:
     ::ui::room::RoomPages pages_;
     /// The screens' objects by screen id, children of the room that go before the context does.
     std::vector<std::pair<QString, QPointer<QObject>>> screens_;
-    QVariantMap tabPage_;
-    QVariantMap routePage_;
     bool placeSaved_ = false;
     int moving_ = 0;
     bool screensChanged_ = false;
+    RoomLocation* location_;
     RoomBanner* banner_;
     RoomAppearance* appearance_;
     RoomWindowLayout* layout_;

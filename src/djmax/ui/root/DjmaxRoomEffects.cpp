@@ -17,15 +17,6 @@
 
 namespace djmax::ui {
 
-namespace {
-
-QString toQString(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
-
-} // namespace
-
 void DjmaxRoomController::follow()
 {
     followView();
@@ -137,7 +128,7 @@ bool DjmaxRoomController::bannerSuppressed() const
 {
     // The B100 board without the key mode's records shows the refresh's failure itself.
     const RoomNavigation& at = navigation();
-    return at.route == "home" && at.tab == tabs::SCORES && scoreTab() == QStringLiteral("b100")
+    return at.route == "home" && at.tab == tabs::SCORES && shownScoreTab() == QStringLiteral("b100")
         && data_->error.has_value() && !data_->snapshots.contains(at.mode);
 }
 

@@ -10,6 +10,8 @@
 
 #include "ui/room/ScreenWork.h"
 
+#include <utility>
+
 namespace djmax::ui {
 namespace {
 
@@ -61,6 +63,7 @@ void SteamHistoryController::setScreens(SteamScreens* screens)
     if (screens_ != nullptr) {
         // Loads run under the screens' scope, which the player graph joins before its store goes.
         work_ = new ::ui::room::ScreenWork(screens_->tasks(), steamHistoryFailureTexts(), screens_->report(), this);
+        connect(work_, &::ui::room::ScreenWork::busyChanged, this, &SteamHistoryController::loadChanged);
         connect(work_, &::ui::room::ScreenWork::ended, this, &SteamHistoryController::finish);
         connect(screens_, &SteamScreens::choicesChanged, this, &SteamHistoryController::follow);
         connect(screens_, &SteamScreens::stateChanged, this, &SteamHistoryController::stateArrived);
@@ -94,7 +97,6 @@ void SteamHistoryController::follow()
     appId_ = appId;
     region_ = region;
     history_.reset();
-    loading_ = true;
     failed_ = false;
     knownProduct_ = hasProduct();
     Q_EMIT productChanged();
@@ -145,9 +147,14 @@ QString SteamHistoryController::failureText() const
     return history_ ? SteamTexts::updateFailedShowingCache() : work_->errorText();
 }
 
+bool SteamHistoryController::loading() const
+{
+    return pending_ || (work_ != nullptr && work_->busy());
+}
+
 void SteamHistoryController::retry()
 {
-    if (loading_) {
+    if (loading()) {
         return;
     }
     ++retries_;
@@ -159,20 +166,18 @@ void SteamHistoryController::restart()
     if (completing_) {
         return;
     }
+    const bool wasPending = std::exchange(pending_, false);
     const bool loadable = screens_ != nullptr && work_ != nullptr && screens_->store() && hasProduct();
     if (!loadable || lifecycleState_ < Qt::ApplicationInactive) {
         if (work_ != nullptr) {
             work_->cancel();
         }
-        if (loading_) {
-            loading_ = false;
+        if (wasPending) {
             Q_EMIT loadChanged();
         }
         return;
     }
-    loading_ = true;
     failed_ = false;
-    Q_EMIT loadChanged();
     // The stored history shows at once, the refreshed one when it comes. The page is used only in
     // the steps on Main, which run while its work, its child, waits on this load.
     work_->startWithProgress(
@@ -183,6 +188,7 @@ void SteamHistoryController::restart()
             return store->history().load(appId, region, force);
         },
         [this](const SteamPriceHistory& loaded) { show(loaded); });
+    Q_EMIT loadChanged();
 }
 
 void SteamHistoryController::show(const std::optional<SteamPriceHistory>& history)
@@ -200,7 +206,6 @@ void SteamHistoryController::finish()
     if (work_ == nullptr || work_->busy()) {
         return;
     }
-    loading_ = false;
     // What failed shows only as the page's failure row; the stored history stays.
     failed_ = !work_->errorText().isEmpty();
     Q_EMIT loadChanged();

@@ -51,7 +51,7 @@ public:
 
     [[nodiscard]] bool hasProduct() const;
     [[nodiscard]] QVariantMap header() const;
-    [[nodiscard]] bool loading() const { return loading_; }
+    [[nodiscard]] bool loading() const;
     [[nodiscard]] bool failed() const { return failed_; }
     [[nodiscard]] QString failureText() const;
     [[nodiscard]] bool hasHistory() const { return history_.has_value(); }
@@ -86,7 +86,8 @@ private:
     int appId_ = 0;
     std::string region_;
     std::optional<SteamPriceHistory> history_;
-    bool loading_ = true;
+    // Until the page first decides whether to load (once its QML is complete), it shows as loading.
+    bool pending_ = true;
     bool failed_ = false;
     int retries_ = 0;
     bool knownProduct_ = false;

@@ -82,11 +82,11 @@ TEST(LibraryRoomTest, APackOpensInTheLibraryFromEveryPageAndSavesThePlaceOnce)
         c.reach(controller);
 
         room.openPack("VE");
-        EXPECT_EQ(controller.route(), QStringLiteral("home"));
-        EXPECT_EQ(controller.tab(), 0);
-        EXPECT_EQ(controller.detailTransition(), QStringLiteral("none"));
+        EXPECT_EQ(controller.location()->route(), QStringLiteral("home"));
+        EXPECT_EQ(controller.location()->tab(), 0);
+        EXPECT_EQ(controller.location()->detailTransition(), QStringLiteral("none"));
         EXPECT_TRUE(room.library().placeSaved());
-        EXPECT_TRUE(controller.canGoBack());
+        EXPECT_TRUE(controller.location()->canGoBack());
         EXPECT_TRUE(room.library().grid());
         EXPECT_FALSE(room.library().levels());
         EXPECT_TRUE(room.library().query().isEmpty());
@@ -105,10 +105,10 @@ TEST(LibraryRoomTest, APackOpensInTheLibraryFromEveryPageAndSavesThePlaceOnce)
 TEST(LibraryRoomTest, APackWithoutSongsChangesNothing)
 {
     Room room;
-    const RoomNavigation before = room.controller->navigation();
+    const RoomNavigation before = room.controller->location()->navigation();
     room.openPack("NOPE");
     EXPECT_EQ(room.shownMessages(), std::vector<std::string> { "此曲包暂不可用" });
-    EXPECT_EQ(room.controller->navigation(), before);
+    EXPECT_EQ(room.controller->location()->navigation(), before);
     EXPECT_FALSE(room.library().placeSaved());
     EXPECT_EQ(room.library().query(), QStringLiteral("abc"));
     EXPECT_TRUE(room.library().takePendingPack().isEmpty());
@@ -140,9 +140,9 @@ TEST(LibraryRoomTest, TheSavedPlaceComesBackByTheRoomsOwnRules)
         DjmaxRoomController& controller = *room.controller;
         room.openPack("VE");
         c.act(controller);
-        EXPECT_EQ(controller.route(), c.route);
-        EXPECT_EQ(controller.tab(), c.tab);
-        EXPECT_EQ(controller.game(), c.game);
+        EXPECT_EQ(controller.location()->route(), c.route);
+        EXPECT_EQ(controller.location()->tab(), c.tab);
+        EXPECT_EQ(controller.location()->game(), c.game);
         EXPECT_FALSE(room.library().placeSaved());
         EXPECT_EQ(room.library().query(), QStringLiteral("abc"));
         EXPECT_EQ(room.library().filterDifficulties(), QStringList { QStringLiteral("HD") });
@@ -151,13 +151,13 @@ TEST(LibraryRoomTest, TheSavedPlaceComesBackByTheRoomsOwnRules)
         // The lists go back to where they stood.
         EXPECT_FALSE(room.library().takeRestore().isEmpty());
         if (c.detail) {
-            EXPECT_EQ(controller.songId(), 2);
-            EXPECT_EQ(controller.pattern(), QStringLiteral("HD"));
-            EXPECT_EQ(controller.mode(), 5);
-            EXPECT_EQ(controller.origin(), QStringLiteral("favorites"));
+            EXPECT_EQ(controller.location()->songId(), 2);
+            EXPECT_EQ(controller.location()->pattern(), QStringLiteral("HD"));
+            EXPECT_EQ(controller.location()->mode(), 5);
+            EXPECT_EQ(controller.location()->origin(), QStringLiteral("favorites"));
             controller.back();
-            EXPECT_EQ(controller.route(), QStringLiteral("favorites"));
-            EXPECT_EQ(controller.mode(), 4);
+            EXPECT_EQ(controller.location()->route(), QStringLiteral("favorites"));
+            EXPECT_EQ(controller.location()->mode(), 4);
         }
     }
 }
@@ -180,7 +180,7 @@ TEST(LibraryRoomTest, TheLibraryKeepsItsStateAcrossTabsAndRoutesAndTheLibraryTab
     controller.open(3, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
     controller.back();
     EXPECT_TRUE(room.library().placeSaved());
-    EXPECT_TRUE(controller.canGoBack());
+    EXPECT_TRUE(controller.location()->canGoBack());
 }
 
 TEST(LibraryRoomTest, APlaceWhoseSongIsGoneRestoresTheLibraryButNoDetail)
@@ -191,10 +191,10 @@ TEST(LibraryRoomTest, APlaceWhoseSongIsGoneRestoresTheLibraryButNoDetail)
     room.backend->publish(catalogData({ catalogSong(1, "R"), catalogSong(3, "VE") }));
     room.loop.runUntilIdle();
     controller.back();
-    EXPECT_EQ(controller.route(), QStringLiteral("home"));
-    EXPECT_EQ(controller.tab(), 0);
+    EXPECT_EQ(controller.location()->route(), QStringLiteral("home"));
+    EXPECT_EQ(controller.location()->tab(), 0);
     EXPECT_FALSE(room.library().placeSaved());
-    EXPECT_FALSE(controller.canGoBack());
+    EXPECT_FALSE(controller.location()->canGoBack());
     EXPECT_EQ(room.library().query(), QStringLiteral("abc"));
 }
 
@@ -213,10 +213,10 @@ TEST(LibraryRoomTest, ARebuiltRoomKeepsTheLibraryOnlyInTheSameSession)
 
     room.start();
     EXPECT_TRUE(library()->placeSaved());
-    EXPECT_TRUE(room.controller->canGoBack());
-    EXPECT_TRUE(room.controller->placeSaved());
+    EXPECT_TRUE(room.controller->location()->canGoBack());
+    EXPECT_TRUE(room.controller->location()->placeSaved());
     room.controller->back();
-    EXPECT_EQ(room.controller->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("detail"));
     EXPECT_EQ(library()->query(), QStringLiteral("abc"));
     EXPECT_EQ(library()->filterDifficulties(), QStringList { QStringLiteral("SC") });
 

@@ -50,7 +50,8 @@ TEST(RoomMount, TheRoomShowsTheLibraryTabTheDetailAndTheFavourites)
     ASSERT_TRUE(pumpUntil([&] { return shownIn(root, "song-row:4"); }));
 
     library->open(4, QString(), QStringLiteral("home"), QStringLiteral("jacket"), 0);
-    ASSERT_TRUE(pumpUntil([&] { return room.route() == QStringLiteral("detail") && shownIn(root, "detail-title"); }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return room.location()->route() == QStringLiteral("detail") && shownIn(root, "detail-title"); }));
     EXPECT_TRUE(shownIn(root, "score-rate"));
     EXPECT_TRUE(pumpUntil([&] { return shownIn(root, "detail-changes"); }));
     // No shipped feature values for this chart: the radar says so in place of the chart.

@@ -66,20 +66,20 @@ private:
 TEST(DjmaxRoomControllerTest, StartsOnTheHomeTabAndTakesTheStoredModeOnceTheDataIsRead)
 {
     Room room;
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
-    EXPECT_EQ(room.controller->tab(), 3);
-    EXPECT_EQ(room.controller->mode(), 4);
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->tab(), 3);
+    EXPECT_EQ(room.controller->location()->mode(), 4);
     EXPECT_FALSE(room.controller->initialized());
 
     room.publish(initializedData(6));
     EXPECT_TRUE(room.controller->initialized());
-    EXPECT_EQ(room.controller->mode(), 6);
+    EXPECT_EQ(room.controller->location()->mode(), 6);
     // Only the change to initialised applies the stored mode; later choices are the user's.
     room.controller->changeMode(8);
     AppData later = initializedData(6);
     later.busy = true;
     room.publish(later);
-    EXPECT_EQ(room.controller->mode(), 8);
+    EXPECT_EQ(room.controller->location()->mode(), 8);
     EXPECT_EQ(room.backend->storedModes, std::vector<std::int32_t> { 8 });
 }
 
@@ -113,7 +113,7 @@ TEST(DjmaxRoomControllerTest, ChangeModeIgnoresValuesThatAreNoKeyMode)
     for (const int mode : { 0, 3, 7, 9, -4 }) {
         room.controller->changeMode(mode);
     }
-    EXPECT_EQ(room.controller->mode(), 4);
+    EXPECT_EQ(room.controller->location()->mode(), 4);
     EXPECT_TRUE(room.backend->storedModes.empty());
 }
 
@@ -147,7 +147,7 @@ TEST(DjmaxRoomControllerTest, ARoomMadeBeforeThePreferencesTakesTheLastRoomOnceT
         }
         EXPECT_TRUE(room.backend->storedGames.empty()) << c.name << ": nothing is written before the preferences";
         room.publish(initializedData(4, c.lastGame));
-        EXPECT_EQ(room.controller->game().toStdString(), c.game) << c.name;
+        EXPECT_EQ(room.controller->location()->game().toStdString(), c.game) << c.name;
         EXPECT_EQ(room.backend->storedGames, c.stored) << c.name;
     }
 }
@@ -158,7 +158,7 @@ TEST(DjmaxRoomControllerTest, ASwitchAfterThePreferencesStoresTheRoomAndAnUnknow
     room.publish(initializedData());
     room.controller->switchGame(QStringLiteral("osu"));
     room.controller->switchGame(QStringLiteral("no-such-game"));
-    EXPECT_EQ(room.controller->game(), QStringLiteral("osu"));
+    EXPECT_EQ(room.controller->location()->game(), QStringLiteral("osu"));
     room.controller->switchGame(QStringLiteral("djmax"));
     EXPECT_EQ(room.backend->storedGames, (std::vector<std::string> { "osu", "djmax" }));
 }
@@ -179,7 +179,7 @@ TEST(DjmaxRoomControllerTest, StartsInTheLastGameOnlyWhenItIsRegistered)
         Room room({ "graph-1", { "djmax", "osu" }, c.persistent });
         room.publish(initializedData(4, c.lastGame));
         room.start({ "graph-1", { "djmax", "osu" }, c.persistent });
-        EXPECT_EQ(room.controller->game().toStdString(), c.expected) << c.lastGame << c.persistent;
+        EXPECT_EQ(room.controller->location()->game().toStdString(), c.expected) << c.lastGame << c.persistent;
     }
 }
 
@@ -189,29 +189,29 @@ TEST(DjmaxRoomControllerTest, PagesFollowTabsAndRoutesAndAScreensPagesWin)
     Room room({ "graph-1", { "djmax" }, false }, { std::make_shared<ProbeScreen>(log) });
     EXPECT_EQ(log, (std::vector<std::string> { "fill", "attach" }));
 
-    EXPECT_TRUE(room.controller->tabPageUrl().toString().endsWith(QStringLiteral("/HomeTab.qml")));
-    EXPECT_TRUE(room.controller->routePageUrl().isEmpty());
-    EXPECT_EQ(room.controller->pageKey(), QStringLiteral("home:3"));
+    EXPECT_TRUE(room.controller->location()->tabPageUrl().toString().endsWith(QStringLiteral("/HomeTab.qml")));
+    EXPECT_TRUE(room.controller->location()->routePageUrl().isEmpty());
+    EXPECT_EQ(room.controller->location()->pageKey(), QStringLiteral("home:3"));
     // The room's own pages read the room; a screen's page its screen, never the room.
-    const QVariantMap own = room.controller->tabPage().value(QStringLiteral("properties")).toMap();
+    const QVariantMap own = room.controller->location()->tabPage().value(QStringLiteral("properties")).toMap();
     EXPECT_EQ(own.value(QStringLiteral("room")).value<QObject*>(), room.controller.get());
     EXPECT_FALSE(own.contains(QStringLiteral("screen")));
     room.controller->selectTabAt(1);
-    EXPECT_EQ(room.controller->tab(), 0);
-    EXPECT_EQ(room.controller->tabPageUrl(), QUrl(QStringLiteral("qrc:/probe/Tab.qml")));
-    const QVariantMap screens = room.controller->tabPage().value(QStringLiteral("properties")).toMap();
+    EXPECT_EQ(room.controller->location()->tab(), 0);
+    EXPECT_EQ(room.controller->location()->tabPageUrl(), QUrl(QStringLiteral("qrc:/probe/Tab.qml")));
+    const QVariantMap screens = room.controller->location()->tabPage().value(QStringLiteral("properties")).toMap();
     EXPECT_EQ(screens.value(QStringLiteral("screen")).value<QObject*>()->objectName(), QStringLiteral("probe-object"));
     EXPECT_EQ(screens.value(QStringLiteral("view")).value<QObject*>(), room.controller->view());
     EXPECT_FALSE(screens.contains(QStringLiteral("room")));
     // A route's page comes beside the tab's, which stays the one of the tab.
     room.controller->go(QStringLiteral("favorites"));
-    EXPECT_EQ(room.controller->routePageUrl(), QUrl(QStringLiteral("qrc:/probe/Favorites.qml")));
-    EXPECT_EQ(room.controller->tabPageUrl(), QUrl(QStringLiteral("qrc:/probe/Tab.qml")));
-    EXPECT_EQ(room.controller->pageKey(), QStringLiteral("favorites"));
+    EXPECT_EQ(room.controller->location()->routePageUrl(), QUrl(QStringLiteral("qrc:/probe/Favorites.qml")));
+    EXPECT_EQ(room.controller->location()->tabPageUrl(), QUrl(QStringLiteral("qrc:/probe/Tab.qml")));
+    EXPECT_EQ(room.controller->location()->pageKey(), QStringLiteral("favorites"));
     EXPECT_TRUE(room.controller->hasRoutePage(QStringLiteral("favorites")));
     EXPECT_FALSE(room.controller->hasRoutePage(QStringLiteral("about")));
     room.controller->go(QStringLiteral("about"));
-    EXPECT_TRUE(room.controller->routePageUrl().toString().endsWith(QStringLiteral("/RoutePage.qml")));
+    EXPECT_TRUE(room.controller->location()->routePageUrl().toString().endsWith(QStringLiteral("/RoutePage.qml")));
     room.controller.reset();
     EXPECT_EQ(log.back(), "gone");
 }
@@ -222,8 +222,8 @@ TEST(DjmaxRoomControllerTest, APageIsAnnouncedOnlyWhenItChanges)
 {
     std::vector<std::string> log;
     Room room({ "graph-1", { "djmax" }, false }, { std::make_shared<ProbeScreen>(log) });
-    QSignalSpy tabPages(room.controller.get(), &DjmaxRoomController::tabPageChanged);
-    QSignalSpy routePages(room.controller.get(), &DjmaxRoomController::routePageChanged);
+    QSignalSpy tabPages(room.controller->location(), &RoomLocation::tabPageChanged);
+    QSignalSpy routePages(room.controller->location(), &RoomLocation::routePageChanged);
     room.controller->changeMode(6);
     room.controller->layout()->setTwoPane(true);
     room.controller->activity()->setResumed(true);
@@ -239,6 +239,22 @@ TEST(DjmaxRoomControllerTest, APageIsAnnouncedOnlyWhenItChanges)
     EXPECT_EQ(routePages.count(), 2);
 }
 
+// A page made as it is announced reads where the room stands already; the move is announced after.
+TEST(DjmaxRoomControllerTest, APageIsAnnouncedWhereTheRoomStandsBeforeTheMove)
+{
+    std::vector<std::string> log;
+    Room room({ "graph-1", { "djmax" }, false }, { std::make_shared<ProbeScreen>(log) });
+    RoomLocation* location = room.controller->location();
+    std::vector<std::string> heard;
+    QObject::connect(location, &RoomLocation::routePageChanged, location,
+        [&] { heard.push_back("page " + location->route().toStdString() + " " + location->pageKey().toStdString()); });
+    QObject::connect(location, &RoomLocation::navigationChanged, location,
+        [&] { heard.push_back("move " + location->route().toStdString()); });
+    room.controller->go(QStringLiteral("favorites"));
+    EXPECT_EQ(heard, (std::vector<std::string> { "page favorites favorites", "move favorites" }));
+    EXPECT_EQ(location->routePageUrl(), QUrl(QStringLiteral("qrc:/probe/Favorites.qml")));
+}
+
 // Adding a screen to the room is one entry in its list; a page-only screen gives its pages the
 // view and no object.
 TEST(DjmaxRoomControllerTest, APageOnlyScreenJoinsWithOneEntry)
@@ -248,7 +264,7 @@ TEST(DjmaxRoomControllerTest, APageOnlyScreenJoinsWithOneEntry)
             std::vector<::ui::room::PageScreen<DjmaxRoomContext>::Route> {
                 { QStringLiteral("account"), QUrl(QStringLiteral("qrc:/host/Account.qml")) } }) });
     room.controller->go(QStringLiteral("account"));
-    const QVariantMap page = room.controller->routePage();
+    const QVariantMap page = room.controller->location()->routePage();
     EXPECT_EQ(page.value(QStringLiteral("url")).toUrl(), QUrl(QStringLiteral("qrc:/host/Account.qml")));
     const QVariantMap properties = page.value(QStringLiteral("properties")).toMap();
     EXPECT_TRUE(properties.contains(QStringLiteral("screen")));
@@ -261,7 +277,7 @@ TEST(DjmaxRoomControllerTest, AnnouncesOnlyRealChanges)
     Room room;
     int changes = 0;
     QObject::connect(
-        room.controller.get(), &DjmaxRoomController::navigationChanged, room.controller.get(), [&] { ++changes; });
+        room.controller->location(), &RoomLocation::navigationChanged, room.controller.get(), [&] { ++changes; });
     room.controller->go(QStringLiteral("home"));
     room.controller->selectTab(3);
     EXPECT_EQ(changes, 0);
@@ -274,32 +290,32 @@ TEST(DjmaxRoomControllerTest, PassesReturnToWhereTheyWereOpened)
 {
     Room room;
     room.controller->openPasses(QStringLiteral("home"));
-    EXPECT_EQ(room.controller->route(), QStringLiteral("steam-passes"));
-    EXPECT_EQ(room.controller->backTarget(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(room.controller->location()->backTarget(), QStringLiteral("home"));
     room.controller->back();
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
 
     room.controller->go(QStringLiteral("steam"));
     room.controller->openPasses(QStringLiteral("steam"));
     room.controller->back();
-    EXPECT_EQ(room.controller->route(), QStringLiteral("steam"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("steam"));
 }
 
 TEST(DjmaxRoomControllerTest, RequestsFromOutsideOpenTheirPageOncePerValue)
 {
     Room room;
     room.controller->requests()->setPassRequest(0);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
     room.controller->requests()->setPassRequest(1);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("steam-passes"));
-    EXPECT_EQ(room.controller->backTarget(), QStringLiteral("steam"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(room.controller->location()->backTarget(), QStringLiteral("steam"));
     room.controller->back();
     room.controller->requests()->setPassRequest(1);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("steam"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("steam"));
     room.controller->requests()->setPassRequest(2);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("steam-passes"));
     room.controller->requests()->setOpenRequest(5);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("about"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("about"));
 }
 
 TEST(DjmaxRoomControllerTest, ASignInTargetChoosesWhereTheRoomStarts)
@@ -321,14 +337,14 @@ TEST(DjmaxRoomControllerTest, ASignInTargetChoosesWhereTheRoomStarts)
         DjmaxRoomController::Options options { "graph-1", { "djmax", "osu" }, false };
         options.loginTarget = std::make_pair(c.game, c.page);
         Room room(options);
-        EXPECT_EQ(room.controller->route().toStdString(), c.route) << c.page;
-        EXPECT_EQ(room.controller->tab(), c.tab) << c.page;
-        EXPECT_EQ(room.controller->game().toStdString(), c.startGame) << c.page;
+        EXPECT_EQ(room.controller->location()->route().toStdString(), c.route) << c.page;
+        EXPECT_EQ(room.controller->location()->tab(), c.tab) << c.page;
+        EXPECT_EQ(room.controller->location()->game().toStdString(), c.startGame) << c.page;
     }
     Room room;
     EXPECT_FALSE(room.controller->applyLoginTarget(QStringLiteral("unknown"), QStringLiteral("scores")));
     EXPECT_TRUE(room.controller->applyLoginTarget(QStringLiteral("djmax"), QStringLiteral("scores")));
-    EXPECT_EQ(room.controller->tab(), 1);
+    EXPECT_EQ(room.controller->location()->tab(), 1);
 }
 
 TEST(DjmaxRoomControllerTest, ASongRequestWaitsForTheCatalogAndIsConsumedOnce)
@@ -347,14 +363,14 @@ TEST(DjmaxRoomControllerTest, ASongRequestWaitsForTheCatalogAndIsConsumedOnce)
     data.catalog = Shared<Catalog>(catalog);
     room.publish(data);
     EXPECT_EQ(consumed, 1);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("detail"));
-    EXPECT_EQ(room.controller->songId(), 120);
-    EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("none"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.controller->location()->songId(), 120);
+    EXPECT_EQ(room.controller->location()->detailTransition(), QStringLiteral("none"));
 
     room.controller->back();
     room.controller->requestSong(999);
     EXPECT_EQ(consumed, 2);
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
 }
 
 TEST(DjmaxRoomControllerTest, ThePaletteIsBuiltOncePerChangeOfWhatItIsMadeOf)

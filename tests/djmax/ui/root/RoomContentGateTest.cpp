@@ -186,8 +186,9 @@ TEST(RoomContentGateTest, TheSavedNavigationComesBackOnlyForAPersistentRoomOfThe
         room.controller->go(QStringLiteral("stats"));
         room.options.sessionKey = c.secondKey;
         room.start();
-        EXPECT_EQ(room.controller->route(), c.restored ? QStringLiteral("stats") : QStringLiteral("home")) << c.name;
-        EXPECT_EQ(room.controller->tab(), c.restored ? 1 : 3) << c.name;
+        EXPECT_EQ(room.controller->location()->route(), c.restored ? QStringLiteral("stats") : QStringLiteral("home"))
+            << c.name;
+        EXPECT_EQ(room.controller->location()->tab(), c.restored ? 1 : 3) << c.name;
     }
 }
 

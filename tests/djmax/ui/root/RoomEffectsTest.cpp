@@ -84,8 +84,8 @@ TEST(RoomEffectsTest, TheHomeShowsOnlyOnTheHomeTabInTheForegroundWithBackAllowed
         }
         room.controller->activity()->setResumed(c.resumed);
         room.controller->activity()->setRoomBackAllowed(c.backAllowed);
-        ASSERT_EQ(room.controller->route().toStdString(), c.route) << c.name;
-        ASSERT_EQ(room.controller->tab(), c.tab) << c.name;
+        ASSERT_EQ(room.controller->location()->route().toStdString(), c.route) << c.name;
+        ASSERT_EQ(room.controller->location()->tab(), c.tab) << c.name;
         EXPECT_EQ(room.controller->activity()->homeShowing(), c.showing) << c.name;
         EXPECT_EQ(room.refresh.showing("djmax"), c.showing) << c.name;
     }
@@ -191,7 +191,7 @@ TEST(RoomEffectsTest, RetryChecksTheSettingsOrRefreshes)
         failed.error = c.error;
         room.publish(failed);
         room.controller->retryRefresh();
-        EXPECT_EQ(room.controller->route().toStdString(), c.route) << c.error;
+        EXPECT_EQ(room.controller->location()->route().toStdString(), c.route) << c.error;
         EXPECT_EQ(room.backend->refreshes.size(), c.refreshes) << c.error;
     }
 }
@@ -216,13 +216,13 @@ TEST(RoomEffectsTest, ARebuiltRoomComesBackWhereItWasOnlyInTheSameSession)
     room.controller->go(QStringLiteral("stats"));
     room.controller->reportRoomTab(QStringLiteral("osu"), 2);
     room.start();
-    EXPECT_EQ(room.controller->route(), QStringLiteral("stats"));
-    EXPECT_EQ(room.controller->tab(), 1);
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("stats"));
+    EXPECT_EQ(room.controller->location()->tab(), 1);
     EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), 2);
     room.options.sessionKey = "graph-2";
     room.start();
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
-    EXPECT_EQ(room.controller->tab(), 3);
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->tab(), 3);
     EXPECT_EQ(room.controller->roomTab(QStringLiteral("osu")), -1);
 }
 

@@ -61,13 +61,13 @@ TEST(RoomGuideQmlTest, TheHostsGuideTakesTheRoomsPlaceUntilItFinishes)
     // the room's Main.
     QCoreApplication::sendPostedEvents();
     room.loop.runUntilIdle();
-    EXPECT_EQ(controller.route(), QStringLiteral("favorites"));
+    EXPECT_EQ(controller.location()->route(), QStringLiteral("favorites"));
 
     controller.guide()->finish();
     EXPECT_TRUE(pumpUntil([&] { return findItem(view.root(), QStringLiteral("test-guide")) == nullptr; }));
     EXPECT_TRUE(chrome->isVisible());
     QTest::keyClick(&view.window(), Qt::Key_Escape);
-    EXPECT_TRUE(pumpUntil([&] { return controller.route() == QStringLiteral("home"); }));
+    EXPECT_TRUE(pumpUntil([&] { return controller.location()->route() == QStringLiteral("home"); }));
 }
 
 } // namespace

@@ -78,7 +78,7 @@ struct RoomScene : RoomServices {
         if (chrome == nullptr) {
             return {};
         }
-        const bool home = controller->route() == QStringLiteral("home");
+        const bool home = controller->location()->route() == QStringLiteral("home");
         auto* page = chrome->property(home ? "tabPageItem" : "routePageItem").value<QQuickItem*>();
         return page == nullptr ? QString() : page->objectName();
     }
@@ -106,7 +106,7 @@ TEST(RoomQmlTest, TabsShowTheirPagesAndBackKeysLeaveARoute)
 
     for (const int value : { 0, 1, 4, 2, 3 }) {
         scene.tapTab(value);
-        ASSERT_TRUE(pumpUntil([&] { return scene.controller->tab() == value; })) << value;
+        ASSERT_TRUE(pumpUntil([&] { return scene.controller->location()->tab() == value; })) << value;
         EXPECT_TRUE(pumpUntil([&] {
             return scene.pageName() == QStringLiteral("page:home:") + QString::number(value);
         })) << value;
@@ -115,11 +115,11 @@ TEST(RoomQmlTest, TabsShowTheirPagesAndBackKeysLeaveARoute)
     scene.controller->go(QStringLiteral("favorites"));
     ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:favorites"); }));
     QTest::keyClick(&scene.window, Qt::Key_Escape);
-    EXPECT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("home"); }));
+    EXPECT_TRUE(pumpUntil([&] { return scene.controller->location()->route() == QStringLiteral("home"); }));
 
     scene.controller->go(QStringLiteral("help-detail"));
     QTest::keyClick(&scene.window, Qt::Key_Left, Qt::AltModifier);
-    EXPECT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("help"); }));
+    EXPECT_TRUE(pumpUntil([&] { return scene.controller->location()->route() == QStringLiteral("help"); }));
 }
 
 TEST(RoomQmlTest, TheRoomRendersItsPageAndTabBar)
@@ -161,7 +161,7 @@ TEST(RoomQmlTest, TheListPaneKeepsItsPageAndPlaceWhileRoutePagesComeAndGo)
         ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:") + route; }))
             << route.toStdString();
         QTest::keyClick(&scene.window, Qt::Key_Escape);
-        ASSERT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("home"); }));
+        ASSERT_TRUE(pumpUntil([&] { return scene.controller->location()->route() == QStringLiteral("home"); }));
         QCoreApplication::processEvents();
         ASSERT_EQ(scene.tabPage(), list.data()) << route.toStdString();
         EXPECT_EQ(list->property("contentY").toReal(), 120) << route.toStdString();
@@ -198,11 +198,11 @@ TEST(RoomQmlTest, ATabKeyOnANarrowWindowShowsTheTabOverAnOpenPage)
     ASSERT_NE(scene.root, nullptr) << scene.errors.toStdString();
     ASSERT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:3"); }));
     scene.controller->go(QStringLiteral("stats"));
-    ASSERT_TRUE(pumpUntil([&] { return scene.controller->route() == QStringLiteral("stats"); }));
+    ASSERT_TRUE(pumpUntil([&] { return scene.controller->location()->route() == QStringLiteral("stats"); }));
     QTest::keyClick(&scene.window, Qt::Key_2, Qt::ControlModifier);
     EXPECT_TRUE(pumpUntil([&] { return scene.pageName() == QStringLiteral("page:home:0"); }));
-    EXPECT_EQ(scene.controller->route(), QStringLiteral("home"));
-    EXPECT_EQ(scene.controller->tab(), 0);
+    EXPECT_EQ(scene.controller->location()->route(), QStringLiteral("home"));
+    EXPECT_EQ(scene.controller->location()->tab(), 0);
 }
 
 } // namespace

@@ -65,29 +65,29 @@ TEST(ScoresRoomTest, ARecordOpensItsSongFromTheBoardWithACard)
     missing.title = 999;
     missing.pattern = "SC";
     room.session().open(QVariant::fromValue(missing));
-    EXPECT_EQ(room.controller->route(), QStringLiteral("home"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("home"));
     Record record;
     record.title = 120;
     record.pattern = "MX";
     room.session().open(QVariant::fromValue(record));
-    EXPECT_EQ(room.controller->route(), QStringLiteral("detail"));
-    EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("card"));
-    EXPECT_EQ(room.controller->pattern(), QStringLiteral("MX"));
+    EXPECT_EQ(room.controller->location()->route(), QStringLiteral("detail"));
+    EXPECT_EQ(room.controller->location()->detailTransition(), QStringLiteral("card"));
+    EXPECT_EQ(room.controller->location()->pattern(), QStringLiteral("MX"));
     room.controller->back();
     room.session().selectSubPage(QStringLiteral("recommend"));
     record.pattern = "HD";
     room.session().open(QVariant::fromValue(record));
-    EXPECT_EQ(room.controller->detailTransition(), QStringLiteral("none"));
+    EXPECT_EQ(room.controller->location()->detailTransition(), QStringLiteral("none"));
 }
 
 // The room's headers and banner read the sub-page the screen reports, never a state of their own.
 TEST(ScoresRoomTest, TheSubPageIsTheScreensAndTheRoomReadsIt)
 {
     Room room;
-    EXPECT_EQ(room.controller->scoreTab(), QStringLiteral("b100"));
-    QSignalSpy moved(room.controller.get(), &DjmaxRoomController::navigationChanged);
+    EXPECT_EQ(room.controller->location()->scoreTab(), QStringLiteral("b100"));
+    QSignalSpy moved(room.controller->location(), &RoomLocation::navigationChanged);
     room.session().selectSubPage(QStringLiteral("recommend"));
-    EXPECT_EQ(room.controller->scoreTab(), QStringLiteral("recommend"));
+    EXPECT_EQ(room.controller->location()->scoreTab(), QStringLiteral("recommend"));
     EXPECT_GE(moved.count(), 1);
     EXPECT_EQ(room.scores().choices().scoreTab, "recommend");
 }
@@ -108,7 +108,7 @@ TEST(ScoresRoomTest, TheChoicesComeBackInTheSameSessionOnly)
 
     room.start();
     EXPECT_EQ(room.scores().choices(), chosen);
-    EXPECT_EQ(room.controller->scoreTab(), QStringLiteral("recommend"));
+    EXPECT_EQ(room.controller->location()->scoreTab(), QStringLiteral("recommend"));
     room.options.sessionKey = "graph-2";
     room.start();
     EXPECT_EQ(room.scores().choices(), ScoresRoom::Choices {});
@@ -146,7 +146,7 @@ TEST(ScoresRoomTest, TheRecommendationsAreComputedWhereverTheirPageShows)
         }
         room.controller->selectTab(tabs::SCORES);
         room.session().selectSubPage(QStringLiteral("recommend"));
-        ASSERT_EQ(room.controller->route().toStdString(), c.route);
+        ASSERT_EQ(room.controller->location()->route().toStdString(), c.route);
         const RecommendationTracker& tracker = room.scores().recommendations();
         if (!c.computed) {
             EXPECT_FALSE(tracker.busy());
@@ -196,7 +196,7 @@ TEST(ScoresRoomTest, ChangingTheModeCarriesABoardPositionNearTheTopOnly)
         room.controller->lists().report(source, { c.index, 12 });
         QSignalSpy requested(&room.scores(), &ScoresRoom::listPositionRequested);
         room.session().changeMode(6);
-        EXPECT_EQ(room.controller->mode(), 6);
+        EXPECT_EQ(room.controller->location()->mode(), 6);
         EXPECT_EQ(requested.count(), c.copied ? 1 : 0) << c.scoreTab << c.index;
         const QString target = room.scores().homeList();
         if (c.copied) {
@@ -215,7 +215,7 @@ TEST(ScoresRoomTest, ChangingTheModeElsewhereOnlyChangesAndStoresIt)
     QSignalSpy requested(&room.scores(), &ScoresRoom::listPositionRequested);
     room.controller->changeMode(8);
     EXPECT_EQ(requested.count(), 0);
-    EXPECT_EQ(room.controller->mode(), 8);
+    EXPECT_EQ(room.controller->location()->mode(), 8);
     EXPECT_EQ(room.backend->storedModes, std::vector<std::int32_t> { 8 });
 }
 

@@ -64,10 +64,10 @@ TEST(SteamRoomTest, FollowTheRoomAndMoveItThroughItsNavigation)
     EXPECT_EQ(at.steam->region(), QStringLiteral("jp"));
 
     at.steam->openDeals();
-    EXPECT_EQ(at.room().route(), QStringLiteral("steam"));
+    EXPECT_EQ(at.room().location()->route(), QStringLiteral("steam"));
     EXPECT_EQ(at.steam->route(), QStringLiteral("steam"));
     at.steam->openPriceHistory(960170);
-    EXPECT_EQ(at.room().route(), QStringLiteral("steam-detail"));
+    EXPECT_EQ(at.room().location()->route(), QStringLiteral("steam-detail"));
     EXPECT_EQ(at.steam->appId(), 960170);
     at.room().back();
     EXPECT_EQ(at.steam->route(), QStringLiteral("steam"));
@@ -75,14 +75,14 @@ TEST(SteamRoomTest, FollowTheRoomAndMoveItThroughItsNavigation)
     // The room's own back leaves the season list for where the screens opened it from.
     at.room().selectTab(djmax::ui::tabs::HOME);
     at.steam->openHomePasses();
-    EXPECT_EQ(at.room().route(), QStringLiteral("steam-passes"));
-    EXPECT_EQ(at.room().passOrigin(), QStringLiteral("home"));
+    EXPECT_EQ(at.room().location()->route(), QStringLiteral("steam-passes"));
+    EXPECT_EQ(at.room().location()->passOrigin(), QStringLiteral("home"));
     at.room().back();
-    EXPECT_EQ(at.room().route(), QStringLiteral("home"));
+    EXPECT_EQ(at.room().location()->route(), QStringLiteral("home"));
     at.steam->openDeals();
     at.steam->openPasses();
     at.room().back();
-    EXPECT_EQ(at.room().route(), QStringLiteral("steam"));
+    EXPECT_EQ(at.room().location()->route(), QStringLiteral("steam"));
 
     at.room().activity()->setResumed(true);
     EXPECT_TRUE(at.steam->active());
@@ -149,7 +149,7 @@ TEST(SteamRoomTest, TheRoomShowsTheStoreHomeDealsPassesAndPriceHistory)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.open();
-        EXPECT_EQ(at.room().route(), QString::fromUtf8(step.route));
+        EXPECT_EQ(at.room().location()->route(), QString::fromUtf8(step.route));
         EXPECT_TRUE(pumpUntil([&] { return shownIn(root, step.shown); }));
     }
     const QImage frame = window.grabWindow();

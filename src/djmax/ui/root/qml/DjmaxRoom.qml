@@ -36,13 +36,13 @@ Item {
         anchors.fill: parent
         // The pages are kept under the loading cover, but make way for the guide.
         visible: root.controller.guide.content !== "guide"
-        route: root.controller.route
-        tab: root.controller.tab
-        tabPage: root.controller.tabPage
-        routePage: root.controller.routePage
+        route: root.controller.location.route
+        tab: root.controller.location.tab
+        tabPage: root.controller.location.tabPage
+        routePage: root.controller.location.routePage
         // The help topic's page names the title of its header; the room's pages share no type.
         helpTopicTitle: routePageItem && routePageItem.headerTitle !== undefined ? routePageItem.headerTitle : "" // qmllint disable type
-        detailTransition: root.controller.detailTransition
+        detailTransition: root.controller.location.detailTransition
         bannerShown: root.controller.banner.visible
         bannerMessage: root.controller.banner.text
         bannerFailed: root.controller.banner.problem
@@ -51,8 +51,8 @@ Item {
         // pages share no type.
         searchState: tabPageItem && tabPageItem.searchState !== undefined ? tabPageItem.searchState : null // qmllint disable type
         recentSearches: root.controller.searchHistory.recentSearches
-        scoreTab: root.controller.scoreTab
-        libraryPlaceSaved: root.controller.placeSaved
+        scoreTab: root.controller.location.scoreTab
+        libraryPlaceSaved: root.controller.location.placeSaved
         switcher: root.switcher
         fortuneLink: root.controller.fortuneLink
         fortuneAvailable: root.controller.activity.homeShowing
@@ -70,7 +70,7 @@ Item {
     }
 
     BackHandler {
-        enabled: root.controller.canGoBack && root.visible && root.controller.guide.content === "room"
+        enabled: root.controller.location.canGoBack && root.visible && root.controller.guide.content === "room"
         onBack: root.controller.back()
     }
 

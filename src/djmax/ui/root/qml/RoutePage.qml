@@ -8,7 +8,7 @@ import Scorvane.Djmax.Room
 RoomPage {
     id: page
 
-    objectName: "page:" + (room ? room.route : "")
+    objectName: "page:" + (room ? room.location.route : "")
 
     Empty {
         Layout.fillWidth: true

@@ -14,7 +14,7 @@ RoomPage {
         Layout.fillWidth: true
         options: [{ value: 4, label: DjmaxRoomTexts.keys4, sub: null }, { value: 5, label: DjmaxRoomTexts.keys5, sub: null },
             { value: 6, label: DjmaxRoomTexts.keys6, sub: null }, { value: 8, label: DjmaxRoomTexts.keys8, sub: null }]
-        selected: page.room ? page.room.mode : 4
+        selected: page.room ? page.room.location.mode : 4
         onSelect: value => page.room.changeMode(value)
     }
 
