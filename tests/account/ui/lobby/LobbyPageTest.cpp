@@ -67,7 +67,7 @@ TEST_P(LobbyRenderTest, TheListDetailDialogAndFormDrawOnEveryThemeAndWidth)
     keep("list", shade, width);
 
     click("lobby-room:r1");
-    ASSERT_TRUE(waitFor([&] { return shows("lobby-detail-room") && shows("lobby-extend"); }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-detail-room") && shows("lobby-extend"); })) << detailTrace("r1");
     keep("detail", shade, width);
     click("lobby-copy-room");
     EXPECT_EQ(clipboard.text, "game-r1");
@@ -278,7 +278,7 @@ TEST_F(LobbyPageTest, TheFormStopsThePollAndASaveShowsTheNewRoom)
     ASSERT_TRUE(load(PAGE));
     ASSERT_TRUE(waitFor([&] { return state().loaded; }));
     room->openDetail(QStringLiteral("r3"));
-    ASSERT_TRUE(waitFor([&] { return shows("lobby-join"); }));
+    ASSERT_TRUE(waitFor([&] { return shows("lobby-join"); })) << detailTrace("r3");
     EXPECT_EQ(textOf("lobby-join"), QStringLiteral("请先退出当前房间"));
     room->closeDetail();
 
@@ -304,8 +304,7 @@ TEST_F(LobbyPageTest, ASaveAnsweredAfterItsFormClosedLeadsNowhere)
     ASSERT_TRUE(load(PAGE));
     ASSERT_TRUE(waitFor([&] { return state().loaded; }));
     room->openDetail(QStringLiteral("r1"));
-    ASSERT_TRUE(waitFor([&] { return state().detail != nullptr; }))
-        << "the detail's error: " << state().detailError.value_or("none");
+    ASSERT_TRUE(waitFor([&] { return state().detail != nullptr; })) << detailTrace("r1");
     room->openEdit();
     ASSERT_TRUE(waitFor([&] { return form() != nullptr; }));
 

@@ -164,6 +164,12 @@ protected:
 
     [[nodiscard]] account::lobby::LobbyState state() const { return room->session()->state().value(); }
     [[nodiscard]] std::size_t queries() const { return fake.requestsTo("POST", "/v1/lobby/rooms/query").size(); }
+    /// Why room `id`'s detail is not there: the session's error and how often the service was asked.
+    [[nodiscard]] std::string detailTrace(const std::string& id) const
+    {
+        return "the detail's error: " + state().detailError.value_or("none") + "; reads of the room the service saw: "
+            + std::to_string(fake.requestsTo("GET", "/v1/lobby/rooms/" + id).size());
+    }
 
     testing_support::ScopedDataHome home;
     FakeAccountService fake;
