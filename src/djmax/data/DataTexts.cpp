@@ -11,7 +11,7 @@ std::string archiveUnavailable(int status)
 
 std::string recordsUpdated(int count)
 {
-    return core::format("更新 %d 条", { count });
+    return std::string(kRecordsUpdatedPrefix) + core::format("%d 条", { count });
 }
 
 std::string preferencesKeptAs(const std::string& problem, const std::string& keptFile)

@@ -44,8 +44,10 @@ inline constexpr std::string_view kConfigurePlayerFirst = "请先配置查分玩
 inline constexpr std::string_view kExportPlayerChanged = "查分玩家已变化，请返回成绩页重新生成";
 /// The records an export draws could not be fetched, for a reason not worded otherwise.
 inline constexpr std::string_view kExportFetchFailed = "获取成绩失败，请稍后重试";
-/// "更新 <count> 条": how many records a refresh changed.
+/// "更新 <count> 条": how many records a refresh changed; it starts with kRecordsUpdatedPrefix, which
+/// the room's banner goes by to show it briefly.
 [[nodiscard]] std::string recordsUpdated(int count);
+inline constexpr std::string_view kRecordsUpdatedPrefix = "更新 ";
 
 // The catalog: its failed refresh, a start that could not read everything, its change rows.
 inline constexpr std::string_view kCatalogRefreshFailed = "曲库更新失败，保留本地资料";

@@ -10,6 +10,7 @@
 #include "core/Failure.h"
 #include "djmax/data/AppData.h"
 
+#include "ui/design/DesignTexts.h"
 #include "ui/design/RefreshMessageText.h"
 #include "ui/room/ScreenWork.h"
 
@@ -141,7 +142,7 @@ void DjmaxRoomController::retryRefresh()
         message = banner_->message()->text;
     }
     banner_->hide();
-    if (design::refreshActionLabel(message) == "核对配置") {
+    if (design::refreshActionLabel(message) == design::DesignTexts::kCheckSettings) {
         go(QStringLiteral("connection"));
         return;
     }

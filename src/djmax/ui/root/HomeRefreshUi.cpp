@@ -1,5 +1,7 @@
 #include "djmax/ui/root/HomeRefreshUi.h"
 
+#include "djmax/ui/root/RoomTexts.h"
+
 #include "core/async/CurrentJob.h"
 #include "core/async/Dispatchers.h"
 #include "core/async/MainDispatcher.h"
@@ -98,10 +100,10 @@ void HomeRefreshUi::refresh(const std::string& game, HomeRefreshBlock content, b
     }
     work_->start(
         [content = std::move(content), firstEntry, publicCheck = host_.publicCheck, &scope = scope_] {
-            auto own = scope.async(
-                core::Dispatchers::io(), [content] { return homeRefreshPart("首页内容", CONTENT_MILLIS, content); });
+            auto own = scope.async(core::Dispatchers::io(),
+                [content] { return homeRefreshPart(std::string(texts::kHomeContentPart), CONTENT_MILLIS, content); });
             auto shared = scope.async(core::Dispatchers::io(), [publicCheck, firstEntry] {
-                return homeRefreshPart("公共检查", PUBLIC_MILLIS,
+                return homeRefreshPart(std::string(texts::kPublicChecksPart), PUBLIC_MILLIS,
                     [&] { return publicCheck ? publicCheck(firstEntry) : std::vector<std::string> {}; });
             });
             std::vector<std::string> problems = own.await();

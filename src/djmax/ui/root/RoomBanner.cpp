@@ -1,5 +1,7 @@
 #include "djmax/ui/root/RoomBanner.h"
 
+#include "djmax/data/DataTexts.h"
+
 #include "core/async/MainDispatcher.h"
 
 #include <utility>
@@ -20,7 +22,7 @@ RoomBanner::~RoomBanner()
 
 bool RoomBanner::isUpdate(std::string_view message)
 {
-    return message.starts_with("更新 ");
+    return message.starts_with(djmax::texts::kRecordsUpdatedPrefix);
 }
 
 std::int64_t RoomBanner::showMillis(std::string_view message)
