@@ -49,13 +49,12 @@ Rectangle {
         onBack: archive.back()
     }
 
-    // The controller goes before the pages as the archive is torn down; the pages then read nothing.
     NoticeArchivePage {
         id: listPage
         objectName: "service-notice-list-page"
         anchors.fill: parent
-        model: archive !== null ? archive.listItems : null
-        current: archive !== null && !archive.detail
+        model: archive.listItems
+        current: !archive.detail
         motion: root.motion
         controller: archive
     }
@@ -64,8 +63,8 @@ Rectangle {
         id: detailPage
         objectName: "service-notice-detail-page"
         anchors.fill: parent
-        model: archive !== null ? archive.detailItems : null
-        current: archive !== null && archive.detail
+        model: archive.detailItems
+        current: archive.detail
         motion: root.motion
         controller: archive
     }
