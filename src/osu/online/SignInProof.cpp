@@ -44,7 +44,7 @@ std::string checkedAuthorizeAddress(std::string_view text, const OsuSite& site)
     if (!parts || !expected) {
         throw core::InvalidState(std::string(texts::kBadAuthAddress));
     }
-    const core::InvalidState refused(std::string(texts::kAuthAddressRefused));
+    const core::InvalidState refused { std::string(texts::kAuthAddressRefused) };
     if (parts->scheme != "https" || parts->host != site.host() || parts->userInfo || parts->port != expected->port) {
         throw refused;
     }
