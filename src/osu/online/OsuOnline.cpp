@@ -440,7 +440,8 @@ void OsuOnline::State::launchRefresh(std::int64_t uid, bool more)
     job = scope.launch(core::Dispatchers::io(),
         [weak, api = api, storage = storage, cache = cache, uid, shownMode, shownRecent, revision, number, more,
             offset] {
-            const auto current = [&](const State& self) {
+            // By value: the check runs on Main, which a cancelled job may have left already.
+            const auto current = [number, uid, revision](const State& self) {
                 return self.generation == number && self.authorizedUid == uid && self.authorizedRevision == revision;
             };
             try {

@@ -2,11 +2,14 @@
 
 #include "core/Failure.h"
 #include "core/json/Parser.h"
+#include "support/Eventually.h"
 #include "support/FailureText.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace osu::online::test {
 namespace {
@@ -177,6 +180,27 @@ TEST_F(OsuOnlineTest, SwitchingModeShowsTheCachedListOrTheBarePlayerAtOnce)
 
     EXPECT_TRUE(view->cachedSnapshot(Ruleset::Mania).has_value());
     EXPECT_EQ(view->cachedSnapshot(Ruleset::Catch), std::nullopt);
+}
+
+// A refresh whose answer waits for Main when a newer one replaces it leaves before Main takes the
+// answer; Main then drops it without reaching into the job that is gone (the sanitizer run sees it).
+TEST_F(OsuOnlineTest, ARefreshReplacedWhileItsAnswerWaitsForMainIsDropped)
+{
+    const auto view = linkedView();
+    view->activate();
+    ASSERT_TRUE(refreshed(view));
+
+    const std::size_t reads = scoreReads();
+    view->selectMode(Ruleset::Taiko);
+    // Main is not pumped: the answer of the taiko refresh waits there.
+    ASSERT_TRUE(testing_support::eventually([&] { return scoreReads() == reads + 1; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    view->selectMode(Ruleset::Mania);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    ASSERT_TRUE(refreshed(view));
+    EXPECT_EQ(view->mode().value(), Ruleset::Mania);
+    EXPECT_EQ(view->scores().value().size(), 20U);
 }
 
 TEST_F(OsuOnlineTest, CardDataReadsUpToFivePagesOfBestScores)
