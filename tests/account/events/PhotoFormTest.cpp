@@ -206,43 +206,49 @@ TEST_F(PhotoFormFixture, AFailedPartLocksTheFormAndTheRetrySkipsTheCommittedPhot
     EXPECT_NE(events.state().uploadId, id);
 }
 
-TEST_F(PhotoFormFixture, APhotoTheUploadRefusesShowsItsOwnTextAndTheFormStaysOpen)
+// What happened to the picked photo between the pick and the submit. A case a fixture, so that no
+// draft write of an earlier case's panel lands over the draft a later one stores.
+struct SpoiledPhoto {
+    const char* name;
+    void (*spoil)(const std::string& photo, const std::filesystem::path& home);
+    const char* text;
+};
+
+class RefusedPhotos : public PhotoFormFixture, public ::testing::WithParamInterface<SpoiledPhoto> { };
+
+TEST_P(RefusedPhotos, APhotoTheUploadRefusesShowsItsOwnTextAndTheFormStaysOpen)
 {
-    // What happened to the picked photo between the pick and the submit.
-    const struct {
-        const char* name;
-        std::function<void(const std::string&)> spoil;
-        const char* text;
-    } cases[] = {
-        { "it was cleared away", [](const std::string& photo) { std::filesystem::remove(photo); },
+    const SpoiledPhoto& c = GetParam();
+    const std::string photo = picked(10);
+    storeDraft(photo, core::randomUuid());
+    EventsPanel& events = openForm();
+    ASSERT_EQ(events.state().photoUris, std::vector<std::string> { photo });
+    c.spoil(photo, home.root());
+    events.submitPhotos();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(events.state().uploadError, c.text);
+    EXPECT_EQ(events.state().errorText, c.text);
+    EXPECT_FALSE(events.state().uploadPrepared);
+    EXPECT_FALSE(events.state().uploadProgress.has_value());
+    EXPECT_FALSE(events.state().photoLocked());
+    EXPECT_EQ(reported, 0) << "an expected refusal was reported as an unexpected failure";
+    EXPECT_TRUE(fake.eventSubmissions().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Spoiled, RefusedPhotos,
+    ::testing::Values(
+        SpoiledPhoto { "ClearedAway",
+            [](const std::string& photo, const std::filesystem::path&) { std::filesystem::remove(photo); },
             "照片缓存已清理，请重新选择" },
-        { "a link took its place",
-            [&](const std::string& photo) {
-                const std::string outside = (home.root() / "elsewhere.jpg").string();
+        SpoiledPhoto { "ALinkTookItsPlace",
+            [](const std::string& photo, const std::filesystem::path& home) {
+                const std::string outside = (home / "elsewhere.jpg").string();
                 std::ofstream(outside) << "not a picked photo";
                 std::filesystem::remove(photo);
                 std::filesystem::create_symlink(outside, photo);
             },
-            "请重新选择照片" },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string photo = picked(10);
-        storeDraft(photo, core::randomUuid());
-        EventsPanel& events = openForm();
-        ASSERT_EQ(events.state().photoUris, std::vector<std::string> { photo });
-        c.spoil(photo);
-        events.submitPhotos();
-        ASSERT_TRUE(finished());
-        EXPECT_EQ(events.state().uploadError, c.text);
-        EXPECT_EQ(events.state().errorText, c.text);
-        EXPECT_FALSE(events.state().uploadPrepared);
-        EXPECT_FALSE(events.state().uploadProgress.has_value());
-        EXPECT_FALSE(events.state().photoLocked());
-        EXPECT_EQ(reported, 0) << "an expected refusal was reported as an unexpected failure";
-        EXPECT_TRUE(fake.eventSubmissions().empty());
-    }
-}
+            "请重新选择照片" }),
+    [](const ::testing::TestParamInfo<SpoiledPhoto>& info) { return std::string(info.param.name); });
 
 /// A chooser that answers with a file that is gone as soon as it is shown.
 class ChoosingPhotoSource final : public upload::EventPhotoSource {
