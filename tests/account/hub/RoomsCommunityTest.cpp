@@ -18,9 +18,11 @@
 #include "support/ManualLoop.h"
 #include "support/ScopedDataHome.h"
 #include "support/TestClock.h"
+#include "support/WaitLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -159,8 +161,9 @@ TEST_F(RoomsCommunityTest, TheNicknameSyncsWhenTheDataIsReadAndWhenTheNameChange
     // The default name takes the account's: the data space now holds it, and the sync of that
     // change finds both sides agreeing.
     ASSERT_TRUE(eventually([&] { return data.value().preferences.profileName == "夜行者"; }));
-    loop.runUntilIdle();
-    ASSERT_TRUE(reaches("GET", community::ProfileNameSync::PROFILE_PATH, 2));
+    // The change reaches the sync through Main, and its post may land after the value shows.
+    ASSERT_TRUE(loop.runUntil([&] { return asked("GET", community::ProfileNameSync::PROFILE_PATH) >= 2; },
+        testing_support::waitLimit(std::chrono::seconds(10))));
 
     publish(true, "星光");
     ASSERT_TRUE(reaches("PATCH", community::ProfileNameSync::NICKNAME_PATH, 1));
