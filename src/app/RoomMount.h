@@ -9,30 +9,19 @@
 #include "account/ui/site/CommunityRoom.h"
 #include "app/OsuRoomScreens.h"
 #include "app/RoomScreens.h"
-#include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
-#include "djmax/data/Shared.h"
-#include "djmax/domain/Snapshot.h"
 #include "djmax/ui/personal/RepositoryPersonalBackend.h"
 #include "djmax/ui/root/DjmaxRoomController.h"
-#include "osu/ui/common/OsuLocalProfile.h"
 #include "osu/ui/root/OsuRoomController.h"
-#include "ui/room/ScreenWork.h"
-
-namespace account::upload {
-class EventPhotoSource;
-}
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QQmlListProperty>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,10 +37,6 @@ namespace djmax::ui {
 class NavigationSessions;
 } // namespace djmax::ui
 
-namespace account {
-struct AccountAccessState;
-}
-
 namespace account::community {
 class CommunityAccount;
 }
@@ -60,27 +45,8 @@ namespace account::ui::site {
 class CommunityBrowserSession;
 }
 
-namespace account::hub {
-class OsuRequestRelay;
-class RoomsBackup;
-class RoomsCommunity;
-class RoomsInbox;
-} // namespace account::hub
-
-namespace osu {
-class BeatmapSource;
-}
-
-namespace osu::engine {
-class LateAnalyser;
-}
-
-namespace osu::online {
-class OsuOnline;
-}
-
-namespace osu::ui {
-class OsuRoomSessions;
+namespace account::upload {
+class EventPhotoSource;
 }
 
 namespace ui::room {
@@ -95,7 +61,9 @@ class DesktopLinks;
 
 namespace app {
 
+class AccountRooms;
 class Application;
+class OsuRoomMount;
 class UserGameGraph;
 
 /// Where the root window finds the DJMAX room while nobody is signed in: the guest's data space
@@ -195,7 +163,7 @@ public:
     [[nodiscard]] account::ui::events::EventsRoom* events() const;
     [[nodiscard]] const QList<ui::room::OverlayRoom*>& overlays() const { return overlays_; }
     [[nodiscard]] QQmlListProperty<ui::room::OverlayRoom> overlayList();
-    [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const { return osuRoom_.get(); }
+    [[nodiscard]] osu::ui::OsuRoomController* osuRoom() const;
 
     /// The personal pages' services over the graph of the room being made; only while one is.
     [[nodiscard]] account::ui::personal::PersonalServices personalServices();
@@ -229,39 +197,15 @@ private:
     /// room on screen or, when none is, in the next one.
     void handRequests();
     void mountHomeRefresh();
-    void mountBackup();
-    /// The owner's community objects and the panels over them, and the dictionary the room's
-    /// searches read.
-    void mountCommunity();
-    /// The owner's inbox session over the community account (after mountCommunity) and the inbox
-    /// room over it; a message's song opens in the room.
-    void mountInbox();
-    /// The lobby room of the graph's owner, allowed while the owner may use the lobby.
-    void mountLobby();
-    /// The community room of the graph's owner, allowed while the owner may use the community.
-    void mountSite();
     /// A sign-in asked for by a community room opens that room again, once.
     void handRoomTarget();
-    /// The events room over the owner (none for the guest) with the player's references.
-    void mountEvents();
     /// The room on screen goes to the target's page, when it has not been acted on yet.
     void handLoginTarget();
     /// Whether the target is the DJMAX room's and waits to be acted on; marks it handled.
     [[nodiscard]] bool takeLoginTarget();
-    [[nodiscard]] djmax::ui::RepositoryPersonalBackend::Avatars personalAvatars() const;
-    /// Makes or takes away the osu! room as the DJMAX room shows it or leaves it.
-    void followGame();
-    void mountOsu();
-    /// The room goes keeping where it stood for the next one of the same graph: a switch to the
-    /// DJMAX room and back, or the graph's room made again, brings the player back there.
-    void unmountOsu();
     /// The sign-in target for the osu! room, once.
     std::optional<osu::ui::LoginTarget> takeOsuTarget();
-    /// The online view of the graph's data space for whoever owns it, from the osu! session's
-    /// stack: the same one while the owner and its osu! switch stay; none without a stack.
-    [[nodiscard]] std::shared_ptr<osu::online::OsuOnline> rememberOsuOnline();
-    /// A switch of the osu! capability rebuilds the open osu! room over a view built for it.
-    void followOsuAccess(const account::AccountAccessState& access);
+    [[nodiscard]] djmax::ui::RepositoryPersonalBackend::Avatars personalAvatars() const;
 
     Application* application_ = nullptr;
     design::TransientMessages* messages_ = nullptr;
@@ -270,6 +214,11 @@ private:
     std::shared_ptr<djmax::ui::NavigationSessions> sessions_;
     // Where the room's pages open addresses outside the app.
     std::unique_ptr<ui::DesktopLinks> links_;
+    // The community site's web data for the process; the account service resets it.
+    std::unique_ptr<account::ui::site::CommunityBrowserSession> browserSession_;
+    std::unique_ptr<ui::DesktopClipboard> clipboard_;
+    // The score photos' chooser of the events panels, over the app's file chooser.
+    std::unique_ptr<account::upload::EventPhotoSource> eventPhotos_;
     // The jackets brought into the disk cache in this process, by every room the mount makes.
     std::shared_ptr<djmax::ui::JacketPreload::Known> knownJackets_
         = std::make_shared<djmax::ui::JacketPreload::Known>();
@@ -283,60 +232,21 @@ private:
     // The graph outlives the room that reads its repository.
     std::shared_ptr<UserGameGraph> graph_;
     std::unique_ptr<djmax::ui::DjmaxRoomController> room_;
-    // A signed-in account's backup worker, held while its rooms show.
-    std::unique_ptr<account::hub::RoomsBackup> backup_;
-    // The owner's inbox session while the rooms show, and the room's view of it (the room's child).
-    std::unique_ptr<account::hub::RoomsInbox> inbox_;
-    QPointer<account::ui::inbox::InboxRoom> inboxRoom_;
-    // The room's child: it goes with the room.
-    QPointer<account::ui::lobby::LobbyRoom> lobbyRoom_;
-    core::Subscription lobbyAccessFeed_;
-    QPointer<account::ui::site::CommunityRoom> siteRoom_;
-    // The community site's web data for the process; the account service resets it.
-    std::unique_ptr<account::ui::site::CommunityBrowserSession> browserSession_;
-    std::unique_ptr<ui::DesktopClipboard> clipboard_;
-    // The room's child, like the inbox room; its references follow the graph's snapshots.
-    QPointer<account::ui::events::EventsRoom> eventsRoom_;
-    // The four rooms above, from the outermost, while they are there.
+    // The account layer's rooms over the graph, made with the room and gone before it.
+    std::unique_ptr<AccountRooms> accountRooms_;
+    // The four overlay rooms, from the outermost, while they are there.
     QList<ui::room::OverlayRoom*> overlays_;
-    // The score photos' chooser of the events panels, over the app's file chooser.
-    std::unique_ptr<account::upload::EventPhotoSource> eventPhotos_;
-    core::Subscription eventsFeed_;
-    std::map<std::int32_t, djmax::Shared<djmax::Snapshot>> eventSnapshots_;
-    bool eventDemo_ = false;
-    bool eventsComputed_ = false;
-    std::unique_ptr<ui::room::ScreenWork> eventsWork_;
-    // The owner's community account and nickname sync with their refreshes, while the room shows.
-    std::unique_ptr<account::hub::RoomsCommunity> community_;
-    // The room's child: it goes with the room, after the pages that show its panels.
-    QPointer<account::ui::community::CommunityPanels> panels_;
-    core::Subscription aliasesFeed_;
-    core::Subscription allowedFeed_;
     bool foreground_ = false;
     core::Subscription demoFeed_;
+    bool demoChecked_ = false;
     std::int64_t openRequest_ = 0;
     std::int64_t openHanded_ = 0;
     std::int64_t passRequest_ = 0;
     std::int64_t passHanded_ = 0;
     core::Subscription openFeed_;
     core::Subscription passFeed_;
-    bool demoChecked_ = false;
-    OsuRoomScreenList osuScreens_;
-    std::shared_ptr<const ::ui::room::RoomPages> osuPages_;
-    std::shared_ptr<osu::ui::OsuRoomSessions> osuSessions_;
-    core::StateFlow<osu::ui::OsuLocalProfile> osuProfile_ { {} };
-    core::Subscription profileFeed_;
-    bool mountingOsu_ = false;
-    std::unique_ptr<osu::ui::OsuRoomController> osuRoom_;
-    // The osu! room's analysis engine and download source, made with its first room and kept: the
-    // engine's page is built once and reused by every later room.
-    std::shared_ptr<osu::engine::LateAnalyser> osuEngine_;
-    std::shared_ptr<osu::BeatmapSource> osuSource_;
-    // The account service's osu! door for the signed-in graph's account, one per account.
-    std::shared_ptr<account::hub::OsuRequestRelay> osuRelay_;
-    // Whether the osu! room on screen was made with osu! features on.
-    bool osuEnabled_ = false;
-    core::Subscription accessFeed_;
+    // The osu! room the DJMAX room hosts; none without osu! screens. It goes before the room.
+    std::unique_ptr<OsuRoomMount> osu_;
 };
 
 } // namespace app
