@@ -61,6 +61,9 @@ struct Result {
     const char* name;
     std::function<engine::Analysis()> make;
     engine::AnalysisOptions options;
+    // Every verdict line fits the narrow card at the smallest size the line may take (the long-note
+    // result's sentence does not, and is cut).
+    bool verdictFits = true;
 };
 
 TEST(CardRender, FourKeySixKeyAndLongNoteResultsOnBothThemes)
@@ -68,7 +71,8 @@ TEST(CardRender, FourKeySixKeyAndLongNoteResultsOnBothThemes)
     const std::vector<Result> results {
         { "4k", [] { return testing_support::fourKeyAnalysis(); }, {} },
         { "6k", [] { return testing_support::sixKeyAnalysis(); }, { "Korvo", 1.5, "HR", std::nullopt, "0.72.3" } },
-        { "ln", [] { return testing_support::longNoteAnalysis(); }, { "Mixed", 0.75, std::nullopt, "IN", "0.74.0" } },
+        { "ln", [] { return testing_support::longNoteAnalysis(); }, { "Mixed", 0.75, std::nullopt, "IN", "0.74.0" },
+            false },
     };
     for (const bool dark : { true, false }) {
         for (const Result& result : results) {
@@ -87,6 +91,15 @@ TEST(CardRender, FourKeySixKeyAndLongNoteResultsOnBothThemes)
             for (const char* shown :
                 { "osu-card", "osu-star", "osu-patterns", "osu-etterna", "osu-graph", "osu-footer" }) {
                 EXPECT_NE(testing_support::findVisibleItem(scene.root(), QString::fromLatin1(shown)), nullptr) << shown;
+            }
+            // A narrow card shrinks the verdict's lines rather than cutting their values off.
+            QQuickItem* verdict = testing_support::findVisibleItem(scene.root(), QStringLiteral("osu-diff"));
+            ASSERT_NE(verdict, nullptr);
+            for (const QQuickItem* line : verdict->childItems()) {
+                if (result.verdictFits && line->inherits("QQuickText")) {
+                    EXPECT_FALSE(line->property("truncated").toBool())
+                        << line->property("text").toString().toStdString();
+                }
             }
             const QImage image = scene.render();
             testing_support::keepRender(image, name);

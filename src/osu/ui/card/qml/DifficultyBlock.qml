@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Scorvane.Design
 
-// The verdict at the hero's end: the engine's lines (sized by their length, cut rather than
-// wrapped) beside the level meter, over the caption.
+// The verdict at the hero's end: the engine's lines (sized by their length, shrunk to the width a
+// narrow window leaves and only then cut, never wrapped) beside the level meter, over the caption.
 ColumnLayout {
     id: block
 
@@ -37,6 +37,9 @@ ColumnLayout {
                     color: block.Theme.palette.text
                     font.pixelSize: modelData.size
                     font.weight: Font.ExtraBold
+                    // A value cut off says nothing: the line gives up size first.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: TypeScale.body
                     lineHeightMode: Text.FixedHeight
                     lineHeight: modelData.lineHeight
                     horizontalAlignment: Text.AlignRight
