@@ -164,11 +164,31 @@ protected:
 
     [[nodiscard]] account::lobby::LobbyState state() const { return room->session()->state().value(); }
     [[nodiscard]] std::size_t queries() const { return fake.requestsTo("POST", "/v1/lobby/rooms/query").size(); }
-    /// Why room `id`'s detail is not there: the session's error and how often the service was asked.
-    [[nodiscard]] std::string detailTrace(const std::string& id) const
+    /// Why room `id`'s detail is not there: the session's error, how often the service was asked, and
+    /// every request it saw in order (repeats folded), to tell a read never sent from one refused.
+    [[nodiscard]] std::string detailTrace(const std::string& id)
     {
-        return "the detail's error: " + state().detailError.value_or("none") + "; reads of the room the service saw: "
-            + std::to_string(fake.requestsTo("GET", "/v1/lobby/rooms/" + id).size());
+        std::string seen;
+        std::string last;
+        std::size_t repeats = 0;
+        const auto fold = [&] {
+            if (repeats > 0) {
+                seen += (seen.empty() ? "" : ", ") + last + (repeats > 1 ? " x" + std::to_string(repeats) : "");
+            }
+        };
+        for (const testing_support::RecordedRequest& request : fake.server().requests()) {
+            const std::string line = request.method + " " + request.path;
+            if (line != last) {
+                fold();
+                last = line;
+                repeats = 0;
+            }
+            ++repeats;
+        }
+        fold();
+        return "the selected room: \"" + state().selectedId.value_or("(none)") + "\"; the detail's error: "
+            + state().detailError.value_or("none") + "; reads of the room the service saw: "
+            + std::to_string(fake.requestsTo("GET", "/v1/lobby/rooms/" + id).size()) + "; the service saw: " + seen;
     }
 
     testing_support::ScopedDataHome home;
