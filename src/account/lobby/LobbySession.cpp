@@ -193,15 +193,15 @@ void LobbySession::fetchList(bool more)
     }
     change([&](LobbyState& s) {
         // A room already on screen keeps its place; one repeated by a later page is dropped.
-        std::vector<core::json::Value> rooms = more ? *s.rooms : std::move(pages.front().items);
+        std::vector<core::json::Value> rooms = more ? *s.rooms : pages.front().items;
         std::set<std::string> seen;
         for (const core::json::Value& room : rooms) {
             seen.insert(lobbyText(room, "id"));
         }
         for (std::size_t at = more ? 0 : 1; at < pages.size(); ++at) {
-            for (core::json::Value& room : pages[at].items) {
+            for (const core::json::Value& room : pages[at].items) {
                 if (seen.insert(lobbyText(room, "id")).second) {
-                    rooms.push_back(std::move(room));
+                    rooms.push_back(room);
                 }
             }
         }
@@ -331,7 +331,7 @@ void LobbySession::moreJob()
 void LobbySession::open(std::string id)
 {
     change([&](LobbyState& s) {
-        s.selectedId = std::move(id);
+        s.selectedId = id;
         s.detail = nullptr;
         s.detailError.reset();
     });
@@ -368,7 +368,7 @@ void LobbySession::applyQuery(std::string game, std::string_view search)
     ++generation_;
     const std::string applied(core::text::utf16Prefix(core::text::trim(search), SEARCH_LIMIT));
     change([&](LobbyState& s) {
-        s.game = std::move(game);
+        s.game = game;
         s.search = applied;
         s.nextOffset.reset();
         s.pages = 0;

@@ -149,6 +149,8 @@ private:
     /// Under the mutex.
     void fetchList(bool more);
     void moreJob();
+    /// `change` runs again when another thread changed the state meanwhile, so it copies what it
+    /// captures and never moves from it.
     template <class Change> void change(Change change)
     {
         state_.update([&](LobbyState s) {

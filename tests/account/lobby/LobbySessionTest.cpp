@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace account::lobby {
@@ -404,6 +405,32 @@ TEST_F(LobbySessionTest, readingAnotherRoomDropsTheFirstAnswer)
     // Each read holds the session until it has ended.
     ASSERT_TRUE(account::test::eventually([&] { return session.use_count() == 1; }));
     EXPECT_EQ(lobbyText(*state().detail, "id"), "r2");
+}
+
+// A change of the state runs again when another thread changed it meanwhile: the room opened last
+// stays selected however the changes interleave.
+TEST_F(LobbySessionTest, anOpenedRoomStaysSelectedWhileOtherChangesInterleave)
+{
+    // Disposed, the session runs no job: only the changes of its state are left.
+    session->dispose();
+    std::atomic<bool> done { false };
+    std::thread queries([&] {
+        for (int i = 0; !done.load(); ++i) {
+            session->applyQuery("djmax", i % 2 == 0 ? "a" : "b");
+        }
+    });
+    std::string wrong;
+    for (int i = 0; i < 20'000 && wrong.empty(); ++i) {
+        const std::string id = "r" + std::to_string(i);
+        session->open(id);
+        const std::optional<std::string> selected = session->state().value().selectedId;
+        if (selected != id) {
+            wrong = "\"" + selected.value_or("(none)") + "\" selected after opening " + id;
+        }
+    }
+    done.store(true);
+    queries.join();
+    EXPECT_EQ(wrong, "");
 }
 
 } // namespace
