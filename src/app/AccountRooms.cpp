@@ -44,8 +44,8 @@
 namespace app {
 
 AccountRooms::AccountRooms(
-    const Shared& shared, std::shared_ptr<UserGameGraph> graph, djmax::ui::DjmaxRoomController& room)
-    : shared_(shared)
+    const Services& services, std::shared_ptr<UserGameGraph> graph, djmax::ui::DjmaxRoomController& room)
+    : services_(services)
     , graph_(std::move(graph))
     , room_(room)
 {
@@ -104,7 +104,7 @@ void AccountRooms::mountBackup()
     if (graph_->uid() == account::hub::GUEST_UID) {
         return;
     }
-    Application& application = shared_.application;
+    Application& application = services_.application;
     std::string journal;
     try {
         journal = account::backup::backupJournalPath(core::appDataDirectory(), graph_->uid());
@@ -142,7 +142,7 @@ void AccountRooms::mountCommunity()
 {
     const std::optional<std::string> owner = this->owner();
     djmax::Repository& repository = graph_->repository();
-    Application& application = shared_.application;
+    Application& application = services_.application;
     account::AccountService& service = application.accountService();
     account::community::PublicAliases& aliases = application.publicAliases();
     community_ = std::make_unique<account::hub::RoomsCommunity>(
@@ -154,7 +154,7 @@ void AccountRooms::mountCommunity()
             graph_->scope(), graph_->scope().clock(), core::Dispatchers::main() });
     panels_ = new account::ui::community::CommunityPanels(
         { aliases, community_->account(), community_->nameSync(), graph_->scope(), core::Dispatchers::main(),
-            shared_.messages, application.failureHandler() },
+            services_.messages, application.failureHandler() },
         &room_);
     QQmlEngine::setObjectOwnership(panels_.data(), QQmlEngine::CppOwnership);
     // New alias requests follow the owner's DJMAX switch; the guest's panel asks for a sign-in anyway.
@@ -188,13 +188,13 @@ void AccountRooms::mountCommunity()
 
 void AccountRooms::mountInbox()
 {
-    core::KeychainStore& keychain = shared_.application.keychain();
+    core::KeychainStore& keychain = services_.application.keychain();
     // The owner's community account (none for the guest) has the unread count the inbox keeps.
     inbox_ = std::make_unique<account::hub::RoomsInbox>(account::hub::RoomsInbox::Collaborators { communityAccount(),
         [&keychain](
             const std::string& uid) { return std::make_unique<account::inbox::EncryptedInboxStore>(keychain, uid); },
-        graph_->scope(), shared_.application.failureHandler() });
-    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), shared_.clipboard, shared_.messages, &room_);
+        graph_->scope(), services_.application.failureHandler() });
+    inboxRoom_ = new account::ui::inbox::InboxRoom(inbox_->session(), services_.clipboard, services_.messages, &room_);
     QQmlEngine::setObjectOwnership(inboxRoom_.data(), QQmlEngine::CppOwnership);
     // The song of a message opens in the DJMAX room, once.
     QObject::connect(inboxRoom_.data(), &account::ui::inbox::InboxRoom::songRequested, &room_,
@@ -203,9 +203,9 @@ void AccountRooms::mountInbox()
 
 void AccountRooms::mountSite()
 {
-    Application& application = shared_.application;
+    Application& application = services_.application;
     siteRoom_ = new account::ui::site::CommunityRoom(
-        account::ui::site::CommunityRoom::Services { application.accountService(), shared_.browser, shared_.links,
+        account::ui::site::CommunityRoom::Services { application.accountService(), services_.browser, services_.links,
             graph_->scope(), account::site::CommunitySite::fromEnvironment(),
             core::extraCaFileFromEnvironment().value_or(""), application.failureHandler() },
         owner(), &room_);
@@ -214,10 +214,10 @@ void AccountRooms::mountSite()
 
 void AccountRooms::mountLobby()
 {
-    Application& application = shared_.application;
+    Application& application = services_.application;
     account::AccountService& service = application.accountService();
-    lobbyRoom_ = new account::ui::lobby::LobbyRoom(
-        service, owner(), graph_->scope(), application.failureHandler(), shared_.clipboard, shared_.messages, &room_);
+    lobbyRoom_ = new account::ui::lobby::LobbyRoom(service, owner(), graph_->scope(), application.failureHandler(),
+        services_.clipboard, services_.messages, &room_);
     QQmlEngine::setObjectOwnership(lobbyRoom_.data(), QQmlEngine::CppOwnership);
     accessFeed_ = service.access().state().subscribe(
         core::Dispatchers::main(), [this](const account::AccountAccessState& access) {
@@ -236,7 +236,7 @@ void AccountRooms::mountLobby()
 
 void AccountRooms::mountEvents()
 {
-    Application& application = shared_.application;
+    Application& application = services_.application;
     account::AccountService& service = application.accountService();
     std::optional<account::AccountUser> user;
     if (const std::optional<account::AccountUser>& signedIn = service.state().value().user;
@@ -246,8 +246,8 @@ void AccountRooms::mountEvents()
     const bool participate = service.access().state().value().allows("events.participate");
     djmax::Repository* repository = &graph_->repository();
     eventsRoom_ = new account::ui::events::EventsRoom(
-        { service, user, participate, graph_->scope(), shared_.clipboard, [repository] { repository->refresh(true); },
-            application.failureHandler(), shared_.eventPhotos },
+        { service, user, participate, graph_->scope(), services_.clipboard, [repository] { repository->refresh(true); },
+            application.failureHandler(), services_.eventPhotos },
         &room_);
     QQmlEngine::setObjectOwnership(eventsRoom_.data(), QQmlEngine::CppOwnership);
     eventsWork_ = std::make_unique<::ui::room::ScreenWork>(

@@ -80,7 +80,7 @@ class UserGameGraph;
 class AccountRooms {
 public:
     /// What every graph's rooms share for the whole run; each outlives the rooms.
-    struct Shared {
+    struct Services {
         Application& application;
         design::TransientMessages& messages;
         ::ui::DesktopLinks& links;
@@ -90,7 +90,7 @@ public:
         account::upload::EventPhotoSource* eventPhotos = nullptr;
     };
 
-    AccountRooms(const Shared& shared, std::shared_ptr<UserGameGraph> graph, djmax::ui::DjmaxRoomController& room);
+    AccountRooms(const Services& services, std::shared_ptr<UserGameGraph> graph, djmax::ui::DjmaxRoomController& room);
     ~AccountRooms();
     AccountRooms(const AccountRooms&) = delete;
     AccountRooms& operator=(const AccountRooms&) = delete;
@@ -132,7 +132,7 @@ private:
     void mountEvents();
     [[nodiscard]] std::optional<std::string> owner() const;
 
-    Shared shared_;
+    Services services_;
     std::shared_ptr<UserGameGraph> graph_;
     djmax::ui::DjmaxRoomController& room_;
     // A signed-in account's backup worker.

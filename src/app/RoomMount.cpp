@@ -394,8 +394,8 @@ void RoomMount::mount(std::shared_ptr<UserGameGraph> graph)
     QQmlEngine::setObjectOwnership(room_.get(), QQmlEngine::CppOwnership);
     room_->setUpdatePrompt(new djmax::ui::UpdatePromptController(application_->updates(), *links_, room_.get()));
     new RoomNoticeFeed(*room_, application_->notices());
-    accountRooms_ = std::make_unique<AccountRooms>(
-        AccountRooms::Shared { *application_, *messages_, *links_, *clipboard_, *browserSession_, eventPhotos_.get() },
+    accountRooms_ = std::make_unique<AccountRooms>(AccountRooms::Services { *application_, *messages_, *links_,
+                                                       *clipboard_, *browserSession_, eventPhotos_.get() },
         graph_, *room_);
     overlays_ = accountRooms_->overlays();
     // The account panel's card follows the owner's backup worker.
