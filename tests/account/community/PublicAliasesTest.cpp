@@ -225,7 +225,8 @@ TEST_F(PublicAliasesTest, AnAliasListedTwiceIsKeptOnceInItsFirstPlace)
     EXPECT_EQ(state().aliasesOf(5), (std::vector<std::string> { "甲", "乙", "丁" }));
     EXPECT_EQ(state().aliasesOf(6), (std::vector<std::string> { "丙" }));
     std::vector<std::int32_t> songs;
-    for (const auto& [song, names] : *state().aliases) {
+    const PublicAliasState shown = state();
+    for (const auto& [song, names] : *shown.aliases) {
         songs.push_back(song);
     }
     EXPECT_EQ(songs, (std::vector<std::int32_t> { 5, 6, 900 }));

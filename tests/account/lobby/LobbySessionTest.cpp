@@ -105,7 +105,9 @@ protected:
     [[nodiscard]] std::vector<std::string> shownIds() const
     {
         std::vector<std::string> ids;
-        for (const core::json::Value& room : *state().rooms) {
+        // Held here: a worker may replace the list while it is read.
+        const LobbyState shown = state();
+        for (const core::json::Value& room : *shown.rooms) {
             ids.push_back(lobbyText(room, "id"));
         }
         return ids;
