@@ -69,6 +69,9 @@ void ThreadPool::work(std::size_t index)
         queue_.pop_front();
         lock.unlock();
         task();
+        // What the task captured goes before the lock is taken again: its last owner may post here
+        // or take a lock of its own.
+        task = nullptr;
         lock.lock();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -85,6 +86,37 @@ TEST(ThreadPool, TheIoPoolRunsManyBlockingTasksAtOnce)
     }
     EXPECT_TRUE(gate->holds(tasks));
     gate->open();
+}
+
+// Holds a task's last reference to something whose end posts to the pool again.
+class PostsWhenReleased {
+public:
+    PostsWhenReleased(ThreadPool& pool, std::promise<void>& done)
+        : pool_(pool)
+        , done_(done)
+    {
+    }
+    ~PostsWhenReleased()
+    {
+        pool_.post([&done = done_] { done.set_value(); });
+    }
+    PostsWhenReleased(const PostsWhenReleased&) = delete;
+    PostsWhenReleased& operator=(const PostsWhenReleased&) = delete;
+
+private:
+    ThreadPool& pool_;
+    std::promise<void>& done_;
+};
+
+// A finished task lets go of what it captured outside the pool's lock, so what that lets go of may
+// post again (or take a lock that a poster holds).
+TEST(ThreadPool, WhatAFinishedTaskLetsGoOfMayPostAgain)
+{
+    ThreadPool pool("test", 1);
+    std::promise<void> posted;
+    std::future<void> done = posted.get_future();
+    pool.post([owner = std::make_shared<PostsWhenReleased>(pool, posted)] {});
+    EXPECT_EQ(done.wait_for(patience), std::future_status::ready);
 }
 
 } // namespace
