@@ -165,6 +165,7 @@ void OsuRoomMount::mount()
                 refresh->refresh("osu");
             }
         };
+        options.homeRefresh = refresh->work();
     }
     mounting_ = true;
     room_ = std::make_unique<osu::ui::OsuRoomController>(std::move(services), std::move(options));
@@ -173,7 +174,7 @@ void OsuRoomMount::mount()
     if (refresh != nullptr) {
         const auto feed = [refresh, osu = room_.get()] {
             const bool ours = refresh->resultGame() == QStringLiteral("osu") && refresh->messageText().has_value();
-            osu->setHomeRefresh(refresh->work()->busy(), ours ? refresh->messageText() : std::nullopt);
+            osu->setHomeResult(ours ? refresh->messageText() : std::nullopt);
         };
         QObject::connect(refresh, &djmax::ui::HomeRefreshUi::changed, room_.get(), feed);
         feed();

@@ -133,8 +133,7 @@ TEST(OsuRoomController, TheHomeCountsAsShowingOnlyInFrontOnTheHomeTab)
     EXPECT_EQ(harness.homeMarks, (std::vector<bool> { true, false, true, false }));
     EXPECT_FALSE(room.view()->foreground() && room.homeActive());
 
-    room.setHomeRefresh(true, std::string("软件更新：连接超时"));
-    EXPECT_TRUE(room.homeRefreshing());
+    EXPECT_EQ(room.homeRefresh(), &harness.homeRefresh) << "the home shows the host's refresh";
     harness.room.reset();
     EXPECT_EQ(harness.homeMarks.back(), false) << "a room that goes leaves the home";
 }

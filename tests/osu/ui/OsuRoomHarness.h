@@ -9,6 +9,7 @@
 #include "osu/engine/BeatmapAnalyser.h"
 #include "osu/engine/OsuToolbox.h"
 
+#include "core/async/Latch.h"
 #include "core/async/ScopedMainDispatcher.h"
 #include "core/async/StateFlow.h"
 #include "core/async/desktop/QtMainDispatcher.h"
@@ -21,6 +22,7 @@
 #include "ui/images/ImageLoaders.h"
 #include "ui/platform/ExternalLinks.h"
 #include "ui/room/RoomPages.h"
+#include "ui/room/ScreenWork.h"
 
 #include <atomic>
 #include <chrono>
@@ -48,7 +50,8 @@ public:
 
 /// The osu! room's surroundings in a test: Main on the Qt loop, a test clock, a scope whose tasks
 /// the harness joins, the shipped files, and the host's side recorded (sections reported, home
-/// marks, the sign-in target handed over once).
+/// marks, refreshes asked for, the sign-in target handed over once) with a home refresh that runs
+/// while the test holds it.
 class OsuRoomHarness {
 public:
     using Screens = std::vector<std::shared_ptr<const ::ui::room::RoomScreen<OsuRoomContext>>>;
@@ -100,8 +103,25 @@ public:
         options.markHome = [this](bool showing) { homeMarks.push_back(showing); };
         options.enterFirstHome = [this] { ++firstHomes; };
         options.refreshHome = [this] { ++refreshes; };
+        options.homeRefresh = &homeRefresh;
         room = std::make_unique<OsuRoomController>(std::move(services), std::move(options));
         return *room;
+    }
+
+    /// The host's refresh of the homes runs until endHomeRefresh.
+    void holdHomeRefresh()
+    {
+        auto gate = std::make_shared<core::Latch>();
+        homeGate_ = gate;
+        homeRefresh.start([gate] { gate->wait(); }, [] {});
+    }
+
+    void endHomeRefresh()
+    {
+        if (homeGate_ != nullptr) {
+            homeGate_->set();
+        }
+        (void)testing_support::pumpUntil([&] { return !homeRefresh.busy(); });
     }
 
     [[nodiscard]] static const djmax::DirectoryResourceRoot& resources()
@@ -130,9 +150,11 @@ public:
     int firstHomes = 0;
     int refreshes = 0;
     std::atomic<int> escaped { 0 };
+    ::ui::room::ScreenWork homeRefresh { scope, {}, [this](std::exception_ptr) { ++escaped; } };
     std::unique_ptr<OsuRoomController> room;
 
 private:
+    std::shared_ptr<core::Latch> homeGate_;
     Screens screens_;
     std::shared_ptr<const ::ui::room::RoomPages> pages_;
 };

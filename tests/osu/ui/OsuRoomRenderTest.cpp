@@ -239,10 +239,10 @@ TEST(OsuRoomRender, APullOnTheHomeTabRefreshesTheHomesAndOnOtherTabsNothing)
 
     pullDown(home, QPoint(180, 150), 480);
     EXPECT_TRUE(pumpUntil([&] { return harness.refreshes == 1; })) << "a pull past the threshold refreshes";
-    room.setHomeRefresh(true, std::nullopt);
+    harness.holdHomeRefresh();
     EXPECT_NE(scene.soon("pull-indicator"), nullptr) << "the indicator shows while the homes refresh";
     pullDown(home, QPoint(180, 150), 480);
-    room.setHomeRefresh(false, std::nullopt);
+    harness.endHomeRefresh();
     pullDown(home, QPoint(180, 150), 120);
     EXPECT_EQ(harness.refreshes, 1) << "not again while one runs, nor for a short pull";
 
@@ -269,12 +269,12 @@ TEST(OsuRoomRender, TheAuroraShowsOnTheHomeTabAndOnTheScoresTabWhileEachRefreshe
     EXPECT_FALSE(active());
     room.context().showScores({ 3, "official:a", true });
     EXPECT_TRUE(active()) << "the scores tab while its list refreshes";
-    room.setHomeRefresh(true, std::nullopt);
+    harness.holdHomeRefresh();
     room.context().showScores({ 3, "official:a", false });
     EXPECT_FALSE(active()) << "the homes' refresh is the home tab's";
     room.selectTab(0);
     ASSERT_TRUE(pumpUntil([&] { return active(); }));
-    room.setHomeRefresh(false, std::nullopt);
+    harness.endHomeRefresh();
     EXPECT_FALSE(active());
 }
 

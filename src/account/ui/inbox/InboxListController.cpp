@@ -47,7 +47,8 @@ QString InboxListController::clearLabel() const
 
 bool InboxListController::refreshing() const
 {
-    return room_ != nullptr && room_->refreshing();
+    const auto* session = room_ != nullptr ? room_->session().get() : nullptr;
+    return session != nullptr && session->refreshing().value();
 }
 
 bool InboxListController::pullEnabled() const

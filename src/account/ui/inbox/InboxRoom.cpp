@@ -48,11 +48,6 @@ bool InboxRoom::loaded() const
     return session_ && session_->loaded().value();
 }
 
-bool InboxRoom::refreshing() const
-{
-    return session_ && session_->refreshing().value();
-}
-
 bool InboxRoom::idle() const
 {
     return session_ && session_->idle();

@@ -37,7 +37,6 @@ class InboxRoom : public ui::room::OverlayRoom {
     /// The owner's unread site messages; 0 for the guest.
     Q_PROPERTY(int unread READ unread NOTIFY unreadChanged FINAL)
     Q_PROPERTY(bool loaded READ loaded NOTIFY sessionChanged FINAL)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY sessionChanged FINAL)
     Q_PROPERTY(bool idle READ idle NOTIFY sessionChanged FINAL)
     /// The kind of the conversation whose chat is open, or empty.
     Q_PROPERTY(QString openKind READ openKind WRITE setOpenKind NOTIFY sessionChanged FINAL)
@@ -58,7 +57,6 @@ public:
     [[nodiscard]] bool signedIn() const override { return session_ != nullptr; }
     [[nodiscard]] int unread() const { return unread_; }
     [[nodiscard]] bool loaded() const;
-    [[nodiscard]] bool refreshing() const;
     [[nodiscard]] bool idle() const;
     [[nodiscard]] QString openKind() const;
     void setOpenKind(const QString& kind);

@@ -20,18 +20,17 @@ void OsuPageFrame::setBackToTopAllowed(bool allowed)
     }
 }
 
-void OsuPageFrame::setRefresh(bool refreshable, bool refreshing)
+void OsuPageFrame::offerRefresh(::ui::room::ScreenWork* work)
 {
-    if (refreshable != refreshable_ || refreshing != refreshing_) {
-        refreshable_ = refreshable;
-        refreshing_ = refreshing;
+    if (work != refreshWork_) {
+        refreshWork_ = work;
         Q_EMIT refreshChanged();
     }
 }
 
 void OsuPageFrame::refresh()
 {
-    if (refreshable_) {
+    if (refreshWork_ != nullptr) {
         Q_EMIT refreshRequested();
     }
 }

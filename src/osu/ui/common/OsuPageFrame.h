@@ -4,24 +4,28 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+namespace ui::room {
+class ScreenWork;
+}
+
 namespace osu::ui {
 
 /// What the osu! room tells one page list about where it stands, and what the list keeps for
 /// the room: whether it is a home page (under the tab bar), whether its back-to-top button may
-/// show, whether a pull refreshes it (the home tab's page, where the host refreshes homes) and
-/// the refresh runs, its tag ("osu-list:<route>:<section>"), and its scroll place, kept while
-/// other pages show so that the page comes back where it was. Made and kept by the room, one per
-/// list. Main thread only.
+/// show, the work a pull starts (the host's refresh of the homes, on the home tab's page), its tag
+/// ("osu-list:<route>:<section>"), and its scroll place, kept while other pages show so that the page comes back where
+/// it was. Made and kept by the room, one per list. Main thread only.
 class OsuPageFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The osu! room makes one frame per page list.")
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(QString tag READ tag CONSTANT FINAL)
     Q_PROPERTY(bool home READ home CONSTANT FINAL)
     Q_PROPERTY(
         bool backToTopAllowed READ backToTopAllowed WRITE setBackToTopAllowed NOTIFY backToTopAllowedChanged FINAL)
-    Q_PROPERTY(bool refreshable READ refreshable NOTIFY refreshChanged FINAL)
-    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshChanged FINAL)
+    /// What a pull on the list refreshes, busy while it runs; null where a pull does nothing.
+    Q_PROPERTY(ui::room::ScreenWork* refreshWork READ refreshWork NOTIFY refreshChanged FINAL)
     Q_PROPERTY(int index READ index NOTIFY placeChanged FINAL)
     Q_PROPERTY(qreal offset READ offset NOTIFY placeChanged FINAL)
 
@@ -32,9 +36,9 @@ public:
     [[nodiscard]] bool home() const { return home_; }
     [[nodiscard]] bool backToTopAllowed() const { return backToTopAllowed_; }
     void setBackToTopAllowed(bool allowed);
-    [[nodiscard]] bool refreshable() const { return refreshable_; }
-    [[nodiscard]] bool refreshing() const { return refreshing_; }
-    void setRefresh(bool refreshable, bool refreshing);
+    [[nodiscard]] ::ui::room::ScreenWork* refreshWork() const { return refreshWork_; }
+    /// A pull asks for `work` (which outlives the frame) from now on.
+    void offerRefresh(::ui::room::ScreenWork* work);
 
     /// The first item in view and how far the list has scrolled past its top, in pixels.
     [[nodiscard]] int index() const { return index_; }
@@ -57,8 +61,7 @@ private:
     QString tag_;
     bool home_;
     bool backToTopAllowed_ = true;
-    bool refreshable_ = false;
-    bool refreshing_ = false;
+    ::ui::room::ScreenWork* refreshWork_ = nullptr;
     int index_ = 0;
     qreal offset_ = 0;
 };

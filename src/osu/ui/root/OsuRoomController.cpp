@@ -313,21 +313,12 @@ bool OsuRoomController::homeActive() const
     return navigation_.route() == routes::HOME && navigation_.tab() == 0 && roomBackAllowed_ && resumed_;
 }
 
-void OsuRoomController::setHomeRefresh(bool running, std::optional<std::string> message)
+void OsuRoomController::setHomeResult(std::optional<std::string> message)
 {
-    if (running == homeRefreshing_ && message == homeResult_) {
-        return;
-    }
-    homeRefreshing_ = running;
-    if (const auto home = parts_.find(routes::listKeyOf(routes::HOME, 0, 0)); home != parts_.end()) {
-        home->second->frame->setRefresh(home->second->frame->refreshable(), running);
-    }
-    const bool resultChanged = message != homeResult_;
-    homeResult_ = std::move(message);
-    if (resultChanged) {
+    if (message != homeResult_) {
+        homeResult_ = std::move(message);
         refreshRoomItems();
     }
-    Q_EMIT homeRefreshChanged();
 }
 
 void OsuRoomController::takeLoginTarget()
@@ -377,7 +368,7 @@ OsuRoomController::PageParts& OsuRoomController::partsFor(const std::string& lis
         const ListPlace place = navigation_.listPlace(listKey);
         parts->frame->report(place.index, place.offset);
         if (listKey == routes::listKeyOf(routes::HOME, 0, 0) && options_.refreshHome) {
-            parts->frame->setRefresh(true, homeRefreshing_);
+            parts->frame->offerRefresh(options_.homeRefresh);
             connect(parts->frame, &OsuPageFrame::refreshRequested, this, &OsuRoomController::refreshHome);
         }
         connect(parts->frame, &OsuPageFrame::placeChanged, this, [this, listKey, frame = parts->frame] {

@@ -39,6 +39,7 @@ class KeyedListModel;
 namespace ui::room {
 class RoomPages;
 class RoomView;
+class ScreenWork;
 } // namespace ui::room
 
 namespace osu::ui {
@@ -58,6 +59,7 @@ class OsuRoomController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the osu! room's controller.")
     Q_MOC_INCLUDE("ui/room/RoomView.h")
+    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_MOC_INCLUDE("osu/ui/common/OsuPageFrame.h")
     Q_MOC_INCLUDE("account/ui/fortune/FortuneLink.h")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
@@ -74,8 +76,9 @@ class OsuRoomController : public QObject {
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT FINAL)
     Q_PROPERTY(bool guest READ guest CONSTANT FINAL)
     Q_PROPERTY(ui::room::RoomView* view READ view CONSTANT FINAL)
-    /// The host's home refresh runs: the home page shows its aurora.
-    Q_PROPERTY(bool homeRefreshing READ homeRefreshing NOTIFY homeRefreshChanged FINAL)
+    /// The host's refresh of the homes (null where it has none): while it is busy the home page
+    /// shows its aurora.
+    Q_PROPERTY(ui::room::ScreenWork* homeRefresh READ homeRefresh CONSTANT FINAL)
     /// Whether the host has a home refresh the room can start.
     Q_PROPERTY(bool homeRefreshAvailable READ homeRefreshAvailable CONSTANT FINAL)
     /// Automatic service notices wait while the preview or the account page is open.
@@ -127,6 +130,8 @@ public:
         std::function<void(bool showing)> markHome;
         std::function<void()> enterFirstHome;
         std::function<void()> refreshHome;
+        /// The work of that refresh, which outlives the room; null where the host has none.
+        ::ui::room::ScreenWork* homeRefresh = nullptr;
     };
 
     /// What the room's screens get, besides the room and its view (see OsuRoomContext).
@@ -171,7 +176,7 @@ public:
     [[nodiscard]] static QVariantList tabs();
     [[nodiscard]] bool guest() const { return context_->guest; }
     [[nodiscard]] ::ui::room::RoomView* view() const { return view_; }
-    [[nodiscard]] bool homeRefreshing() const { return homeRefreshing_; }
+    [[nodiscard]] ::ui::room::ScreenWork* homeRefresh() const { return options_.homeRefresh; }
     [[nodiscard]] bool homeRefreshAvailable() const { return static_cast<bool>(options_.refreshHome); }
     [[nodiscard]] bool noticesHeld() const;
     [[nodiscard]] bool resumed() const { return resumed_; }
@@ -189,8 +194,9 @@ public:
     [[nodiscard]] bool pagesSettled() const { return pagesSettled_; }
     void setPagesSettled(bool settled);
 
-    /// The host's home refresh moved on: whether it runs, and its message when it was for this room.
-    void setHomeRefresh(bool running, std::optional<std::string> message);
+    /// The host's home refresh left `message` for this room, or none (it runs again, or was for
+    /// the other room).
+    void setHomeResult(std::optional<std::string> message);
     /// The sign-in target of this room came back while the room is open.
     void takeLoginTarget();
     /// The room is replaced now while its pages still hold it: it keeps where it stood for the
@@ -234,7 +240,6 @@ public:
 
 Q_SIGNALS:
     void navigationChanged();
-    void homeRefreshChanged();
     void activityChanged();
     void scoresChanged();
     void sharedCardChanged();
@@ -280,7 +285,6 @@ private:
     bool scoresRefreshing_ = false;
     QRectF sharedCard_;
     bool homeMarked_ = false;
-    bool homeRefreshing_ = false;
     std::optional<std::string> homeResult_;
     std::optional<int> reportedSection_;
     OsuFortuneLink* fortuneLink_ = nullptr;

@@ -92,11 +92,6 @@ QString ToolboxController::input() const
     return QString::fromStdString(services_.toolbox->input().value());
 }
 
-bool ToolboxController::busy() const
-{
-    return services_.toolbox->isBusy();
-}
-
 bool ToolboxController::engineWanted() const
 {
     return services_.lateEngine != nullptr && services_.lateEngine->wanted().value()
@@ -264,11 +259,6 @@ void ToolboxController::refresh()
     if (input != lastInput_) {
         lastInput_ = input;
         Q_EMIT inputChanged();
-    }
-    const bool nowBusy = state.stage != engine::ToolStage::Idle;
-    if (nowBusy != lastBusy_) {
-        lastBusy_ = nowBusy;
-        Q_EMIT busyChanged();
     }
 }
 

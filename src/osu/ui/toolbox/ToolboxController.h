@@ -49,7 +49,6 @@ class ToolboxController : public QObject, public engine::EngineReceiver {
     Q_MOC_INCLUDE("ui/design/KeyedListModel.h")
     Q_PROPERTY(design::KeyedListModel* items READ items CONSTANT FINAL)
     Q_PROPERTY(QString input READ input NOTIFY inputChanged FINAL)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
     /// The engine was asked for and has not come: the page loads it.
     Q_PROPERTY(bool engineWanted READ engineWanted NOTIFY engineWantedChanged FINAL)
     /// The options card is open; kept here so it outlives the card's delegate.
@@ -77,7 +76,6 @@ public:
 
     [[nodiscard]] design::KeyedListModel* items() const { return items_; }
     [[nodiscard]] QString input() const;
-    [[nodiscard]] bool busy() const;
     [[nodiscard]] bool engineWanted() const;
     [[nodiscard]] bool optionsOpen() const { return optionsOpen_; }
     void setOptionsOpen(bool open);
@@ -114,7 +112,6 @@ public:
 
 Q_SIGNALS:
     void inputChanged();
-    void busyChanged();
     void engineWantedChanged();
     void panelsChanged();
 
@@ -147,7 +144,6 @@ private:
     bool optionsOpen_ = false;
     bool difficultiesOpen_ = true;
     std::int32_t openedFor_ = -1;
-    bool lastBusy_ = false;
     QString lastInput_;
 };
 

@@ -96,7 +96,7 @@ TEST(ToolboxPage, AWorkingToolShowsTheLoadingCardWithItsStage)
     ASSERT_TRUE(pumpUntil([&] { return harness.analyser->waiting() == 1; }));
     ASSERT_TRUE(pumpUntil(
         [&] { return harness.controller->items()->items().at(3).payload.toString() == QStringLiteral("正在分析…"); }));
-    EXPECT_TRUE(harness.controller->busy());
+    EXPECT_TRUE(harness.payload(INPUT).value(QStringLiteral("busy")).toBool());
     harness.analyser->open();
     EXPECT_TRUE(harness.showsKeys(page(QStringList { INPUT, OPTIONS } + CARD)));
 }

@@ -107,7 +107,7 @@ public:
 
     bool idle()
     {
-        return testing_support::pumpUntil([&] { return !toolbox->isBusy() && !controller->busy(); });
+        return testing_support::pumpUntil([&] { return !toolbox->isBusy(); });
     }
 
     core::QtMainDispatcher main;

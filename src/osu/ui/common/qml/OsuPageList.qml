@@ -16,7 +16,7 @@ ListView {
     property OsuPageFrame placedAt: null
     // A list positions its items only once it is complete.
     property bool completed: false
-    readonly property bool refreshable: frame !== null && frame.refreshable
+    readonly property bool refreshable: frame !== null && frame.refreshWork !== null
 
     objectName: frame !== null ? frame.tag : "osu-list"
     clip: true
@@ -71,7 +71,7 @@ ListView {
         enabled: list.refreshable
         flickable: list
         indicatorOffset: list.topMargin
-        refreshing: list.frame !== null && list.frame.refreshing
+        refreshing: list.refreshable && list.frame.refreshWork.busy
         onRefresh: list.frame.refresh()
     }
 

@@ -190,7 +190,8 @@ Item {
                 RefreshAurora {
                     objectName: "osu-refresh-aurora"
                     anchors.fill: parent
-                    active: slot.home && ((slot.controller.tab === 0 && slot.controller.homeRefreshing)
+                    active: slot.home && ((slot.controller.tab === 0 && slot.controller.homeRefresh !== null
+                            && slot.controller.homeRefresh.busy)
                         || (slot.controller.tab === 1 && slot.controller.scoresRefreshing))
                 }
 
