@@ -56,12 +56,12 @@ void DjmaxRoomView::refreshHome()
     }
 }
 
-void DjmaxRoomView::setHomeRefresh(bool running, std::optional<std::string> result)
+void DjmaxRoomView::setHomeRefresh(::ui::room::ScreenWork* work, std::optional<std::string> result)
 {
-    if (running == homeRefreshing_ && result == homeResult_) {
+    if (work == homeRefresh_ && result == homeResult_) {
         return;
     }
-    homeRefreshing_ = running;
+    homeRefresh_ = work;
     homeResult_ = std::move(result);
     Q_EMIT homeRefreshChanged();
 }

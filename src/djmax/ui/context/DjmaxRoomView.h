@@ -6,8 +6,10 @@
 #include "djmax/data/Shared.h"
 
 #include "ui/room/RoomView.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -149,12 +151,13 @@ public:
 
     /// Asks the room for a refresh of the home (a pull, F5).
     Q_INVOKABLE void refreshHome();
-    /// The account host's refresh of the home runs, and the result message of its last refresh of
-    /// this home, while the home shows it (none otherwise). `homeRefreshChanged` follows them.
-    [[nodiscard]] bool homeRefreshing() const { return homeRefreshing_; }
+    /// The account host's refresh of the home (busy while it runs; null where there is none), and
+    /// the result message of its last refresh of this home, while the home shows it (none
+    /// otherwise). `homeRefreshChanged` follows them.
+    [[nodiscard]] ::ui::room::ScreenWork* homeRefresh() const { return homeRefresh_; }
     [[nodiscard]] const std::optional<std::string>& homeResult() const { return homeResult_; }
     /// For the room.
-    void setHomeRefresh(bool running, std::optional<std::string> result);
+    void setHomeRefresh(::ui::room::ScreenWork* work, std::optional<std::string> result);
 
     /// For the screen that opens packs.
     void setPackOpener(std::function<void(const QString& code)> opener) { packOpener_ = std::move(opener); }
@@ -187,7 +190,7 @@ private:
     DjmaxPlace djmaxPlace_;
     const AppData* data_ = nullptr;
     Shared<SongAliases> aliases_;
-    bool homeRefreshing_ = false;
+    QPointer<::ui::room::ScreenWork> homeRefresh_;
     std::optional<std::string> homeResult_;
     std::function<void(const QString&)> packOpener_;
     PlaceKeeper placeKeeper_;

@@ -78,11 +78,11 @@ void DjmaxRoomController::setHomeRefresh(HomeRefreshUi* refresh)
     homeRefresh_ = refresh;
     markedHome_ = false;
     homeEntered_ = false;
-    // The home shows the host's refresh running and what it found wrong with this room.
+    // The home shows the host's refresh and what it found wrong with this room.
     const auto followResult = [this] {
         const bool ours = homeRefresh_ != nullptr && homeRefresh_->resultGame() == QStringLiteral("djmax");
-        view_->setHomeRefresh(
-            homeRefresh_ != nullptr && homeRefresh_->work()->busy(), ours ? homeRefresh_->messageText() : std::nullopt);
+        view_->setHomeRefresh(homeRefresh_ != nullptr ? homeRefresh_->work() : nullptr,
+            ours ? homeRefresh_->messageText() : std::nullopt);
     };
     if (homeRefresh_ != nullptr) {
         connect(homeRefresh_, &HomeRefreshUi::changed, this, followResult);

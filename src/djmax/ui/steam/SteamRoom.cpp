@@ -77,8 +77,8 @@ SteamRoom::SteamRoom(DjmaxRoomContext& context, Endpoints endpoints)
     connect(&context.djmax, &DjmaxRoomView::changed, this, &SteamRoom::follow);
     connect(&context.djmax, &DjmaxRoomView::dataChanged, this, &SteamRoom::follow);
     connect(&context.djmax, &DjmaxRoomView::homeRefreshChanged, this,
-        [this] { screens_->setHomeRefresh(context_.djmax.homeRefreshing(), context_.djmax.homeResult()); });
-    screens_->setHomeRefresh(context.djmax.homeRefreshing(), context.djmax.homeResult());
+        [this] { screens_->setHomeRefresh(context_.djmax.homeRefresh(), context_.djmax.homeResult()); });
+    screens_->setHomeRefresh(context.djmax.homeRefresh(), context.djmax.homeResult());
     load([](SteamStore& store) { store.initialize(); });
     follow();
 }

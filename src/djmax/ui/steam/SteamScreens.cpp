@@ -92,15 +92,30 @@ void SteamScreens::rebuild()
     rebuildDeals();
 }
 
-void SteamScreens::setHomeRefresh(bool running, std::optional<std::string> result)
+void SteamScreens::setHomeRefresh(::ui::room::ScreenWork* work, std::optional<std::string> result)
 {
-    if (running == hostRefreshing_ && result == homeResult_) {
+    if (work == hostRefresh_ && result == homeResult_) {
         return;
     }
-    hostRefreshing_ = running;
-    homeResult_ = std::move(result);
-    home_.apply(djmax::ui::homeItems(state_, region_, context(), homeResult_));
+    if (work != hostRefresh_) {
+        if (hostRefresh_ != nullptr) {
+            disconnect(hostRefresh_, nullptr, this, nullptr);
+        }
+        hostRefresh_ = work;
+        if (work != nullptr) {
+            connect(work, &::ui::room::ScreenWork::busyChanged, this, &SteamScreens::stateChanged);
+        }
+    }
+    if (result != homeResult_) {
+        homeResult_ = std::move(result);
+        home_.apply(djmax::ui::homeItems(state_, region_, context(), homeResult_));
+    }
     Q_EMIT stateChanged();
+}
+
+bool SteamScreens::homeRefreshing() const
+{
+    return state_.homeBusy || (hostRefresh_ != nullptr && hostRefresh_->busy());
 }
 
 void SteamScreens::rebuildDeals()

@@ -7,8 +7,10 @@
 #include "core/async/StateFlow.h"
 #include "core/async/Subscription.h"
 #include "ui/design/KeyedListModel.h"
+#include "ui/room/ScreenWork.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -101,15 +103,15 @@ public:
     /// Shows region `code` (anything but a region code reads as "cn") without storing it: the stored
     /// choice, once the player's preferences are read.
     void setRegion(const std::string& code);
-    /// The host's refresh of the home runs, and the result message of its last one, shown at the
-    /// home's top.
-    void setHomeRefresh(bool running, std::optional<std::string> result);
+    /// The host's refresh of the home (null where there is none), which the home shows as its own
+    /// while it runs, and the result message of its last one, shown at the home's top.
+    void setHomeRefresh(::ui::room::ScreenWork* work, std::optional<std::string> result);
     [[nodiscard]] QString query() const { return QString::fromStdString(query_); }
     [[nodiscard]] bool newestFirst() const { return newestFirst_; }
     [[nodiscard]] int appId() const { return appId_; }
     [[nodiscard]] QString passOrigin() const { return passOrigin_; }
     [[nodiscard]] static QStringList regionLabels();
-    [[nodiscard]] bool homeRefreshing() const { return state_.homeBusy || hostRefreshing_; }
+    [[nodiscard]] bool homeRefreshing() const;
     [[nodiscard]] int carouselPage() const { return carouselPage_; }
     void setCarouselPage(int page);
     [[nodiscard]] QString route() const { return route_; }
@@ -175,7 +177,7 @@ private:
     design::KeyedListModel passes_;
     SteamState state_;
     std::string region_;
-    bool hostRefreshing_ = false;
+    QPointer<::ui::room::ScreenWork> hostRefresh_;
     std::optional<std::string> homeResult_;
     std::string query_;
     bool newestFirst_ = true;

@@ -116,9 +116,9 @@ TEST(RoomEffectsTest, TheHomeShowsTheHostsRefreshWhileItRunsAndWhatItFound)
     room.controller->activity()->setResumed(true);
     room.publish(initializedData());
     DjmaxRoomView& view = *room.controller->view();
-    EXPECT_TRUE(view.homeRefreshing());
+    EXPECT_EQ(view.homeRefresh(), room.refresh.work()) << "the home shows the host's refresh";
+    EXPECT_TRUE(room.refresh.work()->busy());
     ASSERT_TRUE(room.loop.runUntil([&] { return !room.refresh.work()->busy(); }));
-    EXPECT_FALSE(view.homeRefreshing());
     EXPECT_EQ(view.homeResult(), "站内信：服务暂时不可用");
 
     // A pull asks the room, which runs the host's refresh again; a clean one leaves no line.

@@ -3,7 +3,14 @@
 #include "djmax/data/steam/PassNotificationDelegate.h"
 #include "support/qt/MainBarrier.h"
 
+#include "core/async/Latch.h"
+#include "ui/room/ScreenWork.h"
+
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <memory>
 
 namespace djmax::ui::testing {
 namespace {
@@ -197,11 +204,18 @@ TEST(SteamScreens, InTheRoomAPullIsTheRoomsRefreshAndTheRetryTheStoresAlone)
     EXPECT_EQ(roomRefreshes, 1);
 
     // The host's refresh shows as the home's own and leads the list with what it found.
-    screens->setHomeRefresh(true, std::nullopt);
-    EXPECT_TRUE(screens->homeRefreshing());
-    screens->setHomeRefresh(false, std::string("站内信：服务暂时不可用"));
     ASSERT_TRUE(pumpUntil([&] { return !screens->state().homeBusy; }, kServicePatience));
+    ::ui::room::ScreenWork hostRefresh { harness.graph.scope(), {}, [](std::exception_ptr) {} };
+    auto ended = std::make_shared<core::Latch>();
+    screens->setHomeRefresh(&hostRefresh, std::nullopt);
+    QSignalSpy told(screens.get(), &SteamScreens::stateChanged);
+    hostRefresh.start([ended] { ended->wait(); }, [] {});
+    EXPECT_TRUE(screens->homeRefreshing());
+    EXPECT_FALSE(told.isEmpty()) << "the home hears that the host's refresh began";
+    ended->set();
+    ASSERT_TRUE(pumpUntil([&] { return !hostRefresh.busy(); }, kServicePatience));
     EXPECT_FALSE(screens->homeRefreshing());
+    screens->setHomeRefresh(&hostRefresh, std::string("站内信：服务暂时不可用"));
     EXPECT_EQ(screens->homeItems()->items()[0].key, QStringLiteral("home-refresh-result"));
 }
 
