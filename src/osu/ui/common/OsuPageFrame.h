@@ -1,12 +1,11 @@
 #pragma once
 
+#include "ui/room/ScreenWork.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-namespace ui::room {
-class ScreenWork;
-}
 
 namespace osu::ui {
 
@@ -19,7 +18,6 @@ class OsuPageFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The osu! room makes one frame per page list.")
-    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_PROPERTY(QString tag READ tag CONSTANT FINAL)
     Q_PROPERTY(bool home READ home CONSTANT FINAL)
     Q_PROPERTY(
@@ -37,7 +35,7 @@ public:
     [[nodiscard]] bool backToTopAllowed() const { return backToTopAllowed_; }
     void setBackToTopAllowed(bool allowed);
     [[nodiscard]] ::ui::room::ScreenWork* refreshWork() const { return refreshWork_; }
-    /// A pull asks for `work` (which outlives the frame) from now on.
+    /// A pull asks for `work` from now on.
     void offerRefresh(::ui::room::ScreenWork* work);
 
     /// The first item in view and how far the list has scrolled past its top, in pixels.
@@ -61,7 +59,7 @@ private:
     QString tag_;
     bool home_;
     bool backToTopAllowed_ = true;
-    ::ui::room::ScreenWork* refreshWork_ = nullptr;
+    QPointer<::ui::room::ScreenWork> refreshWork_;
     int index_ = 0;
     qreal offset_ = 0;
 };

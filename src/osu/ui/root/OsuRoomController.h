@@ -9,11 +9,13 @@
 #include "ui/design/ContentTransformQml.h"
 #include "ui/room/RoomScreen.h"
 #include "ui/room/ScreenMemory.h"
+#include "ui/room/ScreenWork.h"
 
 #include "core/async/DelayedPost.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -39,7 +41,6 @@ class KeyedListModel;
 namespace ui::room {
 class RoomPages;
 class RoomView;
-class ScreenWork;
 } // namespace ui::room
 
 namespace osu::ui {
@@ -59,7 +60,6 @@ class OsuRoomController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The app makes the osu! room's controller.")
     Q_MOC_INCLUDE("ui/room/RoomView.h")
-    Q_MOC_INCLUDE("ui/room/ScreenWork.h")
     Q_MOC_INCLUDE("osu/ui/common/OsuPageFrame.h")
     Q_MOC_INCLUDE("account/ui/fortune/FortuneLink.h")
     Q_PROPERTY(QString route READ route NOTIFY navigationChanged FINAL)
@@ -130,8 +130,8 @@ public:
         std::function<void(bool showing)> markHome;
         std::function<void()> enterFirstHome;
         std::function<void()> refreshHome;
-        /// The work of that refresh, which outlives the room; null where the host has none.
-        ::ui::room::ScreenWork* homeRefresh = nullptr;
+        /// The work of that refresh; null where the host has none.
+        QPointer<::ui::room::ScreenWork> homeRefresh;
     };
 
     /// What the room's screens get, besides the room and its view (see OsuRoomContext).
