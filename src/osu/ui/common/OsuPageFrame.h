@@ -11,9 +11,9 @@ namespace osu::ui {
 
 /// What the osu! room tells one page list about where it stands, and what the list keeps for
 /// the room: whether it is a home page (under the tab bar), whether its back-to-top button may
-/// show, the work a pull starts (the host's refresh of the homes, on the home tab's page), its tag
-/// ("osu-list:<route>:<section>"), and its scroll place, kept while other pages show so that the page comes back where
-/// it was. Made and kept by the room, one per list. Main thread only.
+/// show, the work a pull starts (the host's refresh of the homes, on the home tab's page), its
+/// tag ("osu-list:<route>:<section>"), and its scroll place, kept while other pages show so that
+/// the page comes back where it was. Made and kept by the room, one per list. Main thread only.
 class OsuPageFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
