@@ -462,12 +462,21 @@ BackInput {
 
 TEST(ScoresRender, AScoreOpensOutOfItsCardAndGoesBackIntoIt)
 {
+    // The motion runs on a clock the test moves, one frame per look, so the morph's middle is
+    // seen however slowly the machine draws.
+    design::testing::ManualAnimationDriver driver;
+    const auto framed = [&driver](std::function<bool()> seen) {
+        return [&driver, seen = std::move(seen)] {
+            driver.advanceBy(16);
+            return seen();
+        };
+    };
     testing::ScoresHarness harness;
     ScoresRoomScene room(harness);
     ASSERT_TRUE(room.loaded);
     const char* const first = "osu-score:official:Mania:false:5000:0";
-    ASSERT_TRUE(pumpUntil([&] { return room.shown(first) != nullptr; }, std::chrono::seconds(15)));
-    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    ASSERT_TRUE(pumpUntil(framed([&] { return room.shown(first) != nullptr; }), std::chrono::seconds(15)));
+    ASSERT_TRUE(pumpUntil(framed([&] { return room.room->pagesSettled(); })));
     const QRectF card = ScoresRoomScene::inScene(room.shown(first));
     QQuickWindow* window = room.scene.root()->window();
     QTest::mouseClick(window, Qt::LeftButton, {}, card.center().toPoint());
@@ -476,20 +485,20 @@ TEST(ScoresRender, AScoreOpensOutOfItsCardAndGoesBackIntoIt)
 
     // Mid-way the detail page stands in bounds between the card's and the whole page's.
     QRectF between;
-    ASSERT_TRUE(pumpUntil([&] {
+    ASSERT_TRUE(pumpUntil(framed([&] {
         QQuickItem* surface = room.shown("osu-score-surface-matched");
         if (surface == nullptr) {
             return false;
         }
         between = ScoresRoomScene::inScene(surface);
         return between.height() > card.height() + 40 && between.height() < 760;
-    }));
+    })));
     EXPECT_GE(between.top(), 0);
     EXPECT_LE(between.top(), card.top());
     EXPECT_GE(between.width(), card.width());
     room.keep("opening");
     EXPECT_FALSE(room.room->pagesSettled()) << "no tap goes through while the card morphs";
-    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    ASSERT_TRUE(pumpUntil(framed([&] { return room.room->pagesSettled(); })));
     EXPECT_EQ(room.shown("osu-score-surface-matched"), nullptr);
     EXPECT_NE(room.shown("osu-score-detail-page"), nullptr);
 
@@ -499,12 +508,12 @@ TEST(ScoresRender, AScoreOpensOutOfItsCardAndGoesBackIntoIt)
     ASSERT_NE(back, nullptr);
     QTest::mouseClick(window, Qt::LeftButton, {}, ScoresRoomScene::inScene(back).center().toPoint());
     ASSERT_EQ(room.room->route(), QStringLiteral("home"));
-    ASSERT_TRUE(pumpUntil([&] {
+    ASSERT_TRUE(pumpUntil(framed([&] {
         QQuickItem* surface = room.shown("osu-score-surface-matched");
         return surface != nullptr && ScoresRoomScene::inScene(surface).height() < 760;
-    }));
+    })));
     room.keep("closing");
-    ASSERT_TRUE(pumpUntil([&] { return room.room->pagesSettled(); }));
+    ASSERT_TRUE(pumpUntil(framed([&] { return room.room->pagesSettled(); })));
     EXPECT_TRUE(room.room->sharedCard().isEmpty());
     EXPECT_NE(room.shown(first), nullptr);
 }
