@@ -79,8 +79,6 @@ class OsuRoomController : public QObject {
     /// The host's refresh of the homes (null where it has none): while it is busy the home page
     /// shows its aurora.
     Q_PROPERTY(ui::room::ScreenWork* homeRefresh READ homeRefresh CONSTANT FINAL)
-    /// Whether the host has a home refresh the room can start.
-    Q_PROPERTY(bool homeRefreshAvailable READ homeRefreshAvailable CONSTANT FINAL)
     /// Automatic service notices wait while the preview or the account page is open.
     Q_PROPERTY(bool noticesHeld READ noticesHeld NOTIFY navigationChanged FINAL)
     /// The daily fortune's link to the room: the listed scores' beatmaps and their set detail.
@@ -177,7 +175,6 @@ public:
     [[nodiscard]] bool guest() const { return context_->guest; }
     [[nodiscard]] ::ui::room::RoomView* view() const { return view_; }
     [[nodiscard]] ::ui::room::ScreenWork* homeRefresh() const { return options_.homeRefresh; }
-    [[nodiscard]] bool homeRefreshAvailable() const { return static_cast<bool>(options_.refreshHome); }
     [[nodiscard]] bool noticesHeld() const;
     [[nodiscard]] bool resumed() const { return resumed_; }
     void setResumed(bool resumed);
